@@ -1,0 +1,38 @@
+# Helpers shared by the subsystem folders.
+#
+# A subsystem folder holds its window-free sources at the top and the sources
+# that need Win32, GDI or GDI+ under win/; only the windows build compiles the
+# latter. Sources are globbed so that adding a file needs no CMake edit.
+
+function(tulvane_subsystem name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS;WIN_LIBS;LIBS" ${ARGN})
+    file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+    set(sources ${core_sources})
+    if(TULVANE_WINDOWS)
+        file(GLOB win_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/win/*.cpp)
+        list(APPEND sources ${win_sources})
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
+    if(TULVANE_WINDOWS)
+        target_link_libraries(${name} PUBLIC ${ARG_WIN_LIBS})
+    endif()
+endfunction()
+
+# One test program per subsystem folder under tests/, registered as one CTest
+# entry: every Wine process start costs time, so cases are not split out.
+function(tulvane_test_program name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(sources ${core_sources})
+    if(TULVANE_WINDOWS)
+        file(GLOB win_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/win/*.cpp)
+        list(APPEND sources ${win_sources})
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+endfunction()

@@ -1,0 +1,21 @@
+#!/bin/bash
+# Maps the font faces the program asks for to installed CJK fonts in the
+# current WINEPREFIX. The .reg file is UTF-16LE so that the Chinese face
+# names survive whatever the locale.
+set -euo pipefail
+reg=$(mktemp --suffix=.reg)
+trap 'rm -f "$reg"' EXIT
+target="WenQuanYi Micro Hei"
+{
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    for key in 'HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+               'HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements'; do
+        printf '[%s]\r\n' "$key"
+        for face in "宋体" "新宋体" "黑体" "微软雅黑" "楷体" "仿宋" "SimSun" "NSimSun" "SimHei" \
+                    "Microsoft YaHei" "Tahoma" "Arial" "MS Shell Dlg" "MS Shell Dlg 2"; do
+            printf '"%s"="%s"\r\n' "$face" "$target"
+        done
+        printf '\r\n'
+    done
+} | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
+wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
