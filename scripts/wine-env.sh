@@ -38,6 +38,6 @@ fi
 # without paying Wine's start-up again.
 wineserver -p
 wineboot -i >/dev/null 2>&1
-"$HERE/wine-fonts.sh"
+"$HERE/wine-settings.sh"
 
 "$@"

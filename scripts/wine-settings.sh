@@ -1,7 +1,9 @@
 #!/bin/bash
-# Maps the font faces the program asks for to installed CJK fonts in the
-# current WINEPREFIX. The .reg file is UTF-16LE so that the Chinese face
-# names survive whatever the locale.
+# Settings of the current WINEPREFIX for the tests: maps the font faces the
+# program asks for to installed CJK fonts, and makes Wine's X11 driver leave
+# window management alone (a managed window under Xvfb costs seconds when it
+# is destroyed). The .reg file is UTF-16LE so that the Chinese face names
+# survive whatever the locale.
 set -euo pipefail
 reg=$(mktemp --suffix=.reg)
 trap 'rm -f "$reg"' EXIT
@@ -17,5 +19,6 @@ target="WenQuanYi Micro Hei"
         done
         printf '\r\n'
     done
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n'
 } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
 wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1

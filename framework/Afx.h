@@ -1,0 +1,9 @@
+// The window-free part of the class framework (both builds): CString,
+// CPoint/CSize/CRect, CObject with runtime classes, and the collections.
+#pragma once
+
+#include "AfxTypes.h"
+#include "AfxString.h"
+#include "AfxGeometry.h"
+#include "AfxObject.h"
+#include "AfxColl.h"

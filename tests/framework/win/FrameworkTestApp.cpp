@@ -1,0 +1,35 @@
+#include "FrameworkTestApp.h"
+
+BEGIN_MESSAGE_MAP(CFrameworkTestApp, CWinApp)
+    ON_COMMAND(ID_TEST_APPONLY, OnAppOnly)
+    ON_UPDATE_COMMAND_UI(ID_TEST_ROUTE, OnUpdateRouteProbe)
+END_MESSAGE_MAP()
+
+void CFrameworkTestApp::OnUpdateRouteProbe(CCmdUI* pCmdUI) {
+    m_log.push_back(L"app");
+    pCmdUI->ContinueRouting();
+}
+
+CFrameworkTestApp& TestApp() {
+    static CFrameworkTestApp app;
+    return app;
+}
+
+bool PumpApp(const std::function<bool()>& pred, int maxRounds) {
+    CWinApp& app = TestApp();
+    for (int round = 0; round < maxRounds; ++round) {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) continue;  // a main frame that closed
+            if (!app.PreTranslateMessage(&msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+        }
+        app.OnIdle(0);
+        app.OnIdle(1);
+        if (pred()) return true;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);  // yield to the X server
+    }
+    return pred();
+}
