@@ -36,3 +36,18 @@ function(tulvane_test_program name)
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
 endfunction()
+
+# Resources (windows build): windres compiles the .rc files of a target;
+# scripts are UTF-8 (they say "#pragma code_page(65001)") and include their
+# ids from res/ as "resource.h" or by a path under the source tree.
+if(TULVANE_WINDOWS)
+    enable_language(RC)
+endif()
+
+function(tulvane_resources target)
+    if(NOT TULVANE_WINDOWS)
+        return()
+    endif()
+    target_sources(${target} PRIVATE ${ARGN})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/res)
+endfunction()

@@ -52,6 +52,19 @@ struct ImageInfo {
     DWORD flags;                // user flags
 };
 
+// How Mix combines a source colour c2 into this picture's colour c1.
+enum ImageOpType {
+    ImageOpAdd = 0,         // c1 + c2, limited to 255
+    ImageOpAnd = 1,
+    ImageOpXor = 2,
+    ImageOpOr = 3,
+    ImageOpMask = 4,        // c1 where c2 is not black, else the background
+    ImageOpUnder = 5,       // c2 where c1 is the background, else c1
+    ImageOpOver = 6,        // c1 where c2 is the background, else c2
+    ImageOpSubtract = 7,    // c1 - c2, limited to 0
+    ImageOpAlphaBlend = 8   // (c1 x a1 + c2 x a2) / 255
+};
+
 // Upper bound of (width x height x bpp) / 256 that Create accepts.
 #define DIBIMAGE_MAX_MEMORY 256000000
 
@@ -186,7 +199,6 @@ public:
     bool Save(const char* filename, DWORD type);
     bool Save(const wchar_t* filename, DWORD type);
 
-
     // ------------------------------------------------------------------
     // Pixels and palettes
     // ------------------------------------------------------------------
@@ -305,14 +317,91 @@ public:
     // ------------------------------------------------------------------
     // Filters
     // ------------------------------------------------------------------
+    // Point and colour filters; the selection box is walked where they work on
+    // the selection, palette pictures change through their palette.
+    bool Light(LONG brightness, LONG contrast = 0);
+    bool Gamma(float gamma);
+    bool ShiftRGB(LONG r, LONG g, LONG b);
+    bool Colorize(BYTE hue, BYTE sat);
+    void HuePalette(float correction = 1.0f);
+    bool Noise(LONG level);
+    void RedEyes();
+    void Mix(CDibImage& src, ImageOpType op, LONG xoff = 0, LONG yoff = 0);
+    float Mean();
+
+    // Neighbourhood filters: the result at a pixel comes from its window.
+    bool Filter(LONG* kernel, LONG ksize, LONG kfactor, LONG koffset);
+    bool Erode(LONG ksize = 2);
+    bool Dilate(LONG ksize = 2);
+    bool Median(LONG ksize = 3);
+    bool Contour();
+    bool Jitter(LONG radius = 2);
+    bool Repair(float radius = 0.25f, LONG iterations = 1, LONG colorspace = 0);
+
+    // Two-dimensional Fourier transform of a real and an imaginary picture.
+    bool FFT2(CDibImage* srcReal, CDibImage* srcImag, CDibImage* dstReal, CDibImage* dstImag,
+              LONG direction = 1, bool forceFFT = true, bool magnitude = true);
 
     // ------------------------------------------------------------------
     // Colour spaces, channels and histograms
     // ------------------------------------------------------------------
+    // Converted triples travel in an RGBQUAD: first component in the red byte,
+    // second in green, third in blue, fourth byte 0.
+    static RGBQUAD RGBtoHSL(RGBQUAD rgb);
+    static RGBQUAD HSLtoRGB(RGBQUAD hsl);
+    static RGBQUAD HSLtoRGB(COLORREF hsl);
+    static float HueToRGB(float m1, float m2, float hue);
+    static RGBQUAD RGBtoYUV(RGBQUAD rgb);
+    static RGBQUAD YUVtoRGB(RGBQUAD yuv);
+    static RGBQUAD RGBtoYIQ(RGBQUAD rgb);
+    static RGBQUAD YIQtoRGB(RGBQUAD yiq);
+    static RGBQUAD RGBtoXYZ(RGBQUAD rgb);
+    static RGBQUAD XYZtoRGB(RGBQUAD xyz);
+
+    bool SplitRGB(CDibImage* r, CDibImage* g, CDibImage* b);
+    bool SplitCMYK(CDibImage* c, CDibImage* m, CDibImage* y, CDibImage* k);
+    bool SplitYUV(CDibImage* y, CDibImage* u, CDibImage* v);
+    bool SplitYIQ(CDibImage* y, CDibImage* i, CDibImage* q);
+    bool SplitXYZ(CDibImage* x, CDibImage* y, CDibImage* z);
+    bool SplitHSL(CDibImage* h, CDibImage* s, CDibImage* l);
+    // colorspace 1 HSL, 2 YUV, 3 YIQ, 4 XYZ, anything else RGB.
+    bool Combine(CDibImage* c1, CDibImage* c2, CDibImage* c3, CDibImage* alpha, LONG colorspace = 0);
+
+    LONG Histogram(LONG* red, LONG* green = NULL, LONG* blue = NULL, LONG* gray = NULL,
+                   LONG colorspace = 0);
+    bool HistogramStretch();
+    bool HistogramEqualize();
+    bool HistogramNormalize();
+    bool HistogramLog();
+    bool HistogramRoot();
 
     // ------------------------------------------------------------------
     // Drawing (windows build)
     // ------------------------------------------------------------------
+#ifdef _WIN32
+    // A negative size means the picture's own width or height. Each returns
+    // 0 without a picture or DC (Draw and Draw2 also for a zero size or a
+    // disabled picture), else 1.
+    LONG Draw(HDC dc, LONG x, LONG y, LONG dw = -1, LONG dh = -1, RECT* clip = NULL);
+    LONG Draw(HDC dc, const RECT& r, RECT* clip = NULL);
+    LONG Draw2(HDC dc, LONG x, LONG y, LONG dw = -1, LONG dh = -1);
+    LONG Draw2(HDC dc, const RECT& r);
+    LONG Stretch(HDC dc, LONG x, LONG y, LONG dw, LONG dh);
+    LONG Stretch(HDC dc, const RECT& r);
+    LONG Tile(HDC dc, RECT* r);
+
+    HANDLE CopyToHandle();
+    bool CreateFromHANDLE(HANDLE dib);
+    HBITMAP MakeBitmap(HDC dc = NULL);
+    void CreateFromHBITMAP(HBITMAP bmp, HPALETTE pal = NULL);
+    void CreateFromHICON(HICON icon);
+    // Named with the suffix that <windows.h> gives DrawText; text and font
+    // are UTF-8.
+    LONG DrawTextA(HDC dc, LONG x, LONG y, const char* text, RGBQUAD color, const char* font = NULL,
+                   LONG height = 0, LONG weight = FW_NORMAL, BYTE italic = 0, BYTE underline = 0,
+                   bool setalpha = false, int solid = 1, bool jitter = false, bool flip = false,
+                   bool mirror = false, CDibImage* texture = NULL);
+#endif
 
 protected:
     // ------------------------------------------------------------------
@@ -320,6 +409,17 @@ protected:
     // ------------------------------------------------------------------
     // Cubic B-spline weight of distance x, the bicubic Resample kernel.
     float b3spline(float x);
+
+    // One curvature-smoothing step on an 8-bit channel picture (Repair).
+    bool RepairChannel(CDibImage* channel, float radius);
+    // Radix-2 transform of 2^m complex samples, and the direct transform of m
+    // samples with x2, y2 as work space (FFT2).
+    bool FFT(int direction, int m, double* x, double* y);
+    bool DFT(int direction, LONG m, double* x1, double* y1, double* x2, double* y2);
+    bool IsPowerof2(LONG n);
+
+    // The filters' shared pixel walk reads the selection mask directly.
+    friend struct PixelWalkAccess;
 
     // ------------------------------------------------------------------
     // Data, in this order. Codec classes derive from CDibImage and use them.

@@ -15,7 +15,7 @@ log() { echo "deps: $*" >&2; }
 APT_PACKAGES=(
     build-essential cmake ninja-build pkg-config dpkg-dev nasm clang
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
-    wine wine64 xvfb xauth fonts-wqy-microhei
+    wine wine64 fonts-wine fonts-liberation xvfb xauth fonts-wqy-microhei
     libjpeg62-turbo-dev libpng-dev libtiff-dev libopenjp2-7-dev zlib1g-dev
     googletest libgtest-dev libbenchmark-dev
     python3-pil python3-numpy imagemagick
@@ -131,7 +131,8 @@ for p in libjpeg-turbo libpng1.6 tiff openjpeg2; do
 done
 KEY+="googletest=$(dpkg-query -W -f='${Version}' googletest);"
 KEY+="mingw=$($TRIPLE-g++-posix -dumpversion);"
-KEY+="script=$(sha256sum "$0" "$HERE/cmake/mingw-w64.cmake" | sha256sum | cut -c1-12)"
+# The build recipe is part of the key; the package list is not.
+KEY+="recipe=$( (declare -f build_all cmake_cross fetch_source; cat "$HERE/cmake/mingw-w64.cmake") | sha256sum | cut -c1-12)"
 PREFIX="$CACHE_ROOT/mingw-$(echo "$KEY" | sha256sum | cut -c1-16)"
 
 if [ ! -f "$PREFIX/.complete" ]; then

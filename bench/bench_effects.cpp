@@ -1,0 +1,107 @@
+// The effect routines on a 6000 x 4000 photo-like picture: blurs at three
+// radii (reduced to 1024 x 768 inside, as the routine does with large
+// pictures) and the row path at full size, the unsharp mask, every tone
+// adjustment, skin smoothing, LOMO, sketch, mosaic, and the octree quantizer.
+// The picture is also written to $TULVANE_BENCH_PICTURE (a BMP) when set, so
+// that other programs can be timed on the same pixels.
+#include "EffectProcessor.h"
+#include "OctreeQuantizer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const DWORD kWidth = 6000, kHeight = 4000;
+
+// Smooth shapes, edges and a little grain, like a photograph.
+const CDibImage& Photo()
+{
+    static std::unique_ptr<CDibImage> photo;
+    if (photo) return *photo;
+    photo = std::make_unique<CDibImage>(kWidth, kHeight, 24);
+    uint32_t state = 12345;
+    for (DWORD y = 0; y < kHeight; y++) {
+        BYTE* row = photo->GetBits(y);
+        for (DWORD x = 0; x < kWidth; x++) {
+            state = state * 1664525u + 1013904223u;
+            const int grain = int(state >> 28) - 8;
+            const double sky = 120 + 90 * std::sin(x * 0.0013 + y * 0.0021);
+            const bool object = ((x / 700) + (y / 500)) % 3 == 0;
+            for (int c = 0; c < 3; c++) {
+                const double v = object ? 60 + 40 * c + 30 * std::cos(x * 0.01 * (c + 1)) : sky + 25 * c;
+                row[x * 3 + c] = BYTE(std::min(255, std::max(0, int(v) + grain)));
+            }
+        }
+    }
+    if (const char* path = std::getenv("TULVANE_BENCH_PICTURE")) photo->Save(path, 1);
+    return *photo;
+}
+
+using Routine = std::function<EffectResult(CEffectProcessor&, const CDibImage*, CDibImage*)>;
+
+void RunEffect(benchmark::State& state, const Routine& routine)
+{
+    const CDibImage& src = Photo();
+    CDibImage dst(src);
+    CEffectProcessor proc;
+    for (auto _ : state) benchmark::DoNotOptimize(routine(proc, &src, &dst));
+    state.SetItemsProcessed(int64_t(state.iterations()) * kWidth * kHeight);
+}
+
+#define EFFECT_BENCH(name, call)                                                                          \
+    void BM_##name(benchmark::State& state) { RunEffect(state, [](auto& p, auto s, auto d) { return call; }); } \
+    BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)
+
+EFFECT_BENCH(GaussianBlur_r2, p.GaussianBlur(s, d, 2.0, 0, 1));
+EFFECT_BENCH(GaussianBlur_r10, p.GaussianBlur(s, d, 10.0, 0, 1));
+EFFECT_BENCH(GaussianBlur_r50, p.GaussianBlur(s, d, 50.0, 0, 1));
+EFFECT_BENCH(UnsharpMask_a100_r2, p.UnsharpMask(s, d, 100, 2.0, 0));
+EFFECT_BENCH(UnsharpMask_a100_r10, p.UnsharpMask(s, d, 100, 10.0, 0));
+EFFECT_BENCH(WhiteBalance, p.WhiteBalance(s, d, 210, 180, 120));
+EFFECT_BENCH(YellowFilter, p.YellowFilter(s, d, 50));
+EFFECT_BENCH(BlackAndWhite, p.BlackAndWhite(s, d, 50, 0));
+EFFECT_BENCH(OldPhoto, p.OldPhoto(s, d, 140, 10, 25));
+EFFECT_BENCH(HueSaturation, p.HueSaturation(s, d, 30, 20, 10));
+EFFECT_BENCH(CoolYellowing, p.CoolYellowing(s, d));
+EFFECT_BENCH(LevelsMidtoneLift, p.LevelsMidtoneLift(s, d));
+EFFECT_BENCH(AddLight, p.AddLight(s, d, 300, 40, 0));
+EFFECT_BENCH(SubLight, p.SubLight(s, d, 65, 1));
+EFFECT_BENCH(Afterglow, p.Afterglow(s, d, 200, 50, 120));
+EFFECT_BENCH(HdrDetail, p.HdrDetail(s, d, 50, 75));
+EFFECT_BENCH(SkinSmoothing, p.Prettify(s, d, 2, 30, 25, 0));
+EFFECT_BENCH(Lomo, p.Lomo(s, d, 80, 20, 30, 255, 170, 0));
+EFFECT_BENCH(Sketch, p.CharcoalDraw(s, d, 5, 0, 0, 20));
+EFFECT_BENCH(Mosaic, p.Mosaic(s, d, 10));
+
+// The raw-row blur at full size: what a blur without the reduction costs.
+void BM_GaussianBlurRows_FullSize(benchmark::State& state)
+{
+    const CDibImage& src = Photo();
+    CDibImage dst(src);
+    CEffectProcessor proc;
+    const double radius = double(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(proc.GaussianBlurBuffer(src.GetBits(0), dst.GetBits(0), 0, 0, LONG(kWidth),
+                                                         LONG(kHeight), LONG(src.GetEffWidth()), radius, 0));
+}
+BENCHMARK(BM_GaussianBlurRows_FullSize)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_OctreeQuantizer256(benchmark::State& state)
+{
+    const CDibImage& src = Photo();
+    for (auto _ : state) {
+        COctreeQuantizer q(256, 7);
+        q.ProcessImage(src.GetDIB());
+        RGBQUAD palette[256] = {};
+        q.GetColorTable(palette);
+        benchmark::DoNotOptimize(palette);
+    }
+}
+BENCHMARK(BM_OctreeQuantizer256)->Unit(benchmark::kMillisecond);
+
+}  // namespace

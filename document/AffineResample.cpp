@@ -1,0 +1,213 @@
+// TransformImage: the inverse mapping walks the destination with integer
+// additions only; samples are read straight from the source rows.
+#include "AffineResample.h"
+#include "AffineMatrix.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The source as the samplers read it: colour and alpha of (x, y), y counted
+// from the top. Outside the picture the colour is that of stored pixel
+// (0, 0) (or the transparent colour) and the alpha 0, as the picture's own
+// readers answer.
+class Source {
+public:
+    explicit Source(const CDibImage& img)
+        : m_bits(img.GetBits(0)), m_stride(img.GetEffWidth()), m_w(LONG(img.GetWidth())), m_h(LONG(img.GetHeight())),
+          m_bpp(img.GetBpp()), m_alpha(img.AlphaGetBits()), m_outside(img.GetPixelColor(-1, -1))
+    {
+        memset(m_palette, 0, sizeof m_palette);
+        if (img.GetNumColors()) memcpy(m_palette, img.GetPalette(), std::min<DWORD>(img.GetNumColors(), 256) * 4);
+    }
+
+    LONG Width() const { return m_w; }
+    LONG Height() const { return m_h; }
+    bool HasAlpha() const { return m_alpha != nullptr; }
+    bool Inside(LONG x, LONG y) const { return x >= 0 && y >= 0 && x < m_w && y < m_h; }
+
+    // Blue, green, red and alpha of a pixel inside the picture.
+    void ReadInside(LONG x, LONG y, int out[4]) const
+    {
+        const LONG stored = m_h - 1 - y;
+        const BYTE* row = m_bits + size_t(stored) * m_stride;
+        RGBQUAD c;
+        switch (m_bpp) {
+        case 24: c = RGBQUAD{row[x * 3], row[x * 3 + 1], row[x * 3 + 2], 0}; break;
+        case 8: c = m_palette[row[x]]; break;
+        case 4: c = m_palette[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F]; break;
+        default: c = m_palette[(row[x >> 3] >> (7 - (x & 7))) & 1]; break;
+        }
+        out[0] = c.rgbBlue;
+        out[1] = c.rgbGreen;
+        out[2] = c.rgbRed;
+        out[3] = m_alpha ? m_alpha[size_t(stored) * m_w + x] : 255;
+    }
+    void Read(LONG x, LONG y, int out[4]) const
+    {
+        if (Inside(x, y)) return ReadInside(x, y, out);
+        out[0] = m_outside.rgbBlue;
+        out[1] = m_outside.rgbGreen;
+        out[2] = m_outside.rgbRed;
+        out[3] = 0;
+    }
+
+private:
+    const BYTE* m_bits;
+    size_t m_stride;
+    LONG m_w, m_h;
+    int m_bpp;
+    const BYTE* m_alpha;
+    RGBQUAD m_outside;
+    RGBQUAD m_palette[256];
+};
+
+int Clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+
+// A float product truncated toward zero, held inside the int64 range.
+int64_t Trunc64(double v)
+{
+    if (!(v > -9.0e18)) return v != v ? 0 : INT64_MIN;
+    if (!(v < 9.0e18)) return INT64_MAX;
+    return int64_t(v);
+}
+
+void SampleNearest(const Source& s, LONG sx, LONG sy, int, int, int out[4])
+{
+    s.ReadInside(sx, sy, out);
+    if (!s.HasAlpha()) out[3] = 255;
+}
+
+void SampleBilinear(const Source& s, LONG sx, LONG sy, int fx, int fy, int out[4])
+{
+    const int w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
+    const LONG px[4] = {sx, sx + 1, sx, sx + 1}, py[4] = {sy, sy, sy + 1, sy + 1};
+    int sum[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; k++) {
+        int c[4];
+        s.Read(px[k], py[k], c);
+        for (int ch = 0; ch < 4; ch++) sum[ch] += c[ch] * w[k];
+    }
+    for (int ch = 0; ch < 4; ch++) out[ch] = sum[ch] >> 16;
+    if (!s.HasAlpha()) out[3] = 255;
+}
+
+void SampleBicubic(const Source& s, LONG sx, LONG sy, int fx, int fy, int out[4])
+{
+    const int* T = BicubicWeights();
+    const int wx[4] = {T[256 + fx], T[fx], T[256 - fx], T[512 - fx]};
+    const int wy[4] = {T[256 + fy], T[fy], T[256 - fy], T[512 - fy]};
+    int sum[4] = {0, 0, 0, 0};
+    const bool inside = s.Inside(sx - 1, sy - 1) && s.Inside(sx + 2, sy + 2);
+    for (int j = 0; j < 4; j++) {
+        for (int i = 0; i < 4; i++) {
+            int c[4];
+            if (inside) s.ReadInside(sx - 1 + i, sy - 1 + j, c);
+            else s.Read(sx - 1 + i, sy - 1 + j, c);
+            const int weight = wy[j] * wx[i];
+            for (int ch = 0; ch < 4; ch++) sum[ch] += weight * c[ch];
+        }
+    }
+    for (int ch = 0; ch < 4; ch++) out[ch] = Clamp255(sum[ch] >> 16);
+    if (!s.HasAlpha()) out[3] = 255;
+}
+
+// The inverse mapping: position of destination point (i + 1, k + 1) in
+// 16.16, row k counted from the top, is row + i * step per row k.
+struct Walk {
+    int64_t w, h;
+    int64_t x0, y0;            // position of (1, 1)
+    int64_t stepX, stepY;      // per column
+    int64_t rowX, rowY;        // per row (subtracted)
+};
+
+template <void (*Sample)(const Source&, LONG, LONG, int, int, int[4])>
+void Resample(const Source& s, const Walk& walk, CDibImage& dst)
+{
+    BYTE* alphaPlane = dst.AlphaGetBits();
+    const LONG W = s.Width(), H = s.Height();
+    int64_t rowX = walk.x0, rowY = walk.y0;
+    for (int64_t k = 0; k < walk.h; k++, rowX -= walk.rowX, rowY -= walk.rowY) {
+        const DWORD stored = DWORD(walk.h - 1 - k);
+        BYTE* out = dst.GetBits(stored);
+        BYTE* outAlpha = alphaPlane + size_t(stored) * size_t(walk.w);
+        int64_t x16 = rowX, y16 = rowY;
+        for (int64_t i = 0; i < walk.w; i++, x16 += walk.stepX, y16 += walk.stepY, out += 3) {
+            const int64_t sx = x16 >> 16, sy = y16 >> 16;
+            if (sx < 0 || sy < 0 || sx >= W || sy >= H) continue;
+            int px[4];
+            Sample(s, LONG(sx), LONG(sy), int((x16 >> 8) & 0xFF), int((y16 >> 8) & 0xFF), px);
+            out[0] = BYTE(px[0]);
+            out[1] = BYTE(px[1]);
+            out[2] = BYTE(px[2]);
+            outAlpha[i] = BYTE(px[3]);
+        }
+    }
+}
+
+}  // namespace
+
+const int* BicubicWeights()
+{
+    static const struct Table {
+        int t[513];
+        Table()
+        {
+            for (int i = 0; i <= 512; i++) {
+                const double x = i / 256.0;
+                double f = 0.0;
+                if (x <= 1.0) f = x * x * x - 2.0 * x * x + 1.0;
+                else if (x <= 2.0) f = -x * x * x + 5.0 * x * x - 8.0 * x + 4.0;
+                t[i] = int(256.0 * f + double(0.49999899f));
+            }
+        }
+    } table;
+    return table.t;
+}
+
+void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality)
+{
+    if (!src || !dst || src == dst || !m || !src->IsValid()) return;
+    const LONG W = LONG(src->GetWidth()), H = LONG(src->GetHeight());
+    if (W <= 0 || H <= 0) return;
+
+    POINT corners[4] = {{0, 0}, {W, 0}, {0, H}, {W, H}};
+    TransformPoints(corners, 4, m);
+    LONG minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const POINT& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const int64_t w = int64_t(maxX) - minX, h = int64_t(maxY) - minY;
+    if (w < 1 || h < 1 || w > INT32_MAX || h > INT32_MAX) return;
+
+    const double m11 = m[0], m12 = m[1], m21 = m[2], m22 = m[3];
+    const int64_t D = Trunc64((m11 * m22 - m12 * m21) * 65536.0);
+    const int64_t D2 = Trunc64((m12 * m21 - m11 * m22) * 65536.0);
+    // A singular matrix has no inverse to walk.
+    if (D == 0 || D2 == 0) return;
+
+    if (!dst->Create(DWORD(w), DWORD(h), 24, dst->GetType())) return;
+    dst->Clear(0);
+    dst->AlphaCreate();
+    if (!dst->AlphaIsValid()) return;
+
+    const float tx = float(-minX) + m[4], ty = float(-minY) + m[5];
+    const double Dd = double(D), D2d = double(D2);
+    const int64_t B = Trunc64((double(tx) * m22 - double(ty) * m21) * 65536.0 / Dd * 65536.0);
+    const int64_t Cxx = Trunc64(m22 * 65536.0 / Dd * 65536.0);
+    const int64_t Exy = Trunc64(m21 * 65536.0 / Dd * 65536.0);
+    const int64_t B2 = Trunc64((double(tx) * m12 - double(ty) * m11) * 65536.0 / D2d * 65536.0);
+    const int64_t Cyx = Trunc64(m12 * 65536.0 / D2d * 65536.0);
+    const int64_t Eyy = Trunc64(m11 * 65536.0 / D2d * 65536.0);
+
+    const Source source(*src);
+    const Walk walk = {w, h, Cxx - Exy - B, Cyx - Eyy - B2, Cxx, Cyx, Exy, Eyy};
+    if (quality == kAffineBicubic) Resample<SampleBicubic>(source, walk, *dst);
+    else if (quality == kAffineBilinear) Resample<SampleBilinear>(source, walk, *dst);
+    else Resample<SampleNearest>(source, walk, *dst);
+}

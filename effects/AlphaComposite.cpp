@@ -1,0 +1,159 @@
+// Alpha composites of one picture onto or behind another at an offset,
+// weighing by alpha + 1 over 256.
+#include "PixelLoop.h"
+#include "ToneMath.h"
+
+#include <algorithm>
+
+namespace {
+
+// Where a placed picture (pw x ph) lands on a target (tw x th) whose top edge
+// lies y rows above the placed picture's top edge and whose column x takes
+// the placed picture's left edge: target columns and rows covered.
+struct Placement {
+    LONG left, right, bottom, top;  // covered target span, right and top exclusive
+    LONG dx, dy;                    // placed pixel = target pixel - (dx, dy)
+    bool Empty() const { return left >= right || bottom >= top; }
+};
+
+Placement Place(const CDibImage& placed, const CDibImage& target, LONG x, LONG y)
+{
+    const int64_t pw = placed.GetWidth(), ph = placed.GetHeight();
+    const int64_t tw = target.GetWidth(), th = target.GetHeight();
+    const int64_t rowShift = th - ph - int64_t(y);
+    Placement p = {0, 0, 0, 0, 0, 0};
+    if (int64_t(x) + pw < 0 || th - int64_t(y) < 0) return p;
+    p.left = LONG(std::max<int64_t>(x, 0));
+    p.right = LONG(std::clamp<int64_t>(int64_t(x) + pw, 0, tw));
+    p.bottom = LONG(std::clamp<int64_t>(rowShift, 0, th));
+    p.top = LONG(std::clamp<int64_t>(th - int64_t(y), 0, th));
+    p.dx = x;
+    p.dy = LONG(std::clamp<int64_t>(rowShift, INT32_MIN, INT32_MAX));
+    return p;
+}
+
+bool HasPixels(const CDibImage* img) { return img && img->IsValid() && img->GetWidth() && img->GetHeight(); }
+
+// out becomes a copy of base unless it is base; with both planes in use it
+// gets an opaque alpha plane when it has none.
+bool PrepareOut(const CDibImage& base, CDibImage& out, bool needAlpha)
+{
+    if (&out != &base) {
+        out.Copy(base, true, true, true);
+        if (!out.IsValid()) return false;
+    }
+    if (needAlpha && !out.AlphaIsValid()) {
+        out.AlphaCreate();
+        if (!out.AlphaIsValid()) return false;
+        out.AlphaSet(BYTE(255));
+    }
+    return true;
+}
+
+// (B x (256 - c) >> 8) + (T x c) / 256 per channel.
+RGBQUAD MixByAlpha(RGBQUAD under, RGBQUAD over, int c)
+{
+    auto mix = [c](int b, int t) { return BYTE(((b * (256 - c)) >> 8) + (t * c) / 256); };
+    return Rgb(mix(under.rgbRed, over.rgbRed), mix(under.rgbGreen, over.rgbGreen), mix(under.rgbBlue, over.rgbBlue));
+}
+
+// Walks the covered span with progress per row.
+template <class Fn>
+void ForEachCovered(const CEffectProcessor& proc, const Placement& p, Fn&& fn)
+{
+    const RowProgress progress(proc, p.top - p.bottom);
+    for (LONG y = p.bottom; y < p.top; y++) {
+        for (LONG x = p.left; x < p.right; x++) fn(x, y, x - p.dx, y - p.dy);
+        progress.Done(y - p.bottom);
+    }
+}
+
+}  // namespace
+
+EffectResult CEffectProcessor::AlphaCompositeAt(const CDibImage* top, const CDibImage* bottom, CDibImage* out,
+                                                LONG x, LONG y)
+{
+    if (!HasPixels(top) || !HasPixels(bottom) || !out) return EffectError::NoImage;
+    // Copying bottom into out would destroy top before it is read.
+    if (out == top && top != bottom) return EffectError::BadParameter;
+    const bool topAlpha = top->AlphaIsValid(), bothAlpha = topAlpha && bottom->AlphaIsValid();
+    if (!PrepareOut(*bottom, *out, bothAlpha)) return EffectError::NoMemory;
+    const Placement place = Place(*top, *out, x, y);
+    if (place.Empty()) return EffectResult();
+    const PixelReader over(*top);
+    PixelWriter under(*out);
+    BYTE* outAlpha = out->AlphaGetBits();
+    const BYTE* topPlane = top->AlphaGetBits();
+    const size_t tw = top->GetWidth(), ow = out->GetWidth();
+    ForEachCovered(*this, place, [&](LONG ox, LONG oy, LONG tx, LONG ty) {
+        const RGBQUAD t = over.Get(tx, ty);
+        if (!topAlpha) {
+            under.Set(ox, oy, t);
+            return;
+        }
+        const int a = topPlane[size_t(ty) * tw + size_t(tx)];
+        BYTE* bAlpha = bothAlpha ? &outAlpha[size_t(oy) * ow + size_t(ox)] : nullptr;
+        const int b = bAlpha ? *bAlpha : 255;
+        if (a == 0) {
+            if (bAlpha && b == 0) *bAlpha = 0;
+        } else if (b == 0 || a == 255) {
+            under.Set(ox, oy, t);
+            if (bAlpha) *bAlpha = BYTE(a);
+        } else if (b == 255) {
+            under.Set(ox, oy, MixByAlpha(under.Get(ox, oy), t, a + 1));
+        } else {
+            const int c = a + 1, e = b + 1, f = 256 - (((256 - e) * (256 - c)) >> 8);
+            const RGBQUAD u = under.Get(ox, oy);
+            auto mix = [&](int bc, int tc) { return (tc * c + ((bc * (256 - c) * e) >> 8)) / f; };
+            under.Set(ox, oy, Rgb(mix(u.rgbRed, t.rgbRed), mix(u.rgbGreen, t.rgbGreen), mix(u.rgbBlue, t.rgbBlue)));
+            *bAlpha = BYTE(f - 1);
+        }
+    });
+    return EffectResult();
+}
+
+EffectResult CEffectProcessor::CompositeBehindAt(const CDibImage* front, const CDibImage* back, CDibImage* out,
+                                                 LONG x, LONG y)
+{
+    if (!HasPixels(front) || !HasPixels(back) || !out) return EffectError::NoImage;
+    if (out == back && back != front) return EffectError::BadParameter;
+    const bool frontAlpha = front->AlphaIsValid(), bothAlpha = frontAlpha && back->AlphaIsValid();
+    if (!PrepareOut(*front, *out, bothAlpha)) return EffectError::NoMemory;
+    const Placement place = Place(*back, *out, x, y);
+    if (place.Empty()) return EffectResult();
+    const PixelReader behind(*back);
+    PixelWriter target(*out);
+    BYTE* outAlpha = out->AlphaGetBits();
+    const BYTE* backPlane = back->AlphaGetBits();
+    const size_t bw = back->GetWidth(), ow = out->GetWidth();
+    ForEachCovered(*this, place, [&](LONG ox, LONG oy, LONG bx, LONG by) {
+        const RGBQUAD bc = behind.Get(bx, by);
+        if (!frontAlpha) {
+            target.Set(ox, oy, bc);
+            return;
+        }
+        BYTE& a8 = outAlpha[size_t(oy) * ow + size_t(ox)];
+        const int a = a8;
+        const int c = a + 1;
+        if (!bothAlpha) {
+            if (a == 0) target.Set(ox, oy, bc);
+            else if (a < 255) target.Set(ox, oy, MixByAlpha(bc, target.Get(ox, oy), c));
+            return;
+        }
+        const int b = backPlane[size_t(by) * bw + size_t(bx)];
+        if (a == 0) {
+            if (b != 0) target.Set(ox, oy, bc);
+            a8 = BYTE(b);
+        } else if (a == 255 || b == 0) {
+            // the front covers the back here
+        } else if (b == 255) {
+            const RGBQUAD f = target.Get(ox, oy);
+            auto mix = [c](int bk, int fr) { return ((bk * (256 - c)) >> 8) + ((fr * c) >> 8); };
+            target.Set(ox, oy, Rgb(mix(bc.rgbRed, f.rgbRed), mix(bc.rgbGreen, f.rgbGreen), mix(bc.rgbBlue, f.rgbBlue)));
+            a8 = 255;
+        } else {
+            a8 = BYTE(255 - (((256 - (b + 1)) * (256 - c)) >> 8));
+        }
+    });
+    return EffectResult();
+}

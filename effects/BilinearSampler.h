@@ -1,0 +1,18 @@
+// Reading a picture between pixels: the four neighbours weighed by the
+// fractions, a neighbour past the last column or row repeating it.
+#pragma once
+
+#include "PixelLoop.h"
+#include "ToneMath.h"
+
+inline RGBQUAD Bilinear(const PixelReader& in, LONG width, LONG height, LONG x, LONG y, double fx, double fy)
+{
+    const LONG x1 = x + 1 > width - 1 ? width - 1 : x + 1;
+    const LONG y1 = y + 1 > height - 1 ? height - 1 : y + 1;
+    const RGBQUAD p00 = in.Get(x, y), p10 = in.Get(x1, y), p01 = in.Get(x, y1), p11 = in.Get(x1, y1);
+    const double w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
+    auto mix = [&](BYTE a, BYTE b, BYTE c, BYTE d) { return TruncByte(w00 * a + w10 * b + w01 * c + w11 * d); };
+    return Rgb(mix(p00.rgbRed, p10.rgbRed, p01.rgbRed, p11.rgbRed),
+               mix(p00.rgbGreen, p10.rgbGreen, p01.rgbGreen, p11.rgbGreen),
+               mix(p00.rgbBlue, p10.rgbBlue, p01.rgbBlue, p11.rgbBlue));
+}

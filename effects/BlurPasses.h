@@ -1,0 +1,123 @@
+// The two passes of the Gaussian blur on interleaved blue, green, red bytes,
+// shared by the per-pixel and the raw-row paths. Each output value is the sum
+// of kernel weight times input over the offsets -g..g in ascending order, in
+// double precision; near the edges only the offsets inside the area count and
+// the sum is divided by the sum of their weights.
+#pragma once
+
+#include "PixelLoop.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+struct BlurKernel {
+    int g = 0;                // half-size
+    std::vector<double> w;    // 2g + 1 normalised weights
+};
+
+// The kernel for an area of width x height. The per-pixel path weighs with
+// 0.5 / g^2, the raw-row path with 0.5 / r^2; progress (when given) once per
+// side weight and once per normalised weight.
+BlurKernel MakeBlurKernel(double radius, LONG width, LONG height, bool perPixel, const CEffectProcessor* progress);
+
+// Horizontal pass: src rows of srcStride bytes into tmp rows of width x 3
+// bytes, each value truncated to a byte. requantize, when set, is applied to
+// every finished row (palette pictures keep only their palette's colours).
+void BlurRows(const BYTE* src, size_t srcStride, BYTE* tmp, LONG width, LONG height, const BlurKernel& k,
+              const RowProgress& progress, const std::function<void(BYTE* row, LONG width)>& requantize);
+
+// Vertical pass over tmp (rows of width x 3 bytes) in strips of columns; for
+// every row of a strip sink(row, firstColumn, endColumn, values) gets the
+// 3 x (endColumn - firstColumn) blurred values, not yet truncated. Progress
+// per column, after its strip.
+template <class Sink>
+void BlurColumns(const BYTE* tmp, LONG width, LONG height, const BlurKernel& k, const RowProgress& progress,
+                 Sink&& sink)
+{
+    const LONG strip = 256;
+    const size_t rowBytes = size_t(width) * 3;
+    std::vector<double> acc(size_t(strip) * 3);
+    for (LONG c0 = 0; c0 < width; c0 += strip) {
+        const LONG c1 = std::min(width, c0 + strip);
+        const size_t n = size_t(c1 - c0) * 3;
+        for (LONG y = 0; y < height; y++) {
+            const LONG lo = std::max<LONG>(0, y - k.g), hi = std::min<LONG>(height - 1, y + k.g);
+            std::fill(acc.begin(), acc.begin() + n, 0.0);
+            double wsum = 0.0;
+            for (LONG yy = lo; yy <= hi; yy++) {
+                const double wk = k.w[size_t(yy - y + k.g)];
+                const BYTE* s = tmp + size_t(yy) * rowBytes + size_t(c0) * 3;
+                double* a = acc.data();
+                for (size_t i = 0; i < n; i++) a[i] += wk * s[i];
+                wsum += wk;
+            }
+            if (hi - lo < 2 * k.g)
+                for (size_t i = 0; i < n; i++) acc[i] /= wsum;
+            sink(y, c0, c1, acc.data());
+        }
+        for (LONG c = c0; c < c1; c++) progress.Done(c);
+    }
+}
+
+// A blurred sum as a level: sums of non-negative weights times bytes are
+// never negative, so only the upper limit is needed (and the loops that use
+// it stay free of branches).
+inline int BlurredLevel(double v) { return int(v < 255.0 ? v : 255.0); }
+
+// The threshold rule: a blurred value within threshold levels of the source
+// keeps the source (-1 here); others move toward it by the threshold.
+inline int ThresholdMove(int blurred, int source, int threshold)
+{
+    const int d = blurred - source;
+    const int moved = d > 0 ? blurred - threshold : blurred + threshold;
+    return d > threshold || d < -threshold ? moved : -1;
+}
+
+// Writes the blurred bytes of a run that pass the threshold; the others keep
+// the destination's value.
+inline void WriteThresholded(const BYTE* s, BYTE* d, size_t n, const double* v, int threshold)
+{
+    for (size_t i = 0; i < n; i++) {
+        const int moved = ThresholdMove(BlurredLevel(v[i]), s[i], threshold);
+        d[i] = BYTE(moved >= 0 ? moved : d[i]);
+    }
+}
+
+// An area of raw 24-bit rows: its corner, size and the row stride in bytes.
+struct RawArea {
+    LONG x0, y0, width, height, stride;
+};
+
+// The raw-row blur of an area: both passes, then write(source, destination,
+// count, blurred values) for each run of bytes of a row strip. The horizontal
+// pass reads the whole area before anything is written and write gets the
+// source bytes of the very places it writes, so src and dst may be one buffer.
+template <class Write>
+EffectResult BlurRawArea(const CEffectProcessor& proc, const BYTE* src, BYTE* dst, const RawArea& a, double radius,
+                         int threshold, Write&& write)
+{
+    if (!src || !dst) return EffectError::NoImage;
+    if (a.x0 < 0 || a.y0 < 0 || a.width <= 0 || a.height <= 0 ||
+        int64_t(a.stride) < (int64_t(a.x0) + a.width) * 3 || !(radius >= 0.0) || !InRange(threshold, 0, 255))
+        return EffectError::BadParameter;
+    if (radius == 0.0) return EffectResult();
+    try {
+        const size_t offset = size_t(a.y0) * size_t(a.stride) + size_t(a.x0) * 3;
+        // Every byte of the temporary is written by the horizontal pass.
+        const std::unique_ptr<BYTE[]> tmp(new BYTE[size_t(a.width) * 3 * size_t(a.height)]);
+        const BlurKernel k = MakeBlurKernel(radius, a.width, a.height, false, nullptr);
+        BlurRows(src + offset, size_t(a.stride), tmp.get(), a.width, a.height, k, RowProgress(proc, a.height),
+                 nullptr);
+        BlurColumns(tmp.get(), a.width, a.height, k, RowProgress(proc, a.width),
+                    [&](LONG row, LONG c0, LONG c1, const double* v) {
+                        const size_t at = offset + size_t(row) * size_t(a.stride) + size_t(c0) * 3;
+                        write(src + at, dst + at, size_t(c1 - c0) * 3, v);
+                    });
+        return EffectResult();
+    } catch (const std::bad_alloc&) {
+        return EffectError::NoMemory;
+    }
+}

@@ -1,0 +1,143 @@
+// The pixel-loop skeleton every CEffectProcessor routine runs on: the checks
+// of the frame, the area a routine visits, fast pixel access and the row loop
+// with its progress reports.
+//
+// A point effect is a few lines:
+//
+//   EffectResult CEffectProcessor::Darken(const CDibImage* src, CDibImage* dst, int amount)
+//   {
+//       if (EffectResult r = CheckFrame(src, dst); !r) return r;
+//       if (!InRange(amount, 0, 100)) return EffectError::BadParameter;
+//       ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+//           c.rgbRed = BYTE(c.rgbRed * (100 - amount) / 100);   // and so on
+//           return c;
+//       });
+//       return EffectResult();
+//   }
+//
+// The pixel function gets the source colour (fourth byte as GetPixelColor
+// gives it) and returns the colour to write. The other form,
+// bool(RGBQUAD& c, LONG x, LONG y), also gets the position, so that it can
+// read further pictures through a PixelReader, and writes c only when it
+// returns true. ForEachPixel visits the source's selection box and its
+// selected pixels (every pixel with Visit::WholeImage or without a mask),
+// writes with alpha off, and reports (y + 1) x 100 / R after each row, R the
+// image height or the box's top. Routines that walk in another order take
+// VisitArea, PixelReader, PixelWriter and RowProgress on their own.
+#pragma once
+
+#include "EffectProcessor.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+// Null, empty, size and depth checks of the frame: src and dst must both
+// hold pixels of the same size and depth.
+EffectResult CheckFrame(const CDibImage* src, const CDibImage* dst);
+
+inline bool InRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
+
+enum class Visit { Selection, WholeImage };
+
+// The rectangle a routine walks: left <= x < right, bottom <= y < top,
+// clamped to the picture; masked when the selection must be asked per pixel.
+struct EffectArea {
+    LONG left, bottom, right, top;
+    bool masked;
+    LONG progressRows;  // R of the progress percentage
+    LONG Width() const { return right > left ? right - left : 0; }
+    LONG Height() const { return top > bottom ? top - bottom : 0; }
+};
+
+EffectArea VisitArea(const CDibImage& src, Visit visit = Visit::Selection);
+
+// Reads pixels as GetPixelColor does, straight from the rows of a 24-bit
+// picture and through the image otherwise.
+class PixelReader {
+public:
+    explicit PixelReader(const CDibImage& img);
+
+    RGBQUAD Get(LONG x, LONG y) const
+    {
+        if (m_raw && DWORD(x) < m_width && DWORD(y) < m_height) {
+            const BYTE* p = m_bits + size_t(y) * m_stride + size_t(x) * 3;
+            RGBQUAD c;
+            c.rgbBlue = p[0];
+            c.rgbGreen = p[1];
+            c.rgbRed = p[2];
+            c.rgbReserved = m_alpha ? m_alpha[size_t(y) * m_width + size_t(x)] : m_fourth;
+            return c;
+        }
+        return m_img->GetPixelColor(x, y);
+    }
+
+protected:
+    const CDibImage* m_img;
+    BYTE* m_bits;
+    const BYTE* m_alpha;
+    size_t m_stride;
+    DWORD m_width, m_height;
+    BYTE m_fourth;
+    bool m_raw;
+};
+
+// Writes colours as SetPixelColor(x, y, c, false) does.
+class PixelWriter : public PixelReader {
+public:
+    explicit PixelWriter(CDibImage& img) : PixelReader(img), m_target(&img) {}
+
+    void Set(LONG x, LONG y, RGBQUAD c)
+    {
+        if (m_raw && DWORD(x) < m_width && DWORD(y) < m_height) {
+            BYTE* p = m_bits + size_t(y) * m_stride + size_t(x) * 3;
+            p[0] = c.rgbBlue;
+            p[1] = c.rgbGreen;
+            p[2] = c.rgbRed;
+            return;
+        }
+        m_target->SetPixelColor(x, y, c, false);
+    }
+
+private:
+    CDibImage* m_target;
+};
+
+// Sends (done + 1) x 100 / total after each finished row or column.
+class RowProgress {
+public:
+    RowProgress(const CEffectProcessor& proc, LONG total) : m_proc(proc), m_total(total) {}
+    void Done(LONG index) const
+    {
+        if (m_total > 0) m_proc.ReportProgress(int((int64_t(index) + 1) * 100 / m_total));
+    }
+
+private:
+    const CEffectProcessor& m_proc;
+    LONG m_total;
+};
+
+template <class Fn>
+void ForEachPixel(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, Fn&& fn,
+                  Visit visit = Visit::Selection)
+{
+    const EffectArea area = VisitArea(src, visit);
+    const PixelReader in(src);
+    PixelWriter out(dst);
+    const RowProgress progress(proc, area.progressRows);
+    for (LONG y = area.bottom; y < area.top; y++) {
+        for (LONG x = area.left; x < area.right; x++) {
+            if (area.masked && !src.SelectionIsInside(x, y)) continue;
+            RGBQUAD c = in.Get(x, y);
+            if constexpr (std::is_invocable_r_v<RGBQUAD, Fn, RGBQUAD>) {
+                out.Set(x, y, fn(c));
+            } else {
+                if (fn(c, x, y)) out.Set(x, y, c);
+            }
+        }
+        progress.Done(y);
+    }
+}
+
+// Visit::WholeImage when a routine's ignoreSelection argument is non-zero.
+inline Visit VisitFor(int ignoreSelection) { return ignoreSelection ? Visit::WholeImage : Visit::Selection; }

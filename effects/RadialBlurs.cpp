@@ -1,0 +1,256 @@
+// Directional blurs: motion along a rasterised segment, zoom along the line
+// to a centre and spin along an arc about it.
+#include "AlphaPlanes.h"
+#include "PixelLoop.h"
+#include "StableSource.h"
+#include "ToneMath.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Samples count only inside the selection box, or the picture without one.
+struct Bounds {
+    LONG left, bottom, right, top;
+    bool Holds(LONG x, LONG y) const { return x >= left && x < right && y >= bottom && y < top; }
+};
+
+Bounds SampleBounds(const EffectArea& area, const CDibImage& src)
+{
+    if (area.masked) return Bounds{area.left, area.bottom, area.right, area.top};
+    return Bounds{0, 0, LONG(src.GetWidth()), LONG(src.GetHeight())};
+}
+
+// The centre of a percentage point in the selection box or the picture.
+void Centre(const Bounds& b, int centreX, int centreY, LONG& xc, LONG& yc)
+{
+    xc = LONG((b.right - b.left) * centreX * 0.01 + b.left);
+    yc = LONG((b.top - b.bottom) * centreY * 0.01 + b.bottom);
+}
+
+// The source as rows of blue, green, red bytes: a 24-bit picture's own rows,
+// any other depth converted once.
+class BgrRows {
+public:
+    explicit BgrRows(const CDibImage& img) : m_width(img.GetWidth())
+    {
+        if (img.GetBpp() == 24) {
+            m_img = &img;
+            return;
+        }
+        m_converted.resize(size_t(m_width) * 3 * img.GetHeight());
+        for (LONG y = 0; y < LONG(img.GetHeight()); y++)
+            for (LONG x = 0; x < LONG(m_width); x++) {
+                const RGBQUAD c = img.GetPixelColor(x, y);
+                BYTE* p = &m_converted[(size_t(y) * m_width + size_t(x)) * 3];
+                p[0] = c.rgbBlue;
+                p[1] = c.rgbGreen;
+                p[2] = c.rgbRed;
+            }
+    }
+    const BYTE* Row(LONG y) const
+    {
+        return m_img ? m_img->GetBits(DWORD(y)) : &m_converted[size_t(y) * m_width * 3];
+    }
+
+private:
+    const CDibImage* m_img = nullptr;
+    DWORD m_width;
+    std::vector<BYTE> m_converted;
+};
+
+}  // namespace
+
+int CEffectProcessor::RoundHalfEven(double value)
+{
+    if (!(value > -2e9 && value < 2e9)) return value > 0 ? 2000000000 : value < 0 ? -2000000000 : 0;
+    const double f = std::floor(value), rest = value - f;
+    const double r = rest > 0.5 ? f + 1 : rest < 0.5 ? f : (std::fmod(f, 2.0) == 0 ? f : f + 1);
+    return int(r);
+}
+
+void CEffectProcessor::RasterizeSegment(int x1, int y1, int x2, int y2, int& count, POINT* points)
+{
+    const int dx = x2 - x1, dy = y2 - y1;
+    const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
+    const int ax = std::abs(dx), ay = std::abs(dy);
+    const int n = std::max(ax, ay) + 1;
+    if (!points || count != n) {
+        count = n;
+        return;
+    }
+    int x = x1, y = y1, e = 0;
+    for (int i = 0; i < n; i++) {
+        if (ax == ay) {
+            points[i] = POINT{LONG(x1 + i * sx), LONG(y1 + i * sy)};
+            continue;
+        }
+        if (ax > ay) {
+            e += ay;
+            if (e >= ax) e -= ax, y += sy;
+            points[i] = POINT{LONG(x), LONG(y)};
+            x += sx;
+        } else {
+            e += ax;
+            if (e >= ay) e -= ay, x += sx;
+            points[i] = POINT{LONG(x), LONG(y)};
+            y += sy;
+        }
+    }
+}
+
+EffectResult CEffectProcessor::MotionBlur(const CDibImage* src, CDibImage* dst, int angle, int distance)
+{
+    if (EffectResult r = CheckFrame(src, dst); !r) return r;
+    if (!InRange(distance, 0, 200)) return EffectError::BadParameter;
+    if (distance == 0) return EffectResult();
+    const double direction = (180 - angle % 360) * 0.017453292222222222;
+    const int dx = RoundHalfEven(std::cos(direction) * distance), dy = RoundHalfEven(std::sin(direction) * distance);
+    int n = 0;
+    RasterizeSegment(-(dx / 2), dy / 2, dx / 2, -(dy / 2), n, nullptr);
+    std::vector<POINT> offsets(static_cast<size_t>(n));
+    RasterizeSegment(-(dx / 2), dy / 2, dx / 2, -(dy / 2), n, offsets.data());
+
+    const StableSource source(*src, *dst);
+    if (!source) return EffectError::NoMemory;
+    const EffectArea area = VisitArea(*src);
+    const Bounds bounds = SampleBounds(area, *src);
+    const BgrRows rows(*source);
+    const BYTE* plane = source->AlphaGetBits();
+    const size_t w = src->GetWidth(), span = size_t(area.Width());
+    // Per row, every offset adds its shifted source row to the sums of the
+    // columns whose sample lies inside: integer sums, so the order is free.
+    std::vector<uint32_t> sum(span * 4), alphaSum(span), weight(span), counted(span);
+    PixelWriter out(*dst);
+    const RowProgress progress(*this, area.progressRows);
+    for (LONG y = area.bottom; y < area.top; y++) {
+        std::fill(sum.begin(), sum.end(), 0u);
+        std::fill(alphaSum.begin(), alphaSum.end(), 0u);
+        std::fill(weight.begin(), weight.end(), 1u);
+        std::fill(counted.begin(), counted.end(), 0u);
+        for (const POINT& o : offsets) {
+            const LONG sy = y + o.y;
+            if (sy < bounds.bottom || sy >= bounds.top) continue;
+            const LONG x0 = std::max(area.left, bounds.left - o.x), x1 = std::min(area.right, bounds.right - o.x);
+            if (x0 >= x1) continue;
+            const BYTE* row = rows.Row(sy);
+            for (LONG x = x0; x < x1; x++) counted[size_t(x - area.left)]++;
+            if (!plane) {
+                for (LONG x = x0; x < x1; x++) {
+                    const BYTE* p = row + size_t(x + o.x) * 3;
+                    uint32_t* s = &sum[size_t(x - area.left) * 4];
+                    s[0] += p[0];
+                    s[1] += p[1];
+                    s[2] += p[2];
+                }
+                continue;
+            }
+            const BYTE* arow = plane + size_t(sy) * w;
+            for (LONG x = x0; x < x1; x++) {
+                const uint32_t a = arow[x + o.x];
+                if (!a) continue;
+                const BYTE* p = row + size_t(x + o.x) * 3;
+                const size_t i = size_t(x - area.left);
+                uint32_t* s = &sum[i * 4];
+                s[0] += p[0] * a;
+                s[1] += p[1] * a;
+                s[2] += p[2] * a;
+                alphaSum[i] += a;
+                weight[i] += a;
+            }
+        }
+        for (LONG x = area.left; x < area.right; x++) {
+            if (area.masked && !src->SelectionIsInside(x, y)) continue;
+            const size_t i = size_t(x - area.left);
+            const uint32_t div = plane ? weight[i] : counted[i];
+            const uint32_t* s = &sum[i * 4];
+            out.Set(x, y, Rgb(int(s[2] / div), int(s[1] / div), int(s[0] / div)));
+            if (plane) dst->AlphaSet(x, y, BYTE(alphaSum[i] / counted[i]));
+        }
+        progress.Done(y);
+    }
+    return EffectResult();
+}
+
+EffectResult CEffectProcessor::RadialBlurZoom(const CDibImage* src, CDibImage* dst, int distance, int centreX,
+                                              int centreY, int step)
+{
+    if (EffectResult r = CheckFrame(src, dst); !r) return r;
+    if (!InRange(distance, 0, 100) || !InRange(centreX, 0, 100) || !InRange(centreY, 0, 100) || !InRange(step, 1, 16))
+        return EffectError::BadParameter;
+    const StableSource source(*src, *dst);
+    if (!source) return EffectError::NoMemory;
+    const double k = distance * 0.0025;
+    const Bounds bounds = SampleBounds(VisitArea(*src), *src);
+    LONG xc, yc;
+    Centre(bounds, centreX, centreY, xc, yc);
+    const PixelReader in(*source);
+    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+        const double ax = x == xc ? 1 : std::abs(x - xc), ay = std::abs(y - yc);
+        const double r = std::sqrt(ax * ax + ay * ay);
+        const int n = int(r * k);
+        const double ux = ax / r, uy = ay / r;
+        int sums[3] = {0, 0, 0}, m = 0;
+        for (int i = -n; i <= n; i += step) {
+            double ox = i * ux, oy = i * uy;
+            if (ox > -1 && ox < 0) ox = -1;
+            if (oy > -1 && oy < 0) oy = -1;
+            const LONG sx = LONG(x < xc ? x + ox : x - ox), sy = LONG(y < yc ? y + oy : y - oy);
+            if (!bounds.Holds(sx, sy)) continue;
+            const RGBQUAD s = in.Get(sx, sy);
+            sums[0] += s.rgbRed;
+            sums[1] += s.rgbGreen;
+            sums[2] += s.rgbBlue;
+            m++;
+        }
+        // No sample inside: the pixel keeps its own colour.
+        if (m == 0) return true;
+        auto mean = [m](int s) { return BYTE(double(s) / m + 0.5); };
+        c = Rgb(mean(sums[0]), mean(sums[1]), mean(sums[2]), c.rgbReserved);
+        return true;
+    });
+    return EffectResult();
+}
+
+EffectResult CEffectProcessor::RadialBlurSpin(const CDibImage* src, CDibImage* dst, int angle, int centreX,
+                                              int centreY, int clockwise)
+{
+    if (EffectResult r = CheckFrame(src, dst); !r) return r;
+    if (!InRange(angle, 0, 360) || !InRange(centreX, 0, 100) || !InRange(centreY, 0, 100) || !InRange(clockwise, 0, 1))
+        return EffectError::BadParameter;
+    const StableSource source(*src, *dst);
+    if (!source || !EnsureAlpha(*dst, 255)) return EffectError::NoMemory;
+    const double f = (angle % 360) * 0.017453292222222222;
+    const double t = f * 0.015625, q = f * f * 0.0001220703125;
+    const EffectArea area = VisitArea(*src);
+    const Bounds bounds = SampleBounds(area, *src);
+    LONG xc, yc;
+    Centre(bounds, centreX, centreY, xc, yc);
+    const bool withAlpha = !area.masked && source->AlphaIsValid();
+    const PixelReader in(*source);
+    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+        int sums[4] = {c.rgbRed, c.rgbGreen, c.rgbBlue, withAlpha ? c.rgbReserved : 0};
+        int count = 1;
+        double dx = x - xc, dy = y - yc;
+        for (int i = 0; i < 64; i++) {
+            const double nx = clockwise ? dx + t * dy - q * dx : dx - t * dy - q * dx;
+            const double ny = clockwise ? dy - t * dx - q * dy : dy + t * dx - q * dy;
+            dx = nx;
+            dy = ny;
+            const LONG sx = LONG(dx) + xc, sy = LONG(dy) + yc;
+            if (!bounds.Holds(sx, sy)) continue;
+            const RGBQUAD s = in.Get(sx, sy);
+            sums[0] += s.rgbRed;
+            sums[1] += s.rgbGreen;
+            sums[2] += s.rgbBlue;
+            sums[3] += s.rgbReserved;
+            count++;
+        }
+        c = Rgb(ClampByte(sums[0] / count), ClampByte(sums[1] / count), ClampByte(sums[2] / count));
+        if (withAlpha) dst->AlphaSet(x, y, BYTE(ClampByte(sums[3] / count)));
+        return true;
+    });
+    return EffectResult();
+}

@@ -1,0 +1,102 @@
+// The unsharp mask: the picture plus a share of its difference from its
+// Gaussian blur, on raw rows or per pixel (palettes and selections).
+#include "BlurPasses.h"
+#include "ToneMath.h"
+#include "WorkingCopies.h"
+
+#include <memory>
+#include <new>
+
+namespace {
+
+bool SharpenParamsValid(int amount, double radius, int threshold)
+{
+    return InRange(amount, 0, 500) && radius >= 0.0 && InRange(threshold, 0, 255);
+}
+
+// The picture to read from: src itself, or a copy when it is also the target
+// (which is then first made a copy of src).
+std::unique_ptr<CDibImage> PrepareTarget(const CDibImage*& src, CDibImage* dst)
+{
+    std::unique_ptr<CDibImage> copy;
+    if (src == dst) {
+        copy = std::make_unique<CDibImage>(*src);
+        if (!copy->IsValid()) throw std::bad_alloc();
+        src = copy.get();
+    } else {
+        dst->Copy(*src, true, true, true);
+        if (!dst->IsValid()) throw std::bad_alloc();
+    }
+    return copy;
+}
+
+}  // namespace
+
+EffectResult CEffectProcessor::UnsharpMask(const CDibImage* src, CDibImage* dst, int amount, double radius,
+                                           int threshold)
+{
+    if (EffectResult r = CheckFrame(src, dst); !r) return r;
+    if (!SharpenParamsValid(amount, radius, threshold)) return EffectError::BadParameter;
+    if (radius == 0.0) return EffectResult();
+    if (src->IsIndexed() || src->SelectionIsValid()) return UnsharpMaskPerPixel(src, dst, amount, radius, threshold);
+    // The raw-row path sharpens each byte as it is blurred, so the picture
+    // may be its own source without a copy.
+    if (src != dst) {
+        CopyPixels(*src, *dst);
+        dst->SelectionDelete();
+        if (src->AlphaIsValid()) {
+            if (!dst->AlphaCopy(*src)) return EffectError::NoMemory;
+        } else {
+            dst->AlphaDelete();
+        }
+    }
+    return UnsharpMaskBuffer(src->GetBits(0), dst->GetBits(0), 0, 0, LONG(src->GetWidth()), LONG(src->GetHeight()),
+                             LONG(src->GetEffWidth()), amount, radius, threshold);
+}
+
+// The blur of GaussianBlurBuffer and the sharpening out = orig + amount% of
+// (orig - blurred), fused: a channel the threshold keeps is "blurred" to the
+// destination's value.
+EffectResult CEffectProcessor::UnsharpMaskBuffer(const BYTE* src, BYTE* dst, LONG x0, LONG y0, LONG width,
+                                                 LONG height, LONG stride, int amount, double radius, int threshold)
+{
+    if (!SharpenParamsValid(amount, radius, threshold)) return EffectError::BadParameter;
+    const double share = amount * 0.01;
+    return BlurRawArea(*this, src, dst, RawArea{x0, y0, width, height, stride}, radius, threshold,
+                       [&](const BYTE* s, BYTE* d, size_t n, const double* v) {
+                           for (size_t i = 0; i < n; i++) {
+                               const int moved = ThresholdMove(BlurredLevel(v[i]), s[i], threshold);
+                               const int blurred = moved >= 0 ? moved : d[i];
+                               d[i] = TruncByte(s[i] + share * (s[i] - blurred));
+                           }
+                       });
+}
+
+EffectResult CEffectProcessor::UnsharpMaskPerPixel(const CDibImage* src, CDibImage* dst, int amount, double radius,
+                                                   int threshold)
+{
+    if (EffectResult r = CheckFrame(src, dst); !r) return r;
+    if (!SharpenParamsValid(amount, radius, threshold)) return EffectError::BadParameter;
+    if (radius == 0.0) return EffectResult();
+    try {
+        const std::unique_ptr<CDibImage> copy = PrepareTarget(src, dst);
+        if (EffectResult r = GaussianBlurPerPixel(src, dst, radius, threshold, 1); !r) return r;
+        const EffectArea area = VisitArea(*src);
+        const PixelReader orig(*src);
+        PixelWriter out(*dst);
+        for (LONG y = area.bottom; y < area.top; y++) {
+            for (LONG x = area.left; x < area.right; x++) {
+                if (area.masked && !src->SelectionIsInside(x, y)) continue;
+                const RGBQUAD o = orig.Get(x, y);
+                RGBQUAD c = out.Get(x, y);
+                c.rgbBlue = BYTE(ClampByte(o.rgbBlue + int((o.rgbBlue - c.rgbBlue) * amount * 0.01)));
+                c.rgbGreen = BYTE(ClampByte(o.rgbGreen + int((o.rgbGreen - c.rgbGreen) * amount * 0.01)));
+                c.rgbRed = BYTE(ClampByte(o.rgbRed + int((o.rgbRed - c.rgbRed) * amount * 0.01)));
+                out.Set(x, y, c);
+            }
+        }
+        return EffectResult();
+    } catch (const std::bad_alloc&) {
+        return EffectError::NoMemory;
+    }
+}

@@ -1,0 +1,172 @@
+// The character picture: cells of a picture matched by brightness to the
+// candidate character whose drawn ink comes closest, measured with GDI+.
+#include "PixelLoop.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <vector>
+
+using namespace Gdiplus::DllExports;
+
+namespace {
+
+// The texts of the Chinese user interface are GBK byte strings.
+const UINT kTextCodePage = 936;
+
+bool IsLeadByte(char c) { return IsDBCSLeadByteEx(kTextCodePage, BYTE(c)) != 0; }
+
+// The library's grey of the character picture.
+int Grey(const RGBQUAD& c) { return (c.rgbRed * 19661 + c.rgbGreen * 38666 + c.rgbBlue * 7209) >> 16; }
+
+// A 20 x 20 black 24-bit section selected into a memory context.
+class GlyphCanvas {
+public:
+    GlyphCanvas()
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = 20;
+        info.bmiHeader.biHeight = 20;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 24;
+        void* bits = nullptr;
+        m_dc = CreateCompatibleDC(nullptr);
+        m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (m_dc && m_bitmap) {
+            ZeroMemory(bits, 20 * 60);
+            m_old = SelectObject(m_dc, m_bitmap);
+        }
+    }
+    ~GlyphCanvas()
+    {
+        if (m_old) SelectObject(m_dc, m_old);
+        if (m_bitmap) DeleteObject(m_bitmap);
+        if (m_dc) DeleteDC(m_dc);
+    }
+    GlyphCanvas(const GlyphCanvas&) = delete;
+    GlyphCanvas& operator=(const GlyphCanvas&) = delete;
+
+    bool Ok() const { return m_old != nullptr; }
+    HDC Dc() const { return m_dc; }
+    HBITMAP Bitmap() const { return m_bitmap; }
+
+private:
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+};
+
+// Draws the text in white, 12-pixel "宋体", regular, at (0, 0).
+bool DrawGlyph(HDC dc, const std::wstring& text)
+{
+    Gdiplus::GpGraphics* graphics = nullptr;
+    Gdiplus::GpFontFamily* family = nullptr;
+    Gdiplus::GpFont* font = nullptr;
+    Gdiplus::GpSolidFill* brush = nullptr;
+    bool ok = GdipCreateFromHDC(dc, &graphics) == Gdiplus::Ok &&
+              GdipSetSmoothingMode(graphics, Gdiplus::SmoothingModeHighQuality) == Gdiplus::Ok &&
+              GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQualityBicubic) == Gdiplus::Ok &&
+              GdipCreateFontFamilyFromName(L"\u5b8b\u4f53", nullptr, &family) == Gdiplus::Ok &&
+              GdipCreateFont(family, 12.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel, &font) == Gdiplus::Ok &&
+              GdipCreateSolidFill(0xFFFFFFFF, &brush) == Gdiplus::Ok;
+    if (ok) {
+        const Gdiplus::RectF layout(0, 0, 0, 0);
+        ok = GdipDrawString(graphics, text.c_str(), INT(text.size()), font, &layout, nullptr, brush) == Gdiplus::Ok;
+    }
+    if (brush) GdipDeleteBrush(brush);
+    if (font) GdipDeleteFont(font);
+    if (family) GdipDeleteFontFamily(family);
+    if (graphics) GdipDeleteGraphics(graphics);
+    return ok;
+}
+
+// The candidates split into characters: a lead byte with its trail byte, or
+// one byte (a lead byte without a trail byte stands alone).
+std::vector<std::string> SplitCharacters(const std::string& text, bool& wide)
+{
+    std::vector<std::string> out;
+    wide = false;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = IsLeadByte(text[i]) && i + 1 < text.size() ? 2 : 1;
+        wide |= n == 2;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+int CEffectProcessor::GlyphInkCoverage(const std::string& character)
+{
+    const int n = MultiByteToWideChar(kTextCodePage, 0, character.data(), int(character.size()), nullptr, 0);
+    std::wstring wide(size_t(n > 0 ? n : 0), L'\0');
+    if (n > 0) MultiByteToWideChar(kTextCodePage, 0, character.data(), int(character.size()), &wide[0], n);
+    GlyphCanvas canvas;
+    if (!canvas.Ok() || !DrawGlyph(canvas.Dc(), wide)) return -1;
+    GdiFlush();
+    CDibImage drawn;
+    drawn.CreateFromHBITMAP(canvas.Bitmap());
+    if (!drawn.IsValid()) return -1;
+    int lit = 0;
+    for (LONG y = 0; y < LONG(drawn.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(drawn.GetWidth()); x++) lit += Grey(drawn.GetPixelColor(x, y)) >= 128;
+    return lit;
+}
+
+int CEffectProcessor::CountTextChars(const std::string& text)
+{
+    int count = 0;
+    for (size_t i = 0; i < text.size(); i += IsLeadByte(text[i]) ? 2 : 1) count++;
+    return count;
+}
+
+EffectResult CEffectProcessor::ImageToText(const CDibImage* image, const std::string& candidates, int cellWidth,
+                                           int cellHeight, std::string& text)
+{
+    if (!image || !image->IsValid() || !image->GetWidth() || !image->GetHeight()) return EffectError::NoImage;
+    if (!InRange(cellWidth, 1, 20) || !InRange(cellHeight, 1, 20)) return EffectError::BadParameter;
+    const LONG w = LONG(image->GetWidth()), h = LONG(image->GetHeight());
+    std::vector<int> grey(size_t(w) * size_t(h));
+    for (LONG y = 0; y < h; y++)
+        for (LONG x = 0; x < w; x++) grey[size_t(y) * size_t(w) + size_t(x)] = Grey(image->GetPixelColor(x, y));
+
+    // The two blanks always take part, so the brightest cells stay empty.
+    bool wide = false;
+    std::vector<std::string> chars = SplitCharacters(candidates + "  ", wide);
+    const size_t n = chars.size();
+    std::vector<int> ink(n);
+    for (size_t k = 0; k < n; k++) {
+        ink[k] = GlyphInkCoverage(chars[k]);
+        if (ink[k] < 0) return EffectError::NoMemory;
+    }
+    for (size_t p = 0; p + 1 < n; p++)
+        for (size_t q = p + 1; q < n; q++)
+            if (ink[q] < ink[p]) {
+                std::swap(ink[p], ink[q]);
+                std::swap(chars[p], chars[q]);
+            }
+    const int maxInk = ink[n - 1];
+    const double ratio = maxInk / (double(cellWidth) * cellHeight * 255);
+
+    // Rows of cells from the bottom up; each finished line goes in front, so
+    // the text reads from the top of the picture down.
+    std::string result;
+    for (LONG m = 0; m < h - h % cellHeight; m += cellHeight) {
+        std::string line;
+        for (LONG r = 0; r < w - w % cellWidth; r += cellWidth) {
+            long long sum = 0;
+            for (LONG y = m; y < m + cellHeight; y++)
+                for (LONG x = r; x < r + cellWidth; x++) sum += grey[size_t(y) * size_t(w) + size_t(x)];
+            const int target = maxInk - int(sum * ratio) - 1;
+            size_t k = 0;
+            while (k + 1 < n && ink[k] < target) k++;
+            line += chars[k];
+            if (wide && chars[k].size() == 1) line += chars[k];
+        }
+        result = line + "\n" + result;
+    }
+    text = result;
+    return EffectResult();
+}

@@ -1,0 +1,188 @@
+// CDibImage: the alpha plane beside the pixels, the palette's alpha bytes, and
+// flattening transparency onto the background colour.
+#include "DibImage.h"
+#include "DibRows.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+using dibrows::PlaneSize;
+
+void CDibImage::AlphaCreate()
+{
+    AlphaDelete();
+    if (!dib) return;
+    const size_t size = PlaneSize(*this);
+    alpha = static_cast<BYTE*>(calloc(size ? size : 1, 1));
+}
+
+void CDibImage::AlphaDelete()
+{
+    free(alpha);
+    alpha = NULL;
+}
+
+bool CDibImage::AlphaIsValid() const { return alpha != NULL; }
+BYTE* CDibImage::AlphaGetBits() const { return alpha; }
+
+void CDibImage::AlphaClear() { AlphaSet(BYTE(0)); }
+
+void CDibImage::AlphaSet(BYTE level)
+{
+    if (alpha) memset(alpha, level, PlaneSize(*this));
+}
+
+void CDibImage::AlphaSet(LONG x, LONG y, BYTE a)
+{
+    if (alpha && IsInside(x, y)) alpha[size_t(y) * head.biWidth + x] = a;
+}
+
+BYTE CDibImage::AlphaGet(LONG x, LONG y) const
+{
+    if (alpha && IsInside(x, y)) return alpha[size_t(y) * head.biWidth + x];
+    return 0;
+}
+
+void CDibImage::AlphaInvert()
+{
+    if (!alpha) return;
+    const size_t n = PlaneSize(*this);
+    for (size_t i = 0; i < n; i++) alpha[i] = BYTE(255 - alpha[i]);
+}
+
+bool CDibImage::AlphaCopy(const CDibImage& src)
+{
+    // A source with fewer rows would be read past its end.
+    if (!src.alpha || !dib || src.head.biWidth != head.biWidth || src.head.biHeight < head.biHeight)
+        return false;
+    if (&src == this) return true;
+    if (!alpha) {
+        alpha = static_cast<BYTE*>(malloc(PlaneSize(*this) ? PlaneSize(*this) : 1));
+        if (!alpha) return false;
+    }
+    memcpy(alpha, src.alpha, PlaneSize(*this));
+    info.alphaMax = src.info.alphaMax;
+    return true;
+}
+
+bool CDibImage::AlphaSet(const CDibImage& mask)
+{
+    // The mask's bytes are read as 8-bit indices, as many rows as this
+    // picture has.
+    if (!dib || !mask.IsGrayScale() || mask.head.biBitCount != 8 || mask.head.biWidth != head.biWidth ||
+        mask.head.biHeight < head.biHeight)
+        return false;
+    if (!alpha) {
+        alpha = static_cast<BYTE*>(malloc(PlaneSize(*this) ? PlaneSize(*this) : 1));
+        if (!alpha) return false;
+    }
+    const size_t w = size_t(head.biWidth);
+    for (LONG y = 0; y < head.biHeight; y++) memcpy(alpha + y * w, dibrows::Row(mask, y), w);
+    return true;
+}
+
+bool CDibImage::AlphaFlip()
+{
+    if (!alpha) return false;
+    const size_t w = size_t(head.biWidth);
+    for (LONG lo = 0, hi = head.biHeight - 1; lo < hi; lo++, hi--)
+        std::swap_ranges(alpha + lo * w, alpha + (lo + 1) * w, alpha + hi * w);
+    return true;
+}
+
+bool CDibImage::AlphaMirror()
+{
+    if (!alpha) return false;
+    const size_t w = size_t(head.biWidth);
+    for (LONG y = 0; y < head.biHeight; y++) std::reverse(alpha + y * w, alpha + (y + 1) * w);
+    return true;
+}
+
+bool CDibImage::AlphaSplit(CDibImage* dst)
+{
+    if (!alpha || !dst) return false;
+    return dibrows::SplitPlane(alpha, GetWidth(), GetHeight(), dst);
+}
+
+void CDibImage::AlphaPaletteClear()
+{
+    const RGBQUAD* pal = GetPalette();
+    if (!pal) return;
+    for (DWORD i = 0; i < head.biClrUsed; i++) {
+        RGBQUAD c = pal[i];
+        c.rgbReserved = 0;
+        SetPaletteColor(BYTE(i), c);
+    }
+}
+
+bool CDibImage::AlphaPaletteIsValid() const
+{
+    const RGBQUAD* pal = GetPalette();
+    if (!pal) return false;
+    for (DWORD i = 0; i < head.biClrUsed; i++)
+        if (pal[i].rgbReserved) return true;
+    return false;
+}
+
+bool CDibImage::AlphaPaletteSplit(CDibImage* dst)
+{
+    if (!AlphaPaletteIsValid() || !dst) return false;
+    const DWORD w = GetWidth(), h = GetHeight();
+    BYTE* plane = static_cast<BYTE*>(malloc(PlaneSize(*this) ? PlaneSize(*this) : 1));
+    if (!plane) return false;
+    for (DWORD y = 0; y < h; y++)
+        for (DWORD x = 0; x < w; x++) plane[size_t(y) * w + x] = GetPixelColor(LONG(x), LONG(y)).rgbReserved;
+    const bool ok = dibrows::SplitPlane(plane, w, h, dst);
+    free(plane);
+    return ok;
+}
+
+void CDibImage::AlphaStrip()
+{
+    const bool paletteAlpha = AlphaPaletteIsValid();
+    if (!dib || (!alpha && !paletteAlpha)) return;
+    const RGBQUAD bg = info.transColor;
+    const DWORD w = GetWidth(), h = GetHeight();
+    const int amax = info.alphaMax;
+
+    // The flattened colour of pixel (x, y).
+    auto flatten = [&](LONG x, LONG y) {
+        const RGBQUAD c = GetPixelColor(x, y);
+        int o = alpha ? alpha[size_t(y) * w + x] * amax / 255 : amax;
+        if (head.biClrUsed && paletteAlpha) o = o * c.rgbReserved / 255;
+        RGBQUAD r;
+        r.rgbBlue = BYTE((bg.rgbBlue * (255 - o) + c.rgbBlue * o) / 255);
+        r.rgbGreen = BYTE((bg.rgbGreen * (255 - o) + c.rgbGreen * o) / 255);
+        r.rgbRed = BYTE((bg.rgbRed * (255 - o) + c.rgbRed * o) / 255);
+        r.rgbReserved = 0;
+        return r;
+    };
+
+    if (!head.biClrUsed) {
+        for (DWORD y = 0; y < h; y++) {
+            BYTE* p = dibrows::Row(*this, y);
+            for (DWORD x = 0; x < w; x++, p += 3) {
+                const RGBQUAD r = flatten(LONG(x), LONG(y));
+                p[0] = r.rgbBlue;
+                p[1] = r.rgbGreen;
+                p[2] = r.rgbRed;
+            }
+        }
+        AlphaDelete();
+        return;
+    }
+
+    CDibImage tmp(w, h, 24, 0);
+    if (!tmp.IsValid()) return;
+    for (DWORD y = 0; y < h; y++) {
+        BYTE* p = dibrows::Row(tmp, y);
+        for (DWORD x = 0; x < w; x++, p += 3) {
+            const RGBQUAD r = flatten(LONG(x), LONG(y));
+            p[0] = r.rgbBlue;
+            p[1] = r.rgbGreen;
+            p[2] = r.rgbRed;
+        }
+    }
+    Transfer(tmp);
+}

@@ -1,0 +1,256 @@
+// CDibImage: grey pictures, deeper and shallower pixels, and inverted colours.
+// Dither and Threshold are in DibDither.cpp.
+#include "DibImage.h"
+#include "DibNearest.h"
+#include "DibRowKernels.h"
+#include "DibRows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+using dibrows::ClampByte;
+using dibrows::Grey;
+using dibrows::RawIndex;
+using dibrows::RawSetIndex;
+using dibrows::Row;
+
+bool CDibImage::GrayScale()
+{
+    if (!dib) return false;
+    const LONG w = head.biWidth, h = head.biHeight;
+    if (head.biBitCount > 8) {
+        CDibImage tmp;
+        if (!dibrows::CreateWithInfo(tmp, *this, w, h, 8)) return false;
+        tmp.SetGrayPalette();
+        tmp.SelectionCopy(*this);
+        tmp.AlphaCopy(*this);
+        for (LONG y = 0; y < h; y++) rowkernels::Grey24(Row(*this, y), Row(tmp, y), w);
+        Transfer(tmp);
+        return true;
+    }
+
+    // The grey level of each entry; the transparent entry's becomes the
+    // transparent index (an index past the palette names no entry).
+    RGBQUAD* pal = GetPalette();
+    BYTE grey[256];
+    for (DWORD i = 0; i < head.biClrUsed; i++) grey[i] = Grey(pal[i]);
+    CDibImage tmp;
+    if (head.biBitCount < 8 && !dibrows::CreateWithInfo(tmp, *this, w, h, 8)) return false;
+    for (DWORD i = 0; i < head.biClrUsed; i++) pal[i].rgbBlue = grey[i];
+    if (info.transIndex >= 0 && DWORD(info.transIndex) < head.biClrUsed) info.transIndex = grey[info.transIndex];
+
+    if (head.biBitCount == 8) {
+        BYTE* p = GetBits(0);
+        for (DWORD i = 0; i < head.biSizeImage; i++) p[i] = grey[p[i]];
+        SetGrayPalette();
+        return true;
+    }
+    tmp.info.transIndex = info.transIndex;
+    tmp.SetGrayPalette();
+    tmp.SelectionCopy(*this);
+    tmp.AlphaCopy(*this);
+    for (LONG y = 0; y < h; y++) {
+        const BYTE* s = Row(*this, y);
+        BYTE* d = Row(tmp, y);
+        for (LONG x = 0; x < w; x++) d[x] = grey[RawIndex(s, x, head.biBitCount)];
+    }
+    Transfer(tmp);
+    return true;
+}
+
+bool CDibImage::IncreaseBpp(DWORD nbit)
+{
+    if (!dib) return false;
+    const LONG w = head.biWidth, h = head.biHeight;
+    const int bpp = head.biBitCount;
+    if (nbit == 4 || nbit == 8) {
+        if (DWORD(bpp) == nbit) return true;
+        if (DWORD(bpp) > nbit) return false;
+        CDibImage tmp;
+        if (!dibrows::CreateWithInfo(tmp, *this, w, h, nbit)) return false;
+        tmp.SelectionCopy(*this);
+        tmp.AlphaCopy(*this);
+        LONG y = 0;
+        for (; y < h && !info.escape; y++) {
+            const BYTE* s = Row(*this, y);
+            BYTE* d = Row(tmp, y);
+            for (LONG x = 0; x < w; x++) RawSetIndex(d, x, int(nbit), RawIndex(s, x, bpp));
+        }
+        dibrows::ClearRowsFrom(tmp, y);
+        Transfer(tmp);
+        return true;
+    }
+    if (nbit != 24) return false;
+    if (bpp == 24) return true;
+
+    CDibImage tmp;
+    if (!dibrows::CreateWithInfo(tmp, *this, w, h, 24)) return false;
+    if (info.transIndex >= 0) tmp.SetTransColor(GetTransColor());
+    tmp.SelectionCopy(*this);
+    tmp.AlphaCopy(*this);
+    const bool paletteAlpha = AlphaPaletteIsValid();
+    if (paletteAlpha && !alpha) {
+        tmp.AlphaCreate();
+        if (!tmp.AlphaIsValid()) return false;
+    }
+    // SetPixelColor(GetPixelColor) with alpha: the entry's colour, and its
+    // fourth byte (or this plane's alpha) into the new plane.
+    const RGBQUAD* pal = GetPalette();
+    BYTE* dalpha = tmp.AlphaGetBits();
+    LONG y = 0;
+    for (; y < h && !info.escape; y++) {
+        const BYTE* s = Row(*this, y);
+        BYTE* d = Row(tmp, y);
+        for (LONG x = 0; x < w; x++, d += 3) {
+            const RGBQUAD& c = pal[RawIndex(s, x, bpp)];
+            d[0] = c.rgbBlue;
+            d[1] = c.rgbGreen;
+            d[2] = c.rgbRed;
+            if (dalpha) dalpha[size_t(y) * w + x] = alpha ? alpha[size_t(y) * w + x] : c.rgbReserved;
+        }
+    }
+    dibrows::ClearRowsFrom(tmp, y);
+    Transfer(tmp);
+    return true;
+}
+
+bool CDibImage::DecreaseBpp(DWORD nbit, bool errordiffusion, RGBQUAD* palette, DWORD clrimportant)
+{
+    if (!dib) return false;
+    const DWORD bpp = head.biBitCount;
+    if (bpp < nbit) return false;
+    if (bpp == nbit && (clrimportant == 0 || (head.biClrImportant != 0 && head.biClrImportant < clrimportant)))
+        return true;
+
+    const LONG w = head.biWidth, h = head.biHeight;
+    CDibImage tmp;
+    if (!dibrows::CreateWithInfo(tmp, *this, w, h, nbit)) return false;
+    if (clrimportant) tmp.SetClrImportant(clrimportant);
+    tmp.SelectionCopy(*this);
+    tmp.AlphaCopy(*this);
+    switch (tmp.GetBpp()) {
+    case 1:
+        if (palette) {
+            tmp.SetPalette(palette, 2);
+        } else {
+            tmp.SetPaletteColor(0, 0, 0, 0);
+            tmp.SetPaletteColor(1, 255, 255, 255);
+        }
+        break;
+    case 4:
+    case 8:
+        if (palette) tmp.SetPalette(palette, tmp.GetNumColors());
+        else tmp.SetStdPalette();
+        break;
+    default:
+        return false;
+    }
+
+    const int tbpp = tmp.GetBpp();
+    const RGBQUAD* tpal = tmp.GetPalette();
+    if (bpp == 24) {
+        // Straight on the rows: the nearest entry of each colour as
+        // SetPixelColor finds it, the error spread into this image's bytes.
+        const DWORD important = tmp.GetClrImportant();
+        NearestPalette nearest(tpal, important && important < tmp.GetNumColors() ? important : tmp.GetNumColors());
+        LONG y = 0;
+        for (; y < h && !info.escape; y++) {
+            info.progress = LONG(100 * int64_t(y) / h);
+            BYTE* s = Row(*this, y);
+            BYTE* up = y + 1 < h ? Row(*this, y + 1) : NULL;
+            BYTE* d = Row(tmp, y);
+            for (LONG x = 0; x < w; x++) {
+                BYTE* p = s + size_t(x) * 3;
+                const BYTE i = nearest.Find(p[2], p[1], p[0]);
+                RawSetIndex(d, x, tbpp, i);
+                if (!errordiffusion) continue;
+                const int e[3] = {p[0] - tpal[i].rgbBlue, p[1] - tpal[i].rgbGreen, p[2] - tpal[i].rgbRed};
+                for (int k = 0; k < 3; k++) {
+                    if (x + 1 < w) p[3 + k] = BYTE(ClampByte(p[3 + k] + e[k] * 7 / 16));
+                    if (!up) continue;
+                    BYTE* q = up + size_t(x) * 3;
+                    if (x > 0) q[k - 3] = BYTE(ClampByte(q[k - 3] + e[k] * 2 / 16));
+                    q[k] = BYTE(ClampByte(q[k] + e[k] * 4 / 16));
+                    if (x + 1 < w) q[k + 3] = BYTE(ClampByte(q[k + 3] + e[k] * 1 / 16));
+                }
+            }
+        }
+        dibrows::ClearRowsFrom(tmp, y);
+    } else {
+        LONG y = 0;
+        for (; y < h && !info.escape; y++) {
+            info.progress = LONG(100 * int64_t(y) / h);
+            for (LONG x = 0; x < w; x++) {
+                const RGBQUAD c = GetPixelColor(x, y);
+                tmp.SetPixelColor(x, y, c);
+                if (!errordiffusion) continue;
+                const RGBQUAD t = tmp.GetPixelColor(x, y);
+                const int e[3] = {c.rgbBlue - t.rgbBlue, c.rgbGreen - t.rgbGreen, c.rgbRed - t.rgbRed};
+                static const int kSpread[4][3] = {{1, 0, 7}, {-1, 1, 2}, {0, 1, 4}, {1, 1, 1}};
+                for (const auto& sp : kSpread) {
+                    const LONG nx = x + sp[0], ny = y + sp[1];
+                    if (!IsInside(nx, ny)) continue;
+                    RGBQUAD n = GetPixelColor(nx, ny);
+                    n.rgbBlue = BYTE(ClampByte(n.rgbBlue + e[0] * sp[2] / 16));
+                    n.rgbGreen = BYTE(ClampByte(n.rgbGreen + e[1] * sp[2] / 16));
+                    n.rgbRed = BYTE(ClampByte(n.rgbRed + e[2] * sp[2] / 16));
+                    SetPixelColor(nx, ny, n);
+                }
+            }
+        }
+        dibrows::ClearRowsFrom(tmp, y);
+    }
+    if (bpp == 1) {
+        tmp.SetPaletteColor(0, 0, 0, 0);
+        tmp.SetPaletteColor(1, 255, 255, 255);
+    }
+    Transfer(tmp);
+    return true;
+}
+
+bool CDibImage::Negative()
+{
+    if (!dib) return false;
+    const LONG w = head.biWidth;
+    if (head.biBitCount > 8) {
+        if (selection) {
+            const RECT& box = info.selectionBox;
+            for (LONG y = std::max<LONG>(box.bottom, 0); y < std::min<LONG>(box.top, head.biHeight); y++) {
+                BYTE* p = Row(*this, y);
+                for (LONG x = std::max<LONG>(box.left, 0); x < std::min<LONG>(box.right, w); x++) {
+                    if (!selection[size_t(y) * w + x]) continue;
+                    for (int k = 0; k < 3; k++) p[x * 3 + k] = BYTE(255 - p[x * 3 + k]);
+                }
+            }
+        } else {
+            BYTE* p = GetBits(0);
+            for (DWORD i = 0; i < head.biSizeImage; i++) p[i] = BYTE(255 - p[i]);
+        }
+        info.transColor.rgbBlue = BYTE(255 - info.transColor.rgbBlue);
+        info.transColor.rgbGreen = BYTE(255 - info.transColor.rgbGreen);
+        info.transColor.rgbRed = BYTE(255 - info.transColor.rgbRed);
+        return true;
+    }
+    if (!IsGrayScale()) {
+        RGBQUAD* pal = GetPalette();
+        for (DWORD i = 0; i < head.biClrUsed; i++) {
+            pal[i].rgbBlue = BYTE(255 - pal[i].rgbBlue);
+            pal[i].rgbGreen = BYTE(255 - pal[i].rgbGreen);
+            pal[i].rgbRed = BYTE(255 - pal[i].rgbRed);
+        }
+        return true;
+    }
+    const int bpp = head.biBitCount;
+    const BYTE mask = BYTE((1 << bpp) - 1);
+    RECT walk = {0, head.biHeight, w, 0};
+    if (selection) walk = info.selectionBox;
+    for (LONG y = std::max<LONG>(walk.bottom, 0); y < std::min<LONG>(walk.top, head.biHeight); y++) {
+        BYTE* row = Row(*this, y);
+        for (LONG x = std::max<LONG>(walk.left, 0); x < std::min<LONG>(walk.right, w); x++) {
+            if (selection && !selection[size_t(y) * w + x]) continue;
+            RawSetIndex(row, x, bpp, BYTE(~RawIndex(row, x, bpp) & mask));
+        }
+    }
+    return true;
+}

@@ -1,0 +1,63 @@
+// CDibImage: noise removal by curvature smoothing of each channel of a
+// chosen colour space (Repair, RepairChannel).
+#include "DibImage.h"
+#include "PixelWalk.h"
+
+#include <cmath>
+
+bool CDibImage::RepairChannel(CDibImage* channel, float radius)
+{
+    // A negative radius would roughen instead of smooth.
+    if (!channel || !channel->IsValid() || !(radius >= 0) || !std::isfinite(radius)) return false;
+    CDibImage tmp(*channel, true, true, true);
+    if (!tmp.IsValid()) return false;
+    const LONG w = LONG(channel->GetWidth()), h = LONG(channel->GetHeight());
+    const int bpp = channel->GetBpp();
+    // A 24-bit picture has no indices to smooth: it stays as it is.
+    if (bpp <= 8) {
+        for (LONG x = 1; x < w - 1; x++) {
+            for (LONG y = 1; y < h - 1; y++) {
+                const BYTE* dn = dibrows::Row(*channel, y - 1);
+                const BYTE* row = dibrows::Row(*channel, y);
+                const BYTE* up = dibrows::Row(*channel, y + 1);
+                const auto I = [&](const BYTE* r, LONG xx) { return double(dibrows::RawIndex(r, xx, bpp)); };
+                const double c = I(row, x);
+                const double ix = (I(row, x + 1) - I(row, x - 1)) * 0.5;
+                const double iy = (I(up, x) - I(dn, x)) * 0.5;
+                const double ixx = I(row, x + 1) - 2 * c + I(row, x - 1);
+                const double iyy = I(up, x) - 2 * c + I(dn, x);
+                const double ixy = (I(up, x + 1) + I(dn, x - 1) - I(up, x - 1) - I(dn, x + 1)) * 0.25;
+                const double num = (1 + iy * iy) * ixx - ix * iy * ixy + (1 + ix * ix) * iyy;
+                const double den = 1 + ix * ix + iy * iy;
+                const int v = pixelwalk::LimitTrunc(c + radius * num / den);
+                dibrows::RawSetIndex(dibrows::Row(tmp, y), x, bpp, BYTE(v));
+            }
+        }
+    }
+    channel->Transfer(tmp);
+    return true;
+}
+
+bool CDibImage::Repair(float radius, LONG iterations, LONG colorspace)
+{
+    if (!dib || !(radius >= 0) || !std::isfinite(radius)) return false;
+    const DWORD w = head.biWidth, h = head.biHeight;
+    CDibImage c1(w, h, 8, 0), c2(w, h, 8, 0), c3(w, h, 8, 0);
+    if (!c1.IsValid() || !c2.IsValid() || !c3.IsValid()) return false;
+    bool split;
+    switch (colorspace) {
+    case 1: split = SplitHSL(&c1, &c2, &c3); break;
+    case 2: split = SplitYUV(&c1, &c2, &c3); break;
+    case 3: split = SplitYIQ(&c1, &c2, &c3); break;
+    case 4: split = SplitXYZ(&c1, &c2, &c3); break;
+    default: split = SplitRGB(&c1, &c2, &c3); break;
+    }
+    if (!split) return false;
+    for (LONG i = 0; i < iterations; i++) {
+        if (!RepairChannel(&c1, radius) || !RepairChannel(&c2, radius) || !RepairChannel(&c3, radius))
+            return false;
+    }
+    CDibImage a;
+    if (alpha && !AlphaSplit(&a)) return false;
+    return Combine(&c1, &c2, &c3, alpha ? &a : NULL, colorspace);
+}

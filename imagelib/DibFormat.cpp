@@ -1,0 +1,289 @@
+// CDibImage's reading and writing: the dispatch by format id and by detection
+// over files, C files, streams and memory.
+#include "DibFormat.h"
+#include "DibFormatDetect.h"
+#include "DibIOFile.h"
+#include "DibMemFile.h"
+#include "DibReader.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char kUnknownDecode[] = "Decode: Unknown or wrong format";
+const char kUnknownEncode[] = "Encode: Unknown format";
+
+#ifndef _WIN32
+// Wide file names are UTF-32 here; the C library takes UTF-8.
+std::string WideToUtf8(const wchar_t* w)
+{
+    std::string s;
+    for (; *w; ++w) {
+        unsigned long c = (unsigned long)*w;
+        if (c < 0x80) {
+            s += (char)c;
+        } else if (c < 0x800) {
+            s += (char)(0xC0 | (c >> 6));
+            s += (char)(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            s += (char)(0xE0 | (c >> 12));
+            s += (char)(0x80 | ((c >> 6) & 0x3F));
+            s += (char)(0x80 | (c & 0x3F));
+        } else {
+            s += (char)(0xF0 | (c >> 18));
+            s += (char)(0x80 | ((c >> 12) & 0x3F));
+            s += (char)(0x80 | ((c >> 6) & 0x3F));
+            s += (char)(0x80 | (c & 0x3F));
+        }
+    }
+    return s;
+}
+#endif
+
+FILE* OpenWide(const wchar_t* name, bool write)
+{
+    if (!name) return NULL;
+#ifdef _WIN32
+    return _wfopen(name, write ? L"wb" : L"rb");
+#else
+    return fopen(WideToUtf8(name).c_str(), write ? "wb" : "rb");
+#endif
+}
+
+FILE* OpenNarrow(const char* name, bool write)
+{
+    if (!name) return NULL;
+#ifdef _WIN32
+    // Narrow names are UTF-8 throughout the program.
+    int n = MultiByteToWideChar(CP_UTF8, 0, name, -1, NULL, 0);
+    if (n <= 0) return NULL;
+    std::wstring wide(n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, name, -1, &wide[0], n);
+    return OpenWide(wide.c_str(), write);
+#else
+    return fopen(name, write ? "wb" : "rb");
+#endif
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Reading constructors
+
+CDibImage::CDibImage(const char* filename, DWORD type)
+{
+    Startup(type);
+    Load(filename, type);
+}
+
+CDibImage::CDibImage(FILE* fp, DWORD type)
+{
+    Startup(type);
+    Decode(fp, type);
+}
+
+CDibImage::CDibImage(CDibFile* stream, DWORD type)
+{
+    Startup(type);
+    Decode(stream, type);
+}
+
+CDibImage::CDibImage(BYTE* buffer, DWORD size, DWORD type)
+{
+    Startup(type);
+    Decode(buffer, size, type);
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+// Two attempts: the named reader, then detection (whose failure text gives way
+// to the named reader's when a format was named).
+template <class OpenFn>
+bool LoadWith(CDibImage& image, OpenFn open, DWORD type)
+{
+    if (type > 0 && type < 16) {
+        FILE* fp = open();
+        if (!fp) return false;
+        bool ok = image.Decode(fp, type);
+        fclose(fp);
+        if (ok) return true;
+    }
+    char saved[256];
+    memcpy(saved, image.GetLastError(), sizeof saved);
+    FILE* fp = open();
+    if (!fp) return false;
+    bool ok = image.Decode(fp, 0);
+    fclose(fp);
+    if (!ok && type != 0) CopyErrorText(image.GetLastError(), saved);
+    return ok;
+}
+
+}  // namespace
+
+bool CDibImage::Load(const char* filename, DWORD type)
+{
+    return LoadWith(*this, [filename]() { return OpenNarrow(filename, false); }, type);
+}
+
+bool CDibImage::Load(const wchar_t* filename, DWORD type)
+{
+    return LoadWith(*this, [filename]() { return OpenWide(filename, false); }, type);
+}
+
+bool CDibImage::Decode(CDibFile* stream, DWORD type)
+{
+    if (!stream) {
+        CopyErrorText(info.lastError, "null file handler");
+        return false;
+    }
+    if (type == 0) {
+        LONG start = stream->Tell();
+        BYTE head[DIB_DETECT_BYTES];
+        size_t n = stream->Read(head, 1, sizeof head);
+        stream->Seek(start, 0);
+
+        size_t count;
+        const DibCodecEntry* table = DibCodecTable(&count);
+        for (size_t i = 0; i < count; ++i) {
+            const DibCodecEntry& row = table[i];
+            if (!row.create || (row.detect && !row.detect(head, n))) continue;
+            std::unique_ptr<CDibImage> codec(row.create());
+            codec->CopyInfo(*this);
+            if (row.decode(codec.get(), stream, 0)) {
+                Transfer(*codec);
+                return true;
+            }
+            stream->Seek(start, 0);
+        }
+        CopyErrorText(info.lastError, kUnknownDecode);
+        return false;
+    }
+
+    const DibCodecEntry* row = DibFindCodec(type);
+    if (!row || !row->create) {
+        CopyErrorText(info.lastError, kUnknownDecode);
+        return false;
+    }
+    std::unique_ptr<CDibImage> codec(row->create());
+    if (row->framed) codec->info.frame = info.frame;
+    if (row->decode(codec.get(), stream, type)) {
+        Transfer(*codec);
+        return true;
+    }
+    CopyErrorText(info.lastError, codec->info.lastError);
+    if (row->framed) info.numFrames = codec->info.numFrames;
+    return false;
+}
+
+bool CDibImage::Decode(FILE* fp, DWORD type)
+{
+    CDibIOFile file(fp);
+    return Decode(fp ? &file : NULL, type);
+}
+
+bool CDibImage::Decode(BYTE* buffer, DWORD size, DWORD type)
+{
+    CDibMemFile file(buffer, buffer ? size : 0);
+    return Decode(&file, type);
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+bool CDibImage::EncodeSafeCheck(CDibFile* stream)
+{
+    if (!stream) {
+        CopyErrorText(info.lastError, "null file handler");
+        return true;
+    }
+    if (!dib) {
+        CopyErrorText(info.lastError, "null image!!!");
+        return true;
+    }
+    return false;
+}
+
+bool CDibImage::Encode(CDibFile* stream, DWORD type)
+{
+    const DibCodecEntry* row = DibFindCodec(type);
+    if (!row || !row->create) {
+        CopyErrorText(info.lastError, kUnknownEncode);
+        return false;
+    }
+    std::unique_ptr<CDibImage> codec(row->create());
+    codec->Ghost(this);
+    if (row->encode(codec.get(), stream, type)) return true;
+    CopyErrorText(info.lastError, codec->info.lastError);
+    return false;
+}
+
+bool CDibImage::Encode(FILE* fp, DWORD type)
+{
+    CDibIOFile file(fp);
+    return Encode(fp ? &file : NULL, type);
+}
+
+bool CDibImage::Encode(BYTE*& buffer, LONG& size, DWORD type)
+{
+    if (buffer) return false;
+    CDibMemFile file;
+    if (!file.Open()) {
+        CopyErrorText(info.lastError, "CDibImage::Create can't allocate memory");
+        return false;
+    }
+    if (!Encode(&file, type)) return false;  // the stream frees its block
+    size = file.Size();
+    buffer = file.GetBuffer(true);
+    return true;
+}
+
+bool CDibImage::Encode(CDibFile* stream, CDibImage** pages, int count, DWORD type)
+{
+    const DibCodecEntry* row = (type == 2 || type == 6) ? DibFindCodec(type) : NULL;
+    if (!row || !row->create || !row->encodePages) {
+        CopyErrorText(info.lastError, "Multipage Encode, Unsupported operation for this format");
+        return false;
+    }
+    std::unique_ptr<CDibImage> codec(row->create());
+    codec->Ghost(this);
+    if (row->encodePages(codec.get(), stream, pages, count)) return true;
+    CopyErrorText(info.lastError, codec->info.lastError);
+    return false;
+}
+
+bool CDibImage::Encode(FILE* fp, CDibImage** pages, int count, DWORD type)
+{
+    CDibIOFile file(fp);
+    return Encode(fp ? &file : NULL, pages, count, type);
+}
+
+namespace {
+
+template <class OpenFn>
+bool SaveWith(CDibImage& image, OpenFn open, DWORD type)
+{
+    FILE* fp = open();
+    if (!fp) return false;
+    bool ok = image.Encode(fp, type);
+    // A file that cannot be completed on disk is a failed save too.
+    if (fclose(fp) != 0) ok = false;
+    return ok;
+}
+
+}  // namespace
+
+bool CDibImage::Save(const char* filename, DWORD type)
+{
+    return SaveWith(*this, [filename]() { return OpenNarrow(filename, true); }, type);
+}
+
+bool CDibImage::Save(const wchar_t* filename, DWORD type)
+{
+    return SaveWith(*this, [filename]() { return OpenWide(filename, true); }, type);
+}

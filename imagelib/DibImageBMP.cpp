@@ -1,0 +1,336 @@
+// BMP reading and writing.
+#include "DibImageBMP.h"
+#include "DibReader.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+DWORD Le32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((DWORD)p[3] << 24); }
+WORD Le16(const BYTE* p) { return (WORD)(p[0] | (p[1] << 8)); }
+
+void PutLe32(BYTE* p, DWORD v)
+{
+    p[0] = (BYTE)v;
+    p[1] = (BYTE)(v >> 8);
+    p[2] = (BYTE)(v >> 16);
+    p[3] = (BYTE)(v >> 24);
+}
+
+void ParseInfoHeader(const BYTE* b, BITMAPINFOHEADER* h)
+{
+    h->biSize = Le32(b);
+    h->biWidth = (LONG)Le32(b + 4);
+    h->biHeight = (LONG)Le32(b + 8);
+    h->biPlanes = Le16(b + 12);
+    h->biBitCount = Le16(b + 14);
+    h->biCompression = Le32(b + 16);
+    h->biSizeImage = Le32(b + 20);
+    h->biXPelsPerMeter = (LONG)Le32(b + 24);
+    h->biYPelsPerMeter = (LONG)Le32(b + 28);
+    h->biClrUsed = Le32(b + 32);
+    h->biClrImportant = Le32(b + 36);
+}
+
+LONG PelsToDpi(LONG pels) { return (LONG)floor(pels * 0.0254 + 0.5); }
+
+}  // namespace
+
+bool CDibImageBMP::ReadInfoHeader(CDibFile* stream, BITMAPINFOHEADER* header)
+{
+    if (!stream || !header) return false;
+    BYTE b[40];
+    if (stream->Read(b, 1, 40) != 40) return false;
+    ParseInfoHeader(b, header);
+    switch (header->biSize) {
+    case 12:
+        header->biWidth = Le16(b + 4);
+        header->biHeight = Le16(b + 6);
+        header->biPlanes = Le16(b + 8);
+        header->biBitCount = Le16(b + 10);
+        header->biCompression = header->biSizeImage = 0;
+        header->biXPelsPerMeter = header->biYPelsPerMeter = 0;
+        header->biClrUsed = header->biClrImportant = 0;
+        if (!stream->Seek(-28, 1)) return false;
+        break;
+    case 40:
+        break;
+    case 64:
+        if (!stream->Seek(24, 1)) return false;
+        break;
+    default: {
+        if (header->biSize < 40) return false;
+        unsigned long long row = ((unsigned long long)header->biBitCount * (DWORD)header->biWidth + 31) / 32;
+        if (row * (DWORD)header->biHeight * 4 != header->biSizeImage || header->biPlanes != 1 ||
+            header->biCompression != 0 || header->biClrUsed != 0)
+            return false;
+        if (header->biSize - 40 > (DWORD)LONG_MAX || !stream->Seek((LONG)(header->biSize - 40), 1))
+            return false;
+    }
+    }
+    if (header->biSizeImage == 0)
+        header->biSizeImage =
+            (DWORD)((((unsigned long long)header->biBitCount * (DWORD)header->biWidth + 31) >> 5) * 4 *
+                    (DWORD)header->biHeight);
+    if (header->biClrUsed == 0)
+        header->biClrUsed = header->biBitCount <= 8 ? 1u << header->biBitCount : 0;
+    return true;
+}
+
+bool CDibImageBMP::Decode(CDibFile* stream)
+{
+    if (!stream) return false;
+    try {
+        DecodeBody(stream);
+        return true;
+    } catch (const char* text) {
+        CopyErrorText(info.lastError, text);
+        return false;
+    }
+}
+
+void CDibImageBMP::DecodeBody(CDibFile* stream)
+{
+    LONG start = stream->Tell();
+    BYTE fh[14];
+    if (stream->Read(fh, 1, 14) != 14) throw "Not a BMP";
+    DWORD offBits = 0;
+    if (Le16(fh) == 0x4D42) {
+        offBits = Le32(fh + 10);
+    } else {
+        // A bare packed bitmap, as the clipboard gives it.
+        stream->Seek(start, 0);
+    }
+
+    if (!ReadInfoHeader(stream, &head)) throw "Error reading BMP info";
+    const DWORD compression = head.biCompression;
+    const WORD bitCount = head.biBitCount;
+    const bool core = head.biSize == 12;
+    head.biSize = 40;
+    // Sizes the rest of the decoder can work with; anything else is not a
+    // picture this reader can fill.
+    if (head.biWidth <= 0 || head.biHeight == 0 || head.biHeight == LONG_MIN)
+        throw "Error reading BMP info";
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
+        bitCount != 32)
+        throw "Error reading BMP info";
+    const bool topDown = head.biHeight < 0;
+    const DWORD width = (DWORD)head.biWidth;
+    const DWORD height = (DWORD)(topDown ? -head.biHeight : head.biHeight);
+
+    if (!Create(width, height, bitCount, 1)) throw "Can't allocate memory";
+    // A short or damaged file must not show stale heap memory.
+    Clear(0);
+    info.xDPI = PelsToDpi(head.biXPelsPerMeter);
+    info.yDPI = PelsToDpi(head.biYPelsPerMeter);
+
+    if (info.escape) throw "Cancelled";
+    if (head.biClrUsed) {
+        BYTE* pal = (BYTE*)dib + 40;
+        DWORD entries = head.biClrUsed;
+        if (core) {
+            stream->Read(pal, 3, entries);
+            for (DWORD i = entries; i-- > 0;) {
+                pal[i * 4 + 2] = pal[i * 3 + 2];
+                pal[i * 4 + 1] = pal[i * 3 + 1];
+                pal[i * 4] = pal[i * 3];
+                pal[i * 4 + 3] = 0;
+            }
+        } else {
+            stream->Read(pal, 4, entries);
+            for (DWORD i = 0; i < entries; ++i) pal[i * 4 + 3] = 0;
+        }
+    }
+    if (info.escape) throw "Cancelled";
+
+    const LONG seekTo = offBits ? start + (LONG)offBits : -1;
+    BYTE* bits = GetBits(0);
+    switch (bitCount) {
+    case 1:
+    case 4:
+    case 8:
+        if (seekTo >= 0) stream->Seek(seekTo, 0);
+        if (compression == BI_RGB) {
+            stream->Read(bits, 1, head.biSizeImage);
+        } else if (compression == BI_RLE8) {
+            ReadRle8(stream);
+        } else if (compression == BI_RLE4) {
+            ReadRle4(stream);
+        } else {
+            throw "compression type not supported";
+        }
+        break;
+    case 16:
+        ReadBitfields16(stream, compression, seekTo);
+        break;
+    case 24:
+        if (seekTo >= 0) stream->Seek(seekTo, 0);
+        if (compression != BI_RGB) throw "unknown compression";
+        stream->Read(bits, 1, head.biSizeImage);
+        break;
+    case 32:
+        if (seekTo >= 0) stream->Seek(seekTo, 0);
+        if (compression != BI_RGB && compression != BI_BITFIELDS) throw "unknown compression";
+        ReadPixels32(stream);
+        break;
+    }
+    if (topDown) ReverseRows();
+}
+
+void CDibImageBMP::ReadBitfields16(CDibFile* stream, DWORD compression, LONG seekTo)
+{
+    WORD masks[3] = {0x7C00, 0x03E0, 0x001F};
+    if (compression == BI_BITFIELDS) {
+        CDibReader in(stream, "Error reading BMP info");
+        for (WORD& m : masks) m = (WORD)in.U32LE();
+    }
+    if (seekTo >= 0) stream->Seek(seekTo, 0);
+    // The 16-bit rows are shorter than the 24-bit ones and are widened in place.
+    stream->Read(GetBits(0), 1, (size_t)((head.biWidth + 1) / 2) * 4 * head.biHeight);
+    Bitfield2RGB(GetBits(0), masks[0], masks[1], masks[2], 16);
+}
+
+void CDibImageBMP::ReadPixels32(CDibFile* stream)
+{
+    std::vector<BYTE> row;
+    try {
+        row.resize((size_t)head.biWidth * 4);
+    } catch (const std::bad_alloc&) {
+        throw "can't allocate memory";
+    }
+    for (LONG y = 0; y < head.biHeight; ++y) {
+        if (stream->Read(row.data(), 1, row.size()) != row.size()) break;
+        BYTE* dst = GetBits(y);
+        for (LONG x = 0; x < head.biWidth; ++x) memcpy(dst + x * 3, &row[x * 4], 3);
+    }
+}
+
+// RLE runs may pass the end of a row and continue in the next; whatever would
+// land outside the pixel buffer is dropped.
+void CDibImageBMP::ReadRle8(CDibFile* stream)
+{
+    BYTE* bits = GetBits(0);
+    const unsigned long long size = head.biSizeImage;
+    const DWORD eff = info.effWidth;
+    unsigned long long x = 0, y = 0;
+    auto put = [&](BYTE v) {
+        unsigned long long pos = y * eff + x;
+        if (y < (DWORD)head.biHeight && pos < size) bits[pos] = v;
+        ++x;
+    };
+    for (;;) {
+        LONG n = stream->GetC();
+        if (n < 0) return;
+        if (n > 0) {
+            LONG v = stream->GetC();
+            if (v < 0) return;
+            for (LONG i = 0; i < n; ++i) put((BYTE)v);
+            continue;
+        }
+        LONG c = stream->GetC();
+        if (c < 0 || c == 1) return;
+        if (c == 0) {
+            x = 0;
+            ++y;
+        } else if (c == 2) {
+            LONG dx = stream->GetC(), dy = stream->GetC();
+            if (dx < 0 || dy < 0) return;
+            x += dx;
+            y += dy;
+        } else {
+            for (LONG i = 0; i < c; ++i) {
+                LONG v = stream->GetC();
+                if (v < 0) return;
+                put((BYTE)v);
+            }
+            if (c & 1) stream->GetC();
+        }
+        if (y >= (DWORD)head.biHeight) return;  // nothing more can land in the picture
+    }
+}
+
+void CDibImageBMP::ReadRle4(CDibFile* stream)
+{
+    BYTE* bits = GetBits(0);
+    const unsigned long long size = head.biSizeImage;
+    const DWORD eff = info.effWidth;
+    unsigned long long bx = 0, y = 0;
+    bool high = true;
+    auto put = [&](BYTE v) {
+        unsigned long long pos = y * eff + bx;
+        if (high) {
+            if (pos < size) bits[pos] = v & 0xF0;
+        } else {
+            if (pos < size) bits[pos] = (BYTE)(bits[pos] + (v & 0x0F));
+            ++bx;
+        }
+        high = !high;
+    };
+    for (;;) {
+        LONG n = stream->GetC();
+        if (n < 0) return;
+        if (n > 0) {
+            LONG v = stream->GetC();
+            if (v < 0) return;
+            for (LONG i = 0; i < n; ++i) put((BYTE)v);
+            continue;
+        }
+        LONG c = stream->GetC();
+        if (c < 0 || c == 1) return;
+        if (c == 0) {
+            bx = 0;
+            high = true;
+            ++y;
+        } else if (c == 2) {
+            LONG dx = stream->GetC(), dy = stream->GetC();
+            if (dx < 0 || dy < 0) return;
+            bx += dx / 2;
+            y += dy;
+        } else {
+            LONG v = stream->GetC();
+            if (v < 0) return;
+            for (LONG i = 0; i < c; ++i) {
+                bool wasLow = !high;
+                put((BYTE)v);
+                if (wasLow && i + 1 < c) {
+                    v = stream->GetC();
+                    if (v < 0) return;
+                }
+            }
+            if (((c + 1) / 2) & 1) stream->GetC();
+        }
+        if (y >= (DWORD)head.biHeight) return;
+    }
+}
+
+void CDibImageBMP::ReverseRows()
+{
+    std::vector<BYTE> tmp(info.effWidth);
+    DWORD h = head.biHeight;
+    for (DWORD y = 0; y < h / 2; ++y) {
+        BYTE* a = GetBits(y);
+        BYTE* b = GetBits(h - 1 - y);
+        memcpy(tmp.data(), a, info.effWidth);
+        memcpy(a, b, info.effWidth);
+        memcpy(b, tmp.data(), info.effWidth);
+    }
+}
+
+bool CDibImageBMP::Encode(CDibFile* stream)
+{
+    if (EncodeSafeCheck(stream)) return false;
+    const DWORD palette = head.biClrUsed * 4;
+    BYTE fh[14] = {'B', 'M'};
+    PutLe32(fh + 2, (DWORD)GetSize() + 14);
+    PutLe32(fh + 10, 14 + 40 + palette);
+    memcpy(dib, &head, sizeof head);
+    if (stream->Write(fh, 1, 14) != 14 || stream->Write(dib, 1, GetSize()) != (size_t)GetSize()) {
+        CopyErrorText(info.lastError, "Error saving BMP file");
+        return false;
+    }
+    return true;
+}

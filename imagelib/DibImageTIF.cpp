@@ -1,0 +1,537 @@
+// TIFF reading and writing over CDibFile through libtiff.
+#include "DibImageTIF.h"
+#include "DibIOFile.h"
+#include "DibMemFile.h"
+#include "DibReader.h"
+#include "TiffStream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+
+const char kCorrupted[] = "Corrupted TIFF file!";
+
+// Closes the reading handle however the decode ends.
+struct TiffReadHandle {
+    TIFF* tif;
+    ~TiffReadHandle()
+    {
+        if (tif) TIFFClose(tif);
+    }
+};
+
+template <class T>
+void Resize(std::vector<T>& v, size_t n, const char* error)
+{
+    try {
+        v.resize(n);
+    } catch (const std::bad_alloc&) {
+        throw error;
+    }
+}
+
+// CIE L*a*b* (8-bit L, signed a and b) to sRGB under a D65 white.
+void LabToBgr(BYTE l, signed char a, signed char b, BYTE* bgr)
+{
+    const double fy = (l * 100.0 / 255 + 16) / 116;
+    const double Y = fy * fy * fy;
+    const double fx = a * 0.002 + fy, fz = fy - b * 0.005;
+    const double X = 0.95047 * fx * fx * fx;
+    const double Z = 1.0883 * fz * fz * fz;
+    const double rgb[3] = {3.240479 * X - 1.53715 * Y - 0.498535 * Z,
+                           1.875992 * Y - 0.969256 * X + 0.041556 * Z,
+                           0.055648 * X - 0.204043 * Y + 1.057311 * Z};
+    for (int i = 0; i < 3; ++i) {
+        double v = rgb[i] > 0.00304 ? 1.055 * pow(rgb[i], 0.41667) - 0.055 : 12.92 * rgb[i];
+        int c = (int)(v * 255);
+        bgr[2 - i] = (BYTE)(c < 0 ? 0 : c > 255 ? 255 : c);
+    }
+}
+
+}  // namespace
+
+CDibImageTIF::CDibImageTIF() : CDibImage(6), m_tif(NULL), m_multipage(false), m_pages(0) {}
+
+CDibImageTIF::CDibImageTIF(const CDibImageTIF& src)
+    : CDibImage(src), m_tif(NULL), m_multipage(src.m_multipage), m_pages(src.m_pages)
+{
+}
+
+CDibImageTIF& CDibImageTIF::operator=(const CDibImageTIF& src)
+{
+    if (this != &src) {
+        CDibImage::operator=(src);
+        m_multipage = src.m_multipage;
+        m_pages = src.m_pages;
+    }
+    return *this;
+}
+
+CDibImageTIF::~CDibImageTIF() { CloseHandle(); }
+
+bool CDibImageTIF::CloseHandle()
+{
+    bool ok = true;
+    if (m_tif) {
+        ok = TIFFFlush(m_tif) != 0;
+        TIFFClose(m_tif);
+        m_tif = NULL;
+    }
+    m_multipage = false;
+    m_pages = 0;
+    return ok;
+}
+
+void CDibImageTIF::TileToStrip(BYTE* dst, const BYTE* src, DWORD rows, DWORD bytesPerRow, DWORD dstSkip,
+                               DWORD srcSkip)
+{
+    for (DWORD r = 0; r < rows; ++r) {
+        memcpy(dst, src, bytesPerRow);
+        dst += bytesPerRow + dstSkip;
+        src += bytesPerRow + srcSkip;
+    }
+}
+
+bool CDibImageTIF::Decode(FILE* fp)
+{
+    CDibIOFile file(fp);
+    return Decode(fp ? &file : NULL);
+}
+
+bool CDibImageTIF::Encode(FILE* fp, bool append)
+{
+    CDibIOFile file(fp);
+    return Encode(fp ? &file : NULL, append);
+}
+
+bool CDibImageTIF::Encode(FILE* fp, CDibImage** pages, int count)
+{
+    CDibIOFile file(fp);
+    return Encode(fp ? &file : NULL, pages, count);
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool CDibImageTIF::Decode(CDibFile* stream)
+{
+    if (!stream) return false;
+    try {
+        TiffReadHandle handle = {TiffStreamOpen(stream, "r")};
+        if (!handle.tif) throw "Error encountered while opening TIFF file";
+        DecodePage(handle.tif);
+        return true;
+    } catch (const char* text) {
+        CopyErrorText(info.lastError, text);
+        return false;
+    }
+}
+
+void CDibImageTIF::DecodePage(TIFF* tif)
+{
+    info.numFrames = TIFFNumberOfDirectories(tif);
+    if (info.frame < 0 || info.frame >= info.numFrames || !TIFFSetDirectory(tif, (tdir_t)info.frame))
+        throw "Error: page not present in TIFF file";
+
+    uint32_t width = 0, height = 0, rowsPerStrip = 0xFFFFFFFF;
+    uint16_t samples = 1, bitsPerSample = 1, photometric = 0, orientation = 1, planar = 1;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetField(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tif, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
+    TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetField(tif, TIFFTAG_ORIENTATION, &orientation);
+    TIFFGetField(tif, TIFFTAG_PLANARCONFIG, &planar);
+    float resolution;
+    if (TIFFGetField(tif, TIFFTAG_XRESOLUTION, &resolution)) SetXDPI((LONG)resolution);
+    if (TIFFGetField(tif, TIFFTAG_YRESOLUTION, &resolution)) SetYDPI((LONG)resolution);
+    float position;
+    if (TIFFGetField(tif, TIFFTAG_XPOSITION, &position)) info.xOffset = (LONG)position;
+    if (TIFFGetField(tif, TIFFTAG_YPOSITION, &position)) info.yOffset = (LONG)position;
+    head.biClrUsed = 0;
+    info.transIndex = -1;
+    if (rowsPerStrip > height) {
+        rowsPerStrip = height;
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+    }
+
+    // The strip route keeps palettes and grey levels as indices and copies
+    // RGB and L*a*b* samples; libtiff's RGBA reader takes every other colour
+    // model and layout (YCbCr, CMYK, LogLuv, separate planes, odd depths).
+    const bool narrow = bitsPerSample == 1 || bitsPerSample == 2 || bitsPerSample == 4;
+    const bool wide = bitsPerSample == 8 || bitsPerSample == 16;
+    const bool colourSamples = (photometric == PHOTOMETRIC_RGB && (samples == 3 || samples == 4)) ||
+                               (photometric == PHOTOMETRIC_CIELAB && samples >= 3);
+    const bool greySamples = photometric != PHOTOMETRIC_RGB && photometric != PHOTOMETRIC_SEPARATED &&
+                             photometric != PHOTOMETRIC_YCBCR && photometric != PHOTOMETRIC_LOGL &&
+                             photometric != PHOTOMETRIC_LOGLUV && photometric != PHOTOMETRIC_CIELAB &&
+                             (samples == 1 || (samples == 2 && wide));
+    const bool stripLayout = planar == PLANARCONFIG_CONTIG &&
+                             ((greySamples && (narrow || wide)) || (colourSamples && wide));
+    const bool rgba = !stripLayout;
+    DWORD depth;
+    if (rgba || colourSamples)
+        depth = 24;
+    else if ((photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK) && bitsPerSample == 1)
+        depth = 1;
+    else
+        depth = bitsPerSample == 4 ? 4 : 8;
+
+    if (info.escape) throw "Cancelled";
+    if (width == 0 || height == 0 || !Create(width, height, depth, 6)) throw "CDibImageTIF can't create image";
+    const bool withAlpha = samples == 4 || (samples == 2 && bitsPerSample == 8);
+    if (withAlpha) {
+        AlphaCreate();
+        if (!alpha) throw "CDibImageTIF can't create image";
+    }
+
+    if (rgba) {
+        ReadRgba(tif, withAlpha && samples == 4);
+        return;  // libtiff has applied the orientation
+    }
+    SetStripPalette(tif, bitsPerSample, photometric);
+    ReadStrips(tif, samples, bitsPerSample, photometric == PHOTOMETRIC_CIELAB);
+
+    switch (orientation) {
+    case ORIENTATION_TOPRIGHT: Mirror(); break;
+    case ORIENTATION_BOTRIGHT: Flip(); Mirror(); break;
+    case ORIENTATION_BOTLEFT: Flip(); break;
+    case ORIENTATION_LEFTTOP: RotateRight(); Mirror(); break;
+    case ORIENTATION_RIGHTTOP: RotateRight(); break;
+    case ORIENTATION_RIGHTBOT: RotateLeft(); Mirror(); break;
+    case ORIENTATION_LEFTBOT: RotateLeft(); break;
+    default: break;
+    }
+}
+
+// Reads bands of rows through libtiff's RGBA reader, whose rows come bottom
+// row first within each band.
+void CDibImageTIF::ReadRgba(TIFF* tif, bool withAlpha)
+{
+    char message[1024];
+    TIFFRGBAImage img;
+    if (!TIFFRGBAImageOK(tif, message) || !TIFFRGBAImageBegin(&img, tif, 1, message)) throw kCorrupted;
+    struct End {
+        TIFFRGBAImage* img;
+        ~End() { TIFFRGBAImageEnd(img); }
+    } end = {&img};
+
+    const DWORD width = head.biWidth, height = head.biHeight;
+    const DWORD band = std::max<DWORD>(1, std::min<DWORD>(height, (DWORD)(16u << 20) / width));
+    std::vector<uint32_t> raster;
+    Resize(raster, (size_t)width * band, "No space for raster buffer");
+    for (DWORD top = 0; top < height; top += band) {
+        const DWORD rows = std::min(band, height - top);
+        img.row_offset = (int)top;
+        img.col_offset = 0;
+        if (!TIFFRGBAImageGet(&img, raster.data(), width, rows)) throw kCorrupted;
+        for (DWORD r = 0; r < rows; ++r) {
+            if (info.escape) throw "Cancelled";
+            const DWORD y = height - top - rows + r;  // raster row r is the band's r-th row from its bottom
+            const uint32_t* src = raster.data() + (size_t)r * width;
+            BYTE* dst = GetBits(y);
+            BYTE* a = alpha ? alpha + (size_t)y * width : NULL;
+            for (DWORD x = 0; x < width; ++x, dst += 3) {
+                dst[0] = (BYTE)TIFFGetB(src[x]);
+                dst[1] = (BYTE)TIFFGetG(src[x]);
+                dst[2] = (BYTE)TIFFGetR(src[x]);
+                if (withAlpha && a) a[x] = (BYTE)TIFFGetA(src[x]);
+            }
+        }
+    }
+}
+
+void CDibImageTIF::SetStripPalette(TIFF* tif, WORD bitsPerSample, WORD photometric)
+{
+    RGBQUAD* pal = GetPalette();
+    const DWORD entries = head.biClrUsed;
+    if (!pal || !entries) return;
+    memset(pal, 0, entries * sizeof(RGBQUAD));
+    // Samples narrower than a byte are unpacked to one index each, so the
+    // grey ramp spans their own range.
+    const DWORD levels = bitsPerSample < 8 ? (1u << bitsPerSample) : entries;
+    const DWORD step = levels > 1 ? 255 / (levels - 1) : 255;
+    if (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE) {
+        for (DWORD i = 0; i < levels && i < entries; ++i) {
+            BYTE v = (BYTE)(photometric == PHOTOMETRIC_MINISBLACK ? i * step : 255 - i * step);
+            pal[i].rgbRed = pal[i].rgbGreen = pal[i].rgbBlue = v;
+        }
+    } else if (photometric == PHOTOMETRIC_PALETTE) {
+        uint16_t *r, *g, *b;
+        if (!TIFFGetField(tif, TIFFTAG_COLORMAP, &r, &g, &b)) return;
+        const DWORD mapSize = bitsPerSample <= 8 ? 1u << bitsPerSample : 256;
+        const DWORD n = std::min(mapSize, entries);
+        bool wide = false;
+        for (DWORD i = 0; i < n; ++i) wide |= r[i] > 255 || g[i] > 255 || b[i] > 255;
+        for (DWORD i = 0; i < n; ++i) {
+            pal[i].rgbRed = (BYTE)(wide ? r[i] * 255u / 65535 : r[i] & 0xFF);
+            pal[i].rgbGreen = (BYTE)(wide ? g[i] * 255u / 65535 : g[i] & 0xFF);
+            pal[i].rgbBlue = (BYTE)(wide ? b[i] * 255u / 65535 : b[i] & 0xFF);
+        }
+    }
+}
+
+void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool lab)
+{
+    const DWORD width = head.biWidth, height = head.biHeight;
+    const tmsize_t scanline = TIFFScanlineSize(tif);
+    if (scanline <= 0) throw kCorrupted;
+    const bool tiled = TIFFIsTiled(tif) != 0;
+    uint32_t tileWidth = 0, bandRows = height;
+    if (tiled) {
+        TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+        TIFFGetField(tif, TIFFTAG_TILELENGTH, &bandRows);
+        if (tileWidth == 0 || bandRows == 0) throw kCorrupted;
+    } else {
+        TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &bandRows);
+        bandRows = std::max<uint32_t>(1, std::min<uint32_t>(bandRows, height));
+    }
+    // A band row may grow when narrow samples are unpacked to bytes.
+    const size_t rowBytes = std::max<size_t>((size_t)scanline, (size_t)width * samples * 2);
+    std::vector<BYTE> bandBuffer, tile;
+    Resize(bandBuffer, rowBytes * bandRows, kCorrupted);
+    const tmsize_t tileRow = tiled ? TIFFTileRowSize(tif) : 0;
+    if (tiled) {
+        if (tileRow <= 0 || TIFFTileSize(tif) <= 0) throw kCorrupted;
+        Resize(tile, (size_t)TIFFTileSize(tif), kCorrupted);
+    }
+
+    for (DWORD top = 0; top < height; top += bandRows) {
+        if (info.escape) throw "Cancelled";
+        const DWORD rows = std::min<DWORD>(bandRows, height - top);
+        if (tiled) {
+            for (DWORD x = 0; x < width; x += tileWidth) {
+                if (TIFFReadTile(tif, tile.data(), x, top, 0, 0) < 0) throw "Corrupted tiled TIFF file!";
+                const size_t column = (size_t)x * samples * bitsPerSample / 8;
+                const size_t bytes = std::min<size_t>((size_t)tileRow, (size_t)scanline - column);
+                TileToStrip(bandBuffer.data() + column, tile.data(), rows, (DWORD)bytes,
+                            (DWORD)(rowBytes - bytes), (DWORD)(tileRow - bytes));
+            }
+        } else {
+            const tmsize_t want = (tmsize_t)rows * scanline;
+            // Rows of the band are laid out scanline after scanline, then spread.
+            if (TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, top, 0), bandBuffer.data(), want) < want)
+                throw kCorrupted;
+            for (DWORD r = rows; r-- > 1;)
+                memmove(bandBuffer.data() + r * rowBytes, bandBuffer.data() + r * (size_t)scanline, (size_t)scanline);
+        }
+        for (DWORD r = rows; r-- > 0;)
+            StoreBandRow(height - 1 - (top + r), bandBuffer.data() + r * rowBytes, samples, bitsPerSample, lab);
+    }
+}
+
+// One row as libtiff delivered it, into stored row y.
+void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSample, bool lab)
+{
+    const DWORD width = head.biWidth;
+    const size_t values = (size_t)width * samples;
+    if (bitsPerSample == 16) {
+        // libtiff hands 16-bit samples over in the machine's order.
+        const uint16_t* wide = reinterpret_cast<const uint16_t*>(row);
+        for (size_t i = 0; i < values; ++i) {
+            uint16_t v;
+            memcpy(&v, wide + i, 2);
+            row[i] = (BYTE)(v >> 8);
+        }
+    }
+    BYTE* dst = GetBits(y);
+    if (samples == 1) {
+        if (head.biBitCount == 8 && bitsPerSample < 8) {
+            // Narrow samples, unpacked to one index each, from the last backwards.
+            const DWORD per = 8 / bitsPerSample, mask = (1u << bitsPerSample) - 1;
+            for (DWORD x = width; x-- > 0;)
+                dst[x] = (BYTE)((row[x / per] >> ((per - 1 - x % per) * bitsPerSample)) & mask);
+        } else {
+            size_t bytes = ((size_t)width * head.biBitCount + 7) / 8;
+            memcpy(dst, row, std::min<size_t>(bytes, info.effWidth));
+        }
+        return;
+    }
+    BYTE* a = alpha ? alpha + (size_t)y * width : NULL;
+    if (samples == 2) {
+        for (DWORD x = 0; x < width; ++x) {
+            dst[x] = row[2 * x];
+            if (a) a[x] = row[2 * x + 1];
+        }
+        return;
+    }
+    for (DWORD x = 0; x < width; ++x) {
+        const BYTE* s = row + (size_t)x * samples;
+        BYTE* d = dst + 3 * x;
+        if (lab) {
+            LabToBgr(s[0], (signed char)s[1], (signed char)s[2], d);
+        } else {
+            d[0] = s[2];
+            d[1] = s[1];
+            d[2] = s[0];
+        }
+        if (a && samples == 4) a[x] = s[3];
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+bool CDibImageTIF::Encode(CDibFile* stream, bool append)
+{
+    if (EncodeSafeCheck(stream)) {
+        CloseHandle();
+        return false;
+    }
+    try {
+        if (!m_tif) {
+            // An empty stream (a file opened for writing only) is written
+            // from scratch; anything else gets the pages appended.
+            m_tif = TiffStreamOpen(stream, stream->Size() > 0 ? "a" : "w");
+            if (!m_tif) throw "initialization fail";
+        }
+        m_multipage = append || m_pages > 0;
+        ++m_pages;
+        if (!EncodeBody(m_tif, m_multipage, m_pages, m_pages)) throw "Error saving TIFF file";
+        if (append) {
+            if (!TIFFWriteDirectory(m_tif)) throw "Error saving TIFF directory";
+        } else if (!CloseHandle()) {
+            throw "Error saving TIFF file";
+        }
+        return true;
+    } catch (const char* text) {
+        CopyErrorText(info.lastError, text);
+        CloseHandle();
+        return false;
+    }
+}
+
+bool CDibImageTIF::Encode(CDibFile* stream, CDibImage** pages, int count)
+{
+    if (!stream) {
+        CopyErrorText(info.lastError, "invalid file pointer");
+        return false;
+    }
+    if (!pages || count <= 0) {
+        CopyErrorText(info.lastError, "multipage TIFF, no images!");
+        return false;
+    }
+    // libtiff reads earlier directories back to link a new one, which a file
+    // opened for writing only cannot give: the pages are put together in
+    // memory and then written out whole.
+    CDibMemFile memory;
+    if (!memory.Open()) {
+        CopyErrorText(info.lastError, "Error saving TIFF file");
+        return false;
+    }
+    CDibImageTIF work;
+    for (int i = 0; i < count; ++i) {
+        if (!pages[i]) {
+            CopyErrorText(info.lastError, "Bad image pointer");
+            return false;
+        }
+        work.Ghost(pages[i]);
+        if (!work.Encode(&memory, true)) {
+            CopyErrorText(info.lastError, "Error saving TIFF file");
+            return false;
+        }
+    }
+    const size_t size = (size_t)memory.Size();
+    if (!work.CloseHandle() || stream->Write(memory.GetBuffer(false), 1, size) != size) {
+        CopyErrorText(info.lastError, "Error saving TIFF file");
+        return false;
+    }
+    return true;
+}
+
+bool CDibImageTIF::EncodeBody(TIFF* tif, bool multipage, int page, int pages)
+{
+    const DWORD width = head.biWidth, height = head.biHeight;
+    const WORD bpp = head.biBitCount;
+    const bool colour = bpp == 24;
+    uint16_t samples = colour ? (alpha ? 4 : 3) : (bpp == 8 && alpha ? 2 : 1);
+    const uint16_t bitsPerSample = colour ? 8 : bpp;
+    const RGBQUAD* pal = GetPalette();
+
+    uint16_t photometric;
+    bool invert = false;
+    if (bpp == 1) {
+        // Bit 0 is written as the brighter colour.
+        invert = pal && CompareColors(&pal[0], &pal[1]) < 0;
+        photometric = PHOTOMETRIC_MINISWHITE;
+    } else if (bpp == 4 || bpp == 8) {
+        photometric = IsGrayScale() ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_PALETTE;
+    } else {
+        photometric = PHOTOMETRIC_RGB;
+    }
+
+    uint32_t compression = info.encodeOption;
+    if (!compression)
+        compression = bpp == 1 ? COMPRESSION_CCITTFAX4 : bpp == 8 ? COMPRESSION_PACKBITS
+                      : colour ? COMPRESSION_JPEG : COMPRESSION_NONE;
+
+    bool ok = TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width) && TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height) &&
+              TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples) &&
+              TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bitsPerSample) &&
+              TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, photometric) &&
+              TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
+              TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) &&
+              TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) &&
+              TIFFSetField(tif, TIFFTAG_XRESOLUTION, (float)info.xDPI) &&
+              TIFFSetField(tif, TIFFTAG_YRESOLUTION, (float)info.yDPI) &&
+              TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
+    if (!ok) return false;
+    if (samples == 2 || samples == 4) {
+        // The last sample is alpha, not a colour channel.
+        uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
+    }
+    if (multipage) {
+        char name[32];
+        snprintf(name, sizeof name, "Page %d", page);
+        TIFFSetField(tif, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
+        TIFFSetField(tif, TIFFTAG_PAGENUMBER, (uint16_t)page, (uint16_t)pages);
+        TIFFSetField(tif, TIFFTAG_PAGENAME, name);
+    } else {
+        TIFFSetField(tif, TIFFTAG_SUBFILETYPE, 0);
+    }
+    if (photometric == PHOTOMETRIC_PALETTE) {
+        std::vector<uint16_t> map(3 * 256, 0);
+        for (DWORD i = 0; i < head.biClrUsed && i < 256; ++i) {
+            map[i] = (uint16_t)(pal[i].rgbRed * 257);
+            map[256 + i] = (uint16_t)(pal[i].rgbGreen * 257);
+            map[512 + i] = (uint16_t)(pal[i].rgbBlue * 257);
+        }
+        TIFFSetField(tif, TIFFTAG_COLORMAP, map.data(), map.data() + 256, map.data() + 512);
+    }
+    uint32_t rowsPerStrip = TIFFDefaultStripSize(tif, 0);
+    if (compression == COMPRESSION_LZW) TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    if (compression == COMPRESSION_JPEG) {
+        TIFFSetField(tif, TIFFTAG_JPEGQUALITY, (int)info.jpegQuality);
+        rowsPerStrip = (rowsPerStrip + 7) / 8 * 8;
+    }
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+
+    std::vector<BYTE> row((size_t)width * 4 + info.effWidth);
+    for (DWORD y = height; y-- > 0;) {
+        const BYTE* src = GetBits(y);
+        const BYTE* a = alpha ? alpha + (size_t)y * width : NULL;
+        BYTE* out = row.data();
+        if (samples == 1) {
+            memcpy(out, src, info.effWidth);
+            if (invert)
+                for (DWORD i = 0; i < info.effWidth; ++i) out[i] = (BYTE)~out[i];
+        } else if (samples == 2) {
+            for (DWORD x = 0; x < width; ++x) out[2 * x] = src[x], out[2 * x + 1] = a[x];
+        } else {
+            for (DWORD x = 0; x < width; ++x, src += 3) {
+                *out++ = src[2];
+                *out++ = src[1];
+                *out++ = src[0];
+                if (samples == 4) *out++ = a[x];
+            }
+        }
+        if (TIFFWriteScanline(tif, row.data(), height - 1 - y, 0) < 0) return false;
+    }
+    return true;
+}

@@ -1,0 +1,75 @@
+// CDibReader: checked reads from a CDibFile for the self-made decoders.
+// Every read either delivers all its bytes or throws the codec's error text.
+#pragma once
+
+#include "DibFile.h"
+
+#include <cstring>
+
+// Codecs throw their error texts as `const char*` and catch them at their
+// entry; this copies one into a last-error field of 256 bytes.
+inline void CopyErrorText(char* lastError, const char* text)
+{
+    strncpy(lastError, text ? text : "", 255);
+    lastError[255] = 0;
+}
+
+class CDibReader {
+public:
+    // shortReadError is thrown (as const char*) when the stream ends early.
+    CDibReader(CDibFile* stream, const char* shortReadError)
+        : m_stream(stream), m_error(shortReadError) {}
+
+    void Read(void* buffer, size_t bytes)
+    {
+        if (bytes && m_stream->Read(buffer, 1, bytes) != bytes) throw m_error;
+    }
+    BYTE U8()
+    {
+        BYTE b;
+        Read(&b, 1);
+        return b;
+    }
+    WORD U16LE()
+    {
+        BYTE b[2];
+        Read(b, 2);
+        return (WORD)(b[0] | (b[1] << 8));
+    }
+    DWORD U32LE()
+    {
+        BYTE b[4];
+        Read(b, 4);
+        return (DWORD)b[0] | ((DWORD)b[1] << 8) | ((DWORD)b[2] << 16) | ((DWORD)b[3] << 24);
+    }
+    WORD U16BE()
+    {
+        BYTE b[2];
+        Read(b, 2);
+        return (WORD)((b[0] << 8) | b[1]);
+    }
+    DWORD U32BE()
+    {
+        BYTE b[4];
+        Read(b, 4);
+        return ((DWORD)b[0] << 24) | ((DWORD)b[1] << 16) | ((DWORD)b[2] << 8) | (DWORD)b[3];
+    }
+    // Moves forward (or back, for a negative count) from the current position.
+    void Skip(LONG bytes)
+    {
+        if (bytes == 0) return;
+        if (bytes > Remaining() || !m_stream->Seek(bytes, 1)) throw m_error;
+    }
+    // Bytes between the position and the end of the stream (0 past the end).
+    LONG Remaining()
+    {
+        LONG size = m_stream->Size();
+        LONG pos = m_stream->Tell();
+        return (size < 0 || pos < 0 || pos >= size) ? 0 : size - pos;
+    }
+    CDibFile* Stream() const { return m_stream; }
+
+private:
+    CDibFile* m_stream;
+    const char* m_error;
+};

@@ -1,0 +1,83 @@
+// CDibImage::Resample: choosing the method, the alpha plane by nearest
+// neighbour, and the nearest-neighbour method itself.
+#include "DibImage.h"
+#include "DibResample.h"
+#include "DibRows.h"
+
+#include <cstring>
+#include <vector>
+
+float CDibImage::b3spline(float x) { return resample::B3Spline(x); }
+
+bool CDibImage::Resample(LONG newx, LONG newy, int mode, CDibImage* dst)
+{
+    if (!dib || newx <= 0 || newy <= 0) return false;
+    if (newx == head.biWidth && newy == head.biHeight) {
+        if (dst) dst->Copy(*this, true, true, true);
+        return true;
+    }
+    resample::Job job;
+    job.xScale = float(head.biWidth) / float(newx);
+    job.yScale = float(head.biHeight) / float(newy);
+    CDibImage tmp;
+    if (!dibrows::CreateWithInfo(tmp, *this, DWORD(newx), DWORD(newy), head.biBitCount)) return false;
+    if (alpha) {
+        tmp.AlphaCreate();
+        if (!tmp.AlphaIsValid()) return false;
+    }
+    job.src = this;
+    job.dst = &tmp;
+    job.self = this;
+
+    long done;
+    if (mode == 1) done = resample::Nearest(job);
+    else if (mode == 2) done = resample::Bicubic(job);
+    else if (head.biBitCount == 24 && newx < head.biWidth && newy < head.biHeight) done = resample::AreaAverage(job);
+    else done = resample::Bilinear(job);
+    dibrows::ClearRowsFrom(tmp, done);
+
+    if (alpha) {
+        // Nearest neighbour in every mode; positions outside read 0.
+        const LONG w = head.biWidth, h = head.biHeight;
+        std::vector<LONG> sx(static_cast<size_t>(newx));
+        for (LONG x = 0; x < newx; x++) sx[x] = LONG(float(x) * job.xScale);
+        BYTE* out = tmp.AlphaGetBits();
+        for (LONG y = 0; y < newy; y++) {
+            const LONG sy = LONG(float(y) * job.yScale);
+            const BYTE* row = sy < h ? alpha + size_t(sy) * w : NULL;
+            for (LONG x = 0; x < newx; x++) *out++ = row && sx[x] < w ? row[sx[x]] : 0;
+        }
+    }
+    dibrows::Deliver(tmp, this, dst);
+    return true;
+}
+
+namespace resample {
+
+long Nearest(const Job& job)
+{
+    const CDibImage& src = *job.src;
+    CDibImage& dst = *job.dst;
+    const long w = long(src.GetWidth()), h = long(src.GetHeight());
+    const long nw = long(dst.GetWidth()), nh = long(dst.GetHeight());
+    std::vector<long> sx(size_t(nw), 0);
+    for (long x = 0; x < nw; x++) sx[x] = long(float(x) * job.xScale);
+
+    // Straight byte copies when every sample lies inside a 24-bit source
+    // (the positions only grow, so the last ones decide).
+    const bool raw = src.GetBpp() == 24 && sx[nw - 1] < w && long(float(nh - 1) * job.yScale) < h;
+    for (long y = 0; y < nh; y++) {
+        if (!StartRow(job, y, nh)) return y;
+        const long sy = long(float(y) * job.yScale);
+        if (raw) {
+            const BYTE* s = dibrows::Row(src, sy);
+            BYTE* d = dibrows::Row(dst, y);
+            for (long x = 0; x < nw; x++, d += 3) memcpy(d, s + size_t(sx[x]) * 3, 3);
+        } else {
+            for (long x = 0; x < nw; x++) dst.SetPixelColor(LONG(x), LONG(y), src.GetPixelColor(LONG(sx[x]), LONG(sy)));
+        }
+    }
+    return nh;
+}
+
+} // namespace resample

@@ -1,0 +1,56 @@
+// Internal to Resample: the four methods, each filling a picture of the new
+// size from the source, and the B-spline weight they share.
+#pragma once
+
+#include "DibImage.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace resample {
+
+struct Job {
+    const CDibImage* src;
+    CDibImage* dst;         // the new picture, of the new size and the source's depth
+    float xScale, yScale;   // source width / new width, source height / new height
+    CDibImage* self;        // receives progress, and asks to stop by its escape value
+};
+
+// Each returns the destination rows it finished: all of them, unless the
+// escape value stopped it.
+long Nearest(const Job& job);
+long Bicubic(const Job& job);
+long Bilinear(const Job& job);
+long AreaAverage(const Job& job);   // 24-bit pictures shrinking in both directions
+
+// Cubic B-spline weight of distance x.
+inline float B3Spline(float x)
+{
+    const float t[4] = {x + 2.0f, x + 1.0f, x, x - 1.0f};
+    float p[4];
+    for (int i = 0; i < 4; i++) p[i] = t[i] > 0.0f ? t[i] * t[i] * t[i] : 0.0f;
+    return (p[0] - 4.0f * p[1] + 6.0f * p[2] - 4.0f * p[3]) * 0.16666667f;
+}
+
+// Starts a destination row: reports progress, and false when asked to stop.
+inline bool StartRow(const Job& job, long row, long rows)
+{
+    job.self->SetProgress(LONG(100 * (long long)row / rows));
+    return job.self->GetEscape() == 0;
+}
+
+#if defined(__SSE2__)
+// Writes the blue, green and red lanes of v, truncated and kept to 0..255,
+// as the three bytes of a 24-bit pixel.
+inline void StoreTruncated(__m128 v, BYTE* d)
+{
+    const __m128i i = _mm_cvttps_epi32(v);
+    const int px = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(i, i), i));
+    d[0] = BYTE(px);
+    d[1] = BYTE(px >> 8);
+    d[2] = BYTE(px >> 16);
+}
+#endif
+
+} // namespace resample

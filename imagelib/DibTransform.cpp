@@ -1,0 +1,192 @@
+// CDibImage: vertical flip, horizontal mirror, quarter and half turns. Flip
+// and Mirror work in place; the turns build a new picture.
+#include "DibImage.h"
+#include "DibRowKernels.h"
+#include "DibRows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+using dibrows::RawIndex;
+using dibrows::RawSetIndex;
+using dibrows::Row;
+
+namespace {
+
+// Flip and Mirror rebuild the picture as a copy without its selection mask:
+// the mask goes (its box stays in the info record), all colours count as
+// important again and the nearest-colour cache is dropped.
+void ForgetAsRebuilt(BITMAPINFOHEADER& head, ImageInfo& info, BYTE*& selection, void* dib)
+{
+    free(selection);
+    selection = NULL;
+    head.biClrImportant = 0;
+    memcpy(dib, &head, sizeof(head));
+    info.lastValid = false;
+}
+
+// Copies the source's pixel (x, y) of E bytes to where a quarter turn puts it:
+// left, (height - 1 - y, x); right, (y, width - 1 - x). Tiles keep both
+// pictures' rows in cache.
+template <int E>
+void TurnQuarter(const CDibImage& src, const BYTE* sbits, size_t sstride, BYTE* dbits, size_t dstride, bool left,
+                 CDibImage& progress)
+{
+    const int64_t w = src.GetWidth(), h = src.GetHeight();
+    const int64_t tile = 64;
+    for (int64_t y0 = 0; y0 < h; y0 += tile) {
+        progress.SetProgress(LONG(100 * y0 / h));
+        const int64_t y1 = std::min(y0 + tile, h);
+        for (int64_t x0 = 0; x0 < w; x0 += tile) {
+            const int64_t x1 = std::min(x0 + tile, w);
+            for (int64_t x = x0; x < x1; x++) {
+                BYTE* drow = dbits + size_t(left ? x : w - 1 - x) * dstride;
+                const BYTE* s = sbits + size_t(y0) * sstride + size_t(x) * E;
+                for (int64_t y = y0; y < y1; y++, s += sstride) {
+                    BYTE* d = drow + size_t(left ? h - 1 - y : y) * E;
+                    if (E == 1) *d = *s;
+                    else memcpy(d, s, E);
+                }
+            }
+        }
+    }
+}
+
+// Quarter turn of 1- and 4-bit pixels by index, on the raw rows.
+void TurnQuarterIndexed(const CDibImage& src, CDibImage& dst, bool left)
+{
+    const int64_t w = src.GetWidth(), h = src.GetHeight();
+    const int bpp = src.GetBpp();
+    if (bpp == 1) dst.Clear(0);
+    for (int64_t y = 0; y < h; y++) {
+        const BYTE* srow = Row(src, y);
+        for (int64_t x = 0; x < w; x++) {
+            const BYTE i = RawIndex(srow, x, bpp);
+            if (bpp == 1 && !i) continue;
+            if (left) RawSetIndex(Row(dst, x), h - 1 - y, bpp, i);
+            else RawSetIndex(Row(dst, w - 1 - x), y, bpp, i);
+        }
+    }
+}
+
+// Reverses the order of the pixels of a row in place.
+void ReverseRow(BYTE* row, int64_t w, int bpp)
+{
+    if (bpp == 8) {
+        std::reverse(row, row + w);
+    } else if (bpp == 24) {
+        rowkernels::Reverse24(row, long(w));
+    } else {
+        for (int64_t lo = 0, hi = w - 1; lo < hi; lo++, hi--) {
+            const BYTE a = RawIndex(row, lo, bpp);
+            RawSetIndex(row, lo, bpp, RawIndex(row, hi, bpp));
+            RawSetIndex(row, hi, bpp, a);
+        }
+    }
+}
+
+} // namespace
+
+bool CDibImage::Flip()
+{
+    if (!dib) return false;
+    const size_t stride = info.effWidth;
+    BYTE* spare = static_cast<BYTE*>(malloc(stride ? stride : 1));
+    if (!spare) return false;
+    for (LONG lo = 0, hi = head.biHeight - 1; lo < hi; lo++, hi--) {
+        BYTE* a = Row(*this, lo);
+        BYTE* b = Row(*this, hi);
+        memcpy(spare, a, stride);
+        memcpy(a, b, stride);
+        memcpy(b, spare, stride);
+    }
+    free(spare);
+    AlphaFlip();
+    ForgetAsRebuilt(head, info, selection, dib);
+    return true;
+}
+
+bool CDibImage::Mirror()
+{
+    if (!dib) return false;
+    for (LONG y = 0; y < head.biHeight; y++) ReverseRow(Row(*this, y), head.biWidth, head.biBitCount);
+    AlphaMirror();
+    ForgetAsRebuilt(head, info, selection, dib);
+    return true;
+}
+
+namespace {
+
+// RotateLeft and RotateRight: a picture of swapped size with the image's
+// info, its pixels and alpha plane turned; no selection mask.
+bool QuarterTurn(CDibImage& self, const BYTE* alphaPlane, CDibImage& tmp, bool left)
+{
+    const DWORD w = self.GetWidth(), h = self.GetHeight();
+    if (!dibrows::CreateWithInfo(tmp, self, h, w, self.GetBpp())) return false;
+    if (alphaPlane) {
+        tmp.AlphaCreate();
+        if (!tmp.AlphaIsValid()) return false;
+    }
+    const size_t ss = self.GetEffWidth(), ds = tmp.GetEffWidth();
+    switch (self.GetBpp()) {
+    case 24: TurnQuarter<3>(self, self.GetBits(0), ss, tmp.GetBits(0), ds, left, self); break;
+    case 8: TurnQuarter<1>(self, self.GetBits(0), ss, tmp.GetBits(0), ds, left, self); break;
+    default: TurnQuarterIndexed(self, tmp, left); break;
+    }
+    if (alphaPlane) TurnQuarter<1>(self, alphaPlane, w, tmp.AlphaGetBits(), h, left, self);
+    return true;
+}
+
+} // namespace
+
+bool CDibImage::RotateLeft(CDibImage* dst)
+{
+    if (!dib) return false;
+    CDibImage tmp;
+    if (!QuarterTurn(*this, alpha, tmp, true)) return false;
+    dibrows::Deliver(tmp, this, dst);
+    return true;
+}
+
+bool CDibImage::RotateRight(CDibImage* dst)
+{
+    if (!dib) return false;
+    CDibImage tmp;
+    if (!QuarterTurn(*this, alpha, tmp, false)) return false;
+    dibrows::Deliver(tmp, this, dst);
+    return true;
+}
+
+bool CDibImage::Rotate180(CDibImage* dst)
+{
+    if (!dib) return false;
+    const LONG w = head.biWidth, h = head.biHeight;
+    CDibImage tmp;
+    if (!dibrows::CreateWithInfo(tmp, *this, w, h, head.biBitCount)) return false;
+    if (alpha) {
+        tmp.AlphaCreate();
+        if (!tmp.AlphaIsValid()) return false;
+    }
+    const size_t rowBytes = head.biBitCount >= 8 ? size_t(w) * (head.biBitCount / 8) : info.effWidth;
+    for (LONG y = 0; y < h; y++) {
+        info.progress = LONG(100 * int64_t(y) / h);
+        BYTE* drow = Row(tmp, h - 1 - y);
+        if (head.biBitCount >= 8) {
+            memcpy(drow, Row(*this, y), rowBytes);
+            ReverseRow(drow, w, head.biBitCount);
+        } else {
+            const BYTE* srow = Row(*this, y);
+            for (LONG x = 0; x < w; x++)
+                RawSetIndex(drow, w - 1 - x, head.biBitCount, RawIndex(srow, x, head.biBitCount));
+        }
+        if (alpha) {
+            BYTE* da = tmp.AlphaGetBits() + size_t(h - 1 - y) * w;
+            memcpy(da, alpha + size_t(y) * w, size_t(w));
+            std::reverse(da, da + w);
+        }
+    }
+    dibrows::Deliver(tmp, this, dst);
+    return true;
+}

@@ -1,0 +1,85 @@
+// ExifRecord and CExifReader: camera data from the marker segments at the head
+// of a JPEG stream (EXIF block, frame header, comment). Reads only.
+#pragma once
+
+#include "WinTypes.h"
+
+#include <vector>
+
+class CDibFile;
+
+struct ExifRecord {
+    char exifVersion[5];
+    char make[32];
+    char model[40];
+    char dateTime[20];
+    LONG height;
+    LONG width;
+    LONG orientation;           // 1-8, 0 when absent or out of range
+    LONG isColor;
+    LONG process;               // start-of-frame marker code
+    LONG flashFired;
+    float focalLength;
+    float exposureTime;
+    float fNumber;
+    float subjectDistance;
+    float sensorWidth;          // inches
+    float exposureBias;
+    LONG lightSource;
+    LONG meteringMode;
+    LONG exposureProgram;
+    LONG isoSpeed;
+    LONG compressedBitsPerPixel;
+    float focalPlaneXRes;
+    float focalPlaneYRes;
+    float focalPlaneUnit;       // length of the unit in inches
+    float xResolution;
+    float yResolution;
+    float resolutionUnit;       // length of the unit in inches
+    float brightness;
+    char comment[1000];
+    BYTE* thumbnail;            // valid only while the reader that set it lives
+    DWORD thumbnailSize;
+    bool isExif;
+};
+
+class CExifReader {
+public:
+    // target may be null: the reader then owns a zeroed record of its own.
+    explicit CExifReader(ExifRecord* target);
+    ~CExifReader();
+    CExifReader(const CExifReader&) = delete;
+    CExifReader& operator=(const CExifReader&) = delete;
+
+    // Scans the segments up to the start of scan; true when it got there.
+    bool ReadSections(CDibFile* stream);
+    // block: the APP1 bytes after its length field; length: the segment length.
+    bool ParseExifBlock(BYTE* block, DWORD length);
+
+    const ExifRecord& Record() const { return *m_record; }
+    const char* GetLastError() const { return m_error; }
+
+private:
+    struct Section {
+        std::vector<BYTE> data;  // the segment from its two length bytes on
+        int marker;
+    };
+
+    bool Fail(const char* text);
+    bool WalkIfd(DWORD dirOffset, BYTE* base, DWORD length);
+    double TagValue(const BYTE* value, int format) const;
+    void StoreComment(const BYTE* segment, DWORD size);
+    void ReadFrameHeader(const BYTE* segment, int marker);
+    static WORD ReadU16Be(const BYTE* p);
+    WORD ReadU16(const BYTE* p) const;
+    DWORD ReadU32(const BYTE* p) const;
+    LONG ReadS32(const BYTE* p) const;
+
+    ExifRecord* m_record;
+    bool m_ownsRecord;
+    char m_error[256];
+    LONG m_largestDimension;
+    int m_motorola;
+    std::vector<Section> m_sections;
+    std::vector<DWORD> m_walked;  // directories entered, against link cycles
+};

@@ -1,0 +1,167 @@
+// JPEG-2000 through OpenJPEG, reading and writing a CDibFile through
+// OpenJPEG's own stream procedures.
+#include "ComponentImage.h"
+#include "DibFile.h"
+
+#include <openjpeg.h>
+
+#include <cstring>
+
+namespace {
+
+// OpenJPEG counts positions from where it started on the stream.
+struct J2kStreamState {
+    CDibFile* file;
+    LONG base;
+};
+
+OPJ_SIZE_T J2kStreamRead(void* buffer, OPJ_SIZE_T n, void* user)
+{
+    J2kStreamState* s = static_cast<J2kStreamState*>(user);
+    size_t got = s->file->Read(buffer, 1, n);
+    return got ? (OPJ_SIZE_T)got : (OPJ_SIZE_T)-1;
+}
+
+OPJ_SIZE_T J2kStreamWrite(void* buffer, OPJ_SIZE_T n, void* user)
+{
+    J2kStreamState* s = static_cast<J2kStreamState*>(user);
+    // A short write is an error to OpenJPEG only as -1; 0 would make it retry.
+    return s->file->Write(buffer, 1, n) == n ? n : (OPJ_SIZE_T)-1;
+}
+
+OPJ_OFF_T J2kStreamSkip(OPJ_OFF_T n, void* user)
+{
+    J2kStreamState* s = static_cast<J2kStreamState*>(user);
+    if (n < -0x7FFFFFFFLL || n > 0x7FFFFFFFLL || !s->file->Seek((LONG)n, 1)) return -1;
+    return n;
+}
+
+OPJ_BOOL J2kStreamSeek(OPJ_OFF_T position, void* user)
+{
+    J2kStreamState* s = static_cast<J2kStreamState*>(user);
+    if (position < 0 || position > 0x7FFFFFFFLL - s->base) return OPJ_FALSE;
+    return s->file->Seek(s->base + (LONG)position, 0) ? OPJ_TRUE : OPJ_FALSE;
+}
+
+void J2kQuiet(const char*, void*) {}
+
+// The OpenJPEG objects of one call, released however it ends.
+struct J2kSession {
+    J2kStreamState state;
+    opj_stream_t* stream = nullptr;
+    opj_codec_t* codec = nullptr;
+    opj_image_t* image = nullptr;
+
+    J2kSession(CDibFile* file, bool input) : state{file, file->Tell()}
+    {
+        stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, input ? OPJ_TRUE : OPJ_FALSE);
+        if (!stream) return;
+        opj_stream_set_user_data(stream, &state, nullptr);
+        if (input) {
+            LONG size = file->Size();
+            opj_stream_set_user_data_length(stream, size > state.base ? (OPJ_UINT64)(size - state.base) : 0);
+            opj_stream_set_read_function(stream, J2kStreamRead);
+        } else {
+            opj_stream_set_write_function(stream, J2kStreamWrite);
+        }
+        opj_stream_set_skip_function(stream, J2kStreamSkip);
+        opj_stream_set_seek_function(stream, J2kStreamSeek);
+    }
+    ~J2kSession()
+    {
+        if (image) opj_image_destroy(image);
+        if (codec) opj_destroy_codec(codec);
+        if (stream) opj_stream_destroy(stream);
+    }
+    J2kSession(const J2kSession&) = delete;
+    J2kSession& operator=(const J2kSession&) = delete;
+
+    void Quiet()
+    {
+        opj_set_info_handler(codec, J2kQuiet, nullptr);
+        opj_set_warning_handler(codec, J2kQuiet, nullptr);
+        opj_set_error_handler(codec, J2kQuiet, nullptr);
+    }
+};
+
+}  // namespace
+
+void ReadJpeg2000(CDibFile* file, ComponentImage& out, bool codestream)
+{
+    J2kSession s(file, true);
+    if (!s.stream) throw "error: cannot open standard input";
+    s.codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
+    if (!s.codec) throw kComponentReadError;
+    s.Quiet();
+    opj_dparameters_t parameters;
+    opj_set_default_decoder_parameters(&parameters);
+    if (!opj_setup_decoder(s.codec, &parameters) || !opj_read_header(s.stream, s.codec, &s.image) || !s.image)
+        throw kComponentReadError;
+    if (s.image->numcomps > 64) throw "error: too much components";
+    // Refuse pictures beyond what the image object can hold before decoding them.
+    const unsigned long long w = s.image->x1 - s.image->x0, h = s.image->y1 - s.image->y0;
+    if (w == 0 || h == 0 || w * h * 24 / 256 > 256000000ull) throw "Can't allocate memory";
+    if (!opj_decode(s.codec, s.stream, s.image) || !opj_end_decompress(s.codec, s.stream)) throw kComponentReadError;
+
+    for (OPJ_UINT32 c = 0; c < s.image->numcomps; ++c) {
+        const opj_image_comp_t& comp = s.image->comps[c];
+        if (!comp.data) throw kComponentReadError;
+        ComponentPlane& plane = AddPlane(out, comp.w, comp.h, (int)comp.prec, comp.sgnd != 0);
+        memcpy(plane.samples.data(), comp.data, plane.samples.size() * sizeof(int32_t));
+    }
+    // YCC colour of equal-sized planes is turned to RGB.
+    if (s.image->color_space == OPJ_CLRSPC_SYCC && out.planes.size() == 3 && out.planes[0].precision <= 8 &&
+        out.planes[1].width == out.planes[0].width && out.planes[1].height == out.planes[0].height &&
+        out.planes[2].width == out.planes[0].width && out.planes[2].height == out.planes[0].height) {
+        const int offset = 1 << (out.planes[0].precision - 1);
+        const int top = (1 << out.planes[0].precision) - 1;
+        auto clamp = [top](double v) { return (int32_t)(v < 0 ? 0 : v > top ? top : v + 0.5); };
+        for (size_t i = 0; i < out.planes[0].samples.size(); ++i) {
+            const double y = out.planes[0].samples[i];
+            const double cb = out.planes[1].samples[i] - (out.planes[1].isSigned ? 0 : offset);
+            const double cr = out.planes[2].samples[i] - (out.planes[2].isSigned ? 0 : offset);
+            out.planes[0].samples[i] = clamp(y + 1.402 * cr);
+            out.planes[1].samples[i] = clamp(y - 0.344136 * cb - 0.714136 * cr);
+            out.planes[2].samples[i] = clamp(y + 1.772 * cb);
+        }
+        out.planes[1].isSigned = out.planes[2].isSigned = false;
+    }
+}
+
+void WriteJpeg2000(CDibFile* file, const ComponentImage& in, bool codestream, double rate)
+{
+    J2kSession s(file, false);
+    if (!s.stream) throw "error: cannot open standard output";
+    const OPJ_UINT32 count = (OPJ_UINT32)in.planes.size();
+    opj_image_cmptparm_t parameters[3];
+    memset(parameters, 0, sizeof parameters);
+    for (OPJ_UINT32 c = 0; c < count; ++c) {
+        parameters[c].dx = parameters[c].dy = 1;
+        parameters[c].w = in.planes[c].width;
+        parameters[c].h = in.planes[c].height;
+        parameters[c].prec = 8;
+    }
+    s.image = opj_image_create(count, parameters, count == 3 ? OPJ_CLRSPC_SRGB : OPJ_CLRSPC_GRAY);
+    if (!s.image) throw "error : jas_image_create";
+    s.image->x1 = in.planes[0].width;
+    s.image->y1 = in.planes[0].height;
+    for (OPJ_UINT32 c = 0; c < count; ++c)
+        memcpy(s.image->comps[c].data, in.planes[c].samples.data(), in.planes[c].samples.size() * sizeof(int32_t));
+
+    s.codec = opj_create_compress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
+    if (!s.codec) throw kComponentWriteError;
+    s.Quiet();
+    opj_cparameters_t cp;
+    opj_set_default_encoder_parameters(&cp);
+    cp.tcp_numlayers = 1;
+    cp.cp_disto_alloc = 1;
+    // The rate keeps that fraction of the raw size; below 1 it is a ratio.
+    cp.tcp_rates[0] = rate >= 1.0 ? 0.0f : (float)(1.0 / (rate > 0.01 ? rate : 0.01));
+    // Small pictures need fewer resolution levels than the default.
+    OPJ_UINT32 smallest = in.planes[0].width < in.planes[0].height ? in.planes[0].width : in.planes[0].height;
+    while (cp.numresolution > 1 && (smallest >> (cp.numresolution - 1)) == 0) --cp.numresolution;
+    if (!opj_setup_encoder(s.codec, &cp, s.image) || !opj_start_compress(s.codec, s.image, s.stream) ||
+        !opj_encode(s.codec, s.stream) || !opj_end_compress(s.codec, s.stream))
+        throw kComponentWriteError;
+    if (!file->Flush()) throw kComponentWriteError;
+}

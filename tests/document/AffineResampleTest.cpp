@@ -1,0 +1,161 @@
+// TransformImage: the fixed-point inverse walk and its three samplers.
+#include "AffineResample.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+RGBQUAD Q(BYTE r, BYTE g, BYTE b) { return RGBQUAD{b, g, r, 0}; }
+
+// Colour of (x, y) with y counted from the top.
+RGBQUAD TopDown(const CDibImage& img, LONG x, LONG y) { return img.GetPixelColor(x, LONG(img.GetHeight()) - 1 - y); }
+BYTE AlphaTopDown(const CDibImage& img, LONG x, LONG y) { return img.AlphaGet(x, LONG(img.GetHeight()) - 1 - y); }
+
+// A picture whose pixel (x, y from the top) has red 10x + 1 and green 10y + 1.
+std::unique_ptr<CDibImage> Numbered(DWORD w, DWORD h)
+{
+    std::unique_ptr<CDibImage> img(new CDibImage(w, h, 24));
+    for (LONG y = 0; y < LONG(h); y++)
+        for (LONG x = 0; x < LONG(w); x++) img->SetPixelColor(x, LONG(h) - 1 - y, Q(BYTE(10 * x + 1), BYTE(10 * y + 1), 7));
+    return img;
+}
+
+const float kIdentity[6] = {1, 0, 0, 1, 0, 0};
+
+TEST(AffineResample, IdentityShiftsByOnePixelAndLeavesTheLastColumnAndRowEmpty)
+{
+    for (int quality : {kAffineNearest, kAffineBilinear, kAffineBicubic}) {
+        auto src = Numbered(4, 3);
+        CDibImage dst;
+        TransformImage(src.get(), &dst, kIdentity, quality);
+        ASSERT_EQ(dst.GetWidth(), 4u);
+        ASSERT_EQ(dst.GetHeight(), 3u);
+        ASSERT_TRUE(dst.AlphaIsValid());
+        EXPECT_EQ(TopDown(dst, 0, 0).rgbRed, 11) << quality;   // source (1, 1)
+        EXPECT_EQ(TopDown(dst, 0, 0).rgbGreen, 11) << quality;
+        EXPECT_EQ(AlphaTopDown(dst, 0, 0), 255) << quality;
+        for (LONG y = 0; y < 3; y++) {
+            EXPECT_EQ(AlphaTopDown(dst, 3, y), 0);
+            EXPECT_EQ(TopDown(dst, 3, y).rgbRed, 0);
+        }
+        for (LONG x = 0; x < 4; x++) EXPECT_EQ(AlphaTopDown(dst, x, 2), 0);
+    }
+}
+
+TEST(AffineResample, ScaleTwoDoublesTheSize)
+{
+    auto src = Numbered(2, 2);
+    CDibImage dst;
+    const float m[6] = {2, 0, 0, 2, 0, 0};
+    TransformImage(src.get(), &dst, m, kAffineNearest);
+    EXPECT_EQ(dst.GetWidth(), 4u);
+    EXPECT_EQ(dst.GetHeight(), 4u);
+    // Destination (0, 0) reads source position (0.5, 0.5): pixel (0, 0).
+    EXPECT_EQ(TopDown(dst, 0, 0).rgbRed, 1);
+    EXPECT_EQ(TopDown(dst, 1, 0).rgbRed, 11);
+    EXPECT_EQ(TopDown(dst, 0, 1).rgbGreen, 11);
+}
+
+TEST(AffineResample, RefusedInputsLeaveTheDestinationAlone)
+{
+    auto src = Numbered(4, 3);
+    CDibImage dst(5, 5, 8);
+    const float thin[6] = {0.1f, 0, 0, 1, 0, 0};
+    const float singular[6] = {1, 2, 2, 4, 0, 0};
+    TransformImage(src.get(), &dst, thin, kAffineBicubic);
+    TransformImage(src.get(), &dst, singular, kAffineBicubic);
+    TransformImage(src.get(), &dst, nullptr, kAffineBicubic);
+    TransformImage(src.get(), src.get(), kIdentity, kAffineBicubic);
+    TransformImage(nullptr, &dst, kIdentity, kAffineBicubic);
+    CDibImage empty;
+    TransformImage(&empty, &dst, kIdentity, kAffineBicubic);
+    EXPECT_EQ(dst.GetWidth(), 5u);
+    EXPECT_EQ(dst.GetBpp(), 8);
+    EXPECT_EQ(src->GetWidth(), 4u);
+}
+
+TEST(AffineResample, AHugeScaleFailsTheMemoryGuardWithoutWriting)
+{
+    auto src = Numbered(4, 3);
+    CDibImage dst;
+    const float huge[6] = {1e6f, 0, 0, 1e6f, 0, 0};
+    TransformImage(src.get(), &dst, huge, kAffineNearest);
+    EXPECT_FALSE(dst.IsValid());
+    EXPECT_STREQ(dst.GetLastError(), "DIBIMAGE_MAX_MEMORY exceeded");
+}
+
+TEST(AffineResample, BicubicWeightTable)
+{
+    const int* T = BicubicWeights();
+    EXPECT_EQ(T[0], 256);
+    EXPECT_EQ(T[256], 0);
+    EXPECT_EQ(T[512], 0);
+    for (int t = 257; t < 512; t++) EXPECT_LE(T[t], 0) << t;
+    for (int f = 0; f < 256; f++) {
+        const int sum = T[256 + f] + T[f] + T[256 - f] + T[512 - f];
+        EXPECT_GE(sum, 256) << f;
+        EXPECT_LE(sum, 258) << f;
+        if (f == 0) EXPECT_EQ(sum, 256);
+    }
+}
+
+TEST(AffineResample, BicubicKeepsWhiteAndMayBrightenGrey)
+{
+    for (BYTE level : {BYTE(255), BYTE(128)}) {
+        CDibImage src(20, 20, 24);
+        src.Clear(level);
+        CDibImage dst;
+        const float m[6] = {1.3f, 0.2f, -0.2f, 1.3f, 0, 0};
+        TransformImage(&src, &dst, m, kAffineBicubic);
+        // The middle of the destination lies well inside the source.
+        const LONG cx = LONG(dst.GetWidth()) / 2, cy = LONG(dst.GetHeight()) / 2;
+        const RGBQUAD c = TopDown(dst, cx, cy);
+        EXPECT_EQ(AlphaTopDown(dst, cx, cy), 255);
+        if (level == 255) {
+            EXPECT_EQ(c.rgbRed, 255);
+        } else {
+            EXPECT_GE(c.rgbRed, 128);
+            EXPECT_LE(c.rgbRed, 131);
+        }
+    }
+}
+
+TEST(AffineResample, BilinearBlendsTheSourceEdgeTowardTransparency)
+{
+    CDibImage src(4, 4, 24);
+    src.Clear(200);
+    src.AlphaCreate();
+    src.AlphaSet(BYTE(255));
+    CDibImage dst;
+    const float half[6] = {1, 0, 0, 1, -0.5f, -0.5f};
+    TransformImage(&src, &dst, half, kAffineBilinear);
+    ASSERT_TRUE(dst.IsValid());
+    // Inside: opaque; in the last sampled column the right neighbour lies
+    // outside, alpha 0, so the blend is partly transparent.
+    const LONG w = LONG(dst.GetWidth());
+    EXPECT_EQ(AlphaTopDown(dst, 0, 0), 255);
+    bool partial = false;
+    for (LONG x = 0; x < w; x++) {
+        const BYTE a = AlphaTopDown(dst, x, 0);
+        if (a > 0 && a < 255) partial = true;
+    }
+    EXPECT_TRUE(partial);
+}
+
+TEST(AffineResample, PaletteSourcesGiveTheirColours)
+{
+    CDibImage src(3, 3, 8);
+    src.SetPaletteColor(0, 0, 0, 0);
+    src.SetPaletteColor(5, 250, 20, 30);
+    for (LONG y = 0; y < 3; y++)
+        for (LONG x = 0; x < 3; x++) src.SetPixelIndex(x, y, 5);
+    CDibImage dst;
+    TransformImage(&src, &dst, kIdentity, kAffineNearest);
+    EXPECT_EQ(dst.GetBpp(), 24);
+    EXPECT_EQ(TopDown(dst, 0, 0).rgbRed, 250);
+    EXPECT_EQ(TopDown(dst, 0, 0).rgbBlue, 30);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// Plain Gaussian blur, unsharp mask and alpha composites: direct sums over
+// the kernel for every pixel, through the per-pixel accessors.
+#include "Reference.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ref {
+
+namespace {
+
+std::vector<double> Kernel(double radius, LONG w, LONG h, bool perPixel, int& g)
+{
+    const double r = std::min(radius, std::min(double(h / 2), double(w / 2)));
+    g = int(r);
+    std::vector<double> k(size_t(2 * g + 1));
+    const double f = perPixel ? 0.5 / (double(g) * g) : 0.5 / (r * r);
+    double side = 0;
+    for (int i = 0; i < g; i++) {
+        k[i] = k[2 * g - i] = std::exp(-((i - r) * (i - r)) * f);
+        side += k[i];
+    }
+    k[g] = 1;
+    const double total = 1 + 2 * side;
+    for (double& w8 : k) w8 /= total;
+    return k;
+}
+
+BYTE Channel(const RGBQUAD& c, int i) { return i == 0 ? c.rgbBlue : i == 1 ? c.rgbGreen : c.rgbRed; }
+void SetChannel(RGBQUAD& c, int i, int v) { (i == 0 ? c.rgbBlue : i == 1 ? c.rgbGreen : c.rgbRed) = BYTE(v); }
+
+// Sum over the offsets -g..g that stay inside 0..n-1, renormalised at the edges.
+template <class Get>
+double Convolve(const std::vector<double>& k, int g, LONG at, LONG n, Get get)
+{
+    double sum = 0, wsum = 0;
+    for (int o = -g; o <= g; o++) {
+        if (at + o < 0 || at + o >= n) continue;
+        sum += k[size_t(o + g)] * get(at + o);
+        wsum += k[size_t(o + g)];
+    }
+    return at >= g && at < n - g ? sum : sum / wsum;
+}
+
+int Threshold(int blurred, int source, int t)
+{
+    if (std::abs(blurred - source) <= t) return -1;
+    return blurred > source ? blurred - t : blurred + t;
+}
+
+void PerPixel(const CDibImage& src, CDibImage& dst, double radius, int threshold, int honour)
+{
+    LONG x0 = 0, y0 = 0, w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    if (src.SelectionIsValid() && honour) {
+        RECT box;
+        src.SelectionGetBox(box);
+        x0 = std::min(box.left, box.right), y0 = std::min(box.top, box.bottom);
+        w = std::abs(box.right - box.left), h = std::abs(box.top - box.bottom);
+    }
+    int g;
+    const std::vector<double> k = Kernel(radius, w, h, true, g);
+    CDibImage work(DWORD(w), DWORD(h), src.GetBpp());
+    if (src.IsIndexed()) {
+        work.SetPalette(src.GetPalette(), src.GetNumColors());
+        work.SetClrImportant(src.GetClrImportant());
+    }
+    for (LONG row = 0; row < h; row++)
+        for (LONG col = 0; col < w; col++) {
+            RGBQUAD c = {0, 0, 0, 0};
+            for (int i = 0; i < 3; i++)
+                SetChannel(c, i, Clip(Convolve(k, g, col, w, [&](LONG x) {
+                               return Channel(src.GetPixelColor(x0 + x, y0 + row), i);
+                           })));
+            work.SetPixelColor(col, row, c, false);
+        }
+    for (LONG col = 0; col < w; col++)
+        for (LONG row = 0; row < h; row++) {
+            const LONG x = x0 + col, y = y0 + row;
+            RGBQUAD c = src.GetPixelColor(x, y);
+            for (int i = 0; i < 3; i++) {
+                const double v = Convolve(k, g, row, h, [&](LONG yy) { return Channel(work.GetPixelColor(col, yy), i); });
+                const int moved = Threshold(Clip(v), Channel(c, i), threshold);
+                if (moved >= 0) SetChannel(c, i, moved);
+            }
+            if (!src.SelectionIsValid() || src.SelectionIsInside(x, y)) dst.SetPixelColor(x, y, c, false);
+        }
+}
+
+void Buffer(const CDibImage& src, CDibImage& dst, double radius, int threshold)
+{
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    int g;
+    const std::vector<double> k = Kernel(radius, w, h, false, g);
+    std::vector<BYTE> tmp(size_t(w) * h * 3);
+    for (LONG y = 0; y < h; y++)
+        for (LONG x = 0; x < w; x++)
+            for (int i = 0; i < 3; i++)
+                tmp[(size_t(y) * w + x) * 3 + i] =
+                    Clip(Convolve(k, g, x, w, [&](LONG xx) { return src.GetBits(y)[xx * 3 + i]; }));
+    for (LONG x = 0; x < w; x++)
+        for (LONG y = 0; y < h; y++)
+            for (int i = 0; i < 3; i++) {
+                const double v = Convolve(k, g, y, h, [&](LONG yy) { return tmp[(size_t(yy) * w + x) * 3 + i]; });
+                const int moved = Threshold(Clip(v), src.GetBits(y)[x * 3 + i], threshold);
+                if (moved >= 0) dst.GetBits(y)[x * 3 + i] = BYTE(moved);
+            }
+}
+
+}  // namespace
+
+BYTE Clip(double v) { return BYTE(v <= 0 ? 0 : v >= 255 ? 255 : int(v)); }
+
+void GaussianBlur(const CDibImage& src, CDibImage& dst, double radius, int threshold, int honour)
+{
+    if (radius <= 0) return;
+    CDibImage copy(src);
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    const bool reduce = (w > 1024 || h > 768) && (!src.SelectionIsValid() || !honour);
+    CDibImage planes(dst);
+    if (reduce) {
+        const float sx = 1024.0f / float(w), sy = 768.0f / float(h);
+        const float s = sx / sy < 1 ? sx : sy;
+        const LONG nw = std::max<LONG>(1, LONG(float(w) * s)), nh = std::max<LONG>(1, LONG(float(h) * s));
+        copy.Resample(nw, nh, 2);
+        dst.Resample(nw, nh, 2);
+        radius *= s;
+    }
+    if (copy.IsIndexed() || (copy.SelectionIsValid() && honour)) PerPixel(copy, dst, radius, threshold, honour);
+    else Buffer(copy, dst, radius, threshold);
+    if (reduce) {
+        dst.Resample(w, h, 0);
+        if (planes.SelectionIsValid()) dst.SelectionCopy(planes);
+        if (planes.AlphaIsValid()) dst.AlphaCopy(planes);
+    }
+}
+
+CDibImage Blurred(const CDibImage& src, double radius)
+{
+    CDibImage copy(src);
+    GaussianBlur(src, copy, radius, 0, 1);
+    return copy;
+}
+
+void UnsharpMask(const CDibImage& src, CDibImage& dst, int amount, double radius, int threshold)
+{
+    if (radius <= 0) return;
+    const CDibImage orig(src);
+    dst.Copy(orig, true, true, true);
+    if (orig.IsIndexed() || orig.SelectionIsValid()) {
+        PerPixel(orig, dst, radius, threshold, 1);
+        Each(orig, dst, [&](RGBQUAD& o, LONG x, LONG y) {
+            const RGBQUAD b = dst.GetPixelColor(x, y);
+            for (int i = 0; i < 3; i++)
+                SetChannel(o, i, std::clamp(Channel(o, i) + int((Channel(o, i) - Channel(b, i)) * amount * 0.01), 0, 255));
+            return true;
+        });
+        return;
+    }
+    Buffer(orig, dst, radius, threshold);
+    for (LONG y = 0; y < LONG(orig.GetHeight()); y++)
+        for (LONG i = 0; i < LONG(orig.GetWidth()) * 3; i++) {
+            const int o = orig.GetBits(y)[i], b = dst.GetBits(y)[i];
+            dst.GetBits(y)[i] = Clip(o + amount * 0.01 * (o - b));
+        }
+}
+
+void AlphaCompositeAt(const CDibImage& top, const CDibImage& bottom, CDibImage& out, LONG x, LONG y)
+{
+    if (&out != &bottom) out.Copy(bottom, true, true, true);
+    const LONG wt = LONG(top.GetWidth()), ht = LONG(top.GetHeight());
+    const LONG wb = LONG(bottom.GetWidth()), hb = LONG(bottom.GetHeight());
+    const bool both = top.AlphaIsValid() && bottom.AlphaIsValid();
+    if (both && !out.AlphaIsValid()) {
+        out.AlphaCreate();
+        out.AlphaSet(BYTE(255));
+    }
+    if (x + wt < 0 || hb - y < 0) return;
+    for (LONG by = std::max<LONG>(hb - ht - y, 0); by < std::min(hb - y, hb); by++)
+        for (LONG bx = std::max<LONG>(x, 0); bx < std::min(x + wt, wb); bx++) {
+            const LONG tx = bx - x, ty = by - (hb - ht - y);
+            const RGBQUAD t = top.GetPixelColor(tx, ty);
+            const RGBQUAD b = out.GetPixelColor(bx, by);
+            if (!top.AlphaIsValid()) {
+                out.SetPixelColor(bx, by, t, false);
+                continue;
+            }
+            const int a = top.AlphaGet(tx, ty);
+            const int c = a + 1;
+            RGBQUAD mixed = b;
+            for (int i = 0; i < 3; i++)
+                SetChannel(mixed, i, ((Channel(b, i) * (256 - c)) >> 8) + (Channel(t, i) * c) / 256);
+            if (!both) {
+                if (a == 255) out.SetPixelColor(bx, by, t, false);
+                else if (a != 0) out.SetPixelColor(bx, by, mixed, false);
+                continue;
+            }
+            const int ba = out.AlphaGet(bx, by);
+            if (a == 0) {
+                if (ba == 0) out.AlphaSet(bx, by, 0);
+            } else if (ba == 0 || a == 255) {
+                out.SetPixelColor(bx, by, t, false);
+                out.AlphaSet(bx, by, BYTE(a));
+            } else if (ba == 255) {
+                out.SetPixelColor(bx, by, mixed, false);
+            } else {
+                const int e = ba + 1, f = 256 - (((256 - e) * (256 - c)) >> 8);
+                RGBQUAD m = b;
+                for (int i = 0; i < 3; i++)
+                    SetChannel(m, i, (Channel(t, i) * c + ((Channel(b, i) * (256 - c) * e) >> 8)) / f);
+                out.SetPixelColor(bx, by, m, false);
+                out.AlphaSet(bx, by, BYTE(f - 1));
+            }
+        }
+}
+
+void CompositeBehindAt(const CDibImage& front, const CDibImage& back, CDibImage& out, LONG x, LONG y)
+{
+    if (&out != &front) out.Copy(front, true, true, true);
+    const LONG wb = LONG(back.GetWidth()), hb = LONG(back.GetHeight());
+    const LONG wf = LONG(front.GetWidth()), hf = LONG(front.GetHeight());
+    const bool both = front.AlphaIsValid() && back.AlphaIsValid();
+    if (both && !out.AlphaIsValid()) {
+        out.AlphaCreate();
+        out.AlphaSet(BYTE(255));
+    }
+    if (x + wb < 0 || hf - y < 0) return;
+    for (LONG fy = std::max<LONG>(hf - hb - y, 0); fy < std::min(hf - y, hf); fy++)
+        for (LONG fx = std::max<LONG>(x, 0); fx < std::min(x + wb, wf); fx++) {
+            const LONG bx = fx - x, by = fy - (hf - hb - y);
+            const RGBQUAD bk = back.GetPixelColor(bx, by), fr = out.GetPixelColor(fx, fy);
+            if (!front.AlphaIsValid()) {
+                out.SetPixelColor(fx, fy, bk, false);
+                continue;
+            }
+            const int a = out.AlphaGet(fx, fy), c = a + 1;
+            if (!both) {
+                if (a == 0) {
+                    out.SetPixelColor(fx, fy, bk, false);
+                } else if (a < 255) {
+                    RGBQUAD m = fr;
+                    for (int i = 0; i < 3; i++)
+                        SetChannel(m, i, ((Channel(bk, i) * (256 - c)) >> 8) + (Channel(fr, i) * c) / 256);
+                    out.SetPixelColor(fx, fy, m, false);
+                }
+                continue;
+            }
+            const int b = back.AlphaGet(bx, by);
+            if (a == 0) {
+                if (b == 0) {
+                    out.AlphaSet(fx, fy, 0);
+                } else {
+                    out.SetPixelColor(fx, fy, bk, false);
+                    out.AlphaSet(fx, fy, BYTE(b));
+                }
+            } else if (a == 255 || b == 0) {
+            } else if (b == 255) {
+                RGBQUAD m = fr;
+                for (int i = 0; i < 3; i++)
+                    SetChannel(m, i, ((Channel(bk, i) * (256 - c)) >> 8) + ((Channel(fr, i) * c) >> 8));
+                out.SetPixelColor(fx, fy, m, false);
+                out.AlphaSet(fx, fy, 255);
+            } else {
+                out.AlphaSet(fx, fy, BYTE(255 - (((256 - (b + 1)) * (256 - c)) >> 8)));
+            }
+        }
+}
+
+}  // namespace ref

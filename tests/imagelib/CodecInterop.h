@@ -1,0 +1,151 @@
+// Interoperability helpers of the GIF, TGA, PCX, ICO and WBMP tests: the pixel
+// formulas of the fixtures that make_own_codec_fixtures.sh wrote, and checks
+// that Pillow or ImageMagick read a file written here as the same pixels.
+#pragma once
+
+#include "DibImage.h"
+#include "FormatTestUtil.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace interop {
+
+using codectest::Bytes;
+
+// Colour of (x, y counted from the top) in the fixtures' true-colour pictures.
+inline RGBQUAD Gradient(int x, int yTop, int w, int h)
+{
+    RGBQUAD c;
+    c.rgbRed = (BYTE)(x * 255 / (w - 1));
+    c.rgbGreen = (BYTE)(yTop * 255 / (h - 1));
+    c.rgbBlue = (BYTE)((x * 7 + yTop * 13) & 255);
+    c.rgbReserved = 0;
+    return c;
+}
+
+inline BYTE GradientAlpha(int x, int yTop) { return (BYTE)((x * 40 + yTop * 9) & 255); }
+
+// Palette entry i of frame f in the fixtures' palette pictures.
+inline RGBQUAD Entry(int i, int frame = 0)
+{
+    RGBQUAD c;
+    c.rgbRed = (BYTE)((i * 50 + frame * 20) & 255);
+    c.rgbGreen = (BYTE)((255 - i * 40) & 255);
+    c.rgbBlue = (BYTE)((i * 90 + frame * 60) & 255);
+    c.rgbReserved = 0;
+    return c;
+}
+
+inline RGBQUAD IndexedColour(int x, int yTop, int entries, int frame = 0)
+{
+    return Entry((x + 2 * yTop + frame) % entries, frame);
+}
+
+inline bool TwoColourWhite(int x, int yTop) { return (x + 2 * yTop) % 3 == 0; }
+
+inline testing::AssertionResult SameColour(const RGBQUAD& got, const RGBQUAD& want, int x, int yTop)
+{
+    if (got.rgbRed == want.rgbRed && got.rgbGreen == want.rgbGreen && got.rgbBlue == want.rgbBlue)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "pixel (" << x << ", " << yTop << " from the top): got " << (int)got.rgbRed
+                                       << "," << (int)got.rgbGreen << "," << (int)got.rgbBlue << " want "
+                                       << (int)want.rgbRed << "," << (int)want.rgbGreen << "," << (int)want.rgbBlue;
+}
+
+// Every pixel of img against want(x, yTop); stops at the first difference.
+template <class Want>
+void ExpectPixels(const CDibImage& img, Want want)
+{
+    const int w = (int)img.GetWidth(), h = (int)img.GetHeight();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const testing::AssertionResult r = SameColour(img.GetPixelColor(x, h - 1 - y), want(x, y), x, y);
+            if (!r) {
+                ADD_FAILURE() << r.message();
+                return;
+            }
+        }
+}
+
+inline bool HaveMagick()
+{
+#ifdef _WIN32
+    return false;
+#else
+    static int have = -1;
+    if (have < 0) have = system("/usr/bin/convert -version >/dev/null 2>&1") == 0;
+    return have == 1;
+#endif
+}
+
+// The picture as Pillow's RGB or RGBA bytes: top row first.
+inline Bytes RawPixels(const CDibImage& img, bool withAlpha)
+{
+    Bytes raw;
+    const LONG w = (LONG)img.GetWidth(), h = (LONG)img.GetHeight();
+    for (LONG y = h - 1; y >= 0; --y)
+        for (LONG x = 0; x < w; ++x) {
+            const RGBQUAD c = img.GetPixelColor(x, y);
+            raw.insert(raw.end(), {c.rgbRed, c.rgbGreen, c.rgbBlue});
+            if (withAlpha) raw.push_back(img.AlphaIsValid() ? img.AlphaGet(x, y) : 255);
+        }
+    return raw;
+}
+
+// Runs a shell command; its output goes into the failure message.
+inline testing::AssertionResult RunTool(const std::string& command, const testsupport::TempDir& dir)
+{
+    const std::string log = dir.File("tool.log");
+    if (system((command + " >" + log + " 2>&1").c_str()) == 0) return testing::AssertionSuccess();
+    const Bytes out = testsupport::ReadFileBytes(log);
+    return testing::AssertionFailure() << std::string(out.begin(), out.end());
+}
+
+// Pillow opens the file, goes to frame `frame` and finds img's pixels in
+// mode "RGB" or "RGBA".
+inline testing::AssertionResult PillowReads(const Bytes& file, int frame, const CDibImage& img, bool withAlpha)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.File("written"), raw = dir.File("expected.raw"), py = dir.File("check.py");
+    testsupport::WriteFileBytes(path, file);
+    testsupport::WriteFileBytes(raw, RawPixels(img, withAlpha));
+    const std::string script =
+        "import sys\n"
+        "from PIL import Image\n"
+        "im = Image.open(sys.argv[1])\n"
+        "im.seek(int(sys.argv[3]))\n"
+        "got = im.convert(sys.argv[4]).tobytes()\n"
+        "want = open(sys.argv[2], 'rb').read()\n"
+        "if got != want:\n"
+        "    n = len(sys.argv[4])\n"
+        "    i = next((k for k in range(min(len(got), len(want))) if got[k] != want[k]), -1)\n"
+        "    print('size', im.size, 'mode', im.mode, 'bytes', len(got), len(want), 'first difference at pixel',\n"
+        "          i // n, 'got', list(got[i - i % n:i - i % n + n]), 'want', list(want[i - i % n:i - i % n + n]))\n"
+        "    sys.exit(1)\n";
+    testsupport::WriteFileBytes(py, Bytes(script.begin(), script.end()));
+    return RunTool("/usr/bin/python3 " + py + " " + path + " " + raw + " " + std::to_string(frame) + " " +
+                       (withAlpha ? "RGBA" : "RGB"),
+                   dir);
+}
+
+// ImageMagick reads the file as img's pixels (RGB).
+inline testing::AssertionResult MagickReads(const Bytes& file, const std::string& format, const CDibImage& img)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.File("written"), out = dir.File("read.rgb");
+    testsupport::WriteFileBytes(path, file);
+    testing::AssertionResult r = RunTool("/usr/bin/convert " + format + ":" + path + " -depth 8 rgb:" + out, dir);
+    if (!r) return r;
+    if (testsupport::ReadFileBytes(out) != RawPixels(img, false))
+        return testing::AssertionFailure() << "ImageMagick read other pixels";
+    return testing::AssertionSuccess();
+}
+
+#define SKIP_WITHOUT_PILLOW() \
+    if (!codectest::HavePillow()) GTEST_SKIP() << "Pillow is not available"
+
+}  // namespace interop

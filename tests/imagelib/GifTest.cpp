@@ -1,0 +1,690 @@
+// The GIF codec: the three coders, frames, disposal, transparency, interlace,
+// true-colour tiles, animated writing, and damaged files.
+#include "DibImageGIF.h"
+#include "DibMemFile.h"
+#include "FormatTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+using namespace codectest;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// A small GIF writer of the tests' own, independent of the codec under test.
+
+void Put16(Bytes& b, int v)
+{
+    b.push_back((uint8_t)v);
+    b.push_back((uint8_t)(v >> 8));
+}
+
+void PutSubBlocks(Bytes& b, const Bytes& data)
+{
+    for (size_t i = 0; i < data.size(); i += 255) {
+        const size_t n = std::min<size_t>(255, data.size() - i);
+        b.push_back((uint8_t)n);
+        b.insert(b.end(), data.begin() + i, data.begin() + i + n);
+    }
+    b.push_back(0);
+}
+
+// LZW data that any decoder reads without a table: one code a pixel at a fixed
+// width, with a clear code before the decoder would widen its codes.
+Bytes FlatLzw(const Bytes& indices, int codeSize)
+{
+    const int clear = 1 << codeSize, width = codeSize + 1, perClear = clear - 2;
+    Bytes packed;
+    uint32_t acc = 0;
+    int bits = 0;
+    auto code = [&](int c) {
+        acc |= (uint32_t)c << bits;
+        for (bits += width; bits >= 8; bits -= 8, acc >>= 8) packed.push_back((uint8_t)acc);
+    };
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (i % perClear == 0) code(clear);
+        code(indices[i]);
+    }
+    code(clear + 1);
+    if (bits > 0) packed.push_back((uint8_t)acc);
+    Bytes out;
+    out.push_back((uint8_t)codeSize);
+    PutSubBlocks(out, packed);
+    return out;
+}
+
+// Table entry i is (i * 40, 255 - i * 20, i * 7).
+void PutTable(Bytes& b, int entries)
+{
+    for (int i = 0; i < entries; ++i) {
+        b.push_back((uint8_t)(i * 40));
+        b.push_back((uint8_t)(255 - i * 20));
+        b.push_back((uint8_t)(i * 7));
+    }
+}
+
+Bytes Header(int w, int h, int globalEntries)
+{
+    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+    Put16(b, w);
+    Put16(b, h);
+    int code = 0;
+    while ((2 << code) < globalEntries) ++code;
+    b.push_back(globalEntries ? (uint8_t)(0x80 | code) : 0);
+    b.push_back(0);
+    b.push_back(0);
+    if (globalEntries) PutTable(b, 2 << code);
+    return b;
+}
+
+void PutGce(Bytes& b, int disposal, int transIndex, int delay = 0)
+{
+    const uint8_t flags = (uint8_t)((disposal << 2) | (transIndex >= 0 ? 1 : 0));
+    const Bytes gce = {0x21, 0xF9, 4, flags, (uint8_t)delay, (uint8_t)(delay >> 8),
+                       (uint8_t)(transIndex >= 0 ? transIndex : 0), 0};
+    b.insert(b.end(), gce.begin(), gce.end());
+}
+
+void PutImage(Bytes& b, int left, int top, int w, int h, const Bytes& indices, int codeSize = 2,
+              uint8_t flags = 0, int localEntries = 0)
+{
+    b.push_back(',');
+    Put16(b, left);
+    Put16(b, top);
+    Put16(b, w);
+    Put16(b, h);
+    b.push_back(flags);
+    if (localEntries) PutTable(b, localEntries);
+    const Bytes data = FlatLzw(indices, codeSize);
+    b.insert(b.end(), data.begin(), data.end());
+}
+
+Bytes Filled(size_t n, uint8_t v) { return Bytes(n, v); }
+
+// Pixel index at (x, row counted from the top).
+BYTE TopIndex(const CDibImage& img, LONG x, LONG rowFromTop)
+{
+    return img.GetPixelIndex(x, (LONG)img.GetHeight() - 1 - rowFromTop);
+}
+
+bool DecodeGif(CDibImageGIF& gif, const Bytes& bytes)
+{
+    Bytes copy(bytes);
+    CDibMemFile in(copy.data(), (DWORD)copy.size());
+    return gif.Decode(&in);
+}
+
+Bytes EncodeGif(CDibImageGIF& gif)
+{
+    CDibMemFile out;
+    out.Open();
+    if (!gif.Encode(&out)) return Bytes();
+    return Bytes(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
+}
+
+// A palette picture with noise-like indices, so LZW tables fill and reset.
+CDibImage Noise(DWORD w, DWORD h, DWORD bpp)
+{
+    CDibImage img = MakeIndexed(w, h, bpp);
+    uint32_t seed = 12345;
+    const DWORD entries = img.GetNumColors();
+    for (DWORD y = 0; y < h; ++y)
+        for (DWORD x = 0; x < w; ++x) {
+            seed = seed * 1103515245 + 12345;
+            // Runs of varying length between noisy stretches.
+            const BYTE v = (x / 7 + y) % 3 == 0 ? (BYTE)(y % entries) : (BYTE)((seed >> 16) % entries);
+            img.SetPixelIndex(x, y, v);
+        }
+    return img;
+}
+
+bool SameIndices(const CDibImage& a, const CDibImage& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return false;
+    for (DWORD y = 0; y < a.GetHeight(); ++y)
+        for (DWORD x = 0; x < a.GetWidth(); ++x)
+            if (a.GetPixelIndex(x, y) != b.GetPixelIndex(x, y)) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Writing and reading back
+
+TEST(GifCodec, EveryCoderReadsBackToTheSameIndices)
+{
+    struct Case {
+        DWORD w, h, bpp;
+    };
+    const Case sizes[] = {{1, 1, 1}, {13, 5, 1}, {7, 9, 4}, {33, 17, 8}, {300, 120, 8}, {257, 31, 4},
+                          {640, 480, 8}};
+    for (DWORD option : {0u, 1u, 2u}) {
+        for (const Case& c : sizes) {
+            SCOPED_TRACE(testing::Message() << "option " << option << ", " << c.w << "x" << c.h << "x" << c.bpp);
+            CDibImage src = Noise(c.w, c.h, c.bpp);
+            src.SetEncodeOption(option);
+            Bytes bytes = EncodeBytes(src, 2);
+            ASSERT_FALSE(bytes.empty()) << src.GetLastError();
+            CDibImage back;
+            ASSERT_TRUE(DecodeBytes(back, bytes, 2)) << back.GetLastError();
+            EXPECT_EQ(c.bpp, back.GetBpp());
+            EXPECT_TRUE(SameIndices(src, back));
+            EXPECT_TRUE(SamePixels(src, back));
+        }
+    }
+}
+
+TEST(GifCodec, LongRunsAndUniformPicturesSurviveTheRunLengthCoder)
+{
+    // Runs longer than a whole table of run codes, and a clear-limited table.
+    for (DWORD bpp : {1u, 4u, 8u}) {
+        SCOPED_TRACE(bpp);
+        CDibImage src = MakeIndexed(2000, 60, bpp);
+        for (DWORD y = 0; y < 60; ++y)
+            for (DWORD x = 0; x < 2000; ++x) src.SetPixelIndex(x, y, (BYTE)(y < 30 ? 1 : (x / 500)));
+        Bytes bytes = EncodeBytes(src, 2);
+        CDibImage back;
+        ASSERT_TRUE(DecodeBytes(back, bytes, 2));
+        EXPECT_TRUE(SameIndices(src, back));
+    }
+}
+
+TEST(GifCodec, HeaderFlagsAndCodeSizeFollowTheDepth)
+{
+    struct Case {
+        DWORD bpp;
+        uint8_t flags;
+        uint8_t codeSize;
+    };
+    for (const Case& c : {Case{1, 0x80, 2}, Case{4, 0xE3, 4}, Case{8, 0xE7, 8}}) {
+        SCOPED_TRACE(c.bpp);
+        CDibImage src = MakeIndexed(5, 3, c.bpp);
+        Bytes b = EncodeBytes(src, 2);
+        ASSERT_GT(b.size(), 40u);
+        EXPECT_EQ(0, memcmp(b.data(), "GIF89a", 6));
+        EXPECT_EQ(5, b[6]);
+        EXPECT_EQ(3, b[8]);
+        EXPECT_EQ(c.flags, b[10]);
+        // header 13, table, GCE 8, descriptor 10, then the code size byte.
+        const size_t at = 13 + 3 * src.GetNumColors() + 8 + 10;
+        EXPECT_EQ(',', b[at - 10]);
+        EXPECT_EQ(c.codeSize, b[at]);
+        EXPECT_EQ(';', b.back());
+    }
+}
+
+TEST(GifCodec, LzwUses254ByteAndRunLengthUses255ByteSubBlocks)
+{
+    for (DWORD option : {0u, 1u, 2u}) {
+        CDibImage src = Noise(200, 100, 8);
+        src.SetEncodeOption(option);
+        Bytes b = EncodeBytes(src, 2);
+        const size_t first = 13 + 768 + 8 + 10 + 1;
+        ASSERT_GT(b.size(), first);
+        EXPECT_EQ(option == 0 ? 255 : 254, b[first]) << option;
+    }
+}
+
+TEST(GifCodec, ControlExtensionCarriesDelayDisposalAndTransparency)
+{
+    CDibImageGIF gif;
+    gif.Create(4, 4, 8, 2);
+    gif.SetTransIndex(7);
+    gif.SetFrameDelay(250);
+    gif.SetDisposalMethod(2);
+    Bytes b = EncodeGif(gif);
+    const size_t at = 13 + 768;
+    ASSERT_GT(b.size(), at + 8);
+    const Bytes gce(b.begin() + at, b.begin() + at + 8);
+    EXPECT_EQ((Bytes{0x21, 0xF9, 4, (2 << 2) | 1, 250, 0, 7, 0}), gce);
+
+    CDibImageGIF back;
+    ASSERT_TRUE(DecodeGif(back, b));
+    EXPECT_EQ(7, back.GetTransIndex());
+    EXPECT_EQ(250u, back.GetFrameDelay());
+    EXPECT_EQ(2, back.GetDisposalMethod());
+}
+
+TEST(GifCodec, TrueColourPicturesAreWrittenAsTilesAndReadBackWhole)
+{
+    CDibImage src = MakeRgb(34, 30);
+    Bytes b = EncodeBytes(src, 2);
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(0x11, b[10]);
+    size_t descriptors = 0;
+    for (size_t i = 0; i + 9 < b.size(); ++i)
+        if (b[i] == ',' && b[i + 5] == 17 && b[i + 7] == 15 && b[i + 9] == 0x87) ++descriptors;
+    EXPECT_EQ(4u, descriptors);
+
+    CDibImage back;
+    ASSERT_TRUE(DecodeBytes(back, b, 2));
+    EXPECT_EQ(24, back.GetBpp());
+    EXPECT_EQ(4, back.GetNumFrames());
+    EXPECT_TRUE(SamePixels(src, back));
+
+    // Edge tiles narrower and lower than 17 x 15; one row or one column of tiles.
+    for (DWORD w : {20u, 10u, 17u, 5u})
+        for (DWORD h : {16u, 7u, 40u, 15u}) {
+            CDibImage odd = MakeRgb(w, h);
+            CDibImage oddBack;
+            ASSERT_TRUE(DecodeBytes(oddBack, EncodeBytes(odd, 2), 2));
+            EXPECT_TRUE(SamePixels(odd, oddBack)) << w << "x" << h;
+        }
+}
+
+TEST(GifCodec, CommentAndLoopCountTravelThroughAnimatedFiles)
+{
+    CDibImage a = MakeIndexed(6, 4, 8), b = MakeIndexed(6, 4, 8);
+    b.SetPixelIndex(0, 0, 99);
+    CDibImage* frames[] = {&a, &b, &a};
+    struct Case {
+        int loops;
+        bool extension;
+        int stored;
+    };
+    for (const Case& c : {Case{0, true, 0}, Case{1, false, 0}, Case{5, true, 4}}) {
+        SCOPED_TRACE(c.loops);
+        CDibImageGIF writer;
+        writer.SetLoops(c.loops);
+        writer.SetComment("made by a test");
+        CDibMemFile out;
+        out.Open();
+        ASSERT_TRUE(writer.Encode(&out, frames, 3));
+        Bytes bytes(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
+        const std::string s(bytes.begin(), bytes.end());
+        EXPECT_EQ(c.extension, s.find("NETSCAPE2.0") != std::string::npos);
+
+        CDibImageGIF reader;
+        reader.SetFrame(1);
+        ASSERT_TRUE(DecodeGif(reader, bytes));
+        EXPECT_EQ(3, reader.GetNumFrames());
+        EXPECT_EQ(c.stored, reader.GetLoops());
+        char comment[256];
+        reader.GetComment(comment);
+        EXPECT_STREQ("made by a test", comment);
+        EXPECT_TRUE(SameIndices(b, reader));
+    }
+}
+
+TEST(GifCodec, AnimatedFramesWithTheirOwnColoursGetLocalTables)
+{
+    CDibImage a = MakeIndexed(5, 5, 8);
+    CDibImage b = MakeIndexed(5, 5, 4);
+    b.SetPaletteColor(3, 1, 2, 3, 0);
+    CDibImage* frames[] = {&a, &b};
+    CDibImageGIF writer;
+    CDibMemFile out;
+    out.Open();
+    ASSERT_TRUE(writer.Encode(&out, frames, 2, false));
+    Bytes bytes(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
+    CDibImage back;
+    back.SetFrame(1);
+    ASSERT_TRUE(DecodeBytes(back, bytes, 2));
+    EXPECT_EQ(4, back.GetBpp());
+    EXPECT_TRUE(SamePixels(b, back));
+}
+
+TEST(GifCodec, MultiFrameRefusalsNameTheirCause)
+{
+    CDibImage a = MakeIndexed(4, 4, 8);
+    CDibImage rgb = MakeRgb(4, 4);
+    CDibImage* withNull[] = {&a, NULL};
+    CDibImage* withRgb[] = {&a, &rgb};
+    CDibImage* single[] = {&a};
+    struct Case {
+        const char* name;
+        bool stream;
+        CDibImage** frames;
+        int count;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no stream", false, single, 1, "invalid file pointer"},
+        {"no array", true, NULL, 1, "multipage GIF, no images!"},
+        {"count 0", true, single, 0, "multipage GIF, no images!"},
+        {"null later frame", true, withNull, 2, "Bad image pointer"},
+        {"true-colour frame", true, withRgb, 2, "multipage GIF, frames must have a palette"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDibImageGIF writer;
+        CDibMemFile out;
+        out.Open();
+        EXPECT_FALSE(writer.Encode(c.stream ? &out : NULL, c.frames, c.count));
+        EXPECT_STREQ(c.error, writer.GetLastError());
+        EXPECT_EQ(0, out.Size());
+    }
+}
+
+TEST(GifCodec, AStreamThatRefusesBytesFailsTheWrite)
+{
+    for (size_t limit : {0u, 5u, 40u, 900u}) {
+        for (DWORD option : {0u, 1u, 2u}) {
+            CDibImageGIF gif;
+            CDibImage src = Noise(60, 40, 8);
+            gif.Ghost(&src);
+            gif.SetEncodeOption(option);
+            ShortWriteFile out(limit);
+            EXPECT_FALSE(gif.Encode(&out)) << limit;
+            EXPECT_STREQ("Write Error in GIF file", gif.GetLastError());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reading details
+
+TEST(GifCodec, TransparentFrameGetsA256EntryPaletteFilledWithWhite)
+{
+    Bytes b = Header(3, 2, 128);
+    PutGce(b, 0, 5);
+    PutImage(b, 0, 0, 3, 2, Bytes{1, 5, 100, 0, 2, 127}, 7);
+    b.push_back(';');
+    CDibImage img;
+    ASSERT_TRUE(DecodeBytes(img, b, 2));
+    EXPECT_EQ(8, img.GetBpp());
+    EXPECT_EQ(256u, img.GetNumColors());
+    EXPECT_EQ(5, img.GetTransIndex());
+    const RGBQUAD inTable = img.GetPaletteColor(100);
+    EXPECT_EQ((BYTE)(100 * 40), inTable.rgbRed);
+    for (int i : {128, 200, 255}) {
+        const RGBQUAD c = img.GetPaletteColor((BYTE)i);
+        EXPECT_EQ(255, c.rgbRed);
+        EXPECT_EQ(255, c.rgbGreen);
+        EXPECT_EQ(255, c.rgbBlue);
+    }
+    EXPECT_EQ(100, TopIndex(img, 2, 0));
+    EXPECT_EQ(127, TopIndex(img, 2, 1));
+}
+
+TEST(GifCodec, InterlacedRowsLandInPassOrder)
+{
+    // File row i holds index i; it belongs at picture row order[i].
+    const int order[10] = {0, 8, 4, 2, 6, 1, 3, 5, 7, 9};
+    Bytes indices;
+    for (int i = 0; i < 10; ++i)
+        for (int x = 0; x < 3; ++x) indices.push_back((uint8_t)i);
+    Bytes b = Header(3, 10, 16);
+    PutImage(b, 0, 0, 3, 10, indices, 4, 0x40);
+    b.push_back(';');
+    CDibImage img;
+    ASSERT_TRUE(DecodeBytes(img, b, 2));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(i, TopIndex(img, 1, order[i])) << "file row " << i;
+
+    // Heights that leave passes empty.
+    for (int h : {1, 2, 3, 5}) {
+        Bytes small = Header(2, h, 4);
+        PutImage(small, 0, 0, 2, h, Filled(2 * h, 3), 2, 0x40);
+        CDibImage s;
+        ASSERT_TRUE(DecodeBytes(s, small, 2)) << h;
+        for (int r = 0; r < h; ++r) EXPECT_EQ(3, TopIndex(s, 1, r)) << h;
+    }
+}
+
+Bytes FiveFrames()
+{
+    Bytes b = Header(4, 2, 4);
+    PutImage(b, 0, 0, 4, 2, Filled(8, 1));
+    for (int f = 1; f < 5; ++f) {
+        PutGce(b, 1, 0, f * 10);
+        // Index 0 is transparent: only the pixel at x = f - 1 of the top row changes.
+        Bytes px = {0, 0, 0, 0};
+        px[f - 1] = (uint8_t)(1 + f % 3);
+        PutImage(b, 0, 0, 4, 1, px);
+    }
+    b.push_back(';');
+    return b;
+}
+
+TEST(GifCodec, FramesAreCountedAndComposedByDisposalMethodOne)
+{
+    const Bytes b = FiveFrames();
+    CDibImage img;
+    img.SetFrame(2);
+    ASSERT_TRUE(DecodeBytes(img, b, 2));
+    EXPECT_EQ(5, img.GetNumFrames());
+    EXPECT_EQ(4u, img.GetWidth());
+    EXPECT_EQ(2u, img.GetHeight());
+    EXPECT_EQ(20u, img.GetFrameDelay());
+    // Frames 1 and 2 drew their pixels; transparent ones let earlier frames through.
+    EXPECT_EQ(2, TopIndex(img, 0, 0));
+    EXPECT_EQ(3, TopIndex(img, 1, 0));
+    EXPECT_EQ(1, TopIndex(img, 2, 0));
+    EXPECT_EQ(1, TopIndex(img, 3, 0));
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(1, TopIndex(img, x, 1));
+
+    CDibImage past;
+    past.SetFrame(5);
+    EXPECT_FALSE(DecodeBytes(past, b, 2));
+    EXPECT_EQ(5, past.GetNumFrames());
+    EXPECT_STREQ("GIF frame not found", past.GetLastError());
+}
+
+TEST(GifCodec, FrameOffsetIsReadAndWrittenBack)
+{
+    Bytes b = Header(8, 6, 4);
+    PutImage(b, 3, 2, 2, 2, Bytes{1, 2, 3, 0});
+    b.push_back(';');
+    CDibImage img;
+    ASSERT_TRUE(DecodeBytes(img, b, 2));
+    LONG x = 0, y = 0;
+    img.GetOffset(&x, &y);
+    EXPECT_EQ(3, x);
+    EXPECT_EQ(2, y);
+    const Bytes again = EncodeBytes(img, 2);
+    const size_t at = 13 + 3 * 16 + 8;
+    ASSERT_GT(again.size(), at + 5);
+    EXPECT_EQ(',', again[at]);
+    EXPECT_EQ(3, again[at + 1]);
+    EXPECT_EQ(2, again[at + 3]);
+}
+
+TEST(GifCodec, TransparencyBelongsToTheFrameWhoseExtensionPrecedesIt)
+{
+    Bytes b = Header(2, 1, 4);
+    PutImage(b, 0, 0, 2, 1, Bytes{0, 1});
+    PutGce(b, 0, 1);
+    PutImage(b, 0, 0, 2, 1, Bytes{1, 2});
+    b.push_back(';');
+    CDibImage first;
+    ASSERT_TRUE(DecodeBytes(first, b, 2));
+    EXPECT_EQ(-1, first.GetTransIndex());
+    CDibImage second;
+    second.SetFrame(1);
+    ASSERT_TRUE(DecodeBytes(second, b, 2));
+    EXPECT_EQ(1, second.GetTransIndex());
+}
+
+TEST(GifCodec, FramesOutsideTheScreenAreDecodedAndClippedWhenComposed)
+{
+    Bytes b = Header(3, 2, 4);
+    PutImage(b, 0, 0, 3, 2, Filled(6, 1));
+    PutGce(b, 1, -1);
+    PutImage(b, 2, 1, 4, 3, Filled(12, 2));
+    b.push_back(';');
+    CDibImage img;
+    img.SetFrame(1);
+    ASSERT_TRUE(DecodeBytes(img, b, 2));
+    EXPECT_EQ(2, img.GetNumFrames());
+    EXPECT_EQ(1, TopIndex(img, 2, 0));
+    EXPECT_EQ(2, TopIndex(img, 2, 1));
+    EXPECT_EQ(1, TopIndex(img, 1, 1));
+}
+
+TEST(GifCodec, SmallFramesWithoutGlobalTableMakeOneTrueColourPicture)
+{
+    Bytes b = Header(4, 2, 0);
+    PutImage(b, 0, 0, 2, 1, Bytes{1, 2}, 2, 0x81, 4);
+    PutImage(b, 2, 1, 2, 1, Bytes{3, 0}, 2, 0x81, 4);
+    b.push_back(';');
+    CDibImage img;
+    ASSERT_TRUE(DecodeBytes(img, b, 2));
+    EXPECT_EQ(24, img.GetBpp());
+    EXPECT_EQ(4u, img.GetWidth());
+    EXPECT_EQ(2u, img.GetHeight());
+    const RGBQUAD c = img.GetPixelColor(1, 1);  // first frame, index 2
+    EXPECT_EQ(80, c.rgbRed);
+    EXPECT_EQ(215, c.rgbGreen);
+    const RGBQUAD d = img.GetPixelColor(2, 0);  // second frame, index 3
+    EXPECT_EQ(120, d.rgbRed);
+
+    // A frame far larger than the screen is cut to it.
+    Bytes big = Header(3, 2, 0);
+    PutImage(big, 0, 0, 2, 1, Bytes{1, 2}, 2, 0x81, 4);
+    PutImage(big, 1, 0, 500, 300, Filled(500 * 300, 3), 2, 0x81, 4);
+    big.push_back(';');
+    CDibImage cut;
+    ASSERT_TRUE(DecodeBytes(cut, big, 2));
+    EXPECT_EQ(3u, cut.GetWidth());
+    EXPECT_EQ(2u, cut.GetHeight());
+    EXPECT_EQ(120, cut.GetPixelColor(2, 0).rgbRed);
+    EXPECT_EQ(40, cut.GetPixelColor(0, 1).rgbRed);
+}
+
+// ---------------------------------------------------------------------------
+// Damaged files
+
+TEST(GifCodec, DamagedHeadersAndFrameRequestsGiveTheirTexts)
+{
+    const Bytes good = FiveFrames();
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int frame;
+        const char* error;
+    };
+    Bytes other = good;
+    other[3] = '7';
+    Bytes noImages = Header(2, 2, 2);
+    noImages.push_back(';');
+    Bytes emptyFrame = Header(2, 2, 2);
+    PutImage(emptyFrame, 0, 0, 0, 2, Bytes{});
+    // A true-colour screen far larger than the data could ever fill.
+    Bytes hugeScreen = Header(40000, 9000, 0);
+    PutImage(hugeScreen, 0, 0, 2, 1, Bytes{1, 2}, 2, 0x81, 4);
+    hugeScreen.push_back(';');
+    const Case cases[] = {
+        {"empty", Bytes{}, 0, "Not a GIF file"},
+        {"huge screen", hugeScreen, 0, "GIF file is truncated"},
+        {"short header", Bytes(good.begin(), good.begin() + 10), 0, "Not a GIF file"},
+        {"signature", other, 0, "Not a GIF file"},
+        {"no frames", noImages, 0, "GIF frame not found"},
+        {"negative frame", good, -1, "GIF frame not found"},
+        {"zero-sized frame", emptyFrame, 0, "GIF frame has no pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDibImageGIF gif;
+        gif.SetFrame(c.frame);
+        EXPECT_FALSE(DecodeGif(gif, c.bytes));
+        EXPECT_STREQ(c.error, gif.GetLastError());
+    }
+}
+
+TEST(GifCodec, EscapeCancelsTheDecode)
+{
+    CDibImageGIF gif;
+    gif.SetEscape(1);
+    EXPECT_FALSE(DecodeGif(gif, FiveFrames()));
+    EXPECT_STREQ("Cancelled", gif.GetLastError());
+}
+
+TEST(GifCodec, BadCodeDataEndsTheFrameWithDefinedPixels)
+{
+    struct Case {
+        const char* name;
+        Bytes data;  // code size byte and sub-blocks
+    };
+    const Case cases[] = {
+        // Code 7 right after a clear: beyond the next free code (6).
+        {"code past the table", Bytes{2, 2, 0x3C, 0x00, 0}},
+        {"code size 12", Bytes{12, 2, 0xFF, 0xFF, 0}},
+        {"code size 1", Bytes{1, 1, 0x00, 0}},
+        {"no data", Bytes{2, 0}},
+        {"garbage", Bytes{8, 6, 0xFF, 0x13, 0x77, 0xFE, 0x01, 0x80, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes b = Header(4, 3, 4);
+        b.push_back(',');
+        Put16(b, 0);
+        Put16(b, 0);
+        Put16(b, 4);
+        Put16(b, 3);
+        b.push_back(0);
+        b.insert(b.end(), c.data.begin(), c.data.end());
+        b.push_back(';');
+        CDibImage img;
+        ASSERT_TRUE(DecodeBytes(img, b, 2));
+        EXPECT_EQ(4u, img.GetWidth());
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) EXPECT_LT(TopIndex(img, x, y), 16);
+    }
+}
+
+TEST(GifCodec, SelfReferencingCodeChainsStayInsideTheTables)
+{
+    // A stream of ever-growing strings (each code = the previous string + its
+    // first pixel) fills the 4096-entry table and must still decode in bounds.
+    Bytes packed;
+    uint32_t acc = 0;
+    int bits = 0, width = 3, slot = 6;
+    auto code = [&](int c) {
+        acc |= (uint32_t)c << bits;
+        for (bits += width; bits >= 8; bits -= 8, acc >>= 8) packed.push_back((uint8_t)acc);
+    };
+    code(4);
+    code(1);
+    for (int i = 0; i < 5000; ++i) {
+        code(slot < 4096 ? slot : 4095);
+        if (slot < 4096) ++slot;
+        if (slot == (1 << width) && width < 12) ++width;
+    }
+    code(5);
+    packed.push_back((uint8_t)acc);
+    // Enough pixels to take the table to its end (strings of up to 4091 pixels).
+    const int w = 4096, h = 2100;
+    Bytes b = Header(w, h, 4);
+    b.push_back(',');
+    Put16(b, 0);
+    Put16(b, 0);
+    Put16(b, w);
+    Put16(b, h);
+    b.push_back(0);
+    b.push_back(2);
+    PutSubBlocks(b, packed);
+    b.push_back(';');
+    CDibImage img;
+    ASSERT_TRUE(DecodeBytes(img, b, 2));
+    EXPECT_EQ(1, TopIndex(img, 0, 0));
+    EXPECT_EQ(1, TopIndex(img, w / 2, h / 2));
+    EXPECT_EQ(1, TopIndex(img, w - 1, h - 1));
+}
+
+TEST(GifCodec, EveryTruncationOfAValidFileIsHandled)
+{
+    CDibImage a = Noise(21, 13, 8), c = Noise(21, 13, 4);
+    CDibImage* frames[] = {&a, &c, &a};
+    CDibImageGIF writer;
+    writer.SetComment("x");
+    CDibMemFile out;
+    out.Open();
+    ASSERT_TRUE(writer.Encode(&out, frames, 3, true));
+    const Bytes full(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
+    for (size_t n = 0; n < full.size(); ++n) {
+        for (int frame : {0, 2}) {
+            CDibImageGIF gif;
+            gif.SetFrame(frame);
+            const Bytes part(full.begin(), full.begin() + n);
+            if (!DecodeGif(gif, part)) {
+                const std::string e = gif.GetLastError();
+                EXPECT_TRUE(e == "Not a GIF file" || e == "GIF frame not found" || e == "GIF file is truncated")
+                    << n << ": " << e;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,320 @@
+// Resample: each method against a plain evaluation of the Part's arithmetic
+// on random pictures, and the Part's worked examples.
+#include "DibImage.h"
+#include "DibTestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using dibtest::Quad;
+
+namespace {
+
+float Spline(float x)
+{
+    auto cube = [](float t) { return t > 0.0f ? t * t * t : 0.0f; };
+    return (cube(x + 2.0f) - 4.0f * cube(x + 1.0f) + 6.0f * cube(x) - 4.0f * cube(x - 1.0f)) * 0.16666667f;
+}
+
+std::unique_ptr<CDibImage> Blank(const CDibImage& src, LONG nw, LONG nh)
+{
+    std::unique_ptr<CDibImage> out(new CDibImage(nw, nh, src.GetBpp(), 0));
+    out->Clear(0);
+    if (src.GetNumColors()) out->SetPalette(src.GetPalette(), src.GetNumColors());
+    return out;
+}
+
+std::unique_ptr<CDibImage> ReferenceNearest(const CDibImage& src, LONG nw, LONG nh)
+{
+    const float xs = float(src.GetWidth()) / float(nw), ys = float(src.GetHeight()) / float(nh);
+    std::unique_ptr<CDibImage> out = Blank(src, nw, nh);
+    for (LONG y = 0; y < nh; y++)
+        for (LONG x = 0; x < nw; x++) out->SetPixelColor(x, y, src.GetPixelColor(LONG(x * xs), LONG(y * ys)));
+    return out;
+}
+
+std::unique_ptr<CDibImage> ReferenceBicubic(const CDibImage& src, LONG nw, LONG nh)
+{
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    const float xs = float(w) / float(nw), ys = float(h) / float(nh);
+    std::unique_ptr<CDibImage> out = Blank(src, nw, nh);
+    for (LONG y = 0; y < nh; y++) {
+        const float fy = y * ys - 0.5f;
+        const LONG iy = LONG(std::floor(fy));
+        const float a = fy - iy;
+        for (LONG x = 0; x < nw; x++) {
+            const float fx = x * xs - 0.5f;
+            const LONG ix = LONG(std::floor(fx));
+            const float b = fx - ix;
+            float r = 0, g = 0, bl = 0;
+            for (int m = -1; m <= 2; m++) {
+                const float w1 = Spline(m - a);
+                const LONG yy = std::min(std::max(iy + m, LONG(0)), h - 1);
+                for (int n = -1; n <= 2; n++) {
+                    const float wt = w1 * Spline(b - n);
+                    const LONG xx = std::min(std::max(ix + n, LONG(0)), w - 1);
+                    const RGBQUAD c = src.GetPixelColor(xx, yy);
+                    r += wt * c.rgbRed;
+                    g += wt * c.rgbGreen;
+                    bl += wt * c.rgbBlue;
+                }
+            }
+            out->SetPixelColor(x, y, Quad(BYTE(int(r)), BYTE(int(g)), BYTE(int(bl))));
+        }
+    }
+    return out;
+}
+
+std::unique_ptr<CDibImage> ReferenceBilinear(const CDibImage& src, LONG nw, LONG nh)
+{
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    const float xs = float(w) / float(nw), ys = float(h) / float(nh);
+    std::unique_ptr<CDibImage> out = Blank(src, nw, nh);
+    for (LONG y = 0; y < nh; y++) {
+        const float fy = y * ys;
+        const LONG iy = LONG(fy), iy1 = std::min(iy + 1, h - 1);
+        const float dy = fy - iy;
+        for (LONG x = 0; x < nw; x++) {
+            const float fx = x * xs;
+            const LONG ix = LONG(fx), ix1 = std::min(ix + 1, w - 1);
+            const float dx = fx - ix;
+            const RGBQUAD c1 = src.GetPixelColor(ix, iy), c2 = src.GetPixelColor(ix1, iy);
+            const RGBQUAD c3 = src.GetPixelColor(ix, iy1), c4 = src.GetPixelColor(ix1, iy1);
+            auto mix = [&](BYTE p1, BYTE p2, BYTE p3, BYTE p4) {
+                const float ra = p1 * (1 - dy) + p3 * dy, rb = p2 * (1 - dy) + p4 * dy;
+                return BYTE(int(ra * (1 - dx) + rb * dx));
+            };
+            out->SetPixelColor(x, y, Quad(mix(c1.rgbRed, c2.rgbRed, c3.rgbRed, c4.rgbRed),
+                                          mix(c1.rgbGreen, c2.rgbGreen, c3.rgbGreen, c4.rgbGreen),
+                                          mix(c1.rgbBlue, c2.rgbBlue, c3.rgbBlue, c4.rgbBlue)));
+        }
+    }
+    return out;
+}
+
+// The area averaging as the Part's steps read, with sums wide enough for any
+// shrink.
+std::unique_ptr<CDibImage> ReferenceArea(const CDibImage& src, LONG nw, LONG nh)
+{
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    const float xs = float(w) / float(nw), ys = float(h) / float(nh);
+    const long long A = 1000, scale = (long long)(A * xs * ys);
+    std::vector<long long> accu(3 * nw + 3, 0), carry(3 * nw + 3, 0);
+    std::unique_ptr<CDibImage> out = Blank(src, nw, nh);
+    std::vector<BYTE> bytes;   // destination bytes in writing order
+    LONG v = 0;
+    float endY = ys - 1;
+    for (LONG y = 0; y < h; y++) {
+        LONG i = 0, u = 0;
+        float endX = xs - 1;
+        auto px = [&](LONG x, int j) { return (long long)((src.GetBits(0) + y * src.GetEffWidth())[x * 3 + j]); };
+        if (y < endY) {
+            for (LONG x = 0; x < w; x++) {
+                if (x < endX) {
+                    for (int j = 0; j < 3; j++) accu[i + j] += px(x, j) * A;
+                } else {
+                    const long long wx = (long long)((x - endX) * A);
+                    for (int j = 0; j < 3; j++) {
+                        accu[i] += (A - wx) * px(x, j);
+                        accu[i + 3] += wx * px(x, j);
+                        i++;
+                    }
+                    endX += xs;
+                    u++;
+                }
+            }
+        } else {
+            const long long wy = (long long)((y - endY) * A);
+            for (LONG x = 0; x < w; x++) {
+                if (x < endX) {
+                    for (int j = 0; j < 3; j++) {
+                        accu[i + j] += (A - wy) * px(x, j);
+                        carry[i + j] += wy * px(x, j);
+                    }
+                } else {
+                    const long long wx = (long long)((x - endX) * A);
+                    for (int j = 0; j < 3; j++) {
+                        const long long s = px(x, j);
+                        accu[i] += s * (A - wy) * (A - wx) / A;
+                        bytes.push_back(BYTE(accu[i] / scale));
+                        carry[i] += s * wy * (A - wx) / A;
+                        accu[i + 3] += s * wx * (A - wy) / A;
+                        carry[i + 3] = s * wy * wx / A;
+                        i++;
+                    }
+                    endX += xs;
+                    u++;
+                }
+            }
+            if (u < nw)
+                for (int j = 0; j < 3; j++) bytes.push_back(BYTE(accu[i + j] / scale));
+            std::swap(accu, carry);
+            carry[0] = carry[1] = carry[2] = 0;
+            endY += ys;
+            v++;
+        }
+    }
+    if (v < nh)
+        for (LONG k = 0; k < 3 * nw; k++) bytes.push_back(BYTE(accu[k] / scale));
+    EXPECT_EQ(bytes.size(), size_t(3 * nw * nh));
+    for (size_t k = 0; k < bytes.size() && k < size_t(3 * nw * nh); k++)
+        (out->GetBits(0) + (k / (3 * nw)) * out->GetEffWidth())[k % (3 * nw)] = bytes[k];
+    return out;
+}
+
+struct ResizeCase { DWORD w, h; LONG nw, nh; };
+
+const ResizeCase kResizes[] = {{13, 11, 6, 5},  {13, 11, 27, 23}, {13, 11, 5, 30}, {31, 9, 7, 3},  {9, 33, 4, 16},
+                               {17, 3, 40, 1},  {5, 7, 1, 1},     {1, 1, 3, 5},    {2, 5, 2, 11},  {64, 48, 21, 17},
+                               {3, 2, 2, 1},    {100, 7, 9, 2}};
+
+// The alpha plane: nearest neighbour in every mode.
+void ExpectNearestAlpha(const CDibImage& src, const CDibImage& out)
+{
+    const float xs = float(src.GetWidth()) / float(out.GetWidth()), ys = float(src.GetHeight()) / float(out.GetHeight());
+    for (LONG y = 0; y < LONG(out.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(out.GetWidth()); x++)
+            ASSERT_EQ(out.AlphaGet(x, y), src.AlphaGet(LONG(x * xs), LONG(y * ys))) << x << "," << y;
+}
+
+class ResampleMethods : public ::testing::TestWithParam<std::tuple<int, DWORD>> {};
+
+TEST_P(ResampleMethods, MatchTheArithmetic)
+{
+    const int mode = std::get<0>(GetParam());
+    const DWORD bpp = std::get<1>(GetParam());
+    uint32_t seed = 900;
+    for (const ResizeCase& c : kResizes) {
+        std::unique_ptr<CDibImage> img(dibtest::NewRandom(c.w, c.h, bpp, seed++, true));
+        std::unique_ptr<CDibImage> expected;
+        if (mode == 1) expected = ReferenceNearest(*img, c.nw, c.nh);
+        else if (mode == 2) expected = ReferenceBicubic(*img, c.nw, c.nh);
+        else if (bpp == 24 && c.nw < LONG(c.w) && c.nh < LONG(c.h)) expected = ReferenceArea(*img, c.nw, c.nh);
+        else expected = ReferenceBilinear(*img, c.nw, c.nh);
+        CDibImage out;
+        ASSERT_TRUE(img->Resample(c.nw, c.nh, mode, &out));
+        out.AlphaDelete();
+        EXPECT_EQ(dibtest::Difference(out, *expected), "")
+            << dibtest::Name(c.w, c.h, bpp) << " to " << c.nw << "x" << c.nh << " mode " << mode;
+        CDibImage again;
+        img->Resample(c.nw, c.nh, mode, &again);
+        ExpectNearestAlpha(*img, again);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ResampleMethods,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::ValuesIn(dibtest::AllDepths())));
+
+TEST(Resample, ZeroSizeRefusedOwnSizeCopies)
+{
+    std::unique_ptr<CDibImage> img(dibtest::NewRandom(6, 4, 24, 1, true));
+    img->SelectionAddPixel(1, 1);
+    CDibImage before(*img), out;
+    EXPECT_FALSE(img->Resample(0, 10, 0));
+    EXPECT_FALSE(img->Resample(10, -3, 0));
+    EXPECT_FALSE(img->Resample(100000, 100000, 1));   // beyond the memory guard
+    EXPECT_EQ(dibtest::Difference(*img, before), "");
+    EXPECT_STREQ(img->GetLastError(), before.GetLastError());
+    ASSERT_TRUE(img->Resample(6, 4, 2, &out));
+    EXPECT_EQ(dibtest::Difference(out, before), "");
+    EXPECT_TRUE(out.SelectionIsValid());
+    CDibImage empty;
+    EXPECT_FALSE(empty.Resample(3, 3, 1));
+}
+
+TEST(Resample, TwoByTwoShrinksToTheTruncatedMean)
+{
+    CDibImage img(2, 2, 24);
+    img.SetPixelColor(0, 0, Quad(10, 0, 255));
+    img.SetPixelColor(1, 0, Quad(11, 0, 255));
+    img.SetPixelColor(0, 1, Quad(10, 1, 255));
+    img.SetPixelColor(1, 1, Quad(10, 0, 254));
+    ASSERT_TRUE(img.Resample(1, 1, 0));
+    const RGBQUAD c = img.GetPixelColor(0, 0);
+    EXPECT_EQ(c.rgbRed, 10);
+    EXPECT_EQ(c.rgbGreen, 0);
+    EXPECT_EQ(c.rgbBlue, 254);
+}
+
+TEST(Resample, PaletteHalfSizeTakesEveryOtherPixel)
+{
+    std::unique_ptr<CDibImage> img(dibtest::NewRandom(8, 6, 8, 3));
+    img->SetGrayPalette();
+    CDibImage before(*img);
+    ASSERT_TRUE(img->Resample(4, 3, 0));
+    for (LONG y = 0; y < 3; y++)
+        for (LONG x = 0; x < 4; x++) EXPECT_EQ(img->GetPixelIndex(x, y), before.GetPixelIndex(2 * x, 2 * y));
+}
+
+TEST(Resample, DoublingInterpolatesAndRepeatsTheLastColumn)
+{
+    CDibImage img(2, 1, 24);
+    img.SetPixelColor(0, 0, Quad(10, 0, 0));
+    img.SetPixelColor(1, 0, Quad(21, 0, 0));
+    CDibImage smooth, blocks;
+    ASSERT_TRUE(img.Resample(4, 2, 0, &smooth));
+    EXPECT_EQ(smooth.GetPixelColor(1, 0).rgbRed, 15);
+    EXPECT_EQ(smooth.GetPixelColor(3, 0).rgbRed, 21);
+    ASSERT_TRUE(img.Resample(4, 2, 1, &blocks));
+    EXPECT_EQ(blocks.GetPixelColor(1, 1).rgbRed, 10);
+    EXPECT_EQ(blocks.GetPixelColor(2, 0).rgbRed, 21);
+}
+
+TEST(Resample, ShrinkingOneWayOnlyIsBilinear)
+{
+    std::unique_ptr<CDibImage> img(dibtest::NewRandom(12, 5, 24, 4));
+    const std::unique_ptr<CDibImage> expected = ReferenceBilinear(*img, 6, 5 * 2);
+    ASSERT_TRUE(img->Resample(6, 10, 0));
+    EXPECT_EQ(dibtest::Difference(*img, *expected), "");
+}
+
+TEST(Resample, NoAlphaPlaneGetsNone)
+{
+    std::unique_ptr<CDibImage> img(dibtest::NewRandom(5, 5, 24, 4));
+    ASSERT_TRUE(img->Resample(3, 9, 2));
+    EXPECT_FALSE(img->AlphaIsValid());
+}
+
+TEST(Resample, GreatShrinkDoesNotOverflowTheSums)
+{
+    // Each destination pixel sums 200 x 200 white pixels in thousandths:
+    // more than 32-bit sums can hold.
+    CDibImage img(2000, 2000, 24);
+    img.Clear(255);
+    ASSERT_TRUE(img.Resample(10, 10, 0));
+    for (LONG y = 0; y < 10; y++)
+        for (LONG x = 0; x < 10; x++) ASSERT_EQ(img.GetPixelColor(x, y).rgbGreen, 255) << x << "," << y;
+}
+
+TEST(Resample, EscapeDeliversDefinedPixels)
+{
+    for (int mode : {0, 1, 2}) {
+        std::unique_ptr<CDibImage> img(dibtest::NewRandom(20, 20, 24, 5));
+        img->SetEscape(1);
+        ASSERT_TRUE(img->Resample(7, 9, mode));
+        EXPECT_EQ(img->GetPixelColor(3, 3).rgbRed, 0) << mode;
+    }
+}
+
+class SplineProbe : public CDibImage {
+public:
+    float Weight(float x) { return b3spline(x); }
+};
+
+TEST(Resample, SplineWeights)
+{
+    SplineProbe p;
+    EXPECT_NEAR(p.Weight(0), 2.0f / 3.0f, 1e-6);
+    EXPECT_NEAR(p.Weight(1), 1.0f / 6.0f, 1e-6);
+    EXPECT_NEAR(p.Weight(-1), 1.0f / 6.0f, 1e-6);
+    EXPECT_EQ(p.Weight(2), 0.0f);
+    EXPECT_EQ(p.Weight(-2.5f), 0.0f);
+    for (float b : {0.0f, 0.25f, 0.5f, 0.9f})
+        EXPECT_NEAR(p.Weight(b + 1) + p.Weight(b) + p.Weight(b - 1) + p.Weight(b - 2), 1.0f, 1e-5) << b;
+    EXPECT_EQ(p.Weight(0.3f), Spline(0.3f));
+}
+
+}  // namespace

@@ -1,0 +1,422 @@
+// The TIFF codec: pages, the depths and colour models of the strip route,
+// tiles, orientation, the RGBA route, writing single and multi-page files,
+// and damaged files. Odd layouts are made with libtiff itself.
+#include "DibImage.h"
+#include "DibImageTIF.h"
+#include "DibMemFile.h"
+#include "FormatTestUtil.h"
+#include "TestFiles.h"
+#include "TiffStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+using namespace codectest;
+
+namespace {
+
+struct TiffLayout {
+    uint32_t width = 4, height = 2;
+    uint16_t samples = 1, bits = 8, photometric = PHOTOMETRIC_MINISBLACK;
+    uint32_t tile = 0;  // tile width and length, 0 for strips
+    std::function<void(TIFF*)> tags;
+};
+
+// A one-page TIFF whose rows (top first) are given packed as the file holds them.
+Bytes MakeTiff(const TiffLayout& s, const std::vector<Bytes>& rows)
+{
+    CDibMemFile file;
+    file.Open();
+    TIFF* tif = TiffStreamOpen(&file, "w");
+    EXPECT_NE(nullptr, tif);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, s.width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.height);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, s.samples);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, s.bits);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, s.photometric);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    if (s.tags) s.tags(tif);
+    if (s.tile) {
+        TIFFSetField(tif, TIFFTAG_TILEWIDTH, s.tile);
+        TIFFSetField(tif, TIFFTAG_TILELENGTH, s.tile);
+        const tmsize_t rowBytes = TIFFScanlineSize(tif);
+        const tmsize_t tileRow = TIFFTileRowSize(tif);
+        std::vector<uint8_t> tile(TIFFTileSize(tif));
+        for (uint32_t ty = 0; ty < s.height; ty += s.tile)
+            for (uint32_t tx = 0; tx < s.width; tx += s.tile) {
+                std::fill(tile.begin(), tile.end(), 0);
+                const size_t column = (size_t)tx * s.samples * s.bits / 8;
+                for (uint32_t r = 0; r < s.tile && ty + r < s.height; ++r)
+                    memcpy(&tile[r * tileRow], rows[ty + r].data() + column,
+                           std::min<size_t>(tileRow, rowBytes - column));
+                EXPECT_GE(TIFFWriteTile(tif, tile.data(), tx, ty, 0, 0), 0);
+            }
+    } else {
+        for (uint32_t y = 0; y < s.height; ++y) {
+            Bytes row = rows[y];
+            EXPECT_GE(TIFFWriteScanline(tif, row.data(), y, 0), 0);
+        }
+    }
+    TIFFClose(tif);
+    BYTE* data = file.GetBuffer(false);
+    return Bytes(data, data + file.Size());
+}
+
+CDibImage DecodeTiff(const Bytes& bytes, LONG frame = 0)
+{
+    CDibImage img;
+    img.SetFrame(frame);
+    EXPECT_TRUE(DecodeBytes(img, bytes, 6)) << img.GetLastError();
+    return img;
+}
+
+TEST(TiffCodec, PagesAreCountedAndChosen)
+{
+    CDibImage a = MakeRgb(5, 3), b = MakeIndexed(5, 3, 8), c = MakeGreyRamp(6, 2);
+    CDibImage* pages[] = {&a, &b, &c};
+    CDibMemFile out;
+    out.Open();
+    ASSERT_TRUE(a.Encode(&out, pages, 3, 6)) << a.GetLastError();
+    Bytes bytes(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
+
+    CDibImage page1 = DecodeTiff(bytes, 1);
+    EXPECT_EQ(3, page1.GetNumFrames());
+    EXPECT_TRUE(SamePixels(b, page1));
+    CDibImage page2 = DecodeTiff(bytes, 2);
+    EXPECT_TRUE(SamePixels(c, page2));
+
+    CDibImage missing;
+    missing.SetFrame(3);
+    EXPECT_FALSE(DecodeBytes(missing, bytes, 6));
+    EXPECT_STREQ("Error: page not present in TIFF file", missing.GetLastError());
+    EXPECT_EQ(3, missing.GetNumFrames());
+
+    // Page numbers and names of the three directories.
+    CDibMemFile in(bytes.data(), (DWORD)bytes.size());
+    TIFF* tif = TiffStreamOpen(&in, "r");
+    ASSERT_NE(nullptr, tif);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(TIFFSetDirectory(tif, (tdir_t)i));
+        uint16_t page = 0, count = 0;
+        char* name = nullptr;
+        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_PAGENUMBER, &page, &count));
+        EXPECT_EQ(i + 1, page);
+        EXPECT_EQ(i + 1, count);
+        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_PAGENAME, &name));
+        EXPECT_EQ("Page " + std::to_string(i + 1), name);
+    }
+    TIFFClose(tif);
+}
+
+TEST(TiffCodec, RoundTripPerDepthAndCompression)
+{
+    struct Case {
+        DWORD bpp;
+        DWORD option;
+        bool exact;
+    };
+    const Case cases[] = {{1, 0, true}, {4, 0, true}, {8, 0, true}, {24, 0, false},
+                          {24, COMPRESSION_LZW, true}, {24, COMPRESSION_NONE, true}, {8, COMPRESSION_ADOBE_DEFLATE, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bpp << " bits, compression " << c.option);
+        CDibImage src = c.bpp == 24 ? MakeRgb(19, 11) : MakeIndexed(19, 11, c.bpp);
+        if (c.bpp == 1) {
+            src.SetPaletteColor(0, 0, 0, 0, 0);
+            src.SetPaletteColor(1, 255, 255, 255, 0);
+        }
+        src.SetEncodeOption(c.option);
+        src.SetXDPI(200);
+        Bytes bytes = EncodeBytes(src, 6);
+        ASSERT_FALSE(bytes.empty()) << src.GetLastError();
+        CDibImage img = DecodeTiff(bytes);
+        EXPECT_EQ(c.bpp, img.GetBpp());
+        EXPECT_EQ(200, img.GetXDPI());
+        EXPECT_EQ(1, img.GetNumFrames());
+        if (c.exact)
+            EXPECT_TRUE(SamePixels(src, img));
+        else
+            EXPECT_LT(MeanDiff(src, img), 6.0);
+    }
+}
+
+TEST(TiffCodec, AlphaPlanesAreWrittenAsExtraSamples)
+{
+    CDibImage rgb = MakeRgb(9, 4);
+    rgb.AlphaCreate();
+    rgb.AlphaSet(255);
+    rgb.AlphaSet(3, 2, 40);
+    rgb.SetEncodeOption(COMPRESSION_LZW);
+    CDibImage img = DecodeTiff(EncodeBytes(rgb, 6));
+    ASSERT_TRUE(img.AlphaIsValid());
+    EXPECT_EQ(40, img.AlphaGet(3, 2));
+    EXPECT_EQ(255, img.AlphaGet(0, 0));
+    EXPECT_TRUE(SamePixels(rgb, img));
+
+    // Written with JPEG compression by default: four samples of 8 bits.
+    rgb.SetEncodeOption(0);
+    Bytes jpeg = EncodeBytes(rgb, 6);
+    ASSERT_FALSE(jpeg.empty()) << rgb.GetLastError();
+    CDibMemFile in(jpeg.data(), (DWORD)jpeg.size());
+    TIFF* tif = TiffStreamOpen(&in, "r");
+    uint16_t samples = 0, compression = 0;
+    TIFFGetField(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
+    TIFFClose(tif);
+    EXPECT_EQ(4, samples);
+    EXPECT_EQ(COMPRESSION_JPEG, compression);
+
+    CDibImage grey = MakeGreyRamp(5, 3);
+    grey.AlphaCreate();
+    grey.AlphaSet(1, 1, 99);
+    CDibImage back = DecodeTiff(EncodeBytes(grey, 6));
+    EXPECT_EQ(8, back.GetBpp());
+    ASSERT_TRUE(back.AlphaIsValid());
+    EXPECT_EQ(99, back.AlphaGet(1, 1));
+    EXPECT_TRUE(SamePixels(grey, back));
+}
+
+TEST(TiffCodec, OneBitKeepsBitZeroTheBrighterColour)
+{
+    TiffLayout layout;
+    layout.width = 8;
+    layout.height = 1;
+    layout.bits = 1;
+    layout.photometric = PHOTOMETRIC_MINISWHITE;
+    CDibImage img = DecodeTiff(MakeTiff(layout, {Bytes{0xF0}}));
+    ASSERT_EQ(1, img.GetBpp());
+    EXPECT_EQ(255, img.GetPaletteColor(0).rgbRed);
+    EXPECT_EQ(0, img.GetPaletteColor(1).rgbRed);
+    EXPECT_EQ(0, img.GetPixelColor(0, 0).rgbRed);
+    EXPECT_EQ(255, img.GetPixelColor(7, 0).rgbRed);
+
+    // A black-first palette is written inverted; the picture stays the same.
+    CDibImage src(8, 1, 1, 0);
+    src.SetPaletteColor(0, 0, 0, 0, 0);
+    src.SetPaletteColor(1, 255, 255, 255, 0);
+    src.GetBits(0)[0] = 0x0F;
+    Bytes bytes = EncodeBytes(src, 6);
+    CDibImage back = DecodeTiff(bytes);
+    EXPECT_TRUE(SamePixels(src, back));
+    EXPECT_EQ(0x0F, src.GetBits(0)[0]);  // the source is untouched
+    EXPECT_EQ(255, back.GetPaletteColor(0).rgbRed);
+}
+
+TEST(TiffCodec, GreyAndPaletteDepthsOfTheStripRoute)
+{
+    TiffLayout grey4;
+    grey4.bits = 4;
+    CDibImage g4 = DecodeTiff(MakeTiff(grey4, {Bytes{0x01, 0x23}, Bytes{0xEF, 0x00}}));
+    EXPECT_EQ(4, g4.GetBpp());
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(i * 17, g4.GetPaletteColor((BYTE)i).rgbRed);
+    EXPECT_EQ(0xE, g4.GetPixelIndex(0, 0));
+    EXPECT_EQ(0xF, g4.GetPixelIndex(1, 0));
+    EXPECT_EQ(0x3, g4.GetPixelIndex(3, 1));
+
+    TiffLayout grey2;
+    grey2.bits = 2;
+    CDibImage g2 = DecodeTiff(MakeTiff(grey2, {Bytes{0x1B}, Bytes{0xE4}}));
+    EXPECT_EQ(8, g2.GetBpp());
+    const BYTE top[] = {0, 85, 170, 255};
+    for (DWORD x = 0; x < 4; ++x) EXPECT_EQ(top[x], g2.GetPixelColor(x, 1).rgbGreen);
+
+    TiffLayout grey16;
+    grey16.bits = 16;
+    grey16.width = 2;
+    grey16.height = 1;
+    uint16_t samples16[2] = {0x1234, 0xFF00};
+    Bytes row16((uint8_t*)samples16, (uint8_t*)samples16 + 4);
+    CDibImage g16 = DecodeTiff(MakeTiff(grey16, {row16}));
+    EXPECT_EQ(0x12, g16.GetPixelIndex(0, 0));
+    EXPECT_EQ(0xFF, g16.GetPixelIndex(1, 0));
+
+    // A 16-bit colour map is narrowed; an 8-bit one is taken as it is.
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide);
+        TiffLayout pal;
+        pal.bits = 2;
+        pal.photometric = PHOTOMETRIC_PALETTE;
+        pal.tags = [wide](TIFF* tif) {
+            uint16_t r[4] = {0, 0, 0, 0}, g[4] = {0, 0, 0, 0}, b[4] = {0, 0, 0, 0};
+            r[1] = wide ? 65535 : 200;
+            g[2] = wide ? 32768 : 100;
+            TIFFSetField(tif, TIFFTAG_COLORMAP, r, g, b);
+        };
+        CDibImage p = DecodeTiff(MakeTiff(pal, {Bytes{0x1B}, Bytes{0x1B}}));
+        EXPECT_EQ(8, p.GetBpp());
+        EXPECT_EQ(wide ? 255 : 200, p.GetPixelColor(1, 0).rgbRed);
+        EXPECT_EQ(wide ? 127 : 100, p.GetPixelColor(2, 0).rgbGreen);
+    }
+}
+
+TEST(TiffCodec, TiledFilesMatchTheirStrippedTwins)
+{
+    TiffLayout layout;
+    layout.width = 40;
+    layout.height = 20;
+    std::vector<Bytes> rows(20, Bytes(40));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) rows[y][x] = (uint8_t)(x * 5 + y);
+    CDibImage stripped = DecodeTiff(MakeTiff(layout, rows));
+    layout.tile = 16;
+    CDibImage tiled = DecodeTiff(MakeTiff(layout, rows));
+    EXPECT_TRUE(SamePixels(stripped, tiled));
+    EXPECT_EQ(5 * 39 + 0, tiled.GetPixelIndex(39, 19));
+}
+
+TEST(TiffCodec, OrientationTurnsTheStripRoutePicture)
+{
+    // 3 x 2 picture, rows top first: 1 2 3 / 4 5 6.
+    struct Case {
+        uint16_t orientation;
+        DWORD width;
+        BYTE topLeft, bottomRight;
+    };
+    const Case cases[] = {{1, 3, 1, 6}, {3, 3, 6, 1}, {6, 2, 4, 3}, {8, 2, 3, 4}, {2, 3, 3, 4}, {4, 3, 4, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        TiffLayout layout;
+        layout.width = 3;
+        layout.tags = [&c](TIFF* tif) { TIFFSetField(tif, TIFFTAG_ORIENTATION, c.orientation); };
+        CDibImage img = DecodeTiff(MakeTiff(layout, {Bytes{1, 2, 3}, Bytes{4, 5, 6}}));
+        EXPECT_EQ(c.width, img.GetWidth());
+        EXPECT_EQ(c.topLeft, img.GetPixelIndex(0, img.GetHeight() - 1));
+        EXPECT_EQ(c.bottomRight, img.GetPixelIndex(img.GetWidth() - 1, 0));
+    }
+}
+
+TEST(TiffCodec, LabPixelsBecomeColour)
+{
+    TiffLayout layout;
+    layout.width = 2;
+    layout.height = 1;
+    layout.samples = 3;
+    layout.photometric = PHOTOMETRIC_CIELAB;
+    CDibImage img = DecodeTiff(MakeTiff(layout, {Bytes{255, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(24, img.GetBpp());
+    RGBQUAD white = img.GetPixelColor(0, 0), black = img.GetPixelColor(1, 0);
+    EXPECT_NEAR(255, white.rgbRed, 2);
+    EXPECT_NEAR(255, white.rgbBlue, 3);
+    EXPECT_LT(black.rgbGreen, 12);  // the conversion has no linear toe
+}
+
+TEST(TiffCodec, PositionAndResolutionTags)
+{
+    TiffLayout layout;
+    layout.tags = [](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_XRESOLUTION, 300.7f);
+        TIFFSetField(tif, TIFFTAG_YRESOLUTION, 150.0f);
+        TIFFSetField(tif, TIFFTAG_XPOSITION, 12.9f);
+        TIFFSetField(tif, TIFFTAG_YPOSITION, 3.0f);
+    };
+    CDibImage img = DecodeTiff(MakeTiff(layout, {Bytes(4), Bytes(4)}));
+    EXPECT_EQ(300, img.GetXDPI());
+    EXPECT_EQ(150, img.GetYDPI());
+    LONG x = 0, y = 0;
+    img.GetOffset(&x, &y);
+    EXPECT_EQ(12, x);
+    EXPECT_EQ(3, y);
+}
+
+TEST(TiffCodec, DamagedFilesGiveTheirTexts)
+{
+    CDibImage src = MakeIndexed(32, 32, 8);
+    src.SetEncodeOption(COMPRESSION_NONE);
+    const Bytes good = EncodeBytes(src, 6);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* error;
+    };
+    Bytes noStrip = good;
+    noStrip.resize(100);  // header and part of the pixels; the directory is at the end
+    Bytes cut = good;
+    // Strips pointing past the end: keep the directory, lose the pixels.
+    CDibImage big = MakeRgb(64, 64);
+    big.SetEncodeOption(COMPRESSION_LZW);
+    Bytes lzw = EncodeBytes(big, 6);
+    for (size_t i = 16; i < 400 && i < lzw.size(); ++i) lzw[i] ^= 0x5A;
+    const Case cases[] = {
+        {"not a tiff", Bytes{'I', 'I', 0, 0, 1, 2, 3, 4}, "Error encountered while opening TIFF file"},
+        {"directory lost", noStrip, "Error encountered while opening TIFF file"},
+        {"empty", Bytes{}, "Error encountered while opening TIFF file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDibImage img;
+        EXPECT_FALSE(DecodeBytes(img, c.bytes, 6));
+        EXPECT_STREQ(c.error, img.GetLastError());
+    }
+    CDibImage img;
+    if (!DecodeBytes(img, lzw, 6)) {
+        EXPECT_STREQ("Corrupted TIFF file!", img.GetLastError());
+    }
+}
+
+TEST(TiffCodec, EscapeAndWriteFailures)
+{
+    CDibImage src = MakeRgb(16, 16);
+    Bytes bytes = EncodeBytes(src, 6);
+    CDibImageTIF codec;
+    codec.SetEscape(1);
+    CDibMemFile in(bytes.data(), (DWORD)bytes.size());
+    EXPECT_FALSE(codec.Decode(&in));
+    EXPECT_STREQ("Cancelled", codec.GetLastError());
+
+    CDibImage big = MakeRgb(128, 128);
+    big.SetEncodeOption(COMPRESSION_NONE);
+    ShortWriteFile out(1000);
+    EXPECT_FALSE(big.Encode(&out, 6));
+    EXPECT_STREQ("Error saving TIFF file", big.GetLastError());
+
+    CDibImage* none[] = {nullptr};
+    CDibMemFile sink;
+    sink.Open();
+    EXPECT_FALSE(src.Encode(&sink, none, 1, 6));
+    EXPECT_STREQ("Bad image pointer", src.GetLastError());
+    EXPECT_FALSE(src.Encode(&sink, none, 0, 6));
+    EXPECT_STREQ("multipage TIFF, no images!", src.GetLastError());
+    EXPECT_FALSE(src.Encode((CDibFile*)NULL, none, 1, 6));
+    EXPECT_STREQ("invalid file pointer", src.GetLastError());
+}
+
+TEST(TiffCodec, CopiesDoNotShareTheOpenFile)
+{
+    CDibImageTIF writer;
+    CDibImage src = MakeRgb(4, 4);
+    writer.Ghost(&src);
+    CDibMemFile out;
+    out.Open();
+    ASSERT_TRUE(writer.Encode(&out, true));
+    {
+        CDibImageTIF copy(writer);
+        EXPECT_TRUE(copy.IsValid());
+    }
+    ASSERT_TRUE(writer.Encode(&out, true));
+}
+
+TEST(TiffCodec, PillowInterchange)
+{
+    if (!HavePillow()) GTEST_SKIP() << "no Pillow";
+    testsupport::TempDir dir;
+    CDibImage a = MakeRgb(7, 5), b = MakeIndexed(7, 5, 8);
+    CDibImage* pages[] = {&a, &b};
+    const std::string ours = dir.File("ours.tif"), theirs = dir.File("theirs.tif");
+    FILE* fp = fopen(ours.c_str(), "wb");
+    ASSERT_TRUE(a.Encode(fp, pages, 2, 6)) << a.GetLastError();
+    fclose(fp);
+    RGBQUAD c = b.GetPixelColor(2, 4);
+    char check[200];
+    snprintf(check, sizeof check, "im.seek(1)\nassert im.convert('RGB').getpixel((2, 0)) == (%d, %d, %d), im.convert('RGB').getpixel((2, 0))\n",
+             c.rgbRed, c.rgbGreen, c.rgbBlue);
+    ASSERT_TRUE(RunPillow("im = Image.open('" + ours + "')\n"
+                          "assert im.n_frames == 2\n" + std::string(check) +
+                          "Image.open('" + ours + "').save('" + theirs + "', compression='tiff_lzw')"));
+    CDibImage img;
+    ASSERT_TRUE(img.Load(theirs.c_str(), 6));
+    EXPECT_EQ(24, img.GetBpp());
+    EXPECT_LT(MeanDiff(a, img), 6.0);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// Packed bitmaps in global memory: CopyToHandle, CreateFromHANDLE, and a
+// picture copied to the clipboard and read back.
+#include "DibImage.h"
+#include "win/TestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+RGBQUAD Q(BYTE r, BYTE g, BYTE b) { return RGBQUAD{b, g, r, 0}; }
+
+HGLOBAL BlockOf(const std::vector<BYTE>& bytes)
+{
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    memcpy(GlobalLock(h), bytes.data(), bytes.size());
+    GlobalUnlock(h);
+    return h;
+}
+
+std::vector<BYTE> Header(LONG w, LONG h, WORD bpp, DWORD compression, LONG pelsX = 0)
+{
+    BITMAPINFOHEADER bih = {sizeof bih, w, h, 1, bpp, compression, 0, pelsX, pelsX, 0, 0};
+    std::vector<BYTE> b(sizeof bih);
+    memcpy(b.data(), &bih, sizeof bih);
+    return b;
+}
+
+void Append(std::vector<BYTE>& b, std::initializer_list<BYTE> bytes) { b.insert(b.end(), bytes); }
+
+TEST(Clipboard, PaletteBitmapRoundTripKeepsPaletteAndPixels)
+{
+    CDibImage img(5, 3, 8);
+    for (int i = 0; i < 256; i++) img.SetPaletteColor(BYTE(i), BYTE(i), BYTE(255 - i), BYTE(i / 2));
+    for (LONG y = 0; y < 3; y++)
+        for (LONG x = 0; x < 5; x++) img.SetPixelIndex(x, y, BYTE(x * 40 + y));
+    HANDLE h = img.CopyToHandle();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(GlobalSize(h), SIZE_T(img.GetSize()));
+    CDibImage back;
+    ASSERT_TRUE(back.CreateFromHANDLE(h));
+    GlobalFree(h);
+    EXPECT_EQ(back.GetBpp(), 8);
+    EXPECT_EQ(memcmp(back.GetPalette(), img.GetPalette(), 1024), 0);
+    EXPECT_EQ(memcmp(back.GetBits(0), img.GetBits(0), img.GetEffWidth() * 3), 0);
+    EXPECT_EQ(back.GetXDPI(), 96);   // the created picture's header said 96
+}
+
+TEST(Clipboard, ResolutionFromTheHeaderOrNinetySix)
+{
+    std::vector<BYTE> b = Header(1, 1, 24, BI_RGB, 11811);
+    Append(b, {1, 2, 3, 0});
+    HGLOBAL h = BlockOf(b);
+    CDibImage img;
+    ASSERT_TRUE(img.CreateFromHANDLE(h));
+    EXPECT_EQ(img.GetXDPI(), 300);
+    GlobalFree(h);
+    b = Header(1, 1, 24, BI_RGB, 0);
+    Append(b, {1, 2, 3, 0});
+    h = BlockOf(b);
+    ASSERT_TRUE(img.CreateFromHANDLE(h));
+    EXPECT_EQ(img.GetYDPI(), 96);
+    EXPECT_EQ(img.GetPixelColor(0, 0).rgbRed, 3);
+    GlobalFree(h);
+}
+
+TEST(Clipboard, MaskedTopDownAndShortPaletteLayouts)
+{
+    // 16-bit 5-6-5 with masks: pure red.
+    std::vector<BYTE> b = Header(1, 1, 16, BI_BITFIELDS);
+    Append(b, {0x00, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0, 0x00, 0xF8, 0, 0});
+    HGLOBAL h = BlockOf(b);
+    CDibImage img;
+    ASSERT_TRUE(img.CreateFromHANDLE(h));
+    EXPECT_EQ(img.GetBpp(), 24);
+    EXPECT_EQ(img.GetPixelColor(0, 0).rgbRed, 0xF8);
+    EXPECT_EQ(img.GetPixelColor(0, 0).rgbGreen, 0);
+    GlobalFree(h);
+
+    // 32-bit without masks, top-down: the first row in the block is the top.
+    b = Header(1, -2, 32, BI_RGB);
+    Append(b, {10, 20, 30, 0, 40, 50, 60, 0});
+    h = BlockOf(b);
+    ASSERT_TRUE(img.CreateFromHANDLE(h));
+    EXPECT_EQ(img.GetPixelColor(0, 1).rgbRed, 30);
+    EXPECT_EQ(img.GetPixelColor(0, 0).rgbRed, 60);
+    GlobalFree(h);
+
+    // 8-bit with two palette entries only.
+    b = Header(2, 1, 8, BI_RGB);
+    reinterpret_cast<BITMAPINFOHEADER*>(b.data())->biClrUsed = 2;
+    Append(b, {0, 0, 0, 0, 5, 6, 7, 0, 1, 0, 0, 0});
+    h = BlockOf(b);
+    ASSERT_TRUE(img.CreateFromHANDLE(h));
+    EXPECT_EQ(img.GetPixelColor(0, 0).rgbRed, 7);
+    EXPECT_EQ(img.GetPixelColor(1, 0).rgbRed, 0);
+    GlobalFree(h);
+}
+
+TEST(Clipboard, BadBlocksAreRefused)
+{
+    CDibImage img(2, 2, 24);
+    EXPECT_FALSE(img.CreateFromHANDLE(NULL));
+    EXPECT_FALSE(img.IsValid());
+    struct Case {
+        const char* name;
+        std::vector<BYTE> bytes;
+    };
+    std::vector<BYTE> rle = Header(2, 2, 8, BI_RLE8);
+    rle.resize(rle.size() + 1024 + 8);
+    std::vector<BYTE> cut = Header(100, 100, 24, BI_RGB);
+    cut.resize(cut.size() + 500);
+    std::vector<BYTE> twoBit = Header(2, 2, 2, BI_RGB);
+    twoBit.resize(twoBit.size() + 64);
+    const Case cases[] = {{"run-length", rle}, {"rows cut short", cut}, {"two bits per pixel", twoBit},
+                          {"header cut short", std::vector<BYTE>(12, 0)}};
+    for (const Case& c : cases) {
+        HGLOBAL h = BlockOf(c.bytes);
+        EXPECT_FALSE(img.CreateFromHANDLE(h)) << c.name;
+        GlobalFree(h);
+    }
+    CDibImage empty;
+    EXPECT_EQ(empty.CopyToHandle(), nullptr);
+}
+
+TEST(Clipboard, CopyAPictureAndReadItBack)
+{
+    testsupport::TestWindow owner(40, 40, [](HDC, const RECT&) {}, L"clipboard");
+    CDibImage img(6, 4, 24);
+    for (LONG y = 0; y < 4; y++)
+        for (LONG x = 0; x < 6; x++) img.SetPixelColor(x, y, Q(BYTE(40 * x), BYTE(60 * y), 77));
+    ASSERT_TRUE(OpenClipboard(owner.Handle()));
+    EmptyClipboard();
+    HANDLE h = img.CopyToHandle();
+    ASSERT_NE(SetClipboardData(CF_DIB, h), nullptr);
+    CloseClipboard();
+
+    ASSERT_TRUE(OpenClipboard(owner.Handle()));
+    HANDLE got = GetClipboardData(CF_DIB);
+    ASSERT_NE(got, nullptr);
+    CDibImage back;
+    EXPECT_TRUE(back.CreateFromHANDLE(got));
+    CloseClipboard();
+    ASSERT_EQ(back.GetWidth(), 6u);
+    ASSERT_EQ(back.GetHeight(), 4u);
+    for (LONG y = 0; y < 4; y++)
+        for (LONG x = 0; x < 6; x++) {
+            EXPECT_EQ(back.GetPixelColor(x, y).rgbRed, 40 * x);
+            EXPECT_EQ(back.GetPixelColor(x, y).rgbGreen, 60 * y);
+        }
+}
+
+}  // namespace
