@@ -10,8 +10,8 @@
 
 inline int ClampByte(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 // trunc of a real limited to 0..255 (the limit first, so that no value
-// outside an int is converted).
-inline BYTE TruncByte(double v) { return BYTE(v <= 0 ? 0 : v >= 255 ? 255 : int(v)); }
+// outside an int is converted; min and max keep loops free of branches).
+inline BYTE TruncByte(double v) { return BYTE(int(std::min(std::max(v, 0.0), 255.0))); }
 
 // The frame's luma, and the same weights in the order some routines write them.
 inline int Luma(const RGBQUAD& c) { return (30 * c.rgbRed + 59 * c.rgbGreen + 11 * c.rgbBlue) / 100; }

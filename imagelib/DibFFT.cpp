@@ -3,6 +3,7 @@
 #include "DibImage.h"
 #include "PixelWalk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -146,43 +147,41 @@ bool CDibImage::FFT2(CDibImage* srcReal, CDibImage* srcImag, CDibImage* dstReal,
             if ((LONG(pic->GetWidth()) != w || LONG(pic->GetHeight()) != h) && !pic->Resample(w, h, 0)) return false;
         }
 
-        // grid[x][y] at x * h + y: a column is contiguous.
+        // The grid row by row; the column pass takes eight neighbouring
+        // columns at a time into contiguous buffers, a cache line per row.
         const size_t cells = size_t(w) * size_t(h);
-        std::vector<double> re(cells), im(cells);
+        // Every cell is written before it is read: no zero fill.
+        std::unique_ptr<double[]> re(new double[cells]), im(new double[cells]);
         const int rbpp = real->GetBpp(), ibpp = imag->GetBpp();
         for (LONG y = 0; y < h; y++) {
             const BYTE* rr = dibrows::Row(*real, y);
             const BYTE* ir = dibrows::Row(*imag, y);
             for (LONG x = 0; x < w; x++) {
-                re[size_t(x) * h + y] = dibrows::RawIndex(rr, x, rbpp) - 128.0;
-                im[size_t(x) * h + y] = dibrows::RawIndex(ir, x, ibpp) - 128.0;
+                re[size_t(y) * w + x] = dibrows::RawIndex(rr, x, rbpp) - 128.0;
+                im[size_t(y) * w + x] = dibrows::RawIndex(ir, x, ibpp) - 128.0;
             }
         }
         const LONG longest = w > h ? w : h;
-        std::vector<double> bx(longest), by(longest), wx(longest), wy(longest);
-        const auto transform = [&](LONG n, bool radix2) {
-            if (radix2) FFT(int(direction), Log2(n), bx.data(), by.data());
-            else DFT(int(direction), n, bx.data(), by.data(), wx.data(), wy.data());
+        const LONG kBatch = 8;
+        std::vector<double> wx(longest), wy(longest), colRe(size_t(kBatch) * h), colIm(size_t(kBatch) * h);
+        const auto transform = [&](double* x, double* y, LONG n, bool radix2) {
+            if (radix2) FFT(int(direction), Log2(n), x, y);
+            else DFT(int(direction), n, x, y, wx.data(), wy.data());
         };
-        for (LONG y = 0; y < h; y++) {
-            for (LONG x = 0; x < w; x++) {
-                bx[x] = re[size_t(x) * h + y];
-                by[x] = im[size_t(x) * h + y];
-            }
-            transform(w, px);
-            for (LONG x = 0; x < w; x++) {
-                re[size_t(x) * h + y] = bx[x];
-                im[size_t(x) * h + y] = by[x];
-            }
-        }
-        for (LONG x = 0; x < w; x++) {
-            double* cr = re.data() + size_t(x) * h;
-            double* ci = im.data() + size_t(x) * h;
-            std::copy(cr, cr + h, bx.begin());
-            std::copy(ci, ci + h, by.begin());
-            transform(h, py);
-            std::copy(bx.begin(), bx.begin() + h, cr);
-            std::copy(by.begin(), by.begin() + h, ci);
+        for (LONG y = 0; y < h; y++) transform(re.get() + size_t(y) * w, im.get() + size_t(y) * w, w, px);
+        for (LONG x0 = 0; x0 < w; x0 += kBatch) {
+            const LONG nb = std::min(kBatch, w - x0);
+            for (LONG y = 0; y < h; y++)
+                for (LONG b = 0; b < nb; b++) {
+                    colRe[size_t(b) * h + y] = re[size_t(y) * w + x0 + b];
+                    colIm[size_t(b) * h + y] = im[size_t(y) * w + x0 + b];
+                }
+            for (LONG b = 0; b < nb; b++) transform(&colRe[size_t(b) * h], &colIm[size_t(b) * h], h, py);
+            for (LONG y = 0; y < h; y++)
+                for (LONG b = 0; b < nb; b++) {
+                    re[size_t(y) * w + x0 + b] = colRe[size_t(b) * h + y];
+                    im[size_t(y) * w + x0 + b] = colIm[size_t(b) * h + y];
+                }
         }
 
         double nn = std::pow(2.0, std::log(double(longest)) / std::log(2.0) - 4);
@@ -192,7 +191,7 @@ bool CDibImage::FFT2(CDibImage* srcReal, CDibImage* srcImag, CDibImage* dstReal,
             BYTE* rr = dibrows::Row(*real, y);
             BYTE* ir = dibrows::Row(*imag, y);
             for (LONG x = 0; x < w; x++) {
-                const double zr = re[size_t(x) * h + y], zi = im[size_t(x) * h + y];
+                const double zr = re[size_t(y) * w + x], zi = im[size_t(y) * w + x];
                 double a, b;
                 if (magnitude) {
                     a = nn * (3 + std::log(std::sqrt(zr * zr + zi * zi)));

@@ -113,9 +113,9 @@ bool CDibImage::Filter(LONG* kernel, LONG ksize, LONG kfactor, LONG koffset)
     const bool narrow = lo >= INT32_MIN && hi <= INT32_MAX;
     // Common kernels keep every sum within 16 bits: twice the lanes.
     const bool small = lo >= INT16_MIN && hi <= INT16_MAX;
-    const KernelResult result(lo, hi, kfactor, koffset);
 
     return filterrows::Guarded([&] {
+        const KernelResult result(lo, hi, kfactor, koffset);
         filterrows::PaddedRows rows(*this, Before(ksize), After(ksize), ksize);
         std::vector<int16_t> acc16;
         std::vector<int32_t> acc32, cols;

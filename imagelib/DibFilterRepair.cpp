@@ -41,9 +41,8 @@ bool CDibImage::RepairChannel(CDibImage* channel, float radius)
 bool CDibImage::Repair(float radius, LONG iterations, LONG colorspace)
 {
     if (!dib || !(radius >= 0) || !std::isfinite(radius)) return false;
-    const DWORD w = head.biWidth, h = head.biHeight;
-    CDibImage c1(w, h, 8, 0), c2(w, h, 8, 0), c3(w, h, 8, 0);
-    if (!c1.IsValid() || !c2.IsValid() || !c3.IsValid()) return false;
+    // The split makes the three 8-bit channel pictures.
+    CDibImage c1, c2, c3;
     bool split;
     switch (colorspace) {
     case 1: split = SplitHSL(&c1, &c2, &c3); break;

@@ -172,6 +172,10 @@ void CDibImage::Copy(const CDibImage& src, bool copypixels, bool copyselection, 
     info = src.info;
     info.ghostOf = NULL;
     info.bits = NULL;
+    // The resolution came with the record; the header's pixels per metre,
+    // which Create keeps, must say the same.
+    head.biXPelsPerMeter = src.head.biXPelsPerMeter;
+    head.biYPelsPerMeter = src.head.biYPelsPerMeter;
 
     if (!Create(src.GetWidth(), src.GetHeight(), src.GetBpp(), src.info.type)) return;
 
@@ -203,6 +207,8 @@ void CDibImage::CopyInfo(const CDibImage& src)
     // The record's buffer pointers describe src's buffers, not this image's.
     info.bits = NULL;
     info.ghostOf = NULL;
+    SetXDPI(info.xDPI);
+    SetYDPI(info.yDPI);
 }
 
 void CDibImage::Transfer(CDibImage& src)

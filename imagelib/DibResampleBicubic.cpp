@@ -106,8 +106,8 @@ long Rows24(const Job& job, const Taps& tx, const Taps& ty)
 
     // Column weights spread over the four lanes, so that each product
     // w1 x wx is one multiplication of whole registers.
-    std::vector<__m128> wx4(size_t(nw) * 4);
-    for (size_t k = 0; k < wx4.size(); k++) wx4[k] = _mm_set1_ps(tx.w[k]);
+    std::vector<float> wx4(size_t(nw) * 16);
+    for (size_t k = 0; k < wx4.size(); k++) wx4[k] = tx.w[k / 4];
 
     for (long y = 0; y < nh; y++) {
         if (!StartRow(job, y, nh)) return y;
@@ -120,12 +120,12 @@ long Rows24(const Job& job, const Taps& tx, const Taps& ty)
         BYTE* d = dibrows::Row(dst, y);
         for (long x = 0; x < nw; x++, d += 3) {
             const long* xs = &tx.pos[size_t(x) * 4];
-            const __m128* wx = &wx4[size_t(x) * 4];
+            const float* wx = &wx4[size_t(x) * 16];
             __m128 acc = _mm_setzero_ps();
             for (int m = 0; m < 4; m++) {
                 const float* r = rp[m];
                 for (int n = 0; n < 4; n++)
-                    acc = _mm_add_ps(acc, _mm_mul_ps(_mm_mul_ps(w1[m], wx[n]), _mm_loadu_ps(r + 4 * size_t(xs[n]))));
+                    acc = _mm_add_ps(acc, _mm_mul_ps(_mm_mul_ps(w1[m], _mm_loadu_ps(wx + 4 * n)), _mm_loadu_ps(r + 4 * size_t(xs[n]))));
             }
             StoreTruncated(acc, d);
         }

@@ -94,10 +94,12 @@ long Rows24(const Job& job, const Axis& ax, const Axis& ay)
         return r;
     };
     // Each column's weights 1 - dx and dx, spread over the four lanes.
-    std::vector<__m128> wx(size_t(nw) * 2);
+    std::vector<float> wx(size_t(nw) * 8);
     for (long x = 0; x < nw; x++) {
-        wx[2 * size_t(x)] = _mm_set1_ps(1.0f - ax.f[x]);
-        wx[2 * size_t(x) + 1] = _mm_set1_ps(ax.f[x]);
+        for (int k = 0; k < 4; k++) {
+            wx[8 * size_t(x) + k] = 1.0f - ax.f[x];
+            wx[8 * size_t(x) + 4 + k] = ax.f[x];
+        }
     }
     for (long y = 0; y < nh; y++) {
         if (!StartRow(job, y, nh)) return y;
@@ -113,7 +115,8 @@ long Rows24(const Job& job, const Axis& ax, const Axis& ay)
         for (long x = 0; x < nw; x++, d += 3) {
             const __m128 ra = _mm_loadu_ps(blend.data() + 4 * size_t(ax.i0[x]));
             const __m128 rb = _mm_loadu_ps(blend.data() + 4 * size_t(ax.i1[x]));
-            const __m128 v = _mm_add_ps(_mm_mul_ps(ra, wx[2 * size_t(x)]), _mm_mul_ps(rb, wx[2 * size_t(x) + 1]));
+            const float* wt = &wx[8 * size_t(x)];
+            const __m128 v = _mm_add_ps(_mm_mul_ps(ra, _mm_loadu_ps(wt)), _mm_mul_ps(rb, _mm_loadu_ps(wt + 4)));
             StoreTruncated(v, d);
         }
     }

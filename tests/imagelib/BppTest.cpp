@@ -1,6 +1,6 @@
 // Bit depths: grey pictures, deeper and shallower pixels with and without
-// error diffusion, dithers, thresholds and negatives, against the Part's
-// per-pixel rules.
+// error diffusion, dithers, thresholds and negatives, against plain
+// pixel-by-pixel references.
 #include "DibImage.h"
 #include "DibTestPictures.h"
 
@@ -124,7 +124,7 @@ TEST(IncreaseBpp, RefusedDepths)
     EXPECT_FALSE(pal.IncreaseBpp(2));
 }
 
-// DecreaseBpp exactly as the Part walks it, through the per-pixel calls.
+// DecreaseBpp walked pixel by pixel through the per-pixel calls.
 std::unique_ptr<CDibImage> ReferenceDecrease(const CDibImage& original, DWORD nbit, bool diffusion, RGBQUAD* palette,
                                              DWORD important)
 {
@@ -248,7 +248,7 @@ TEST(DecreaseBpp, EscapeLeavesDefinedRows)
     EXPECT_EQ(img->GetPixelIndex(5, 5), 0);
 }
 
-// Dither straight from the Part on a grey copy.
+// Dither walked pixel by pixel on a grey copy.
 std::unique_ptr<CDibImage> ReferenceDither(const CDibImage& original, LONG method)
 {
     CDibImage grey(original);

@@ -521,6 +521,36 @@ TEST(DibImageCopyInfo, OnlyIntoAnImageWithoutPicture)
     EXPECT_EQ(full.GetJpegQuality(), 90);
 }
 
+// The header that Create writes must carry the copied resolution, or a copy
+// of a 300-dpi picture would be saved as 96 dpi.
+TEST(DibImageCopyFrom, HeaderResolutionFollowsTheCopiedRecord)
+{
+    CDibImage src(3, 2, 8);
+    src.SetXDPI(300);
+    src.SetYDPI(150);
+
+    // Without pixels Create writes the header from the copied record; a
+    // picture made afterwards keeps that resolution either way.
+    for (bool copypixels : {true, false}) {
+        CDibImage copy;
+        copy.Copy(src, copypixels, true, true);
+        EXPECT_EQ(copy.GetXDPI(), 300);
+        if (!copypixels) {
+            const auto* header = static_cast<const BITMAPINFOHEADER*>(copy.GetDIB());
+            EXPECT_EQ(header->biXPelsPerMeter, 11811);
+            EXPECT_EQ(header->biYPelsPerMeter, 5906);
+        }
+        copy.Create(1, 1, 24);
+        EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(copy.GetDIB())->biXPelsPerMeter, 11811)
+            << "copypixels " << copypixels;
+    }
+
+    ImageProbe empty;
+    empty.CopyInfo(src);
+    empty.Create(1, 1, 24);
+    EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(empty.GetDIB())->biYPelsPerMeter, 5906);
+}
+
 // ---------------------------------------------------------------------------
 // Transfer and Ghost
 

@@ -132,6 +132,29 @@ TEST(FilterPoint, MatchesPlainReferenceOnRandomPictures)
     }
 }
 
+// Progress is 100 x y / the upper end of the walked rows at the start of each
+// row; ShiftRGB and Colorize report none.
+TEST(FilterPoint, ProgressReachesTheLastWalkedRow)
+{
+    const std::pair<const char*, std::function<void(CDibImage&)>> calls[] = {
+        {"Light", [](CDibImage& i) { i.Light(5, 5); }},
+        {"Gamma", [](CDibImage& i) { i.Gamma(1.5f); }},
+        {"Noise", [](CDibImage& i) { i.Noise(5); }},
+        {"RedEyes", [](CDibImage& i) { i.RedEyes(); }},
+        {"ShiftRGB", [](CDibImage& i) { i.ShiftRGB(1, 1, 1); }},
+        {"Colorize", [](CDibImage& i) { i.Colorize(1, 1); }},
+    };
+    const LONG expected[] = {85, 85, 85, 85, 0, 0};
+    for (size_t n = 0; n < 6; n++) {
+        CDibImage img(5, 10, 24);
+        img.Clear(120);
+        RECT r = {0, 7, 5, 2};   // rows 2 ... 6
+        img.SelectionAddRect(r);
+        calls[n].second(img);
+        EXPECT_EQ(img.GetProgress(), expected[n]) << calls[n].first;
+    }
+}
+
 TEST(FilterPoint, LightKnownValues)
 {
     struct Row { LONG b, c; BYTE in, out; };

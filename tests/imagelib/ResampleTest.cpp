@@ -1,5 +1,5 @@
-// Resample: each method against a plain evaluation of the Part's arithmetic
-// on random pictures, and the Part's worked examples.
+// Resample: each method against a plain evaluation of its arithmetic on
+// random pictures, and worked examples.
 #include "DibImage.h"
 #include "DibTestPictures.h"
 
@@ -95,8 +95,7 @@ std::unique_ptr<CDibImage> ReferenceBilinear(const CDibImage& src, LONG nw, LONG
     return out;
 }
 
-// The area averaging as the Part's steps read, with sums wide enough for any
-// shrink.
+// The area averaging step by step, with sums wide enough for any shrink.
 std::unique_ptr<CDibImage> ReferenceArea(const CDibImage& src, LONG nw, LONG nh)
 {
     const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());

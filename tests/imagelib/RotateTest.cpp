@@ -1,5 +1,5 @@
-// Rotation by any angle and skewing, checked against the Part's arithmetic
-// on random pictures of every depth.
+// Rotation by any angle and skewing, checked against a plain evaluation of
+// their arithmetic on random pictures of every depth.
 #include "DibImage.h"
 #include "DibTestPictures.h"
 
@@ -14,7 +14,7 @@ using dibtest::Remap;
 
 namespace {
 
-// Rotate as the Part computes it, pixel by pixel, in double precision.
+// Rotate computed pixel by pixel, in double precision.
 std::unique_ptr<CDibImage> ReferenceRotate(const CDibImage& original, float angle)
 {
     CDibImage src(original);
@@ -50,7 +50,8 @@ TEST_P(RotatePixels, MatchesTheArithmeticAtAwkwardSizes)
     uint32_t seed = 100;
     for (float angle : {0.0f, 17.0f, 90.0f, -33.3f, 180.0f, 270.0f, 45.0f, 359.9f}) {
         for (const dibtest::Size& s : dibtest::AwkwardSizes()) {
-            std::unique_ptr<CDibImage> img(dibtest::NewRandom(s.w, s.h, bpp, seed++, seed % 2 == 0));
+            const uint32_t pictureSeed = seed++;
+            std::unique_ptr<CDibImage> img(dibtest::NewRandom(s.w, s.h, bpp, pictureSeed, seed % 2 == 0));
             if (seed % 3 == 0) img->SetTransIndex(1);
             const std::unique_ptr<CDibImage> expected = ReferenceRotate(*img, angle);
             ASSERT_TRUE(img->Rotate(angle));
@@ -126,7 +127,7 @@ TEST(Rotate, EscapeDeliversWhatWasDone)
         for (LONG x = 0; x < LONG(out.GetWidth()); x++) ASSERT_EQ(out.AlphaGet(x, y), 0);
 }
 
-// Skew as the Part computes it: float products truncated, then added.
+// Skew computed pixel by pixel: float products truncated, then added.
 std::unique_ptr<CDibImage> ReferenceSkew(const CDibImage& src, float xg, float yg, LONG xp, LONG yp)
 {
     RECT box = {0, LONG(src.GetHeight()), LONG(src.GetWidth()), 0};

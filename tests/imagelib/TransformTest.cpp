@@ -1,5 +1,6 @@
 // Flips, mirrors, quarter and half turns, crops, borders and thumbnails,
-// checked against the Part's pixel rules on random pictures of every depth.
+// checked against plain pixel-by-pixel references on random pictures of
+// every depth.
 #include "DibImage.h"
 #include "DibTestPictures.h"
 
@@ -21,7 +22,7 @@ struct TurnCase {
 
 class TurnPixels : public ::testing::TestWithParam<std::tuple<TurnCase, DWORD>> {};
 
-// The Part's rule for each turn, as a map from destination to source.
+// The rule of each turn, as a map from destination to source.
 std::unique_ptr<CDibImage> Reference(const CDibImage& src, Turn turn)
 {
     const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
@@ -280,5 +281,50 @@ TEST(Thumbnail, SmallPictureIsOnlyCentred)
     EXPECT_EQ(img->GetWidth(), 5u);
     EXPECT_EQ(img->GetPixelIndex(2, 2), before.GetPixelIndex(1, 1));
 }
+
+}  // namespace
+
+namespace {
+
+// Pictures without columns or rows exist (Create accepts them): every
+// operation must stay inside their empty buffers.
+class EmptyAreaPictures : public ::testing::TestWithParam<DWORD> {};
+
+TEST_P(EmptyAreaPictures, EveryOperationStaysInside)
+{
+    const DWORD none = 0, some = 5;
+    for (const dibtest::Size s : {dibtest::Size{none, some}, dibtest::Size{some, none}}) {
+        CDibImage img(s.w, s.h, GetParam());
+        ASSERT_TRUE(img.IsValid());
+        img.AlphaCreate();
+        CDibImage out;
+        EXPECT_TRUE(img.Flip());
+        EXPECT_TRUE(img.Mirror());
+        EXPECT_TRUE(img.RotateLeft(&out));
+        EXPECT_TRUE(img.RotateRight(&out));
+        EXPECT_TRUE(img.Rotate180(&out));
+        EXPECT_TRUE(img.Rotate(33, &out));
+        EXPECT_TRUE(img.Skew(0.5f, 0.5f));
+        EXPECT_TRUE(img.Expand(1, 1, 1, 1, Quad(1, 2, 3), &out));
+        EXPECT_FALSE(img.Crop(0, 0, LONG(s.w), LONG(s.h), &out));
+        for (int mode : {0, 1, 2}) EXPECT_TRUE(img.Resample(3, 4, mode, &out)) << mode;
+        EXPECT_TRUE(img.Thumbnail(4, 4, Quad(0, 0, 0), &out));
+        EXPECT_TRUE(img.SelectionAddRect(RECT{0, 5, 5, 0}));
+        POINT tri[3] = {{0, 0}, {4, 0}, {2, 4}};
+        EXPECT_TRUE(img.SelectionAddPolygon(tri, 3));
+        img.DrawLine(0, 4, 0, 4, Quad(1, 1, 1));
+        CDibImage copy(img);
+        EXPECT_TRUE(copy.GrayScale());
+        CDibImage deeper(img);
+        EXPECT_TRUE(deeper.IncreaseBpp(24));
+        CDibImage shallower(img);
+        EXPECT_TRUE(shallower.DecreaseBpp(1, true));
+        CDibImage dithered(img);
+        EXPECT_TRUE(dithered.Dither(0));
+        EXPECT_TRUE(img.Negative());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, EmptyAreaPictures, ::testing::ValuesIn(dibtest::AllDepths()));
 
 }  // namespace
