@@ -1,5 +1,6 @@
 // The window-free part of the class framework (both builds): CString,
-// CPoint/CSize/CRect, CObject with runtime classes, and the collections.
+// CPoint/CSize/CRect, CObject with runtime classes, the collections and
+// the exceptions.
 #pragma once
 
 #include "AfxTypes.h"
@@ -7,3 +8,4 @@
 #include "AfxGeometry.h"
 #include "AfxObject.h"
 #include "AfxColl.h"
+#include "AfxException.h"

@@ -32,9 +32,18 @@ LPCTSTR AfxGetAppName() {
     return (p && p->m_pszAppName) ? p->m_pszAppName : L"";
 }
 
-int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
-    CWnd* pMain = AfxGetMainWnd();
-    return ::MessageBoxW(pMain ? pMain->m_hWnd : nullptr, lpszText, AfxGetAppName(), nType);
+int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
+    if (CWinApp* pApp = AfxGetApp()) return pApp->DoMessageBox(lpszText, nType, nIDHelp);
+    return ::MessageBoxW(nullptr, lpszText, L"", nType);
+}
+
+int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
+    CWnd* pMain = GetMainWnd();
+    HWND hOwner = pMain ? pMain->m_hWnd : nullptr;
+    // A modal dialog over the main window owns the box instead.
+    HWND hActive = ::GetActiveWindow();
+    if (hActive && (!hOwner || ::GetWindow(hActive, GW_OWNER) == hOwner)) hOwner = hActive;
+    return ::MessageBoxW(hOwner, lpszPrompt, AfxGetAppName(), nType);
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {

@@ -59,6 +59,9 @@ public:
     virtual BOOL IsIdleMessage(MSG* pMsg);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+    // Every AfxMessageBox comes here: the box over the main window, titled
+    // with the application's name.
+    virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
     // Documents.
     void AddDocTemplate(CDocTemplate* pTemplate);

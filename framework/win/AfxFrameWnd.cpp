@@ -310,6 +310,11 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu) {
 }
 
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
+    if (m_nIdleFlags & idleLayout) {
+        BOOL bNotify = (m_nIdleFlags & idleNotify) != 0;
+        m_nIdleFlags &= ~(idleLayout | idleNotify);
+        RecalcLayout(bNotify);
+    }
     if (m_nIdleFlags & idleTitle) {
         m_nIdleFlags &= ~idleTitle;
         OnUpdateFrameTitle(TRUE);
@@ -319,3 +324,58 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
 
 LRESULT CFrameWnd::OnSetMessageString(WPARAM, LPARAM) { return 0; }
 
+
+// ---------------------------------------------------------------- docking ---
+
+namespace {
+const struct {
+    UINT nID;
+    DWORD dwAlign;
+} kDockBars[] = {
+    // Top and bottom first: they take the whole width in the layout.
+    {AFX_IDW_DOCKBAR_TOP, CBRS_ALIGN_TOP},
+    {AFX_IDW_DOCKBAR_BOTTOM, CBRS_ALIGN_BOTTOM},
+    {AFX_IDW_DOCKBAR_LEFT, CBRS_ALIGN_LEFT},
+    {AFX_IDW_DOCKBAR_RIGHT, CBRS_ALIGN_RIGHT},
+};
+}  // namespace
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
+    for (const auto& d : kDockBars) {
+        if (!(dwDockStyle & d.dwAlign) || GetControlBar(d.nID)) continue;
+        CDockBar* pDock = new CDockBar;
+        if (!pDock->Create(this, d.dwAlign, d.nID)) delete pDock;
+    }
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT) {
+    if (!pBar || !pBar->m_hWnd) return;
+    if (nDockBarID == 0) {
+        DWORD want = pBar->m_dwDockStyle ? pBar->m_dwDockStyle : (pBar->m_dwStyle & CBRS_ALIGN_ANY);
+        for (const auto& d : kDockBars)
+            if ((want & d.dwAlign) && GetControlBar(d.nID)) { nDockBarID = d.nID; break; }
+    }
+    CControlBar* pFound = GetControlBar(nDockBarID);
+    CDockBar* pDock = pFound ? DYNAMIC_DOWNCAST(CDockBar, pFound) : nullptr;
+    if (!pDock) return;
+    if (pBar->m_pDockBar) pBar->m_pDockBar->RemoveBar(pBar);
+    pBar->SetParent(pDock);
+    pBar->m_dwStyle = (pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | (pDock->m_dwStyle & CBRS_ALIGN_ANY);
+    pBar->m_pDockSite = this;
+    pBar->m_pDockBar = pDock;
+    pDock->AddBar(pBar);
+    RecalcLayout();
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) {
+    if (!pBar || !pBar->m_hWnd) return;
+    pBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (bDelay) DelayRecalcLayout();
+    else RecalcLayout();
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) {
+    if (!m_hWnd) return nullptr;
+    CWnd* p = GetDescendantWindow((int)nID, TRUE);
+    return p ? DYNAMIC_DOWNCAST(CControlBar, p) : nullptr;
+}

@@ -17,6 +17,8 @@
 class CView;
 class CDocument;
 class CDocTemplate;
+class CControlBar;
+class CDockBar;
 
 // What a frame needs to create its view (the document template fills it).
 struct CCreateContext {
@@ -63,6 +65,16 @@ public:
     virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual void ActivateFrame(int nCmdShow = -1);
     virtual void RecalcLayout(BOOL bNotify = TRUE);
+    // RecalcLayout at the next idle time.
+    void DelayRecalcLayout(BOOL bNotify = TRUE) { m_nIdleFlags |= idleLayout | (bNotify ? idleNotify : 0); }
+
+    // Docking: EnableDocking makes the dock bars of the sides in dwDockStyle
+    // (CBRS_ALIGN_ bits); DockControlBar puts a bar on the side nDockBarID
+    // (AFX_IDW_DOCKBAR_), or on the first side both allow when 0.
+    void EnableDocking(DWORD dwDockStyle);
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    CControlBar* GetControlBar(UINT nID);
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
@@ -117,6 +129,11 @@ protected:
 #define ID_FILE_CLOSE 0xE102
 #define ID_FILE_SAVE 0xE103
 #define ID_FILE_SAVE_AS 0xE104
+#endif
+#ifndef ID_FILE_PRINT
+#define ID_FILE_PRINT 0xE107
+#define ID_FILE_PRINT_DIRECT 0xE108
+#define ID_FILE_PRINT_PREVIEW 0xE109
 #endif
 #ifndef ID_WINDOW_NEW
 #define ID_WINDOW_NEW 0xE130

@@ -4,17 +4,38 @@
 
 #include "win/AfxFrameWnd.h"
 
-class CDocument;
+#include <commdlg.h>
 
-// Printing information (the framework keeps only what views read).
-struct CPrintInfo {
+class CDocument;
+class COleDataObject;
+typedef DWORD DROPEFFECT;
+
+// One printing or preview run: the pages, the printer (DoPreparePrinting
+// fills m_pd, whose device context and settings the object frees), the page
+// being drawn.
+class CPrintInfo {
+public:
+    CPrintInfo();
+    ~CPrintInfo();
+    CPrintInfo(const CPrintInfo&) = delete;
+    CPrintInfo& operator=(const CPrintInfo&) = delete;
+
     BOOL m_bPreview = FALSE;
+    BOOL m_bDirect = FALSE;  // no print dialog: the default printer
     BOOL m_bContinuePrinting = TRUE;
     UINT m_nCurPage = 1;
     UINT m_nNumPreviewPages = 1;
-    CRect m_rectDraw;
+    CRect m_rectDraw;        // the page, in the printer's pixels
     UINT m_nMinPage = 1;
-    UINT m_nMaxPage = 0xFFFF;
+    UINT m_nMaxPage = 0xFFFF;  // unknown: one page is printed
+    PRINTDLGW m_pd;
+
+    void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
+    void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
+    UINT GetMinPage() const { return m_nMinPage; }
+    UINT GetMaxPage() const { return m_nMaxPage; }
+    UINT GetFromPage() const;
+    UINT GetToPage() const;
 };
 
 class CView : public CWnd {
@@ -35,6 +56,22 @@ public:
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {}
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {}
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) { OnDraw(pDC); }
+    // The print dialog (none when direct or previewing: the default
+    // printer); FALSE when cancelled or when there is no printer to print
+    // on. A preview without a printer lays the page out on the screen.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // Standard handlers a view maps to ID_FILE_PRINT, ID_FILE_PRINT_DIRECT
+    // and ID_FILE_PRINT_PREVIEW: print the pages, or show the first page in
+    // a preview window (closed by a click or Esc).
+    afx_msg void OnFilePrint();
+    afx_msg void OnFilePrintPreview();
+
+    // A drag over the view through its registered COleDropTarget; points
+    // in client coordinates. The defaults accept nothing.
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) { return DROPEFFECT_NONE; }
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) { return DROPEFFECT_NONE; }
+    virtual void OnDragLeave() {}
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) { return FALSE; }
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

@@ -334,10 +334,13 @@ public:
     // The procedure of a subclassed window (null for the framework's classes).
     WNDPROC m_pfnSuper = nullptr;
 
-protected:
-    // Creation state shared with the CBT hook.
+    // Attaches pWnd to the next window the thread creates (a CBT hook), for
+    // windows the system creates on the framework's behalf (dialogs); every
+    // HookCreate is paired with an UnhookCreate.
     static BOOL HookCreate(CWnd* pWnd);
     static void UnhookCreate();
+
+protected:
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
     friend LRESULT AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);
 

@@ -3,9 +3,11 @@
 // command is routed to the active document; enable, check and text rules
 // update the menu on WM_INITMENUPOPUP and a bar's button at idle time;
 // UpdateAllViews carries hints; MDI activation moves the routing; the scroll
-// view scrolls. The demo leaves a screenshot of the frame in the test's
-// working folder (mdi_frame.bmp).
+// view scrolls. The demos leave screenshots in the test's working folder:
+// the frame (mdi_frame.bmp), the frame with a docked dialog bar
+// (mdi_demo.bmp) and a modal dialog over it (mdi_demo_dialog.bmp).
 #include "FrameworkTestApp.h"
+#include "FrameworkTestRes.h"
 
 #include "win/TestWindow.h"
 
@@ -174,6 +176,7 @@ END_MESSAGE_MAP()
 class CTestMainFrame : public CMDIFrameWnd {
 public:
     CTestBar m_bar;
+    CDialogBar m_dlgBar;  // docked by the demo
     int m_frameOnly = 0;
 
 protected:
@@ -186,6 +189,7 @@ protected:
         return 0;
     }
     afx_msg void OnFrameOnly() { ++m_frameOnly; }
+    afx_msg void OnDemoMenu(UINT) {}  // enables the demo menu's items
     afx_msg void OnUpdateText(CCmdUI* pCmdUI) { pCmdUI->SetText(L"改过的文字"); }
     afx_msg void OnUpdateRoute(CCmdUI* pCmdUI) { Log().push_back(L"main"); pCmdUI->ContinueRouting(); }
     DECLARE_MESSAGE_MAP()
@@ -194,9 +198,61 @@ protected:
 BEGIN_MESSAGE_MAP(CTestMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_COMMAND(ID_TEST_FRAMEONLY, OnFrameOnly)
+    ON_COMMAND_RANGE(ID_TEST_MENU_A, ID_TEST_MENU_B, OnDemoMenu)
     ON_UPDATE_COMMAND_UI(ID_TEST_TEXT, OnUpdateText)
     ON_UPDATE_COMMAND_UI(ID_TEST_ROUTE, OnUpdateRoute)
 END_MESSAGE_MAP()
+
+// ------------------------------------------------- demo dialog and menu --
+
+// The values dialog over the frame: once up and painted, it saves a picture
+// of itself and ends.
+class CDemoDialog : public CDialog {
+public:
+    explicit CDemoDialog(CWnd* pParent) : CDialog(IDD_TEST_VALUES, pParent) {}
+    bool m_saved = false;
+    BOOL m_ownerEnabled = TRUE;
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetDlgItemText(IDC_TEST_TEXT, L"演示");
+        PostMessage(WM_APP);
+        return TRUE;
+    }
+
+protected:
+    afx_msg LRESULT OnShot(WPARAM, LPARAM) {
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        m_ownerEnabled = m_pParentWnd->IsWindowEnabled();
+        m_saved = testsupport::CaptureClient(m_hWnd).SaveBmp("mdi_demo_dialog.bmp");
+        EndDialog(IDOK);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDemoDialog, CDialog)
+    ON_MESSAGE(WM_APP, OnShot)
+END_MESSAGE_MAP()
+
+class CDemoMenu : public CMenu {
+public:
+    int m_draws = 0;
+    void MeasureItem(LPMEASUREITEMSTRUCT p) override {
+        p->itemWidth = 120;
+        p->itemHeight = 24;
+    }
+    void DrawItem(LPDRAWITEMSTRUCT p) override {
+        ++m_draws;
+        CDC dc;
+        dc.Attach(p->hDC);
+        dc.FillSolidRect(&p->rcItem, (p->itemState & ODS_SELECTED) ? RGB(244, 58, 143) : RGB(250, 240, 245));
+        dc.SetBkMode(TRANSPARENT);
+        CRect r(p->rcItem);
+        r.left += 8;
+        dc.DrawText(p->itemID == ID_TEST_MENU_A ? L"甲" : L"乙", &r, DT_SINGLELINE | DT_VCENTER);
+        dc.Detach();
+    }
+};
 
 // ------------------------------------------------------------------ fixture --
 
@@ -500,6 +556,57 @@ TEST_F(DocViewTest, DemoFrameWithTwoDocumentsSavesAScreenshot) {
     };
     EXPECT_GT(count(0xDC3C3Cu), 5000);  // RGB(220, 60, 60)
     EXPECT_GT(count(0x3C3CDCu), 5000);  // RGB(60, 60, 220)
+}
+
+TEST_F(DocViewTest, DemoWithADockedDialogBarAModalDialogAndAnOwnerDrawnMenu) {
+    CTestDoc* doc1 = NewDoc(RGB(220, 60, 60));
+    CTestDoc* doc2 = NewDoc(RGB(60, 60, 220));
+    ASSERT_TRUE(doc1 && doc2);
+    CDialogBar& bar = m_frame->m_dlgBar;
+    if (!bar.m_hWnd) {
+        m_frame->EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(bar.Create(m_frame, IDD_TEST_BAR, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 124));
+        m_frame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+    }
+    // The bar is on the left below the top bar; the MDI client has the rest.
+    CRect barRect, mdi;
+    bar.GetWindowRect(&barRect);
+    m_frame->ScreenToClient(&barRect);
+    ::GetWindowRect(m_frame->m_hWndMDIClient, &mdi);
+    m_frame->ScreenToClient(&mdi);
+    EXPECT_EQ(0, barRect.left);
+    EXPECT_EQ(30, barRect.top);
+    EXPECT_EQ(barRect.right, mdi.left);
+    EXPECT_EQ(30, mdi.top);
+
+    m_frame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT, 0);
+    m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    CTestView* v1 = FirstView(doc1);
+    int d1 = v1->m_draws;
+    v1->Invalidate();
+    ASSERT_TRUE(PumpApp([&] { return v1->m_draws > d1; }));
+    EXPECT_TRUE(testsupport::CaptureClient(m_frame->m_hWnd).SaveBmp("mdi_demo.bmp"));
+
+    // A modal dialog over the frame: the frame is disabled meanwhile.
+    CDemoDialog dlg(m_frame);
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_TRUE(dlg.m_saved);
+    EXPECT_FALSE(dlg.m_ownerEnabled);
+    EXPECT_TRUE(m_frame->IsWindowEnabled());
+
+    // An owner-drawn context menu drawn by its object (its items are enabled
+    // by the frame's handlers, as the menu's update shows); the user takes "乙".
+    CDemoMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_OWNERDRAW, ID_TEST_MENU_A, (LPCTSTR)1);
+    menu.AppendMenu(MF_OWNERDRAW, ID_TEST_MENU_B, (LPCTSTR)2);
+    m_frame->SetForegroundWindow();
+    PumpApp([&] { return ::GetForegroundWindow() == m_frame->m_hWnd; });  // activation settles first
+    for (UINT key : {VK_DOWN, VK_DOWN, VK_RETURN}) m_frame->PostMessage(WM_KEYDOWN, key, 1);
+    CPoint at(mdi.left + 40, mdi.top + 40);
+    m_frame->ClientToScreen(&at);
+    EXPECT_EQ((BOOL)ID_TEST_MENU_B, menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, at.x, at.y, m_frame));
+    EXPECT_GE(menu.m_draws, 2);
 }
 
 TEST(CommandLineTest, ParseParamFollowsTheShellCommands) {

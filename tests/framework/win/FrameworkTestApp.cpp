@@ -33,3 +33,9 @@ bool PumpApp(const std::function<bool()>& pred, int maxRounds) {
     }
     return pred();
 }
+
+BOOL CreateTestPopup(CWnd& wnd, const CRect& rect, DWORD dwExStyle) {
+    LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1));
+    return wnd.CreateEx(dwExStyle, cls, L"test", WS_POPUP | WS_VISIBLE, rect.left, rect.top, rect.Width(), rect.Height(),
+                        nullptr, nullptr);
+}

@@ -28,6 +28,13 @@ public:
         return CWinApp::OnIdle(lCount);
     }
 
+    // Message boxes are recorded and answered IDOK: a test never waits on one.
+    std::vector<std::wstring> m_messageBoxes;
+    int DoMessageBox(LPCTSTR lpszPrompt, UINT, UINT) override {
+        m_messageBoxes.push_back(lpszPrompt);
+        return IDOK;
+    }
+
     afx_msg void OnAppOnly() { ++m_appCommands; }
     afx_msg void OnUpdateRouteProbe(CCmdUI* pCmdUI);
 
@@ -39,6 +46,10 @@ CFrameworkTestApp& TestApp();
 // Pumps messages (with PreTranslateMessage and one idle pass per round)
 // until pred() holds or maxRounds rounds have gone; returns pred().
 bool PumpApp(const std::function<bool()>& pred, int maxRounds = 300);
+
+// Makes wnd a visible top-level popup window of a framework class at rect
+// (screen coordinates), for tests that need a plain window to hold things.
+BOOL CreateTestPopup(CWnd& wnd, const CRect& rect, DWORD dwExStyle = 0);
 
 // Command ids used by the tests.
 enum : UINT {

@@ -1,0 +1,179 @@
+#include "win/AfxWin.h"
+
+#include <cwchar>
+
+IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
+IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
+IMPLEMENT_DYNAMIC(CColorDialog, CCommonDialog)
+
+// The system dialog ends itself (and fills its record) on its OK and Cancel.
+void CCommonDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    Default();
+}
+
+void CCommonDialog::OnCancel() { Default(); }
+
+// ------------------------------------------------------------- CFileDialog ---
+
+namespace {
+// Room for a long multiple selection.
+const size_t kFileBufferChars = 32768;
+}  // namespace
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
+                         LPCTSTR lpszFilter, CWnd* pParentWnd)
+    : CCommonDialog(pParentWnd), m_ofn(), m_bOpenFileDialog(bOpenFileDialog), m_fileBuffer(kFileBufferChars, L'\0') {
+    m_ofn.lStructSize = sizeof(m_ofn);
+    m_ofn.hInstance = AfxGetInstanceHandle();
+    m_ofn.lpstrFile = m_fileBuffer.data();
+    m_ofn.nMaxFile = (DWORD)m_fileBuffer.size();
+    m_ofn.lpstrFileTitle = m_szFileTitle;
+    m_ofn.nMaxFileTitle = MAX_PATH;
+    m_ofn.Flags = dwFlags | OFN_ENABLEHOOK | OFN_EXPLORER;
+    m_ofn.lpfnHook = &CFileDialog::HookProc;
+    m_ofn.lCustData = (LPARAM)this;
+    if (lpszFileName) wcsncpy(m_fileBuffer.data(), lpszFileName, m_fileBuffer.size() - 1);
+    if (lpszDefExt) {
+        m_strDefExt = lpszDefExt;
+        m_ofn.lpstrDefExt = m_strDefExt.c_str();
+    }
+    if (lpszFilter) {
+        m_strFilter = lpszFilter;
+        for (wchar_t& ch : m_strFilter)
+            if (ch == L'|') ch = L'\0';
+        m_strFilter.push_back(L'\0');
+        m_ofn.lpstrFilter = m_strFilter.c_str();
+    }
+}
+
+UINT_PTR CALLBACK CFileDialog::HookProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return 0;
+    // The added panel becomes this object's window from here on.
+    auto* pDlg = (CFileDialog*)((OPENFILENAMEW*)lParam)->lCustData;
+    if (!pDlg || !pDlg->SubclassWindow(hDlg)) return 0;
+    return pDlg->OnInitDialog();
+}
+
+INT_PTR CFileDialog::DoModal() {
+    m_ofn.hwndOwner = PreModal();
+    m_ofn.lCustData = (LPARAM)this;
+    m_bModal = TRUE;
+    BOOL ok = m_bOpenFileDialog ? ::GetOpenFileNameW(&m_ofn) : ::GetSaveFileNameW(&m_ofn);
+    if (m_hWnd) UnsubclassWindow();  // only when the system kept the panel
+    PostModal();
+    m_nModalResult = ok ? IDOK : IDCANCEL;
+    return m_nModalResult;
+}
+
+BOOL CFileDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    const OFNOTIFYW* n = (const OFNOTIFYW*)lParam;
+    switch (n->hdr.code) {
+    case CDN_INITDONE: OnInitDone(); return TRUE;
+    case CDN_SELCHANGE: OnFileNameChange(); return TRUE;
+    case CDN_FOLDERCHANGE: OnFolderChange(); return TRUE;
+    case CDN_TYPECHANGE: OnTypeChange(); return TRUE;
+    case CDN_FILEOK: {
+        // The dialog reads the refusal from the panel's message result.
+        BOOL refuse = OnFileNameOK();
+        ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, refuse);
+        *pResult = refuse;
+        return TRUE;
+    }
+    default: return CCommonDialog::OnNotify(wParam, lParam, pResult);
+    }
+}
+
+CString CFileDialog::GetPathName() const {
+    if (m_hWnd && (m_ofn.Flags & OFN_EXPLORER)) {
+        HWND hParent = ::GetParent(m_hWnd);
+        wchar_t path[MAX_PATH * 4] = {};
+        LRESULT n = ::SendMessageW(hParent, CDM_GETFILEPATH, (WPARAM)_countof(path), (LPARAM)path);
+        if (n > 0) return CString(path);
+    }
+    return CString(m_ofn.lpstrFile);
+}
+
+CString CFileDialog::GetFileName() const {
+    CString path = GetPathName();
+    int n = path.ReverseFind(L'\\');
+    return n < 0 ? path : path.Mid(n + 1);
+}
+
+CString CFileDialog::GetFileExt() const {
+    CString name = GetFileName();
+    int n = name.ReverseFind(L'.');
+    return n < 0 ? CString() : name.Mid(n + 1);
+}
+
+CString CFileDialog::GetFileTitle() const {
+    CString name = GetFileName();
+    int n = name.ReverseFind(L'.');
+    return n < 0 ? name : name.Left(n);
+}
+
+CString CFileDialog::GetNextPathName(POSITION& pos) const {
+    const wchar_t* p = (const wchar_t*)pos;
+    const wchar_t* buf = m_ofn.lpstrFile;
+    if (!p || !buf) {
+        pos = nullptr;
+        return CString();
+    }
+    const wchar_t* firstEnd = buf + wcslen(buf);
+    // One name (or no multiple selection): the buffer is the whole path.
+    if (!(m_ofn.Flags & OFN_ALLOWMULTISELECT) || firstEnd[1] == 0) {
+        pos = nullptr;
+        return CString(buf);
+    }
+    // Several: the folder, then the names, each NUL-terminated.
+    if (p == buf) p = firstEnd + 1;
+    const wchar_t* next = p + wcslen(p) + 1;
+    pos = *next ? (POSITION)next : nullptr;
+    CString folder(buf);
+    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != L'\\') folder += L'\\';
+    return folder + p;
+}
+
+// ------------------------------------------------------------ CColorDialog ---
+
+COLORREF* CColorDialog::GetSavedCustomColors() {
+    static COLORREF custom[16] = {
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
+    return custom;
+}
+
+CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd) : CCommonDialog(pParentWnd), m_cc() {
+    m_cc.lStructSize = sizeof(m_cc);
+    m_cc.lpCustColors = GetSavedCustomColors();
+    m_cc.Flags = dwFlags | CC_ENABLEHOOK;
+    m_cc.lpfnHook = &CColorDialog::HookProc;
+    m_cc.lCustData = (LPARAM)this;
+    m_cc.rgbResult = clrInit;
+    if (clrInit != 0) m_cc.Flags |= CC_RGBINIT;
+}
+
+UINT_PTR CALLBACK CColorDialog::HookProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return 0;
+    auto* pDlg = (CColorDialog*)((CHOOSECOLORW*)lParam)->lCustData;
+    if (!pDlg || !pDlg->SubclassWindow(hDlg)) return 0;
+    return pDlg->OnInitDialog();
+}
+
+INT_PTR CColorDialog::DoModal() {
+    m_cc.hwndOwner = PreModal();
+    m_cc.lCustData = (LPARAM)this;
+    m_bModal = TRUE;
+    BOOL ok = ::ChooseColorW(&m_cc);
+    if (m_hWnd) UnsubclassWindow();
+    PostModal();
+    m_nModalResult = ok ? IDOK : IDCANCEL;
+    return m_nModalResult;
+}
+
+void CColorDialog::SetCurrentColor(COLORREF clr) {
+    static const UINT kSetRgb = ::RegisterWindowMessageW(SETRGBSTRINGW);
+    if (m_hWnd) SendMessage(kSetRgb, 0, (LPARAM)clr);
+}

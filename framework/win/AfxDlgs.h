@@ -1,0 +1,78 @@
+// The system's common dialogs as framework dialogs: CFileDialog (open with
+// multiple selection, save; the explorer-style dialog's added panel is the
+// object's own window, so a template of the resources can add controls and
+// handlers, as the prompts with preview do) and CColorDialog.
+#pragma once
+
+#include "win/AfxDialog.h"
+
+#include <commdlg.h>
+
+#include <string>
+#include <vector>
+
+// A dialog run by a system function: its own OK and Cancel buttons end it.
+class CCommonDialog : public CDialog {
+    DECLARE_DYNAMIC(CCommonDialog)
+public:
+    explicit CCommonDialog(CWnd* pParentWnd) { m_pParentWnd = pParentWnd; }
+    void OnOK() override;
+    void OnCancel() override;
+};
+
+class CFileDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CFileDialog)
+public:
+    OPENFILENAMEW m_ofn;
+
+    // lpszFilter: pairs of "text|pattern|", ending with "|".
+    explicit CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,
+                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR lpszFilter = nullptr,
+                         CWnd* pParentWnd = nullptr);
+
+    INT_PTR DoModal() override;
+
+    // While the dialog is up: the current choice; afterwards: the chosen one.
+    CString GetPathName() const;
+    CString GetFileName() const;
+    CString GetFileExt() const;
+    CString GetFileTitle() const;
+    BOOL GetReadOnlyPref() const { return (m_ofn.Flags & OFN_READONLY) != 0; }
+    // The chosen names one by one (several with OFN_ALLOWMULTISELECT).
+    POSITION GetStartPosition() const { return m_ofn.lpstrFile && *m_ofn.lpstrFile ? (POSITION)m_ofn.lpstrFile : nullptr; }
+    CString GetNextPathName(POSITION& pos) const;
+
+    // Notifications of the explorer-style dialog.
+    virtual BOOL OnFileNameOK() { return FALSE; }  // TRUE keeps the dialog open
+    virtual void OnInitDone() {}
+    virtual void OnFileNameChange() {}
+    virtual void OnFolderChange() {}
+    virtual void OnTypeChange() {}
+
+protected:
+    BOOL m_bOpenFileDialog;
+    std::wstring m_strFilter;  // NUL-separated
+    std::wstring m_strDefExt;
+    std::vector<wchar_t> m_fileBuffer;
+    wchar_t m_szFileTitle[MAX_PATH] = {};
+
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    static UINT_PTR CALLBACK HookProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+class CColorDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CColorDialog)
+public:
+    CHOOSECOLORW m_cc;
+
+    explicit CColorDialog(COLORREF clrInit = 0, DWORD dwFlags = 0, CWnd* pParentWnd = nullptr);
+    INT_PTR DoModal() override;
+    COLORREF GetColor() const { return m_cc.rgbResult; }
+    // While the dialog is up: makes clr the current colour.
+    void SetCurrentColor(COLORREF clr);
+    // The sixteen custom colours, kept for the whole run.
+    static COLORREF* GetSavedCustomColors();
+
+protected:
+    static UINT_PTR CALLBACK HookProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+};
