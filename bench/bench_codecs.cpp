@@ -1,5 +1,5 @@
 // JPEG and PNG decoding and encoding of a 6000 x 4000 photo-like picture.
-#include "DibImage.h"
+#include "BenchPhoto.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,38 +9,10 @@
 
 namespace {
 
-const DWORD kWidth = 6000, kHeight = 4000;
-
-// Smooth shading with fine texture and a little noise, as a photograph has.
-const CDibImage& Photo()
-{
-    static CDibImage* photo = [] {
-        CDibImage* img = new CDibImage(kWidth, kHeight, 24, 0);
-        unsigned seed = 12345;
-        for (DWORD y = 0; y < kHeight; ++y) {
-            BYTE* row = img->GetBits(y);
-            for (DWORD x = 0; x < kWidth; ++x) {
-                seed = seed * 1103515245 + 12345;
-                const int noise = (int)((seed >> 16) & 7) - 4;
-                const double shade = 0.5 + 0.5 * sin(x * 0.0013) * cos(y * 0.0021);
-                const double texture = 12 * sin(x * 0.21 + y * 0.17);
-                auto level = [&](double base) {
-                    int v = (int)(base * shade + texture) + noise;
-                    return (BYTE)(v < 0 ? 0 : v > 255 ? 255 : v);
-                };
-                row[3 * x] = level(170);
-                row[3 * x + 1] = level(200);
-                row[3 * x + 2] = level(230);
-            }
-        }
-        return img;
-    }();
-    return *photo;
-}
 
 std::vector<BYTE> Encoded(DWORD type)
 {
-    CDibImage img(Photo());
+    CDibImage img(BenchPhoto());
     BYTE* buffer = NULL;
     LONG size = 0;
     if (!img.Encode(buffer, size, type)) abort();
@@ -51,7 +23,7 @@ std::vector<BYTE> Encoded(DWORD type)
 
 void Encode(benchmark::State& state, DWORD type)
 {
-    CDibImage img(Photo());
+    CDibImage img(BenchPhoto());
     for (auto _ : state) {
         BYTE* buffer = NULL;
         LONG size = 0;
@@ -60,7 +32,7 @@ void Encode(benchmark::State& state, DWORD type)
         state.counters["bytes"] = (double)size;
         free(buffer);
     }
-    state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
+    state.SetItemsProcessed(state.iterations() * (int64_t)kBenchWidth * kBenchHeight);
 }
 
 void Decode(benchmark::State& state, DWORD type)
@@ -71,7 +43,7 @@ void Decode(benchmark::State& state, DWORD type)
         if (!img.Decode(bytes.data(), (DWORD)bytes.size(), type)) state.SkipWithError(img.GetLastError());
         benchmark::DoNotOptimize(img.GetBits(0));
     }
-    state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
+    state.SetItemsProcessed(state.iterations() * (int64_t)kBenchWidth * kBenchHeight);
 }
 
 void BM_JpegEncode(benchmark::State& state) { Encode(state, 3); }

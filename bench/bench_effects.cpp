@@ -7,6 +7,8 @@
 #include "EffectProcessor.h"
 #include "OctreeQuantizer.h"
 
+#include "BenchPhoto.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,41 +18,16 @@
 
 namespace {
 
-const DWORD kWidth = 6000, kHeight = 4000;
-
-// Smooth shapes, edges and a little grain, like a photograph.
-const CDibImage& Photo()
-{
-    static std::unique_ptr<CDibImage> photo;
-    if (photo) return *photo;
-    photo = std::make_unique<CDibImage>(kWidth, kHeight, 24);
-    uint32_t state = 12345;
-    for (DWORD y = 0; y < kHeight; y++) {
-        BYTE* row = photo->GetBits(y);
-        for (DWORD x = 0; x < kWidth; x++) {
-            state = state * 1664525u + 1013904223u;
-            const int grain = int(state >> 28) - 8;
-            const double sky = 120 + 90 * std::sin(x * 0.0013 + y * 0.0021);
-            const bool object = ((x / 700) + (y / 500)) % 3 == 0;
-            for (int c = 0; c < 3; c++) {
-                const double v = object ? 60 + 40 * c + 30 * std::cos(x * 0.01 * (c + 1)) : sky + 25 * c;
-                row[x * 3 + c] = BYTE(std::min(255, std::max(0, int(v) + grain)));
-            }
-        }
-    }
-    if (const char* path = std::getenv("TULVANE_BENCH_PICTURE")) photo->Save(path, 1);
-    return *photo;
-}
 
 using Routine = std::function<EffectResult(CEffectProcessor&, const CDibImage*, CDibImage*)>;
 
 void RunEffect(benchmark::State& state, const Routine& routine)
 {
-    const CDibImage& src = Photo();
+    const CDibImage& src = BenchPhoto();
     CDibImage dst(src);
     CEffectProcessor proc;
     for (auto _ : state) benchmark::DoNotOptimize(routine(proc, &src, &dst));
-    state.SetItemsProcessed(int64_t(state.iterations()) * kWidth * kHeight);
+    state.SetItemsProcessed(int64_t(state.iterations()) * kBenchWidth * kBenchHeight);
 }
 
 #define EFFECT_BENCH(name, call)                                                                          \
@@ -81,19 +58,19 @@ EFFECT_BENCH(Mosaic, p.Mosaic(s, d, 10));
 // The raw-row blur at full size: what a blur without the reduction costs.
 void BM_GaussianBlurRows_FullSize(benchmark::State& state)
 {
-    const CDibImage& src = Photo();
+    const CDibImage& src = BenchPhoto();
     CDibImage dst(src);
     CEffectProcessor proc;
     const double radius = double(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(proc.GaussianBlurBuffer(src.GetBits(0), dst.GetBits(0), 0, 0, LONG(kWidth),
-                                                         LONG(kHeight), LONG(src.GetEffWidth()), radius, 0));
+        benchmark::DoNotOptimize(proc.GaussianBlurBuffer(src.GetBits(0), dst.GetBits(0), 0, 0, LONG(kBenchWidth),
+                                                         LONG(kBenchHeight), LONG(src.GetEffWidth()), radius, 0));
 }
 BENCHMARK(BM_GaussianBlurRows_FullSize)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_OctreeQuantizer256(benchmark::State& state)
 {
-    const CDibImage& src = Photo();
+    const CDibImage& src = BenchPhoto();
     for (auto _ : state) {
         COctreeQuantizer q(256, 7);
         q.ProcessImage(src.GetDIB());

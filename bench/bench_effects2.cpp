@@ -3,6 +3,8 @@
 // picture, with a memcpy of the picture's bytes as the floor.
 #include "EffectProcessor.h"
 
+#include "BenchPhoto.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,43 +15,22 @@
 
 namespace {
 
-const DWORD kWidth = 6000;
-const DWORD kHeight = 4000;
-
-// Smooth gradients with mild noise, as a photo.
-const CDibImage& Photo()
-{
-    static const std::unique_ptr<CDibImage> photo = [] {
-        auto img = std::make_unique<CDibImage>(kWidth, kHeight, 24);
-        std::mt19937 rng(7);
-        for (DWORD y = 0; y < kHeight; y++) {
-            BYTE* row = img->GetBits(y);
-            for (DWORD x = 0; x < kWidth; x++)
-                for (int c = 0; c < 3; c++) {
-                    const double v = 128 + 100 * std::sin(x * 0.002 * (c + 1) + y * 0.003) * std::cos(y * 0.0021 + c);
-                    row[x * 3 + c] = BYTE(std::min(255.0, std::max(0.0, v + int(rng() % 17) - 8)));
-                }
-        }
-        return img;
-    }();
-    return *photo;
-}
 
 // The photo with an alpha plane: opaque, or a left-to-right ramp (a layer
 // with varying coverage).
 std::unique_ptr<CDibImage> Layer(bool ramp)
 {
-    auto img = std::make_unique<CDibImage>(Photo());
+    auto img = std::make_unique<CDibImage>(BenchPhoto());
     img->AlphaCreate();
     BYTE* alpha = img->AlphaGetBits();
-    for (DWORD y = 0; y < kHeight; y++)
-        for (DWORD x = 0; x < kWidth; x++) alpha[size_t(y) * kWidth + x] = BYTE(ramp ? x * 255 / (kWidth - 1) : 255);
+    for (DWORD y = 0; y < kBenchHeight; y++)
+        for (DWORD x = 0; x < kBenchWidth; x++) alpha[size_t(y) * kBenchWidth + x] = BYTE(ramp ? x * 255 / (kBenchWidth - 1) : 255);
     return img;
 }
 
 void BM_Memcpy(benchmark::State& state)
 {
-    const CDibImage& src = Photo();
+    const CDibImage& src = BenchPhoto();
     const size_t bytes = size_t(src.GetEffWidth()) * src.GetHeight();
     std::vector<BYTE> dst(bytes, 1);
     for (auto _ : state) {
@@ -63,7 +44,7 @@ using Routine = EffectResult (*)(CEffectProcessor&, const CDibImage*, CDibImage*
 
 void RunRoutine(benchmark::State& state, Routine routine)
 {
-    const CDibImage& src = Photo();
+    const CDibImage& src = BenchPhoto();
     CDibImage dst(src);
     CEffectProcessor proc;
     for (auto _ : state) benchmark::DoNotOptimize(routine(proc, &src, &dst));

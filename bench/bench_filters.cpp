@@ -2,7 +2,7 @@
 // rank filters, channel splits and combine, equalisation; FFT2 of a
 // 1024 x 1024 grey picture. Each run filters a fresh copy; the copy alone is
 // measured as the yardstick.
-#include "DibImage.h"
+#include "BenchPhoto.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,43 +13,18 @@
 
 namespace {
 
-const DWORD kW = 6000, kH = 4000;
-
-// Smooth gradients with some noise, made once.
-const CDibImage& Photo()
-{
-    static std::unique_ptr<CDibImage> img;
-    if (!img) {
-        img.reset(new CDibImage(kW, kH, 24));
-        uint32_t noise = 12345;
-        for (DWORD y = 0; y < kH; y++) {
-            BYTE* p = img->GetBits(y);
-            for (DWORD x = 0; x < kW; x++, p += 3) {
-                noise = noise * 1103515245u + 12345u;
-                const int n = int((noise >> 16) & 15) - 8;
-                p[0] = BYTE((x * 255 / kW + n) & 255);
-                p[1] = BYTE((y * 255 / kH + n) & 255);
-                p[2] = BYTE(((x + y) * 127 / (kW + kH) + 64 + n) & 255);
-            }
-        }
-        // Written out on request, so that other programs can be timed on the
-        // same picture in the same run.
-        if (const char* path = getenv("TULVANE_FILTER_PHOTO")) img->Save(path, 1);
-    }
-    return *img;
-}
 
 // Runs op on a fresh copy of the photo each iteration; the copy is not timed.
 void OnCopy(benchmark::State& state, const std::function<void(CDibImage&)>& op)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        CDibImage img(Photo());
+        CDibImage img(BenchPhoto());
         state.ResumeTiming();
         op(img);
         benchmark::DoNotOptimize(img.GetBits(0));
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * kW * kH);
+    state.SetItemsProcessed(int64_t(state.iterations()) * kBenchWidth * kBenchHeight);
 }
 
 LONG kBlur3[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
@@ -72,7 +47,7 @@ void BM_HistogramEqualize(benchmark::State& s) { OnCopy(s, [](CDibImage& i) { i.
 // Split by colour space (0 RGB, 1 HSL, 2 YUV, 3 YIQ, 4 XYZ, 5 CMYK).
 void BM_Split(benchmark::State& s)
 {
-    CDibImage& img = const_cast<CDibImage&>(Photo());
+    CDibImage& img = const_cast<CDibImage&>(BenchPhoto());
     const int space = int(s.range(0));
     for (auto _ : s) {
         CDibImage a, b, c, d;
@@ -86,13 +61,13 @@ void BM_Split(benchmark::State& s)
         }
         benchmark::DoNotOptimize(a.GetBits(0));
     }
-    s.SetItemsProcessed(int64_t(s.iterations()) * kW * kH);
+    s.SetItemsProcessed(int64_t(s.iterations()) * kBenchWidth * kBenchHeight);
 }
 
 // Combine in a colour space from the splits of the photo in that space.
 void BM_Combine(benchmark::State& s)
 {
-    CDibImage& img = const_cast<CDibImage&>(Photo());
+    CDibImage& img = const_cast<CDibImage&>(BenchPhoto());
     const LONG space = LONG(s.range(0));
     CDibImage a, b, c;
     switch (space) {
@@ -105,7 +80,7 @@ void BM_Combine(benchmark::State& s)
         out.Combine(&a, &b, &c, NULL, space);
         benchmark::DoNotOptimize(out.GetBits(0));
     }
-    s.SetItemsProcessed(int64_t(s.iterations()) * kW * kH);
+    s.SetItemsProcessed(int64_t(s.iterations()) * kBenchWidth * kBenchHeight);
 }
 
 void BM_FFT2(benchmark::State& s)

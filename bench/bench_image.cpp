@@ -5,7 +5,7 @@
 // allocates a new block and copies the whole packed bitmap into it, so its
 // floor is "allocate + memcpy" (fresh pages fault in on first write) and
 // "memcpy into a warm buffer" is the bound for the copy itself.
-#include "DibImage.h"
+#include "BenchPhoto.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-const DWORD kWidth = 6000;
-const DWORD kHeight = 4000;
 
 void FillPicture(CDibImage& image)
 {
@@ -30,7 +27,7 @@ void BM_Create(benchmark::State& state)
 {
     for (auto _ : state) {
         CDibImage image;
-        benchmark::DoNotOptimize(image.Create(kWidth, kHeight, 24));
+        benchmark::DoNotOptimize(image.Create(kBenchWidth, kBenchHeight, 24));
     }
 }
 BENCHMARK(BM_Create)->Unit(benchmark::kMillisecond);
@@ -40,9 +37,9 @@ void BM_CreateAndTouch(benchmark::State& state)
     // Create, then write one byte a page: what a decoder pays before its
     // first row lands.
     for (auto _ : state) {
-        CDibImage image(kWidth, kHeight, 24);
+        CDibImage image(kBenchWidth, kBenchHeight, 24);
         BYTE* bits = image.GetBits(0);
-        const size_t bytes = size_t(image.GetEffWidth()) * kHeight;
+        const size_t bytes = size_t(image.GetEffWidth()) * kBenchHeight;
         for (size_t i = 0; i < bytes; i += 4096) bits[i] = 1;
         benchmark::ClobberMemory();
     }
@@ -51,7 +48,7 @@ BENCHMARK(BM_CreateAndTouch)->Unit(benchmark::kMillisecond);
 
 void BM_Copy(benchmark::State& state)
 {
-    CDibImage src(kWidth, kHeight, 24);
+    CDibImage src(kBenchWidth, kBenchHeight, 24);
     FillPicture(src);
     for (auto _ : state) {
         CDibImage copy(src);
@@ -63,9 +60,9 @@ BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
 
 void BM_CopyIntoExisting(benchmark::State& state)
 {
-    CDibImage src(kWidth, kHeight, 24);
+    CDibImage src(kBenchWidth, kBenchHeight, 24);
     FillPicture(src);
-    CDibImage copy(kWidth, kHeight, 24);
+    CDibImage copy(kBenchWidth, kBenchHeight, 24);
     for (auto _ : state) {
         copy.Copy(src);
         benchmark::DoNotOptimize(copy.GetDIB());
@@ -76,7 +73,7 @@ BENCHMARK(BM_CopyIntoExisting)->Unit(benchmark::kMillisecond);
 
 void BM_MallocMemcpyFloor(benchmark::State& state)
 {
-    CDibImage src(kWidth, kHeight, 24);
+    CDibImage src(kBenchWidth, kBenchHeight, 24);
     FillPicture(src);
     const size_t bytes = size_t(src.GetSize());
     for (auto _ : state) {
@@ -91,7 +88,7 @@ BENCHMARK(BM_MallocMemcpyFloor)->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyWarmFloor(benchmark::State& state)
 {
-    CDibImage src(kWidth, kHeight, 24);
+    CDibImage src(kBenchWidth, kBenchHeight, 24);
     FillPicture(src);
     const size_t bytes = size_t(src.GetSize());
     std::vector<BYTE> dst(bytes, 0);

@@ -1,6 +1,6 @@
 // Transforms, resampling and depth conversions of a 6000 x 4000 24-bit
 // picture; memcpy of the same pixel buffer as the yardstick.
-#include "DibImage.h"
+#include "BenchPhoto.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,32 +10,10 @@
 
 namespace {
 
-const DWORD kW = 6000, kH = 4000;
-
-// A photo-like picture: smooth gradients with some noise, made once.
-const CDibImage& Photo()
-{
-    static std::unique_ptr<CDibImage> img;
-    if (!img) {
-        img.reset(new CDibImage(kW, kH, 24));
-        uint32_t noise = 12345;
-        for (DWORD y = 0; y < kH; y++) {
-            BYTE* p = img->GetBits(y);
-            for (DWORD x = 0; x < kW; x++, p += 3) {
-                noise = noise * 1103515245u + 12345u;
-                const int n = int((noise >> 16) & 15) - 8;
-                p[0] = BYTE((x * 255 / kW + n) & 255);
-                p[1] = BYTE((y * 255 / kH + n) & 255);
-                p[2] = BYTE(((x + y) * 127 / (kW + kH) + 64 + n) & 255);
-            }
-        }
-    }
-    return *img;
-}
 
 void BM_Memcpy(benchmark::State& state)
 {
-    const CDibImage& src = Photo();
+    const CDibImage& src = BenchPhoto();
     const size_t bytes = size_t(src.GetEffWidth()) * src.GetHeight();
     std::unique_ptr<BYTE[]> dst(new BYTE[bytes]);
     memset(dst.get(), 0, bytes);
@@ -49,7 +27,7 @@ BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 // Resample by mode (1 nearest, 2 bicubic, 0 bilinear / area) to a size.
 void BM_Resample(benchmark::State& state)
 {
-    const CDibImage& src = Photo();
+    const CDibImage& src = BenchPhoto();
     CDibImage& img = const_cast<CDibImage&>(src);
     for (auto _ : state) {
         CDibImage out;
@@ -66,7 +44,7 @@ BENCHMARK(BM_Resample)
 
 void BM_Rotate17(benchmark::State& state)
 {
-    CDibImage img(Photo());
+    CDibImage img(BenchPhoto());
     img.AlphaCreate();   // Rotate gives a picture without one an opaque plane first
     img.AlphaSet(BYTE(255));
     for (auto _ : state) {
@@ -79,7 +57,7 @@ BENCHMARK(BM_Rotate17)->Unit(benchmark::kMillisecond);
 
 void BM_RotateLeft(benchmark::State& state)
 {
-    CDibImage& img = const_cast<CDibImage&>(Photo());
+    CDibImage& img = const_cast<CDibImage&>(BenchPhoto());
     for (auto _ : state) {
         CDibImage out;
         img.RotateLeft(&out);
@@ -90,21 +68,21 @@ BENCHMARK(BM_RotateLeft)->Unit(benchmark::kMillisecond);
 
 void BM_Flip(benchmark::State& state)
 {
-    CDibImage img(Photo());
+    CDibImage img(BenchPhoto());
     for (auto _ : state) img.Flip();
 }
 BENCHMARK(BM_Flip)->Unit(benchmark::kMillisecond);
 
 void BM_Mirror(benchmark::State& state)
 {
-    CDibImage img(Photo());
+    CDibImage img(BenchPhoto());
     for (auto _ : state) img.Mirror();
 }
 BENCHMARK(BM_Mirror)->Unit(benchmark::kMillisecond);
 
 void BM_Crop(benchmark::State& state)
 {
-    CDibImage& img = const_cast<CDibImage&>(Photo());
+    CDibImage& img = const_cast<CDibImage&>(BenchPhoto());
     for (auto _ : state) {
         CDibImage out;
         img.Crop(1500, 1000, 4500, 3000, &out);
@@ -120,7 +98,7 @@ void OnFreshCopy(benchmark::State& state, Op op)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        CDibImage img(Photo());
+        CDibImage img(BenchPhoto());
         state.ResumeTiming();
         op(img);
         benchmark::DoNotOptimize(img.GetDIB());

@@ -4,14 +4,14 @@
 
 #include "DibFile.h"
 
+#include <cstdio>
 #include <cstring>
 
 // Codecs throw their error texts as `const char*` and catch them at their
 // entry; this copies one into a last-error field of 256 bytes.
 inline void CopyErrorText(char* lastError, const char* text)
 {
-    strncpy(lastError, text ? text : "", 255);
-    lastError[255] = 0;
+    snprintf(lastError, 256, "%s", text ? text : "");
 }
 
 class CDibReader {

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include "imagelib/win/GdiScoped.h"
+
 #include <vector>
 
 using namespace Gdiplus::DllExports;
@@ -19,43 +21,6 @@ bool IsLeadByte(char c) { return IsDBCSLeadByteEx(kTextCodePage, BYTE(c)) != 0; 
 // The library's grey of the character picture.
 int Grey(const RGBQUAD& c) { return (c.rgbRed * 19661 + c.rgbGreen * 38666 + c.rgbBlue * 7209) >> 16; }
 
-// A 20 x 20 black 24-bit section selected into a memory context.
-class GlyphCanvas {
-public:
-    GlyphCanvas()
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = 20;
-        info.bmiHeader.biHeight = 20;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        void* bits = nullptr;
-        m_dc = CreateCompatibleDC(nullptr);
-        m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        if (m_dc && m_bitmap) {
-            ZeroMemory(bits, 20 * 60);
-            m_old = SelectObject(m_dc, m_bitmap);
-        }
-    }
-    ~GlyphCanvas()
-    {
-        if (m_old) SelectObject(m_dc, m_old);
-        if (m_bitmap) DeleteObject(m_bitmap);
-        if (m_dc) DeleteDC(m_dc);
-    }
-    GlyphCanvas(const GlyphCanvas&) = delete;
-    GlyphCanvas& operator=(const GlyphCanvas&) = delete;
-
-    bool Ok() const { return m_old != nullptr; }
-    HDC Dc() const { return m_dc; }
-    HBITMAP Bitmap() const { return m_bitmap; }
-
-private:
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
-};
 
 // Draws the text in white, 12-pixel "宋体", regular, at (0, 0).
 bool DrawGlyph(HDC dc, const std::wstring& text)
@@ -103,7 +68,7 @@ int CEffectProcessor::GlyphInkCoverage(const std::string& character)
     const int n = MultiByteToWideChar(kTextCodePage, 0, character.data(), int(character.size()), nullptr, 0);
     std::wstring wide(size_t(n > 0 ? n : 0), L'\0');
     if (n > 0) MultiByteToWideChar(kTextCodePage, 0, character.data(), int(character.size()), &wide[0], n);
-    GlyphCanvas canvas;
+    gdiscoped::DibCanvas24 canvas(20, 20);
     if (!canvas.Ok() || !DrawGlyph(canvas.Dc(), wide)) return -1;
     GdiFlush();
     CDibImage drawn;

@@ -7,6 +7,8 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include "imagelib/win/GdiScoped.h"
+
 #include <memory>
 #include <new>
 
@@ -17,40 +19,6 @@ namespace {
 // Sizes the drawing surfaces accept.
 bool DrawableSize(int width, int height) { return width > 0 && height > 0 && width <= 32767 && height <= 32767; }
 
-// A 24-bit section of the size selected into a memory context.
-class SectionCanvas {
-public:
-    SectionCanvas(int width, int height)
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        void* bits = nullptr;
-        m_dc = CreateCompatibleDC(nullptr);
-        m_bitmap = m_dc ? CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
-        if (m_bitmap) m_old = SelectObject(m_dc, m_bitmap);
-    }
-    ~SectionCanvas()
-    {
-        if (m_old) SelectObject(m_dc, m_old);
-        if (m_bitmap) DeleteObject(m_bitmap);
-        if (m_dc) DeleteDC(m_dc);
-    }
-    SectionCanvas(const SectionCanvas&) = delete;
-    SectionCanvas& operator=(const SectionCanvas&) = delete;
-
-    bool Ok() const { return m_old != nullptr; }
-    HDC Dc() const { return m_dc; }
-    HBITMAP Bitmap() const { return m_bitmap; }
-
-private:
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
-};
 
 // Fills the bitmap with the sky blue fading to clear along the angle.
 bool PaintGradient(Gdiplus::GpBitmap* bitmap, int width, int height, float angle)
@@ -117,7 +85,7 @@ EffectResult CEffectProcessor::RenderImageToDib(CDibImage* image, CDibImage* out
 {
     if (!image || !out || !image->IsValid() || !image->GetWidth() || !image->GetHeight()) return EffectError::NoImage;
     if (!DrawableSize(width, height)) return EffectError::BadParameter;
-    SectionCanvas canvas(width, height);
+    gdiscoped::DibCanvas24 canvas(width, height);
     if (!canvas.Ok()) return EffectError::NoMemory;
     if (LONG(image->GetWidth()) < width || LONG(image->GetHeight()) < height) {
         RECT area = {0, 0, width, height};

@@ -163,4 +163,24 @@ inline DibSection24::DibSection24(HDC dc, int width, int height)
     m_stride = ((width * 24 + 31) / 32) * 4;
 }
 
+// A black 24-bit DIB section selected into a memory DC of its own: a surface
+// to draw on with GDI or GDI+ and read back as a picture.
+class DibCanvas24 {
+public:
+    DibCanvas24(int width, int height)
+        : m_dc(nullptr), m_section(m_dc.Get(), width, height), m_select(m_dc.Get(), m_section.Get())
+    {
+        if (m_section) ::ZeroMemory(m_section.Bits(), size_t(m_section.Stride()) * size_t(height));
+    }
+
+    bool Ok() const { return m_dc && m_section; }
+    HDC Dc() const { return m_dc.Get(); }
+    HBITMAP Bitmap() const { return m_section.Get(); }
+
+private:
+    MemoryDC m_dc;
+    DibSection24 m_section;
+    Select m_select;
+};
+
 }  // namespace gdiscoped

@@ -93,7 +93,8 @@ TEST(PlacedBlends, MatchPlainVersions)
             for (Place p : places) {
                 SCOPED_TRACE(Label(v) + (soft ? " soft light" : " multiply"));
                 auto bottom = Make(v, 40, 30, seed++);
-                auto top = soft ? std::make_unique<CDibImage>(*bottom) : WithAlpha(MakePicture(Kind::Photo, 25, 12, seed++), seed);
+                const uint32_t topSeed = seed++;
+                auto top = soft ? std::make_unique<CDibImage>(*bottom) : WithAlpha(MakePicture(Kind::Photo, 25, 12, topSeed), seed);
                 CDibImage fast(*bottom), plainOut(*bottom);
                 CEffectProcessor proc;
                 const LONG h = LONG(top->GetHeight());

@@ -119,7 +119,9 @@ TEST_P(PlainCompare, MatchesPlainVersion)
         rc.plain(*src, plainOut);
         EXPECT_EQ(ColourDifference(fast, plainOut), "");
         EXPECT_EQ(ColourDifference(*src, untouched), "") << "the source changed";
-        if (pc.kind != Kind::Palette) EXPECT_NE(ColourDifference(fast, *src), "") << "the routine changed nothing";
+        if (pc.kind != Kind::Palette) {
+            EXPECT_NE(ColourDifference(fast, *src), "") << "the routine changed nothing";
+        }
         CDibImage inPlace(*src);
         ASSERT_TRUE(rc.fast(proc, &inPlace, &inPlace));
         EXPECT_EQ(ColourDifference(inPlace, plainOut), "") << "in place";

@@ -343,7 +343,9 @@ TEST(FormatDispatch, MutatedFilesFailCleanly)
                 }
             }
             CDibImage img;
-            if (!DecodeBytes(img, bad, c.type)) EXPECT_NE(0, img.GetLastError()[0]) << i;
+            if (!DecodeBytes(img, bad, c.type)) {
+                EXPECT_NE(0, img.GetLastError()[0]) << i;
+            }
         }
     }
 }

@@ -32,8 +32,11 @@ TEST_P(PixelIndexPlace, WritesOnlyItsBitsAndReadsThemBack)
     img.SetPixelIndex(p.x, 0, p.index);
     EXPECT_EQ(img.GetBits(0)[p.byte], p.expected);
     EXPECT_EQ(img.GetPixelIndex(p.x, 0), p.index & ((1 << p.bpp) - 1));
-    for (size_t i = 0; i < img.GetEffWidth() * 2; i++)
-        if (i != p.byte) EXPECT_EQ(img.GetBits(0)[i], 0) << "byte " << i;
+    for (size_t i = 0; i < img.GetEffWidth() * 2; i++) {
+        if (i != p.byte) {
+            EXPECT_EQ(img.GetBits(0)[i], 0) << "byte " << i;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, PixelIndexPlace,

@@ -98,7 +98,9 @@ TEST_F(CharacterPictureGdi, TopOfThePictureComesFirst)
     const auto lines = Lines(text);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], " ");
-    if (CEffectProcessor::GlyphInkCoverage("@") > 0) EXPECT_NE(lines[1], " ");
+    if (CEffectProcessor::GlyphInkCoverage("@") > 0) {
+        EXPECT_NE(lines[1], " ");
+    }
 }
 
 TEST_F(CharacterPictureGdi, EmptyAndDoubleByteCandidates)

@@ -65,7 +65,7 @@ TEST(DrawHandles, FromHBITMAPConvertsDepthsAndFillsThePalette)
     DeleteObject(four);
 
     BITMAPINFO bmi = {};
-    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, 2, 1, 32, BI_RGB};
+    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, 2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     DWORD* bits = nullptr;
     HBITMAP wide = CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), NULL, 0);
     bits[0] = 0x00112233;   // bottom-left
