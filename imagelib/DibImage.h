@@ -5,9 +5,6 @@
 // an info record. Rows are stored bottom-up: every pixel coordinate is
 // (x from the left, y from the bottom row). The alpha plane and the selection
 // mask are width x height bytes in the same order, without row padding.
-//
-// Several engineers add members to this class: edit it with small targeted
-// changes inside the section that owns the topic, never by rewriting the file.
 #pragma once
 
 #include "WinTypes.h"

@@ -97,7 +97,9 @@ TEST(AffineResample, BicubicWeightTable)
         const int sum = T[256 + f] + T[f] + T[256 - f] + T[512 - f];
         EXPECT_GE(sum, 256) << f;
         EXPECT_LE(sum, 258) << f;
-        if (f == 0) EXPECT_EQ(sum, 256);
+        if (f == 0) {
+            EXPECT_EQ(sum, 256);
+        }
     }
 }
 

@@ -60,7 +60,9 @@ TEST(AlphaComposite, PerPixelRule)
         CDibImage bottom = Plain(1, 1, Q(100, 0, 0), c.bottomAlpha);
         AlphaCompositeInPlace(&top, &bottom, 0, 0);
         EXPECT_EQ(bottom.GetPixelColor(0, 0).rgbRed, c.red) << c.topAlpha << " over " << c.bottomAlpha;
-        if (c.alpha >= 0) EXPECT_EQ(bottom.AlphaGet(0, 0), c.alpha) << c.topAlpha << " over " << c.bottomAlpha;
+        if (c.alpha >= 0) {
+            EXPECT_EQ(bottom.AlphaGet(0, 0), c.alpha) << c.topAlpha << " over " << c.bottomAlpha;
+        }
         else EXPECT_FALSE(bottom.AlphaIsValid());
     }
 }
@@ -104,7 +106,9 @@ TEST(CompositeBehind, PerPixelRule)
         CDibImage back = Plain(1, 1, Q(100, 0, 0), c.backAlpha);
         CompositeBehindInPlace(&front, &back, 0, 0);
         EXPECT_EQ(front.GetPixelColor(0, 0).rgbRed, c.red) << c.frontAlpha << " before " << c.backAlpha;
-        if (c.alpha >= 0) EXPECT_EQ(front.AlphaGet(0, 0), c.alpha) << c.frontAlpha << " before " << c.backAlpha;
+        if (c.alpha >= 0) {
+            EXPECT_EQ(front.AlphaGet(0, 0), c.alpha) << c.frontAlpha << " before " << c.backAlpha;
+        }
     }
 }
 
@@ -130,7 +134,9 @@ TEST(BgraOnImage, OverAndBehindRules)
         const BYTE px[4] = {0, 0, 200, BYTE(c.s)};
         CompositeBgraOnImage(px, 4, 1, 1, &img, c.mode, 0, 0);
         EXPECT_EQ(img.GetPixelColor(0, 0).rgbRed, c.red) << "mode " << c.mode << " s " << c.s << " d " << c.d;
-        if (c.alpha >= 0) EXPECT_EQ(img.AlphaGet(0, 0), c.alpha) << "mode " << c.mode << " s " << c.s << " d " << c.d;
+        if (c.alpha >= 0) {
+            EXPECT_EQ(img.AlphaGet(0, 0), c.alpha) << "mode " << c.mode << " s " << c.s << " d " << c.d;
+        }
     }
 }
 

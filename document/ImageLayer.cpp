@@ -1,0 +1,319 @@
+#include "ImageLayer.h"
+
+#include "AffineMatrix.h"
+#include "AffineResample.h"
+#include "DibImage.h"
+#include "ImageCopy.h"
+#include "ImageLoader.h"
+#include "LayerRender.h"
+#include "LayerStack.h"
+
+#include <algorithm>
+
+namespace {
+
+const wchar_t kCaptionOpacity[] = L"设置透明度";
+
+RECT ImageRect(const CDibImage* image)
+{
+    RECT r = {0, 0, LONG(image->GetWidth()), LONG(image->GetHeight())};
+    return r;
+}
+
+}  // namespace
+
+CImageLayer::CImageLayer(int id, const CDibImage* image) : CLayer(id)
+{
+    TakeSource(CopyLayerImage(image));
+}
+
+CImageLayer::CImageLayer(int id, const CString& path) : CLayer(id)
+{
+    CDibImage* loaded = new CDibImage();
+    if (!LoadImageFile(loaded, path, 0, 0)) {
+        delete loaded;
+        return;
+    }
+    if (TakeSource(loaded)) m_strSourcePath = path;
+}
+
+CImageLayer::~CImageLayer()
+{
+    ReleaseImage(m_pSource);
+    delete m_pDisplay;
+}
+
+BOOL CImageLayer::TakeSource(CDibImage* source)
+{
+    if (!source) return FALSE;
+    CDibImage* display = CopyLayerImage(source);
+    if (!display) {
+        delete source;
+        return FALSE;
+    }
+    m_pSource = source;
+    delete m_pDisplay;
+    m_pDisplay = display;
+    m_rcBounds = ImageRect(source);
+    return TRUE;
+}
+
+BOOL CImageLayer::SetOpacity(BYTE opacity, BOOL commit)
+{
+    if (opacity == m_nShownOpacity && !commit) return TRUE;
+    if (opacity == 0) opacity = 1;
+    if (!commit) {
+        m_nShownOpacity = opacity;
+        Touch();
+        return TRUE;
+    }
+    const int flags = kUndoOpacity | kUndoImage;
+    if (IsBackground()) {
+        // The opacity lives in the background's own pixels, so that every
+        // command and output sees it.
+        CDibImage* baked = m_pSource ? CopyLayerImage(m_pSource) : nullptr;
+        if (!baked || !ScaleImageAlpha(baked, opacity, m_nBakedOpacity)) {
+            delete baked;
+            if (m_pOwner) m_pOwner->SetLastError(kLayerOutOfMemoryText);
+            return FALSE;
+        }
+        CLayerUndoRecord* record = BeginUndo(flags);
+        ReleaseImage(m_pSource);
+        m_pSource = baked;
+        if (m_pOwner) m_pOwner->AddObjectRef(baked);
+        m_nOpacity = opacity;
+        m_nBakedOpacity = opacity;
+        m_nShownOpacity = opacity;
+        EndUndo(record, kCaptionOpacity, flags);
+    } else {
+        CLayerUndoRecord* record = BeginUndo(flags);
+        m_nOpacity = opacity;
+        m_nShownOpacity = opacity;
+        EndUndo(record, kCaptionOpacity, flags);
+    }
+    m_bDirty = TRUE;
+    Touch();
+    return TRUE;
+}
+
+void CImageLayer::ResetTransform()
+{
+    m_matrix = LayerMatrix();
+    m_displayMatrix = LayerMatrix();
+    m_fScale = 1.0f;
+    m_fRotation = 0.0f;
+    m_bDirty = TRUE;
+    Touch();
+}
+
+void CImageLayer::GetBounds(RECT* out)
+{
+    RECT r = {0, 0, 0, 0};
+    if (m_pSource) {
+        r = ImageRect(m_pSource);
+        TransformRectBounds(&r, m_matrix.m);
+    }
+    m_rcBounds = r;
+    if (out) *out = r;
+}
+
+void CImageLayer::GetDisplayBounds(RECT* out)
+{
+    if (!m_pOwner || !m_pSource) {
+        GetBounds(out);
+        return;
+    }
+    LayerMatrix m = m_matrix;
+    m.Append(m_pOwner->GetViewMatrix());
+    RECT r = ImageRect(m_pSource);
+    TransformRectBounds(&r, m.m);
+    *out = r;
+}
+
+BOOL CImageLayer::HitTest(int x, int y)
+{
+    RECT r;
+    GetBounds(&r);
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+void CImageLayer::RefreshFromSource()
+{
+    if (!m_pSource) return;
+    GetBounds(nullptr);
+    m_bDirty = TRUE;
+    Touch();
+}
+
+void CImageLayer::SaveState(int flags, CLayerState* state)
+{
+    CLayer::SaveState(flags, state);
+    if ((flags & kUndoImage) && m_pSource) {
+        state->m_pImage = m_pSource;
+        if (m_pOwner) m_pOwner->AddObjectRef(m_pSource);
+    }
+}
+
+void CImageLayer::RestoreState(int flags, CLayerState* state)
+{
+    CLayer::RestoreState(flags, state);
+    if ((flags & kUndoImage) && state->m_pImage && state->m_pImage != m_pSource) {
+        ReleaseImage(m_pSource);
+        m_pSource = state->m_pImage;
+        m_pSource->SelectionDelete();
+        if (m_pOwner) m_pOwner->AddObjectRef(m_pSource);
+    }
+    m_nBakedOpacity = IsBackground() ? state->m_nOpacity : 255;
+    m_nShownOpacity = state->m_nOpacity;
+    m_bDirty = TRUE;
+    Touch();
+}
+
+BOOL CImageLayer::SetImage(const CString& caption, const CDibImage* image)
+{
+    if (!image || !image->IsValid()) {
+        m_rcBounds = RECT{0, 0, 0, 0};
+        Touch();
+        return FALSE;
+    }
+    if (image == m_pSource) {
+        Touch();
+        return TRUE;
+    }
+    // The copy comes first: without memory for it nothing has changed yet.
+    CDibImage* copy = CopyLayerImage(image);
+    if (!copy) {
+        if (m_pOwner) m_pOwner->SetLastError(kLayerOutOfMemoryText);
+        return FALSE;
+    }
+    const bool resized = !m_pSource || copy->GetWidth() != m_pSource->GetWidth() ||
+                         copy->GetHeight() != m_pSource->GetHeight();
+    int flags = kUndoImage | kUndoBounds;
+    if (IsBackground() && resized) flags |= kUndoCanvas;
+
+    CLayerUndoRecord* record = BeginUndo(flags);
+    if (record && (flags & kUndoCanvas)) m_pOwner->GetCanvasRect(&record->m_rcCanvasBefore);
+    ReleaseImage(m_pSource);
+    m_pSource = copy;
+    if (m_pOwner) m_pOwner->AddObjectRef(copy);
+    if (record && (flags & kUndoCanvas)) {
+        // The background stays at the canvas origin; floating layers keep
+        // their place over the old content.
+        const LayerMatrix kept = m_matrix;
+        m_pOwner->ResizeCanvas(int(copy->GetWidth()), int(copy->GetHeight()));
+        m_pOwner->GetCanvasRect(&record->m_rcCanvasAfter);
+        m_matrix = kept;
+    }
+    if (resized) GetBounds(nullptr);
+    EndUndo(record, caption, flags);
+    m_bDirty = TRUE;
+    Touch();
+    return TRUE;
+}
+
+BOOL CImageLayer::RenderTo(CDibImage* out)
+{
+    if (!out || !m_pSource || !m_pSource->IsValid()) return FALSE;
+    CDibImage rendered;
+    if (!RenderThroughMatrix(m_pSource, &rendered, m_matrix, kAffineBicubic)) return FALSE;
+    if (m_nOpacity != 255) {
+        // The float nearest 1/255 lies just above it: an opaque pixel gets
+        // exactly the opacity.
+        const float unit = 0.003921569f;
+        BYTE* alpha = rendered.AlphaGetBits();
+        const size_t count = size_t(rendered.GetWidth()) * rendered.GetHeight();
+        for (size_t i = 0; i < count; ++i) alpha[i] = BYTE(int(float(alpha[i] * m_nOpacity) * unit));
+    }
+    out->Transfer(rendered);
+    return TRUE;
+}
+
+BOOL CImageLayer::CopySelection(CDibImage* out)
+{
+    if (!out || !m_pSource || !m_pSource->IsValid()) return FALSE;
+    out->Copy(*m_pSource);
+    if (!out->IsValid()) return FALSE;
+    if (!m_pSource->SelectionIsValid()) return TRUE;
+    RECT box;
+    m_pSource->SelectionGetBox(box);
+    const bool hadAlpha = out->AlphaIsValid();
+    if (!hadAlpha) {
+        out->AlphaCreate();
+        if (!out->AlphaIsValid()) return FALSE;
+    }
+    for (LONG y = box.bottom; y < box.top; ++y)
+        for (LONG x = box.left; x < box.right; ++x) {
+            const bool inside = m_pSource->SelectionIsInside(x, y);
+            if (!inside) out->AlphaSet(x, y, 0);
+            else if (!hadAlpha) out->AlphaSet(x, y, 255);
+        }
+    const LONG h = LONG(out->GetHeight());
+    return out->Crop(box.left, h - box.top, box.right, h - box.bottom) ? TRUE : FALSE;
+}
+
+CDibImage* CImageLayer::GetDisplayImageWithSelection()
+{
+    if (!m_pSource) return m_pDisplay;
+    LayerMatrix m = m_displayMatrix;
+    if (!IsBackground()) {
+        CDibImage rendered;
+        if (RenderThroughMatrix(m_pSource, &rendered, m_matrix, kAffineBicubic)) {
+            if (m_nOpacity != m_nBakedOpacity) ScaleImageAlpha(&rendered, m_nOpacity, m_nBakedOpacity);
+            if (!m_pDisplay) m_pDisplay = new CDibImage();
+            m_pDisplay->Transfer(rendered);
+        }
+        m = m_matrix;
+    }
+    if (!m_pDisplay) return nullptr;
+    if (!m_pSource->SelectionIsValid()) {
+        m_pDisplay->SelectionDelete();
+        return m_pDisplay;
+    }
+    m_pDisplay->SelectionCreate();
+    m_pDisplay->SelectionClear();
+    RECT box;
+    m_pSource->SelectionGetBox(box);
+    TransformRectBounds(&box, m.m);
+    m_pDisplay->SelectionAddRect(box);
+    const LONG left = std::min(box.left, box.right), right = std::max(box.left, box.right);
+    const LONG low = std::min(box.top, box.bottom), high = std::max(box.top, box.bottom);
+    const LONG sw = LONG(m_pSource->GetWidth()), sh = LONG(m_pSource->GetHeight());
+    for (LONG y = low; y < high; ++y)
+        for (LONG x = left; x < right; ++x) {
+            POINT p = {x, y};
+            InverseTransformPoints(0, 0, sw, sh, &p, 1, m.m);
+            if (m_pSource->SelectionIsInside(p.x, p.y)) m_pDisplay->SelectionAddPixel(x, y);
+            else m_pDisplay->SelectionRemovePixel(x, y);
+        }
+    return m_pDisplay;
+}
+
+void CImageLayer::SetFixedDisplayRect(int left, int top, int right, int bottom, BOOL on)
+{
+    m_rcFixed = RECT{left, top, right, bottom};
+    m_bFixedRect = on;
+}
+
+BOOL CImageLayer::UpdateDisplay(RECT* target)
+{
+    if (!m_pSource || !m_pOwner || !m_bVisible || !m_pSource->IsValid()) return FALSE;
+    const bool ticked = m_dwChangeTick != m_dwDrawnTick || m_pOwner->GetChangeTick() != m_dwDrawnStackTick;
+    if (ticked) {
+        m_displayMatrix = m_matrix;
+        m_displayMatrix.Append(m_pOwner->GetViewMatrix());
+    }
+    RECT r = ImageRect(m_pSource);
+    TransformRectBounds(&r, m_displayMatrix.m);
+    if (ticked || m_bDirty || !m_pDisplay) {
+        CDibImage rendered;
+        if (!RenderThroughMatrix(m_pSource, &rendered, m_displayMatrix, kAffineNearest)) return FALSE;
+        if (m_nShownOpacity != m_nBakedOpacity) ScaleImageAlpha(&rendered, m_nShownOpacity, m_nBakedOpacity);
+        if (!m_pDisplay) m_pDisplay = new CDibImage();
+        m_pDisplay->Transfer(rendered);
+        m_bDirty = FALSE;
+        m_dwDrawnTick = m_dwChangeTick;
+        m_dwDrawnStackTick = m_pOwner->GetChangeTick();
+    }
+    *target = r;
+    return TRUE;
+}

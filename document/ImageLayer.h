@@ -1,0 +1,67 @@
+// CImageLayer: a layer showing a raster picture, with its display copy for
+// the view and the opacity rules of the background and floating layers.
+#pragma once
+
+#include "Layer.h"
+
+class CDibImage;
+
+class CImageLayer : public CLayer {
+public:
+    // Holds a copy of image; without a valid image (or memory) no source.
+    CImageLayer(int id, const CDibImage* image);
+    // Loads the file's first frame (format by extension); no source when it
+    // cannot be read.
+    CImageLayer(int id, const CString& path);
+    ~CImageLayer() override;
+
+    BOOL SetOpacity(BYTE opacity, BOOL commit) override;
+    BYTE GetOpacity() const override { return m_nOpacity; }
+    void ResetTransform() override;
+    void GetBounds(RECT* out) override;
+    void GetDisplayBounds(RECT* out) override;
+    BOOL HitTest(int x, int y) override;
+    void RefreshFromSource() override;
+    void SaveState(int flags, CLayerState* state) override;
+    void RestoreState(int flags, CLayerState* state) override;
+#ifdef _WIN32
+    void Draw(CDC* dc, RECT clip) override;
+#endif
+
+    CDibImage* GetImage() const { return m_pSource; }
+    CDibImage* GetDisplayImage() const { return m_pDisplay; }
+    int GetShownOpacity() const { return m_nShownOpacity; }
+    int GetBakedOpacity() const { return m_nBakedOpacity; }
+    const CString& GetSourcePath() const { return m_strSourcePath; }
+
+    // Commits a copy of image with one undo step. FALSE, with the layer and
+    // history as they were, for a null or invalid image or when the copy or
+    // its record cannot be made.
+    BOOL SetImage(const CString& caption, const CDibImage* image);
+    // The layer as it lies on the canvas (matrix and committed opacity,
+    // bicubic); FALSE without source or memory.
+    BOOL RenderTo(CDibImage* out);
+    // The source cropped to its selection box, unselected pixels transparent.
+    BOOL CopySelection(CDibImage* out);
+    CDibImage* GetDisplayImageWithSelection();
+    void SetFixedDisplayRect(int left, int top, int right, int bottom, BOOL on);
+
+    // Brings the display copy up to date for the view when a tick changed or
+    // it is dirty; answers the target rectangle relative to the canvas origin.
+    // FALSE when there is nothing to draw.
+    BOOL UpdateDisplay(RECT* target);
+
+private:
+    // Source and display copy for the layer, or FALSE leaving it as it was.
+    BOOL TakeSource(CDibImage* source);
+    BOOL IsBackground() const { return m_nId == 0; }
+
+    BOOL m_bFixedRect = FALSE;
+    RECT m_rcFixed = {0, 0, 0, 0};
+    int m_nBakedOpacity = 255;
+    int m_nShownOpacity = 255;
+    CString m_strSourcePath;
+    CDibImage* m_pSource = nullptr;
+    CDibImage* m_pDisplay = nullptr;
+    BOOL m_bDirty = FALSE;
+};

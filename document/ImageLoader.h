@@ -1,0 +1,24 @@
+// LoadImageFile: the one reader of picture files that are not opened as
+// documents (skins, icons, materials, layer pictures), container files included.
+#pragma once
+
+#include "DibImage.h"
+#include "framework/Afx.h"
+
+// Format id of the material container (extensions "dct" and "pfw").
+const int IMAGE_TYPE_MATERIAL = 125;
+
+// The format id of a path's extension (the text after the last "."; the whole
+// path when it has none), compared in lower case: 1-15, IMAGE_TYPE_MATERIAL,
+// or 0 (detect from the content).
+int ImageTypeFromExtension(const CString& path);
+
+// Loads `path` into `image`. type 0 picks the format by extension; frame > 0
+// selects the frame, page or icon to read. TRUE when the picture was read and
+// holds pixels; FALSE (no message) for a null image, an empty path, or a file
+// that cannot be read or decoded.
+BOOL LoadImageFile(CDibImage* image, const CString& path, int type, int frame);
+
+// Size of an existing readable file in bytes; 0 when it cannot be opened or
+// does not fit in 32 bits.
+DWORD GetFileSizeByPath(const CString& path);

@@ -1,0 +1,53 @@
+// The undo history of a layer stack: at most `capacity` records, oldest at
+// the head, with the current record and the redo tail after it.
+#pragma once
+
+#include "LayerUndoRecord.h"
+
+class CLayerStack;
+
+class CLayerHistory {
+public:
+    explicit CLayerHistory(int capacity = 100);
+    ~CLayerHistory();
+    CLayerHistory(const CLayerHistory&) = delete;
+    CLayerHistory& operator=(const CLayerHistory&) = delete;
+
+    void SetOwner(CLayerStack* owner) { m_pOwner = owner; }
+
+    // Drops the oldest record beyond capacity and the redo tail, then appends
+    // the record as current.
+    void Push(CLayerUndoRecord* record);
+    // The current record, which stops being current; NULL at the oldest.
+    CLayerUndoRecord* StepBack();
+    // The record after the current one, which becomes current; NULL at the newest.
+    CLayerUndoRecord* StepForward();
+
+    void Clear();
+    // Releases the saved images and text objects and destroys the record.
+    void DeleteRecord(CLayerUndoRecord*& record);
+    // For done records: a deletion record also deletes its layer.
+    void DeleteDoneRecord(CLayerUndoRecord*& record);
+    // For the redo tail: an addition record also deletes its layer.
+    void DeleteUndoneRecord(CLayerUndoRecord*& record);
+
+    POSITION GetCurrentPosition() const { return m_posCurrent; }
+    POSITION GetHeadPosition() const { return m_records.GetHeadPosition(); }
+    POSITION FindIndex(int index) const;
+    int GetCount() const { return int(m_records.GetCount()); }
+    int GetIndex() const { return m_nIndex; }
+    CLayerUndoRecord* GetNext(POSITION& pos) const;
+    CLayerUndoRecord* GetPrev(POSITION& pos) const;
+    // The record right after the current one, or NULL.
+    CLayerUndoRecord* PeekNext() const;
+    CLayerUndoRecord* GetCurrent() const;
+
+private:
+    void ReleaseState(CLayerState& state, int flags);
+
+    CLayerStack* m_pOwner = nullptr;
+    int m_nCapacity;
+    int m_nIndex = -1;
+    POSITION m_posCurrent = nullptr;
+    CPtrList m_records;
+};

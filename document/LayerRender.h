@@ -1,0 +1,17 @@
+// Rendering a layer picture through its matrix, and scaling an alpha plane:
+// the shared steps of the display copy, merging and flattening.
+#pragma once
+
+#include "LayerMatrix.h"
+
+class CDibImage;
+
+// dst = src through m with the quality of TransformImage. A whole-pixel
+// translation is copied exactly (the resampler would shift it by a pixel).
+// FALSE when dst could not be made.
+bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& m, int quality);
+
+// Every alpha becomes min(255, alpha x num / den), truncated; a picture
+// without alpha plane is opaque and gets one only when num < den. FALSE
+// without memory.
+bool ScaleImageAlpha(CDibImage* image, int num, int den);

@@ -1,0 +1,97 @@
+// Merging floating layers into the background, and flattening the stack.
+#include "LayerStack.h"
+
+#include "DibImage.h"
+#include "EffectProcessor.h"
+#include "ImageCopy.h"
+#include "ImageLayer.h"
+#ifdef _WIN32
+#include "win/TextLayer.h"
+#endif
+
+namespace {
+
+const wchar_t kCaptionMerge[] = L"融合图层";
+
+// Blend modes 1..24 by the layer bar's list; any other index is "正常".
+void BlendOnto(int mode, const CDibImage& top, CDibImage* bottom, const RECT& bounds)
+{
+    CEffectProcessor processor;
+    processor.BlendLayers(mode, &top, bottom, bottom, bounds.left, bounds.top);
+}
+
+// The layer drawn onto image as the merge and the flattening see it.
+void PaintLayer(CLayer* layer, int mode, bool giveAlpha, CDibImage* image)
+{
+    if (layer->GetType() == kImageLayer) {
+        auto* imageLayer = static_cast<CImageLayer*>(layer);
+        RECT bounds;
+        imageLayer->GetBounds(&bounds);
+        CDibImage target;
+        if (!imageLayer->RenderTo(&target)) return;
+        if (giveAlpha && !target.AlphaIsValid()) {
+            target.AlphaCreate();
+            target.AlphaSet(BYTE(255));
+        }
+        BlendOnto(mode, target, image, bounds);
+    }
+#ifdef _WIN32
+    else if (layer->GetType() == kTextLayer) {
+        static_cast<CTextLayer*>(layer)->DrawInto(image);
+    }
+#endif
+}
+
+}  // namespace
+
+BOOL CLayerStack::MergeSelectedLayers(int mode) { return MergeLayers(mode, TRUE); }
+
+BOOL CLayerStack::MergeAllLayers(int mode) { return MergeLayers(mode, FALSE); }
+
+BOOL CLayerStack::MergeLayers(int mode, BOOL selectedOnly)
+{
+    CLayer* background = GetBackgroundLayer();
+    if (!background || background->GetType() != kImageLayer) return FALSE;
+    auto* base = static_cast<CImageLayer*>(background);
+    CDibImage* bottom = CopyLayerImage(base->GetImage());
+    if (!bottom) {
+        m_strLastError = kLayerOutOfMemoryText;
+        return FALSE;
+    }
+    if (selectedOnly && !bottom->AlphaIsValid()) {
+        bottom->AlphaCreate();
+        bottom->AlphaSet(BYTE(255));
+    }
+    BOOL merged = FALSE;
+    int index = 1;
+    POSITION pos = m_layers.GetHeadPosition();
+    m_layers.GetNext(pos);
+    while (pos) {
+        POSITION at = pos;
+        CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
+        if (selectedOnly && !layer->IsSelected()) {
+            ++index;
+            continue;
+        }
+        PaintLayer(layer, mode, selectedOnly != FALSE, bottom);
+        // Without memory for the step, the layer stays unmerged and the
+        // background as it was.
+        if (!base->SetImage(kCaptionMerge, bottom)) break;
+        DeleteLayerAtPosition(at, index, TRUE);
+        merged = TRUE;
+    }
+    delete bottom;
+    return merged;
+}
+
+BOOL CLayerStack::Flatten(CDibImage* out)
+{
+    CLayer* background = GetBackgroundLayer();
+    if (!out || !background || background->GetType() != kImageLayer) return FALSE;
+    out->Copy(*static_cast<CImageLayer*>(background)->GetImage());
+    if (!out->IsValid()) return FALSE;
+    POSITION pos = m_layers.GetHeadPosition();
+    m_layers.GetNext(pos);
+    while (pos) PaintLayer(static_cast<CLayer*>(m_layers.GetNext(pos)), 0, false, out);
+    return TRUE;
+}

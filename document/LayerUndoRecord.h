@@ -1,0 +1,50 @@
+// One step of a layer stack's undo history: what it did to which layer, and
+// the saved layer states, images and canvas rectangles that take it back.
+#pragma once
+
+#include "LayerMatrix.h"
+#include "framework/Afx.h"
+
+class CDibImage;
+class CLayer;
+class CTextObject;
+
+// Action flags of a record.
+enum LayerUndoFlags {
+    kUndoMatrix = 0x01,     // recorded with changes in place; no effect of their own
+    kUndoBounds = 0x02,
+    kUndoOpacity = 0x04,    // a text layer's alpha follows the restored opacity
+    kUndoRotation = 0x10,
+    kUndoImage = 0x40,      // the states carry the image layer's source
+    kUndoText = 0x80,       // the states carry the text layer's text object
+    kUndoAdd = 0x100,
+    kUndoDelete = 0x200,
+    kUndoReorder = 0x400,
+    kUndoCanvas = 0x800     // the background changed size
+};
+
+// A layer as it was; the image and text object are counted in the stack.
+class CLayerState {
+public:
+    LayerMatrix m_matrix;
+    RECT m_rcBounds = {0, 0, 0, 0};
+    int m_nOpacity = 255;
+    float m_fScale = 1.0f;
+    float m_fRotation = 0.0f;
+    BOOL m_bVisible = TRUE;
+    CDibImage* m_pImage = nullptr;
+    CTextObject* m_pTextObject = nullptr;
+    int m_nIndex = -1;          // old (before) and new (after) place of a reorder
+};
+
+class CLayerUndoRecord {
+public:
+    CString m_strCaption;
+    int m_nFlags = 0;
+    int m_nIndex = -1;          // -1 for a change of a layer in place
+    CLayer* m_pLayer = nullptr; // not counted
+    CLayerState m_before;
+    CLayerState m_after;
+    RECT m_rcCanvasBefore = {0, 0, 0, 0};
+    RECT m_rcCanvasAfter = {0, 0, 0, 0};
+};

@@ -1,0 +1,28 @@
+// What a document asks of the main window: its list of open documents, the
+// bars' refresh and the left bar's page. No link set = no main window.
+#pragma once
+
+class CDemoDoc;
+
+// The zoom of an open effect panel's preview; 0 or below fits the picture.
+class CPreviewZoom {
+public:
+    virtual ~CPreviewZoom() = default;
+    virtual float GetZoom() const = 0;
+    virtual void SetZoom(float zoom) = 0;
+};
+
+class CMainFrameLink {
+public:
+    virtual ~CMainFrameLink() = default;
+    virtual void AddDocument(CDemoDoc* doc) = 0;
+    virtual void RemoveDocument(CDemoDoc* doc) = 0;
+    virtual void BroadcastToBars(int code, CDemoDoc* doc) = 0;
+    virtual void ShowPanel(int kind, int show) = 0;
+    // The panel of the active child frame's view; NULL when any is missing.
+    virtual CPreviewZoom* GetActivePanelZoom() = 0;
+};
+
+// The main window sets itself when it is created and NULL when it goes.
+void SetMainFrameLink(CMainFrameLink* link);
+CMainFrameLink* GetMainFrameLink();

@@ -1,0 +1,28 @@
+// The direct image commands as rows: which road a command takes, when it is
+// enabled, its undo caption and the operation it runs on the layer's copy.
+#pragma once
+
+#include "framework/Afx.h"
+
+class CDibImage;
+class CEffectProcessor;
+
+// Full: no picture ends it; closes the open panel and clears the tool.
+// FullOpaque: the same, then a layer that is not opaque is made opaque.
+// Layer: works on the active image layer and leaves panel and tool alone.
+enum class DemoRoad { Full, FullOpaque, Layer };
+
+// When the command is enabled, besides a background picture.
+enum class DemoRule { Picture, Alpha, AlphaPalette, AnyAlpha };
+
+struct DemoImageCommand {
+    UINT id;
+    DemoRoad road;
+    DemoRule rule;
+    const wchar_t* caption;     // literal, or the message key when keyed
+    bool keyed;
+    void (*apply)(CDibImage& image, CEffectProcessor& effects);
+};
+
+// The row of a command id, or NULL.
+const DemoImageCommand* FindImageCommand(UINT id);

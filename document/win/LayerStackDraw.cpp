@@ -1,0 +1,50 @@
+// Painting the stack into the view, and the windows side of the stack: text
+// layers and the EXIF question.
+#include "LayerStack.h"
+
+#include "Layer.h"
+#include "TextLayer.h"
+#include "TextObject.h"
+#include "app/win/LangText.h"
+#include "framework/win/AfxApp.h"
+#include "framework/win/AfxGdi.h"
+#include "framework/win/AfxWnd.h"
+
+void CLayerStack::DrawLayers(CDC* dc)
+{
+    if (!dc || m_layers.IsEmpty()) return;
+    ::SetViewportOrgEx(dc->GetSafeHdc(), m_rcCanvas.left, m_rcCanvas.top, nullptr);
+    RECT clip;
+    GetDisplayRect(&clip);
+    ::OffsetRect(&clip, -clip.left, -clip.top);
+    for (POSITION pos = m_layers.GetHeadPosition(); pos;) {
+        CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
+        if (layer->IsVisible()) layer->Draw(dc, clip);
+    }
+    m_dwDrawnLayerTick = m_dwLayerTick;
+    m_dwDrawnChangeTick = m_dwChangeTick;
+    ::SetViewportOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
+}
+
+CLayer* CLayerStack::AddTextLayer(CTextObject* text)
+{
+    if (!text) return nullptr;
+    CTextLayer* layer = new CTextLayer(m_nNextLayerId, text);
+    if (!layer->GetTextObject()) {
+        delete layer;
+        return nullptr;
+    }
+    AddObjectRef(layer->GetTextObject());
+    AppendLayer(layer);
+    return layer;
+}
+
+// The question of the document's open road: OK turns the picture upright.
+BOOL AskExifRotationInMessageBox(int /*orientation*/)
+{
+    const CString text = g_messageText.GetText(L"DemoDoc3");
+    const CString caption = g_messageText.GetText(L"DemoDoc4");
+    CWnd* main = AfxGetMainWnd();
+    HWND owner = main ? main->GetSafeHwnd() : nullptr;
+    return ::MessageBoxW(owner, text, caption, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}

@@ -1,0 +1,102 @@
+// Merging floating layers into the background and flattening the stack.
+#include "LayerTestImages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CDibImage Solid(DWORD w, DWORD h, BYTE r, BYTE g, BYTE b)
+{
+    CDibImage img(w, h, 24);
+    for (LONG y = 0; y < LONG(h); y++)
+        for (LONG x = 0; x < LONG(w); x++) img.SetPixelColor(x, y, RGBQUAD{b, g, r, 0});
+    return img;
+}
+
+// A grey background and three red squares, the middle one unselected.
+class MergeStack : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CDibImage bg = Solid(10, 10, 100, 100, 100), top = Solid(2, 2, 200, 0, 0);
+        stack.OpenImage(&bg);
+        for (int i = 0; i < 3; i++) stack.AddImageLayer(&top)->Move(i * 3, 0, FALSE);
+        stack.GetLayerAt(1)->SetSelected(TRUE);
+        stack.GetLayerAt(3)->SetSelected(TRUE);
+    }
+    RGBQUAD BackgroundAt(int x, int yFromTop)
+    {
+        CDibImage* img = ImageLayerAt(stack, 0)->GetImage();
+        return img->GetPixelColor(x, LONG(img->GetHeight()) - 1 - yFromTop);
+    }
+    CLayerStack stack;
+};
+
+TEST_F(MergeStack, NothingSelectedChangesNothing)
+{
+    stack.SelectLayerByIndex(-1);
+    const int records = stack.GetHistoryCount();
+    EXPECT_FALSE(stack.MergeSelectedLayers(0));
+    EXPECT_EQ(stack.GetHistoryCount(), records);
+    EXPECT_EQ(stack.GetLayerCount(), 4);
+}
+
+TEST_F(MergeStack, SelectedLayersMergeAndTheOtherStays)
+{
+    CLayer* unselected = stack.GetLayerAt(2);
+    stack.GetLayerAt(3)->SetVisible(FALSE);   // hidden layers merge too
+    const int records = stack.GetHistoryCount();
+    ASSERT_TRUE(stack.MergeSelectedLayers(0));
+    EXPECT_EQ(stack.GetHistoryCount(), records + 4);
+    EXPECT_EQ(stack.GetLayerAt(1), unselected);
+    EXPECT_EQ(stack.GetLayerCount(), 2);
+    EXPECT_EQ(BackgroundAt(0, 0).rgbRed, 200);
+    EXPECT_EQ(BackgroundAt(6, 0).rgbRed, 200);
+    EXPECT_EQ(BackgroundAt(3, 0).rgbRed, 100);   // the unselected layer's place
+}
+
+// Multiply (3) of red 200 over grey 100: 200 x 100 / 255 = 78; green 0.
+struct ModeCase { int mode; BYTE red, green; };
+class MergeModes : public MergeStack, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(MergeModes, BlendByTheChosenMode)
+{
+    ASSERT_TRUE(stack.MergeSelectedLayers(GetParam().mode));
+    EXPECT_EQ(BackgroundAt(0, 0).rgbRed, GetParam().red);
+    EXPECT_EQ(BackgroundAt(0, 0).rgbGreen, GetParam().green);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MergeModes,
+                         ::testing::Values(ModeCase{0, 200, 0}, ModeCase{99, 200, 0}, ModeCase{3, 78, 0},
+                                           ModeCase{7, 200, 100}, ModeCase{19, 100, 100}));
+
+TEST_F(MergeStack, MergeAllTakesEveryLayer)
+{
+    ASSERT_TRUE(stack.MergeAllLayers(0));
+    EXPECT_EQ(stack.GetLayerCount(), 1);
+    EXPECT_EQ(BackgroundAt(3, 0).rgbRed, 200);
+}
+
+TEST_F(MergeStack, FlattenLeavesTheStackAlone)
+{
+    const int records = stack.GetHistoryCount();
+    CDibImage out;
+    ASSERT_TRUE(stack.Flatten(&out));
+    EXPECT_EQ(stack.GetHistoryCount(), records);
+    EXPECT_EQ(stack.GetLayerCount(), 4);
+    EXPECT_EQ(out.GetPixelColor(3, 9).rgbRed, 200);
+    EXPECT_EQ(BackgroundAt(3, 0).rgbRed, 100);
+}
+
+TEST(LayerFlatten, SingleLayerGivesACopy)
+{
+    CLayerStack stack;
+    CDibImage bg = Pattern(5, 4);
+    stack.OpenImage(&bg);
+    CDibImage out;
+    ASSERT_TRUE(stack.Flatten(&out));
+    EXPECT_EQ(ImageBytes(&out), ImageBytes(&bg));
+    EXPECT_FALSE(stack.Flatten(nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Image layers: opacity rules, rotation, image commits, rendering.
+#include "LayerTestImages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TwoLayers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CDibImage bg = Pattern(8, 8, 0, 255), top = Pattern(4, 4, 50, 255);
+        stack.OpenImage(&bg);
+        stack.AddImageLayer(&top);
+        top.AlphaSet(1, 1, 128);
+    }
+    CImageLayer* Background() { return ImageLayerAt(stack, 0); }
+    CImageLayer* Floating() { return ImageLayerAt(stack, 1); }
+    const CString& LastCaption()
+    {
+        POSITION pos = stack.GetCurrentHistoryPosition();
+        return stack.GetNextHistoryRecord(pos)->m_strCaption;
+    }
+    CLayerStack stack;
+};
+
+TEST_F(TwoLayers, OpacityZeroStoresOneAndTheShownValueIsANoOp)
+{
+    const DWORD tick = Floating()->GetChangeTick();
+    Floating()->SetOpacity(255, FALSE);
+    EXPECT_EQ(Floating()->GetChangeTick(), tick);
+    Floating()->SetOpacity(0, TRUE);
+    EXPECT_EQ(Floating()->GetOpacity(), 1);
+}
+
+TEST_F(TwoLayers, BackgroundOpacityIsBakedIntoItsPixels)
+{
+    Background()->SetOpacity(128, TRUE);
+    EXPECT_EQ(Background()->GetImage()->AlphaGet(3, 3), 128);
+    EXPECT_EQ(LastCaption(), CString(L"设置透明度"));
+    Background()->SetOpacity(64, FALSE);
+    stack.UpdateLayerDisplays();
+    EXPECT_EQ(Background()->GetDisplayImage()->AlphaGet(3, 3), 64);
+    EXPECT_EQ(Background()->GetImage()->AlphaGet(3, 3), 128);
+}
+
+TEST_F(TwoLayers, FloatingOpacityAppliesWhenRendered)
+{
+    CDibImage* source = Floating()->GetImage();
+    source->AlphaSet(1, 1, 128);
+    Floating()->SetOpacity(128, TRUE);
+    EXPECT_EQ(Floating()->GetImage(), source);
+    EXPECT_EQ(source->AlphaGet(0, 0), 255);
+    CDibImage out;
+    ASSERT_TRUE(Floating()->RenderTo(&out));
+    EXPECT_EQ(out.AlphaGet(0, 0), 128);
+    EXPECT_EQ(out.AlphaGet(1, 1), 64);
+}
+
+TEST_F(TwoLayers, RenderingAnUnmovedLayerKeepsEveryPixel)
+{
+    CDibImage out;
+    ASSERT_TRUE(Floating()->RenderTo(&out));
+    ASSERT_EQ(out.GetWidth(), 4u);
+    const RGBQUAD want = Floating()->GetImage()->GetPixelColor(3, 0);
+    const RGBQUAD got = out.GetPixelColor(3, 0);
+    EXPECT_EQ(got.rgbRed, want.rgbRed);
+    EXPECT_EQ(got.rgbGreen, want.rgbGreen);
+    EXPECT_EQ(out.AlphaGet(3, 0), 255);
+}
+
+TEST_F(TwoLayers, ResizingTheBackgroundGrowsTheCanvas)
+{
+    CDibImage bigger = Pattern(12, 10, 3);
+    ASSERT_TRUE(Background()->SetImage(L"调整大小", &bigger));
+    POSITION pos = stack.GetCurrentHistoryPosition();
+    const CLayerUndoRecord* r = stack.GetNextHistoryRecord(pos);
+    EXPECT_EQ(r->m_nFlags, 0x842);
+    EXPECT_EQ(r->m_rcCanvasBefore.right, 8);
+    EXPECT_EQ(r->m_rcCanvasAfter.right - r->m_rcCanvasAfter.left, 12);
+    EXPECT_TRUE(Background()->GetMatrix().IsIdentity());
+    EXPECT_EQ(Floating()->GetMatrix().m[4], 2.0f);
+    CDibImage smaller = Pattern(2, 2, 3);
+    ASSERT_TRUE(Floating()->SetImage(L"特效", &smaller));
+    pos = stack.GetCurrentHistoryPosition();
+    EXPECT_EQ(stack.GetNextHistoryRecord(pos)->m_nFlags, 0x42);
+}
+
+TEST_F(TwoLayers, SetImageRefusesBadPictures)
+{
+    CDibImage empty;
+    const int records = stack.GetHistoryCount();
+    EXPECT_FALSE(Background()->SetImage(L"x", nullptr));
+    EXPECT_FALSE(Background()->SetImage(L"x", &empty));
+    EXPECT_EQ(stack.GetHistoryCount(), records);
+    EXPECT_NE(Background()->GetImage(), nullptr);
+}
+
+TEST_F(TwoLayers, RotationAccumulatesWithinATurn)
+{
+    struct { float first, second, field; } cases[] = {{350, 20, 10}, {-30, 0, -30}};
+    for (const auto& c : cases) {
+        CImageLayer layer(5, Floating()->GetImage());
+        layer.RotateAbout(0, 0, c.first, FALSE);
+        layer.RotateAbout(0, 0, c.second, FALSE);
+        EXPECT_FLOAT_EQ(layer.GetRotation(), c.field);
+    }
+}
+
+TEST_F(TwoLayers, MoveByNothingRecordsNothing)
+{
+    const int records = stack.GetHistoryCount();
+    Floating()->Move(0, 0, TRUE);
+    EXPECT_EQ(stack.GetHistoryCount(), records);
+}
+
+TEST_F(TwoLayers, CopySelectionCropsAndClearsTheUnselected)
+{
+    CDibImage* source = Background()->GetImage();
+    source->SelectionCreate();
+    source->SelectionAddRect(RECT{2, 5, 5, 3});   // columns 2..4, rows 3..4 from the bottom
+    source->SelectionRemovePixel(2, 3);
+    CDibImage out;
+    ASSERT_TRUE(Background()->CopySelection(&out));
+    EXPECT_EQ(out.GetWidth(), 3u);
+    EXPECT_EQ(out.GetHeight(), 2u);
+    EXPECT_EQ(out.AlphaGet(0, 0), 0);
+    EXPECT_EQ(out.AlphaGet(1, 0), 255);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Small pictures and whole-stack snapshots shared by the layer tests.
+#pragma once
+
+#include "DibImage.h"
+#include "ImageLayer.h"
+#include "LayerStack.h"
+
+#include <array>
+#include <vector>
+
+// A w x h 24-bit picture whose every pixel differs (colour from x and y),
+// with an alpha plane of `alpha` unless it is negative.
+inline CDibImage Pattern(DWORD w, DWORD h, int seed = 0, int alpha = -1)
+{
+    CDibImage img(w, h, 24);
+    for (LONG y = 0; y < LONG(h); y++)
+        for (LONG x = 0; x < LONG(w); x++)
+            img.SetPixelColor(x, y, RGBQUAD{BYTE(x * 7 + seed), BYTE(y * 11 + seed), BYTE(seed * 3 + x + y), 0});
+    if (alpha >= 0) {
+        img.AlphaCreate();
+        img.AlphaSet(BYTE(alpha));
+    }
+    return img;
+}
+
+// Everything undo and redo must bring back: per layer its identity, source
+// pixels and alpha, opacities, matrix and visibility, in order; the canvas.
+struct LayerSnap {
+    const CLayer* layer;
+    std::vector<BYTE> pixels;
+    int opacity;
+    std::array<float, 6> matrix;
+    BOOL visible;
+    bool operator==(const LayerSnap& o) const
+    {
+        return layer == o.layer && pixels == o.pixels && opacity == o.opacity && matrix == o.matrix &&
+               visible == o.visible;
+    }
+};
+
+struct StackSnap {
+    std::vector<LayerSnap> layers;
+    RECT canvas;
+    bool operator==(const StackSnap& o) const
+    {
+        return layers == o.layers && canvas.left == o.canvas.left && canvas.top == o.canvas.top &&
+               canvas.right == o.canvas.right && canvas.bottom == o.canvas.bottom;
+    }
+};
+
+inline std::vector<BYTE> ImageBytes(const CDibImage* img)
+{
+    std::vector<BYTE> out;
+    if (!img) return out;
+    out.push_back(BYTE(img->GetWidth()));
+    out.push_back(BYTE(img->GetHeight()));
+    const BYTE* bits = img->GetBits(0);
+    out.insert(out.end(), bits, bits + size_t(img->GetEffWidth()) * img->GetHeight());
+    if (img->AlphaIsValid()) {
+        const BYTE* a = img->AlphaGetBits();
+        out.insert(out.end(), a, a + size_t(img->GetWidth()) * img->GetHeight());
+    }
+    return out;
+}
+
+inline StackSnap Snapshot(const CLayerStack& stack)
+{
+    StackSnap s;
+    for (int i = 0; i < stack.GetLayerCount(); i++) {
+        CLayer* l = stack.GetLayerAt(i);
+        LayerSnap ls{l, {}, l->GetOpacity(), {}, l->IsVisible()};
+        for (int k = 0; k < 6; k++) ls.matrix[size_t(k)] = l->GetMatrix().m[k];
+        if (l->GetType() == kImageLayer) ls.pixels = ImageBytes(static_cast<CImageLayer*>(l)->GetImage());
+        s.layers.push_back(ls);
+    }
+    stack.GetCanvasRect(&s.canvas);
+    return s;
+}
+
+inline CImageLayer* ImageLayerAt(const CLayerStack& stack, int index)
+{
+    return static_cast<CImageLayer*>(stack.GetLayerAt(index));
+}

@@ -1,0 +1,231 @@
+// Every kind of undo record through do, undo and redo; the history's limit
+// and the counts of shared images.
+#include "ImageCopy.h"
+#include "LayerTestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A background with two floating layers above it.
+class LayerUndo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CDibImage bg = Pattern(8, 6, 0);
+        ASSERT_NE(stack.OpenImage(&bg), nullptr);
+        CDibImage a = Pattern(3, 2, 40, 255), b = Pattern(2, 2, 90);
+        ASSERT_NE(stack.AddImageLayer(&a), nullptr);
+        ASSERT_NE(stack.AddImageLayer(&b), nullptr);
+        stack.GetLayerAt(1)->Move(2, 1, FALSE);
+    }
+    CLayerStack stack;
+};
+
+struct UndoCase {
+    const char* name;
+    const wchar_t* caption;
+    std::function<void(CLayerStack&)> change;
+};
+
+class UndoTable : public LayerUndo, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoTable, UndoAndRedoRestoreTheExactStack)
+{
+    const UndoCase& c = GetParam();
+    const StackSnap before = Snapshot(stack);
+    const int records = stack.GetHistoryCount();
+    c.change(stack);
+    const StackSnap after = Snapshot(stack);
+    ASSERT_FALSE(after == before) << "the change changed nothing";
+    ASSERT_GT(stack.GetHistoryCount(), records);
+    POSITION pos = stack.GetCurrentHistoryPosition();
+    EXPECT_EQ(stack.GetNextHistoryRecord(pos)->m_strCaption, CString(c.caption));
+
+    stack.Undo(FALSE);
+    EXPECT_TRUE(Snapshot(stack) == before);
+    EXPECT_EQ(stack.GetHistoryIndex(), records - 1);
+    stack.Redo(FALSE);
+    EXPECT_TRUE(Snapshot(stack) == after);
+    stack.Undo(FALSE);
+    EXPECT_TRUE(Snapshot(stack) == before);
+}
+
+const UndoCase kUndoCases[] = {
+    {"BackgroundImage", L"垂直翻转",
+     [](CLayerStack& s) {
+         CDibImage img(*ImageLayerAt(s, 0)->GetImage());
+         img.Flip();
+         ASSERT_TRUE(ImageLayerAt(s, 0)->SetImage(L"垂直翻转", &img));
+     }},
+    {"BackgroundResized", L"调整大小",
+     [](CLayerStack& s) {
+         CDibImage img = Pattern(12, 9, 200);
+         ASSERT_TRUE(ImageLayerAt(s, 0)->SetImage(L"调整大小", &img));
+     }},
+    {"FloatingImage", L"特效",
+     [](CLayerStack& s) {
+         CDibImage img = Pattern(5, 4, 200);
+         ASSERT_TRUE(ImageLayerAt(s, 1)->SetImage(L"特效", &img));
+     }},
+    {"BackgroundOpacity", L"设置透明度", [](CLayerStack& s) { s.GetLayerAt(0)->SetOpacity(128, TRUE); }},
+    {"FloatingOpacity", L"设置透明度", [](CLayerStack& s) { s.GetLayerAt(2)->SetOpacity(90, TRUE); }},
+    {"Move", L"移动图层", [](CLayerStack& s) { s.GetLayerAt(1)->Move(3, -2, TRUE); }},
+    {"Transform", L"变换图层",
+     [](CLayerStack& s) {
+         LayerMatrix m;
+         m.m[0] = 2.0f;
+         s.GetLayerAt(2)->Transform(m, TRUE);
+     }},
+    {"Rotate", L"旋转图层", [](CLayerStack& s) { s.GetLayerAt(1)->Rotate(30.0f, TRUE); }},
+    {"Add", L"添加图层",
+     [](CLayerStack& s) {
+         CDibImage img = Pattern(4, 4, 120);
+         ASSERT_NE(s.AddImageLayer(&img), nullptr);
+     }},
+    {"Delete", L"删除图层", [](CLayerStack& s) { ASSERT_TRUE(s.DeleteLayerAt(1, TRUE)); }},
+    {"Reorder", L"调整图层顺序", [](CLayerStack& s) { ASSERT_TRUE(s.MoveLayer(1, 2, TRUE, TRUE)); }},
+    {"Merge", L"删除图层",
+     [](CLayerStack& s) {
+         s.SelectLayerByIndex(1);
+         ASSERT_TRUE(s.MergeSelectedLayers(3));
+     }},
+    {"OpenOverBackground", L"打开图片",
+     [](CLayerStack& s) {
+         CDibImage img = Pattern(5, 7, 60);
+         ASSERT_NE(s.OpenImage(&img), nullptr);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryRecordKind, UndoTable, ::testing::ValuesIn(kUndoCases),
+                         [](const ::testing::TestParamInfo<UndoCase>& info) { return info.param.name; });
+
+TEST_F(LayerUndo, OpeningIsTheOldestRecordAndNeverUndone)
+{
+    CLayerStack fresh;
+    CDibImage img = Pattern(4, 3);
+    fresh.OpenImage(&img);
+    EXPECT_EQ(fresh.GetHistoryCount(), 1);
+    EXPECT_EQ(fresh.GetHistoryIndex(), 0);
+    fresh.Undo(FALSE);
+    EXPECT_EQ(fresh.GetHistoryIndex(), 0);
+    EXPECT_EQ(fresh.GetLayerCount(), 1);
+}
+
+TEST_F(LayerUndo, HistoryKeepsAHundredRecords)
+{
+    CLayer* layer = stack.GetLayerAt(1);
+    for (int i = 0; i < 100; i++) layer->Move(1, 0, TRUE);
+    EXPECT_EQ(stack.GetHistoryCount(), 100);
+    POSITION pos = stack.GetFirstHistoryPosition();
+    EXPECT_EQ(stack.GetNextHistoryRecord(pos)->m_strCaption, CString(L"移动图层"));
+    for (int i = 0; i < 99; i++) stack.Undo(TRUE);
+    EXPECT_EQ(stack.GetHistoryIndex(), 0);
+    stack.Undo(TRUE);   // the oldest is never undone
+    EXPECT_EQ(layer->GetMatrix().m[4], 3.0f);
+    layer->Move(0, 5, TRUE);
+    EXPECT_EQ(stack.GetHistoryCount(), 1);
+}
+
+TEST_F(LayerUndo, UndoneAdditionIsDeletedByTheNextChange)
+{
+    CDibImage img = Pattern(4, 4, 120);
+    CImageLayer* added = stack.AddImageLayer(&img);
+    CDibImage* source = added->GetImage();
+    stack.Undo(FALSE);
+    EXPECT_EQ(stack.GetLayerCount(), 3);
+    EXPECT_EQ(stack.GetObjectRefCount(source), 1);   // the layer's own count
+    stack.GetLayerAt(1)->Move(1, 1, TRUE);
+    EXPECT_EQ(stack.GetObjectRefCount(source), 0);   // layer and image gone
+    stack.Redo(FALSE);
+    EXPECT_EQ(stack.GetLayerCount(), 3);
+}
+
+TEST_F(LayerUndo, SharedImagesLiveWhileAnyHolderHasThem)
+{
+    CImageLayer* bg = ImageLayerAt(stack, 0);
+    CDibImage* original = bg->GetImage();
+    CDibImage flipped(*original);
+    flipped.Flip();
+    bg->SetImage(L"垂直翻转", &flipped);
+    // Layer gone from it; the opening's two states and this record's before state.
+    EXPECT_EQ(stack.GetObjectRefCount(original), 3);
+    EXPECT_EQ(stack.GetObjectRefCount(bg->GetImage()), 2);
+    stack.Undo(FALSE);
+    EXPECT_EQ(bg->GetImage(), original);
+    EXPECT_EQ(stack.GetObjectRefCount(original), 4);
+}
+
+TEST_F(LayerUndo, MergingTwoLayersUndoesPairByPair)
+{
+    stack.SelectLayerByIndex(1);
+    stack.GetLayerAt(2)->SetSelected(TRUE);
+    const StackSnap start = Snapshot(stack);
+    const int records = stack.GetHistoryCount();
+    ASSERT_TRUE(stack.MergeSelectedLayers(0));
+    EXPECT_EQ(stack.GetHistoryCount(), records + 4);
+    EXPECT_EQ(stack.GetLayerCount(), 1);
+    stack.Undo(FALSE);
+    EXPECT_EQ(stack.GetLayerCount(), 2);
+    stack.Undo(FALSE);
+    EXPECT_TRUE(Snapshot(stack) == start);
+}
+
+TEST_F(LayerUndo, ReorderBetweenEndsComesBack)
+{
+    CDibImage img = Pattern(2, 2, 150);
+    stack.AddImageLayer(&img);
+    struct Move { int from, to; BOOL after; int lands; } moves[] = {{1, 3, TRUE, 3}, {3, 1, FALSE, 1}};
+    for (const Move& m : moves) {
+        CLayer* moved = stack.GetLayerAt(m.from);
+        ASSERT_TRUE(stack.MoveLayer(m.from, m.to, m.after, TRUE));
+        EXPECT_EQ(stack.GetLayerAt(m.lands), moved);
+        stack.Undo(FALSE);
+        EXPECT_EQ(stack.GetLayerAt(m.from), moved);
+        stack.Redo(FALSE);
+        EXPECT_EQ(stack.GetLayerAt(m.lands), moved);
+        stack.Undo(FALSE);
+    }
+}
+
+// Without memory for the copy a change is refused with a message and the
+// document is untouched: same pixels, same history.
+TEST_F(LayerUndo, OutOfMemoryLeavesTheDocumentAsItWas)
+{
+    const StackSnap before = Snapshot(stack);
+    const int records = stack.GetHistoryCount();
+    CDibImage flipped(*ImageLayerAt(stack, 0)->GetImage());
+    flipped.Flip();
+    SetLayerImageCopyFails(true);
+    const BOOL changed = ImageLayerAt(stack, 0)->SetImage(L"垂直翻转", &flipped);
+    const BOOL opacity = stack.GetLayerAt(0)->SetOpacity(100, TRUE);
+    stack.SelectLayerByIndex(1);
+    const BOOL merged = stack.MergeSelectedLayers(0);
+    CDibImage img = Pattern(3, 3);
+    CImageLayer* added = stack.AddImageLayer(&img);
+    SetLayerImageCopyFails(false);
+    EXPECT_FALSE(changed);
+    EXPECT_FALSE(opacity);
+    EXPECT_FALSE(merged);
+    EXPECT_EQ(added, nullptr);
+    EXPECT_EQ(stack.GetLastError(), CString(kLayerOutOfMemoryText));
+    EXPECT_EQ(stack.GetHistoryCount(), records);
+    stack.SelectLayerByIndex(-1);
+    EXPECT_TRUE(Snapshot(stack) == before);
+}
+
+TEST(LayerHistory, DroppedDeletionRecordDeletesItsLayer)
+{
+    CLayerStack stack;
+    CDibImage bg = Pattern(4, 4), top = Pattern(2, 2, 9);
+    stack.OpenImage(&bg);
+    CDibImage* source = stack.AddImageLayer(&top)->GetImage();
+    stack.DeleteLayerAt(1, TRUE);
+    EXPECT_EQ(stack.GetObjectRefCount(source), 1);
+    for (int i = 0; i < 100; i++) stack.GetLayerAt(0)->Move(1, 0, TRUE);
+    EXPECT_EQ(stack.GetObjectRefCount(source), 0);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Undo, redo, zoom and stretch mode through the frame's routing: what they
+// change, and the menu states and texts their update handlers give.
+#include "DemoDocTestApp.h"
+
+#include "document/win/DemoDocCommandIds.h"
+
+TEST_F(DemoDocTest, UndoNeverUndoesTheOpeningAndItsTextCountsTheSteps)
+{
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    CommandState undo = StateOf(ID_EDIT_UNDO_STEP);
+    EXPECT_TRUE(undo.enabled);  // one record: the opening
+    EXPECT_EQ(CString(L"撤消 (0)\tCtrl+Z"), undo.text);
+    EXPECT_FALSE(StateOf(ID_EDIT_REDO_STEP).enabled);
+    Send(ID_EDIT_UNDO_STEP);
+    EXPECT_EQ(0, doc->m_layers.GetHistoryIndex());
+    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(TakeBroadcasts().empty());
+
+    Send(ID_IMAGE_FLIP);
+    Send(ID_IMAGE_MIRROR);
+    EXPECT_EQ(CString(L"撤消 (2)\tCtrl+Z"), StateOf(ID_EDIT_UNDO_STEP).text);
+    Send(ID_EDIT_UNDO_STEP);
+    Send(ID_EDIT_UNDO_STEP);
+    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(StateOf(ID_EDIT_REDO_STEP).enabled);
+    // A new step drops the undone ones.
+    Send(ID_IMAGE_NEGATIVE);
+    EXPECT_EQ(2, doc->m_layers.GetHistoryCount());
+    EXPECT_FALSE(StateOf(ID_EDIT_REDO_STEP).enabled);
+}
+
+TEST_F(DemoDocTest, UndoClosesAnOpenPanelWhileRedoWaitsForItToClose)
+{
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    Send(ID_IMAGE_FLIP);
+    Send(ID_EDIT_UNDO_STEP);
+    TakeHints(doc);
+    doc->m_nPanelId = 4;
+    Send(ID_EDIT_REDO_STEP);
+    EXPECT_EQ(0, doc->m_layers.GetHistoryIndex());
+    EXPECT_EQ(4, doc->m_nPanelId);
+    EXPECT_TRUE(TakeHints(doc).empty());
+    Send(ID_EDIT_UNDO_STEP);  // closes the panel; nothing left to undo
+    EXPECT_EQ(0, doc->m_nPanelId);
+    EXPECT_EQ(std::vector<LPARAM>{1180}, TakeHints(doc));
+    Send(ID_EDIT_REDO_STEP);
+    EXPECT_EQ(1, doc->m_layers.GetHistoryIndex());
+}
+
+TEST_F(DemoDocTest, ZoomStepsByQuarterWithinItsBoundsAndStretchModeStopsIt)
+{
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    EXPECT_FALSE(StateOf(ID_VIEW_ZOOM_ACTUAL).enabled);  // already 1:1
+    doc->m_layers.SetZoom(1.9f);
+    Send(ID_VIEW_ZOOM_IN);
+    EXPECT_FLOAT_EQ(2.0f, doc->m_layers.GetZoom());
+    EXPECT_FALSE(StateOf(ID_VIEW_ZOOM_IN).enabled);
+    EXPECT_EQ(std::vector<LPARAM>{0}, TakeHints(doc));
+    EXPECT_TRUE(TakeBroadcasts().empty());
+    doc->m_layers.SetZoom(0.3f);
+    Send(ID_VIEW_ZOOM_OUT);
+    EXPECT_FLOAT_EQ(0.25f, doc->m_layers.GetZoom());
+    EXPECT_FALSE(StateOf(ID_VIEW_ZOOM_OUT).enabled);
+    Send(ID_VIEW_ZOOM_ACTUAL);
+    EXPECT_FLOAT_EQ(1.0f, doc->m_layers.GetZoom());
+
+    EXPECT_EQ(0, StateOf(ID_VIEW_STRETCH_MODE).check);
+    Send(ID_VIEW_STRETCH_MODE);
+    EXPECT_EQ(1, StateOf(ID_VIEW_STRETCH_MODE).check);
+    doc->m_layers.SetZoom(0.5f);
+    for (UINT id : {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_ACTUAL}) EXPECT_FALSE(StateOf(id).enabled) << id;
+    TakeHints(doc);
+    Send(ID_VIEW_ZOOM_FIT);
+    EXPECT_EQ(std::vector<LPARAM>{1580}, TakeHints(doc));
+}
+
+TEST_F(DemoDocTest, PreviousAndOriginalImagesComeFromTheHistory)
+{
+    EXPECT_EQ(nullptr, NewDoc(nullptr)->GetOriginalImage());
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    Send(ID_IMAGE_FLIP);
+    const CDibImage flipped(*doc->GetBackgroundImage());
+    Send(ID_IMAGE_MIRROR);
+    ASSERT_NE(nullptr, doc->GetPreviousImage());
+    EXPECT_TRUE(SamePixels(flipped, *doc->GetPreviousImage()));
+    ASSERT_NE(nullptr, doc->GetOriginalImage());
+    EXPECT_TRUE(SamePixels(fixture, *doc->GetOriginalImage()));
+    Send(ID_EDIT_UNDO_STEP);
+    EXPECT_TRUE(SamePixels(fixture, *doc->GetPreviousImage()));
+}
+
+TEST_F(DemoDocTest, OpeningAPanelNeedsAPictureAndTellsTheViewOnlyOfAChange)
+{
+    CDemoDoc* empty = NewDoc(nullptr);
+    empty->OpenEffectPanel(12);
+    EXPECT_EQ(0, empty->m_nPanelId);
+    EXPECT_EQ(1, empty->m_nTool);
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    doc->OpenEffectPanel(12);
+    doc->OpenEffectPanel(12);
+    EXPECT_EQ(12, doc->m_nPanelId);
+    EXPECT_EQ(0, doc->m_nTool);
+    EXPECT_EQ(std::vector<LPARAM>{1180}, TakeHints(doc));
+    // Kinds 5, 8 and 14 are not temporary pages: closing leaves them.
+    doc->m_nPanelKind = 14;
+    doc->CloseEffectPanel();
+    EXPECT_EQ(14, doc->m_nPanelKind);
+    EXPECT_TRUE(s_link.m_panelsShown.empty());
+    EXPECT_EQ(0, doc->m_nPanelId);
+    EXPECT_EQ(std::vector<LPARAM>{1180}, TakeHints(doc));
+}
+
+TEST_F(DemoDocTest, WithAPanelOpenZoomChangesOnlyItsPreview)
+{
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    doc->m_nPanelId = 3;
+    Send(ID_VIEW_ZOOM_IN);  // no panel reachable: nothing
+    EXPECT_FLOAT_EQ(1.0f, doc->m_layers.GetZoom());
+    EXPECT_TRUE(TakeBroadcasts().empty());
+
+    CFakePreviewZoom panel;
+    panel.m_zoom = 1.9f;
+    s_link.m_panel = &panel;
+    Send(ID_VIEW_ZOOM_IN);
+    EXPECT_FLOAT_EQ(2.0f, panel.m_zoom);
+    panel.m_zoom = 0.3f;
+    Send(ID_VIEW_ZOOM_OUT);
+    EXPECT_FLOAT_EQ(0.25f, panel.m_zoom);
+    Send(ID_VIEW_ZOOM_FIT);
+    EXPECT_GE(0.0f, panel.m_zoom);
+    EXPECT_FLOAT_EQ(1.0f, doc->m_layers.GetZoom());
+    EXPECT_FALSE(StateOf(ID_VIEW_ZOOM_ACTUAL).enabled);  // the items follow the canvas
+    EXPECT_EQ((std::vector<int>{0x20, 0x20, 0x20}), TakeBroadcasts());
+    EXPECT_TRUE(TakeHints(doc).empty());
+}

@@ -1,0 +1,75 @@
+// The application, MDI main frame and recording view for the document's
+// command tests: a document on a fixture picture, commands sent through the
+// frame's routing, and what the views and the main window were told.
+#pragma once
+
+#include "document/win/DemoDoc.h"
+#include "document/win/DemoDocFrameLink.h"
+#include "imagelib/DibImage.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+// An open panel's preview zoom.
+class CFakePreviewZoom : public CPreviewZoom {
+public:
+    float m_zoom = 1.0f;
+    float GetZoom() const override { return m_zoom; }
+    void SetZoom(float zoom) override { m_zoom = zoom; }
+};
+
+// Records the document's notices to the main window.
+class CRecordingFrameLink : public CMainFrameLink {
+public:
+    CPreviewZoom* m_panel = nullptr;  // the active view's panel
+    std::vector<CDemoDoc*> m_added, m_removed;
+    std::vector<std::pair<int, CDemoDoc*>> m_broadcasts;
+    std::vector<int> m_panelsShown;
+
+    void AddDocument(CDemoDoc* doc) override { m_added.push_back(doc); }
+    void RemoveDocument(CDemoDoc* doc) override { m_removed.push_back(doc); }
+    void BroadcastToBars(int code, CDemoDoc* doc) override { m_broadcasts.push_back({code, doc}); }
+    void ShowPanel(int kind, int show) override { if (show) m_panelsShown.push_back(kind); }
+    CPreviewZoom* GetActivePanelZoom() override { return m_panel; }
+    void Clear() { m_panel = nullptr; m_added.clear(); m_removed.clear(); m_broadcasts.clear(); m_panelsShown.clear(); }
+};
+
+// The state an update handler gave one command.
+struct CommandState {
+    bool handled = false;
+    bool enabled = false;
+    int check = -1;
+    CString text;
+};
+
+class DemoDocTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new document in its own child frame; with a picture, that picture is
+    // opened as its background (history: "打开图片").
+    CDemoDoc* NewDoc(const CDibImage* picture);
+    // Sends the command through the main frame's routing, as a menu does.
+    void Send(UINT id);
+    // Asks the routing for the command's state, as a menu about to open does.
+    CommandState StateOf(UINT id);
+    // UpdateAllViews hints the document's view received since the last call.
+    std::vector<LPARAM> TakeHints(CDemoDoc* doc);
+    // Change codes broadcast since the last call.
+    std::vector<int> TakeBroadcasts();
+
+    static CRecordingFrameLink s_link;
+};
+
+// 24-bit, every pixel different and neither symmetric: a pixel that must
+// move shows whether it did.
+CDibImage MakeFixture(DWORD width = 7, DWORD height = 5);
+// The same with an alpha plane falling from left to right.
+CDibImage MakeAlphaFixture();
+// Same size, same pixels (colour and alpha).
+::testing::AssertionResult SamePixels(const CDibImage& a, const CDibImage& b);

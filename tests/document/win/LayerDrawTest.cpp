@@ -1,0 +1,74 @@
+// Painting the layer stack into a DC: placement, opacity, hidden layers, and
+// no GDI handle left behind.
+#include "../LayerTestImages.h"
+#include "win/GdiCanvas.h"
+#include "framework/win/AfxGdi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::GdiCanvas;
+using testsupport::GdiObjectCount;
+
+CDibImage Solid(DWORD w, DWORD h, BYTE r, BYTE g, BYTE b)
+{
+    CDibImage img(w, h, 24);
+    for (LONG y = 0; y < LONG(h); y++)
+        for (LONG x = 0; x < LONG(w); x++) img.SetPixelColor(x, y, RGBQUAD{b, g, r, 0});
+    return img;
+}
+
+class LayerDraw : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CDibImage bg = Solid(40, 30, 0, 0, 255), top = Solid(10, 10, 255, 0, 0);
+        stack.OpenImage(&bg);
+        stack.AddImageLayer(&top)->Move(5, 4, FALSE);
+        stack.SetCanvasOrigin(3, 2);
+        canvas.Fill(0x00FF00);
+        dc.Attach(canvas.Dc());
+    }
+    void TearDown() override { dc.Detach(); }
+    void Paint() { stack.DrawLayers(&dc); }
+    GdiCanvas canvas{60, 50};
+    CDC dc;
+    CLayerStack stack;
+};
+
+TEST_F(LayerDraw, LayersLandAtTheCanvasOriginInOrder)
+{
+    Paint();
+    EXPECT_EQ(canvas.At(3, 2), 0x0000FFu);       // background corner
+    EXPECT_EQ(canvas.At(2, 2), 0x00FF00u);       // outside the canvas
+    EXPECT_EQ(canvas.At(3 + 5, 2 + 4), 0xFF0000u);
+    EXPECT_EQ(canvas.At(3 + 14, 2 + 13), 0xFF0000u);
+    EXPECT_EQ(canvas.At(3 + 15, 2 + 4), 0x0000FFu);
+}
+
+TEST_F(LayerDraw, HiddenLayerIsNotPaintedAndOpacityShows)
+{
+    stack.GetLayerAt(1)->SetVisible(FALSE);
+    Paint();
+    EXPECT_EQ(canvas.At(10, 8), 0x0000FFu);
+    stack.GetLayerAt(1)->SetVisible(TRUE);
+    stack.GetLayerAt(1)->SetOpacity(128, TRUE);
+    Paint();
+    const uint32_t mixed = canvas.At(10, 8);
+    EXPECT_GT(mixed >> 16, 0x60u);
+    EXPECT_GT(mixed & 0xFF, 0x60u);
+}
+
+TEST_F(LayerDraw, PaintingLeavesNoGdiObject)
+{
+    Paint();
+    const DWORD before = GdiObjectCount();
+    for (int i = 0; i < 5; i++) {
+        stack.GetLayerAt(1)->Move(1, 0, FALSE);
+        Paint();
+    }
+    EXPECT_EQ(GdiObjectCount(), before);
+}
+
+}  // namespace
