@@ -5,31 +5,13 @@
 #include "AffineResample.h"
 #include "DibImage.h"
 
+#include "WinTiming.h"
+
 #include <windows.h>
 
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-double Now()
-{
-    LARGE_INTEGER f, t;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
-}
-
-template <class F>
-void Report(const char* name, int runs, F f)
-{
-    f();   // warm-up
-    const double start = Now();
-    for (int i = 0; i < runs; i++) f();
-    std::printf("%-40s %10.1f ms\n", name, (Now() - start) / runs);
-}
-
-}  // namespace
 
 int main()
 {
@@ -44,7 +26,7 @@ int main()
         }
     }
     BITMAPINFO bmi = {};
-    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), 1600, -1200, 1, 32, BI_RGB};
+    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), 1600, -1200, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HDC dc = CreateCompatibleDC(NULL);
     HBITMAP target = CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &bits, NULL, 0);

@@ -7,28 +7,13 @@
 #include "LayerStack.h"
 #include "framework/win/AfxGdi.h"
 
+#include "WinTiming.h"
+
 #include <windows.h>
 
 #include <cstdio>
 
 namespace {
-
-double Now()
-{
-    LARGE_INTEGER f, t;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
-}
-
-template <class F>
-void Report(const char* name, int runs, F f)
-{
-    f();   // warm-up
-    const double start = Now();
-    for (int i = 0; i < runs; i++) f();
-    std::printf("%-40s %10.1f ms\n", name, (Now() - start) / runs);
-}
 
 CDibImage Photo(DWORD w, DWORD h, int seed)
 {
@@ -55,7 +40,7 @@ int main()
         layer->SetOpacity(opacity[i], TRUE);
     }
     BITMAPINFO bmi = {};
-    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), 1600, -1200, 1, 32, BI_RGB};
+    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), 1600, -1200, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     CDC dc;
     dc.Attach(CreateCompatibleDC(NULL));

@@ -1,0 +1,24 @@
+// Wall-clock timing for the windows-only timing programs, which cannot use
+// Google Benchmark: runs a step once to warm up, then prints its mean time.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdio>
+
+inline double NowMs()
+{
+    LARGE_INTEGER f, t;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t);
+    return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
+}
+
+template <class F>
+void Report(const char* name, int runs, F f)
+{
+    f();
+    const double start = NowMs();
+    for (int i = 0; i < runs; i++) f();
+    std::printf("%-40s %10.1f ms\n", name, (NowMs() - start) / runs);
+}
