@@ -44,7 +44,7 @@ step "windows tests under Wine"
 (cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -j "$JOBS") || failed=1
 
 step "fuzz smoke run"
-"$ROOT/scripts/fuzz.sh" 5 "$BUILD/fuzz" || failed=1
+"$ROOT/scripts/fuzz.sh" --smoke "$BUILD/fuzz" || failed=1
 
 if [ "$failed" -ne 0 ]; then
     echo "=== FAILED"

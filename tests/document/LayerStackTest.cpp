@@ -1,7 +1,12 @@
 // The layer stack: opening, order, selection, counts, view geometry.
+#include "DibImageJPG.h"
 #include "LayerTestImages.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -173,3 +178,97 @@ TEST_F(StackOfFour, DisplayCopyFollowsEveryChange)
 }
 
 }  // namespace
+
+namespace {
+
+// The orientation question the stack asks on opening: answered by the test.
+int g_askedOrientation = 0;
+BOOL g_answer = FALSE;
+BOOL AnswerExifQuestion(int orientation)
+{
+    g_askedOrientation = orientation;
+    return g_answer;
+}
+
+// A w x h JPEG whose left half is red and right half blue, with an EXIF
+// block carrying the orientation right after its start marker.
+std::vector<BYTE> JpegWithOrientation(DWORD w, DWORD h, int orientation)
+{
+    CDibImage img(w, h, 24);
+    for (LONG y = 0; y < LONG(h); y++)
+        for (LONG x = 0; x < LONG(w); x++)
+            img.SetPixelColor(x, y, x < LONG(w / 2) ? RGBQUAD{0, 0, 255, 0} : RGBQUAD{255, 0, 0, 0});
+    BYTE* encoded = nullptr;
+    LONG size = 0;
+    if (!img.Encode(encoded, size, 3)) return {};
+    const BYTE exif[] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 0x2A, 0, 8, 0, 0, 0,
+                         1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0, BYTE(orientation), 0, 0, 0, 0, 0, 0, 0};
+    std::vector<BYTE> out(encoded, encoded + 2);
+    const size_t length = sizeof exif + 2;
+    out.insert(out.end(), {0xFF, 0xE1, BYTE(length >> 8), BYTE(length)});
+    out.insert(out.end(), exif, exif + sizeof exif);
+    out.insert(out.end(), encoded + 2, encoded + size);
+    free(encoded);
+    return out;
+}
+
+bool Reddish(const CDibImage& img, LONG x, LONG y)
+{
+    const RGBQUAD c = img.GetPixelColor(x, y);
+    return c.rgbRed > 200 && c.rgbBlue < 60;
+}
+
+}  // namespace
+
+// A landscape photo whose camera says it was held upright is turned on
+// request: right for orientation 6, left for 8; a portrait picture, an
+// upright orientation or a "no" leave it as read.
+TEST(LayerStackOpen, ExifOrientationTurnsALandscapePhotoOnRequest)
+{
+    struct Case {
+        DWORD w, h;
+        int orientation;
+        BOOL answer;
+        int asked;          // orientation the question carried, 0 when not asked
+        DWORD outW, outH;
+        int redRow;         // a row that is red after opening, -1 when the red half stays left
+    };
+    const Case cases[] = {
+        {32, 16, 6, TRUE, 6, 16, 32, 28},   // clockwise: the left half goes to the top
+        {32, 16, 8, TRUE, 8, 16, 32, 3},    // anticlockwise: the left half goes to the bottom
+        {32, 16, 6, FALSE, 6, 32, 16, -1},
+        {32, 16, 1, TRUE, 0, 32, 16, -1},
+        {16, 32, 6, TRUE, 0, 16, 32, -1},
+    };
+    CLayerStack::SetExifRotationAsker(AnswerExifQuestion);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " orientation " << c.orientation);
+        const std::vector<BYTE> jpeg = JpegWithOrientation(c.w, c.h, c.orientation);
+        ASSERT_FALSE(jpeg.empty());
+        const char* path = "exif_orientation.jpg";
+        FILE* f = fopen(path, "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(jpeg.data(), 1, jpeg.size(), f);
+        fclose(f);
+
+        g_askedOrientation = 0;
+        g_answer = c.answer;
+        CLayerStack stack;
+        CImageLayer* layer = stack.OpenImageFile(L"exif_orientation.jpg");
+        remove(path);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(stack.GetExifImage(), nullptr);
+        EXPECT_EQ(stack.GetExifImage()->m_exif.orientation, c.orientation);
+        EXPECT_EQ(g_askedOrientation, c.asked);
+        const CDibImage* img = layer->GetImage();
+        EXPECT_EQ(img->GetWidth(), c.outW);
+        EXPECT_EQ(img->GetHeight(), c.outH);
+        if (c.redRow >= 0) {
+            EXPECT_TRUE(Reddish(*img, 8, c.redRow));
+            EXPECT_FALSE(Reddish(*img, 8, LONG(c.outH) - 1 - c.redRow));
+        } else {
+            EXPECT_TRUE(Reddish(*img, 2, 2));
+        }
+    }
+    CLayerStack::SetExifRotationAsker(nullptr);
+}

@@ -69,6 +69,37 @@ TEST_F(TwoLayers, RenderingAnUnmovedLayerKeepsEveryPixel)
     EXPECT_EQ(out.AlphaGet(3, 0), 255);
 }
 
+// The adjustment dialogs preview the floating layer's display copy with the
+// source's selection carried over pixel for pixel, and without one when the
+// source has none.
+TEST_F(TwoLayers, DisplayImageWithSelectionCarriesTheSourceSelection)
+{
+    CDibImage* source = Floating()->GetImage();
+    CDibImage* shown = Floating()->GetDisplayImageWithSelection();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->SelectionIsValid());
+
+    // An ellipse with a hole: only a pixel-by-pixel copy matches it, not the box.
+    ASSERT_TRUE(source->SelectionAddEllipse(RECT{0, 4, 4, 0}));
+    source->SelectionRemovePixel(2, 2);
+    ASSERT_FALSE(source->SelectionIsInside(2, 2));
+    shown = Floating()->GetDisplayImageWithSelection();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->SelectionIsValid());
+    ASSERT_EQ(shown->GetWidth(), 4u);
+    int selected = 0;
+    for (LONG y = 0; y < 4; y++)
+        for (LONG x = 0; x < 4; x++) {
+            EXPECT_EQ(shown->SelectionIsInside(x, y), source->SelectionIsInside(x, y)) << x << "," << y;
+            selected += source->SelectionIsInside(x, y) ? 1 : 0;
+        }
+    EXPECT_GT(selected, 0);
+    EXPECT_LT(selected, 16) << "the test needs unselected pixels too";
+
+    source->SelectionDelete();
+    EXPECT_FALSE(Floating()->GetDisplayImageWithSelection()->SelectionIsValid());
+}
+
 TEST_F(TwoLayers, ResizingTheBackgroundGrowsTheCanvas)
 {
     CDibImage bigger = Pattern(12, 10, 3);

@@ -60,6 +60,26 @@ TEST_F(LayerDraw, HiddenLayerIsNotPaintedAndOpacityShows)
     EXPECT_GT(mixed & 0xFF, 0x60u);
 }
 
+// A layer with its fixed display rectangle on is painted from its display
+// copy into that rectangle instead of its own place, until it is switched off.
+TEST_F(LayerDraw, FixedDisplayRectangleReplacesThePlacement)
+{
+    Paint();  // makes the display copy
+    auto* top = static_cast<CImageLayer*>(stack.GetLayerAt(1));
+    top->SetFixedDisplayRect(46, 34, 56, 44, TRUE);
+    canvas.Fill(0x00FF00);
+    Paint();
+    EXPECT_EQ(canvas.At(50, 38), 0xFF0000u) << "inside the fixed rectangle";
+    EXPECT_EQ(canvas.At(45, 38), 0x00FF00u) << "beside it";
+    EXPECT_EQ(canvas.At(3 + 5, 2 + 4), 0x0000FFu) << "its own place shows the background";
+
+    top->SetFixedDisplayRect(46, 34, 56, 44, FALSE);
+    canvas.Fill(0x00FF00);
+    Paint();
+    EXPECT_EQ(canvas.At(3 + 5, 2 + 4), 0xFF0000u);
+    EXPECT_EQ(canvas.At(50, 38), 0x00FF00u);
+}
+
 TEST_F(LayerDraw, PaintingLeavesNoGdiObject)
 {
     Paint();
