@@ -157,9 +157,9 @@ void CDibImageBMP::DecodeBody(CDibFile* stream)
         if (compression == BI_RGB) {
             stream->Read(bits, 1, head.biSizeImage);
         } else if (compression == BI_RLE8) {
-            ReadRle8(stream);
+            ReadRle(stream, 8);
         } else if (compression == BI_RLE4) {
-            ReadRle4(stream);
+            ReadRle(stream, 4);
         } else {
             throw "compression type not supported";
         }
@@ -210,65 +210,29 @@ void CDibImageBMP::ReadPixels32(CDibFile* stream)
 }
 
 // RLE runs may pass the end of a row and continue in the next; whatever would
-// land outside the pixel buffer is dropped.
-void CDibImageBMP::ReadRle8(CDibFile* stream)
-{
-    BYTE* bits = GetBits(0);
-    const unsigned long long size = head.biSizeImage;
-    const DWORD eff = info.effWidth;
-    unsigned long long x = 0, y = 0;
-    auto put = [&](BYTE v) {
-        unsigned long long pos = y * eff + x;
-        if (y < (DWORD)head.biHeight && pos < size) bits[pos] = v;
-        ++x;
-    };
-    for (;;) {
-        LONG n = stream->GetC();
-        if (n < 0) return;
-        if (n > 0) {
-            LONG v = stream->GetC();
-            if (v < 0) return;
-            for (LONG i = 0; i < n; ++i) put((BYTE)v);
-            continue;
-        }
-        LONG c = stream->GetC();
-        if (c < 0 || c == 1) return;
-        if (c == 0) {
-            x = 0;
-            ++y;
-        } else if (c == 2) {
-            LONG dx = stream->GetC(), dy = stream->GetC();
-            if (dx < 0 || dy < 0) return;
-            x += dx;
-            y += dy;
-        } else {
-            for (LONG i = 0; i < c; ++i) {
-                LONG v = stream->GetC();
-                if (v < 0) return;
-                put((BYTE)v);
-            }
-            if (c & 1) stream->GetC();
-        }
-        if (y >= (DWORD)head.biHeight) return;  // nothing more can land in the picture
-    }
-}
-
-void CDibImageBMP::ReadRle4(CDibFile* stream)
+// land outside the pixel buffer is dropped. At 4 bits the cursor is a byte
+// column and a nibble: the two colours of a code byte alternate by nibble
+// position, and deltas move by whole bytes.
+void CDibImageBMP::ReadRle(CDibFile* stream, int bpp)
 {
     BYTE* bits = GetBits(0);
     const unsigned long long size = head.biSizeImage;
     const DWORD eff = info.effWidth;
     unsigned long long bx = 0, y = 0;
     bool high = true;
+    // Writes one pixel; true when it finished a byte.
     auto put = [&](BYTE v) {
-        unsigned long long pos = y * eff + bx;
-        if (high) {
-            if (pos < size) bits[pos] = v & 0xF0;
-        } else {
-            if (pos < size) bits[pos] = (BYTE)(bits[pos] + (v & 0x0F));
-            ++bx;
+        const unsigned long long pos = y * eff + bx;
+        const bool inside = pos < size;
+        if (bpp == 4 && high) {
+            if (inside) bits[pos] = v & 0xF0;
+            high = false;
+            return false;
         }
-        high = !high;
+        if (inside) bits[pos] = bpp == 8 ? v : (BYTE)(bits[pos] + (v & 0x0F));
+        ++bx;
+        high = true;
+        return true;
     };
     for (;;) {
         LONG n = stream->GetC();
@@ -288,22 +252,22 @@ void CDibImageBMP::ReadRle4(CDibFile* stream)
         } else if (c == 2) {
             LONG dx = stream->GetC(), dy = stream->GetC();
             if (dx < 0 || dy < 0) return;
-            bx += dx / 2;
+            bx += bpp == 8 ? dx : dx / 2;
             y += dy;
         } else {
             LONG v = stream->GetC();
             if (v < 0) return;
             for (LONG i = 0; i < c; ++i) {
-                bool wasLow = !high;
-                put((BYTE)v);
-                if (wasLow && i + 1 < c) {
+                if (put((BYTE)v) && i + 1 < c) {
                     v = stream->GetC();
                     if (v < 0) return;
                 }
             }
-            if (((c + 1) / 2) & 1) stream->GetC();
+            // Absolute runs fill whole 16-bit words.
+            const LONG bytes = bpp == 8 ? c : (c + 1) / 2;
+            if (bytes & 1) stream->GetC();
         }
-        if (y >= (DWORD)head.biHeight) return;
+        if (y >= (DWORD)head.biHeight) return;  // nothing more can land in the picture
     }
 }
 

@@ -16,8 +16,7 @@ protected:
 
 private:
     void DecodeBody(CDibFile* stream);
-    void ReadRle8(CDibFile* stream);
-    void ReadRle4(CDibFile* stream);
+    void ReadRle(CDibFile* stream, int bpp);
     void ReadBitfields16(CDibFile* stream, DWORD compression, LONG seekTo);
     void ReadPixels32(CDibFile* stream);
     void ReverseRows();

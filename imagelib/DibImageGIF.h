@@ -84,6 +84,7 @@ protected:
     void Putword(int value, CDibFile* stream);
 
     // Coders (GifLzw.cpp).
+    void StartCoder(int initBits, CDibFile* stream);
     void compressNONE(int initBits, CDibFile* stream);
     void compressLZW(int initBits, CDibFile* stream);
     void output(int code);

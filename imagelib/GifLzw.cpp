@@ -18,7 +18,9 @@ int MaxCode(int bits) { return (1 << bits) - 1; }
 // ---------------------------------------------------------------------------
 // Uncompressed and LZW coders: shared code packing and 254-byte sub-blocks
 
-void CDibImageGIF::compressNONE(int initBits, CDibFile* stream)
+// The packing state both coders start from: codes of initBits bits, the
+// clear and end codes, an empty accumulator.
+void CDibImageGIF::StartCoder(int initBits, CDibFile* stream)
 {
     m_initBits = initBits;
     m_outFile = stream;
@@ -31,6 +33,11 @@ void CDibImageGIF::compressNONE(int initBits, CDibFile* stream)
     m_encClear = 1 << (initBits - 1);
     m_encEnd = m_encClear + 1;
     m_freeEnt = m_encClear + 2;
+}
+
+void CDibImageGIF::compressNONE(int initBits, CDibFile* stream)
+{
+    StartCoder(initBits, stream);
 
     output(m_encClear);
     for (int c; (c = GifNextPixel()) >= 0;) {
@@ -47,17 +54,7 @@ void CDibImageGIF::compressNONE(int initBits, CDibFile* stream)
 
 void CDibImageGIF::compressLZW(int initBits, CDibFile* stream)
 {
-    m_initBits = initBits;
-    m_outFile = stream;
-    m_curAccum = 0;
-    m_curBits = 0;
-    m_aCount = 0;
-    m_clearFlag = false;
-    m_nBits = initBits;
-    m_maxCode = MaxCode(m_nBits);
-    m_encClear = 1 << (initBits - 1);
-    m_encEnd = m_encClear + 1;
-    m_freeEnt = m_encClear + 2;
+    StartCoder(initBits, stream);
 
     int ent = GifNextPixel();
     cl_hash(HASH_SIZE);

@@ -1,26 +1,12 @@
 // The colour, lens, warp, blur, light and retouch routines against their
 // plain versions on random and photo-like pictures (palette pictures and
 // alpha planes included), with and without a selection, and in place.
-#include "EffectPictures.h"
 #include "PlainEffects.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <random>
+#include "RoutineCompare.h"
 
 using namespace effecttest;
 
 namespace {
-
-using Fast = std::function<EffectResult(CEffectProcessor&, const CDibImage*, CDibImage*)>;
-using Plain = std::function<void(const CDibImage&, CDibImage&)>;
-
-struct RoutineCase {
-    const char* name;
-    Fast fast;
-    Plain plain;
-};
 
 #define CASE(label, call, plainCall)                                                      \
     RoutineCase                                                                           \
@@ -76,64 +62,17 @@ const RoutineCase kCases[] = {
 
 #undef CASE
 
-struct PictureCase {
-    Kind kind;
-    DWORD w, h;
-    bool selection, alpha;
-};
-
-const PictureCase kPictures[] = {
-    {Kind::Photo, 67, 45, false, false}, {Kind::Photo, 67, 45, true, false},   {Kind::Noise, 33, 50, false, false},
-    {Kind::Noise, 33, 50, true, false},  {Kind::Palette, 29, 23, false, false}, {Kind::Palette, 29, 23, true, false},
-    {Kind::Photo, 41, 38, false, true},  {Kind::Noise, 40, 31, true, true},
-};
-
-std::unique_ptr<CDibImage> Picture(const PictureCase& pc, uint32_t seed)
-{
-    auto img = MakePicture(pc.kind, pc.w, pc.h, seed);
-    if (pc.alpha) {
-        std::mt19937 rng(seed);
-        img->AlphaCreate();
-        for (LONG y = 0; y < LONG(pc.h); y++)
-            for (LONG x = 0; x < LONG(pc.w); x++) img->AlphaSet(x, y, BYTE(rng() % 4 == 0 ? 0 : rng() & 255));
-    }
-    if (pc.selection) AddSelection(*img);
-    return img;
-}
-
-void PrintTo(const RoutineCase& rc, std::ostream* os) { *os << rc.name; }
-
 class PlainCompare : public ::testing::TestWithParam<RoutineCase> {};
 
 TEST_P(PlainCompare, MatchesPlainVersion)
 {
-    const RoutineCase& rc = GetParam();
-    uint32_t seed = 100;
-    for (const PictureCase& pc : kPictures) {
-        SCOPED_TRACE(CaseName(pc.kind, pc.selection) + (pc.alpha ? " with alpha" : ""));
-        const auto src = Picture(pc, seed++);
-        const CDibImage untouched(*src);
-        CDibImage fast(*src), plainOut(*src);
-        CEffectProcessor proc;
-        ASSERT_TRUE(rc.fast(proc, src.get(), &fast));
-        rc.plain(*src, plainOut);
-        EXPECT_EQ(ColourDifference(fast, plainOut), "");
-        EXPECT_EQ(ColourDifference(*src, untouched), "") << "the source changed";
-        if (pc.kind != Kind::Palette) {
-            EXPECT_NE(ColourDifference(fast, *src), "") << "the routine changed nothing";
-        }
-        CDibImage inPlace(*src);
-        ASSERT_TRUE(rc.fast(proc, &inPlace, &inPlace));
-        EXPECT_EQ(ColourDifference(inPlace, plainOut), "") << "in place";
-    }
+    CompareWithPlain(GetParam(),
+                     {{Kind::Photo, 67, 45, false}, {Kind::Photo, 67, 45, true}, {Kind::Noise, 33, 50, false},
+                      {Kind::Noise, 33, 50, true}, {Kind::Palette, 29, 23, false}, {Kind::Palette, 29, 23, true},
+                      {Kind::Photo, 41, 38, false, true}, {Kind::Noise, 40, 31, true, true}},
+                     100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routines, PlainCompare, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<RoutineCase>& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; p++)
-                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Routines, PlainCompare, ::testing::ValuesIn(kCases), RoutineCaseName);
 
 }  // namespace

@@ -1,27 +1,12 @@
 // Every routine against its plain reference on random and photo-like
 // pictures, palette pictures included, with and without a selection; each
 // case must also change some pixel.
-#include "EffectPictures.h"
 #include "Reference.h"
-
-#include <gtest/gtest.h>
-
-#include <cctype>
-#include <cstdlib>
-#include <functional>
+#include "RoutineCompare.h"
 
 using namespace effecttest;
 
 namespace {
-
-using Fast = std::function<EffectResult(CEffectProcessor&, const CDibImage*, CDibImage*)>;
-using Plain = std::function<void(const CDibImage&, CDibImage&)>;
-
-struct RoutineCase {
-    const char* name;
-    Fast fast;
-    Plain plain;
-};
 
 const RoutineCase kCases[] = {
     {"GaussianBlur r3", [](auto& p, auto s, auto d) { return p.GaussianBlur(s, d, 3.0, 0, 1); },
@@ -109,54 +94,16 @@ const RoutineCase kCases[] = {
      [](auto& s, auto& d) { ref::Mosaic(s, d, 7); }},
 };
 
-struct PictureCase {
-    Kind kind;
-    DWORD w, h;
-    bool selection;
-};
-
-const PictureCase kPictures[] = {
-    {Kind::Photo, 67, 45, false}, {Kind::Photo, 67, 45, true},   {Kind::Noise, 33, 50, false},
-    {Kind::Noise, 33, 50, true},  {Kind::Palette, 29, 23, false}, {Kind::Palette, 29, 23, true},
-};
-
-void PrintTo(const RoutineCase& rc, std::ostream* os) { *os << rc.name; }
-
 class ReferenceCompare : public ::testing::TestWithParam<RoutineCase> {};
 
 TEST_P(ReferenceCompare, MatchesPlainVersion)
 {
-    const RoutineCase& rc = GetParam();
-    uint32_t seed = 1;
-    for (const PictureCase& pc : kPictures) {
-        SCOPED_TRACE(CaseName(pc.kind, pc.selection));
-        auto src = MakePicture(pc.kind, pc.w, pc.h, seed++);
-        if (pc.selection) AddSelection(*src);
-        CDibImage fast(*src), plain(*src);
-        CEffectProcessor proc;
-        srand(7);
-        ASSERT_TRUE(rc.fast(proc, src.get(), &fast));
-        srand(7);
-        rc.plain(*src, plain);
-        EXPECT_EQ(ColourDifference(fast, plain), "");
-        // Palette pictures may round every change back to the same entries.
-        if (pc.kind != Kind::Palette) {
-            EXPECT_NE(ColourDifference(fast, *src), "") << "the routine changed nothing";
-        }
-        // In place: the same result.
-        CDibImage inPlace(*src);
-        srand(7);
-        ASSERT_TRUE(rc.fast(proc, &inPlace, &inPlace));
-        EXPECT_EQ(ColourDifference(inPlace, plain), "") << "in place";
-    }
+    CompareWithPlain(GetParam(),
+                     {{Kind::Photo, 67, 45, false}, {Kind::Photo, 67, 45, true}, {Kind::Noise, 33, 50, false},
+                      {Kind::Noise, 33, 50, true}, {Kind::Palette, 29, 23, false}, {Kind::Palette, 29, 23, true}},
+                     1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routines, ReferenceCompare, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<RoutineCase>& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; p++)
-                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Routines, ReferenceCompare, ::testing::ValuesIn(kCases), RoutineCaseName);
 
 }  // namespace
