@@ -1,4 +1,5 @@
-// Definition of the program-folder global.
+// Definitions of the folder globals.
 #include "AppFolder.h"
 
 CString g_strAppFolder;
+CString g_strWindowsFolder;

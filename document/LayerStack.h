@@ -60,7 +60,9 @@ public:
     // Merges record per merged layer the pair "融合图层", "删除图层".
     BOOL MergeSelectedLayers(int mode);
     BOOL MergeAllLayers(int mode);
-    BOOL Flatten(CDibImage* out);
+    // The composed picture, the stack unchanged; hidden layers are painted
+    // too unless only what the views show is asked for.
+    BOOL Flatten(CDibImage* out, BOOL visibleOnly = FALSE);
 
     CLayerUndoRecord* CreateUndoRecord();
     void PushUndoRecord(CLayerUndoRecord* record, CLayer* layer, int index, const CString& caption, int flags);

@@ -84,7 +84,7 @@ BOOL CLayerStack::MergeLayers(int mode, BOOL selectedOnly)
     return merged;
 }
 
-BOOL CLayerStack::Flatten(CDibImage* out)
+BOOL CLayerStack::Flatten(CDibImage* out, BOOL visibleOnly)
 {
     CLayer* background = GetBackgroundLayer();
     if (!out || !background || background->GetType() != kImageLayer) return FALSE;
@@ -92,6 +92,9 @@ BOOL CLayerStack::Flatten(CDibImage* out)
     if (!out->IsValid()) return FALSE;
     POSITION pos = m_layers.GetHeadPosition();
     m_layers.GetNext(pos);
-    while (pos) PaintLayer(static_cast<CLayer*>(m_layers.GetNext(pos)), 0, false, out);
+    while (pos) {
+        CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
+        if (!visibleOnly || layer->IsVisible()) PaintLayer(layer, 0, false, out);
+    }
     return TRUE;
 }

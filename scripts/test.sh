@@ -41,7 +41,9 @@ step "native tests"
 (cd "$BUILD/native" && ctest --output-on-failure -j "$JOBS") || failed=1
 
 step "windows tests under Wine"
-(cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -j "$JOBS") || failed=1
+# One program at a time: the programs share one display, and a window of one
+# would take the keyboard focus that another's test is checking.
+(cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure) || failed=1
 
 step "fuzz smoke run"
 "$ROOT/scripts/fuzz.sh" --smoke "$BUILD/fuzz" || failed=1

@@ -10,6 +10,9 @@ class CImageLayer;
 class CLayer;
 struct DemoImageCommand;
 struct ResampleChoice;
+struct DecreaseBppChoice;
+struct OverlayChoice;
+struct CombineChoice;
 
 class CDemoDoc : public CDocument {
     DECLARE_DYNCREATE(CDemoDoc)
@@ -17,8 +20,22 @@ public:
     CDemoDoc();
     ~CDemoDoc() override;
 
-    // Direct image commands are rows of a table, answered here before the map.
+    // Commands kept as rows of tables (image commands, panels, tools) are
+    // answered here before the map.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    // DemoDocOpen.cpp
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    // The format id of a lower-cased extension; 0: detect from the content.
+    static int ExtToDocType(const CString& ext);
+    // The text after the last dot of the path, "" without a dot.
+    static CString GetFileExt(const CString& path);
+    // One picture of the companion list as a new document.
+    static int ImportCompanionPicture(const CString& path, const CString& name);
+
+    // DemoDocSave.cpp
+    BOOL DoSave(LPCTSTR pathName, BOOL replace = TRUE) override;
+    BOOL OnSaveDocument(LPCTSTR pathName) override;
 
     CLayer* GetBackgroundLayer() const;
     // Always the background: document commands never edit floating layers.
@@ -38,6 +55,8 @@ public:
     void SetTool(int toolId);
     void ClearTool() { m_nTool = 0; }
     CImageLayer* AddImageLayer(CDibImage* image);
+    // DemoDocLayers.cpp: the copy dialog's end, called on the target.
+    void AddLayerFromDocument(CDemoDoc* source, BOOL selectionOnly);
     void NotifyFrame(int code);
     void UpdateFrameSize();
     // Commits a worked copy to the image layer with one undo step, then
@@ -51,6 +70,9 @@ public:
     void ApplyRotateAngle(float degrees);
     void ApplyDither(int method);
     void ApplyBackgroundOpacity(int percent);
+    void ApplyDecreaseBpp(const DecreaseBppChoice& choice);
+    void ApplyOverlay(const OverlayChoice& choice);
+    void ApplyColorMix(const CombineChoice& choice);
 
     enum { kLassoCapacity = 8000 };
 
@@ -72,11 +94,64 @@ public:
     BOOL m_bStretchMode = FALSE;
 
 protected:
+    // Each answers a command of its own table and returns TRUE, else FALSE.
+    // DemoDocImageCommands.cpp
+    BOOL RouteImageCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    // DemoDocPanels.cpp
+    BOOL RoutePanelCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    // DemoDocTools.cpp: tool choices and the commands of fixed state.
+    BOOL RouteToolCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+
     // DemoDocImageCommands.cpp
     void RunImageCommand(const DemoImageCommand& command);
     void UpdateImageCommand(const DemoImageCommand& command, CCmdUI* pCmdUI);
     afx_msg void OnAlphaFromNegativeGrey();
+
+    // Shared enable rules (DemoDoc.cpp).
     afx_msg void OnUpdateNeedsPicture(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNeedsAlpha(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNeedsSelectedLayer(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNeedsLayers(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNever(CCmdUI* pCmdUI);
+
+    // DemoDocSave.cpp
+    afx_msg void OnFileSaveCurrent();
+    afx_msg void OnFileSaveDecoration();
+
+    // DemoDocTools.cpp
+    afx_msg void OnInverseSelection();
+
+    // DemoDocLayers.cpp
+    afx_msg void OnDeleteSelectedLayer();
+    afx_msg void OnMergeSelectedLayers();
+    afx_msg void OnMergeAllLayers();
+    afx_msg void OnStrokeTool();
+    afx_msg void OnShadowTool();
+    afx_msg void OnEditCopyToDoc();
+    afx_msg void OnLayerCopyToDoc();
+    afx_msg void OnCompose(UINT nID);
+    afx_msg void OnTextFont();
+    afx_msg void OnTextInsert();
+    afx_msg void OnUpdateTextInsert(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNoMark(CCmdUI* pCmdUI);
+    afx_msg void OnNoAction();
+
+    // DemoDocNewDocuments.cpp
+    afx_msg void OnDuplicateWindow();
+    afx_msg void OnSplitChannels(UINT nID);
+    afx_msg void OnColorMix();
+
+    // DemoDocHandOffs.cpp
+    afx_msg void OnExternalEffect();
+    afx_msg void OnVersionCheck();
+    afx_msg void OnCompanionImport();
+    afx_msg void OnCompanionInfo();
+    afx_msg void OnBatchJpeg();
+    afx_msg void OnExifView();
+    afx_msg void OnUpdateExifView(CCmdUI* pCmdUI);
+    afx_msg void OnWebPage(UINT nID);
+    afx_msg void OnSupportPage();
+    afx_msg void OnQuickGuide();
     // DemoDocEllipse.cpp
     afx_msg void OnEllipse();
 
@@ -86,6 +161,9 @@ protected:
     afx_msg void OnRotateAngle();
     afx_msg void OnDither();
     afx_msg void OnBackgroundOpacity();
+    afx_msg void OnDecreaseBpp();
+    afx_msg void OnOverlay();
+    afx_msg void OnToolDialog(UINT nID);
 
     // DemoDocHistory.cpp
     afx_msg void OnEditUndo();
@@ -109,3 +187,7 @@ protected:
 
 // The image layer that document commands edit, or NULL.
 CImageLayer* ActiveImageLayer(const CDemoDoc* doc);
+// A new document of the template on a copy of the picture, titled and told
+// to fit it; NULL when the template refuses or the picture cannot be taken
+// (the half-made document is closed again, so no empty window stays).
+CDemoDoc* OpenPictureDocument(CDocTemplate* docTemplate, const CDibImage& picture, const CString& title);

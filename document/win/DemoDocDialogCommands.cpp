@@ -6,23 +6,28 @@
 #include "DemoDocToolDialogs.h"
 #include "app/win/LangText.h"
 #include "document/ImageLayer.h"
+#include "effects/OctreeQuantizer.h"
 #include "imagelib/DibImage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <new>
+#include <vector>
 
 namespace {
 
-CToolDialogProvider* g_toolDialogs = nullptr;
+CToolDialogProvider g_cancelAll;
+CToolDialogProvider* g_toolDialogs = &g_cancelAll;
 
 // The largest picture side a resize accepts.
 constexpr int kMaxSide = 30000;
 
 }  // namespace
 
-void SetToolDialogProvider(CToolDialogProvider* provider) { g_toolDialogs = provider; }
+void SetToolDialogProvider(CToolDialogProvider* provider) { g_toolDialogs = provider ? provider : &g_cancelAll; }
 
-CToolDialogProvider* GetToolDialogProvider() { return g_toolDialogs; }
+CToolDialogProvider& GetToolDialogProvider() { return *g_toolDialogs; }
 
 // The shared end of the applying halves: the operation on a copy of the
 // layer's picture, committed with the caption.
@@ -54,7 +59,7 @@ void CDemoDoc::OnResize()
         image->SetXDPI(96);
         image->SetYDPI(96);
     }
-    if (g_toolDialogs && g_toolDialogs->AskResample(choice)) ApplyResize(choice);
+    if (g_toolDialogs->AskResample(choice)) ApplyResize(choice);
 }
 
 void CDemoDoc::ApplyResize(const ResampleChoice& choice)
@@ -76,7 +81,7 @@ void CDemoDoc::OnIncreaseBpp()
     if (!GetBackgroundImage()) return;
     CloseEffectPanel();
     int bits = 24;
-    if (g_toolDialogs && g_toolDialogs->AskIncreaseBpp(bits)) ApplyIncreaseBpp(bits);
+    if (g_toolDialogs->AskIncreaseBpp(bits)) ApplyIncreaseBpp(bits);
 }
 
 void CDemoDoc::ApplyIncreaseBpp(int bits)
@@ -90,7 +95,7 @@ void CDemoDoc::OnRotateAngle()
     if (!GetBackgroundImage()) return;
     CloseEffectPanel();
     float degrees = 15.5f;
-    if (g_toolDialogs && g_toolDialogs->AskRotateAngle(degrees)) ApplyRotateAngle(degrees);
+    if (g_toolDialogs->AskRotateAngle(degrees)) ApplyRotateAngle(degrees);
 }
 
 void CDemoDoc::ApplyRotateAngle(float degrees)
@@ -105,7 +110,7 @@ void CDemoDoc::OnDither()
     CloseEffectPanel();
     ClearTool();
     int method = 0;
-    if (g_toolDialogs && g_toolDialogs->AskDitherMethod(method)) ApplyDither(method);
+    if (g_toolDialogs->AskDitherMethod(method)) ApplyDither(method);
 }
 
 void CDemoDoc::ApplyDither(int method)
@@ -120,7 +125,7 @@ void CDemoDoc::OnBackgroundOpacity()
     CloseEffectPanel();
     CLayer* layer = GetActiveLayer();
     int percent = layer->GetOpacity() * 100 / 255;
-    if (g_toolDialogs && g_toolDialogs->AskOpacityPercent(this, GetActiveDisplayImage(), percent))
+    if (g_toolDialogs->AskOpacityPercent(this, GetActiveDisplayImage(), percent))
         ApplyBackgroundOpacity(percent);
 }
 
@@ -135,4 +140,153 @@ void CDemoDoc::ApplyBackgroundOpacity(int percent)
     if (!layer->SetOpacity(BYTE(opacity), TRUE)) return;
     UpdateAllViews(nullptr, kHintRedraw);
     NotifyFrame(kChangeImage);
+}
+
+void CDemoDoc::OnDecreaseBpp()
+{
+    if (!GetBackgroundImage()) return;
+    CloseEffectPanel();
+    DecreaseBppChoice choice;
+    if (g_toolDialogs->AskDecreaseBpp(choice)) ApplyDecreaseBpp(choice);
+}
+
+void CDemoDoc::ApplyDecreaseBpp(const DecreaseBppChoice& choice)
+{
+    if (choice.bits != 1 && choice.bits != 4 && choice.bits != 8) return;
+    const CDibImage* source = GetBackgroundImage();
+    if (!source) return;
+    // The optimal palette is made for 4 and 8 bits only; more colours than
+    // the palette holds would be written past its end, so they are cut to it.
+    std::vector<RGBQUAD> palette;
+    DWORD colors = 0;
+    if (choice.method == 1 && choice.bits != 1) {
+        if (choice.colors < 1) return;
+        const DWORD entries = 1u << choice.bits;
+        colors = std::min(DWORD(choice.colors), entries);
+        const UINT colorBits = choice.bits == 8 && colors > 16 ? 7 : 8;
+        COctreeQuantizer quantizer(colors, colorBits);
+        if (!quantizer.ProcessImage(source->GetDIB())) return;
+        palette.assign(entries, RGBQUAD{0, 0, 0, 0});
+        quantizer.GetColorTable(palette.data());
+    }
+    ChangeBackground(this, L"减少颜色位数", kHintRedraw, [&](CDibImage& copy) {
+        copy.DecreaseBpp(DWORD(choice.bits), choice.errorDiffusion != FALSE, palette.empty() ? nullptr : palette.data(),
+                         colors);
+        if (!copy.AlphaPaletteIsValid()) copy.AlphaPaletteEnable(false);
+    });
+}
+
+void CDemoDoc::OnOverlay()
+{
+    CDibImage* image = GetBackgroundImage();
+    if (!image) return;
+    CloseEffectPanel();
+    OverlayChoice choice;
+    if (g_toolDialogs->AskOverlay(image, choice)) ApplyOverlay(choice);
+}
+
+namespace {
+
+// The library operation of each mix mode after the normal one (1 to 7).
+constexpr ImageOpType kMixOperations[] = {ImageOpOver, ImageOpAdd, ImageOpSubtract, ImageOpAnd,
+                                          ImageOpOr,   ImageOpXor, ImageOpMask};
+
+// The normal mix: both opacities as alpha planes, weighed by the blend. With
+// the sizes not matched only the overlapping area takes the photo opacity;
+// the rest of the photo stays opaque.
+void BlendOverlay(CDibImage& photo, CDibImage& overlay, const OverlayChoice& choice)
+{
+    if (!photo.AlphaIsValid()) photo.AlphaCreate();
+    if (!overlay.AlphaIsValid()) overlay.AlphaCreate();
+    if (choice.sizeMode == 1 || choice.sizeMode == 2) {
+        photo.AlphaSet(choice.photoOpacity);
+        overlay.AlphaSet(choice.overlayOpacity);
+    } else {
+        const LONG overlayWidth = LONG(overlay.GetWidth()), overlayHeight = LONG(overlay.GetHeight());
+        for (LONG y = 0; y < LONG(photo.GetHeight()); ++y)
+            for (LONG x = 0; x < LONG(photo.GetWidth()); ++x) {
+                const bool inside = x < overlayWidth && y < overlayHeight;
+                photo.AlphaSet(x, y, inside ? choice.photoOpacity : BYTE(255));
+                if (inside) overlay.AlphaSet(x, y, choice.overlayOpacity);
+            }
+    }
+    photo.Mix(overlay, ImageOpAlphaBlend);
+}
+
+// Ends the wait cursor however the command ends.
+class CWaitCursorScope {
+public:
+    explicit CWaitCursorScope(CCmdTarget* target) : m_target(target) { m_target->BeginWaitCursor(); }
+    ~CWaitCursorScope() { m_target->EndWaitCursor(); }
+    CWaitCursorScope(const CWaitCursorScope&) = delete;
+    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
+
+private:
+    CCmdTarget* m_target;
+};
+
+}  // namespace
+
+void CDemoDoc::ApplyOverlay(const OverlayChoice& choice)
+{
+    if (!choice.overlay || !choice.overlay->IsValid() || choice.mixMode < 0 || choice.mixMode > 7) return;
+    CImageLayer* layer = ActiveImageLayer(this);
+    if (!layer || !layer->GetImage()) return;
+    CWaitCursorScope wait(this);
+    CDibImage overlay(*choice.overlay, true, false, false);
+    CDibImage* photo = new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true);
+    if (overlay.IsValid() && photo && photo->IsValid()) {
+        if (choice.sizeMode == 1) overlay.Resample(LONG(photo->GetWidth()), LONG(photo->GetHeight()), 0);
+        else if (choice.sizeMode == 2) photo->Resample(LONG(overlay.GetWidth()), LONG(overlay.GetHeight()), 0);
+        if (choice.mixMode == 0) BlendOverlay(*photo, overlay, choice);
+        else photo->Mix(overlay, kMixOperations[choice.mixMode - 1]);
+        photo->SetTransColor(RGBQUAD{255, 255, 255, 0});
+        photo->AlphaStrip();
+        if (CommitImage(layer, L"相片透明叠加", photo) && layer->GetOpacity() != 255) layer->SetOpacity(255, TRUE);
+    }
+    delete photo;
+}
+
+namespace {
+
+// What a dialog that does its own work is given.
+enum class DialogImage { None, Rendered, Active };
+
+struct ToolDialogCommand {
+    UINT id;
+    UINT dialogId;
+    bool needsPicture;  // and closes an open panel
+    DialogImage image;
+    bool document;
+    bool exif;          // the opened JPEG's EXIF image
+};
+
+const ToolDialogCommand kToolDialogCommands[] = {
+    {ID_TOOL_CURVES, IDD_TOOL_CURVES, true, DialogImage::Rendered, true, false},
+    {ID_TOOL_LEVELS, IDD_TOOL_LEVELS, true, DialogImage::Rendered, true, false},
+    {ID_TOOL_COLOR_BALANCE, IDD_TOOL_COLOR_BALANCE, true, DialogImage::Rendered, true, false},
+    {ID_TOOL_MIX_CHANNEL, IDD_TOOL_MIX_CHANNEL, true, DialogImage::Rendered, true, false},
+    {ID_TOOL_IMAGE_TO_TEXT, IDD_TOOL_IMAGE_TO_TEXT, true, DialogImage::Active, false, false},
+    {ID_TOOL_PHOTO_SIZE_LIST, IDD_TOOL_PHOTO_SIZE_LIST, true, DialogImage::None, false, false},
+    {ID_TOOL_PHOTO_FRAME, IDD_TOOL_PHOTO_FRAME, true, DialogImage::Active, true, true},
+    {ID_TOOL_DOCUMENT_LAYOUT, IDD_TOOL_DOCUMENT_LAYOUT, false, DialogImage::None, true, false},
+};
+
+}  // namespace
+
+void CDemoDoc::OnToolDialog(UINT nID)
+{
+    const auto command = std::find_if(std::begin(kToolDialogCommands), std::end(kToolDialogCommands),
+                                      [nID](const ToolDialogCommand& c) { return c.id == nID; });
+    if (command == std::end(kToolDialogCommands)) return;
+    if (command->needsPicture) {
+        if (!GetBackgroundImage()) return;
+        CloseEffectPanel();
+    }
+    ToolDialogRequest request{command->dialogId};
+    if (command->document) request.doc = this;
+    if (command->image == DialogImage::Rendered) request.image = GetActiveRenderedImage();
+    else if (command->image == DialogImage::Active) request.image = GetActiveImage();
+    if (command->exif) request.exif = m_layers.GetExifImage();
+    g_toolDialogs->RunDialog(request);
 }

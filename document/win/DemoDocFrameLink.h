@@ -2,6 +2,8 @@
 // bars' refresh and the left bar's page. No link set = no main window.
 #pragma once
 
+#include "framework/Afx.h"
+
 class CDemoDoc;
 
 // The zoom of an open effect panel's preview; 0 or below fits the picture.
@@ -19,6 +21,8 @@ public:
     virtual void RemoveDocument(CDemoDoc* doc) = 0;
     virtual void BroadcastToBars(int code, CDemoDoc* doc) = 0;
     virtual void ShowPanel(int kind, int show) = 0;
+    // Whether the left function bar's window is visible.
+    virtual BOOL IsFunctionBarVisible() = 0;
     // The panel of the active child frame's view; NULL when any is missing.
     virtual CPreviewZoom* GetActivePanelZoom() = 0;
 };

@@ -143,7 +143,7 @@ const DemoImageCommand* FindImageCommand(UINT id)
     return nullptr;
 }
 
-BOOL CDemoDoc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+BOOL CDemoDoc::RouteImageCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     const DemoImageCommand* command = FindImageCommand(nID);
     if (command && nCode == CN_COMMAND) {
@@ -155,7 +155,7 @@ BOOL CDemoDoc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* p
         UpdateImageCommand(*command, static_cast<CCmdUI*>(pExtra));
         return TRUE;
     }
-    return CDocument::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    return FALSE;
 }
 
 void CDemoDoc::UpdateImageCommand(const DemoImageCommand& command, CCmdUI* pCmdUI)
@@ -191,8 +191,6 @@ BOOL CDemoDoc::CommitImage(CImageLayer* layer, const CString& caption, const CDi
     NotifyFrame(kChangeImage);
     return TRUE;
 }
-
-void CDemoDoc::OnUpdateNeedsPicture(CCmdUI* pCmdUI) { pCmdUI->Enable(GetBackgroundImage() != nullptr); }
 
 // Turns the picture's negative grey into its alpha plane: dark parts become
 // opaque. Not an undo step, and the bars are not told.

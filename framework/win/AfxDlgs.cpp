@@ -5,6 +5,7 @@
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
 IMPLEMENT_DYNAMIC(CColorDialog, CCommonDialog)
+IMPLEMENT_DYNAMIC(CFontDialog, CCommonDialog)
 
 // The system dialog ends itself (and fills its record) on its OK and Cancel.
 void CCommonDialog::OnOK() {
@@ -176,4 +177,38 @@ INT_PTR CColorDialog::DoModal() {
 void CColorDialog::SetCurrentColor(COLORREF clr) {
     static const UINT kSetRgb = ::RegisterWindowMessageW(SETRGBSTRINGW);
     if (m_hWnd) SendMessage(kSetRgb, 0, (LPARAM)clr);
+}
+
+// ------------------------------------------------------------- CFontDialog ---
+
+CFontDialog::CFontDialog(LPLOGFONTW lplfInitial, DWORD dwFlags, CWnd* pParentWnd)
+    : CCommonDialog(pParentWnd), m_cf(), m_lf(), m_pCallerFont(lplfInitial) {
+    m_cf.lStructSize = sizeof(m_cf);
+    m_cf.lpLogFont = &m_lf;
+    m_cf.Flags = dwFlags | CF_ENABLEHOOK;
+    m_cf.lpfnHook = &CFontDialog::HookProc;
+    m_cf.lCustData = (LPARAM)this;
+    if (lplfInitial) {
+        m_lf = *lplfInitial;
+        m_cf.Flags |= CF_INITTOLOGFONTSTRUCT;
+    }
+}
+
+UINT_PTR CALLBACK CFontDialog::HookProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return 0;
+    auto* pDlg = (CFontDialog*)((CHOOSEFONTW*)lParam)->lCustData;
+    if (!pDlg || !pDlg->SubclassWindow(hDlg)) return 0;
+    return pDlg->OnInitDialog();
+}
+
+INT_PTR CFontDialog::DoModal() {
+    m_cf.hwndOwner = PreModal();
+    m_cf.lCustData = (LPARAM)this;
+    m_bModal = TRUE;
+    BOOL ok = ::ChooseFontW(&m_cf);
+    if (m_hWnd) UnsubclassWindow();
+    PostModal();
+    if (ok && m_pCallerFont) *m_pCallerFont = m_lf;
+    m_nModalResult = ok ? IDOK : IDCANCEL;
+    return m_nModalResult;
 }

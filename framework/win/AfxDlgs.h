@@ -1,7 +1,7 @@
 // The system's common dialogs as framework dialogs: CFileDialog (open with
 // multiple selection, save; the explorer-style dialog's added panel is the
 // object's own window, so a template of the resources can add controls and
-// handlers, as the prompts with preview do) and CColorDialog.
+// handlers, as the prompts with preview do), CColorDialog and CFontDialog.
 #pragma once
 
 #include "win/AfxDialog.h"
@@ -74,5 +74,24 @@ public:
     static COLORREF* GetSavedCustomColors();
 
 protected:
+    static UINT_PTR CALLBACK HookProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+class CFontDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CFontDialog)
+public:
+    CHOOSEFONTW m_cf;
+    LOGFONTW m_lf;  // the font the dialog works on
+
+    // The dialog starts from lplfInitial when given; on OK the chosen font is
+    // copied back into it (Cancel leaves it alone). The starting colour of
+    // CF_EFFECTS goes into m_cf.rgbColors.
+    explicit CFontDialog(LPLOGFONTW lplfInitial = nullptr, DWORD dwFlags = CF_EFFECTS | CF_SCREENFONTS,
+                         CWnd* pParentWnd = nullptr);
+    INT_PTR DoModal() override;
+    COLORREF GetColor() const { return m_cf.rgbColors; }
+
+protected:
+    LPLOGFONTW m_pCallerFont;
     static UINT_PTR CALLBACK HookProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 };

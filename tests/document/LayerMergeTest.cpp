@@ -88,6 +88,17 @@ TEST_F(MergeStack, FlattenLeavesTheStackAlone)
     EXPECT_EQ(BackgroundAt(3, 0).rgbRed, 100);
 }
 
+TEST_F(MergeStack, FlattenOfWhatTheViewsShowLeavesHiddenLayersOut)
+{
+    stack.GetLayerAt(2)->SetVisible(FALSE);
+    CDibImage all, shown;
+    ASSERT_TRUE(stack.Flatten(&all));
+    ASSERT_TRUE(stack.Flatten(&shown, TRUE));
+    EXPECT_EQ(all.GetPixelColor(3, 9).rgbRed, 200);
+    EXPECT_EQ(shown.GetPixelColor(3, 9).rgbRed, 100);
+    EXPECT_EQ(shown.GetPixelColor(0, 9).rgbRed, 200);
+}
+
 TEST(LayerFlatten, SingleLayerGivesACopy)
 {
     CLayerStack stack;

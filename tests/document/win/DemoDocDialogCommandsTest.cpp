@@ -6,9 +6,13 @@
 #include "document/win/DemoDocCommandIds.h"
 #include "document/Layer.h"
 #include "document/win/DemoDocToolDialogs.h"
+#include "effects/OctreeQuantizer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -20,6 +24,10 @@ public:
     int m_bits = 24, m_bitsPreset = 0;
     float m_degrees = 0.0f, m_degreesPreset = 0.0f;
     int m_percent = 0, m_percentPreset = -1;
+    DecreaseBppChoice m_decrease, m_decreasePreset;
+    OverlayChoice m_overlay;
+    CDibImage* m_overlayGiven = nullptr;
+    std::vector<ToolDialogRequest> m_runs;
     int m_asked = 0;
 
     BOOL AskResample(ResampleChoice& c) override { ++m_asked; m_resamplePreset = c; if (m_ok) c = m_resample; return m_ok; }
@@ -27,7 +35,55 @@ public:
     BOOL AskRotateAngle(float& d) override { ++m_asked; m_degreesPreset = d; if (m_ok) d = m_degrees; return m_ok; }
     BOOL AskDitherMethod(int&) override { ++m_asked; return m_ok; }
     BOOL AskOpacityPercent(CDemoDoc*, CDibImage*, int& p) override { ++m_asked; m_percentPreset = p; if (m_ok) p = m_percent; return m_ok; }
+    BOOL AskDecreaseBpp(DecreaseBppChoice& c) override { ++m_asked; m_decreasePreset = c; if (m_ok) c = m_decrease; return m_ok; }
+    BOOL AskOverlay(CDibImage* image, OverlayChoice& c) override { ++m_asked; m_overlayGiven = image; if (m_ok) c = m_overlay; return m_ok; }
+    void RunDialog(const ToolDialogRequest& request) override { m_runs.push_back(request); }
 };
+
+CString CurrentCaption(const CDemoDoc* doc)
+{
+    POSITION pos = doc->m_layers.GetCurrentHistoryPosition();
+    const CLayerUndoRecord* record = pos ? doc->m_layers.GetNextHistoryRecord(pos) : nullptr;
+    return record ? record->m_strCaption : CString(L"(none)");
+}
+
+// The optimal palette of the picture as the quantizer makes it, in a
+// zero-filled table of the given entries.
+std::vector<RGBQUAD> QuantizerPalette(const CDibImage& picture, UINT colors, UINT colorBits, size_t entries)
+{
+    std::vector<RGBQUAD> palette(entries, RGBQUAD{0, 0, 0, 0});
+    COctreeQuantizer quantizer(colors, colorBits);
+    EXPECT_TRUE(quantizer.ProcessImage(picture.GetDIB()));
+    quantizer.GetColorTable(palette.data());
+    return palette;
+}
+
+std::vector<RGBQUAD> PaletteOf(const CDibImage& image)
+{
+    return std::vector<RGBQUAD>(image.GetPalette(), image.GetPalette() + image.GetNumColors());
+}
+
+bool SamePalette(const std::vector<RGBQUAD>& a, const std::vector<RGBQUAD>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(RGBQUAD)) == 0;
+}
+
+// The photo after an overlay as the library makes it: the mixed copy
+// flattened onto white.
+CDibImage Flattened(CDibImage photo)
+{
+    photo.SetTransColor(RGBQUAD{255, 255, 255, 0});
+    photo.AlphaStrip();
+    return photo;
+}
+
+// A small overlay with colours of its own: a negative of the fixture's corner.
+CDibImage MakeOverlay(DWORD width, DWORD height)
+{
+    CDibImage overlay = MakeFixture(width, height);
+    overlay.Negative();
+    return overlay;
+}
 
 class DemoDocDialogTest : public DemoDocTest {
 protected:
@@ -141,4 +197,264 @@ TEST_F(DemoDocTest, WithoutDialogsEveryAskIsACancel)
         Send(id);
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
     EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+}
+
+// Seventeen colours, two of them one step of red apart: a quantizer that
+// tells colours apart by 8 bits keeps both, one of 7 bits merges them.
+CDibImage MakeNearColours()
+{
+    CDibImage img(17, 2, 24);
+    for (LONG y = 0; y < 2; ++y) {
+        for (LONG x = 0; x < 16; ++x)
+            img.SetPixelColor(x, y, RGBQUAD{BYTE(x * 15), BYTE(255 - x * 15), BYTE(x * 37 % 256 & 0xFE), 0});
+        img.SetPixelColor(16, y, RGBQUAD{0, 255, 1, 0});
+    }
+    return img;
+}
+
+// Each row: the dialog's answer and the quantizer that must have made the
+// palette (colour bits 0: no palette, the library's own).
+TEST_F(DemoDocDialogTest, ColourReductionUsesTheQuantizerItsAnswerCalls)
+{
+    const CDibImage fixture = MakeNearColours();
+    const struct {
+        DecreaseBppChoice answer;
+        UINT colors, colorBits;
+        size_t entries;
+    } cases[] = {
+        {{1, FALSE, 8, 16}, 16, 8, 256},
+        {{1, FALSE, 8, 17}, 17, 7, 256},
+        {{1, TRUE, 8, 40}, 40, 7, 256},
+        {{1, FALSE, 4, 16}, 16, 8, 16},
+        {{1, FALSE, 4, 256}, 16, 8, 16},  // more colours than a 4-bit palette holds
+        {{0, FALSE, 8, 16}, 0, 0, 0},
+        {{0, TRUE, 4, 256}, 0, 0, 0},
+    };
+    // The two colour depths of the quantizer tell different palettes apart here.
+    ASSERT_FALSE(SamePalette(QuantizerPalette(fixture, 17, 8, 256), QuantizerPalette(fixture, 17, 7, 256)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "method " << c.answer.method << ", " << c.answer.bits << " bits, "
+                                          << c.answer.colors << " colours");
+        CDemoDoc* doc = NewDoc(&fixture);
+        ASSERT_NE(nullptr, doc);
+        m_dialogs.m_decrease = c.answer;
+        Send(ID_IMAGE_DECREASE_BPP);
+        EXPECT_EQ(8, m_dialogs.m_decreasePreset.bits);
+        EXPECT_EQ(256, m_dialogs.m_decreasePreset.colors);
+
+        std::vector<RGBQUAD> palette;
+        if (c.colorBits) palette = QuantizerPalette(fixture, c.colors, c.colorBits, c.entries);
+        CDibImage expected = fixture;
+        expected.DecreaseBpp(DWORD(c.answer.bits), c.answer.errorDiffusion != FALSE,
+                             palette.empty() ? nullptr : palette.data(), c.colorBits ? c.colors : 0);
+        const CDibImage* result = doc->GetBackgroundImage();
+        EXPECT_EQ(c.answer.bits, result->GetBpp());
+        if (!palette.empty()) {
+            EXPECT_TRUE(SamePalette(palette, PaletteOf(*result)));
+        }
+        EXPECT_TRUE(SamePalette(PaletteOf(expected), PaletteOf(*result)));
+        EXPECT_TRUE(SamePixels(expected, *result));
+        EXPECT_FALSE(result->AlphaPaletteIsEnabled());
+        EXPECT_EQ(CString(L"减少颜色位数"), CurrentCaption(doc));
+        EXPECT_EQ(std::vector<LPARAM>{0}, TakeHints(doc));
+        EXPECT_EQ(std::vector<int>{0x180}, TakeBroadcasts());
+    }
+}
+
+TEST_F(DemoDocDialogTest, ColourReductionCancelledOrImpossibleChangesNothing)
+{
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    m_dialogs.m_ok = false;
+    Send(ID_IMAGE_DECREASE_BPP);
+    EXPECT_EQ(1, m_dialogs.m_asked);
+    m_dialogs.m_ok = true;
+    for (DecreaseBppChoice bad : {DecreaseBppChoice{1, FALSE, 8, 0}, DecreaseBppChoice{0, FALSE, 16, 256},
+                                  DecreaseBppChoice{0, FALSE, 24, 256}}) {
+        m_dialogs.m_decrease = bad;
+        Send(ID_IMAGE_DECREASE_BPP);
+    }
+    EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
+    EXPECT_EQ(24, doc->GetBackgroundImage()->GetBpp());
+    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(TakeBroadcasts().empty());
+}
+
+// The normal mix of a smaller overlay: inside its area the two opacities
+// weigh the colours, outside it the photo stays as it was.
+TEST_F(DemoDocDialogTest, NormalOverlayOfASmallerPictureLeavesThePhotoOpaqueOutsideIt)
+{
+    const CDibImage fixture = MakeFixture();
+    CDibImage overlay = MakeOverlay(3, 2);
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    const CDibImage* background = doc->GetBackgroundImage();
+    m_dialogs.m_overlay = OverlayChoice{&overlay, 0, 0, 100, 200};
+    Send(ID_IMAGE_OVERLAY);
+    EXPECT_EQ(background, m_dialogs.m_overlayGiven);
+    const CDibImage* result = doc->GetBackgroundImage();
+    ASSERT_EQ(7u, result->GetWidth());
+    EXPECT_FALSE(result->AlphaIsValid());
+    for (LONG y = 0; y < 5; ++y)
+        for (LONG x = 0; x < 7; ++x) {
+            SCOPED_TRACE(::testing::Message() << "(" << x << "," << y << ")");
+            const RGBQUAD photo = fixture.GetPixelColor(x, y), got = result->GetPixelColor(x, y);
+            RGBQUAD want = photo;
+            if (x < 3 && y < 2) {
+                const RGBQUAD over = overlay.GetPixelColor(x, y);
+                auto weigh = [](BYTE a, BYTE b) { return BYTE(std::min(255, (a * 100 + b * 200) / 255)); };
+                want = RGBQUAD{weigh(photo.rgbBlue, over.rgbBlue), weigh(photo.rgbGreen, over.rgbGreen),
+                               weigh(photo.rgbRed, over.rgbRed), 0};
+            }
+            EXPECT_EQ(want.rgbBlue, got.rgbBlue);
+            EXPECT_EQ(want.rgbGreen, got.rgbGreen);
+            EXPECT_EQ(want.rgbRed, got.rgbRed);
+        }
+    EXPECT_EQ(CString(L"相片透明叠加"), CurrentCaption(doc));
+    EXPECT_EQ(2, doc->m_layers.GetHistoryCount());
+}
+
+// Size mode 1 fits the overlay to the photo, 2 the photo to the overlay;
+// either way both whole pictures take their opacity.
+TEST_F(DemoDocDialogTest, OverlaySizeModesResampleOneOfThePictures)
+{
+    const CDibImage fixture = MakeFixture();
+    const CDibImage big = MakeOverlay(12, 9);
+    for (int sizeMode : {1, 2}) {
+        SCOPED_TRACE(sizeMode);
+        CDemoDoc* doc = NewDoc(&fixture);
+        ASSERT_NE(nullptr, doc);
+        CDibImage overlay = big;
+        m_dialogs.m_overlay = OverlayChoice{&overlay, sizeMode, 0, 90, 160};
+        Send(ID_IMAGE_OVERLAY);
+
+        CDibImage photo = fixture, over = big;
+        if (sizeMode == 1) over.Resample(7, 5, 0);
+        else photo.Resample(12, 9, 0);
+        photo.AlphaCreate();
+        photo.AlphaSet(BYTE(90));
+        over.AlphaCreate();
+        over.AlphaSet(BYTE(160));
+        photo.Mix(over, ImageOpAlphaBlend);
+        EXPECT_TRUE(SamePixels(Flattened(photo), *doc->GetBackgroundImage()));
+        EXPECT_EQ(sizeMode == 1 ? 7u : 12u, doc->GetBackgroundImage()->GetWidth());
+        EXPECT_TRUE(SamePixels(big, overlay));  // the dialog's picture is left alone
+    }
+}
+
+TEST_F(DemoDocDialogTest, OverlayMixModesCallTheirOperation)
+{
+    const CDibImage fixture = MakeAlphaFixture();
+    CDibImage overlay = MakeOverlay(5, 4);
+    overlay.SetPixelColor(1, 1, RGBQUAD{0, 0, 0, 0});  // the mask's black
+    const struct {
+        int mixMode;
+        ImageOpType op;
+    } cases[] = {{1, ImageOpOver}, {2, ImageOpAdd}, {3, ImageOpSubtract}, {4, ImageOpAnd},
+                 {5, ImageOpOr},   {6, ImageOpXor}, {7, ImageOpMask}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mixMode);
+        CDemoDoc* doc = NewDoc(&fixture);
+        ASSERT_NE(nullptr, doc);
+        m_dialogs.m_overlay = OverlayChoice{&overlay, 0, c.mixMode, 10, 20};
+        Send(ID_IMAGE_OVERLAY);
+        CDibImage expected = fixture;
+        CDibImage over(overlay, true, false, false);
+        expected.Mix(over, c.op);
+        expected = Flattened(expected);
+        EXPECT_FALSE(SamePixels(Flattened(fixture), expected));
+        EXPECT_TRUE(SamePixels(expected, *doc->GetBackgroundImage()));
+    }
+}
+
+TEST_F(DemoDocDialogTest, OverlayMakesALayerOfOtherOpacityOpaqueWithAStepOfItsOwn)
+{
+    const CDibImage fixture = MakeFixture();
+    CDibImage overlay = MakeOverlay(3, 2);
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    CLayer* layer = doc->GetActiveLayer();
+    ASSERT_TRUE(layer->SetOpacity(128, TRUE));
+    const int count = doc->m_layers.GetHistoryCount();
+    m_dialogs.m_overlay = OverlayChoice{&overlay, 0, 2, 255, 255};
+    Send(ID_IMAGE_OVERLAY);
+    EXPECT_EQ(255, layer->GetOpacity());
+    EXPECT_EQ(count + 2, doc->m_layers.GetHistoryCount());
+    EXPECT_EQ(CString(L"设置透明度"), CurrentCaption(doc));
+    Send(ID_EDIT_UNDO_STEP);
+    EXPECT_EQ(128, layer->GetOpacity());
+    EXPECT_FALSE(SamePixels(fixture, *doc->GetBackgroundImage()));
+}
+
+TEST_F(DemoDocDialogTest, OverlayWithoutAPictureOrCancelledChangesNothing)
+{
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    CDibImage overlay = MakeOverlay(3, 2);
+    m_dialogs.m_overlay = OverlayChoice{nullptr, 0, 0, 100, 100};
+    Send(ID_IMAGE_OVERLAY);
+    m_dialogs.m_overlay = OverlayChoice{&overlay, 0, 8, 100, 100};  // no such mix mode
+    Send(ID_IMAGE_OVERLAY);
+    m_dialogs.m_ok = false;
+    m_dialogs.m_overlay = OverlayChoice{&overlay, 0, 0, 100, 100};
+    Send(ID_IMAGE_OVERLAY);
+    EXPECT_EQ(3, m_dialogs.m_asked);
+    EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
+    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(TakeBroadcasts().empty());
+}
+
+// The dialogs that do their own work: which one runs, with what, whether it
+// needs a picture (and closes the open panel first).
+TEST_F(DemoDocDialogTest, ToolDialogsRunWithWhatEachIsGiven)
+{
+    enum Given { kNone, kRendered, kActive };
+    const struct {
+        UINT id, dialog;
+        bool needsPicture;
+        Given image;
+        bool doc;
+    } cases[] = {
+        {ID_TOOL_CURVES, IDD_TOOL_CURVES, true, kRendered, true},
+        {ID_TOOL_LEVELS, IDD_TOOL_LEVELS, true, kRendered, true},
+        {ID_TOOL_COLOR_BALANCE, IDD_TOOL_COLOR_BALANCE, true, kRendered, true},
+        {ID_TOOL_MIX_CHANNEL, IDD_TOOL_MIX_CHANNEL, true, kRendered, true},
+        {ID_TOOL_IMAGE_TO_TEXT, IDD_TOOL_IMAGE_TO_TEXT, true, kActive, false},
+        {ID_TOOL_PHOTO_SIZE_LIST, IDD_TOOL_PHOTO_SIZE_LIST, true, kNone, false},
+        {ID_TOOL_PHOTO_FRAME, IDD_TOOL_PHOTO_FRAME, true, kActive, true},
+        {ID_TOOL_DOCUMENT_LAYOUT, IDD_TOOL_DOCUMENT_LAYOUT, false, kNone, true},
+    };
+    const CDibImage fixture = MakeFixture();
+    constexpr int kOpenPanel = 33008;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CDemoDoc* doc = NewDoc(&fixture);
+        ASSERT_NE(nullptr, doc);
+        doc->OpenEffectPanel(kOpenPanel);
+        m_dialogs.m_runs.clear();
+        Send(c.id);
+        ASSERT_EQ(1u, m_dialogs.m_runs.size());
+        const ToolDialogRequest& run = m_dialogs.m_runs[0];
+        EXPECT_EQ(c.dialog, run.dialogId);
+        EXPECT_EQ(c.doc ? doc : nullptr, run.doc);
+        CDibImage* image = c.image == kRendered ? doc->GetActiveRenderedImage()
+                         : c.image == kActive   ? doc->GetActiveImage()
+                                                : nullptr;
+        EXPECT_EQ(image, run.image);
+        if (c.image != kNone) {
+            EXPECT_NE(nullptr, run.image);
+        }
+        EXPECT_EQ(nullptr, run.exif);  // a picture that was not read from a JPEG
+        EXPECT_EQ(c.needsPicture ? 0 : kOpenPanel, doc->m_nPanelId);
+
+        // Straight to the document: the menu keeps every one of them disabled
+        // without a picture.
+        CDemoDoc* empty = NewDoc(nullptr);
+        ASSERT_NE(nullptr, empty);
+        m_dialogs.m_runs.clear();
+        empty->OnCmdMsg(c.id, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(c.needsPicture ? 0u : 1u, m_dialogs.m_runs.size());
+    }
 }

@@ -43,12 +43,22 @@ CMDIFrameWnd* g_frame = nullptr;
 CMultiDocTemplate* g_template = nullptr;
 testsupport::TempDir* g_langDir = nullptr;
 
-// The message texts of the keyed undo captions, as the program's LANG.ini holds them.
+// Message texts, keyed undo captions and title formats, as the program's
+// LANG.ini holds them.
 void WriteLangFile(const std::string& path)
 {
     const std::wstring text =
         L"\xFEFF[TULVANE]\r\nDemoDoc148=底片效果\r\nDemoDoc150=去色\r\nDemoDoc160=浮雕效果\r\n"
-        L"DemoDoc147=棕褐效果\r\nDemoDoc145=银盐效果\r\n";
+        L"DemoDoc147=棕褐效果\r\nDemoDoc145=银盐效果\r\n"
+        // Titles of new documents: the counter, then the source's title.
+        L"DemoDoc12=副本%d（%s）\r\nDemoDoc16=红%d（%s）\r\nDemoDoc17=绿%d（%s）\r\nDemoDoc18=蓝%d（%s）\r\n"
+        L"DemoDoc19=YUV-Y%d（%s）\r\nDemoDoc20=U%d（%s）\r\nDemoDoc21=V%d（%s）\r\nDemoDoc22=色相%d（%s）\r\n"
+        L"DemoDoc23=饱和度%d（%s）\r\nDemoDoc24=亮度%d（%s）\r\nDemoDoc25=青%d（%s）\r\nDemoDoc26=品红%d（%s）\r\n"
+        L"DemoDoc27=黄%d（%s）\r\nDemoDoc28=黑%d（%s）\r\nDemoDoc30=混合%d\r\nDemoDoc31=YIQ-Y%d（%s）\r\n"
+        L"DemoDoc32=I%d（%s）\r\nDemoDoc33=Q%d（%s）\r\nDemoDoc34=X%d（%s）\r\nDemoDoc35=XYZ-Y%d（%s）\r\n"
+        L"DemoDoc36=Z%d（%s）\r\nDemoDoc37=透明度%d（%s）\r\n"
+        // The frames question and the plain default file name.
+        L"DemoDoc2=共有%d帧，要把其余各帧分别打开吗？\r\nDemoDoc11=未命名图片\r\n";
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(text.data()), std::streamsize(text.size() * sizeof(wchar_t)));
 }
@@ -65,8 +75,12 @@ void DemoDocTest::SetUpTestSuite()
     g_messageText.SetFile(CString::FromUtf8(lang.c_str()));
     g_messageText.SetSection(L"TULVANE");
 
-    g_template = new CMultiDocTemplate(0, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CHintView));
-    g_app.AddDocTemplate(g_template);
+    // One template for the program's life, as the application has: commands
+    // that make documents take the first one.
+    if (!g_template) {
+        g_template = new CMultiDocTemplate(0, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CHintView));
+        g_app.AddDocTemplate(g_template);
+    }
     g_frame = new CMDIFrameWnd;
     if (!g_frame->Create(nullptr, L"Tulvane", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600))) {
         g_frame = nullptr;  // deleted with its window
@@ -78,9 +92,11 @@ void DemoDocTest::SetUpTestSuite()
 
 void DemoDocTest::TearDownTestSuite()
 {
+    // No longer the main window, so its end posts no quit message that would
+    // end the next modal loop at once.
+    g_app.m_pMainWnd = nullptr;
     if (g_frame) g_frame->DestroyWindow();
     g_frame = nullptr;
-    g_app.m_pMainWnd = nullptr;
     delete g_langDir;
     g_langDir = nullptr;
 }
@@ -90,13 +106,25 @@ void DemoDocTest::SetUp()
     ASSERT_NE(nullptr, g_frame);
     s_link.Clear();
     SetMainFrameLink(&s_link);
+    SetAppShell(&m_shell);
 }
 
 void DemoDocTest::TearDown()
 {
     g_app.CloseAllDocuments(FALSE);
     SetMainFrameLink(nullptr);
+    SetAppShell(nullptr);
 }
+
+std::vector<CDemoDoc*> DemoDocTest::OpenDocuments()
+{
+    std::vector<CDemoDoc*> docs;
+    for (POSITION pos = g_template->GetFirstDocPosition(); pos;)
+        docs.push_back(static_cast<CDemoDoc*>(g_template->GetNextDoc(pos)));
+    return docs;
+}
+
+CMultiDocTemplate* DemoDocTest::Template() { return g_template; }
 
 CDemoDoc* DemoDocTest::NewDoc(const CDibImage* picture)
 {

@@ -5,6 +5,7 @@
 
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocFrameLink.h"
+#include "document/win/DemoDocShell.h"
 #include "imagelib/DibImage.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,31 @@ public:
     void RemoveDocument(CDemoDoc* doc) override { m_removed.push_back(doc); }
     void BroadcastToBars(int code, CDemoDoc* doc) override { m_broadcasts.push_back({code, doc}); }
     void ShowPanel(int kind, int show) override { if (show) m_panelsShown.push_back(kind); }
+    BOOL m_functionBarVisible = TRUE;
+    BOOL IsFunctionBarVisible() override { return m_functionBarVisible; }
     CPreviewZoom* GetActivePanelZoom() override { return m_panel; }
-    void Clear() { m_panel = nullptr; m_added.clear(); m_removed.clear(); m_broadcasts.clear(); m_panelsShown.clear(); }
+    void Clear() { m_panel = nullptr; m_functionBarVisible = TRUE; m_added.clear(); m_removed.clear(); m_broadcasts.clear(); m_panelsShown.clear(); }
+};
+
+// Records the message boxes and web pages the document asks the shell for
+// and answers message boxes with m_answer. Tests derive for the rest.
+class CRecordingShell : public CAppShell {
+public:
+    struct Message {
+        CString text;
+        UINT type;
+        CString title;
+    };
+    std::vector<Message> m_messages;
+    std::vector<CString> m_pages;
+    int m_answer = IDOK;
+
+    int MessageBox(LPCTSTR text, UINT type, LPCTSTR title) override
+    {
+        m_messages.push_back({text, type, title ? CString(title) : CString()});
+        return m_answer;
+    }
+    void OpenWebPage(LPCTSTR url) override { m_pages.push_back(url); }
 };
 
 // The state an update handler gave one command.
@@ -62,8 +86,14 @@ protected:
     std::vector<LPARAM> TakeHints(CDemoDoc* doc);
     // Change codes broadcast since the last call.
     std::vector<int> TakeBroadcasts();
+    // The documents open now, oldest first.
+    static std::vector<CDemoDoc*> OpenDocuments();
+    // The template that makes the test documents with their frames and views.
+    static CMultiDocTemplate* Template();
 
     static CRecordingFrameLink s_link;
+    // Set as the shell for every test; SetAppShell replaces it in a test.
+    CRecordingShell m_shell;
 };
 
 // 24-bit, every pixel different and neither symmetric: a pixel that must

@@ -1,0 +1,12 @@
+// The Windows folder and the per-user folder under its drive, where the
+// hand-off files, decorations and presets live.
+#pragma once
+
+#include "framework/Afx.h"
+
+// g_strWindowsFolder once the application has set it, else the system's;
+// "" when neither is known.
+CString WindowsFolder();
+// The Windows folder's drive letter followed by ":\winqzdll"; "" when the
+// Windows folder is unknown.
+CString UserFolder();

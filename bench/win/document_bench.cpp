@@ -1,0 +1,98 @@
+// Timing of what a user waits for with a 6000 x 4000 photo, for the windows
+// build under Wine: opening a JPEG as a document through the template (its
+// child frame and view included), saving it as JPEG, and the vertical flip
+// (32775) sent through the main frame's routing with its undo step. Prints
+// milliseconds per step.
+#include "bench/BenchPhoto.h"
+#include "document/win/DemoDoc.h"
+#include "document/win/DemoDocCommandIds.h"
+
+#include "WinTiming.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+class CBenchApp : public CWinApp {
+public:
+    CBenchApp() : CWinApp(L"Tulvane") {}
+};
+
+CBenchApp g_app;
+
+class CBenchView : public CView {
+    DECLARE_DYNCREATE(CBenchView)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CBenchView, CView)
+
+class CBenchChild : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CBenchChild)
+};
+IMPLEMENT_DYNCREATE(CBenchChild, CMDIChildWnd)
+
+// Mean time of `open` over the runs; `close` undoes each run untimed.
+template <class Open, class Close>
+void ReportOpen(const char* name, int runs, Open open, Close close)
+{
+    close(open());
+    double total = 0;
+    for (int i = 0; i < runs; i++) {
+        const double start = NowMs();
+        CDocument* doc = open();
+        total += NowMs() - start;
+        close(doc);
+    }
+    std::printf("%-40s %10.1f ms\n", name, total / runs);
+}
+
+}  // namespace
+
+int main()
+{
+    wchar_t folder[MAX_PATH] = {0}, photo[MAX_PATH] = {0};
+    GetTempPathW(MAX_PATH, folder);
+    GetTempFileNameW(folder, L"tlv", 0, photo);
+    CDibImage jpeg(BenchPhoto());
+    jpeg.SetJpegQuality(90);
+    const CString source = CString(photo) + L".jpg";
+    const CString copy = CString(photo) + L"-saved.jpg";
+    if (!jpeg.Save(source, 3)) {
+        std::printf("cannot write the photo: %s\n", jpeg.GetLastError());
+        return 1;
+    }
+
+    CMultiDocTemplate* docTemplate =
+        new CMultiDocTemplate(0, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CBenchChild), RUNTIME_CLASS(CBenchView));
+    g_app.AddDocTemplate(docTemplate);
+    CMDIFrameWnd* frame = new CMDIFrameWnd;
+    if (!frame->Create(nullptr, L"Tulvane", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1600, 1200))) return 1;
+    g_app.m_pMainWnd = frame;
+    frame->ShowWindow(SW_SHOW);
+
+    ReportOpen(
+        "open 6000x4000 JPEG as a document", 5, [&] { return docTemplate->OpenDocumentFile(source); },
+        [](CDocument* doc) {
+            if (doc) doc->OnCloseDocument();
+        });
+
+    CDemoDoc* doc = DYNAMIC_DOWNCAST(CDemoDoc, docTemplate->OpenDocumentFile(source));
+    if (!doc) return 1;
+    Report("save as JPEG (OnSaveDocument)", 5, [&] { doc->OnSaveDocument(copy); });
+    WIN32_FILE_ATTRIBUTE_DATA saved = {};
+    GetFileAttributesExW(copy, GetFileExInfoStandard, &saved);
+    std::printf("  (%lu bytes written)\n", (unsigned long)saved.nFileSizeLow);
+    Report("flip 32775 through the routing", 5, [&] { frame->SendMessage(WM_COMMAND, ID_IMAGE_FLIP, 0); });
+    Report("undo one flip", 5, [&] { frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP, 0); });
+
+    doc->OnCloseDocument();
+    frame->DestroyWindow();
+    g_app.m_pMainWnd = nullptr;
+    DeleteFileW(copy);
+    DeleteFileW(source);
+    DeleteFileW(photo);
+    return 0;
+}

@@ -1,0 +1,188 @@
+// Floating layers: delete, merge, stroke and shadow, copy to another
+// document; the composition pages; the text command's font.
+#include "DemoDoc.h"
+
+#include "DemoDocCommandIds.h"
+#include "DemoDocFrameLink.h"
+#include "DemoDocShell.h"
+#include "DemoDocToolDialogs.h"
+#include "document/ImageLayer.h"
+#include "imagelib/DibImage.h"
+
+namespace {
+
+// Main-window command that shows the left function bar.
+constexpr UINT kShowFunctionBar = 32992;
+
+constexpr int kModeComposition = 3;
+constexpr int kModeArtText = 5;
+
+struct ComposePage {
+    UINT id;
+    int mode;
+    int panelKind;
+};
+
+const ComposePage kComposePages[] = {
+    {ID_COMPOSE_FRAMES, kModeComposition, 10},
+    {ID_COMPOSE_SCENES, kModeComposition, 11},
+    {ID_COMPOSE_MASKS, kModeComposition, 12},
+    {ID_COMPOSE_ART_PHOTO, kModeComposition, 13},
+    {ID_COMPOSE_DECORATIONS, kModeComposition, 9},
+    {ID_COMPOSE_ART_TEXT, kModeArtText, 15},
+};
+
+// The stroke and shadow dialog's modes, and the copy dialog's.
+constexpr int kStrokeMode = 1;
+constexpr int kShadowMode = 0;
+constexpr int kCopySelection = 0;
+constexpr int kCopyObjectLayer = 1;
+
+const wchar_t kMergeNeedsLayerText[] = L"请确保选择浮动图层（比如抠图图层、装饰物等），融合模式不能用于背景图。";
+const wchar_t kStrokeNeedsLayerText[] = L"请确保选择要描边的浮动图层（比如抠图图层、装饰物等），描边工具不能用于背景图。";
+const wchar_t kShadowNeedsLayerText[] = L"请确保选择要加阴影的浮动图层（比如抠图图层、装饰物等），阴影工具不能用于背景图。";
+
+// The top-most selected layer above the background, or NULL: a selected
+// background is never deleted, merged or stroked.
+CLayer* SelectedFloatingLayer(const CDemoDoc* doc)
+{
+    CLayer* layer = doc->m_layers.GetSelectedLayer();
+    return layer && layer != doc->GetBackgroundLayer() ? layer : nullptr;
+}
+
+void OpenStrokeDialog(CDemoDoc* doc, int mode, const wchar_t* noLayerText)
+{
+    if (!doc->GetBackgroundImage()) return;
+    doc->CloseEffectPanel();
+    const CLayer* layer = SelectedFloatingLayer(doc);
+    if (!layer) {
+        GetAppShell().MessageBox(noLayerText, MB_OK);
+        return;
+    }
+    // Text layers have their own outline and shadow.
+    if (layer->GetType() != kImageLayer) return;
+    ToolDialogRequest request;
+    request.dialogId = IDD_TOOL_STROKE;
+    request.doc = doc;
+    request.mode = mode;
+    GetToolDialogProvider().RunDialog(request);
+}
+
+// FALSE (no dialog) without a picture to copy from.
+bool RunCopyDialog(CDemoDoc* doc, int mode)
+{
+    if (!doc->GetBackgroundImage()) return false;
+    ToolDialogRequest request;
+    request.dialogId = IDD_TOOL_COPY_TO_DOC;
+    request.doc = doc;
+    request.mode = mode;
+    GetToolDialogProvider().RunDialog(request);
+    return true;
+}
+
+}  // namespace
+
+void CDemoDoc::AddLayerFromDocument(CDemoDoc* source, BOOL selectionOnly)
+{
+    CImageLayer* layer = source ? ActiveImageLayer(source) : nullptr;
+    if (!layer) return;
+    if (!selectionOnly) {
+        AddImageLayer(layer->GetImage());
+        return;
+    }
+    CDibImage part;
+    if (layer->CopySelection(&part)) AddImageLayer(&part);
+}
+
+void CDemoDoc::OnDeleteSelectedLayer()
+{
+    if (!GetBackgroundImage()) return;
+    CloseEffectPanel();
+    ClearTool();
+    const CLayer* layer = SelectedFloatingLayer(this);
+    if (!layer) return;
+    // The bars switch their page state when a text layer goes.
+    const int change = layer->GetType() == kTextLayer ? kChangeTextLayerDeleted : kChangeLayerAdded;
+    if (!m_layers.DeleteSelectedLayer()) return;
+    NotifyFrame(change);
+    UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void CDemoDoc::OnMergeSelectedLayers()
+{
+    if (!GetBackgroundImage()) return;
+    CloseEffectPanel();
+    ClearTool();
+    if (!SelectedFloatingLayer(this)) {
+        GetAppShell().MessageBox(kMergeNeedsLayerText, MB_OK);
+        return;
+    }
+    m_layers.MergeSelectedLayers(0);
+    NotifyFrame(kChangeMerged);
+    UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void CDemoDoc::OnMergeAllLayers()
+{
+    if (!GetBackgroundImage()) return;
+    CloseEffectPanel();
+    ClearTool();
+    m_layers.MergeAllLayers(0);
+    NotifyFrame(kChangeMerged);
+    UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void CDemoDoc::OnStrokeTool() { OpenStrokeDialog(this, kStrokeMode, kStrokeNeedsLayerText); }
+
+void CDemoDoc::OnShadowTool() { OpenStrokeDialog(this, kShadowMode, kShadowNeedsLayerText); }
+
+void CDemoDoc::OnEditCopyToDoc()
+{
+    if (RunCopyDialog(this, kCopySelection)) UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void CDemoDoc::OnLayerCopyToDoc() { RunCopyDialog(this, kCopyObjectLayer); }
+
+void CDemoDoc::OnCompose(UINT nID)
+{
+    const ComposePage* page = nullptr;
+    for (const ComposePage& p : kComposePages)
+        if (p.id == nID) page = &p;
+    if (!page || !GetBackgroundImage()) return;
+    // A temporary page goes back to the function page before the new one.
+    CloseEffectPanel();
+    m_nMode = page->mode;
+    m_nPanelKind = page->panelKind;
+    NotifyFrame(kChangeMode);
+    CMainFrameLink* frame = GetMainFrameLink();
+    CWnd* main = AfxGetMainWnd();
+    if (frame && main && !frame->IsFunctionBarVisible()) main->SendMessage(WM_COMMAND, kShowFunctionBar);
+}
+
+void CDemoDoc::OnTextFont()
+{
+    LOGFONT font = m_textFont;
+    COLORREF color = m_textColor;
+    if (!GetAppShell().AskFont(font, color)) return;
+    m_textFont = font;
+    m_textColor = color;
+}
+
+void CDemoDoc::OnTextInsert()
+{
+    if (GetBackgroundImage()) CloseEffectPanel();
+}
+
+void CDemoDoc::OnUpdateTextInsert(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(1);
+}
+
+void CDemoDoc::OnUpdateNoMark(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(0);
+}
+
+void CDemoDoc::OnNoAction() {}

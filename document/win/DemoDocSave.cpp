@@ -1,0 +1,203 @@
+// Saving the photo: the save-as road with its prompt, and writing the file
+// so that a failed save never costs the file it was meant to replace.
+#include "DemoDoc.h"
+
+#include "DemoDocShell.h"
+#include "app/DocTypeTable.h"
+#include "app/win/LangText.h"
+#include "app/win/WindowsFolders.h"
+#include "document/ImageLoader.h"
+#include "imagelib/DibImage.h"
+
+#include <algorithm>
+
+namespace {
+
+const wchar_t kSaveFailedText[] = L"图片保存失败!";
+const wchar_t kDecorationSavedFormat[] = L"已保存到“我的装饰物”：%s";
+const wchar_t kDecorationFolder[] = L"\\tools\\我的装饰物";
+// Title string ids of the save prompt: save, save a copy.
+const UINT kSaveTitleId = 0xF001;
+const UINT kSaveCopyTitleId = 0xF004;
+const DWORD kSavePromptFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+const int kJpegType = 3;
+const int kPngType = 4;
+
+bool HasExtension(const CString& path)
+{
+    return path.ReverseFind(L'.') > std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
+}
+
+// ".jpg" for "*.jpg;*.jpeg": the first extension of the type's filter
+// pattern; "" for a type outside the table.
+CString DefaultExtension(int type)
+{
+    const CString pattern = GetTypeFilter(type);
+    const int end = pattern.Find(L';');
+    return pattern.IsEmpty() ? CString() : pattern.Mid(1, end < 0 ? pattern.GetLength() - 1 : end - 1);
+}
+
+// The format a file is written in: the one its extension names (as the
+// loader will read it back), else the picture's own, else JPEG; always one
+// that can be written.
+int WriteTypeOf(const CString& path, const CDibImage& image)
+{
+    const int named = ImageTypeFromExtension(path);
+    if (IsTypeWritable(named)) return named;
+    const int own = int(image.GetType());
+    return IsTypeWritable(own) ? own : kJpegType;
+}
+
+// A file beside the target that goes away with this object unless it
+// replaced the target.
+class CTempFileBeside {
+public:
+    explicit CTempFileBeside(const CString& target)
+    {
+        const int slash = std::max(target.ReverseFind(L'\\'), target.ReverseFind(L'/'));
+        const CString folder = slash >= 0 ? target.Left(slash + 1) : CString(L".");
+        wchar_t path[MAX_PATH] = {0};
+        if (::GetTempFileNameW(folder, L"tlv", 0, path)) m_path = path;
+    }
+    ~CTempFileBeside()
+    {
+        if (!m_path.IsEmpty()) ::DeleteFileW(m_path);
+    }
+    CTempFileBeside(const CTempFileBeside&) = delete;
+    CTempFileBeside& operator=(const CTempFileBeside&) = delete;
+
+    const CString& Path() const { return m_path; }
+    BOOL Replace(const CString& target)
+    {
+        if (!::MoveFileExW(m_path, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return FALSE;
+        m_path.Empty();
+        return TRUE;
+    }
+
+private:
+    CString m_path;
+};
+
+// The picture as the views show it: the visible floating layers merged onto
+// a copy of the background (which keeps its JPEG quality); the background
+// itself when there are none. NULL when the copy cannot be made.
+CDibImage* PictureToWrite(CDemoDoc& doc, CDibImage& merged)
+{
+    if (doc.m_layers.GetLayerCount() <= 1) return doc.GetBackgroundImage();
+    return doc.m_layers.Flatten(&merged, TRUE) ? &merged : nullptr;
+}
+
+// Writes the document's picture in the format; on failure the user is told
+// why and an existing file at the path is left as it was.
+BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
+{
+    CDibImage merged;
+    CDibImage* picture = PictureToWrite(doc, merged);
+    if (!picture) {
+        GetAppShell().MessageBox(kSaveFailedText, MB_OK);
+        return FALSE;
+    }
+    picture->GetLastError()[0] = 0;  // the codec's words, not those of an earlier failure
+    CTempFileBeside temp(path);
+    if (!temp.Path().IsEmpty() && picture->Save(temp.Path(), DWORD(type)) && temp.Replace(path)) return TRUE;
+    CString text = kSaveFailedText;
+    if (picture->GetLastError()[0]) text += L"\n" + CString(picture->GetLastError());
+    GetAppShell().MessageBox(text, MB_OK);
+    return FALSE;
+}
+
+// The save prompt, starting from the document's name; FALSE on Cancel. The
+// chosen name always ends with the extension of the format it is written in.
+BOOL AskSaveName(CDemoDoc& doc, const CDibImage& image, BOOL replace, CString& name)
+{
+    name = doc.GetPathName();
+    if (replace && name.IsEmpty()) {
+        name = doc.GetTitle();
+        // Characters a file name cannot hold, or that the prompt would misread.
+        if (name.FindOneOf(L"#%;/\\") >= 0) name = g_messageText.GetText(L"DemoDoc11");
+    }
+    int type = int(image.GetType());
+    if (!HasExtension(name)) name += DefaultExtension(type);
+    if (!GetAppShell().PromptFileName(name, replace ? kSaveTitleId : kSaveCopyTitleId, kSavePromptFlags, FALSE, &type))
+        return FALSE;
+    if (!IsTypeWritable(ImageTypeFromExtension(name))) name += DefaultExtension(WriteTypeOf(name, image));
+    return TRUE;
+}
+
+CString DecorationFolder()
+{
+    const CString user = UserFolder();
+    if (user.IsEmpty()) return CString();
+    const CString tools = user + L"\\tools";
+    const CString folder = user + kDecorationFolder;
+    for (const CString& level : {user, tools, folder}) ::CreateDirectoryW(level, nullptr);
+    const DWORD attributes = ::GetFileAttributesW(folder);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? folder : CString();
+}
+
+// "装饰物_20261212_151155.png", numbered when that name is taken.
+CString FreshDecorationPath(const CString& folder)
+{
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    CString stem;
+    stem.Format(L"%s\\装饰物_%04d%02d%02d_%02d%02d%02d", folder, int(now.wYear), int(now.wMonth),
+                int(now.wDay), int(now.wHour), int(now.wMinute), int(now.wSecond));
+    CString path = stem + L".png";
+    for (int n = 2; ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; ++n) path.Format(L"%s_%d.png", stem, n);
+    return path;
+}
+
+}  // namespace
+
+BOOL CDemoDoc::DoSave(LPCTSTR pathName, BOOL replace)
+{
+    const CDibImage* image = GetBackgroundImage();
+    if (!image) return FALSE;
+    CString name = pathName ? pathName : L"";
+    const BOOL wasModified = IsModified();
+    if ((name.IsEmpty() || !IsTypeWritable(int(image->GetType()))) && !AskSaveName(*this, *image, replace, name))
+        return FALSE;
+
+    BeginWaitCursor();
+    const BOOL saved = OnSaveDocument(name);
+    EndWaitCursor();
+    // Nothing to clean up after a failure: nothing is written under the name
+    // before it is complete, and a file already there is the user's.
+    if (!saved) return FALSE;
+    if (replace)
+        SetPathName(name);
+    else
+        SetModifiedFlag(wasModified);
+    return TRUE;
+}
+
+BOOL CDemoDoc::OnSaveDocument(LPCTSTR pathName)
+{
+    const CDibImage* image = GetBackgroundImage();
+    if (!image || !pathName || !*pathName) return FALSE;
+    if (!WritePicture(*this, pathName, WriteTypeOf(pathName, *image))) return FALSE;
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+// Ctrl+S: back to the photo's own file when its format can be written,
+// else through the prompt.
+void CDemoDoc::OnFileSaveCurrent() { DoSave(GetPathName()); }
+
+// The picture, its transparency kept, as a new PNG among the user's own
+// decorations.
+void CDemoDoc::OnFileSaveDecoration()
+{
+    if (!GetBackgroundImage()) return;
+    const CString folder = DecorationFolder();
+    if (folder.IsEmpty()) {
+        GetAppShell().MessageBox(kSaveFailedText, MB_OK);
+        return;
+    }
+    const CString path = FreshDecorationPath(folder);
+    if (!WritePicture(*this, path, kPngType)) return;
+    CString text;
+    text.Format(kDecorationSavedFormat, path.Mid(folder.GetLength() + 1));
+    GetAppShell().MessageBox(text, MB_OK);
+}

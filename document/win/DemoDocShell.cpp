@@ -1,0 +1,50 @@
+#include "DemoDocShell.h"
+
+#include "win/AfxWin.h"
+
+#include <shellapi.h>
+
+namespace {
+CAppShell g_defaultShell;
+CAppShell* g_shell = &g_defaultShell;
+}  // namespace
+
+void SetAppShell(CAppShell* shell) { g_shell = shell ? shell : &g_defaultShell; }
+
+CAppShell& GetAppShell() { return *g_shell; }
+
+BOOL CAppShell::PromptFileName(CString&, UINT, DWORD, BOOL, int*) { return FALSE; }
+
+int CAppShell::GetWebFile(LPCTSTR, LPCTSTR, int, LPCTSTR) { return 0; }
+
+void CAppShell::ShowExifDialog(CDibImageJPG*) {}
+
+void CAppShell::ShowCompanionInfo() {}
+
+BOOL CAppShell::AskCompanionPictures(std::vector<CompanionPicture>&) { return FALSE; }
+
+void CAppShell::OpenSupportPage() {}
+
+void CAppShell::OpenQuickGuide() {}
+
+void CAppShell::OpenWebPage(LPCTSTR url)
+{
+    CWnd* main = AfxGetMainWnd();
+    ::ShellExecuteW(main ? main->m_hWnd : nullptr, L"open", url, nullptr, nullptr, SW_SHOWMAXIMIZED);
+}
+
+int CAppShell::MessageBox(LPCTSTR text, UINT type, LPCTSTR title)
+{
+    if (!title) return AfxMessageBox(text, type);
+    CWnd* main = AfxGetMainWnd();
+    return ::MessageBoxW(main ? main->m_hWnd : nullptr, text, title, type);
+}
+
+BOOL CAppShell::AskFont(LOGFONT& font, COLORREF& color)
+{
+    CFontDialog dlg(&font, CF_SCREENFONTS | CF_EFFECTS);
+    dlg.m_cf.rgbColors = color;
+    if (dlg.DoModal() != IDOK) return FALSE;
+    color = dlg.GetColor();
+    return TRUE;
+}

@@ -1,0 +1,48 @@
+// What the document asks of the application shell: the file prompt, the
+// counter of pictures made in the program, the web fetch, the shell's
+// dialogs, message boxes, the system font dialog and web pages. The shell
+// replaces the defaults, which run the plain system services.
+#pragma once
+
+#include "framework/Afx.h"
+
+#include <vector>
+
+class CDibImageJPG;
+
+// One picture of the companion program's buffer.
+struct CompanionPicture {
+    CString path;
+    CString name;
+    BOOL ticked = FALSE;
+};
+
+class CAppShell {
+public:
+    virtual ~CAppShell() = default;
+    // The open or save prompt; on OK the chosen path, its extension that of
+    // the chosen format, and the format id. The default cancels.
+    virtual BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type);
+    // HTTP GET of one file into the program folder: the status, 0 without a
+    // connection. The default has no connection.
+    virtual int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath);
+    virtual void ShowExifDialog(CDibImageJPG* image);
+    virtual void ShowCompanionInfo();
+    // The companion buffer's pictures with their ticks; FALSE on Cancel.
+    virtual BOOL AskCompanionPictures(std::vector<CompanionPicture>& pictures);
+    virtual void OpenSupportPage();
+    virtual void OpenQuickGuide();
+    // Shell "open", maximised.
+    virtual void OpenWebPage(LPCTSTR url);
+    // A message box over the main window; without a title the application's
+    // own (the framework's message box).
+    virtual int MessageBox(LPCTSTR text, UINT type, LPCTSTR title = nullptr);
+    // The system font dialog (screen fonts, effects); TRUE with the choice.
+    virtual BOOL AskFont(LOGFONT& font, COLORREF& color);
+
+    int m_nNewPictureCount = 0;
+};
+
+// The application sets its shell at start-up; NULL puts back the defaults.
+void SetAppShell(CAppShell* shell);
+CAppShell& GetAppShell();

@@ -1,0 +1,450 @@
+// Saving through the frame's routing and the document's save road: when the
+// prompt is shown and with what, the file written in the chosen format, the
+// name and modified state afterwards, failures that keep the old file, the
+// decoration save and the save commands' enable rules.
+#include "DemoDocTestApp.h"
+
+#include "TestFiles.h"
+#include "app/AppFolder.h"
+#include "app/win/LangText.h"
+#include "app/win/WindowsFolders.h"
+#include "document/Layer.h"
+#include "document/win/DemoDocCommandIds.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+CString Wide(const std::string& path) { return CString::FromUtf8(path.c_str()); }
+
+// Records each save prompt and answers it as the user would: OK with the
+// chosen name and format, storing a JPEG choice's quality into the picture.
+class CPromptShell : public CRecordingShell {
+public:
+    struct Prompt {
+        CString name;
+        UINT titleId;
+        DWORD flags;
+        BOOL open;
+        int type;
+    };
+    std::vector<Prompt> m_prompts;
+    BOOL m_confirm = TRUE;
+    CString m_chosenName;
+    int m_chosenType = 1;
+    BYTE m_jpegQuality = 95;
+    CDemoDoc* m_activeDoc = nullptr;
+
+    BOOL PromptFileName(CString& name, UINT titleId, DWORD flags, BOOL open, int* type) override
+    {
+        m_prompts.push_back({name, titleId, flags, open, type ? *type : -99});
+        if (!m_confirm) return FALSE;
+        name = m_chosenName;
+        if (type) *type = m_chosenType;
+        if (m_chosenType == 3 && m_activeDoc && m_activeDoc->GetBackgroundImage())
+            m_activeDoc->GetBackgroundImage()->SetJpegQuality(m_jpegQuality);
+        return TRUE;
+    }
+};
+
+// The fixture with the format id it was read as.
+CDibImage Typed(DWORD type, const CDibImage& pixels = MakeFixture())
+{
+    CDibImage typed(pixels.GetWidth(), pixels.GetHeight(), 24, type);
+    for (DWORD y = 0; y < pixels.GetHeight(); ++y) std::memcpy(typed.GetBits(y), pixels.GetBits(y), pixels.GetEffWidth());
+    if (pixels.AlphaIsValid()) typed.AlphaCopy(pixels);
+    return typed;
+}
+
+CDibImage LoadFile(const CString& path)
+{
+    CDibImage loaded;
+    EXPECT_TRUE(loaded.Load(path, 0)) << path.ToUtf8() << ": " << loaded.GetLastError();
+    return loaded;
+}
+
+std::vector<uint8_t> Encoded(CDibImage picture, DWORD type)
+{
+    BYTE* buffer = nullptr;
+    LONG size = 0;
+    EXPECT_TRUE(picture.Encode(buffer, size, type)) << picture.GetLastError();
+    std::vector<uint8_t> bytes(buffer, buffer + size);
+    free(buffer);
+    return bytes;
+}
+
+class DemoDocSaveTest : public DemoDocTest {
+protected:
+    void SetUp() override
+    {
+        DemoDocTest::SetUp();
+        SetAppShell(&m_prompt);
+    }
+    // A document on the picture; made active, as the prompt's quality goes
+    // to the active document.
+    CDemoDoc* Doc(const CDibImage& picture)
+    {
+        CDemoDoc* doc = NewDoc(&picture);
+        m_prompt.m_activeDoc = doc;
+        return doc;
+    }
+    // The picture written as the named file and opened from it.
+    CDemoDoc* OpenFile(const std::string& name, DWORD type, CDibImage picture)
+    {
+        EXPECT_TRUE(picture.Save(m_dir.File(name).c_str(), type));
+        CDemoDoc* doc = DYNAMIC_DOWNCAST(CDemoDoc, Template()->OpenDocumentFile(Wide(m_dir.File(name))));
+        m_prompt.m_activeDoc = doc;
+        return doc;
+    }
+    void Choose(const std::string& name, int type)
+    {
+        m_prompt.m_chosenName = Wide(m_dir.File(name));
+        m_prompt.m_chosenType = type;
+    }
+    std::vector<std::string> FolderContents() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    CPromptShell m_prompt;
+    testsupport::TempDir m_dir;
+};
+
+TEST_F(DemoDocSaveTest, SaveAsOffersTheTitleWithTheFormatsExtension)
+{
+    const CString safeName = g_messageText.GetText(L"DemoDoc11");
+    const struct {
+        const wchar_t* title;
+        DWORD type;
+        CString offered;
+    } cases[] = {
+        {L"晚霞", 3, L"晚霞.jpg"},
+        {L"scan", 6, L"scan.tif"},
+        {L"[2] anim.gif", 2, L"[2] anim.gif"},  // has its extension already
+        {L"plain", 0, L"plain"},                 // an unknown format adds none
+        {L"a;b", 3, safeName + L".jpg"},
+        {L"50%", 1, safeName + L".bmp"},
+        {L"x#y", 0, safeName},
+        {L"up/down", 4, safeName + L".png"},
+        {L"back\\slash", 4, safeName + L".png"},
+    };
+    m_prompt.m_confirm = FALSE;
+    for (const auto& c : cases) {
+        CDemoDoc* doc = Doc(Typed(c.type));
+        doc->SetTitle(c.title);
+        m_prompt.m_prompts.clear();
+        Send(ID_FILE_SAVE_AS_PICTURE);
+        ASSERT_EQ(1u, m_prompt.m_prompts.size()) << CString(c.title).ToUtf8();
+        const CPromptShell::Prompt& p = m_prompt.m_prompts[0];
+        EXPECT_EQ(c.offered, p.name) << CString(c.title).ToUtf8();
+        EXPECT_EQ(0xF001u, p.titleId);
+        EXPECT_EQ(DWORD(0x804), p.flags);
+        EXPECT_FALSE(p.open);
+        EXPECT_EQ(int(c.type), p.type);
+        // Cancelled: nothing written, the name kept.
+        EXPECT_EQ(CString(c.title), doc->GetTitle());
+        EXPECT_TRUE(doc->GetPathName().IsEmpty());
+        doc->OnCloseDocument();
+    }
+    EXPECT_TRUE(FolderContents().empty());
+}
+
+TEST_F(DemoDocSaveTest, SaveAsWritesTheChosenFormatAndTakesItsName)
+{
+    const CDibImage fixture = MakeFixture();
+    const struct {
+        std::string name;
+        int type;
+    } cases[] = {{"out.bmp", 1}, {"out.png", 4}, {"out.tga", 7}};
+    for (const auto& c : cases) {
+        CDemoDoc* doc = Doc(Typed(3));
+        Send(ID_IMAGE_FLIP);
+        const CDibImage flipped(*doc->GetBackgroundImage());
+        Choose(c.name, c.type);
+        Send(ID_FILE_SAVE_AS_PICTURE);
+        const CString path = Wide(m_dir.File(c.name));
+        const CDibImage written = LoadFile(path);
+        EXPECT_EQ(DWORD(c.type), written.GetType()) << c.name;
+        EXPECT_TRUE(SamePixels(flipped, written)) << c.name;
+        EXPECT_FALSE(SamePixels(fixture, written)) << c.name;
+        EXPECT_EQ(path, doc->GetPathName()) << c.name;
+        EXPECT_EQ(Wide(c.name), doc->GetTitle()) << c.name;
+        EXPECT_EQ(2, doc->m_layers.GetHistoryCount()) << c.name;  // saving records nothing
+        EXPECT_TRUE(m_prompt.m_messages.empty()) << c.name;
+        doc->OnCloseDocument();
+    }
+}
+
+TEST_F(DemoDocSaveTest, JpegIsWrittenWithTheQualityThePromptStored)
+{
+    const CDibImage fixture = MakeFixture(40, 30);
+    for (BYTE quality : {BYTE(30), BYTE(95)}) {
+        CDemoDoc* doc = Doc(Typed(1, fixture));
+        m_prompt.m_jpegQuality = quality;
+        Choose("q.jpg", 3);
+        Send(ID_FILE_SAVE_AS_PICTURE);
+        CDibImage expected(fixture);
+        expected.SetJpegQuality(quality);
+        EXPECT_EQ(Encoded(expected, 3), testsupport::ReadFileBytes(m_dir.File("q.jpg"))) << int(quality);
+        doc->OnCloseDocument();
+    }
+}
+
+TEST_F(DemoDocSaveTest, CtrlSWritesBackToItsOwnWritableFileWithoutAPrompt)
+{
+    const std::string own = m_dir.File("own.png");
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = OpenFile("own.png", 4, fixture);
+    ASSERT_NE(nullptr, doc);
+    Send(ID_IMAGE_MIRROR);
+    Send(ID_FILE_SAVE_CURRENT);
+    EXPECT_TRUE(m_prompt.m_prompts.empty());
+    EXPECT_TRUE(SamePixels(*doc->GetBackgroundImage(), LoadFile(Wide(own))));
+    EXPECT_FALSE(SamePixels(fixture, LoadFile(Wide(own))));
+    EXPECT_EQ(std::vector<std::string>{"own.png"}, FolderContents());
+}
+
+TEST_F(DemoDocSaveTest, APictureWithoutAWritableFormatOrPathAlwaysGetsThePrompt)
+{
+    // Read as WMF: prompted even with a name, starting from the path name.
+    CDemoDoc* metafile = Doc(Typed(10));
+    metafile->SetPathName(Wide(m_dir.File("drawing.wmf")));
+    Choose("drawing.png", 4);
+    Send(ID_FILE_SAVE_CURRENT);
+    ASSERT_EQ(1u, m_prompt.m_prompts.size());
+    EXPECT_EQ(Wide(m_dir.File("drawing.wmf")), m_prompt.m_prompts[0].name);
+    EXPECT_EQ(10, m_prompt.m_prompts[0].type);
+    EXPECT_EQ(0xF001u, m_prompt.m_prompts[0].titleId);
+    EXPECT_TRUE(SamePixels(*metafile->GetBackgroundImage(), LoadFile(Wide(m_dir.File("drawing.png")))));
+    EXPECT_EQ(Wide(m_dir.File("drawing.png")), metafile->GetPathName());
+    metafile->OnCloseDocument();
+
+    // No file of its own yet (a new picture, a further frame).
+    m_prompt.m_prompts.clear();
+    CDemoDoc* fresh = Doc(Typed(4));
+    fresh->SetTitle(L"[2] anim");
+    Choose("frame2.png", 4);
+    Send(ID_FILE_SAVE_CURRENT);
+    ASSERT_EQ(1u, m_prompt.m_prompts.size());
+    EXPECT_EQ(CString(L"[2] anim.png"), m_prompt.m_prompts[0].name);
+    EXPECT_EQ(CString(L"frame2.png"), fresh->GetTitle());
+}
+
+TEST_F(DemoDocSaveTest, SavingACopyKeepsTheDocumentsNameAndModifiedState)
+{
+    const std::string own = m_dir.File("own.bmp");
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = OpenFile("own.bmp", 1, fixture);
+    ASSERT_NE(nullptr, doc);
+    for (BOOL modified : {TRUE, FALSE}) {
+        doc->SetModifiedFlag(modified);
+        m_prompt.m_prompts.clear();
+        Choose(modified ? "copy1.png" : "copy2.png", 4);
+        EXPECT_TRUE(doc->DoSave(nullptr, FALSE));
+        ASSERT_EQ(1u, m_prompt.m_prompts.size());
+        EXPECT_EQ(0xF004u, m_prompt.m_prompts[0].titleId);
+        EXPECT_EQ(Wide(own), m_prompt.m_prompts[0].name);
+        EXPECT_EQ(Wide(own), doc->GetPathName());
+        EXPECT_EQ(CString(L"own.bmp"), doc->GetTitle());
+        EXPECT_EQ(modified, doc->IsModified());
+        EXPECT_TRUE(SamePixels(fixture, LoadFile(m_prompt.m_chosenName)));
+    }
+    // Without a path of its own a copy starts from no name at all.
+    CDemoDoc* fresh = Doc(Typed(3));
+    m_prompt.m_prompts.clear();
+    m_prompt.m_confirm = FALSE;
+    EXPECT_FALSE(fresh->DoSave(nullptr, FALSE));
+    ASSERT_EQ(1u, m_prompt.m_prompts.size());
+    EXPECT_EQ(CString(L".jpg"), m_prompt.m_prompts[0].name);
+}
+
+TEST_F(DemoDocSaveTest, TheAllFormatsRowSavesInThePicturesOwnFormatWithItsExtension)
+{
+    const struct {
+        DWORD imageType;
+        const char* written;
+        DWORD writtenType;
+    } cases[] = {{4, "noext.png", 4}, {10, "noext.jpg", 3}, {0, "noext.jpg", 3}};
+    for (const auto& c : cases) {
+        CDemoDoc* doc = Doc(Typed(c.imageType));
+        Choose("noext", -1);
+        Send(ID_FILE_SAVE_AS_PICTURE);
+        const CString path = Wide(m_dir.File(c.written));
+        EXPECT_EQ(path, doc->GetPathName()) << c.written;
+        EXPECT_EQ(c.writtenType, LoadFile(path).GetType()) << c.written;
+        EXPECT_EQ(std::vector<std::string>{c.written}, FolderContents());
+        ::DeleteFileW(path);
+        doc->OnCloseDocument();
+    }
+}
+
+TEST_F(DemoDocSaveTest, AFailedSaveKeepsTheFileItWouldReplaceAndLeavesNothingBehind)
+{
+    const std::vector<uint8_t> old = {'o', 'l', 'd', ' ', 'b', 'y', 't', 'e', 's'};
+    ASSERT_TRUE(testsupport::WriteFileBytes(m_dir.File("keep.wbmp"), old));
+    CDibImage refused = MakeFixture();  // 24 bits: WBMP takes only 1
+    BYTE* none = nullptr;
+    LONG size = 0;
+    ASSERT_FALSE(refused.Encode(none, size, 9));
+    const CString reason = CString(L"图片保存失败!\n") + CString(refused.GetLastError());
+
+    CDemoDoc* doc = Doc(Typed(3));
+    doc->SetTitle(L"picture");
+    for (const char* target : {"keep.wbmp", "new.wbmp"}) {
+        m_prompt.m_messages.clear();
+        Choose(target, 9);
+        EXPECT_FALSE(doc->DoSave(nullptr, TRUE)) << target;
+        ASSERT_EQ(1u, m_prompt.m_messages.size()) << target;
+        EXPECT_EQ(reason, m_prompt.m_messages[0].text) << target;
+        EXPECT_EQ(UINT(MB_OK), m_prompt.m_messages[0].type);
+        EXPECT_EQ(old, testsupport::ReadFileBytes(m_dir.File("keep.wbmp"))) << target;
+        EXPECT_EQ(std::vector<std::string>{"keep.wbmp"}, FolderContents()) << target;
+        EXPECT_TRUE(doc->GetPathName().IsEmpty()) << target;
+        EXPECT_EQ(CString(L"picture"), doc->GetTitle()) << target;
+    }
+
+    // A folder that is not there: nothing to write into.
+    m_prompt.m_messages.clear();
+    Choose("absent\\x.png", 4);
+    EXPECT_FALSE(doc->DoSave(nullptr, TRUE));
+    ASSERT_EQ(1u, m_prompt.m_messages.size());
+    EXPECT_EQ(CString(L"图片保存失败!"), m_prompt.m_messages[0].text);
+}
+
+TEST_F(DemoDocSaveTest, VisibleFloatingLayersAreMergedIntoTheSavedPictureOnly)
+{
+    CDemoDoc* doc = Doc(Typed(4, MakeFixture(9, 7)));
+    CDibImage patch(3, 2, 24);
+    for (LONG y = 0; y < 2; ++y)
+        for (LONG x = 0; x < 3; ++x) patch.SetPixelColor(x, y, RGBQUAD{0, 0, 255, 0});
+    ASSERT_NE(nullptr, doc->AddImageLayer(&patch));
+    const CDibImage background(*doc->GetBackgroundImage());
+    CDibImage merged;
+    ASSERT_TRUE(doc->m_layers.Flatten(&merged));
+    ASSERT_FALSE(SamePixels(background, merged));
+
+    Choose("merged.png", 4);
+    Send(ID_FILE_SAVE_AS_PICTURE);
+    CDibImage written = LoadFile(Wide(m_dir.File("merged.png")));
+    if (!merged.AlphaIsValid()) written.AlphaDelete();
+    EXPECT_TRUE(SamePixels(merged, written));
+    EXPECT_EQ(2, doc->m_layers.GetLayerCount());
+    EXPECT_TRUE(SamePixels(background, *doc->GetBackgroundImage()));
+
+    // A hidden layer is not part of the picture the user sees.
+    doc->m_layers.GetLayerAt(1)->SetVisible(FALSE);
+    Choose("hidden.png", 4);
+    Send(ID_FILE_SAVE_AS_PICTURE);
+    CDibImage withHidden = LoadFile(Wide(m_dir.File("hidden.png")));
+    if (!background.AlphaIsValid()) withHidden.AlphaDelete();
+    EXPECT_TRUE(SamePixels(background, withHidden));
+}
+
+TEST_F(DemoDocSaveTest, EnableRulesOfTheSaveCommands)
+{
+    // Save (57603) is never offered; the others need a picture.
+    const struct {
+        UINT id;
+        bool withPicture;
+    } cases[] = {
+        {ID_FILE_SAVE_DISABLED, false},
+        {ID_FILE_SAVE_AS_PICTURE, true},
+        {ID_FILE_SAVE_CURRENT, true},
+        {ID_FILE_SAVE_DECORATION, true},
+    };
+    CDemoDoc* empty = NewDoc(nullptr);
+    for (const auto& c : cases) EXPECT_FALSE(StateOf(c.id).enabled) << c.id;
+    Send(ID_FILE_SAVE_AS_PICTURE);
+    EXPECT_FALSE(empty->DoSave(nullptr, TRUE));
+    EXPECT_TRUE(m_prompt.m_prompts.empty());
+
+    Doc(Typed(3));
+    for (const auto& c : cases) EXPECT_EQ(c.withPicture, StateOf(c.id).enabled) << c.id;
+    Send(ID_FILE_SAVE_DISABLED);
+    EXPECT_TRUE(m_prompt.m_prompts.empty());
+    EXPECT_TRUE(FolderContents().empty());
+}
+
+// The per-user folder on the Windows drive; the decorations the test wrote
+// are removed again.
+class DemoDocDecorationTest : public DemoDocSaveTest {
+protected:
+    void SetUp() override
+    {
+        DemoDocSaveTest::SetUp();
+        m_savedWindowsFolder = g_strWindowsFolder;
+        wchar_t windows[MAX_PATH] = {0};
+        ASSERT_GT(::GetWindowsDirectoryW(windows, MAX_PATH), 0u);
+        g_strWindowsFolder = windows;
+        m_folder = UserFolder() + L"\\tools\\我的装饰物";
+        m_before = Decorations();
+    }
+    void TearDown() override
+    {
+        for (const CString& file : Added()) ::DeleteFileW(m_folder + L"\\" + file);
+        g_strWindowsFolder = m_savedWindowsFolder;
+        DemoDocSaveTest::TearDown();
+    }
+    std::vector<CString> Decorations() const
+    {
+        std::vector<CString> names;
+        WIN32_FIND_DATAW found;
+        HANDLE search = ::FindFirstFileW(m_folder + L"\\*.png", &found);
+        if (search == INVALID_HANDLE_VALUE) return names;
+        do names.push_back(found.cFileName);
+        while (::FindNextFileW(search, &found));
+        ::FindClose(search);
+        return names;
+    }
+    std::vector<CString> Added() const
+    {
+        std::vector<CString> added;
+        for (const CString& name : Decorations())
+            if (std::find(m_before.begin(), m_before.end(), name) == m_before.end()) added.push_back(name);
+        return added;
+    }
+    CString m_savedWindowsFolder, m_folder;
+    std::vector<CString> m_before;
+};
+
+TEST_F(DemoDocDecorationTest, TheDecorationIsANewPngWithItsTransparency)
+{
+    const CDibImage glass = MakeAlphaFixture();
+    CDemoDoc* doc = Doc(Typed(3, glass));
+    ASSERT_TRUE(doc->GetBackgroundImage()->AlphaIsValid());
+    Send(ID_FILE_SAVE_DECORATION);
+    Send(ID_FILE_SAVE_DECORATION);
+    const std::vector<CString> added = Added();
+    ASSERT_EQ(2u, added.size());
+    ASSERT_EQ(2u, m_prompt.m_messages.size());
+    for (size_t i = 0; i < added.size(); ++i) {
+        const CDibImage written = LoadFile(m_folder + L"\\" + added[i]);
+        EXPECT_EQ(4u, written.GetType());
+        EXPECT_TRUE(SamePixels(glass, written)) << added[i].ToUtf8();
+        EXPECT_TRUE(m_prompt.m_messages[0].text == L"已保存到“我的装饰物”：" + added[i] ||
+                    m_prompt.m_messages[1].text == L"已保存到“我的装饰物”：" + added[i])
+            << added[i].ToUtf8();
+    }
+    EXPECT_TRUE(m_prompt.m_prompts.empty());
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(DemoDocDecorationTest, AUserFolderThatCannotBeMadeWritesNothing)
+{
+    g_strWindowsFolder = L"Q:\\no such drive";
+    Doc(MakeAlphaFixture());
+    Send(ID_FILE_SAVE_DECORATION);
+    EXPECT_TRUE(Added().empty());
+    ASSERT_EQ(1u, m_prompt.m_messages.size());
+    EXPECT_EQ(CString(L"图片保存失败!"), m_prompt.m_messages[0].text);
+}
+
+}  // namespace
