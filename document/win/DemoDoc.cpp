@@ -165,6 +165,12 @@ CLayer* CDemoDoc::GetBackgroundLayer() const { return m_layers.GetBackgroundLaye
 
 CLayer* CDemoDoc::GetActiveLayer() const { return m_layers.GetActiveLayer(); }
 
+CLayer* CDemoDoc::GetSelectedFloatingLayer() const
+{
+    CLayer* layer = m_layers.GetSelectedLayer();
+    return layer && layer != GetBackgroundLayer() ? layer : nullptr;
+}
+
 CImageLayer* ActiveImageLayer(const CDemoDoc* doc)
 {
     CLayer* layer = doc->GetActiveLayer();
@@ -291,7 +297,7 @@ void CDemoDoc::OnUpdateNeedsAlpha(CCmdUI* pCmdUI)
 
 void CDemoDoc::OnUpdateNeedsSelectedLayer(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(GetBackgroundImage() && m_layers.GetSelectedLayer());
+    pCmdUI->Enable(GetBackgroundImage() && GetSelectedFloatingLayer());
 }
 
 void CDemoDoc::OnUpdateNeedsLayers(CCmdUI* pCmdUI)

@@ -38,6 +38,9 @@ public:
     BOOL OnSaveDocument(LPCTSTR pathName) override;
 
     CLayer* GetBackgroundLayer() const;
+    // The top-most selected layer above the background, or NULL: a selected
+    // background is never deleted, merged or stroked.
+    CLayer* GetSelectedFloatingLayer() const;
     // Always the background: document commands never edit floating layers.
     CLayer* GetActiveLayer() const;
     // NULL without layers or when the head is a text layer.

@@ -42,19 +42,11 @@ const wchar_t kMergeNeedsLayerText[] = L"请确保选择浮动图层（比如抠
 const wchar_t kStrokeNeedsLayerText[] = L"请确保选择要描边的浮动图层（比如抠图图层、装饰物等），描边工具不能用于背景图。";
 const wchar_t kShadowNeedsLayerText[] = L"请确保选择要加阴影的浮动图层（比如抠图图层、装饰物等），阴影工具不能用于背景图。";
 
-// The top-most selected layer above the background, or NULL: a selected
-// background is never deleted, merged or stroked.
-CLayer* SelectedFloatingLayer(const CDemoDoc* doc)
-{
-    CLayer* layer = doc->m_layers.GetSelectedLayer();
-    return layer && layer != doc->GetBackgroundLayer() ? layer : nullptr;
-}
-
 void OpenStrokeDialog(CDemoDoc* doc, int mode, const wchar_t* noLayerText)
 {
     if (!doc->GetBackgroundImage()) return;
     doc->CloseEffectPanel();
-    const CLayer* layer = SelectedFloatingLayer(doc);
+    const CLayer* layer = doc->GetSelectedFloatingLayer();
     if (!layer) {
         GetAppShell().MessageBox(noLayerText, MB_OK);
         return;
@@ -99,7 +91,7 @@ void CDemoDoc::OnDeleteSelectedLayer()
     if (!GetBackgroundImage()) return;
     CloseEffectPanel();
     ClearTool();
-    const CLayer* layer = SelectedFloatingLayer(this);
+    const CLayer* layer = GetSelectedFloatingLayer();
     if (!layer) return;
     // The bars switch their page state when a text layer goes.
     const int change = layer->GetType() == kTextLayer ? kChangeTextLayerDeleted : kChangeLayerAdded;
@@ -113,7 +105,7 @@ void CDemoDoc::OnMergeSelectedLayers()
     if (!GetBackgroundImage()) return;
     CloseEffectPanel();
     ClearTool();
-    if (!SelectedFloatingLayer(this)) {
+    if (!GetSelectedFloatingLayer()) {
         GetAppShell().MessageBox(kMergeNeedsLayerText, MB_OK);
         return;
     }

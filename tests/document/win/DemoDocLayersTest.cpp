@@ -248,9 +248,11 @@ TEST_F(DemoDocLayersTest, DeleteNeedsASelectedFloatingLayer)
     EXPECT_TRUE(state.handled);
     EXPECT_FALSE(state.enabled);
     Send(ID_LAYER_DELETE);
-    // A selected background is never deleted either.
+    // A selected background is never deleted either, nor offered.
     doc->m_layers.SelectLayer(doc->GetBackgroundLayer());
-    Send(ID_LAYER_DELETE);
+    EXPECT_FALSE(StateOf(ID_LAYER_DELETE).enabled);
+    EXPECT_FALSE(StateOf(ID_LAYER_MERGE_SELECTED).enabled);
+    doc->OnCmdMsg(ID_LAYER_DELETE, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(1, doc->m_layers.GetLayerCount());
     EXPECT_NE(nullptr, doc->GetBackgroundImage());
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
