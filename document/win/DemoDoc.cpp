@@ -105,6 +105,8 @@ BEGIN_MESSAGE_MAP(CDemoDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_TEXT_REFLECTION, OnUpdateNever)
     ON_UPDATE_COMMAND_UI(ID_TEXT_MERGE_REMINDER, OnUpdateNever)
     ON_UPDATE_COMMAND_UI(ID_NEVER_OFFERED, OnUpdateNever)
+    ON_UPDATE_COMMAND_UI(ID_PICTURE_ITEM_A, OnUpdateNeedsPicture)
+    ON_UPDATE_COMMAND_UI(ID_PICTURE_ITEM_B, OnUpdateNeedsPicture)
 
     // New documents from the photo.
     ON_COMMAND(ID_WINDOW_DUPLICATE, OnDuplicateWindow)

@@ -81,6 +81,10 @@ enum DemoDocCommandId : unsigned {
     // Selection.
     ID_SELECTION_INVERT = 33081,
 
+    // Menu items without a command of their own, enabled with a picture.
+    ID_PICTURE_ITEM_A = 32842,
+    ID_PICTURE_ITEM_B = 32956,
+
     // New documents from the photo.
     ID_WINDOW_DUPLICATE = 32776,
     ID_SPLIT_RGB = 32798,

@@ -239,7 +239,8 @@ TEST(ExifReader, DamagedBlocksGiveTheirTexts)
     const Bytes base = good.Build();
     auto with = [&](size_t at, std::initializer_list<uint8_t> bytes) {
         Bytes b = base;
-        std::copy(bytes.begin(), bytes.end(), b.begin() + at);
+        size_t i = at;
+        for (uint8_t byte : bytes) b.at(i++) = byte;
         return b;
     };
     ExifBuilder distant(false);
