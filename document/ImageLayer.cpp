@@ -171,19 +171,27 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
 
 BOOL CImageLayer::SetImage(const CString& caption, const CDibImage* image)
 {
-    if (!image || !image->IsValid()) {
-        m_rcBounds = RECT{0, 0, 0, 0};
-        Touch();
-        return FALSE;
-    }
-    if (image == m_pSource) {
-        Touch();
-        return TRUE;
-    }
+    if (!image || !image->IsValid()) return AdoptImage(caption, nullptr);
+    if (image == m_pSource) return AdoptImage(caption, m_pSource);
     // The copy comes first: without memory for it nothing has changed yet.
     CDibImage* copy = CopyLayerImage(image);
     if (!copy) {
         if (m_pOwner) m_pOwner->SetLastError(kLayerOutOfMemoryText);
+        return FALSE;
+    }
+    return AdoptImage(caption, copy);
+}
+
+BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy)
+{
+    if (copy == m_pSource) {
+        Touch();
+        return TRUE;
+    }
+    if (!copy || !copy->IsValid()) {
+        delete copy;
+        m_rcBounds = RECT{0, 0, 0, 0};
+        Touch();
         return FALSE;
     }
     const bool resized = !m_pSource || copy->GetWidth() != m_pSource->GetWidth() ||

@@ -38,6 +38,9 @@ public:
     // history as they were, for a null or invalid image or when the copy or
     // its record cannot be made.
     BOOL SetImage(const CString& caption, const CDibImage* image);
+    // The same without the copy: the layer takes the image over, or deletes
+    // it when it refuses it. For worked copies nobody else holds.
+    BOOL AdoptImage(const CString& caption, CDibImage* image);
     // The layer as it lies on the canvas (matrix and committed opacity,
     // bicubic); FALSE without source or memory.
     BOOL RenderTo(CDibImage* out);

@@ -64,7 +64,8 @@ public:
     void UpdateFrameSize();
     // Commits a worked copy to the image layer with one undo step, then
     // tells the views (hint) and the bars; FALSE (nothing told) when refused.
-    BOOL CommitImage(CImageLayer* layer, const CString& caption, const CDibImage* image, int hint = 0);
+    // The layer takes the copy over (deleted when refused).
+    BOOL CommitImage(CImageLayer* layer, const CString& caption, CDibImage* image, int hint = 0);
 
     // The applying halves of the dialog commands, with the dialog's values;
     // values no dialog can give change nothing.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -36,12 +37,10 @@ static void ChangeBackground(CDemoDoc* doc, const CString& caption, int hint, Op
 {
     CImageLayer* layer = ActiveImageLayer(doc);
     if (!layer || !layer->GetImage()) return;
-    CDibImage* copy = new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true);
-    if (copy && copy->IsValid()) {
-        operation(*copy);
-        doc->CommitImage(layer, caption, copy, hint);
-    }
-    delete copy;
+    std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));
+    if (!copy || !copy->IsValid()) return;
+    operation(*copy);
+    doc->CommitImage(layer, caption, copy.release(), hint);
 }
 
 void CDemoDoc::OnResize()
@@ -234,7 +233,7 @@ void CDemoDoc::ApplyOverlay(const OverlayChoice& choice)
     if (!layer || !layer->GetImage()) return;
     CWaitCursorScope wait(this);
     CDibImage overlay(*choice.overlay, true, false, false);
-    CDibImage* photo = new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true);
+    std::unique_ptr<CDibImage> photo(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));
     if (overlay.IsValid() && photo && photo->IsValid()) {
         if (choice.sizeMode == 1) overlay.Resample(LONG(photo->GetWidth()), LONG(photo->GetHeight()), 0);
         else if (choice.sizeMode == 2) photo->Resample(LONG(overlay.GetWidth()), LONG(overlay.GetHeight()), 0);
@@ -242,9 +241,9 @@ void CDemoDoc::ApplyOverlay(const OverlayChoice& choice)
         else photo->Mix(overlay, kMixOperations[choice.mixMode - 1]);
         photo->SetTransColor(RGBQUAD{255, 255, 255, 0});
         photo->AlphaStrip();
-        if (CommitImage(layer, L"相片透明叠加", photo) && layer->GetOpacity() != 255) layer->SetOpacity(255, TRUE);
+        if (CommitImage(layer, L"相片透明叠加", photo.release()) && layer->GetOpacity() != 255)
+            layer->SetOpacity(255, TRUE);
     }
-    delete photo;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "imagelib/DibImage.h"
 
 #include <cmath>
+#include <memory>
 #include <new>
 
 namespace {
@@ -43,7 +44,7 @@ void CDemoDoc::OnEllipse()
     if (!source) return;
     CloseEffectPanel();
     ClearTool();
-    CDibImage* out = new (std::nothrow) CDibImage(*source, false, false, true);
+    std::unique_ptr<CDibImage> out(new (std::nothrow) CDibImage(*source, false, false, true));
     if (out && out->IsValid() && !out->AlphaIsValid()) out->AlphaCreate();
     if (out && out->IsValid() && out->AlphaIsValid()) {
         const LONG width = LONG(source->GetWidth()), height = LONG(source->GetHeight());
@@ -55,7 +56,7 @@ void CDemoDoc::OnEllipse()
                 out->SetPixelColor(x, y, source->GetPixelColor(from.x, from.y), false);
                 out->AlphaSet(x, y, SourceAlpha(*source, from.x, from.y));
             }
-        if (CImageLayer* layer = ActiveImageLayer(this)) CommitImage(layer, g_messageText.GetText(L"DemoDoc163"), out);
+        if (CImageLayer* layer = ActiveImageLayer(this))
+            CommitImage(layer, g_messageText.GetText(L"DemoDoc163"), out.release());
     }
-    delete out;
 }

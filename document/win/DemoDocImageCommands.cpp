@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <new>
 
 namespace {
@@ -172,21 +173,20 @@ void CDemoDoc::RunImageCommand(const DemoImageCommand& command)
     }
     CImageLayer* layer = ActiveImageLayer(this);
     if (!layer || !layer->GetImage()) return;
-    CDibImage* copy = new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true);
-    if (copy && copy->IsValid()) {
-        CEffectProcessor effects;
-        effects.m_hProgressWnd = FirstViewWindow(this);
-        command.apply(*copy, effects);
-        const CString caption = command.keyed ? g_messageText.GetText(command.caption) : CString(command.caption);
-        if (CommitImage(layer, caption, copy) && command.road == DemoRoad::FullOpaque && layer->GetOpacity() != 255)
-            layer->SetOpacity(255, TRUE);
-    }
-    delete copy;
+    std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));
+    if (!copy || !copy->IsValid()) return;
+    CEffectProcessor effects;
+    effects.m_hProgressWnd = FirstViewWindow(this);
+    command.apply(*copy, effects);
+    const CString caption = command.keyed ? g_messageText.GetText(command.caption) : CString(command.caption);
+    if (CommitImage(layer, caption, copy.release()) && command.road == DemoRoad::FullOpaque &&
+        layer->GetOpacity() != 255)
+        layer->SetOpacity(255, TRUE);
 }
 
-BOOL CDemoDoc::CommitImage(CImageLayer* layer, const CString& caption, const CDibImage* image, int hint)
+BOOL CDemoDoc::CommitImage(CImageLayer* layer, const CString& caption, CDibImage* image, int hint)
 {
-    if (!layer->SetImage(caption, image)) return FALSE;
+    if (!layer->AdoptImage(caption, image)) return FALSE;
     UpdateAllViews(nullptr, hint);
     NotifyFrame(kChangeImage);
     return TRUE;

@@ -127,6 +127,25 @@ TEST_F(TwoLayers, SetImageRefusesBadPictures)
     EXPECT_NE(Background()->GetImage(), nullptr);
 }
 
+// A worked copy is taken over without another copy; undo brings back the
+// old picture; a refused one is deleted (the leak checker would see it).
+TEST_F(TwoLayers, AdoptImageTakesTheCopyOverAndIsUndone)
+{
+    const CDibImage before(*Background()->GetImage());
+    CDibImage* worked = new CDibImage(before);
+    worked->Flip();
+    const int records = stack.GetHistoryCount();
+    ASSERT_TRUE(Background()->AdoptImage(L"垂直翻转", worked));
+    EXPECT_EQ(Background()->GetImage(), worked);
+    EXPECT_EQ(stack.GetHistoryCount(), records + 1);
+    stack.Undo(FALSE);
+    EXPECT_EQ(ImageBytes(Background()->GetImage()), ImageBytes(&before));
+
+    EXPECT_FALSE(Background()->AdoptImage(L"x", new CDibImage()));
+    EXPECT_FALSE(Background()->AdoptImage(L"x", nullptr));
+    EXPECT_NE(Background()->GetImage(), nullptr);
+}
+
 TEST_F(TwoLayers, RotationAccumulatesWithinATurn)
 {
     struct { float first, second, field; } cases[] = {{350, 20, 10}, {-30, 0, -30}};
