@@ -29,3 +29,13 @@ const CDibImage& BenchPhoto()
     }();
     return *photo;
 }
+
+CDibImage BenchPattern(DWORD w, DWORD h, int seed)
+{
+    CDibImage img(w, h, 24);
+    for (DWORD y = 0; y < h; y++) {
+        BYTE* row = img.GetBits(y);
+        for (DWORD i = 0; i < img.GetEffWidth(); i++) row[i] = BYTE(i * 7 + y * 3 + seed);
+    }
+    return img;
+}

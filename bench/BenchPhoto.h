@@ -10,3 +10,7 @@ const DWORD kBenchWidth = 6000;
 const DWORD kBenchHeight = 4000;
 
 const CDibImage& BenchPhoto();
+
+// A cheap w x h 24-bit pattern, different for each seed, for benchmarks that
+// need several pictures of their own sizes (layers, undo states).
+CDibImage BenchPattern(DWORD w, DWORD h, int seed);

@@ -1,5 +1,6 @@
 // Layer stack: undo and redo of a full-picture change, rendering a stack's
 // display copies, flattening and merging, and the memory of a full history.
+#include "BenchLayerStack.h"
 #include "DibImage.h"
 #include "ImageLayer.h"
 #include "LayerStack.h"
@@ -13,20 +14,10 @@
 
 namespace {
 
-CDibImage Photo(DWORD w, DWORD h, int seed)
-{
-    CDibImage img(w, h, 24);
-    for (DWORD y = 0; y < h; y++) {
-        BYTE* row = img.GetBits(y);
-        for (DWORD i = 0; i < img.GetEffWidth(); i++) row[i] = BYTE(i * 7 + y * 3 + seed);
-    }
-    return img;
-}
-
 // The yardstick: copying the picture's bytes once.
 void BM_CopyPhotoBytes(benchmark::State& state)
 {
-    CDibImage photo = Photo(6000, 4000, 1);
+    CDibImage photo = BenchPattern(6000, 4000, 1);
     std::vector<BYTE> dst(size_t(photo.GetEffWidth()) * photo.GetHeight());
     for (auto _ : state) {
         std::memcpy(dst.data(), photo.GetBits(0), dst.size());
@@ -37,7 +28,7 @@ BENCHMARK(BM_CopyPhotoBytes)->Unit(benchmark::kMillisecond);
 
 void BM_CopyPhotoImage(benchmark::State& state)
 {
-    CDibImage photo = Photo(6000, 4000, 1);
+    CDibImage photo = BenchPattern(6000, 4000, 1);
     for (auto _ : state) {
         CDibImage copy(photo);
         benchmark::DoNotOptimize(copy.GetBits(0));
@@ -47,7 +38,7 @@ BENCHMARK(BM_CopyPhotoImage)->Unit(benchmark::kMillisecond);
 
 void BM_CommitFullPictureChange(benchmark::State& state)
 {
-    CDibImage photo = Photo(6000, 4000, 1), changed = Photo(6000, 4000, 2);
+    CDibImage photo = BenchPattern(6000, 4000, 1), changed = BenchPattern(6000, 4000, 2);
     CLayerStack stack;
     CImageLayer* bg = stack.OpenImage(&photo);
     for (auto _ : state) bg->SetImage(L"画面更亮点", &changed);
@@ -56,7 +47,7 @@ BENCHMARK(BM_CommitFullPictureChange)->Unit(benchmark::kMillisecond);
 
 void BM_UndoRedoFullPictureChange(benchmark::State& state)
 {
-    CDibImage photo = Photo(6000, 4000, 1), changed = Photo(6000, 4000, 2);
+    CDibImage photo = BenchPattern(6000, 4000, 1), changed = BenchPattern(6000, 4000, 2);
     CLayerStack stack;
     stack.OpenImage(&photo)->SetImage(L"画面更亮点", &changed);
     for (auto _ : state) {
@@ -66,25 +57,10 @@ void BM_UndoRedoFullPictureChange(benchmark::State& state)
 }
 BENCHMARK(BM_UndoRedoFullPictureChange)->Unit(benchmark::kMillisecond);
 
-// A 1600 x 1200 background and four floating layers of mixed opacity.
-void FillStack(CLayerStack& stack)
-{
-    CDibImage bg = Photo(1600, 1200, 3);
-    stack.OpenImage(&bg);
-    const BYTE opacity[] = {255, 200, 128, 64};
-    for (int i = 0; i < 4; i++) {
-        CDibImage img = Photo(900, 700, 10 * i);
-        CImageLayer* layer = stack.AddImageLayer(&img);
-        layer->Move(150 * i, 100 * i, FALSE);
-        layer->SetOpacity(opacity[i], TRUE);
-        layer->SetSelected(TRUE);
-    }
-}
-
 void BM_RenderFiveLayerView(benchmark::State& state)
 {
     CLayerStack stack;
-    FillStack(stack);
+    FillBenchStack(stack, TRUE);
     int shift = 0;
     for (auto _ : state) {
         stack.SetCanvasOrigin(++shift & 1, 0);   // every layer renders again
@@ -96,7 +72,7 @@ BENCHMARK(BM_RenderFiveLayerView)->Unit(benchmark::kMillisecond);
 void BM_FlattenFiveLayers(benchmark::State& state)
 {
     CLayerStack stack;
-    FillStack(stack);
+    FillBenchStack(stack, TRUE);
     CDibImage out;
     for (auto _ : state) stack.Flatten(&out);
 }
@@ -110,7 +86,7 @@ void BM_MergeAllMixedModes(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto stack = std::make_unique<CLayerStack>();
-        FillStack(*stack);
+        FillBenchStack(*stack, TRUE);
         state.ResumeTiming();
         stack->MergeAllLayers(modes[round++ % 4]);
         state.PauseTiming();
@@ -124,7 +100,7 @@ BENCHMARK(BM_MergeAllMixedModes)->Unit(benchmark::kMillisecond)->Iterations(8);
 void BM_HistoryMemoryOf100Steps(benchmark::State& state)
 {
     for (auto _ : state) {
-        CDibImage photo = Photo(2000, 1500, 1);
+        CDibImage photo = BenchPattern(2000, 1500, 1);
         CLayerStack stack;
         CImageLayer* bg = stack.OpenImage(&photo);
         for (int i = 0; i < 100; i++) {

@@ -29,6 +29,18 @@ EffectResult DiscOf(const CDibImage* image, LONG x0, LONG y0, int r, Disc& disc)
     return EffectResult();
 }
 
+// Calls visit(x, y) for every pixel of the disc, row by row with progress.
+template <typename Visit>
+void WalkDisc(const CEffectProcessor& proc, const Disc& d, Visit visit)
+{
+    const RowProgress progress(proc, d.top);
+    for (LONG py = d.bottom; py < d.top; py++) {
+        for (LONG px = d.left; px < d.right; px++)
+            if (d.Holds(px, py)) visit(px, py);
+        progress.Done(py);
+    }
+}
+
 }  // namespace
 
 EffectResult CEffectProcessor::RemoveRedEye(CDibImage* image, LONG x, LONG y, int radius, int strength)
@@ -38,18 +50,13 @@ EffectResult CEffectProcessor::RemoveRedEye(CDibImage* image, LONG x, LONG y, in
     if (!InRange(strength, 10, 100)) return EffectError::BadParameter;
     const PixelReader in(*image);
     PixelWriter out(*image);
-    const RowProgress progress(*this, d.top);
-    for (LONG py = d.bottom; py < d.top; py++) {
-        for (LONG px = d.left; px < d.right; px++) {
-            if (!d.Holds(px, py)) continue;
-            RGBQUAD c = in.Get(px, py);
-            const HslColor hsl = RgbToHsl(c);
-            if (hsl.saturation > 0.15 && (hsl.hue < 0.04167 || hsl.hue > 0.91667))
-                c.rgbRed = c.rgbBlue = BYTE((c.rgbBlue + c.rgbGreen) >> 1);
-            out.Set(px, py, c);
-        }
-        progress.Done(py);
-    }
+    WalkDisc(*this, d, [&](LONG px, LONG py) {
+        RGBQUAD c = in.Get(px, py);
+        const HslColor hsl = RgbToHsl(c);
+        if (hsl.saturation > 0.15 && (hsl.hue < 0.04167 || hsl.hue > 0.91667))
+            c.rgbRed = c.rgbBlue = BYTE((c.rgbBlue + c.rgbGreen) >> 1);
+        out.Set(px, py, c);
+    });
     return EffectResult();
 }
 
@@ -63,25 +70,20 @@ EffectResult CEffectProcessor::RemoveSpot(CDibImage* image, LONG x, LONG y, int 
     // Neighbours are read from the picture as it changes.
     const PixelReader in(*image);
     PixelWriter out(*image);
-    const RowProgress progress(*this, d.top);
-    for (LONG py = d.bottom; py < d.top; py++) {
-        for (LONG px = d.left; px < d.right; px++) {
-            if (!d.Holds(px, py)) continue;
-            int sum[3] = {0, 0, 0}, k = 0;
-            auto add = [&](LONG sx, LONG sy) {
-                const RGBQUAD q = in.Get(sx, sy);
-                sum[0] += q.rgbRed, sum[1] += q.rgbGreen, sum[2] += q.rgbBlue, k++;
-            };
-            if (px - r >= 0) add(px - r, py);
-            if (py - r >= 0) add(px, py - r);
-            if (px + r <= d.right && px + r < w) add(px + r, py);
-            if (py + r <= d.top && py + r < h) add(px, py + r);
-            if (k == 0) continue;
-            const RGBQUAD p = in.Get(px, py);
-            const RGBQUAD mean = Rgb(sum[0] / k, sum[1] / k, sum[2] / k, p.rgbReserved);
-            if (Luma(mean) - Luma(p) > threshold) out.Set(px, py, mean);
-        }
-        progress.Done(py);
-    }
+    WalkDisc(*this, d, [&](LONG px, LONG py) {
+        int sum[3] = {0, 0, 0}, k = 0;
+        auto add = [&](LONG sx, LONG sy) {
+            const RGBQUAD q = in.Get(sx, sy);
+            sum[0] += q.rgbRed, sum[1] += q.rgbGreen, sum[2] += q.rgbBlue, k++;
+        };
+        if (px - r >= 0) add(px - r, py);
+        if (py - r >= 0) add(px, py - r);
+        if (px + r <= d.right && px + r < w) add(px + r, py);
+        if (py + r <= d.top && py + r < h) add(px, py + r);
+        if (k == 0) return;
+        const RGBQUAD p = in.Get(px, py);
+        const RGBQUAD mean = Rgb(sum[0] / k, sum[1] / k, sum[2] / k, p.rgbReserved);
+        if (Luma(mean) - Luma(p) > threshold) out.Set(px, py, mean);
+    });
     return EffectResult();
 }

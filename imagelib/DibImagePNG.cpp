@@ -20,29 +20,19 @@ bool CDibImagePNG::Decode(CDibFile* stream)
 {
     if (!stream) return false;
     PngErrorTarget target = {info.lastError};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &target, PngErrorCallback,
-                                             PngWarningCallback);
-    if (!png) {
-        CopyErrorText(info.lastError, "Failed to create PNG structure");
+    CPngSession session(false, &target);
+    if (session.error) {
+        CopyErrorText(info.lastError, session.error);
         return false;
     }
-    png_infop pinfo = png_create_info_struct(png);
-    if (!pinfo) {
-        png_destroy_read_struct(&png, NULL, NULL);
-        CopyErrorText(info.lastError, "Failed to initialize PNG info structure");
-        return false;
-    }
-    png_set_read_fn(png, stream, PngReadCallback);
+    png_set_read_fn(session.png, stream, PngReadCallback);
     std::vector<BYTE> buffer;
-    bool ok;
     try {
-        ok = DecodeRows(png, pinfo, &buffer);
+        return DecodeRows(session.png, session.info, &buffer);
     } catch (const std::bad_alloc&) {
         CopyErrorText(info.lastError, "CDibImage::Create can't allocate memory");
-        ok = false;
+        return false;
     }
-    png_destroy_read_struct(&png, &pinfo, NULL);
-    return ok;
 }
 
 bool CDibImagePNG::DecodeRows(png_structp png, png_infop pinfo, std::vector<BYTE>* buffer)
@@ -179,19 +169,12 @@ bool CDibImagePNG::Encode(CDibFile* stream)
 {
     if (EncodeSafeCheck(stream)) return false;
     PngErrorTarget target = {NULL};
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &target, PngErrorCallback,
-                                              PngWarningCallback);
-    if (!png) {
-        CopyErrorText(info.lastError, "Failed to create PNG structure");
+    CPngSession session(true, &target);
+    if (session.error) {
+        CopyErrorText(info.lastError, session.error);
         return false;
     }
-    png_infop pinfo = png_create_info_struct(png);
-    if (!pinfo) {
-        png_destroy_write_struct(&png, NULL);
-        CopyErrorText(info.lastError, "Failed to initialize PNG info structure");
-        return false;
-    }
-    png_set_write_fn(png, stream, PngWriteCallback, PngFlushCallback);
+    png_set_write_fn(session.png, stream, PngWriteCallback, PngFlushCallback);
 
     // The written file keeps its transparent colour at index 0; the picture
     // (shared with the image being saved) is changed to match.
@@ -205,11 +188,10 @@ bool CDibImagePNG::Encode(CDibFile* stream)
     std::vector<BYTE> buffer;
     bool ok;
     try {
-        ok = EncodeRows(png, pinfo, &buffer);
+        ok = EncodeRows(session.png, session.info, &buffer);
     } catch (const std::bad_alloc&) {
         ok = false;
     }
-    png_destroy_write_struct(&png, &pinfo);
     if (!ok) CopyErrorText(info.lastError, "Error saving PNG file");
     return ok;
 }

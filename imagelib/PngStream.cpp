@@ -4,6 +4,31 @@
 #include "DibFile.h"
 #include "DibReader.h"
 
+CPngSession::CPngSession(bool write, PngErrorTarget* target) : m_write(write)
+{
+    png = write ? png_create_write_struct(PNG_LIBPNG_VER_STRING, target, PngErrorCallback, PngWarningCallback)
+                : png_create_read_struct(PNG_LIBPNG_VER_STRING, target, PngErrorCallback, PngWarningCallback);
+    if (!png) {
+        error = "Failed to create PNG structure";
+        return;
+    }
+    info = png_create_info_struct(png);
+    if (!info) {
+        Destroy();
+        error = "Failed to initialize PNG info structure";
+    }
+}
+
+CPngSession::~CPngSession() { Destroy(); }
+
+// libpng nulls both pointers.
+void CPngSession::Destroy()
+{
+    if (!png) return;
+    if (m_write) png_destroy_write_struct(&png, info ? &info : nullptr);
+    else png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+}
+
 void PngReadCallback(png_structp png, png_bytep buffer, png_size_t n)
 {
     CDibFile* file = static_cast<CDibFile*>(png_get_io_ptr(png));

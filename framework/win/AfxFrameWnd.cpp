@@ -101,14 +101,20 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    if (!LoadTopFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext, false)) return FALSE;
+    if (!pContext) SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadTopFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext,
+                             bool mdiFrame) {
     CString title = ResourceTitle(nIDResource);
     if (!title.IsEmpty()) m_strTitle = title;
-    LPCTSTR lpszClass = IconClass(nIDResource, false);
+    LPCTSTR lpszClass = IconClass(nIDResource, mdiFrame);
     LPCTSTR menu = HasResource(nIDResource, (LPCWSTR)RT_MENU) ? MAKEINTRESOURCEW(nIDResource) : nullptr;
     if (!Create(lpszClass, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, menu, 0, pContext)) return FALSE;
     m_hMenuDefault = ::GetMenu(m_hWnd);
     LoadAccelTable(MAKEINTRESOURCEW(nIDResource));
-    if (!pContext) SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
     return TRUE;
 }
 

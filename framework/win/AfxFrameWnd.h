@@ -114,6 +114,10 @@ protected:
     static bool HasResource(UINT nID, LPCWSTR type);
     // A frame class with the resource's icon, or null for the default class.
     static LPCTSTR IconClass(UINT nIDResource, bool mdiFrame);
+    // Creates a top-level frame with the resource's title, icon, menu and
+    // accelerators.
+    BOOL LoadTopFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext,
+                      bool mdiFrame);
 
     friend class CView;
     DECLARE_MESSAGE_MAP()

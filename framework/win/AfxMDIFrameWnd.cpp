@@ -21,14 +21,7 @@ BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
-    CString title = ResourceTitle(nIDResource);
-    if (!title.IsEmpty()) m_strTitle = title;
-    LPCTSTR lpszClass = IconClass(nIDResource, true);
-    LPCTSTR menu = HasResource(nIDResource, (LPCWSTR)RT_MENU) ? MAKEINTRESOURCEW(nIDResource) : nullptr;
-    if (!Create(lpszClass, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, menu, 0, pContext)) return FALSE;
-    m_hMenuDefault = ::GetMenu(m_hWnd);
-    LoadAccelTable(MAKEINTRESOURCEW(nIDResource));
-    return TRUE;
+    return LoadTopFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext, true);
 }
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*) {

@@ -3,6 +3,7 @@
 // they are given, the composition pages with the function bar, and the text
 // command's font and fixed menu states.
 #include "DemoDocTestApp.h"
+#include "win/GdiplusSession.h"
 
 #include "document/ImageLayer.h"
 #include "document/win/DemoDocCommandIds.h"
@@ -193,20 +194,9 @@ CDibImage* TopLayerImage(const CDemoDoc* doc)
 
 class DemoDocLayersTest : public DemoDocTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        DemoDocTest::SetUpTestSuite();
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&s_gdiplus, &input, nullptr));
-    }
-    static void TearDownTestSuite()
-    {
-        if (s_gdiplus) Gdiplus::GdiplusShutdown(s_gdiplus);
-        s_gdiplus = 0;
-        DemoDocTest::TearDownTestSuite();
-    }
     void SetUp() override
     {
+        ASSERT_TRUE(m_gdiplus.Ok());
         DemoDocTest::SetUp();
         SetAppShell(&m_fonts);
         SetToolDialogProvider(&m_dialogs);
@@ -233,9 +223,9 @@ protected:
     const CDibImage m_fixture = MakeFixture();
     CFakeToolDialogs m_dialogs;
     CFontShell m_fonts;
-    static ULONG_PTR s_gdiplus;
+    // Started before and ended after the test's documents and text layers.
+    testsupport::GdiplusSession m_gdiplus;
 };
-ULONG_PTR DemoDocLayersTest::s_gdiplus = 0;
 
 }  // namespace
 

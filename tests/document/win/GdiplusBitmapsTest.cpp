@@ -2,6 +2,7 @@
 // over and behind pictures.
 #include "win/GdiplusBitmaps.h"
 #include "win/GdiCanvas.h"
+#include "win/GdiplusSession.h"
 #include "win/GradientRect.h"
 #include "Compositing.h"
 #include "win/TestWindow.h"
@@ -14,15 +15,9 @@ namespace {
 
 class GdiplusBitmaps : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&s_token, &input, nullptr), Gdiplus::Ok);
-    }
-    static void TearDownTestSuite() { Gdiplus::GdiplusShutdown(s_token); }
-    static ULONG_PTR s_token;
+    void SetUp() override { ASSERT_TRUE(m_gdiplus.Ok()); }
+    testsupport::GdiplusSession m_gdiplus;
 };
-ULONG_PTR GdiplusBitmaps::s_token = 0;
 
 RGBQUAD Q(BYTE r, BYTE g, BYTE b) { return RGBQUAD{b, g, r, 0}; }
 

@@ -1,5 +1,6 @@
 // Shape regions, outlines, and the stroke and shadow that enlarge a picture.
 #include "win/StrokeShadow.h"
+#include "win/GdiplusSession.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +8,9 @@ namespace {
 
 class StrokeShadow : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&s_token, &input, nullptr), Gdiplus::Ok);
-    }
-    static void TearDownTestSuite() { Gdiplus::GdiplusShutdown(s_token); }
-    static ULONG_PTR s_token;
+    void SetUp() override { ASSERT_TRUE(m_gdiplus.Ok()); }
+    testsupport::GdiplusSession m_gdiplus;
 };
-ULONG_PTR StrokeShadow::s_token = 0;
 
 CDibImage Opaque(DWORD w, DWORD h)
 {

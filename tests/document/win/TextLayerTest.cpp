@@ -1,6 +1,7 @@
 // Text layers in the stack: opacity as the text's alpha, text edits with
 // undo, and merging by the text's own alpha.
 #include "../LayerTestImages.h"
+#include "win/GdiplusSession.h"
 #include "win/TextLayer.h"
 #include "win/TextObject.h"
 
@@ -12,14 +13,9 @@ namespace {
 
 class TextLayers : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&s_token, &input, nullptr), Gdiplus::Ok);
-    }
-    static void TearDownTestSuite() { Gdiplus::GdiplusShutdown(s_token); }
     void SetUp() override
     {
+        ASSERT_TRUE(m_gdiplus.Ok());
         CDibImage bg(120, 80, 24);
         bg.Clear(255);
         stack.OpenImage(&bg);
@@ -32,11 +28,10 @@ protected:
                                                             RGB(255, 0, 0), FALSE, 0, 0, FALSE, 255, 0, 0, FALSE,
                                                             FALSE, 0, 0));
     }
-    static ULONG_PTR s_token;
+    testsupport::GdiplusSession m_gdiplus;  // outlives the stack's text layers
     CLayerStack stack;
     CTextLayer* layer = nullptr;
 };
-ULONG_PTR TextLayers::s_token = 0;
 
 TEST_F(TextLayers, OpacityIsTheTextAlphaAndUndoBringsItBack)
 {

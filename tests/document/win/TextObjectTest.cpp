@@ -3,6 +3,7 @@
 #include "win/TextObject.h"
 #include "DibImage.h"
 #include "TestFiles.h"
+#include "win/GdiplusSession.h"
 
 #include <gtest/gtest.h>
 
@@ -68,15 +69,9 @@ RECT BoundsOf(CTextObject& text)
 
 class TextObjectTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        GdiplusStartupInput input;
-        ASSERT_EQ(GdiplusStartup(&s_token, &input, nullptr), Ok);
-    }
-    static void TearDownTestSuite() { GdiplusShutdown(s_token); }
-    static ULONG_PTR s_token;
+    void SetUp() override { ASSERT_TRUE(m_gdiplus.Ok()); }
+    testsupport::GdiplusSession m_gdiplus;
 };
-ULONG_PTR TextObjectTest::s_token = 0;
 
 TEST_F(TextObjectTest, ChineseTextIsFilledAsTwoCharacters)
 {

@@ -1,6 +1,7 @@
 // The character picture, the sky gradient and the picture rendered to a
 // size, drawn with GDI and GDI+ under a GDI+ session.
 #include "../EffectPictures.h"
+#include "win/GdiplusSession.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,10 @@ namespace {
 
 class GdiplusTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&m_token, &input, nullptr), Gdiplus::Ok);
-    }
-    void TearDown() override
-    {
-        if (m_token) Gdiplus::GdiplusShutdown(m_token);
-    }
+    void SetUp() override { ASSERT_TRUE(m_gdiplus.Ok()); }
 
 private:
-    ULONG_PTR m_token = 0;
+    testsupport::GdiplusSession m_gdiplus;
 };
 
 const std::string kDefault = "$@o*+:.,";

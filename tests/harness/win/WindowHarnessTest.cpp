@@ -5,32 +5,15 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include "win/GdiplusSession.h"
 #include "win/TestWindow.h"
 
 using namespace Gdiplus::DllExports;
 using testsupport::Capture;
+using testsupport::GdiplusSession;
 using testsupport::TestWindow;
 
 namespace {
-
-class GdiplusSession {
-public:
-    GdiplusSession()
-    {
-        Gdiplus::GdiplusStartupInput input;
-        m_ok = Gdiplus::GdiplusStartup(&m_token, &input, nullptr) == Gdiplus::Ok;
-    }
-    ~GdiplusSession()
-    {
-        if (m_ok)
-            Gdiplus::GdiplusShutdown(m_token);
-    }
-    bool Ok() const { return m_ok; }
-
-private:
-    ULONG_PTR m_token = 0;
-    bool m_ok = false;
-};
 
 // Left half: GDI solid fill in pure red. Right half: white, with a blue
 // ellipse filled through a GDI+ path, antialiased in an off-screen GDI+
