@@ -34,7 +34,10 @@ function(tulvane_test_program name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+    # A test program runs for seconds; one that hangs (a window left waiting
+    # for input) fails after ten minutes instead of holding the run.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+                                            TIMEOUT 600)
 endfunction()
 
 # Resources (windows build): windres compiles the .rc files of a target;

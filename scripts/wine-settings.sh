@@ -1,8 +1,9 @@
 #!/bin/bash
 # Settings of the current WINEPREFIX for the tests: maps the font faces the
-# program asks for to installed CJK fonts, and makes Wine's X11 driver leave
+# program asks for to installed CJK fonts, makes Wine's X11 driver leave
 # window management alone (a managed window under Xvfb costs seconds when it
-# is destroyed). The .reg file is UTF-16LE so that the Chinese face names
+# is destroyed), and starts no debugger on a crash, so that a crashing test
+# program fails at once instead of waiting for a debugger forever. The .reg file is UTF-16LE so that the Chinese face names
 # survive whatever the locale.
 set -euo pipefail
 reg=$(mktemp --suffix=.reg)
@@ -20,5 +21,6 @@ target="WenQuanYi Micro Hei"
         printf '\r\n'
     done
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n'
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug]\r\n"Auto"="1"\r\n"Debugger"=""\r\n\r\n'
 } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
 wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
