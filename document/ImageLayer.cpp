@@ -27,10 +27,11 @@ CImageLayer::CImageLayer(int id, const CDibImage* image) : CLayer(id)
     TakeSource(CopyLayerImage(image));
 }
 
-CImageLayer::CImageLayer(int id, const CString& path) : CLayer(id)
+CImageLayer::CImageLayer(int id, const CString& path, CString* error) : CLayer(id)
 {
     CDibImage* loaded = new CDibImage();
     if (!LoadImageFile(loaded, path, 0, 0)) {
+        if (error) *error = CString(loaded->GetLastError());
         delete loaded;
         return;
     }

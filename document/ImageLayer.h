@@ -11,8 +11,8 @@ public:
     // Holds a copy of image; without a valid image (or memory) no source.
     CImageLayer(int id, const CDibImage* image);
     // Loads the file's first frame (format by extension); no source when it
-    // cannot be read.
-    CImageLayer(int id, const CString& path);
+    // cannot be read, and the reader's words in *error when asked for.
+    CImageLayer(int id, const CString& path, CString* error = nullptr);
     ~CImageLayer() override;
 
     BOOL SetOpacity(BYTE opacity, BOOL commit) override;

@@ -22,20 +22,6 @@ const ExtensionType kExtensionTypes[] = {
     {L"dct", IMAGE_TYPE_MATERIAL}, {L"pfw", IMAGE_TYPE_MATERIAL},
 };
 
-struct FileCloser {
-    void operator()(FILE* f) const { fclose(f); }
-};
-typedef std::unique_ptr<FILE, FileCloser> FilePtr;
-
-FilePtr OpenForReading(const CString& path)
-{
-#ifdef _WIN32
-    return FilePtr(_wfopen(path, L"rb"));
-#else
-    return FilePtr(fopen(path.ToUtf8().c_str(), "rb"));
-#endif
-}
-
 // Size of an open file; -1 when it cannot be measured.
 long long FileLength(FILE* f)
 {
@@ -107,4 +93,13 @@ BOOL LoadImageFile(CDibImage* image, const CString& path, int type, int frame)
     if (type == IMAGE_TYPE_MATERIAL) return LoadMaterial(image, path);
     // A failed load may leave an earlier picture in place: that is not success.
     return image->Load(path, (DWORD)type) && image->IsValid();
+}
+
+FilePtr OpenForReading(const CString& path)
+{
+#ifdef _WIN32
+    return FilePtr(_wfopen(path, L"rb"));
+#else
+    return FilePtr(fopen(path.ToUtf8().c_str(), "rb"));
+#endif
 }

@@ -5,6 +5,9 @@
 #include "DibImage.h"
 #include "framework/Afx.h"
 
+#include <cstdio>
+#include <memory>
+
 // Format id of the material container (extensions "dct" and "pfw").
 const int IMAGE_TYPE_MATERIAL = 125;
 
@@ -18,6 +21,15 @@ int ImageTypeFromExtension(const CString& path);
 // holds pixels; FALSE (no message) for a null image, an empty path, or a file
 // that cannot be read or decoded.
 BOOL LoadImageFile(CDibImage* image, const CString& path, int type, int frame);
+
+struct FileCloser {
+    void operator()(FILE* f) const { fclose(f); }
+};
+typedef std::unique_ptr<FILE, FileCloser> FilePtr;
+
+// The file opened for binary reading (a wide name on Windows, UTF-8
+// elsewhere); null when it cannot be opened.
+FilePtr OpenForReading(const CString& path);
 
 // Size of an existing readable file in bytes; 0 when it cannot be opened or
 // does not fit in 32 bits.

@@ -4,6 +4,7 @@
 #include "DibImage.h"
 #include "DibImageJPG.h"
 #include "ImageLayer.h"
+#include "ImageLoader.h"
 
 #include <cstdio>
 
@@ -25,23 +26,14 @@ ExifRotationAsker g_exifAsker = AskExifRotationInMessageBox;
 ExifRotationAsker g_exifAsker = nullptr;
 #endif
 
-FILE* OpenForReading(const CString& path)
-{
-#ifdef _WIN32
-    return _wfopen(path, L"rb");
-#else
-    return fopen(path.ToUtf8().c_str(), "rb");
-#endif
-}
-
 // The EXIF record of a JPEG file, or NULL when it has none.
 CDibImageJPG* ReadExif(const CString& path)
 {
-    FILE* f = OpenForReading(path);
+    FilePtr f = OpenForReading(path);
     if (!f) return nullptr;
     CDibImageJPG* exif = new CDibImageJPG();
-    const bool found = exif->DecodeExif(f);
-    fclose(f);
+    const bool found = exif->DecodeExif(f.get());
+    f.reset();
     if (!found) {
         delete exif;
         return nullptr;
@@ -71,8 +63,10 @@ void CLayerStack::SetExifRotationAsker(ExifRotationAsker asker) { g_exifAsker = 
 CImageLayer* CLayerStack::OpenImageFile(const CString& path)
 {
     if (path.IsEmpty()) return nullptr;
-    CImageLayer* layer = new CImageLayer(0, path);
+    CString error;
+    CImageLayer* layer = new CImageLayer(0, path, &error);
     if (!layer->GetImage()) {
+        m_strLastError = error;
         delete layer;
         return nullptr;
     }

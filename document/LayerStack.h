@@ -25,7 +25,8 @@ public:
     CLayerStack(const CLayerStack&) = delete;
     CLayerStack& operator=(const CLayerStack&) = delete;
 
-    // The new background, or NULL (stack and history unchanged).
+    // The new background, or NULL (stack and history unchanged; the reader's
+    // words, if any, in GetLastError).
     CImageLayer* OpenImageFile(const CString& path);
     CImageLayer* OpenImage(const CDibImage* image);
     static void SetExifRotationAsker(ExifRotationAsker asker);

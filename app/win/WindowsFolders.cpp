@@ -17,3 +17,15 @@ CString UserFolder()
     const CString windows = WindowsFolder();
     return windows.IsEmpty() ? CString() : CString(windows[0]) + L":\\winqzdll";
 }
+
+bool IsFile(const CString& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsFolder(const CString& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}

@@ -1,5 +1,5 @@
 // The Windows folder and the per-user folder under its drive, where the
-// hand-off files, decorations and presets live.
+// hand-off files, decorations and presets live; what a path names.
 #pragma once
 
 #include "framework/Afx.h"
@@ -10,3 +10,7 @@ CString WindowsFolder();
 // The Windows folder's drive letter followed by ":\winqzdll"; "" when the
 // Windows folder is unknown.
 CString UserFolder();
+
+// TRUE when the path names an existing file, or an existing folder.
+bool IsFile(const CString& path);
+bool IsFolder(const CString& path);

@@ -212,18 +212,6 @@ void BlendOverlay(CDibImage& photo, CDibImage& overlay, const OverlayChoice& cho
     photo.Mix(overlay, ImageOpAlphaBlend);
 }
 
-// Ends the wait cursor however the command ends.
-class CWaitCursorScope {
-public:
-    explicit CWaitCursorScope(CCmdTarget* target) : m_target(target) { m_target->BeginWaitCursor(); }
-    ~CWaitCursorScope() { m_target->EndWaitCursor(); }
-    CWaitCursorScope(const CWaitCursorScope&) = delete;
-    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
-
-private:
-    CCmdTarget* m_target;
-};
-
 }  // namespace
 
 void CDemoDoc::ApplyOverlay(const OverlayChoice& choice)
@@ -231,7 +219,7 @@ void CDemoDoc::ApplyOverlay(const OverlayChoice& choice)
     if (!choice.overlay || !choice.overlay->IsValid() || choice.mixMode < 0 || choice.mixMode > 7) return;
     CImageLayer* layer = ActiveImageLayer(this);
     if (!layer || !layer->GetImage()) return;
-    CWaitCursorScope wait(this);
+    CWaitCursor wait;
     CDibImage overlay(*choice.overlay, true, false, false);
     std::unique_ptr<CDibImage> photo(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));
     if (overlay.IsValid() && photo && photo->IsValid()) {

@@ -9,6 +9,7 @@
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
+#include "document/ImageLoader.h"
 #include "imagelib/DibImage.h"
 #include "imagelib/DibImageJPG.h"
 
@@ -38,8 +39,6 @@ const struct {
     {ID_WEB_MATERIALS, kMaterialsPage},
 };
 
-// The most companion pictures one import opens.
-constexpr size_t kMaxCompanionPictures = 4095;
 // Characters of the companion program's path in the registry.
 constexpr DWORD kCompanionPathLength = 260;
 // How long the wait for the external program's result sleeps between tries.
@@ -49,25 +48,15 @@ CString Text(LPCTSTR key) { return g_messageText.GetText(key); }
 
 CString JoinedText(LPCTSTR first, LPCTSTR second) { return Text(first) + L"\n" + Text(second); }
 
-bool FileExists(const CString& path)
-{
-    const DWORD attributes = ::GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 struct HandleCloser {
     void operator()(HANDLE handle) const { ::CloseHandle(handle); }
 };
 using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
-struct FileCloser {
-    void operator()(FILE* file) const { fclose(file); }
-};
-
 // The first line of a text file; false when it cannot be opened.
 bool ReadFirstLine(const CString& path, std::string& line)
 {
-    std::unique_ptr<FILE, FileCloser> file(_wfopen(path, L"rb"));
+    FilePtr file = OpenForReading(path);
     if (!file) return false;
     char buffer[256] = {0};
     line = fgets(buffer, sizeof buffer, file.get()) ? buffer : "";
@@ -193,7 +182,7 @@ bool HasExif(const CDibImageJPG* image) { return image && image->m_exif.isExif; 
 void CDemoDoc::OnExternalEffect()
 {
     const ExternalEffectFiles files = GetExternalEffectFiles();
-    if (files.program.IsEmpty() || !FileExists(files.program)) {
+    if (files.program.IsEmpty() || !IsFile(files.program)) {
         GetAppShell().MessageBox(Text(L"DemoDoc79"), MB_ICONSTOP);
         return;
     }
@@ -245,13 +234,13 @@ void CDemoDoc::OnCompanionImport()
         GetAppShell().MessageBox(Text(L"DemoDoc61"), MB_ICONINFORMATION);
         return;
     }
-    if (key == CompanionKey::Missing || !FileExists(program)) {
+    if (key == CompanionKey::Missing || !IsFile(program)) {
         OfferCompanionProgram();
         return;
     }
     std::vector<CompanionPicture> pictures;
     if (!GetAppShell().AskCompanionPictures(pictures)) return;
-    if (pictures.size() > kMaxCompanionPictures) pictures.resize(kMaxCompanionPictures);
+    if (pictures.size() > size_t(kMaxCompanionPictures)) pictures.resize(kMaxCompanionPictures);
     for (const CompanionPicture& picture : pictures)
         if (picture.ticked) ImportCompanionPicture(picture.path, picture.name);
 }

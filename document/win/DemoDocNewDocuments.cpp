@@ -94,7 +94,7 @@ void CDemoDoc::OnColorMix()
 void CDemoDoc::ApplyColorMix(const CombineChoice& choice)
 {
     const int used = choice.useFourth ? 4 : 3;
-    BeginWaitCursor();
+    CWaitCursor wait;
     CDibImage planes[kMaxPlanes];
     bool ok = true;
     for (int i = 0; i < used && ok; i++) ok = ChannelPicture(choice.sources[i], choice.channels[i], planes[i]);
@@ -106,5 +106,4 @@ void CDemoDoc::ApplyColorMix(const CombineChoice& choice)
         title.Format(g_messageText.GetText(L"DemoDoc30"), counter);
         if (OpenPictureDocument(GetDocTemplate(), result, title)) ++counter;
     }
-    EndWaitCursor();
 }

@@ -16,8 +16,6 @@ namespace {
 const wchar_t kMissingPictureText[] = L"图片不存在!";
 // The companion program's list, after the Windows drive letter.
 const wchar_t kCompanionListFile[] = L":\\winkvdll\\QZImglist.ini";
-// The companion buffer holds no more pictures than this.
-const int kMaxCompanionPictures = 4095;
 const DWORD kCompanionTextSize = 261;
 
 // The text after the last path separator: the whole path without one.
@@ -35,21 +33,11 @@ CString LowerExtension(const CString& path)
 
 bool IsRefusedExtension(const CString& ext) { return ext.IsEmpty() || ext == L"dct" || ext == L"pfw" || ext == L"prs"; }
 
-bool IsFile(const CString& path)
-{
-    const DWORD attributes = ::GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-// Why a file gave no picture: the decoder's own words for a file that is
+// Why a file gave no picture: the reader's own words for a file that is
 // there but cannot be read, else that the picture does not exist.
-CString OpenFailureText(const CString& path, int type)
+CString OpenFailureText(const CString& path, const CLayerStack& layers)
 {
-    if (IsFile(path)) {
-        CDibImage probe;
-        if (!probe.Load(path, DWORD(type)) && probe.GetLastError()[0]) return CString(probe.GetLastError());
-    }
-    return kMissingPictureText;
+    return IsFile(path) && !layers.GetLastError().IsEmpty() ? layers.GetLastError() : CString(kMissingPictureText);
 }
 
 // The template that makes photo documents with their frames and views.
@@ -119,7 +107,7 @@ BOOL CDemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
     m_strSourcePath = path;
     const CDibImage* image = GetBackgroundImage();
     if (!image) {
-        GetAppShell().MessageBox(OpenFailureText(path, m_nImageType), MB_OK);
+        GetAppShell().MessageBox(OpenFailureText(path, m_layers), MB_OK);
         return FALSE;
     }
     UpdateAllViews(nullptr, kHintNewPicture);

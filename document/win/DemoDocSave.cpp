@@ -131,8 +131,7 @@ CString DecorationFolder()
     const CString tools = user + L"\\tools";
     const CString folder = user + kDecorationFolder;
     for (const CString& level : {user, tools, folder}) ::CreateDirectoryW(level, nullptr);
-    const DWORD attributes = ::GetFileAttributesW(folder);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? folder : CString();
+    return IsFolder(folder) ? folder : CString();
 }
 
 // "装饰物_20261212_151155.png", numbered when that name is taken.
@@ -159,9 +158,8 @@ BOOL CDemoDoc::DoSave(LPCTSTR pathName, BOOL replace)
     if ((name.IsEmpty() || !IsTypeWritable(int(image->GetType()))) && !AskSaveName(*this, *image, replace, name))
         return FALSE;
 
-    BeginWaitCursor();
+    CWaitCursor wait;
     const BOOL saved = OnSaveDocument(name);
-    EndWaitCursor();
     // Nothing to clean up after a failure: nothing is written under the name
     // before it is complete, and a file already there is the user's.
     if (!saved) return FALSE;

@@ -10,6 +10,9 @@
 
 class CDibImageJPG;
 
+// The companion program's buffer holds no more pictures than this.
+constexpr int kMaxCompanionPictures = 4095;
+
 // One picture of the companion program's buffer.
 struct CompanionPicture {
     CString path;

@@ -42,6 +42,19 @@ protected:
 
 // The state of one user-interface item (menu item or control) that a
 // command's update handler sets.
+// The wait cursor for the life of the object.
+class CWaitCursor {
+public:
+    CWaitCursor() { m_target.BeginWaitCursor(); }
+    ~CWaitCursor() { m_target.EndWaitCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+    void Restore() { m_target.RestoreWaitCursor(); }
+
+private:
+    CCmdTarget m_target;
+};
+
 class CCmdUI {
 public:
     UINT m_nID = 0;

@@ -48,23 +48,16 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
     }
 }
 
+// The added panel becomes this object's window.
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_INITDIALOG) return 0;
-    // The added panel becomes this object's window from here on.
-    auto* pDlg = (CFileDialog*)((OPENFILENAMEW*)lParam)->lCustData;
-    if (!pDlg || !pDlg->SubclassWindow(hDlg)) return 0;
-    return pDlg->OnInitDialog();
+    return AttachAtInit((CFileDialog*)((OPENFILENAMEW*)lParam)->lCustData, hDlg);
 }
 
 INT_PTR CFileDialog::DoModal() {
-    m_ofn.hwndOwner = PreModal();
-    m_ofn.lCustData = (LPARAM)this;
-    m_bModal = TRUE;
-    BOOL ok = m_bOpenFileDialog ? ::GetOpenFileNameW(&m_ofn) : ::GetSaveFileNameW(&m_ofn);
-    if (m_hWnd) UnsubclassWindow();  // only when the system kept the panel
-    PostModal();
-    m_nModalResult = ok ? IDOK : IDCANCEL;
-    return m_nModalResult;
+    return RunSystemDialog(m_ofn.hwndOwner, m_ofn.lCustData, [this] {
+        return m_bOpenFileDialog ? ::GetOpenFileNameW(&m_ofn) : ::GetSaveFileNameW(&m_ofn);
+    });
 }
 
 BOOL CFileDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -158,20 +151,11 @@ CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd) : 
 
 UINT_PTR CALLBACK CColorDialog::HookProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_INITDIALOG) return 0;
-    auto* pDlg = (CColorDialog*)((CHOOSECOLORW*)lParam)->lCustData;
-    if (!pDlg || !pDlg->SubclassWindow(hDlg)) return 0;
-    return pDlg->OnInitDialog();
+    return AttachAtInit((CColorDialog*)((CHOOSECOLORW*)lParam)->lCustData, hDlg);
 }
 
 INT_PTR CColorDialog::DoModal() {
-    m_cc.hwndOwner = PreModal();
-    m_cc.lCustData = (LPARAM)this;
-    m_bModal = TRUE;
-    BOOL ok = ::ChooseColorW(&m_cc);
-    if (m_hWnd) UnsubclassWindow();
-    PostModal();
-    m_nModalResult = ok ? IDOK : IDCANCEL;
-    return m_nModalResult;
+    return RunSystemDialog(m_cc.hwndOwner, m_cc.lCustData, [this] { return ::ChooseColorW(&m_cc); });
 }
 
 void CColorDialog::SetCurrentColor(COLORREF clr) {
@@ -196,19 +180,11 @@ CFontDialog::CFontDialog(LPLOGFONTW lplfInitial, DWORD dwFlags, CWnd* pParentWnd
 
 UINT_PTR CALLBACK CFontDialog::HookProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_INITDIALOG) return 0;
-    auto* pDlg = (CFontDialog*)((CHOOSEFONTW*)lParam)->lCustData;
-    if (!pDlg || !pDlg->SubclassWindow(hDlg)) return 0;
-    return pDlg->OnInitDialog();
+    return AttachAtInit((CFontDialog*)((CHOOSEFONTW*)lParam)->lCustData, hDlg);
 }
 
 INT_PTR CFontDialog::DoModal() {
-    m_cf.hwndOwner = PreModal();
-    m_cf.lCustData = (LPARAM)this;
-    m_bModal = TRUE;
-    BOOL ok = ::ChooseFontW(&m_cf);
-    if (m_hWnd) UnsubclassWindow();
-    PostModal();
-    if (ok && m_pCallerFont) *m_pCallerFont = m_lf;
-    m_nModalResult = ok ? IDOK : IDCANCEL;
-    return m_nModalResult;
+    const INT_PTR result = RunSystemDialog(m_cf.hwndOwner, m_cf.lCustData, [this] { return ::ChooseFontW(&m_cf); });
+    if (result == IDOK && m_pCallerFont) *m_pCallerFont = m_lf;
+    return result;
 }

@@ -18,6 +18,29 @@ public:
     explicit CCommonDialog(CWnd* pParentWnd) { m_pParentWnd = pParentWnd; }
     void OnOK() override;
     void OnCancel() override;
+
+protected:
+    // Runs the system function show(): the owner and this object's address
+    // go into its structure first, and the object lets go of the dialog
+    // window afterwards; IDOK when show() said OK, else IDCANCEL.
+    template <typename Show>
+    INT_PTR RunSystemDialog(HWND& owner, LPARAM& custData, Show show)
+    {
+        owner = PreModal();
+        custData = (LPARAM)this;
+        m_bModal = TRUE;
+        const BOOL ok = show();
+        if (m_hWnd) UnsubclassWindow();  // only when the system kept the window
+        PostModal();
+        m_nModalResult = ok ? IDOK : IDCANCEL;
+        return m_nModalResult;
+    }
+    // The hooks' answer to WM_INITDIALOG: the dialog window becomes the
+    // object's window from here on.
+    static UINT_PTR AttachAtInit(CCommonDialog* pDlg, HWND hDlg)
+    {
+        return pDlg && pDlg->SubclassWindow(hDlg) ? pDlg->OnInitDialog() : 0;
+    }
 };
 
 class CFileDialog : public CCommonDialog {

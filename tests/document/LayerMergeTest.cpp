@@ -5,14 +5,6 @@
 
 namespace {
 
-CDibImage Solid(DWORD w, DWORD h, BYTE r, BYTE g, BYTE b)
-{
-    CDibImage img(w, h, 24);
-    for (LONG y = 0; y < LONG(h); y++)
-        for (LONG x = 0; x < LONG(w); x++) img.SetPixelColor(x, y, RGBQUAD{b, g, r, 0});
-    return img;
-}
-
 // A grey background and three red squares, the middle one unselected.
 class MergeStack : public ::testing::Test {
 protected:

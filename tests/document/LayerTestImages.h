@@ -23,6 +23,15 @@ inline CDibImage Pattern(DWORD w, DWORD h, int seed = 0, int alpha = -1)
     return img;
 }
 
+// A w x h 24-bit picture of one colour.
+inline CDibImage Solid(DWORD w, DWORD h, BYTE r, BYTE g, BYTE b)
+{
+    CDibImage img(w, h, 24);
+    for (LONG y = 0; y < LONG(h); y++)
+        for (LONG x = 0; x < LONG(w); x++) img.SetPixelColor(x, y, RGBQUAD{b, g, r, 0});
+    return img;
+}
+
 // Everything undo and redo must bring back: per layer its identity, source
 // pixels and alpha, opacities, matrix and visibility, in order; the canvas.
 struct LayerSnap {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 using namespace effecttest;
 
@@ -29,41 +30,52 @@ struct Offset {
 };
 const Offset kOffsets[] = {{0, 0}, {5, 3}, {-10, -4}, {30, 20}, {-7, 12}, {200, 0}, {0, -100}};
 
+struct PlacedPicture {
+    Kind kind;
+    DWORD w, h;
+    uint32_t seed;
+};
+
+using FastComposite = EffectResult (CEffectProcessor::*)(const CDibImage*, const CDibImage*, CDibImage*, LONG, LONG);
+using PlainComposite = void (*)(const CDibImage&, const CDibImage&, CDibImage&, LONG, LONG);
+
+// The composite of the placed picture onto the base against its plain
+// version, with and without alpha planes on either, at every offset; with
+// inPlace also written over the base itself.
+void CompareEveryPlaneCombination(FastComposite fast, PlainComposite plain, const PlacedPicture& placed,
+                                  const PlacedPicture& base, bool inPlace)
+{
+    for (bool placedAlpha : {false, true})
+        for (bool baseAlpha : {false, true})
+            for (const Offset& o : kOffsets) {
+                SCOPED_TRACE(std::to_string(placedAlpha) + std::to_string(baseAlpha) + " at " +
+                             std::to_string(o.x) + "," + std::to_string(o.y));
+                auto make = [](const PlacedPicture& p, bool alpha) {
+                    return alpha ? WithAlpha(p.kind, p.w, p.h, p.seed) : MakePicture(p.kind, p.w, p.h, p.seed);
+                };
+                auto top = make(placed, placedAlpha), bottom = make(base, baseAlpha);
+                CDibImage fastOut, plainOut;
+                CEffectProcessor proc;
+                ASSERT_TRUE((proc.*fast)(top.get(), bottom.get(), &fastOut, o.x, o.y));
+                plain(*top, *bottom, plainOut, o.x, o.y);
+                EXPECT_EQ(ColourDifference(fastOut, plainOut), "");
+                if (!inPlace) continue;
+                CDibImage sameAsBase(*bottom);
+                ASSERT_TRUE((proc.*fast)(top.get(), &sameAsBase, &sameAsBase, o.x, o.y));
+                EXPECT_EQ(ColourDifference(sameAsBase, plainOut), "") << "in place";
+            }
+}
+
 TEST(AlphaCompositeAt, MatchesPlainVersionForEveryPlaneCombination)
 {
-    for (bool topAlpha : {false, true})
-        for (bool bottomAlpha : {false, true})
-            for (const Offset& o : kOffsets) {
-                SCOPED_TRACE(std::to_string(topAlpha) + std::to_string(bottomAlpha) + " at " + std::to_string(o.x) +
-                             "," + std::to_string(o.y));
-                auto top = topAlpha ? WithAlpha(Kind::Noise, 23, 17, 1) : MakePicture(Kind::Noise, 23, 17, 1);
-                auto bottom = bottomAlpha ? WithAlpha(Kind::Photo, 41, 29, 2) : MakePicture(Kind::Photo, 41, 29, 2);
-                CDibImage fast, plain;
-                CEffectProcessor proc;
-                ASSERT_TRUE(proc.AlphaCompositeAt(top.get(), bottom.get(), &fast, o.x, o.y));
-                ref::AlphaCompositeAt(*top, *bottom, plain, o.x, o.y);
-                EXPECT_EQ(ColourDifference(fast, plain), "");
-                CDibImage inPlace(*bottom);
-                ASSERT_TRUE(proc.AlphaCompositeAt(top.get(), &inPlace, &inPlace, o.x, o.y));
-                EXPECT_EQ(ColourDifference(inPlace, plain), "") << "in place";
-            }
+    CompareEveryPlaneCombination(&CEffectProcessor::AlphaCompositeAt, &ref::AlphaCompositeAt,
+                                 {Kind::Noise, 23, 17, 1}, {Kind::Photo, 41, 29, 2}, true);
 }
 
 TEST(CompositeBehindAt, MatchesPlainVersionForEveryPlaneCombination)
 {
-    for (bool frontAlpha : {false, true})
-        for (bool backAlpha : {false, true})
-            for (const Offset& o : kOffsets) {
-                SCOPED_TRACE(std::to_string(frontAlpha) + std::to_string(backAlpha) + " at " + std::to_string(o.x) +
-                             "," + std::to_string(o.y));
-                auto front = frontAlpha ? WithAlpha(Kind::Photo, 41, 29, 3) : MakePicture(Kind::Photo, 41, 29, 3);
-                auto back = backAlpha ? WithAlpha(Kind::Noise, 23, 17, 4) : MakePicture(Kind::Noise, 23, 17, 4);
-                CDibImage fast, plain;
-                CEffectProcessor proc;
-                ASSERT_TRUE(proc.CompositeBehindAt(front.get(), back.get(), &fast, o.x, o.y));
-                ref::CompositeBehindAt(*front, *back, plain, o.x, o.y);
-                EXPECT_EQ(ColourDifference(fast, plain), "");
-            }
+    CompareEveryPlaneCombination(&CEffectProcessor::CompositeBehindAt, &ref::CompositeBehindAt,
+                                 {Kind::Photo, 41, 29, 3}, {Kind::Noise, 23, 17, 4}, false);
 }
 
 TEST(AlphaCompositeAt, PartialAlphasCombine)

@@ -11,14 +11,6 @@ namespace {
 using testsupport::GdiCanvas;
 using testsupport::GdiObjectCount;
 
-CDibImage Solid(DWORD w, DWORD h, BYTE r, BYTE g, BYTE b)
-{
-    CDibImage img(w, h, 24);
-    for (LONG y = 0; y < LONG(h); y++)
-        for (LONG x = 0; x < LONG(w); x++) img.SetPixelColor(x, y, RGBQUAD{b, g, r, 0});
-    return img;
-}
-
 class LayerDraw : public ::testing::Test {
 protected:
     void SetUp() override
