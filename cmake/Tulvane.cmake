@@ -36,7 +36,7 @@ function(tulvane_test_program name)
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     # A test program runs for seconds; one that hangs (a window left waiting
     # for input) fails after ten minutes instead of holding the run.
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;TULVANE_PROGRAM_FOLDER=${TULVANE_PROGRAM_DIR}"
                                             TIMEOUT 600)
 endfunction()
 

@@ -1,14 +1,60 @@
 // Resource ids of the program's own resources (menus, accelerators, icons,
-// dialog templates, bitmaps, strings), shared by the resource scripts and
-// the code.
+// dialog templates, bitmaps, cursors, strings), shared by the resource
+// script and the code. The document's command ids are in
+// document/win/DemoDocCommandIds.h; the framework's standard ones (open,
+// save as, print, about, exit) in framework/win/AfxFrameWnd.h; paste is 57637.
 #pragma once
 
 // Main frame: menu, accelerators, icon and title string.
 #define IDR_MAINFRAME 106
-// The photo document type: shared menu, icon and document strings.
+// The photo document type: shared menu, accelerators, icon and document strings.
 #define IDR_DEMOTYPE 107
 // The empty child template of the docking bars and the panel host in them.
 #define IDD_DLGBAR 351
 #define IDD_PANELHOST 344
 // The scroll-bar skin of the panel host.
 #define IDB_SCROLLSKIN 352
+
+// The About box and its controls.
+#define IDD_ABOUTBOX 100
+#define IDC_ABOUT_VERSION 1111
+#define IDC_ABOUT_PRODUCT_LINK 1065
+#define IDC_ABOUT_MAKER_LINK 1066
+// The splash window; the code creates its browser control (1716) itself.
+#define IDD_SPLASH 438
+#define IDC_SPLASH_BROWSER 1716
+
+// The view: the checkerboard behind transparent pixels and the tracker
+// cursors it puts in the shared tracker table.
+#define IDB_VIEWPATTERN 196
+#define IDC_TRACKER_MOVE 159
+#define IDC_TRACKER_SCALE 160
+#define IDC_TRACKER_ROTATE 161
+#define IDC_TRACKER_SHEAR_H 162
+#define IDC_TRACKER_SHEAR_V 163
+
+// Commands of the application object.
+#define ID_FILE_CLOSE_ALL 32789
+#define ID_FILE_DOWNLOAD 32830
+// Commands of the main frame: full screen, bars and pages, image windows.
+#define ID_VIEW_FULLSCREEN 32837
+#define ID_VIEW_LEFT_BAR 32992
+#define ID_VIEW_INFO_PAGE 32993
+#define ID_VIEW_LAYER_PAGE 33077
+#define ID_VIEW_PHOTO_POOL 32994
+#define ID_VIEW_FILE_INFO 33049
+#define ID_VIEW_NAVIGATOR 33050
+#define ID_WINDOW_MAXIMIZE 33078
+#define ID_WINDOW_MINIMIZE_ALL 33052
+#define ID_WINDOW_RESTORE_ALL 33047
+// Commands of the main frame that bring pictures in as new documents.
+#define ID_TWAIN_SELECT_SOURCE 32815
+#define ID_TWAIN_ACQUIRE 32816
+#define ID_SCREEN_CAPTURE 32787
+#define ID_NEW_COLLAGE_BOARD 33079
+#define ID_GIF_ANIMATION 32829
+// The main frame's version check, support page and quick guide, for the
+// menu without a document (the document has its own three).
+#define ID_FRAME_VERSION_CHECK 32915
+#define ID_FRAME_SUPPORT_PAGE 32919
+#define ID_FRAME_QUICK_GUIDE 32923

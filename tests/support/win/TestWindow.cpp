@@ -89,13 +89,21 @@ bool PumpUntil(const std::function<bool()>& pred, int maxRounds)
 
 Capture CaptureClient(HWND wnd)
 {
-    Capture cap;
     RECT rc;
     GetClientRect(wnd, &rc);
-    cap.width = rc.right - rc.left;
-    cap.height = rc.bottom - rc.top;
-    if (cap.width <= 0 || cap.height <= 0)
+    HDC wndDC = GetDC(wnd);
+    Capture cap = CaptureDC(wndDC, 0, 0, rc.right - rc.left, rc.bottom - rc.top);
+    ReleaseDC(wnd, wndDC);
+    return cap;
+}
+
+Capture CaptureDC(HDC dc, int x, int y, int width, int height)
+{
+    Capture cap;
+    if (width <= 0 || height <= 0)
         return cap;
+    cap.width = width;
+    cap.height = height;
 
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -105,19 +113,17 @@ Capture CaptureClient(HWND wnd)
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
 
-    HDC wndDC = GetDC(wnd);
-    HDC memDC = CreateCompatibleDC(wndDC);
+    HDC memDC = CreateCompatibleDC(dc);
     void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(wndDC, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(memDC, dib);
-    BitBlt(memDC, 0, 0, cap.width, cap.height, wndDC, 0, 0, SRCCOPY);
+    BitBlt(memDC, 0, 0, cap.width, cap.height, dc, x, y, SRCCOPY);
     GdiFlush();
     const uint32_t* px = static_cast<const uint32_t*>(bits);
     cap.pixels.assign(px, px + size_t(cap.width) * cap.height);
     SelectObject(memDC, old);
     DeleteObject(dib);
     DeleteDC(memDC);
-    ReleaseDC(wnd, wndDC);
     return cap;
 }
 

@@ -32,6 +32,8 @@ void PumpPending();
 
 // Copies the client area of a window into memory through a memory DC.
 Capture CaptureClient(HWND wnd);
+// Copies a width x height area of a device context, from (x, y), into memory.
+Capture CaptureDC(HDC dc, int x, int y, int width, int height);
 
 // A plain top-level window of a private class whose WM_PAINT calls a test's
 // painter; destroyed with the object.

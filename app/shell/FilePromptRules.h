@@ -1,0 +1,33 @@
+// The rules of the open and save prompts that need no window: the proposed
+// format, the filter row it starts on, the default extension, how the
+// proposed path is split for the save prompt and the extension the chosen
+// format gives the chosen name.
+#pragma once
+
+#include "framework/Afx.h"
+
+// The format a prompt proposes: JPEG without a caller's type, BMP for 0
+// (detect), else the caller's.
+int ProposedPromptType(const int* type);
+
+// The 1-based filter row the prompt starts on: the type's row among the
+// readable (open) or writable (save) rows, or the first row.
+int InitialFilterIndex(int type, BOOL open);
+
+// The three letters of the type's first pattern ("jpg" for "*.jpg;*.jpeg");
+// "" for a type outside the table.
+CString PromptDefaultExtension(int type);
+
+// The save prompt's start: the folder before the path's last backslash and
+// the name after it without its extension; both empty for a path without a
+// backslash.
+void SplitProposedPath(const CString& path, CString& folder, CString& name);
+
+// ".png" for 4 and so on for every writable format id; "" for any other
+// (the first row's -1 among them).
+CString TypeExtension(int type);
+
+// The chosen path with its name's extension (from the last dot after the
+// last backslash) replaced by the type's; a type without an extension leaves
+// the name bare.
+CString ApplyTypeExtension(const CString& path, int type);

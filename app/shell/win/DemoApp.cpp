@@ -1,0 +1,250 @@
+#include "DemoApp.h"
+
+#include "AboutDlg.h"
+#include "ChildFrame.h"
+#include "DemoView.h"
+#include "MainFrame.h"
+#include "app/AppFolder.h"
+#include "app/DocTypeTable.h"
+#include "app/shell/FilePromptRules.h"
+#include "app/win/LangText.h"
+#include "app/win/WindowsFolders.h"
+#include "document/win/DemoDoc.h"
+#include "res/resource.h"
+
+#include <gdiplus.h>
+
+#include <vector>
+
+namespace {
+
+const wchar_t kMutexName[] = L"Tulvane";
+
+// The common dialog's NUL-separated filter as the framework's "|" pairs.
+CString PipeSeparated(const CString& filter)
+{
+    CString out = filter;
+    for (int i = 0; i < out.GetLength(); ++i)
+        if (out.GetAt(i) == L'\0') out.SetAt(i, L'|');
+    return out;
+}
+
+CString FolderOf(const CString& path)
+{
+    const int slash = path.ReverseFind(L'\\');
+    return slash < 0 ? CString() : path.Left(slash);
+}
+
+CString ModuleFolder()
+{
+    wchar_t path[MAX_PATH] = {0};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return FolderOf(path);
+}
+
+CString SystemWindowsFolder()
+{
+    wchar_t path[MAX_PATH] = {0};
+    ::GetWindowsDirectoryW(path, MAX_PATH);
+    return path;
+}
+
+// Maximised unless the starter asked for a minimised or hidden window.
+int StartShowCommand(int requested)
+{
+    switch (requested) {
+    case SW_HIDE:
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+        return requested;
+    default:
+        return SW_SHOWMAXIMIZED;
+    }
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDemoApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_FILE_CLOSE_ALL, OnCloseAll)
+    ON_COMMAND(ID_FILE_NEW, OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+END_MESSAGE_MAP()
+
+CDemoApp::CDemoApp() : CWinApp(L"Tulvane")
+{
+    m_nNewPictureCount = 1;
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
+}
+
+CDemoApp::~CDemoApp()
+{
+    if (m_gdiplusToken) Gdiplus::GdiplusShutdown(m_gdiplusToken);
+}
+
+BOOL CDemoApp::StartSession()
+{
+    g_strAppFolder = ModuleFolder();
+    g_strWindowsFolder = SystemWindowsFolder();
+    ReadSettings(SettingsFilePath(UserFolder()), m_settings);
+    g_dialogText.SetFile(g_strAppFolder + L"\\FRAME.ini");
+    g_dialogText.SetSection(L"HEAD");
+    g_messageText.SetFile(g_strAppFolder + L"\\LANG.ini");
+    g_messageText.SetSection(L"TULVANE");
+    if (!m_instance.Claim(kMutexName)) {
+        MessageBox(g_messageText.GetText(L"DemoApp2"), MB_OK | MB_ICONINFORMATION);
+        return FALSE;
+    }
+    SetAppShell(this);
+    m_bSessionStarted = TRUE;
+    return TRUE;
+}
+
+void CDemoApp::PrepareSystem()
+{
+    RecordInstallation(g_strAppFolder);
+    const CString user = UserFolder();
+    PrepareUserFolder(user);
+    SeedGradientPresets(user, g_strAppFolder);
+    if (!m_pDocTemplate) {
+        m_pDocTemplate = new CMultiDocTemplate(IDR_DEMOTYPE, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CChildFrame),
+                                               RUNTIME_CLASS(CDemoView));
+        AddDocTemplate(m_pDocTemplate);
+    }
+}
+
+BOOL CDemoApp::InitInstance()
+{
+    CCommandLineInfo scratch;
+    ParseCommandLine(scratch);
+    Enable3dControls();
+    AfxOleInit();
+    AfxEnableControlContainer();
+    if (!StartSession()) return FALSE;
+    LoadStdProfileSettings(9);
+    PrepareSystem();
+
+    CMainFrame* frame = new CMainFrame(ShowsSplash());
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return FALSE;
+    m_pMainWnd = frame;
+    // Nothing is opened by the framework's own command-line processing: no
+    // empty document at start, and the files are opened below.
+    frame->ShowWindow(StartShowCommand(m_nCmdShow));
+    frame->UpdateWindow();
+    frame->DragAcceptFiles();
+    for (const CString& file : SplitCommandLineFiles(m_lpCmdLine)) OpenDocumentFile(file);
+    return TRUE;
+}
+
+int CDemoApp::ExitInstance()
+{
+    // Only the instance that ran writes: a refused second start leaves the
+    // first one's settings alone.
+    if (m_bSessionStarted) {
+        const CString user = UserFolder();
+        WriteSettings(SettingsFilePath(user), m_settings);
+        if (IsFolder(user)) ::RemoveDirectoryW(user);  // only when empty
+    }
+    SetAppShell(nullptr);
+    return CWinApp::ExitInstance();
+}
+
+BOOL CDemoApp::RunFilePrompt(FilePromptRun& run)
+{
+    const DWORD flags = run.flags | (run.multiSelect ? OFN_ALLOWMULTISELECT : 0);
+    CFileDialog dlg(run.open, run.defaultExtension.IsEmpty() ? nullptr : LPCTSTR(run.defaultExtension), run.name, flags,
+                    run.filter, AfxGetMainWnd());
+    dlg.m_ofn.lpstrTitle = run.title.IsEmpty() ? nullptr : LPCTSTR(run.title);
+    dlg.m_ofn.nFilterIndex = DWORD(run.filterIndex);
+    if (!run.initialFolder.IsEmpty()) dlg.m_ofn.lpstrInitialDir = run.initialFolder;
+    if (dlg.DoModal() != IDOK) return FALSE;
+    run.filterIndex = int(dlg.m_ofn.nFilterIndex);
+    run.chosen.clear();
+    for (POSITION pos = dlg.GetStartPosition(); pos;) run.chosen.push_back(dlg.GetNextPathName(pos));
+    if (run.chosen.empty()) return FALSE;
+    run.name = run.chosen.front();
+    return TRUE;
+}
+
+BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* type)
+{
+    const int proposed = ProposedPromptType(type);
+    FilePromptRun run;
+    run.open = open;
+    run.filter = PipeSeparated(BuildFileFilter(open));
+    run.filterIndex = InitialFilterIndex(proposed, open);
+    run.defaultExtension = PromptDefaultExtension(proposed);
+    if (open) {
+        run.title = g_messageText.GetText(L"DemoApp10");
+        run.flags = flags | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+        if (!m_bPromptConfirmed) run.initialFolder = g_strAppFolder;
+        if (!RunFilePrompt(run)) return FALSE;
+        name = run.name;
+        if (type) {
+            *type = FilterIndexToType(run.filterIndex - 1, TRUE);
+            m_bPromptConfirmed = TRUE;
+        }
+        return TRUE;
+    }
+
+    run.title = g_messageText.GetText(L"DemoApp11");
+    // The overwrite question is asked here about the name the file will
+    // really get, after the chosen format has set its extension; the system
+    // would ask about the typed name.
+    run.flags = (flags | OFN_HIDEREADONLY) & ~DWORD(OFN_OVERWRITEPROMPT);
+    SplitProposedPath(name, run.initialFolder, run.name);
+    for (;;) {
+        if (!RunFilePrompt(run)) return FALSE;
+        CString chosen = run.name;
+        int chosenType = proposed;
+        if (type) {
+            chosenType = FilterIndexToType(run.filterIndex - 1, FALSE);
+            chosen = ApplyTypeExtension(chosen, chosenType);
+        }
+        CString question;
+        question.Format(g_messageText.GetText(L"DemoApp12"), chosen);
+        if (!IsFile(chosen) || MessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES) {
+            name = chosen;
+            if (type) *type = chosenType;
+            m_bPromptConfirmed = TRUE;
+            return TRUE;
+        }
+        SplitProposedPath(chosen, run.initialFolder, run.name);
+    }
+}
+
+void CDemoApp::OnAppAbout()
+{
+    CAboutDlg dlg;
+    dlg.DoModal();
+}
+
+void CDemoApp::OnFileOpen()
+{
+    FilePromptRun run;
+    run.open = TRUE;
+    run.multiSelect = TRUE;
+    run.title = g_messageText.GetText(L"DemoApp9");
+    run.filter = PipeSeparated(BuildFileFilter(TRUE));
+    run.flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+    if (GetOpenDocumentCount() > 0) {
+        CFrameWnd* frame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+        CDemoDoc* doc = frame ? DYNAMIC_DOWNCAST(CDemoDoc, frame->GetActiveDocument()) : nullptr;
+        if (doc && !doc->m_strSourcePath.IsEmpty()) run.initialFolder = FolderOf(doc->m_strSourcePath);
+    }
+    if (!RunFilePrompt(run)) return;
+    for (const CString& path : run.chosen) OpenDocumentFile(path);
+}
+
+void CDemoApp::OnCloseAll()
+{
+    // Collected first: each close takes its document out of the list.
+    std::vector<CDocument*> docs;
+    for (POSITION t = GetFirstDocTemplatePosition(); t;) {
+        CDocTemplate* docTemplate = GetNextDocTemplate(t);
+        for (POSITION d = docTemplate->GetFirstDocPosition(); d;) docs.push_back(docTemplate->GetNextDoc(d));
+    }
+    for (CDocument* doc : docs) doc->OnCloseDocument();
+}

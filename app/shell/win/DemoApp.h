@@ -1,0 +1,70 @@
+// CDemoApp: the program's one application object. It starts GDI+, reads the
+// per-user settings, points the text tables at their files, refuses a second
+// instance, records the program in the registry, prepares the per-user
+// folder, registers the photo document template, creates the main window and
+// opens the files of the command line; at exit it writes the settings back.
+// It is also the shell the document asks for prompts and message boxes.
+#pragma once
+
+#include "app/shell/AppSettings.h"
+#include "app/shell/win/AppStartup.h"
+#include "document/win/DemoDocShell.h"
+#include "framework/win/AfxWin.h"
+
+#include <vector>
+
+// One run of the open or save prompt: what it starts with, what was chosen.
+struct FilePromptRun {
+    BOOL open = TRUE;
+    BOOL multiSelect = FALSE;
+    CString title;
+    CString filter;         // "text|pattern|" pairs
+    CString initialFolder;  // "" for the system's choice
+    CString name;           // in: the proposed name; out: the chosen path
+    CString defaultExtension;
+    DWORD flags = 0;
+    int filterIndex = 1;  // 1-based, in and out
+    std::vector<CString> chosen;  // every chosen path, in the prompt's order
+};
+
+class CDemoApp : public CWinApp, public CAppShell {
+public:
+    CDemoApp();
+    ~CDemoApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    // CAppShell
+    BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type) override;
+
+    const CAppSettings& Settings() const { return m_settings; }
+    CAppSettings& Settings() { return m_settings; }
+    CMultiDocTemplate* DocTemplate() const { return m_pDocTemplate; }
+
+    afx_msg void OnAppAbout();
+    afx_msg void OnFileOpen();
+    afx_msg void OnCloseAll();
+
+protected:
+    // Runs the system's prompt; TRUE on OK with run.name and run.chosen
+    // filled. Tests answer in its place.
+    virtual BOOL RunFilePrompt(FilePromptRun& run);
+    // Whether the main window is created with its splash.
+    virtual BOOL ShowsSplash() const { return TRUE; }
+
+    // Start-up up to the main window: folders, settings, texts and the
+    // single instance; FALSE when another instance runs (the user was told).
+    BOOL StartSession();
+    // The recorded program, the per-user folder and the document template.
+    void PrepareSystem();
+
+    CMultiDocTemplate* m_pDocTemplate = nullptr;
+    ULONG_PTR m_gdiplusToken = 0;
+    CAppSettings m_settings;
+    CSingleInstance m_instance;
+    BOOL m_bSessionStarted = FALSE;
+    BOOL m_bPromptConfirmed = FALSE;
+
+    DECLARE_MESSAGE_MAP()
+};

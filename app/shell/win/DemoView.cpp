@@ -1,0 +1,362 @@
+#include "DemoView.h"
+
+#include "MainFrame.h"
+#include "app/AppFolder.h"
+#include "app/shell/ViewGeometry.h"
+#include "document/ImageCache.h"
+#include "document/Layer.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "document/win/DemoDocFrameLink.h"
+#include "document/win/DrawImage.h"
+#include "imagelib/DibImage.h"
+#include "res/resource.h"
+#include "skin/win/BufferDC.h"
+
+#include <gdiplus.h>
+
+namespace {
+
+// Change codes the view sends.
+const int kChangeActiveDoc = 0x2;
+const int kChangeZoom = 0x20;
+const int kChangeVisibleArea = 0x40;
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const wchar_t kOutsideTexture[] = L"\\data\\images\\dark.png";
+// The zoom text: its face, size, and distance above the window's bottom.
+const wchar_t kZoomFace[] = L"Arial Black";
+const float kZoomTextSize = 32.0f;
+const int kZoomTextRise = 60;
+
+CSize SizeOf(const RECT& r) { return CSize(r.right - r.left, r.bottom - r.top); }
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CDemoView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CDemoView, CScrollView)
+    ON_WM_SIZE()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_ERASEBKGND()
+    ON_MESSAGE(WM_FIT_NEW_PICTURE, OnFitNewPicture)
+    ON_MESSAGE(WM_PROGRESS, OnProgress)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
+END_MESSAGE_MAP()
+
+CDemoView::CDemoView()
+{
+    SetScrollSizes(MM_TEXT, CSize(0, 0));
+    if (m_patternBitmap.LoadBitmap(IDB_VIEWPATTERN)) m_patternBrush.CreatePatternBrush(&m_patternBitmap);
+}
+
+CDemoView::~CDemoView() { g_imageCache.Trim(); }
+
+BOOL CDemoView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
+
+// ---- painting
+
+void CDemoView::OnDraw(CDC* pDC)
+{
+    if (!m_hWnd) return;
+    if (pDC->IsPrinting()) {
+        PrintPicture(*pDC);
+        return;
+    }
+    CDemoDoc* doc = GetDocument();
+    CRect client;
+    GetClientRect(&client);
+    CRect visible = client;
+    visible.OffsetRect(GetScrollPosition());
+    {
+        CBufferDC buffer(pDC, visible);
+        if (m_patternBrush.m_hObject)
+            buffer.FillRect(&visible, &m_patternBrush);
+        else
+            buffer.FillSolidRect(&visible, kWhite);
+        if (doc) {
+            CLayerStack& layers = doc->m_layers;
+            RECT display;
+            layers.GetDisplayRect(&display);
+            const POINT origin = CanvasOrigin(visible, display);
+            layers.SetCanvasOrigin(origin.x, origin.y);
+            layers.DrawLayers(&buffer);
+            layers.GetDisplayRect(&display);
+            DrawOutside(buffer, visible, display);
+        }
+    }
+    DrawZoomText(*pDC, client, doc ? doc->m_layers.GetZoom() : 1.0f);
+    NotifyFrame(kChangeVisibleArea);
+}
+
+void CDemoView::DrawOutside(CDC& dc, const RECT& visible, const RECT& picture)
+{
+    const CString path = g_strAppFolder + kOutsideTexture;
+    CDibImage* texture = g_imageCache.Get(path);
+    if (!texture) return;
+    if (texture->IsValid())
+        for (const RECT& band : OutsideBands(picture, visible)) DrawImageInRect(dc.GetSafeHdc(), texture, band, kDrawStretch);
+    g_imageCache.Release(path);
+}
+
+void CDemoView::DrawZoomText(CDC& dc, const CRect& client, float zoom)
+{
+    using namespace Gdiplus;
+    // In client coordinates: the text stays at the window's lower left
+    // whatever the scroll position.
+    const int saved = ::SaveDC(dc.GetSafeHdc());
+    ::SetViewportOrgEx(dc.GetSafeHdc(), 0, 0, nullptr);
+    {
+        Graphics graphics(dc.GetSafeHdc());
+        graphics.SetSmoothingMode(SmoothingModeHighQuality);
+        graphics.SetInterpolationMode(InterpolationModeHighQualityBicubic);
+        graphics.SetPixelOffsetMode(PixelOffsetModeHighQuality);
+        graphics.SetTextRenderingHint(TextRenderingHintAntiAlias);
+        FontFamily face(kZoomFace);
+        const FontFamily* family = face.IsAvailable() ? &face : FontFamily::GenericSansSerif();
+        Font font(family, kZoomTextSize, FontStyleRegular, UnitPixel);
+        const CString text = ZoomPercentText(zoom);
+        const PointF at(REAL(client.left), REAL(client.bottom - kZoomTextRise));
+        SolidBrush brush(Color(0x80, 0, 0, 0));
+        graphics.DrawString(text, text.GetLength(), &font, PointF(at.X + 2, at.Y + 2), &brush);
+        brush.SetColor(Color(0x80, 0xFF, 0xFF, 0xFF));
+        graphics.DrawString(text, text.GetLength(), &font, at, &brush);
+        graphics.Flush(FlushIntentionSync);
+    }
+    ::RestoreDC(dc.GetSafeHdc(), saved);
+}
+
+// The picture alone, as large as the page allows.
+void CDemoView::PrintPicture(CDC& dc)
+{
+    CDemoDoc* doc = GetDocument();
+    if (!doc || !doc->GetBackgroundImage()) return;
+    CDibImage picture;
+    if (!doc->m_layers.Flatten(&picture, TRUE)) return;
+    const RECT page = {0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
+    const SIZE size = {LONG(picture.GetWidth()), LONG(picture.GetHeight())};
+    DrawImageStretch(dc.GetSafeHdc(), &picture, FitToPage(size, page));
+}
+
+BOOL CDemoView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    pInfo->SetMaxPage(1);
+    return DoPreparePrinting(pInfo);
+}
+
+BOOL CDemoView::OnEraseBkgnd(CDC*) { return TRUE; }
+
+// ---- document changes
+
+void CDemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    CDemoDoc* doc = GetDocument();
+    switch (lHint) {
+    case kHintNewPicture:
+        FitNewImage();
+        break;
+    case kHintFitFrame:
+        FitFrameToImage();
+        break;
+    case kHintPanel:
+        break;  // effect panels are shown by the panel host
+    default:
+        if (doc && doc->GetBackgroundImage()) {
+            if (doc->m_bStretchMode) {
+                SetScrollSizes(MM_TEXT, CSize(0, 0));
+            } else {
+                RECT display;
+                doc->m_layers.GetDisplayRect(&display);
+                if (SizeOf(display) != GetTotalSize()) {
+                    SetScrollSizes(MM_TEXT, SizeOf(display));
+                    CenterCanvas();
+                    NotifyFrame(kChangeVisibleArea);
+                }
+            }
+        }
+        Invalidate(FALSE);
+    }
+    CScrollView::OnUpdate(pSender, lHint, pHint);
+}
+
+void CDemoView::CenterCanvas()
+{
+    CDemoDoc* doc = GetDocument();
+    if (!m_hWnd || !doc) return;
+    RECT visible, display;
+    GetVisibleRect(&visible);
+    doc->m_layers.GetDisplayRect(&display);
+    const POINT origin = CanvasOrigin(visible, display);
+    doc->m_layers.SetCanvasOrigin(origin.x, origin.y);
+}
+
+void CDemoView::FitNewImage()
+{
+    CDemoDoc* doc = GetDocument();
+    if (!doc || !doc->GetBackgroundImage()) return;
+    FitPicture(FALSE, TRUE);
+    Invalidate(FALSE);
+    doc->NotifyFrame(kChangeActiveDoc);
+}
+
+void CDemoView::FitFrameToImage()
+{
+    CDemoDoc* doc = GetDocument();
+    if (!doc || !doc->GetBackgroundImage()) return;
+    FitPicture(TRUE, FALSE);
+    CenterCanvas();
+}
+
+void CDemoView::FitPicture(BOOL alwaysZoom, BOOL keepPosition)
+{
+    CLayerStack& layers = GetDocument()->m_layers;
+    const CPoint oldPos = GetScrollPosition();
+    const CSize oldRange = GetTotalSize();
+    CMainFrame* frame = DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd());
+    if (alwaysZoom || layers.GetZoom() == 1.0f) {
+        const CSize area = frame ? frame->GetImageAreaSize() : CSize(0, 0);
+        RECT canvas;
+        layers.GetCanvasRect(&canvas);
+        const CSize size = SizeOf(canvas);
+        layers.SetZoom(FitZoom(size.cx, size.cy, FitLimit(area.cx, area.cy)));
+    }
+    RECT display;
+    layers.GetDisplayRect(&display);
+    const CSize range = SizeOf(display);
+    SetScrollSizes(MM_TEXT, range);
+    if (!keepPosition) {
+        ScrollToPosition(CPoint(0, 0));
+    } else if (oldRange.cx > 0 && oldRange.cy > 0) {
+        CRect frameClient;
+        if (CFrameWnd* parent = GetParentFrame()) parent->GetClientRect(&frameClient);
+        ScrollToPosition(CPoint(RescaleScrollPos(oldPos.x, oldRange.cx, range.cx, frameClient.Width()),
+                                RescaleScrollPos(oldPos.y, oldRange.cy, range.cy, frameClient.Height())));
+    }
+    SizeFrameToPicture(range);
+}
+
+void CDemoView::SizeFrameToPicture(const CSize& display)
+{
+    CFrameWnd* frame = GetParentFrame();
+    CMainFrame* main = DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd());
+    if (!frame || frame->IsIconic() || frame->IsZoomed()) return;
+    CRect outer, inner;
+    frame->GetWindowRect(&outer);
+    frame->GetClientRect(&inner);
+    const CSize area = main ? CSize(main->m_nImageAreaWidth, main->m_nImageAreaHeight) : CSize(0, 0);
+    const SIZE size = FrameSizeForPicture(display, area, CSize(outer.Width() - inner.Width(), outer.Height() - inner.Height()));
+    frame->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+}
+
+// ---- what the bars read and set
+
+void CDemoView::GetVisibleRect(RECT* out) const
+{
+    *out = RECT{0, 0, 0, 0};
+    if (!m_hWnd) return;
+    CRect client;
+    GetClientRect(&client);
+    client.OffsetRect(GetScrollPosition());
+    *out = client;
+}
+
+void CDemoView::GetCanvasRect(RECT* out) const
+{
+    *out = RECT{0, 0, 0, 0};
+    if (CDemoDoc* doc = GetDocument()) doc->m_layers.GetDisplayRect(out);
+}
+
+void CDemoView::GetBackgroundRect(RECT* out) const
+{
+    *out = RECT{0, 0, 0, 0};
+    CDemoDoc* doc = GetDocument();
+    if (CLayer* background = doc ? doc->GetBackgroundLayer() : nullptr) background->GetBounds(out);
+}
+
+void CDemoView::SetZoom(float zoom)
+{
+    CDemoDoc* doc = GetDocument();
+    if (!doc) return;
+    doc->m_layers.SetZoom(zoom);
+    doc->UpdateAllViews(nullptr, kHintRedraw);
+}
+
+float CDemoView::GetZoom() const
+{
+    CDemoDoc* doc = GetDocument();
+    return doc ? doc->m_layers.GetZoom() : 1.0f;
+}
+
+CDibImage* CDemoView::GetImage() const
+{
+    CDemoDoc* doc = GetDocument();
+    return doc ? doc->GetBackgroundDisplayImage() : nullptr;
+}
+
+void CDemoView::SetScrollPosition(int bar, int pos, BOOL redraw)
+{
+    if (bar != SB_HORZ && bar != SB_VERT) return;
+    SetScrollPos(bar, pos, redraw);
+    if (redraw) Invalidate(FALSE);
+}
+
+void CDemoView::ShowLayerHighlight(BOOL on)
+{
+    on = on ? TRUE : FALSE;
+    if (on == m_bLayerHighlight) return;
+    m_bLayerHighlight = on;
+    Invalidate(FALSE);
+}
+
+void CDemoView::NotifyFrame(int code)
+{
+    CDemoDoc* doc = GetDocument();
+    CMainFrameLink* frame = GetMainFrameLink();
+    if (doc && frame) frame->BroadcastToBars(code, doc);
+}
+
+// ---- window messages
+
+void CDemoView::OnSize(UINT nType, int cx, int cy)
+{
+    CScrollView::OnSize(nType, cx, cy);
+    if (!m_hWnd) return;
+    Invalidate(FALSE);
+    NotifyFrame(kChangeZoom);
+}
+
+void CDemoView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    CScrollView::OnHScroll(nSBCode, nPos, pScrollBar);
+    NotifyFrame(kChangeVisibleArea);
+    Invalidate(FALSE);
+}
+
+void CDemoView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
+    NotifyFrame(kChangeVisibleArea);
+    Invalidate(FALSE);
+}
+
+BOOL CDemoView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    const BOOL result = CScrollView::OnMouseWheel(nFlags, zDelta, pt);
+    Invalidate(TRUE);
+    UpdateWindow();
+    return result;
+}
+
+LRESULT CDemoView::OnFitNewPicture(WPARAM, LPARAM)
+{
+    if (CDemoDoc* doc = GetDocument()) doc->UpdateAllViews(nullptr, kHintNewPicture);
+    return 0;
+}
+
+LRESULT CDemoView::OnProgress(WPARAM wParam, LPARAM)
+{
+    // 100 and above mean done: the display is hidden.
+    if (CMainFrame* frame = DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd())) frame->SetProgress(wParam < 100 ? int(wParam) : 0);
+    return 0;
+}

@@ -1,0 +1,29 @@
+# Host programs for the windows build. That build cross-compiles, so the
+# programs it runs while building (the skin generator and the text table
+# converter, skin/tools) are built from the same tree in a native
+# configuration of their own under host/. The sub-build is asked on every
+# build but, being incremental, only rebuilds what changed; its programs are
+# declared as its byproducts, so the steps that use them rerun only when a
+# program changed.
+include(ExternalProject)
+
+set(TULVANE_HOST_DIR ${CMAKE_BINARY_DIR}/host)
+set(TULVANE_SKINGEN ${TULVANE_HOST_DIR}/skin/tools/skingen)
+set(TULVANE_TEXTTOUTF16 ${TULVANE_HOST_DIR}/skin/tools/texttoutf16)
+
+set(host_args -DCMAKE_BUILD_TYPE=Release -DTULVANE_TESTS=OFF -DTULVANE_BENCH=OFF -DTULVANE_SANITIZE=OFF)
+foreach(var CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER)
+    if(${var})
+        list(APPEND host_args -D${var}=${${var}})
+    endif()
+endforeach()
+
+ExternalProject_Add(host_tools
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${TULVANE_HOST_DIR}
+    CMAKE_ARGS ${host_args}
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target skingen texttoutf16
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${TULVANE_SKINGEN} ${TULVANE_TEXTTOUTF16}
+    INSTALL_COMMAND ""
+    TEST_COMMAND "")

@@ -1,0 +1,34 @@
+// The looks of the skin pictures: each draws one frame of a picture row
+// (SkinTable.h) from the row's tone.
+#pragma once
+
+#include "SkinTable.h"
+
+namespace look {
+
+// Frames and dialogs
+void CaptionBackground(Canvas& c, const LookArgs& a);
+void CloseButton(Canvas& c, const LookArgs& a);
+void MaximizeButton(Canvas& c, const LookArgs& a);
+void MinimizeButton(Canvas& c, const LookArgs& a);
+void RestoreButton(Canvas& c, const LookArgs& a);
+void DialogBackground(Canvas& c, const LookArgs& a);
+void PushButton(Canvas& c, const LookArgs& a);
+
+// The view and the empty desk
+void DarkTexture(Canvas& c, const LookArgs& a);
+void Checkerboard(Canvas& c, const LookArgs& a);
+void OpenLogo(Canvas& c, const LookArgs& a);
+void OpenHint(Canvas& c, const LookArgs& a);
+void ScrollSkin(Canvas& c, const LookArgs& a);
+
+// Icons and cursors
+void ProgramIcon(Canvas& c, const LookArgs& a);
+void DocumentIcon(Canvas& c, const LookArgs& a);
+void MoveCursor(Canvas& c, const LookArgs& a);
+void ScaleCursor(Canvas& c, const LookArgs& a);
+void RotateCursor(Canvas& c, const LookArgs& a);
+void ShearHorizontalCursor(Canvas& c, const LookArgs& a);
+void ShearVerticalCursor(Canvas& c, const LookArgs& a);
+
+}  // namespace look

@@ -1,0 +1,106 @@
+#include "PictureWriter.h"
+
+#include "IconFile.h"
+
+#include "imagelib/DibImage.h"
+
+#include <cstdio>
+
+namespace {
+
+
+constexpr DWORD kBmpFormat = 1, kPngFormat = 4;
+
+struct Failure {
+    std::string text;
+};
+
+std::unique_ptr<CDibImage> Draw(const PictureRow& row, int width, int height)
+{
+    Canvas canvas(width, height);
+    const int frameWidth = width / row.frames;
+    for (int f = 0; f < row.frames; f++) {
+        canvas.SetFrame(f * frameWidth, 0, frameWidth, height);
+        row.look(canvas, LookArgs{f, frameWidth, height, row.cut, ToneOf(row.role)});
+    }
+    canvas.Whole();
+    auto image = std::make_unique<CDibImage>();
+    if (!canvas.ToImage(*image, row.format != Format::Bmp)) throw Failure{"cannot make the picture"};
+    return image;
+}
+
+void CheckRow(const PictureRow& row)
+{
+    if (row.width <= 0 || row.height <= 0 || row.frames <= 0 || row.width % row.frames != 0)
+        throw Failure{"the width must hold the frames in equal whole pixels"};
+    if (row.cut * 2 >= row.width / row.frames || row.cut * 2 >= row.height)
+        throw Failure{"the cut leaves no middle to stretch"};
+    if ((row.format == Format::Ico || row.format == Format::Cur) && (row.width != row.height || row.frames != 1))
+        throw Failure{"an icon or cursor is one square picture"};
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw Failure{"cannot create the file"};
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (std::fclose(f) != 0 || !written) throw Failure{"cannot write the file"};
+}
+
+void WriteIcon(const PictureRow& row, const std::string& path)
+{
+    std::vector<std::unique_ptr<CDibImage>> images;
+    std::vector<IconPicture> pictures;
+    if (row.format == Format::Cur) {
+        images.push_back(Draw(row, row.width, row.height));
+        pictures.push_back({images.back().get(), int(row.hotspot.x), int(row.hotspot.y)});
+    } else {
+        for (int size : kIconSizes) {
+            images.push_back(Draw(row, size, size));
+            pictures.push_back({images.back().get()});
+        }
+    }
+    std::vector<uint8_t> file;
+    std::string error;
+    if (!BuildIconFile(pictures, row.format == Format::Cur ? IconKind::Cursor : IconKind::Icon, file, error))
+        throw Failure{error};
+    WriteBytes(path, file);
+}
+
+void WritePicture(const PictureRow& row, const std::string& path)
+{
+    CheckRow(row);
+    if (row.format == Format::Ico || row.format == Format::Cur) {
+        WriteIcon(row, path);
+        return;
+    }
+    std::unique_ptr<CDibImage> image = Draw(row, row.width, row.height);
+    if (!image->Save(path.c_str(), row.format == Format::Bmp ? kBmpFormat : kPngFormat))
+        throw Failure{std::string("cannot save: ") + image->GetLastError()};
+}
+
+}  // namespace
+
+std::unique_ptr<CDibImage> DrawPicture(const PictureRow& row, int width, int height, std::string& error)
+{
+    try {
+        CheckRow(row);
+        return Draw(row, width, height);
+    } catch (const Failure& f) {
+        error = f.text;
+        return nullptr;
+    }
+}
+
+bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, std::vector<std::string>& errors)
+{
+    for (const PictureRow& row : PictureTable()) {
+        const std::string path = (row.folder == Folder::Images ? imagesFolder : resFolder) + "/" + row.name;
+        try {
+            WritePicture(row, path);
+        } catch (const Failure& f) {
+            errors.push_back(path + ": " + f.text);
+        }
+    }
+    return errors.empty();
+}

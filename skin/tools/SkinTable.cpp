@@ -1,0 +1,43 @@
+#include "SkinTable.h"
+
+#include "Looks.h"
+
+// One row a picture, each on one line: the build reads the folder and file
+// name of every row from this file to declare the generator's outputs.
+const std::vector<PictureRow>& PictureTable()
+{
+    using F = Folder;
+    using T = Format;
+    using R = Role;
+    static const std::vector<PictureRow> rows = {
+        // Frame captions, stretched over the caption: active and inactive.
+        {F::Images, "MainFrmTitleBGA.png", T::Png, 32, 24, 1, 0, R::CaptionActive, look::CaptionBackground, {}},
+        {F::Images, "MainFrmTitleBG.png", T::Png, 32, 24, 1, 0, R::CaptionInactive, look::CaptionBackground, {}},
+        {F::Images, "ChildFrmTitleBGA.png", T::Png, 32, 24, 1, 0, R::CaptionActive, look::CaptionBackground, {}},
+        {F::Images, "ChildFrmTitleBG.png", T::Png, 32, 24, 1, 0, R::CaptionInactive, look::CaptionBackground, {}},
+        // Caption buttons: normal, pressed, hover, disabled.
+        {F::Images, "Close.png", T::Png, 72, 16, 4, 0, R::CloseButton, look::CloseButton, {}},
+        {F::Images, "Maximize.png", T::Png, 72, 16, 4, 0, R::CaptionButton, look::MaximizeButton, {}},
+        {F::Images, "Minimize.png", T::Png, 72, 16, 4, 0, R::CaptionButton, look::MinimizeButton, {}},
+        {F::Images, "Restore.png", T::Png, 72, 16, 4, 0, R::CaptionButton, look::RestoreButton, {}},
+        // Dialog background, nine pieces cut 5 pixels from each edge.
+        {F::Images, "ZTDlgBG.png", T::Png, 409, 229, 1, 5, R::Surface, look::DialogBackground, {}},
+        // Dialog push button: normal, pressed, focused, hover, disabled; corner 5.
+        {F::Images, "DlgButtonBG.png", T::Png, 240, 24, 5, 5, R::Button, look::PushButton, {}},
+        // The view's surround and the empty desk's logo and one-time hint.
+        {F::Images, "dark.png", T::Png, 64, 64, 1, 0, R::Workspace, look::DarkTexture, {}},
+        {F::Images, "OpenImg.png", T::Png, 256, 256, 1, 0, R::Brand, look::OpenLogo, {}},
+        {F::Images, "OpenTip.png", T::Png, 180, 72, 1, 0, R::Brand, look::OpenHint, {}},
+        // Resources: icons 106 and 107, bitmaps 196 and 352, tracker cursors 159-163.
+        {F::Res, "Tulvane.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::ProgramIcon, {}},
+        {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},
+        {F::Res, "ViewPattern.bmp", T::Bmp, 16, 16, 1, 0, R::Checker, look::Checkerboard, {}},
+        {F::Res, "ScrollSkin.bmp", T::Bmp, 153, 51, 1, 3, R::ScrollBar, look::ScrollSkin, {}},
+        {F::Res, "Cursor159.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::MoveCursor, {16, 16}},
+        {F::Res, "Cursor160.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ScaleCursor, {16, 16}},
+        {F::Res, "Cursor161.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
+        {F::Res, "Cursor162.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearHorizontalCursor, {16, 16}},
+        {F::Res, "Cursor163.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearVerticalCursor, {16, 16}},
+    };
+    return rows;
+}

@@ -1,0 +1,51 @@
+// The table of every picture the skin generator draws: one row a picture
+// (where it goes, its file name and format, its size, its frames, its cut
+// size, its palette role and the look that draws each frame). Adding a
+// picture is adding a row.
+#pragma once
+
+#include "Canvas.h"
+#include "Palette.h"
+#include "Shapes.h"
+
+#include <vector>
+
+enum class Folder {
+    Images,  // the program folder's data\images
+    Res,     // inputs of the resource script
+};
+
+enum class Format {
+    Png,  // 24-bit with alpha
+    Bmp,  // 24-bit, no alpha
+    Ico,  // icon with the sizes kIconSizes
+    Cur,  // 32 x 32 cursor with a hotspot
+};
+
+constexpr int kIconSizes[] = {16, 32, 48};
+
+// What a look gets for one frame: the canvas is limited to the frame and its
+// coordinates start at the frame's top-left corner.
+struct LookArgs {
+    int frame;   // 0-based index in the strip
+    int width;   // of one frame
+    int height;
+    int cut;     // nine-piece corner or cap size that the drawing respects; 0 none
+    Tone tone;
+};
+
+using Look = void (*)(Canvas& canvas, const LookArgs& args);
+
+struct PictureRow {
+    Folder folder;
+    const char* name;
+    Format format;
+    int width, height;  // the whole picture (a strip: all frames); icons: the largest size
+    int frames;         // equal frames side by side
+    int cut;
+    Role role;
+    Look look;
+    Point hotspot;  // cursors only
+};
+
+const std::vector<PictureRow>& PictureTable();

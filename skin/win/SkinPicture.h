@@ -1,0 +1,10 @@
+// Skin pictures that a window loads once and owns: read from the program
+// folder's "\data\images\". A missing or unreadable file gives an empty
+// picture, which every painter draws as nothing.
+#pragma once
+
+#include "imagelib/DibImage.h"
+
+#include <memory>
+
+std::unique_ptr<CDibImage> LoadSkinPicture(const wchar_t* name);

@@ -1,0 +1,11 @@
+#include "ZTFrameLooks.h"
+
+namespace {
+constexpr COLORREF kActiveBorder = 0xE03990;
+constexpr COLORREF kInactiveBorder = 0xE973AE;
+}  // namespace
+
+const CaptionLook kMainFrameLook = {L"MainFrmTitleBGA.png", L"MainFrmTitleBG.png", kActiveBorder, kInactiveBorder,
+                                    CaptionAlign::Centred, false, true};
+const CaptionLook kChildFrameLook = {L"ChildFrmTitleBGA.png", L"ChildFrmTitleBG.png", kActiveBorder, kInactiveBorder,
+                                     CaptionAlign::Left, false, false};

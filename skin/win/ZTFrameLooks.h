@@ -1,0 +1,15 @@
+// The caption looks of the two skinned frames, and the style bits they
+// take out so the system draws no caption buttons of its own.
+#pragma once
+
+#include "CaptionSkin.h"
+
+// WS_SYSMENU (the system's buttons and menu box) and FWS_ADDTOTITLE (the
+// framework would rewrite the window text the caption is built from).
+constexpr DWORD kSkinnedFrameDroppedStyle = WS_SYSMENU | FWS_ADDTOTITLE;
+
+// The small caption icon of the frames.
+constexpr UINT kFrameIconResource = 106;
+
+extern const CaptionLook kMainFrameLook;
+extern const CaptionLook kChildFrameLook;

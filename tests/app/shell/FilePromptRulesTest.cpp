@@ -1,0 +1,84 @@
+// The prompts' rules: the proposed format and filter row, the default
+// extension, the save prompt's start and the extension the chosen format
+// gives the chosen name.
+#include "app/shell/FilePromptRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FilePromptRulesTest, ProposedTypeIsJpegWithoutACallersTypeAndBmpForDetect)
+{
+    const int detect = 0, png = 4;
+    EXPECT_EQ(3, ProposedPromptType(nullptr));
+    EXPECT_EQ(1, ProposedPromptType(&detect));
+    EXPECT_EQ(4, ProposedPromptType(&png));
+}
+
+TEST(FilePromptRulesTest, InitialFilterRowFollowsTheTypesPositionAmongTheUsableRows)
+{
+    struct Case {
+        int type;
+        BOOL open;
+        int expected;
+    } cases[] = {
+        {1, FALSE, 2},    // BMP right after the all-formats row
+        {-1, FALSE, 1},   // the all-formats row itself
+        {4, FALSE, 5},
+        {10, TRUE, 11},   // WMF can be read...
+        {10, FALSE, 1},   // ...but not written: the first row
+        {11, FALSE, 11},  // rows after the unwritable one move up
+        {14, TRUE, 16},   // PNM is the last row, after RAS
+        {99, TRUE, 1},    // unknown
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.expected, InitialFilterIndex(c.type, c.open)) << c.type << " " << c.open;
+}
+
+TEST(FilePromptRulesTest, DefaultExtensionIsTheFirstPatternsThreeLetters)
+{
+    EXPECT_EQ(CString(L"jpg"), PromptDefaultExtension(3));
+    EXPECT_EQ(CString(L"png"), PromptDefaultExtension(4));
+    EXPECT_EQ(CString(L"wbm"), PromptDefaultExtension(9));
+    EXPECT_EQ(CString(), PromptDefaultExtension(99));
+}
+
+TEST(FilePromptRulesTest, ProposedPathSplitsIntoFolderAndBareName)
+{
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* folder;
+        const wchar_t* name;
+    } cases[] = {
+        {L"C:\\photos\\beach.jpg", L"C:\\photos", L"beach"},
+        {L"C:\\my.photos\\beach", L"C:\\my.photos", L"beach"},  // the folder's dot is no extension
+        {L"C:\\photos\\beach.old.jpg", L"C:\\photos", L"beach.old"},
+        {L"beach.jpg", L"", L""},  // no folder part
+        {L"", L"", L""},
+    };
+    for (const Case& c : cases) {
+        CString folder = L"x", name = L"x";
+        SplitProposedPath(c.path, folder, name);
+        EXPECT_EQ(CString(c.folder), folder) << c.path;
+        EXPECT_EQ(CString(c.name), name) << c.path;
+    }
+}
+
+TEST(FilePromptRulesTest, ChosenFormatSetsTheNamesExtension)
+{
+    struct Case {
+        const wchar_t* path;
+        int type;
+        const wchar_t* expected;
+    } cases[] = {
+        {L"C:\\my.pics\\beach.jpg", 4, L"C:\\my.pics\\beach.png"},
+        {L"C:\\my.pics\\beach", 4, L"C:\\my.pics\\beach.png"},  // not "C:\my.png"
+        {L"C:\\pics\\beach.jpg", -1, L"C:\\pics\\beach"},       // all formats: no extension
+        {L"C:\\pics\\beach.png", 9, L"C:\\pics\\beach.wbmp"},
+        {L"C:\\pics\\beach.png", 15, L"C:\\pics\\beach.ras"},
+        {L"C:\\pics\\beach.png", 14, L"C:\\pics\\beach.pnm"},
+        {L"C:\\pics\\beach.png", 10, L"C:\\pics\\beach.wmf"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CString(c.expected), ApplyTypeExtension(c.path, c.type)) << c.path << " " << c.type;
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The document view in a real child frame: fitting, centring, zooming
+// through the document's commands, scrolling, the update hints, the private
+// messages and the painted pixels.
+#include "ShellTestApp.h"
+
+#include "app/shell/ViewGeometry.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "win/GdiCanvas.h"
+#include "win/TestWindow.h"
+
+namespace {
+
+CSize RectSize(const RECT& r) { return CSize(r.right - r.left, r.bottom - r.top); }
+
+class DemoViewTest : public ShellTest {};
+
+TEST_F(DemoViewTest, LargePictureIsFittedIntoTheImageAreaAlongItsTighterSide)
+{
+    CDemoDoc* doc = OpenPicture(SolidPicture(3000, 2000, RGB(1, 2, 3)));
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    const CSize area = Frame()->GetImageAreaSize();
+    ASSERT_GT(area.cx, 0);
+    const float zoom = view->GetZoom();
+    EXPECT_LT(zoom, 1.0f);
+    EXPECT_FLOAT_EQ(FitZoom(3000, 2000, FitLimit(area.cx, area.cy)), zoom);
+    RECT display;
+    view->GetCanvasRect(&display);
+    const CSize shown = RectSize(display);
+    EXPECT_LE(shown.cx, area.cx);
+    EXPECT_LE(shown.cy, area.cy);
+    // One side fills the room (within the rounding of the display size).
+    EXPECT_TRUE(shown.cx >= area.cx - 1 || shown.cy >= area.cy - 1) << shown.cx << "x" << shown.cy;
+    // The scroll range is the picture's size on screen.
+    EXPECT_EQ(shown, view->GetTotalSize());
+}
+
+TEST_F(DemoViewTest, PictureIsCentredAlongEachAxisOnWhichTheWindowIsLarger)
+{
+    struct Case {
+        int width, height;
+        bool centredX, centredY;
+    } cases[] = {
+        {40, 30, true, true},     // smaller: centred both ways, at full size
+        {600, 40, false, true},   // wider than the window: starts at 0 on x
+        {40, 600, true, false},   // taller than the window: starts at 0 on y
+    };
+    for (const Case& c : cases) {
+        CDemoDoc* doc = OpenPicture(SolidPicture(c.width, c.height, RGB(1, 2, 3)));
+        ASSERT_NE(nullptr, doc);
+        CDemoView* view = ViewOf(doc);
+        EXPECT_FLOAT_EQ(1.0f, view->GetZoom());
+        view->GetParentFrame()->SetWindowPos(nullptr, 0, 0, 300, 250, SWP_NOZORDER | SWP_NOMOVE);
+        view->CenterCanvas();
+        CRect client;
+        view->GetClientRect(&client);
+        RECT canvas;
+        view->GetCanvasRect(&canvas);
+        EXPECT_EQ(c.centredX ? (client.Width() - c.width) / 2 : 0, canvas.left) << c.width << "x" << c.height;
+        EXPECT_EQ(c.centredY ? (client.Height() - c.height) / 2 : 0, canvas.top) << c.width << "x" << c.height;
+        doc->OnCloseDocument();
+    }
+}
+
+TEST_F(DemoViewTest, ZoomCommandsStepTheZoomWithinItsLimitsAndResizeTheScrollRange)
+{
+    CDemoDoc* doc = OpenPicture(SolidPicture(200, 100, RGB(1, 2, 3)));
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    struct Step {
+        UINT command;
+        float zoom;
+    } steps[] = {
+        {ID_VIEW_ZOOM_IN, 1.25f},  {ID_VIEW_ZOOM_IN, 1.5f},     {ID_VIEW_ZOOM_IN, 1.75f},
+        {ID_VIEW_ZOOM_IN, 2.0f},   {ID_VIEW_ZOOM_IN, 2.0f},     // the upper limit holds
+        {ID_VIEW_ZOOM_ACTUAL, 1.0f}, {ID_VIEW_ZOOM_OUT, 0.75f}, {ID_VIEW_ZOOM_OUT, 0.5f},
+        {ID_VIEW_ZOOM_OUT, 0.25f}, {ID_VIEW_ZOOM_OUT, 0.25f},   // the lower limit holds
+    };
+    for (const Step& step : steps) {
+        Frame()->SendMessage(WM_COMMAND, step.command, 0);
+        EXPECT_FLOAT_EQ(step.zoom, view->GetZoom()) << step.command;
+        const CSize range = view->GetTotalSize();
+        EXPECT_EQ(int(200 * step.zoom), range.cx) << step.zoom;
+        EXPECT_EQ(int(100 * step.zoom), range.cy) << step.zoom;
+    }
+}
+
+TEST_F(DemoViewTest, UpdateHintsFitRedrawAndRefitThePicture)
+{
+    CDemoDoc* doc = OpenPicture(SolidPicture(3000, 2000, RGB(1, 2, 3)));
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    const float fitted = view->GetZoom();
+
+    // Hint 0 after a zoom change: the range follows the new size.
+    doc->m_layers.SetZoom(1.0f);
+    doc->UpdateAllViews(nullptr, 0);
+    EXPECT_EQ(CSize(3000, 2000), view->GetTotalSize());
+
+    // Hint 1025 keeps a zoom that is not 1.0.
+    doc->m_layers.SetZoom(0.5f);
+    doc->UpdateAllViews(nullptr, 1025);
+    EXPECT_FLOAT_EQ(0.5f, view->GetZoom());
+    EXPECT_EQ(CSize(1500, 1000), view->GetTotalSize());
+
+    // Hint 1580 fits again whatever the zoom, scrolled to the top left.
+    view->ScrollToPosition(CPoint(50, 40));
+    doc->UpdateAllViews(nullptr, 1580);
+    EXPECT_FLOAT_EQ(fitted, view->GetZoom());
+    EXPECT_EQ(CPoint(0, 0), view->GetScrollPosition());
+
+    // Hint 1025 at zoom 1.0 fits the picture; message 0x401 asks for it.
+    doc->m_layers.SetZoom(1.0f);
+    view->SendMessage(CDemoView::WM_FIT_NEW_PICTURE, 0, 0);
+    EXPECT_FLOAT_EQ(fitted, view->GetZoom());
+}
+
+TEST_F(DemoViewTest, ZoomSetByTheBarsRedrawsWithTheNewRange)
+{
+    CDemoDoc* doc = OpenPicture(SolidPicture(200, 100, RGB(1, 2, 3)));
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    view->SetZoom(1.5f);
+    EXPECT_FLOAT_EQ(1.5f, view->GetZoom());
+    EXPECT_EQ(CSize(300, 150), view->GetTotalSize());
+}
+
+TEST_F(DemoViewTest, ProgressMessagePassesPercentagesAndHidesAtAHundred)
+{
+    CDemoDoc* doc = OpenPicture(SolidPicture(20, 20, RGB(1, 2, 3)));
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    for (WPARAM percent : {WPARAM(1), WPARAM(42), WPARAM(99), WPARAM(100), WPARAM(250)})
+        view->SendMessage(CDemoView::WM_PROGRESS, percent, 0);
+    EXPECT_EQ((std::vector<int>{1, 42, 99, 0, 0}), Frame()->m_progress);
+}
+
+TEST_F(DemoViewTest, ScrollingTellsTheBarsOfTheVisibleArea)
+{
+    CDemoDoc* doc = OpenPicture(SolidPicture(3000, 2000, RGB(1, 2, 3)));
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    view->SetZoom(1.0f);
+    Frame()->m_broadcasts.clear();
+    view->SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
+    EXPECT_GT(view->GetScrollPosition().x, 0);
+    ASSERT_FALSE(Frame()->m_broadcasts.empty());
+    EXPECT_EQ(0x40, Frame()->m_broadcasts.back().first);
+    EXPECT_EQ(doc, Frame()->m_broadcasts.back().second);
+    RECT visible;
+    view->GetVisibleRect(&visible);
+    EXPECT_EQ(view->GetScrollPosition().x, visible.left);
+}
+
+TEST_F(DemoViewTest, PaintShowsThePictureOverTheCheckerboardWithDarkBands)
+{
+    // Left half opaque red, right half fully transparent.
+    CDibImage picture = SolidPicture(80, 60, RGB(255, 0, 0));
+    picture.AlphaCreate();
+    for (LONG y = 0; y < 60; ++y)
+        for (LONG x = 0; x < 80; ++x) picture.AlphaSet(x, y, x < 40 ? 255 : 0);
+    CDemoDoc* doc = OpenPicture(picture);
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    view->GetParentFrame()->SetWindowPos(nullptr, 0, 0, 320, 260, SWP_NOZORDER | SWP_NOMOVE);
+    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    testsupport::PumpPending();
+    const testsupport::Capture shot = testsupport::CaptureClient(view->m_hWnd);
+    shot.SaveBmp(ProgramFolder() + "\\view.bmp");
+    RECT canvas;
+    view->GetCanvasRect(&canvas);
+    const int cx = canvas.left, cy = canvas.top;
+    ASSERT_GT(cx, 2);
+    ASSERT_GT(cy, 2);
+    // Opaque pixels as they are.
+    EXPECT_EQ(0xFF0000u, shot.At(cx + 10, cy + 10));
+    // Transparent pixels show the checkerboard's two greys.
+    const uint32_t under = shot.At(cx + 60, cy + 10);
+    EXPECT_TRUE(under == 0xCECECEu || under == 0xF1F1F1u) << std::hex << under;
+    // Around the picture: the dark texture, on all four sides.
+    for (POINT p : {POINT{cx - 2, cy + 30}, POINT{cx + 40, cy - 2}, POINT{cx + 82, cy + 30}, POINT{cx + 40, cy + 62}})
+        EXPECT_EQ(uint32_t(0x28323C), shot.At(p.x, p.y)) << p.x << "," << p.y;
+}
+
+TEST_F(DemoViewTest, PrintedPageHoldsOnlyThePictureFittedToThePage)
+{
+    // A picture of the page's shape: fitted, it covers the whole page.
+    HDC screen = ::GetDC(nullptr);
+    const int pageWidth = ::GetDeviceCaps(screen, HORZRES);
+    const int pageHeight = ::GetDeviceCaps(screen, VERTRES);
+    ::ReleaseDC(nullptr, screen);
+    CDemoDoc* doc = OpenPicture(SolidPicture(pageWidth / 8, pageHeight / 8, RGB(250, 10, 10)));
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    view->GetParentFrame()->SetWindowPos(nullptr, 0, 0, 300, 250, SWP_NOZORDER | SWP_NOMOVE);
+
+    // A memory page of the screen's metrics stands in for the printer.
+    testsupport::GdiCanvas page(pageWidth, pageHeight);
+    CDC dc;
+    dc.Attach(page.Dc());
+    dc.m_bPrinting = TRUE;
+    view->OnDraw(&dc);
+    dc.Detach();
+    // No checkerboard, no dark bands, no zoom text: the picture everywhere,
+    // also where the window's lower-left corner text would be.
+    for (POINT p : {POINT{2, 2}, POINT{pageWidth - 3, pageHeight - 3}, POINT{20, pageHeight - 40}, POINT{pageWidth / 2, pageHeight / 2}})
+        EXPECT_EQ(0xFA0A0Au, page.At(p.x, p.y)) << p.x << "," << p.y;
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The shell test program's one application object (the program's own
+// application class with the system prompt and the message boxes answered
+// by the tests), a main frame that records what it tells the bars, and the
+// fixture that hosts photo documents in it over a program folder of small
+// pictures made by the tests.
+#pragma once
+
+#include "TestFiles.h"
+#include "app/shell/win/DemoApp.h"
+#include "app/shell/win/DemoView.h"
+#include "app/shell/win/MainFrame.h"
+#include "document/win/DemoDoc.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <utility>
+#include <vector>
+
+class CShellTestApp : public CDemoApp {
+public:
+    struct Message {
+        CString text;
+        UINT type;
+        CString title;
+    };
+    // What the prompt answers, one per run: the chosen path (empty: Cancel)
+    // and the 1-based filter row.
+    struct PromptAnswer {
+        CString path;
+        int filterIndex;
+    };
+
+    std::vector<Message> m_messages;
+    std::deque<int> m_messageAnswers;  // IDOK when none is left
+    std::deque<PromptAnswer> m_promptAnswers;
+    std::vector<FilePromptRun> m_promptRuns;  // as each prompt started
+
+    int MessageBox(LPCTSTR text, UINT type, LPCTSTR title) override;
+    int DoMessageBox(LPCTSTR text, UINT type, UINT) override;
+    BOOL RunFilePrompt(FilePromptRun& run) override;
+    BOOL ShowsSplash() const override { return FALSE; }
+
+    // As after start-up: no prompt confirmed yet.
+    void ForgetPromptChoice() { m_bPromptConfirmed = FALSE; }
+    using CDemoApp::PrepareSystem;
+    using CDemoApp::StartSession;
+    void Clear();
+};
+
+extern CShellTestApp g_shellApp;
+
+// Records the change codes and the progress instead of telling bars.
+class CRecordingMainFrame : public CMainFrame {
+public:
+    CRecordingMainFrame() : CMainFrame(FALSE) {}
+    std::vector<std::pair<int, CDemoDoc*>> m_broadcasts;
+    std::vector<int> m_progress;
+    void BroadcastToBars(int code, CDemoDoc* doc) override { m_broadcasts.push_back({code, doc}); }
+    void SetProgress(int percent) override { m_progress.push_back(percent); }
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A photo of the size written as PNG and opened as the program opens
+    // files: a document with its child frame and view.
+    CDemoDoc* OpenPicture(const CDibImage& picture);
+    static CDemoView* ViewOf(CDemoDoc* doc);
+    static CRecordingMainFrame* Frame();
+    // The program folder of the test pictures.
+    static const std::string& ProgramFolder();
+};
+
+// Colours of the test program folder's pictures.
+const COLORREF kDarkColor = RGB(40, 50, 60);
+const COLORREF kLogoColor = RGB(200, 30, 30);
+const COLORREF kHintColor = RGB(30, 30, 200);
+const int kLogoSize = 60;
+const int kHintWidth = 50;
+const int kHintHeight = 20;
+
+// A file's bytes, written (created or truncated) and read whole by a wide path.
+void WriteBytes(const CString& path, const std::string& bytes);
+std::string ReadBytes(const CString& path);
+
+// A picture of one colour.
+CDibImage SolidPicture(int width, int height, COLORREF color);

@@ -1,0 +1,155 @@
+// The start-up steps that can run in-process: settings, the registry
+// record, the per-user folder, the gradient presets, the single instance
+// and the command line's files.
+#include "ShellTestApp.h"
+
+#include "app/AppFolder.h"
+#include "app/shell/win/AppStartup.h"
+#include "app/win/LangText.h"
+#include "app/win/WindowsFolders.h"
+
+namespace {
+
+CString Wide(const std::string& path) { return CString::FromUtf8(path.c_str()); }
+
+bool Exists(const CString& path) { return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+TEST(SettingsTest, MissingFileGivesTheDefaultsAndExitWritesAllEight)
+{
+    testsupport::TempDir dir;
+    const CString file = SettingsFilePath(Wide(dir.Path()));
+    CAppSettings settings;
+    settings.Set(kSettingHistorySize, 5);
+    ReadSettings(file, settings);
+    const int defaults[kSettingCount] = {0, 100, 1, 1, 1, 1, 0, 1};
+    for (int i = 0; i < kSettingCount; ++i) EXPECT_EQ(defaults[i], settings.Get(AppSetting(i))) << i;
+
+    settings.Set(kSettingPanelCloseTip, 0);
+    settings.Set(kSettingMode, 3);
+    WriteSettings(file, settings);
+    const wchar_t* keys[] = {L"QZMode", L"HisSize", L"LBShow", L"RBShow", L"TBShow", L"BBShow", L"RecordError", L"ShowPanelCloseTip"};
+    const int written[] = {3, 100, 1, 1, 1, 1, 0, 0};
+    for (int i = 0; i < kSettingCount; ++i) {
+        wchar_t text[32] = {0};
+        ASSERT_GT(::GetPrivateProfileStringW(L"QZConfig", keys[i], L"", text, 32, file), 0u) << i;
+        EXPECT_EQ(written[i], _wtoi(text)) << i;
+    }
+    CAppSettings reread;
+    ReadSettings(file, reread);
+    EXPECT_EQ(0, reread.Get(kSettingPanelCloseTip));
+    EXPECT_EQ(3, reread.Get(kSettingMode));
+}
+
+TEST(RegistryTest, InstallationIsRecordedUnderTheProgramsKey)
+{
+    ASSERT_TRUE(RecordInstallation(L"C:\\Programs\\Tulvane"));
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tulvane", 0, KEY_READ, &key));
+    wchar_t text[MAX_PATH] = {0};
+    DWORD size = sizeof text, type = 0;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegQueryValueExW(key, L"isrun", nullptr, &type, reinterpret_cast<BYTE*>(text), &size));
+    EXPECT_EQ(DWORD(REG_SZ), type);
+    EXPECT_EQ(CString(L"C:\\Programs\\Tulvane\\Tulvane.exe"), CString(text));
+    size = sizeof text;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegQueryValueExW(key, L"InstallDirectory", nullptr, &type, reinterpret_cast<BYTE*>(text), &size));
+    EXPECT_EQ(CString(L"C:\\Programs\\Tulvane"), CString(text));
+    DWORD flag = 0;
+    size = sizeof flag;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegQueryValueExW(key, L"InstallBool", nullptr, &type, reinterpret_cast<BYTE*>(&flag), &size));
+    EXPECT_EQ(DWORD(REG_DWORD), type);
+    EXPECT_EQ(1u, flag);
+    ::RegCloseKey(key);
+}
+
+TEST(UserFolderTest, NewFolderGetsItsToolsFoldersAndAnExistingOneIsLeftAlone)
+{
+    testsupport::TempDir dir;
+    const CString fresh = Wide(dir.Path()) + L"\\winqzdll";
+    PrepareUserFolder(fresh);
+    EXPECT_TRUE(Exists(fresh + L"\\tools\\我的装饰物"));
+
+    const CString existing = Wide(dir.Path()) + L"\\existing";
+    ASSERT_TRUE(::CreateDirectoryW(existing, nullptr));
+    PrepareUserFolder(existing);
+    EXPECT_FALSE(Exists(existing + L"\\tools"));
+}
+
+TEST(GradientPresetsTest, DefaultsAreCopiedOnlyWhenTheUserHasNone)
+{
+    testsupport::TempDir dir;
+    const CString program = Wide(dir.Path()) + L"\\program";
+    const CString user = Wide(dir.Path()) + L"\\user";
+    ASSERT_TRUE(::CreateDirectoryW(program, nullptr));
+    ASSERT_TRUE(::CreateDirectoryW(program + L"\\data", nullptr));
+    ASSERT_TRUE(::CreateDirectoryW(program + L"\\data\\Effect", nullptr));
+    ASSERT_TRUE(::CreateDirectoryW(user, nullptr));
+    WriteBytes(program + L"\\data\\Effect\\GarColors_Default.ini", "[head]\r\ncolornum=1\r\n");
+    const CString presets = user + L"\\GarColors.ini";
+
+    // Absent: seeded.
+    EXPECT_TRUE(SeedGradientPresets(user, program));
+    EXPECT_EQ("[head]\r\ncolornum=1\r\n", ReadBytes(presets));
+
+    // The user's own: kept.
+    WriteBytes(presets, "[head]\r\ncolornum=7\r\n");
+    EXPECT_FALSE(SeedGradientPresets(user, program));
+    EXPECT_EQ("[head]\r\ncolornum=7\r\n", ReadBytes(presets));
+
+    // The user's own, open elsewhere so that it cannot be read: still kept.
+    HANDLE locked = ::CreateFileW(presets, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, locked);
+    EXPECT_FALSE(SeedGradientPresets(user, program));
+    ::CloseHandle(locked);
+    EXPECT_EQ("[head]\r\ncolornum=7\r\n", ReadBytes(presets));
+}
+
+TEST(SessionTest, SecondStartIsRefusedAndTheRunningOneWritesItsSettingsAtExit)
+{
+    const CString programFolder = g_strAppFolder;
+    g_shellApp.Clear();
+    {
+        CSingleInstance running;
+        ASSERT_TRUE(running.Claim(L"Tulvane"));
+        EXPECT_FALSE(g_shellApp.StartSession());
+        ASSERT_EQ(1u, g_shellApp.m_messages.size());
+        EXPECT_EQ(UINT(MB_OK | MB_ICONINFORMATION), g_shellApp.m_messages[0].type);
+        EXPECT_EQ(g_messageText.GetText(L"DemoApp2"), g_shellApp.m_messages[0].text);
+    }
+
+    const CString file = SettingsFilePath(UserFolder());
+    ::DeleteFileW(file);
+    ASSERT_TRUE(g_shellApp.StartSession());
+    g_shellApp.PrepareSystem();  // the per-user folder, as at start-up
+    CSingleInstance second;
+    EXPECT_FALSE(second.Claim(L"Tulvane"));
+    EXPECT_EQ(100, g_shellApp.Settings().Get(kSettingHistorySize));  // no file: defaults
+    g_shellApp.Settings().Set(kSettingHistorySize, 42);
+    g_shellApp.ExitInstance();
+    // On disk, not only in the system's cache of the file.
+    const std::string written = ReadBytes(file);
+    for (const char* line : {"QZMode=0", "HisSize=42", "LBShow=1", "RBShow=1", "TBShow=1", "BBShow=1", "RecordError=0",
+                             "ShowPanelCloseTip=1"})
+        EXPECT_NE(std::string::npos, written.find(line)) << line;
+    // The folder holds the settings now, so it stays.
+    EXPECT_TRUE(IsFolder(UserFolder()));
+    g_strAppFolder = programFolder;
+}
+
+TEST(CommandLineTest, FilesAreSplitAsQuotedOrSpaceSeparatedNames)
+{
+    struct Case {
+        const wchar_t* line;
+        std::vector<CString> files;
+    } cases[] = {
+        {L"\"C:\\my photos\\a.jpg\" \"C:\\b.jpg\"", {L"C:\\my photos\\a.jpg", L"C:\\b.jpg"}},
+        {L"C:\\a.jpg C:\\b.jpg", {L"C:\\a.jpg", L"C:\\b.jpg"}},
+        {L"C:\\a.jpg", {L"C:\\a.jpg"}},
+        {L"a.jpg \"b c.jpg\"", {L"a.jpg", L"b c.jpg"}},  // mixed: two names, not one
+        {L"  C:\\a.jpg   C:\\b.jpg  ", {L"C:\\a.jpg", L"C:\\b.jpg"}},
+        {L"", {}},
+        {L"   ", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.files, SplitCommandLineFiles(c.line)) << CString(c.line).GetString();
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "ProgramWindows.h"
+
+#include "win/TestWindow.h"
+
+#include <functional>
+
+namespace e2e {
+
+namespace {
+
+const int kFirstPaneId = 0xE900;
+const UINT kSendBoundMs = 5000;
+
+void ForEachDescendant(HWND parent, const std::function<void(HWND)>& visit)
+{
+    EnumChildWindows(
+        parent,
+        [](HWND wnd, LPARAM param) -> BOOL {
+            (*reinterpret_cast<const std::function<void(HWND)>*>(param))(wnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&visit));
+}
+
+HWND FindDescendantIf(HWND parent, const std::function<bool(HWND)>& match)
+{
+    HWND found = nullptr;
+    ForEachDescendant(parent, [&](HWND wnd) {
+        if (!found && match(wnd)) found = wnd;
+    });
+    return found;
+}
+
+}  // namespace
+
+std::vector<HWND> TopLevelWindows(DWORD processId)
+{
+    std::vector<HWND> windows;
+    for (HWND wnd = GetTopWindow(nullptr); wnd; wnd = GetWindow(wnd, GW_HWNDNEXT)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(wnd, &owner);
+        if (owner == processId && IsWindowVisible(wnd)) windows.push_back(wnd);
+    }
+    return windows;
+}
+
+HWND FindMainWindow(DWORD processId)
+{
+    for (HWND wnd : TopLevelWindows(processId))
+        if (FindMdiClient(wnd)) return wnd;
+    return nullptr;
+}
+
+HWND FindDialog(DWORD processId)
+{
+    for (HWND wnd : TopLevelWindows(processId))
+        if (ClassOf(wnd) == L"#32770") return wnd;
+    return nullptr;
+}
+
+HWND FindMdiClient(HWND mainWindow)
+{
+    return FindDescendantIf(mainWindow, [](HWND wnd) { return _wcsicmp(ClassOf(wnd).c_str(), L"MDIClient") == 0; });
+}
+
+std::vector<HWND> DocumentWindows(HWND mdiClient)
+{
+    std::vector<HWND> windows;
+    for (HWND wnd = GetWindow(mdiClient, GW_CHILD); wnd; wnd = GetWindow(wnd, GW_HWNDNEXT))
+        if (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_MDICHILD) windows.push_back(wnd);
+    return windows;
+}
+
+HWND FindView(HWND documentWindow) { return FindDescendant(documentWindow, kFirstPaneId); }
+
+HWND FindDescendant(HWND parent, int id, const wchar_t* className)
+{
+    return FindDescendantIf(parent, [=](HWND wnd) {
+        return GetDlgCtrlID(wnd) == id && (!className || _wcsicmp(ClassOf(wnd).c_str(), className) == 0);
+    });
+}
+
+std::wstring ClassOf(HWND wnd)
+{
+    wchar_t name[256] = {0};
+    GetClassNameW(wnd, name, 256);
+    return name;
+}
+
+LRESULT SendBounded(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(wnd, msg, wp, lp, SMTO_ABORTIFHUNG, kSendBoundMs, &result) ? LRESULT(result) : -1;
+}
+
+std::wstring TextOf(HWND wnd)
+{
+    const LRESULT length = SendBounded(wnd, WM_GETTEXTLENGTH);
+    if (length <= 0) return L"";
+    std::wstring text(size_t(length) + 1, L'\0');
+    const LRESULT copied = SendBounded(wnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(copied > 0 ? size_t(copied) : 0);
+    return text;
+}
+
+bool SetTextOf(HWND wnd, const std::wstring& text)
+{
+    return SendBounded(wnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) == TRUE;
+}
+
+std::wstring DescribeControls(HWND parent)
+{
+    std::wstring lines;
+    ForEachDescendant(parent, [&](HWND wnd) {
+        lines += std::to_wstring(GetDlgCtrlID(wnd)) + L" " + ClassOf(wnd) + L" \"" + TextOf(wnd) + L"\"\n";
+    });
+    return lines;
+}
+
+HWND WaitForMainWindow(DWORD processId, int rounds)
+{
+    HWND main = nullptr;
+    testsupport::PumpUntil([&] { return (main = FindMainWindow(processId)) != nullptr; }, rounds);
+    return main;
+}
+
+HWND WaitForDialog(DWORD processId, int rounds)
+{
+    HWND dialog = nullptr;
+    testsupport::PumpUntil([&] { return (dialog = FindDialog(processId)) != nullptr; }, rounds);
+    return dialog;
+}
+
+std::vector<HWND> WaitForDocuments(HWND mainWindow, size_t count, int rounds)
+{
+    std::vector<HWND> documents;
+    const bool found = testsupport::PumpUntil(
+        [&] {
+            HWND client = FindMdiClient(mainWindow);
+            documents = client ? DocumentWindows(client) : std::vector<HWND>();
+            if (documents.size() != count) return false;
+            for (HWND document : documents)
+                if (!FindView(document)) return false;
+            return true;
+        },
+        rounds);
+    return found ? documents : std::vector<HWND>();
+}
+
+HWND AskToClose(HWND mainWindow, DWORD processId, int rounds)
+{
+    PostMessageW(mainWindow, WM_CLOSE, 0, 0);
+    return WaitForDialog(processId, rounds);
+}
+
+void PostCommand(HWND wnd, UINT id) { PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+void PressButton(HWND dialog, int id)
+{
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+}  // namespace e2e

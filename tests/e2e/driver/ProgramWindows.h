@@ -1,0 +1,60 @@
+// Finding and driving the windows of another process the way a user's clicks
+// reach them: the main window with its MDI client, the photo windows and
+// their views, the dialogs and message boxes, their controls and texts.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// The visible top-level windows of a process, topmost first.
+std::vector<HWND> TopLevelWindows(DWORD processId);
+// The process's main window: its visible top-level window that holds an MDI
+// client; null while there is none.
+HWND FindMainWindow(DWORD processId);
+// A visible top-level dialog (message box, file prompt) of the process; null
+// while there is none.
+HWND FindDialog(DWORD processId);
+
+HWND FindMdiClient(HWND mainWindow);
+// The photo windows inside the MDI client, the active one first.
+std::vector<HWND> DocumentWindows(HWND mdiClient);
+// The view of a photo window: the framework gives a frame's view the first
+// pane id, whatever wraps it.
+HWND FindView(HWND documentWindow);
+// The first descendant with a control id (and of a window class, when one is
+// given); null when none.
+HWND FindDescendant(HWND parent, int id, const wchar_t* className = nullptr);
+
+// A message sent and answered within a bound, so that a hung program does
+// not hold the caller; the answer, or -1 when none came.
+LRESULT SendBounded(HWND wnd, UINT msg, WPARAM wp = 0, LPARAM lp = 0);
+
+std::wstring ClassOf(HWND wnd);
+// A window's text, asked with a bounded send (a hung program gives "").
+std::wstring TextOf(HWND wnd);
+bool SetTextOf(HWND wnd, const std::wstring& text);
+// "id class "text"" of every descendant, one a line: what a failed search
+// for a control shows.
+std::wstring DescribeControls(HWND parent);
+
+// Bounded waits (testsupport::PumpUntil rounds) for what a started program
+// shows; null or empty when the bound passes first.
+HWND WaitForMainWindow(DWORD processId, int rounds);
+HWND WaitForDialog(DWORD processId, int rounds);
+// The photo windows once there are `count` of them, each with its view.
+std::vector<HWND> WaitForDocuments(HWND mainWindow, size_t count, int rounds);
+// WM_CLOSE posted to the main window, as its close box sends it; the
+// confirmation box it brings, or null.
+HWND AskToClose(HWND mainWindow, DWORD processId, int rounds);
+
+// The command as a menu item or accelerator sends it; posted, so that a
+// command that opens a modal prompt does not hold the caller.
+void PostCommand(HWND wnd, UINT id);
+// The button `id` of a dialog pressed: BN_CLICKED posted to the dialog.
+void PressButton(HWND dialog, int id);
+
+}  // namespace e2e

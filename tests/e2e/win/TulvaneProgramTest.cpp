@@ -1,0 +1,480 @@
+// The real Tulvane.exe, started with photos on its command line and driven
+// from outside the way a user drives it: its windows found by class and
+// hierarchy, its commands sent as the menu sends them, its prompts answered
+// through their controls, what it shows read from the screen, what it saves
+// read back from disk. Screenshots of the main window go to a "screenshots"
+// folder beside this test program.
+#include "QuarterPhoto.h"
+#include "SavePrompt.h"
+#include "TestFiles.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "driver/ProgramRun.h"
+#include "driver/ProgramWindows.h"
+#include "driver/ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace e2e;
+
+// Bounds in rounds of testsupport::PumpUntil, each a short yield to the
+// display: start-up includes the splash of a few seconds.
+const int kStartRounds = 2000;
+const int kStepRounds = 500;
+const DWORD kExitBoundMs = 15000;
+
+const DWORD kPhotoWidth = 400;
+const DWORD kPhotoHeight = 200;
+// Scaling blurs the photo's edges by a pixel or two on the screen.
+const int kSizeTolerance = 3;
+
+const uint32_t kEmptyAreaGrey = 0xCACACA;
+// The bands around a small photo are darker than this; the checkerboard
+// under a transparent picture and the empty area are far brighter.
+const int kDarkBand = 100;
+
+const DWORD kJpegType = 3;
+const DWORD kPngType = 4;
+
+std::wstring Wide(const std::string& text)
+{
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(size_t(MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), &wide[0], int(wide.size()))));
+    return wide;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    std::string narrow(text.size() * 3, '\0');
+    narrow.resize(size_t(
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &narrow[0], int(narrow.size()), nullptr, nullptr)));
+    return narrow;
+}
+
+// The quarter photo written as a JPEG, as a camera leaves it.
+bool WritePhoto(const std::wstring& path, DWORD width = kPhotoWidth, DWORD height = kPhotoHeight)
+{
+    CDibImage photo = MakeQuarterPhoto(width, height);
+    photo.SetJpegQuality(95);
+    return photo.Save(path.c_str(), kJpegType);
+}
+
+// What a view shows of the quarter photo.
+struct Seen {
+    RECT photo = {};
+    QuarterLayout layout = {};
+    int viewWidth = 0, viewHeight = 0;
+    // Mean brightness (0-255) of the view's left and top edge columns and
+    // rows beside the photo: the dark bands when the photo is smaller.
+    int leftBand = -1, topBand = -1;
+
+    int Width() const { return photo.right - photo.left; }
+    int Height() const { return photo.bottom - photo.top; }
+    bool HasSize(int width, int height) const
+    {
+        return std::abs(Width() - width) <= kSizeTolerance && std::abs(Height() - height) <= kSizeTolerance;
+    }
+    // The photo of the first test at a zoom.
+    bool HasSize(double zoom) const { return HasSize(int(kPhotoWidth * zoom + 0.5), int(kPhotoHeight * zoom + 0.5)); }
+    bool Centred() const
+    {
+        return std::abs(photo.left + photo.right - viewWidth) <= kSizeTolerance &&
+               std::abs(photo.top + photo.bottom - viewHeight) <= kSizeTolerance;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& seen)
+{
+    if (seen.Width() <= 0) return out << "no photo in the view";
+    return out << "photo " << seen.Width() << "x" << seen.Height() << " at (" << seen.photo.left << ","
+               << seen.photo.top << ") in a view of " << seen.viewWidth << "x" << seen.viewHeight << ", quarters "
+               << QuarterName(seen.layout[0][0]) << " " << QuarterName(seen.layout[0][1]) << " / "
+               << QuarterName(seen.layout[1][0]) << " " << QuarterName(seen.layout[1][1]) << ", bands left "
+               << seen.leftBand << " top " << seen.topBand;
+}
+
+int Brightness(const testsupport::Capture& capture, int left, int top, int right, int bottom)
+{
+    if (left >= right || top >= bottom) return -1;
+    long long sum = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const uint32_t rgb = capture.At(x, y);
+            sum += (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF);
+        }
+    return int(sum / (3LL * (right - left) * (bottom - top)));
+}
+
+Seen Look(HWND view)
+{
+    Seen seen;
+    const testsupport::Capture capture = CaptureVisibleClient(view);
+    seen.viewWidth = capture.width;
+    seen.viewHeight = capture.height;
+    seen.photo = FindPhoto(capture);
+    if (seen.Width() <= 0) return seen;
+    seen.layout = ReadLayout(capture, seen.photo);
+    // Edge strips beside the photo, clear of the zoom text in the lower left.
+    seen.leftBand = Brightness(capture, 0, seen.photo.top, seen.photo.left - kSizeTolerance,
+                               (seen.photo.top + seen.photo.bottom) / 2);
+    seen.topBand = Brightness(capture, seen.photo.left, 0, seen.photo.right, seen.photo.top - kSizeTolerance);
+    return seen;
+}
+
+// Looks at the view until `expected` holds or the bound passes; the last look.
+Seen WaitToSee(HWND view, const std::function<bool(const Seen&)>& expected)
+{
+    Seen seen;
+    testsupport::PumpUntil([&] { return expected(seen = Look(view)); }, kStepRounds);
+    return seen;
+}
+
+std::wstring ScreenshotFolder()
+{
+    wchar_t path[MAX_PATH] = {0};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder = path;
+    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+void SaveScreenshot(HWND mainWindow, const wchar_t* name)
+{
+    const std::wstring path = ScreenshotFolder() + L"\\" + name;
+    if (SavePng(CaptureWindow(mainWindow), path))
+        std::printf("screenshot: %s\n", Narrow(path).c_str());
+    else
+        ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
+}
+
+// Pixels of a saved file that differ from the opened photo seen through
+// `source` (which maps a saved pixel to the photo pixel it must show); the
+// first of them in `first`.
+int WrongPixels(const CDibImage& saved, const CDibImage& opened, const std::function<POINT(LONG, LONG)>& source,
+                std::string* first)
+{
+    int wrong = 0;
+    for (LONG y = 0; y < LONG(saved.GetHeight()); ++y) {
+        for (LONG x = 0; x < LONG(saved.GetWidth()); ++x) {
+            const POINT from = source(x, y);
+            const RGBQUAD got = saved.GetPixelColor(x, y), want = opened.GetPixelColor(from.x, from.y);
+            if (got.rgbRed == want.rgbRed && got.rgbGreen == want.rgbGreen && got.rgbBlue == want.rgbBlue) continue;
+            if (wrong++ == 0) *first = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
+    }
+    return wrong;
+}
+
+std::wstring SettingsFile()
+{
+    wchar_t windows[MAX_PATH] = {0};
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    return std::wstring(1, windows[0]) + L":\\winqzdll\\QZConfig.ini";
+}
+
+// The "QZConfig" section as the file holds it: "key=value" lines in order.
+std::wstring SettingsSection()
+{
+    std::vector<wchar_t> buffer(4096);
+    const DWORD n = GetPrivateProfileSectionW(L"QZConfig", buffer.data(), DWORD(buffer.size()), SettingsFile().c_str());
+    std::wstring lines;
+    for (const wchar_t* entry = buffer.data(); entry < buffer.data() + n && *entry; entry += wcslen(entry) + 1)
+        lines += std::wstring(entry) + L"\n";
+    return lines;
+}
+
+std::wstring RegistryText(const wchar_t* name)
+{
+    wchar_t value[MAX_PATH] = {0};
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Tulvane", name, RRF_RT_REG_SZ, nullptr, value, &size) !=
+        ERROR_SUCCESS)
+        return L"<missing>";
+    return value;
+}
+
+// The texts a message box shows (its statics, the icon's empty one left out).
+std::wstring MessageOf(HWND box)
+{
+    std::wstring text;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0) text += TextOf(child);
+    return text;
+}
+
+// The button that Enter presses: the one drawn as the default. (Wine's
+// message box answers DM_GETDEFID with its first button whatever it chose.)
+int DefaultButtonOf(HWND box)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (_wcsicmp(ClassOf(child).c_str(), L"Button") == 0 &&
+            (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            return GetDlgCtrlID(child);
+    return 0;
+}
+
+// Closes the program through its close box and the confirmation's OK; the
+// process must then end, with exit code 0, within the bound.
+void CloseConfirmed(const ProgramRun& run, HWND mainWindow)
+{
+    HWND box = AskToClose(mainWindow, run.Id(), kStepRounds);
+    ASSERT_TRUE(box) << "closing the main window asked nothing";
+    PressButton(box, IDOK);
+    DWORD code = 1;
+    ASSERT_TRUE(run.WaitForExit(kExitBoundMs, &code)) << "the program still runs after the close was confirmed";
+    EXPECT_EQ(code, 0u) << "exit code";
+}
+
+class TulvaneProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_exe = ProgramPath();
+        ASSERT_NE(GetFileAttributesW(m_exe.c_str()), INVALID_FILE_ATTRIBUTES) << "no program at " << Narrow(m_exe);
+    }
+
+    std::wstring PhotoFile(const char* name) const { return Wide(m_dir.File(name)); }
+
+    // Starts the program and waits for its main window with `documents` photo
+    // windows; the photo windows (empty when they did not come).
+    std::vector<HWND> Start(ProgramRun& run, size_t documents, HWND* mainWindow)
+    {
+        *mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
+        if (!*mainWindow) return {};
+        return WaitForDocuments(*mainWindow, documents, kStepRounds);
+    }
+
+    std::wstring m_exe;
+    testsupport::TempDir m_dir;
+};
+
+TEST_F(TulvaneProgram, EditsAPhotoSavesItThroughThePromptAndClosesWritingItsSettings)
+{
+    const std::wstring photoPath = PhotoFile("quarters.jpg");
+    ASSERT_TRUE(WritePhoto(photoPath));
+    const std::vector<uint8_t> photoBytes = testsupport::ReadFileBytes(Narrow(photoPath));
+    CDibImage opened;  // the pixels the program reads from the file
+    ASSERT_TRUE(opened.Load(photoPath.c_str(), kJpegType));
+    DeleteFileW(SettingsFile().c_str());  // this run must write it
+
+    ProgramRun run(m_exe, Quoted(photoPath));
+    ASSERT_TRUE(run.Started()) << "cannot start " << Narrow(m_exe);
+    HWND mainWindow = nullptr;
+    const std::vector<HWND> documents = Start(run, 1, &mainWindow);
+    ASSERT_TRUE(mainWindow) << "no main window";
+    ASSERT_EQ(documents.size(), 1u) << "the photo of the command line got no photo window with a view";
+    HWND document = documents[0];
+    HWND view = FindView(document);
+
+    // A photo smaller than the window opens at 100 %, upright.
+    Seen seen = WaitToSee(view, [](const Seen& s) { return s.HasSize(1.0) && s.layout == kUpright; });
+    ASSERT_TRUE(seen.HasSize(1.0) && seen.layout == kUpright) << "opened: " << seen;
+    SaveScreenshot(mainWindow, L"main-photo.png");
+
+    // Start-up recorded the program in the registry.
+    const std::wstring folder = m_exe.substr(0, m_exe.find_last_of(L'\\'));
+    EXPECT_EQ(_wcsicmp(RegistryText(L"isrun").c_str(), m_exe.c_str()), 0) << Narrow(RegistryText(L"isrun"));
+    EXPECT_EQ(_wcsicmp(RegistryText(L"InstallDirectory").c_str(), folder.c_str()), 0)
+        << Narrow(RegistryText(L"InstallDirectory"));
+    DWORD installed = 0, size = sizeof installed;
+    EXPECT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Tulvane", L"InstallBool", RRF_RT_REG_DWORD, nullptr,
+                           &installed, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(installed, 1u);
+
+    // Zoom commands in steps of a quarter, as the menu sends them; the photo
+    // stays centred and upright at every size.
+    struct ZoomStep {
+        const char* name;
+        UINT command;
+        double zoom;
+    };
+    const ZoomStep zoomSteps[] = {
+        {"zoom out", ID_VIEW_ZOOM_OUT, 0.75},
+        {"zoom out again", ID_VIEW_ZOOM_OUT, 0.5},
+        {"zoom in", ID_VIEW_ZOOM_IN, 0.75},
+        {"actual size", ID_VIEW_ZOOM_ACTUAL, 1.0},
+        {"zoom out before fitting", ID_VIEW_ZOOM_OUT, 0.75},
+        {"fit to the window (a small photo fits at 100 %)", ID_VIEW_ZOOM_FIT, 1.0},
+    };
+    for (const ZoomStep& step : zoomSteps) {
+        PostCommand(mainWindow, step.command);
+        seen = WaitToSee(view, [&](const Seen& s) { return s.HasSize(step.zoom) && s.layout == kUpright; });
+        EXPECT_TRUE(seen.HasSize(step.zoom) && seen.layout == kUpright && seen.Centred())
+            << step.name << ": expected " << step.zoom * 100 << " %, centred; " << seen;
+        // A photo smaller than the view lies on dark bands.
+        if (step.zoom < 1.0)
+            EXPECT_TRUE(seen.leftBand >= 0 && seen.leftBand < kDarkBand && seen.topBand >= 0 && seen.topBand < kDarkBand)
+                << step.name << ": " << seen;
+    }
+
+    // Flip, undo, redo: the view follows each step of the history.
+    struct EditStep {
+        const char* name;
+        UINT command;
+        const QuarterLayout& layout;
+    };
+    const EditStep editSteps[] = {
+        {"flip", ID_IMAGE_FLIP, kFlipped},
+        {"undo", ID_EDIT_UNDO_STEP, kUpright},
+        {"redo", ID_EDIT_REDO_STEP, kFlipped},
+    };
+    for (const EditStep& step : editSteps) {
+        PostCommand(mainWindow, step.command);
+        seen = WaitToSee(view, [&](const Seen& s) { return s.layout == step.layout; });
+        EXPECT_TRUE(seen.layout == step.layout && seen.HasSize(1.0)) << step.name << ": " << seen;
+    }
+
+    // Save As through the system's save prompt, as PNG under a new name.
+    const std::wstring savedPath = PhotoFile("flipped.png");
+    PostCommand(mainWindow, ID_FILE_SAVE_AS_PICTURE);
+    HWND prompt = WaitForDialog(run.Id(), kStepRounds);
+    ASSERT_TRUE(prompt) << "Save As showed no prompt";
+    std::wstring why;
+    ASSERT_TRUE(AnswerSavePrompt(prompt, L"PNG", savedPath, &why)) << Narrow(why);
+    CDibImage saved;
+    const bool written = testsupport::PumpUntil(
+        [&] { return !FindDialog(run.Id()) && saved.Load(savedPath.c_str(), kPngType); }, kStepRounds);
+    ASSERT_TRUE(written) << "no PNG at " << Narrow(savedPath)
+                         << (FindDialog(run.Id()) ? " (a dialog is still open: " + Narrow(TextOf(FindDialog(run.Id()))) + ")"
+                                                  : std::string());
+    ASSERT_EQ(saved.GetWidth(), kPhotoWidth);
+    ASSERT_EQ(saved.GetHeight(), kPhotoHeight);
+    const LONG right = LONG(kPhotoWidth) - 1, top = LONG(kPhotoHeight) - 1;
+    std::string first;
+    EXPECT_EQ(WrongPixels(saved, opened, [&](LONG x, LONG y) { return POINT{x, top - y}; }, &first), 0)
+        << "pixels of the saved file that are not the flipped photo, first at " << first;
+
+    // The photo now is that file: Ctrl+S after a mirror writes it there,
+    // without a prompt, and leaves the opened JPEG alone.
+    PostCommand(mainWindow, ID_IMAGE_MIRROR);
+    seen = WaitToSee(view, [](const Seen& s) { return s.layout == kFlippedAndMirrored; });
+    EXPECT_TRUE(seen.layout == kFlippedAndMirrored) << "mirror: " << seen;
+    PostCommand(mainWindow, ID_FILE_SAVE_CURRENT);
+    const bool rewritten = testsupport::PumpUntil(
+        [&] {
+            return saved.Load(savedPath.c_str(), kPngType) &&
+                   WrongPixels(saved, opened, [&](LONG x, LONG y) { return POINT{right - x, top - y}; }, &first) == 0;
+        },
+        kStepRounds);
+    EXPECT_TRUE(rewritten) << "Ctrl+S did not write the flipped and mirrored photo to " << Narrow(savedPath)
+                           << (FindDialog(run.Id()) ? " (it opened a dialog: " + Narrow(TextOf(FindDialog(run.Id()))) + ")"
+                                                    : std::string());
+    EXPECT_EQ(testsupport::ReadFileBytes(Narrow(photoPath)), photoBytes) << "saving changed the opened file";
+
+    // Closing asks first, with Cancel as the default; Cancel keeps everything.
+    HWND box = AskToClose(mainWindow, run.Id(), kStepRounds);
+    ASSERT_TRUE(box) << "closing the main window asked nothing";
+    const std::wstring question = MessageOf(box), caption = TextOf(box);
+    EXPECT_TRUE(!question.empty() && question != L"MainFrame6") << "question: " << Narrow(question);
+    EXPECT_TRUE(!caption.empty() && caption != L"MainFrame7") << "caption: " << Narrow(caption);
+    EXPECT_TRUE(GetDlgItem(box, IDOK) && GetDlgItem(box, IDCANCEL)) << Narrow(DescribeControls(box));
+    EXPECT_EQ(DefaultButtonOf(box), IDCANCEL);
+    PressButton(box, IDCANCEL);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !FindDialog(run.Id()); }, kStepRounds));
+    EXPECT_TRUE(run.Running() && IsWindow(mainWindow)) << "Cancel ended the program";
+    EXPECT_EQ(DocumentWindows(FindMdiClient(mainWindow)).size(), 1u) << "Cancel closed the photo";
+
+    CloseConfirmed(run, mainWindow);
+
+    // Shutdown wrote all eight settings, in their order, into the per-user folder.
+    EXPECT_EQ(Narrow(SettingsSection()),
+              "QZMode=0\nHisSize=100\nLBShow=1\nRBShow=1\nTBShow=1\nBBShow=1\nRecordError=0\nShowPanelCloseTip=1\n")
+        << "in " << Narrow(SettingsFile());
+}
+
+// Command lines naming two photos, one with a space in its name, as the
+// shell passes them: each file becomes a photo window of its own. The photos
+// differ in size, so that each window shows which file it holds.
+TEST_F(TulvaneProgram, OpensEveryPhotoOfTheCommandLine)
+{
+    const std::wstring spaced = PhotoFile("photo one.jpg"), plain = PhotoFile("second.jpg");
+    ASSERT_TRUE(WritePhoto(spaced, 400, 200));
+    ASSERT_TRUE(WritePhoto(plain, 200, 100));
+    const struct {
+        const char* name;
+        std::wstring line;
+    } lines[] = {
+        {"both quoted", Quoted(spaced) + L" " + Quoted(plain)},
+        {"quoted, then bare", Quoted(spaced) + L" " + plain},
+        {"bare, then quoted", plain + L" " + Quoted(spaced)},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.name);
+        ProgramRun run(m_exe, line.line);
+        ASSERT_TRUE(run.Started());
+        HWND mainWindow = nullptr;
+        const std::vector<HWND> documents = Start(run, 2, &mainWindow);
+        ASSERT_TRUE(mainWindow) << "no main window";
+        EXPECT_EQ(documents.size(), 2u) << "photo windows: "
+                                        << DocumentWindows(FindMdiClient(mainWindow)).size();
+        if (documents.size() == 2) {
+            // Side by side, so that neither covers the other.
+            SendBounded(FindMdiClient(mainWindow), WM_MDITILE, MDITILE_VERTICAL);
+            std::vector<Seen> seen;
+            for (HWND document : documents)
+                seen.push_back(WaitToSee(FindView(document), [](const Seen& s) {
+                    return s.layout == kUpright && (s.HasSize(400, 200) || s.HasSize(200, 100));
+                }));
+            const bool one = seen[0].HasSize(400, 200) || seen[1].HasSize(400, 200);
+            const bool two = seen[0].HasSize(200, 100) || seen[1].HasSize(200, 100);
+            EXPECT_TRUE(one && two) << "the windows show: " << seen[0] << "; " << seen[1];
+        }
+        CloseConfirmed(run, mainWindow);
+    }
+}
+
+// Started without a photo, the program shows its empty main window; a second
+// start while it runs only says so and ends, opening nothing in either.
+TEST_F(TulvaneProgram, StartsEmptyAndRefusesASecondInstance)
+{
+    const std::wstring photoPath = PhotoFile("quarters.jpg");
+    ASSERT_TRUE(WritePhoto(photoPath));
+    ProgramRun first(m_exe, L"");
+    ASSERT_TRUE(first.Started());
+    HWND mainWindow = nullptr;
+    Start(first, 0, &mainWindow);
+    ASSERT_TRUE(mainWindow) << "no main window";
+    HWND client = FindMdiClient(mainWindow);
+    EXPECT_TRUE(DocumentWindows(client).empty());
+    // The empty area: grey, with the logo inviting to open a photo in its middle.
+    testsupport::Capture area;
+    auto logoPixels = [&] {
+        int logo = 0;
+        for (int y = area.height / 2 - 20; y < area.height / 2 + 20; ++y)
+            for (int x = area.width / 2 - 20; x < area.width / 2 + 20; ++x) logo += area.At(x, y) != kEmptyAreaGrey;
+        return logo;
+    };
+    testsupport::PumpUntil(
+        [&] {
+            area = CaptureVisibleClient(client);
+            return area.width > 0 && area.At(2, 2) == kEmptyAreaGrey && logoPixels() > 0;
+        },
+        kStepRounds);
+    ASSERT_GT(area.width, 0);
+    EXPECT_EQ(area.At(2, 2), kEmptyAreaGrey) << "the empty area's corner";
+    EXPECT_GT(logoPixels(), 0) << "nothing but grey in the middle of the empty area";
+    SaveScreenshot(mainWindow, L"main-empty.png");
+
+    ProgramRun second(m_exe, Quoted(photoPath));
+    ASSERT_TRUE(second.Started());
+    HWND box = WaitForDialog(second.Id(), kStartRounds);
+    ASSERT_TRUE(box) << "the second start showed no message";
+    EXPECT_FALSE(MessageOf(box).empty());
+    EXPECT_FALSE(FindMainWindow(second.Id())) << "the second start made a main window";
+    PressButton(box, IDOK);
+    EXPECT_TRUE(second.WaitForExit(kExitBoundMs)) << "the second start still runs after its message";
+    EXPECT_TRUE(DocumentWindows(client).empty()) << "the photo opened in the first program";
+
+    CloseConfirmed(first, mainWindow);
+}
+
+}  // namespace
