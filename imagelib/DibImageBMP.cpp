@@ -2,7 +2,7 @@
 #include "DibImageBMP.h"
 #include "DibReader.h"
 
-#include <climits>
+#include <limits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +38,36 @@ void ParseInfoHeader(const BYTE* b, BITMAPINFOHEADER* h)
 
 LONG PelsToDpi(LONG pels) { return (LONG)floor(pels * 0.0254 + 0.5); }
 
+// The compressions each depth can be read in; checked before the picture is
+// allocated.
+void CheckCompression(DWORD compression, WORD bitCount)
+{
+    if (bitCount <= 8) {
+        if (compression != BI_RGB && compression != BI_RLE8 && compression != BI_RLE4)
+            throw "compression type not supported";
+    } else if (bitCount == 24 ? compression != BI_RGB
+                              : bitCount == 32 && compression != BI_RGB && compression != BI_BITFIELDS) {
+        throw "unknown compression";
+    }
+}
+
+// A cut-short file decodes as far as its rows go, the rest black; a file that
+// holds less than a sixteenth of the rows it claims is no cut-short picture
+// but a false size, refused before the picture's memory is taken. Run-length
+// rows are measured by the shortest code for their pixels, a run of 255 in
+// two bytes, which real files stay far above. A size beyond the image's
+// memory bound is left to Create, which refuses it with its own text without
+// allocating.
+void RefuseFalseSize(CDibFile* stream, DWORD compression, WORD bitCount, DWORD width, DWORD height)
+{
+    const uint64_t pixels = (uint64_t)width * height;
+    if (SaturatingProduct({pixels, bitCount <= 8 ? bitCount : 24u}) / 256 > DIBIMAGE_MAX_MEMORY) return;
+    const bool runLength = (compression == BI_RLE8 || compression == BI_RLE4) && bitCount <= 8;
+    const uint64_t rowBytes = ((uint64_t)width * bitCount + 31) / 32 * 4;
+    const uint64_t least = runLength ? LeastBytesFor(pixels, 255) * 2 : LeastBytesFor(rowBytes * height, 16);
+    CDibReader(stream, "Error reading BMP info").Require(least);
+}
+
 }  // namespace
 
 bool CDibImageBMP::ReadInfoHeader(CDibFile* stream, BITMAPINFOHEADER* header)
@@ -68,7 +98,8 @@ bool CDibImageBMP::ReadInfoHeader(CDibFile* stream, BITMAPINFOHEADER* header)
         if (row * (DWORD)header->biHeight * 4 != header->biSizeImage || header->biPlanes != 1 ||
             header->biCompression != 0 || header->biClrUsed != 0)
             return false;
-        if (header->biSize - 40 > (DWORD)LONG_MAX || !stream->Seek((LONG)(header->biSize - 40), 1))
+        if (header->biSize - 40 > (DWORD)std::numeric_limits<LONG>::max() ||
+            !stream->Seek((LONG)(header->biSize - 40), 1))
             return false;
     }
     }
@@ -113,7 +144,7 @@ void CDibImageBMP::DecodeBody(CDibFile* stream)
     head.biSize = 40;
     // Sizes the rest of the decoder can work with; anything else is not a
     // picture this reader can fill.
-    if (head.biWidth <= 0 || head.biHeight == 0 || head.biHeight == LONG_MIN)
+    if (head.biWidth <= 0 || head.biHeight == 0 || head.biHeight == std::numeric_limits<LONG>::min())
         throw "Error reading BMP info";
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
         bitCount != 32)
@@ -121,6 +152,8 @@ void CDibImageBMP::DecodeBody(CDibFile* stream)
     const bool topDown = head.biHeight < 0;
     const DWORD width = (DWORD)head.biWidth;
     const DWORD height = (DWORD)(topDown ? -head.biHeight : head.biHeight);
+    CheckCompression(compression, bitCount);
+    RefuseFalseSize(stream, compression, bitCount, width, height);
 
     if (!Create(width, height, bitCount, 1)) throw "Can't allocate memory";
     // A short or damaged file must not show stale heap memory.
@@ -158,10 +191,8 @@ void CDibImageBMP::DecodeBody(CDibFile* stream)
             stream->Read(bits, 1, head.biSizeImage);
         } else if (compression == BI_RLE8) {
             ReadRle(stream, 8);
-        } else if (compression == BI_RLE4) {
-            ReadRle(stream, 4);
         } else {
-            throw "compression type not supported";
+            ReadRle(stream, 4);
         }
         break;
     case 16:
@@ -169,12 +200,10 @@ void CDibImageBMP::DecodeBody(CDibFile* stream)
         break;
     case 24:
         if (seekTo >= 0) stream->Seek(seekTo, 0);
-        if (compression != BI_RGB) throw "unknown compression";
         stream->Read(bits, 1, head.biSizeImage);
         break;
     case 32:
         if (seekTo >= 0) stream->Seek(seekTo, 0);
-        if (compression != BI_RGB && compression != BI_BITFIELDS) throw "unknown compression";
         ReadPixels32(stream);
         break;
     }

@@ -70,12 +70,23 @@ void ToTrueColour(CDibImage& img, LONG transIndex)
     img.Transfer(rgb);
 }
 
-// The most pixels that LZW data in the rest of the stream can stand for: a
-// code has at least 3 bits and names a string of at most 4096 pixels.
+// The most pixels that LZW data in the rest of the stream can stand for. The
+// n-th code after a clear names a string of at most n pixels, each code but
+// the first adds one entry to the table, and the codes widen from 3 bits (the
+// smallest start) as the table fills, up to 12 bits for strings of at most
+// 4096 pixels.
 uint64_t MaxPixelsIn(CDibFile* stream)
 {
-    const uint64_t remaining = (uint64_t)CDibReader(stream, kShort).Remaining();
-    return (remaining * 8 / 3 + 1) * 4096;
+    uint64_t bits = (uint64_t)CDibReader(stream, kShort).Remaining() * 8;
+    uint64_t pixels = 0;
+    unsigned width = 3, slots = 6;
+    for (uint64_t longest = 1; longest < 4096; ++longest) {
+        if (bits < width) return pixels;
+        bits -= width;
+        pixels += longest;
+        if (longest > 1 && slots < 4096 && ++slots == (1u << width) && width < 12) ++width;
+    }
+    return pixels + bits / 12 * 4096;
 }
 
 }  // namespace
@@ -246,8 +257,8 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
         if (mix) background.reset(new CDibImage(*this));
         if (current == 0) firstTrans = info.transIndex;
 
-        // A code of at least 3 bits stands for at most 4096 pixels: a frame
-        // the rest of the stream cannot describe is refused before allocation.
+        // A frame the rest of the stream cannot describe is refused before
+        // allocation.
         if ((uint64_t)width * height > MaxPixelsIn(stream)) throw kShort;
         if (!Create(width, height, bpp, 2)) return false;
         Clear(0);  // pixels that damaged data leaves out stay defined

@@ -76,6 +76,8 @@ void CDibImageICO::DecodeEntry(CDibFile* stream, const BYTE* entry, LONG start)
     const WORD bitCount = Le16(bih + 14);
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32)
         throw "Unsupported icon bit depth";
+    const uint64_t paletteBytes = bitCount <= 8 ? 4u << bitCount : 0;
+    in.Require(paletteBytes + (uint64_t)((width * bitCount + 31) / 32 * 4) * height);
     if (!Create(width, height, bitCount, 5)) throw "Can't allocate memory";
 
     const DWORD colors = GetNumColors();

@@ -10,6 +10,27 @@
 #include <cstring>
 #include <utility>
 
+namespace {
+
+// Every block of a Huffman-coded scan takes at least a one-bit DC code and,
+// unless the file is progressive, a one-bit end of block. Blocks the rest of
+// the data cannot hold are a false size, refused before the picture and the
+// library's buffers are allocated; a cut-short photo stays far above this
+// and decodes as far as its data goes. Arithmetic-coded files are held to the
+// same measure: they fall below it only for flat pictures thousands of times
+// larger than their file.
+void RefuseFalseSize(j_decompress_ptr cinfo, CDibFile* file)
+{
+    uint64_t blocks = 0;
+    for (int c = 0; c < cinfo->num_components; ++c)
+        blocks += (uint64_t)cinfo->comp_info[c].width_in_blocks * cinfo->comp_info[c].height_in_blocks;
+    const uint64_t leastBits = blocks * (cinfo->progressive_mode ? 1 : 2);
+    const uint64_t remaining = cinfo->src->bytes_in_buffer + (uint64_t)CDibReader(file, NULL).Remaining();
+    if (LeastBytesFor(leastBits, 8) > remaining) ERREXIT(cinfo, JWRN_JPEG_EOF);
+}
+
+}  // namespace
+
 CDibImageJPG::CDibImageJPG() : CDibImage(3), m_exif() {}
 
 CDibImageJPG::CDibImageJPG(const CDibImageJPG& src) : CDibImage(src), m_exif(src.m_exif) {}
@@ -81,6 +102,7 @@ bool CDibImageJPG::DecodeRows(JpegStreamManager* manager, bool haveExif)
     jpeg_create_decompress(&cinfo);
     manager->AttachSource(&cinfo);
     jpeg_read_header(&cinfo, TRUE);
+    RefuseFalseSize(&cinfo, manager->file);
     const int components = cinfo.num_components;
     if (components == 3 && cinfo.jpeg_color_space == JCS_YCbCr) {
 #ifdef JCS_EXTENSIONS

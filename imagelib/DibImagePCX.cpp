@@ -25,6 +25,16 @@ void PutLe16(BYTE* p, DWORD v)
     p[1] = (BYTE)(v >> 8);
 }
 
+// One row of packed pixels, most significant bits first like the bitmap's;
+// the bits past the last pixel are cleared.
+void CopyPackedRow(BYTE* dst, const BYTE* src, DWORD width, int bits)
+{
+    const size_t bytes = ((size_t)width * bits + 7) / 8;
+    memcpy(dst, src, bytes);
+    const int used = (int)(((size_t)width * bits) % 8);
+    if (used) dst[bytes - 1] &= (BYTE)(0xFF << (8 - used));
+}
+
 }  // namespace
 
 bool CDibImagePCX::Decode(CDibFile* stream)
@@ -46,6 +56,8 @@ bool CDibImagePCX::Decode(CDibFile* stream)
         SetYDPI(Le16(h + 14));
         if (planes > 4) throw "Can't handle image with more than 4 planes";
         if (planes == 0 || bytesPerLine == 0) throw kCorrupted;
+        // Other depths name no pixel layout: their rows would never be filled.
+        if (bits != 1 && bits != 2 && bits != 4 && bits != 8) throw kCorrupted;
 
         const bool trueColor = planes >= 3 && bits == 8;
         // A plane line shorter than a row of pixels would make rows read into
@@ -56,7 +68,7 @@ bool CDibImagePCX::Decode(CDibFile* stream)
         CDibReader in(stream, kCorrupted);
         const size_t lineBytes = (size_t)planes * bytesPerLine;
         const size_t total = (size_t)height * lineBytes;
-        if (total / kMaxRun > (size_t)in.Remaining()) throw kCorrupted;
+        in.Require(total / kMaxRun);
 
         DWORD depth = (DWORD)bits;
         if (trueColor)
@@ -111,6 +123,11 @@ bool CDibImagePCX::Decode(CDibFile* stream)
                     dst[3 * x + 2] = line[x];
                     if (planes == 4) AlphaSet(x, row, line[3 * bytesPerLine + x]);
                 }
+                continue;
+            }
+            if (planes == 1 && (WORD)bits == GetBpp()) {
+                // Packed rows of 1, 4 or 8 bits are laid out as the bitmap's own.
+                CopyPackedRow(GetBits((DWORD)row), line, (DWORD)width, bits);
                 continue;
             }
             if (planes == 1)

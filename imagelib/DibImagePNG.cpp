@@ -16,6 +16,22 @@ void CDibImagePNG::Expand2To4(BYTE* row, DWORD width)
     }
 }
 
+namespace {
+
+// Deflate gives at most about 1032 bytes for one: rows (with their filter
+// bytes) that the rest of the file could not hold are a false size, refused
+// with the read error before the picture's memory is taken.
+void RefuseFalseSize(png_structp png, png_infop pinfo, DWORD width, DWORD height, int pixelDepth)
+{
+    const uint64_t bits = SaturatingProduct({width, height, (uint64_t)pixelDepth});
+    const bool interlaced = png_get_interlace_type(png, pinfo) != PNG_INTERLACE_NONE;
+    const uint64_t raw = bits / 8 + (interlaced ? 0 : height);
+    CDibReader in(static_cast<CDibFile*>(png_get_io_ptr(png)), NULL);
+    if (LeastBytesFor(raw, 1032) > (uint64_t)in.Remaining()) png_error(png, "Read Error");
+}
+
+}  // namespace
+
 bool CDibImagePNG::Decode(CDibFile* stream)
 {
     if (!stream) return false;
@@ -44,6 +60,7 @@ bool CDibImagePNG::DecodeRows(png_structp png, png_infop pinfo, std::vector<BYTE
     const DWORD height = png_get_image_height(png, pinfo);
     const int colorType = png_get_color_type(png, pinfo);
     const int pixelDepth = png_get_bit_depth(png, pinfo) * png_get_channels(png, pinfo);
+    RefuseFalseSize(png, pinfo, width, height, pixelDepth);
 
     png_color_16p fileBackground = NULL;
     const bool hasBackground = png_get_bKGD(png, pinfo, &fileBackground) != 0;

@@ -62,8 +62,7 @@ bool CDibImageTGA::Decode(CDibFile* stream)
         // A run packet of 2 to 5 bytes gives at most 128 pixels: a picture the
         // stream cannot hold is refused before its memory is taken.
         const uint64_t pixels = (uint64_t)h.ImageWidth * h.ImageHeight;
-        const uint64_t available = (uint64_t)in.Remaining() * (compressed ? 128 : 1);
-        if (pixels * (compressed ? 2 : PixelBytes(h.PixelDepth)) > available) throw kCorrupted;
+        in.Require(compressed ? LeastBytesFor(pixels * 2, 128) : pixels * PixelBytes(h.PixelDepth));
         if (!Create(h.ImageWidth, h.ImageHeight, h.PixelDepth, 7)) throw "TGA Create failed";
         if (h.PixelDepth == 32) {
             AlphaCreate();

@@ -52,6 +52,59 @@ void LabToBgr(BYTE l, signed char a, signed char b, BYTE* bgr)
     }
 }
 
+// A rational tag as a whole number, toward zero; a value no LONG can hold
+// (or no number at all) is held to the nearest one that can.
+LONG TruncateToLong(float v)
+{
+    if (!(v > -2147483648.0f)) return v < 0 ? LONG(-2147483647 - 1) : 0;
+    if (v >= 2147483648.0f) return 2147483647;
+    return (LONG)v;
+}
+
+// The least bytes the page's strips or tiles take: the most one byte of a
+// strip stands for is bounded by the compression (a run of 128 in two bytes,
+// deflate's 1032 to 1, a 12-bit fax code of 2560 pixels, or a one-bit row of
+// two-dimensional fax code, a two-bit JPEG block of subsampled samples, a
+// 12-bit LZW code of 4096 bytes). Fax code holds one-bit samples only: other
+// pages no data can fill.
+uint64_t LeastStripBytes(TIFF* tif, uint32_t width, uint32_t height, uint16_t samples, uint16_t bitsPerSample)
+{
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
+    const uint64_t raw = SaturatingProduct({width, height, samples, bitsPerSample}) / 8;
+    const bool fax = compression == COMPRESSION_CCITTRLE || compression == COMPRESSION_CCITTRLEW ||
+                     compression == COMPRESSION_CCITTFAX3 || compression == COMPRESSION_CCITTFAX4;
+    if (fax && (samples != 1 || bitsPerSample != 1)) return UINT64_MAX;
+    switch (compression) {
+    case COMPRESSION_NONE: return raw;
+    case COMPRESSION_PACKBITS: return LeastBytesFor(raw, 64);
+    case COMPRESSION_CCITTRLE:
+    case COMPRESSION_CCITTRLEW: return LeastBytesFor(SaturatingProduct({LeastBytesFor(width, 2560) * 12, height}), 8);
+    case COMPRESSION_CCITTFAX3:
+    case COMPRESSION_CCITTFAX4: return LeastBytesFor(height, 8);
+    case COMPRESSION_ADOBE_DEFLATE:
+    case COMPRESSION_DEFLATE: return LeastBytesFor(raw, 1032);
+    case COMPRESSION_JPEG:
+    case COMPRESSION_OJPEG: return LeastBytesFor(raw, 1024);
+    default: return LeastBytesFor(raw, 4096);
+    }
+}
+
+// The bytes of the page's strips or tiles that lie inside the file, counted
+// until `enough` is reached. An offset of 0, where the file's header stands,
+// is a strip the file does not list.
+uint64_t StripBytesInFile(TIFF* tif, uint64_t enough)
+{
+    const uint64_t fileSize = TIFFGetSizeProc(tif)(TIFFClientdata(tif));
+    const uint32_t striles = TIFFIsTiled(tif) ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+    uint64_t total = 0;
+    for (uint32_t i = 0; i < striles && total < enough; ++i) {
+        const uint64_t offset = TIFFGetStrileOffset(tif, i);
+        if (offset > 0 && offset < fileSize) total += std::min<uint64_t>(TIFFGetStrileByteCount(tif, i), fileSize - offset);
+    }
+    return total;
+}
+
 }  // namespace
 
 CDibImageTIF::CDibImageTIF() : CDibImage(6), m_tif(NULL), m_multipage(false), m_pages(0) {}
@@ -148,11 +201,11 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     TIFFGetField(tif, TIFFTAG_ORIENTATION, &orientation);
     TIFFGetField(tif, TIFFTAG_PLANARCONFIG, &planar);
     float resolution;
-    if (TIFFGetField(tif, TIFFTAG_XRESOLUTION, &resolution)) SetXDPI((LONG)resolution);
-    if (TIFFGetField(tif, TIFFTAG_YRESOLUTION, &resolution)) SetYDPI((LONG)resolution);
+    if (TIFFGetField(tif, TIFFTAG_XRESOLUTION, &resolution)) SetXDPI(TruncateToLong(resolution));
+    if (TIFFGetField(tif, TIFFTAG_YRESOLUTION, &resolution)) SetYDPI(TruncateToLong(resolution));
     float position;
-    if (TIFFGetField(tif, TIFFTAG_XPOSITION, &position)) info.xOffset = (LONG)position;
-    if (TIFFGetField(tif, TIFFTAG_YPOSITION, &position)) info.yOffset = (LONG)position;
+    if (TIFFGetField(tif, TIFFTAG_XPOSITION, &position)) info.xOffset = TruncateToLong(position);
+    if (TIFFGetField(tif, TIFFTAG_YPOSITION, &position)) info.yOffset = TruncateToLong(position);
     head.biClrUsed = 0;
     info.transIndex = -1;
     if (rowsPerStrip > height) {
@@ -183,6 +236,12 @@ void CDibImageTIF::DecodePage(TIFF* tif)
         depth = bitsPerSample == 4 ? 4 : 8;
 
     if (info.escape) throw "Cancelled";
+    // Strips that cannot hold the page are a false size, refused before the
+    // picture's memory is taken; a file missing them fails on reading anyway.
+    // Pixels without samples have no size to measure and cannot be read.
+    if (samples == 0 || bitsPerSample == 0) throw kCorrupted;
+    const uint64_t least = LeastStripBytes(tif, width, height, samples, bitsPerSample);
+    if (StripBytesInFile(tif, least) < least) throw kCorrupted;
     if (width == 0 || height == 0 || !Create(width, height, depth, 6)) throw "CDibImageTIF can't create image";
     const bool withAlpha = samples == 4 || (samples == 2 && bitsPerSample == 8);
     if (withAlpha) {

@@ -14,13 +14,14 @@ bool CDibImageWBMP::Decode(CDibFile* stream)
         if (header[0] != 0) throw "Unsupported WBMP type";
         const DWORD width = header[2], height = header[3];
         if (width == 0 || height == 0) throw "Corrupted WBMP";
-        if (!Create(width, height, 1, 9)) throw "WBMP Create failed";
-        SetGrayPalette();
-
         // A file that ends inside the rows is refused rather than leaving
         // rows with whatever the allocation held.
         CDibReader in(stream, "Corrupted WBMP");
         const DWORD rowBytes = (width + 7) / 8;
+        in.Require((uint64_t)rowBytes * height);
+        if (!Create(width, height, 1, 9)) throw "WBMP Create failed";
+        SetGrayPalette();
+
         for (DWORD y = height; y-- > 0;) in.Read(GetBits(y), rowBytes);
     } catch (const char* text) {
         CopyErrorText(info.lastError, text);

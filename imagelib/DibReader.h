@@ -4,14 +4,35 @@
 
 #include "DibFile.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 // Codecs throw their error texts as `const char*` and catch them at their
 // entry; this copies one into a last-error field of 256 bytes.
 inline void CopyErrorText(char* lastError, const char* text)
 {
     snprintf(lastError, 256, "%s", text ? text : "");
+}
+
+// The product of a header's sizes, saturating instead of wrapping: a claim too
+// large to count is larger than any stream.
+inline uint64_t SaturatingProduct(std::initializer_list<uint64_t> factors)
+{
+    uint64_t product = 1;
+    for (uint64_t f : factors) {
+        if (f == 0) return 0;
+        product = product > UINT64_MAX / f ? UINT64_MAX : product * f;
+    }
+    return product;
+}
+
+// The least bytes that `units` units of data take when one byte of a file can
+// stand for at most `perByte` of them (a run, a deflate or LZW code).
+inline uint64_t LeastBytesFor(uint64_t units, uint64_t perByte)
+{
+    return units / perByte + (units % perByte != 0);
 }
 
 class CDibReader {
@@ -66,6 +87,12 @@ public:
         LONG size = m_stream->Size();
         LONG pos = m_stream->Tell();
         return (size < 0 || pos < 0 || pos >= size) ? 0 : size - pos;
+    }
+    // Refuses, before anything is allocated for them, pixels that need more
+    // bytes than the stream has left: a header's claim no data can satisfy.
+    void Require(uint64_t leastBytes)
+    {
+        if (leastBytes > (uint64_t)Remaining()) throw m_error;
     }
     CDibFile* Stream() const { return m_stream; }
 

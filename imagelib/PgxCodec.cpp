@@ -57,7 +57,7 @@ void ReadPgx(CDibFile* stream, ComponentImage& image)
     const DWORD height = Number(Word(stream));
     if (depth < 1 || depth > 32) throw kComponentReadError;
     const int bytes = depth <= 8 ? 1 : depth <= 16 ? 2 : 4;
-    if ((unsigned long long)width * height * bytes > (unsigned long long)in.Remaining()) throw kComponentReadError;
+    in.Require(SaturatingProduct({width, height, (uint64_t)bytes}));
 
     ComponentPlane& plane = AddPlane(image, width, height, (int)depth, isSigned);
     std::vector<BYTE> row((size_t)width * bytes);

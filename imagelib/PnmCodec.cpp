@@ -63,8 +63,7 @@ void ReadPnm(CDibFile* stream, ComponentImage& image)
         bitmap ? (width + 7) / 8 : (unsigned long long)width * channels * bytesPerSample;
     // Even plain data takes at least a byte a sample: a short file is refused
     // before its planes are allocated.
-    const unsigned long long needed = raw ? rowBytes * height : (unsigned long long)width * height * channels;
-    if (needed > (unsigned long long)in.Remaining()) throw kComponentReadError;
+    in.Require(raw ? SaturatingProduct({rowBytes, height}) : SaturatingProduct({width, height, (uint64_t)channels}));
 
     const int precision = BitsFor(maxval);
     for (int c = 0; c < channels; ++c) AddPlane(image, width, height, precision, false);

@@ -71,8 +71,8 @@ void ReadRas(CDibFile* stream, ComponentImage& image)
     const size_t rowBytes = (size_t)((rowBits + 15) / 16 * 2);
     const bool encoded = type == kTypeByteEncoded;
     // Encoded data takes at least 3 bytes for 256: refuse files far too short.
-    const unsigned long long minimum = (unsigned long long)rowBytes * height / (encoded ? 86 : 1);
-    if (width == 0 || height == 0 || minimum > (unsigned long long)in.Remaining()) throw kComponentReadError;
+    if (width == 0 || height == 0) throw kComponentReadError;
+    in.Require(SaturatingProduct({rowBytes, height}) / (encoded ? 86 : 1));
 
     const bool colour = depth >= 24 || mapEntries > 0;
     const int channels = colour ? 3 : 1;

@@ -5,15 +5,16 @@
 #   scripts/fuzz.sh --smoke [FUZZ_BUILD_DIR]   the test run: every saved input
 #                                              once, so the same tree always
 #                                              runs the same inputs
-# Pictures that claim huge sizes legitimately allocate up to the image
-# library's memory guard, so the memory limit is generous.
+# A unit that takes longer than a second or touches more than 2 GB fails the
+# run and is named: a small damaged file must cost a decoder little. The slow
+# units found so far are among the seeds, so the smoke run replays them.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = "--smoke" ]; then
     LIMIT=(-runs=0)
 else
-    LIMIT=(-max_total_time="${1:-60}")
+    LIMIT=(-max_total_time="${1:-60}" -max_len=65536)
 fi
 DIR=${2:-$ROOT/build/fuzz}
 status=0
@@ -26,9 +27,12 @@ for target in "$DIR"/fuzz/*_fuzzer; do
     seeds=()
     [ -d "$ROOT/fuzz/seeds/$name" ] && seeds=("$ROOT/fuzz/seeds/$name")
     echo "fuzz: $name ${LIMIT[*]}"
-    if ! "$target" "${LIMIT[@]}" -rss_limit_mb=8192 -timeout=60 \
+    if ! "$target" "${LIMIT[@]}" -rss_limit_mb=2048 -timeout=1 \
             -artifact_prefix="$DIR/findings/$name-" "$corpus" "${seeds[@]}" >"$DIR/$name.log" 2>&1; then
         echo "fuzz: $name FAILED (see $DIR/$name.log)"
+        grep -q "ALARM: working on the last Unit" "$DIR/$name.log" && echo "fuzz: $name: a unit took over a second"
+        grep -q "out-of-memory" "$DIR/$name.log" && echo "fuzz: $name: a unit took over 2 GB"
+        grep -h -m1 "Test unit written to" "$DIR/$name.log" || true
         tail -30 "$DIR/$name.log"
         status=1
     fi

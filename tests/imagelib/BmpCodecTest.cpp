@@ -282,6 +282,7 @@ TEST(BmpCodec, DamagedFilesGiveTheirTexts)
     BmpBuilder bits32(2, 2, 32, 2);
     bits32.MarkPixels();
     BmpBuilder noWidth(0, 2, 8);
+    BmpBuilder leastHeight(2, INT32_MIN, 8);  // top-down with no positive size
     BmpBuilder depth2(4, 4, 2);
     BmpBuilder huge(0x7FFFFFFF, 0x7FFFFFFF, 24);
     BmpBuilder oddHeader(2, 2, 8);
@@ -291,6 +292,7 @@ TEST(BmpCodec, DamagedFilesGiveTheirTexts)
         {"short info header", Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0}, "Error reading BMP info"},
         {"unknown header", oddHeader.bytes, "Error reading BMP info"},
         {"zero width", noWidth.bytes, "Error reading BMP info"},
+        {"height of the least 32-bit value", leastHeight.bytes, "Error reading BMP info"},
         {"2-bit", depth2.bytes, "Error reading BMP info"},
         {"too large", huge.bytes, "Can't allocate memory"},
         {"24-bit rle", rle24.bytes, "unknown compression"},

@@ -222,6 +222,7 @@ TEST(PcxCodec, DamagedFilesGiveTheirTexts)
         {"2 planes of 8 bits", Cat(PcxHeader(8, 2, 1, 2, 2), Bytes{1, 2, 3, 4}),
          "Can't handle more than 1 bit per pixel"},
         {"no bytes per line", Cat(PcxHeader(0, 2, 1, 1, 0), Bytes(4, 1)), "corrupted PCX"},
+        {"35 bits a pixel", Cat(PcxHeader(35, 1, 2, 1, 5), Bytes(10, 1)), "corrupted PCX"},
         {"line shorter than a row", Cat(PcxHeader(8, 9, 1, 3, 4), Bytes(12, 1)), "corrupted PCX"},
         {"huge picture in a tiny file", Cat(PcxHeader(8, 60000, 60000, 3, 60000), Bytes{0xC1, 0}),
          "corrupted PCX"},

@@ -1,0 +1,47 @@
+// Loading the small damaged files of the tests, whose headers claim pictures
+// of hundreds of megabytes: each must be refused in well under 100 ms. The
+// process's peak memory is reported beside the time.
+#include "DibImage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::pair<const char*, DWORD> kTypes[] = {{".bmp", 1}, {".gif", 2}, {".jpg", 3}, {".png", 4}, {".tif", 6}};
+
+void Load(benchmark::State& state, const std::vector<BYTE>& bytes, DWORD type)
+{
+    std::vector<BYTE> copy = bytes;
+    for (auto _ : state) {
+        CDibImage img;
+        benchmark::DoNotOptimize(img.Decode(copy.data(), (DWORD)copy.size(), type));
+    }
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+}
+
+const bool registered = [] {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(TULVANE_DAMAGED_DIR, ec)) {
+        for (const auto& [extension, type] : kTypes) {
+            if (entry.path().extension() != extension) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string name = "Damaged/" + entry.path().filename().string();
+            benchmark::RegisterBenchmark(name.c_str(), Load, bytes, type)->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
+}  // namespace

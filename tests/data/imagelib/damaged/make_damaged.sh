@@ -1,0 +1,43 @@
+#!/bin/bash
+# Writes the hand-made damaged files of this folder: small files whose headers
+# claim pictures of hundreds of megabytes that their few bytes cannot fill.
+# The tests never run it; they read the files it wrote. The files named
+# *_found.* are inputs a fuzz run found and are kept as they were found.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+/usr/bin/python3 - <<'PY'
+import io, struct, zlib
+from PIL import Image
+
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+def png(w, h, colour, interlace, raw):
+    ihdr = struct.pack(">IIBBBBB", w, h, 8, colour, 0, 0, interlace)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+open("png_rgba_interlaced_huge.png", "wb").write(png(24000, 20000, 6, 1, bytes(200000)))
+open("png_rgb_huge.png", "wb").write(png(20000, 20000, 2, 0, bytes(600003)))
+
+def jpeg(progressive, w, h):
+    out = io.BytesIO()
+    Image.new("RGB", (16, 16), (90, 120, 200)).save(out, "JPEG", progressive=progressive, quality=50)
+    data = bytearray(out.getvalue())
+    sof = data.find(b"\xff\xc2" if progressive else b"\xff\xc0")
+    data[sof + 5:sof + 9] = struct.pack(">HH", h, w)
+    return bytes(data)
+
+open("jpeg_baseline_huge.jpg", "wb").write(jpeg(False, 20000, 20000))
+open("jpeg_progressive_huge.jpg", "wb").write(jpeg(True, 30000, 30000))
+
+def bmp(w, h, bpp, compression, data):
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, bpp, compression, 0, 2835, 2835, 0, 0)
+    palette = bytes(4 << bpp) if bpp <= 8 else b""
+    offset = 14 + len(info) + len(palette)
+    return b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset) + info + palette + data
+
+open("bmp_24_huge.bmp", "wb").write(bmp(20000, 20000, 24, 0, b"\x10" * 900))
+open("bmp_16_topdown_huge.bmp", "wb").write(bmp(25000, -25000, 16, 0, b"\x55" * 700))
+open("bmp_rle8_huge.bmp", "wb").write(bmp(30000, 30000, 8, 1, b"\x00\x00" * 200 + b"\x00\x01"))
+PY

@@ -1,0 +1,125 @@
+// Small damaged files whose headers claim pictures far larger than their bytes
+// could fill: each reader refuses them with its format's text before it takes
+// the picture's memory, while files that are merely cut short still decode.
+#include "DibImage.h"
+#include "DibReader.h"
+#include "FormatTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+using namespace codectest;
+
+// The most memory the process has had in use at once, in bytes.
+size_t PeakResidentBytes()
+{
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    return K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters)) ? counters.PeakWorkingSetSize
+                                                                                    : 0;
+#else
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return (size_t)usage.ru_maxrss * 1024;
+#endif
+}
+
+TEST(DamagedFiles, ClaimedSizesSaturateInsteadOfWrapping)
+{
+    struct Case {
+        const char* name;
+        uint64_t product;
+        uint64_t expected;
+    };
+    // 6 x 0x7FFFFFFF x 0x7FFFFFFF passes 2^64: wrapped, it would look small
+    // enough for any stream.
+    const Case cases[] = {
+        {"ordinary", SaturatingProduct({4000, 3000, 3}), 36000000},
+        {"past 64 bits", SaturatingProduct({0x7FFFFFFF, 0x7FFFFFFF, 6}), UINT64_MAX},
+        {"a zero side", SaturatingProduct({0, 0xFFFFFFFF, 0xFFFFFFFF, 8}), 0},
+        {"rounded up to whole bytes", LeastBytesFor(1033, 1032), 2},
+        {"exact", LeastBytesFor(2064, 1032), 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.expected, c.product) << c.name;
+}
+
+TEST(DamagedFiles, FalseSizesAreRefusedBeforeTheirMemoryIsTaken)
+{
+    struct Case {
+        const char* file;
+        DWORD type;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"bmp_24_huge.bmp", 1, "Error reading BMP info"},
+        {"bmp_16_topdown_huge.bmp", 1, "Error reading BMP info"},
+        {"bmp_rle8_huge.bmp", 1, "Error reading BMP info"},
+        {"bmp_wide_found.bmp", 1, "Error reading BMP info"},
+        {"gif_wide_frame_found.gif", 2, "GIF file is truncated"},
+        {"jpeg_baseline_huge.jpg", 3, "Premature end of JPEG file"},
+        {"jpeg_progressive_huge.jpg", 3, "Premature end of JPEG file"},
+        {"png_rgb_huge.png", 4, "Read Error"},
+        {"png_rgba_interlaced_huge.png", 4, "Read Error"},
+        {"tiff_strips_found.tif", 6, "Corrupted TIFF file!"},
+        {"tiff_tiny_found.tif", 6, "Corrupted TIFF file!"},
+        {"tiff_wide_fax_found.tif", 6, "Corrupted TIFF file!"},
+    };
+    // A decode that touched the claimed hundreds of megabytes would raise the
+    // process's peak by about that much.
+    const size_t budget = 64u << 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const size_t peakBefore = PeakResidentBytes();
+        CDibImage img;
+        // The named reader fails and every other reader is tried after it.
+        EXPECT_FALSE(img.Load(FixturePath(std::string("damaged/") + c.file).c_str(), c.type));
+        EXPECT_STREQ(c.error, img.GetLastError());
+        EXPECT_LT(PeakResidentBytes() - peakBefore, budget);
+    }
+}
+
+TEST(DamagedFiles, FilesCutShortStillDecodeAsFarAsTheirData)
+{
+    struct Case {
+        const char* name;
+        DWORD type;
+        size_t keptPercent;
+        DWORD presentRow;  // a row the kept data holds
+        int tolerance;
+    };
+    // A tenth of a BMP's rows (stored from the bottom) is a half-downloaded
+    // picture, not a false size; a JPEG (coded from the top) keeps far more
+    // bits than its blocks need.
+    const Case cases[] = {
+        {"bmp, a tenth of the rows", 1, 10, 2, 0},
+        {"jpeg, a quarter of the data", 3, 25, 97, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDibImage src = MakeRgb(200, 100);
+        Bytes bytes = EncodeBytes(src, c.type);
+        const size_t header = c.type == 1 ? 54 : 0;
+        bytes.resize(header + (bytes.size() - header) * c.keptPercent / 100);
+        CDibImage img;
+        ASSERT_TRUE(DecodeBytes(img, bytes, c.type)) << img.GetLastError();
+        ASSERT_EQ(200u, img.GetWidth());
+        ASSERT_EQ(100u, img.GetHeight());
+        const RGBQUAD want = src.GetPixelColor(150, c.presentRow), got = img.GetPixelColor(150, c.presentRow);
+        EXPECT_LE(std::abs(want.rgbBlue - got.rgbBlue), c.tolerance);
+        EXPECT_LE(std::abs(want.rgbGreen - got.rgbGreen), c.tolerance);
+    }
+}
+
+}  // namespace
