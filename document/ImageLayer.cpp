@@ -46,17 +46,18 @@ CImageLayer::~CImageLayer()
 
 BOOL CImageLayer::TakeSource(CDibImage* source)
 {
+    // No display copy yet: the first drawing renders its own, so a large
+    // photo is not copied whole on its way to the first paint.
     if (!source) return FALSE;
-    CDibImage* display = CopyLayerImage(source);
-    if (!display) {
-        delete source;
-        return FALSE;
-    }
     m_pSource = source;
-    delete m_pDisplay;
-    m_pDisplay = display;
     m_rcBounds = ImageRect(source);
     return TRUE;
+}
+
+CDibImage* CImageLayer::GetDisplayImage()
+{
+    if (!m_pDisplay && m_pSource) m_pDisplay = CopyLayerImage(m_pSource);
+    return m_pDisplay;
 }
 
 BOOL CImageLayer::SetOpacity(BYTE opacity, BOOL commit)
@@ -273,7 +274,7 @@ CDibImage* CImageLayer::GetDisplayImageWithSelection()
         }
         m = m_matrix;
     }
-    if (!m_pDisplay) return nullptr;
+    if (!GetDisplayImage()) return nullptr;
     if (!m_pSource->SelectionIsValid()) {
         m_pDisplay->SelectionDelete();
         return m_pDisplay;

@@ -29,7 +29,9 @@ public:
 #endif
 
     CDibImage* GetImage() const { return m_pSource; }
-    CDibImage* GetDisplayImage() const { return m_pDisplay; }
+    // The copy the view draws; until a drawing renders one, a copy of the
+    // source made on this first request (NULL without memory).
+    CDibImage* GetDisplayImage();
     int GetShownOpacity() const { return m_nShownOpacity; }
     int GetBakedOpacity() const { return m_nBakedOpacity; }
     const CString& GetSourcePath() const { return m_strSourcePath; }
@@ -55,7 +57,7 @@ public:
     BOOL UpdateDisplay(RECT* target);
 
 private:
-    // Source and display copy for the layer, or FALSE leaving it as it was.
+    // The source for the layer, or FALSE for none.
     BOOL TakeSource(CDibImage* source);
     BOOL IsBackground() const { return m_nId == 0; }
 

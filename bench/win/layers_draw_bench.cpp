@@ -1,7 +1,8 @@
 // Timing of painting a layer stack under Wine: a 1600 x 1200 background and
 // four floating layers of mixed opacity drawn into a 1600 x 1200 view, once
-// re-rendering every display copy and once from the kept copies. Prints
-// milliseconds per paint.
+// re-rendering every display copy and once from the kept copies; then a
+// 6000 x 4000 photo in that view scrolled to its middle, at 100 %
+// and at a quarter, from the kept copy. Prints milliseconds per paint.
 #include "bench/BenchLayerStack.h"
 #include "DibImage.h"
 #include "ImageLayer.h"
@@ -12,6 +13,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 
 int main()
@@ -32,6 +34,21 @@ int main()
         stack.DrawLayers(&dc);
     });
     Report("paint from kept display copies", 20, [&] { stack.DrawLayers(&dc); });
+
+    CLayerStack photo;
+    photo.OpenImage(&BenchPhoto());
+    for (const float zoom : {1.0f, 0.25f}) {
+        photo.SetZoom(zoom);
+        RECT display;
+        photo.GetDisplayRect(&display);
+        // Scrolled as a scroll view's DC is: the viewport holds the offset.
+        SetViewportOrgEx(dc.GetSafeHdc(), -std::max(0L, (display.right - 1600) / 2),
+                         -std::max(0L, (display.bottom - 1200) / 2), nullptr);
+        photo.DrawLayers(&dc);  // renders the display copy
+        Report(zoom == 1.0f ? "6000 x 4000 photo at 100 %, scrolled view" : "6000 x 4000 photo at 25 %", 20,
+               [&] { photo.DrawLayers(&dc); });
+    }
+    SetViewportOrgEx(dc.GetSafeHdc(), 0, 0, nullptr);
 
     SelectObject(dc.GetSafeHdc(), old);
     DeleteObject(target);

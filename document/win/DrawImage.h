@@ -20,3 +20,8 @@ void DrawImageFitClipped(HDC dc, CDibImage* image, RECT rect, RECT clip);
 void DrawImageStretchClipped(HDC dc, CDibImage* image, RECT rect, RECT clip);
 // Scaled so that the source rectangle lands exactly on dest, clipped to it.
 void DrawImagePart(HDC dc, CDibImage* image, int srcLeft, int srcTop, int srcRight, int srcBottom, RECT dest);
+
+// Drawn into rect as CDibImage::Draw draws it, with the same pixels; at its
+// own size only the part inside the DC's clip box is read, and a part
+// without transparency goes to the DC in one copy instead of being blended.
+void DrawImageInto(HDC dc, CDibImage* image, const RECT& rect);

@@ -2,15 +2,16 @@
 #include "ImageLayer.h"
 
 #include "DibImage.h"
+#include "win/DrawImage.h"
 #include "framework/win/AfxGdi.h"
 
 void CImageLayer::Draw(CDC* dc, RECT clip)
 {
     if (!dc) return;
     if (m_bFixedRect) {
-        if (m_pDisplay)
-            m_pDisplay->Draw(dc->GetSafeHdc(), m_rcFixed.left, m_rcFixed.top, m_rcFixed.right - m_rcFixed.left,
-                             m_rcFixed.bottom - m_rcFixed.top);
+        if (CDibImage* display = GetDisplayImage())
+            display->Draw(dc->GetSafeHdc(), m_rcFixed.left, m_rcFixed.top, m_rcFixed.right - m_rcFixed.left,
+                          m_rcFixed.bottom - m_rcFixed.top);
         return;
     }
     RECT target;
@@ -18,6 +19,5 @@ void CImageLayer::Draw(CDC* dc, RECT clip)
     if (target.left >= clip.right || target.right <= clip.left || target.top >= clip.bottom ||
         target.bottom <= clip.top)
         return;
-    m_pDisplay->Draw(dc->GetSafeHdc(), target.left, target.top, target.right - target.left,
-                     target.bottom - target.top);
+    DrawImageInto(dc->GetSafeHdc(), m_pDisplay, target);
 }

@@ -13,7 +13,10 @@
 void CLayerStack::DrawLayers(CDC* dc)
 {
     if (!dc || m_layers.IsEmpty()) return;
-    ::SetViewportOrgEx(dc->GetSafeHdc(), m_rcCanvas.left, m_rcCanvas.top, nullptr);
+    // Moved from where the DC has it: a scrolled view's DC keeps its scroll
+    // offset under the canvas origin.
+    POINT saved;
+    ::OffsetViewportOrgEx(dc->GetSafeHdc(), m_rcCanvas.left, m_rcCanvas.top, &saved);
     RECT clip;
     GetDisplayRect(&clip);
     ::OffsetRect(&clip, -clip.left, -clip.top);
@@ -23,7 +26,7 @@ void CLayerStack::DrawLayers(CDC* dc)
     }
     m_dwDrawnLayerTick = m_dwLayerTick;
     m_dwDrawnChangeTick = m_dwChangeTick;
-    ::SetViewportOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
+    ::SetViewportOrgEx(dc->GetSafeHdc(), saved.x, saved.y, nullptr);
 }
 
 CLayer* CLayerStack::AddTextLayer(CTextObject* text)

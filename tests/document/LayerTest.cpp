@@ -69,6 +69,26 @@ TEST_F(TwoLayers, RenderingAnUnmovedLayerKeepsEveryPixel)
     EXPECT_EQ(out.AlphaGet(3, 0), 255);
 }
 
+// Until a drawing renders it, the display copy is a copy of the source made
+// when first asked for: the same pixels and alpha in a picture of its own.
+TEST_F(TwoLayers, DisplayCopyBeforeAnyDrawingIsACopyOfTheSource)
+{
+    for (CImageLayer* layer : {Background(), Floating()}) {
+        CDibImage* shown = layer->GetDisplayImage();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(shown, layer->GetImage());
+        EXPECT_EQ(ImageBytes(shown), ImageBytes(layer->GetImage()));
+        EXPECT_EQ(shown, layer->GetDisplayImage()) << "made once";
+    }
+    // The background's preview starts from it too, with the selection.
+    CImageLayer fresh(0, Background()->GetImage());
+    ASSERT_TRUE(fresh.GetImage()->SelectionAddRect(RECT{1, 5, 4, 2}));
+    CDibImage* preview = fresh.GetDisplayImageWithSelection();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(ImageBytes(preview), ImageBytes(fresh.GetImage()));
+    EXPECT_TRUE(preview->SelectionIsValid());
+}
+
 // The adjustment dialogs preview the floating layer's display copy with the
 // source's selection carried over pixel for pixel, and without one when the
 // source has none.

@@ -38,7 +38,6 @@ BEGIN_MESSAGE_MAP(CDemoView, CScrollView)
     ON_WM_SIZE()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
-    ON_WM_MOUSEWHEEL()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_FIT_NEW_PICTURE, OnFitNewPicture)
     ON_MESSAGE(WM_PROGRESS, OnProgress)
@@ -326,26 +325,25 @@ void CDemoView::OnSize(UINT nType, int cx, int cy)
     NotifyFrame(kChangeZoom);
 }
 
+// Every scroll paints the whole view again (the zoom text keeps its corner):
+// invalidated within the scroll, the scroll's own repaint is the only one.
+BOOL CDemoView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
+{
+    const BOOL moved = CScrollView::OnScrollBy(sizeScroll, bDoScroll);
+    if (moved && bDoScroll) Invalidate(FALSE);
+    return moved;
+}
+
 void CDemoView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     CScrollView::OnHScroll(nSBCode, nPos, pScrollBar);
     NotifyFrame(kChangeVisibleArea);
-    Invalidate(FALSE);
 }
 
 void CDemoView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
     NotifyFrame(kChangeVisibleArea);
-    Invalidate(FALSE);
-}
-
-BOOL CDemoView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
-{
-    const BOOL result = CScrollView::OnMouseWheel(nFlags, zDelta, pt);
-    Invalidate(TRUE);
-    UpdateWindow();
-    return result;
 }
 
 LRESULT CDemoView::OnFitNewPicture(WPARAM, LPARAM)

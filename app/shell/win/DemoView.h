@@ -50,11 +50,11 @@ public:
 
 protected:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnFitNewPicture(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnProgress(WPARAM wParam, LPARAM lParam);

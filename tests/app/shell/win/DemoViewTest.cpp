@@ -8,6 +8,9 @@
 #include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 CSize RectSize(const RECT& r) { return CSize(r.right - r.left, r.bottom - r.top); }
@@ -152,6 +155,46 @@ TEST_F(DemoViewTest, ScrollingTellsTheBarsOfTheVisibleArea)
     EXPECT_EQ(view->GetScrollPosition().x, visible.left);
 }
 
+// A scroll message leaves the view painted for its new place before it
+// returns, with nothing left to paint: the same pixels as a repaint from
+// scratch (no scrolled copy of the zoom text), in one paint.
+TEST_F(DemoViewTest, ScrollMessagesLeaveTheViewWhollyPaintedAtItsNewPlace)
+{
+    CDibImage picture(700, 500, 24);
+    for (LONG y = 0; y < 500; ++y)
+        for (LONG x = 0; x < 700; ++x) picture.SetPixelColor(x, y, RGBQUAD{BYTE(x * 3), BYTE(y), BYTE(x + y), 0});
+    CDemoDoc* doc = OpenPicture(picture);
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    view->GetParentFrame()->SetWindowPos(nullptr, 0, 0, 320, 260, SWP_NOZORDER | SWP_NOMOVE);
+    view->SetZoom(1.0f);
+    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    testsupport::PumpPending();
+    POINT middle = {100, 100};
+    view->ClientToScreen(&middle);
+    struct Case {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } cases[] = {
+        {"page down", WM_VSCROLL, SB_PAGEDOWN, 0},
+        {"line right", WM_HSCROLL, SB_LINERIGHT, 0},
+        {"wheel down", WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)), MAKELPARAM(middle.x, middle.y)},
+        {"page up", WM_VSCROLL, SB_PAGEUP, 0},
+    };
+    for (const Case& c : cases) {
+        const CPoint before = view->GetScrollPosition();
+        view->SendMessage(c.message, c.wParam, c.lParam);
+        EXPECT_NE(before, view->GetScrollPosition()) << c.name;
+        EXPECT_FALSE(::GetUpdateRect(view->m_hWnd, nullptr, FALSE)) << c.name;
+        const testsupport::Capture scrolled = testsupport::CaptureClient(view->m_hWnd);
+        view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const testsupport::Capture redrawn = testsupport::CaptureClient(view->m_hWnd);
+        EXPECT_TRUE(scrolled.pixels == redrawn.pixels) << c.name;
+    }
+}
+
 TEST_F(DemoViewTest, PaintShowsThePictureOverTheCheckerboardWithDarkBands)
 {
     // Left half opaque red, right half fully transparent.
@@ -180,6 +223,69 @@ TEST_F(DemoViewTest, PaintShowsThePictureOverTheCheckerboardWithDarkBands)
     // Around the picture: the dark texture, on all four sides.
     for (POINT p : {POINT{cx - 2, cy + 30}, POINT{cx + 40, cy - 2}, POINT{cx + 82, cy + 30}, POINT{cx + 40, cy + 62}})
         EXPECT_EQ(uint32_t(0x28323C), shot.At(p.x, p.y)) << p.x << "," << p.y;
+}
+
+// Wherever the view is scrolled and whatever the zoom, each pixel of the
+// window shows the pixel of the picture's display copy that lies under it:
+// opaque pixels as they are, transparent ones over the checkerboard.
+TEST_F(DemoViewTest, ScrolledAndZoomedPaintShowsThePartOfThePictureUnderEachPixel)
+{
+    // Every pixel's colour tells its place; a transparent block in the middle.
+    const int width = 500, height = 360;
+    CDibImage picture(width, height, 24);
+    picture.AlphaCreate();
+    for (LONG y = 0; y < height; ++y)
+        for (LONG x = 0; x < width; ++x) {
+            picture.SetPixelColor(x, y, RGBQUAD{BYTE(x / 256 * 64 + y / 256 * 128), BYTE(y), BYTE(x), 0});
+            picture.AlphaSet(x, y, x >= 200 && x < 260 && y >= 150 && y < 200 ? 0 : 255);
+        }
+    CDemoDoc* doc = OpenPicture(picture);
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    view->GetParentFrame()->SetWindowPos(nullptr, 0, 0, 320, 260, SWP_NOZORDER | SWP_NOMOVE);
+    CRect client;
+    view->GetClientRect(&client);
+
+    struct Case {
+        float zoom;
+        int scrollX, scrollY;  // -1: as far as the range goes
+    } cases[] = {
+        {1.0f, 0, 0}, {1.0f, 130, 70}, {1.0f, -1, -1},
+        {2.0f, 0, 0}, {2.0f, 333, 211}, {2.0f, -1, -1},
+        {0.75f, 40, 25}, {0.5f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        view->SetZoom(c.zoom);
+        const CSize range = view->GetTotalSize();
+        const int maxX = std::max(0, int(range.cx) - client.Width()), maxY = std::max(0, int(range.cy) - client.Height());
+        view->ScrollToPosition(CPoint(c.scrollX < 0 ? maxX : std::min(c.scrollX, maxX), c.scrollY < 0 ? maxY : std::min(c.scrollY, maxY)));
+        view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        testsupport::PumpPending();
+        const testsupport::Capture shot = testsupport::CaptureClient(view->m_hWnd);
+        const CPoint scroll = view->GetScrollPosition();
+        RECT canvas;
+        view->GetCanvasRect(&canvas);
+        const CDibImage* shown = view->GetImage();
+        ASSERT_NE(nullptr, shown);
+        ASSERT_EQ(LONG(shown->GetWidth()), canvas.right - canvas.left);
+        const LONG shownHeight = LONG(shown->GetHeight());
+        int wrong = 0;
+        std::string first;
+        // The zoom text covers the window's lowest band.
+        for (int y = 0; y < shot.height - 64; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const LONG px = scroll.x + x - canvas.left, py = scroll.y + y - canvas.top;
+                if (px < 0 || py < 0 || px >= LONG(shown->GetWidth()) || py >= shownHeight) continue;
+                const uint32_t got = shot.At(x, y);
+                const RGBQUAD c = shown->GetPixelColor(px, shownHeight - 1 - py);
+                const bool ok = shown->AlphaGet(px, shownHeight - 1 - py) == 0
+                                    ? got == 0xCECECEu || got == 0xF1F1F1u
+                                    : got == testsupport::Rgb(c.rgbRed, c.rgbGreen, c.rgbBlue);
+                if (!ok && !wrong++)
+                    first = std::to_string(x) + "," + std::to_string(y) + " shows " + std::to_string(got);
+            }
+        EXPECT_EQ(0, wrong) << "zoom " << c.zoom << " scrolled to " << scroll.x << "," << scroll.y << ": " << first;
+    }
 }
 
 TEST_F(DemoViewTest, PrintedPageHoldsOnlyThePictureFittedToThePage)
