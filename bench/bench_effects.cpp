@@ -66,7 +66,7 @@ void BM_GaussianBlurRows_FullSize(benchmark::State& state)
         benchmark::DoNotOptimize(proc.GaussianBlurBuffer(src.GetBits(0), dst.GetBits(0), 0, 0, LONG(kBenchWidth),
                                                          LONG(kBenchHeight), LONG(src.GetEffWidth()), radius, 0));
 }
-BENCHMARK(BM_GaussianBlurRows_FullSize)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GaussianBlurRows_FullSize)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_OctreeQuantizer256(benchmark::State& state)
 {

@@ -34,6 +34,7 @@ void BlurRows(const BYTE* src, size_t srcStride, BYTE* tmp, LONG width, LONG hei
     const int g = k.g;
     const size_t n = size_t(width) * 3;
     std::vector<double> in(n), acc(n);
+    std::vector<const double*> shifted(size_t(2 * g + 1));
     // Columns g .. width - g - 1 see the whole kernel.
     const size_t innerLo = size_t(g) * 3, innerHi = width > 2 * g ? size_t(width - g) * 3 : innerLo;
     for (LONG y = 0; y < height; y++) {
@@ -44,15 +45,10 @@ void BlurRows(const BYTE* src, size_t srcStride, BYTE* tmp, LONG width, LONG hei
         const size_t chunk = 1536;
         for (size_t lo = innerLo; lo < innerHi; lo += chunk) {
             const size_t hi = std::min(innerHi, lo + chunk);
-            double* a = acc.data();
-            std::fill(a + lo, a + hi, 0.0);
-            for (int t = 0; t <= 2 * g; t++) {
-                const double wt = k.w[size_t(t)];
-                const double* p = in.data() + size_t(t) * 3;
-                for (size_t i = lo; i < hi; i++) a[i] += wt * p[i - innerLo];
-            }
+            for (int t = 0; t <= 2 * g; t++) shifted[size_t(t)] = in.data() + (lo - innerLo) + size_t(t) * 3;
+            blursums::SumRows(shifted.data(), k.w.data(), 2 * g + 1, acc.data() + lo, hi - lo);
         }
-        for (size_t i = innerLo; i < innerHi; i++) out[i] = BYTE(BlurredLevel(acc[i]));
+        for (size_t i = innerLo; i < innerHi; i++) out[i] = BYTE(blursums::BlurredLevel(acc[i]));
         // Edge columns: only the offsets inside the row, renormalised.
         for (LONG x = 0; x < width; x++) {
             if (x >= g && x < width - g) {

@@ -5,6 +5,8 @@
 // the sum is divided by the sum of their weights.
 #pragma once
 
+#include "BlockCache.h"
+#include "BlurSums.h"
 #include "PixelLoop.h"
 
 #include <algorithm>
@@ -39,50 +41,33 @@ void BlurColumns(const BYTE* tmp, LONG width, LONG height, const BlurKernel& k, 
 {
     const LONG strip = 256;
     const size_t rowBytes = size_t(width) * 3;
-    std::vector<double> acc(size_t(strip) * 3);
+    // The rows of a strip that the kernel spans, as doubles: each row is
+    // converted once, into the slot of its number modulo the span.
+    const size_t span = size_t(2 * k.g + 1), slot = size_t(strip) * 3;
+    std::vector<double> acc(slot), window(span * slot);
+    std::vector<const double*> rows(span);
     for (LONG c0 = 0; c0 < width; c0 += strip) {
         const LONG c1 = std::min(width, c0 + strip);
         const size_t n = size_t(c1 - c0) * 3;
+        LONG converted = 0;
         for (LONG y = 0; y < height; y++) {
             const LONG lo = std::max<LONG>(0, y - k.g), hi = std::min<LONG>(height - 1, y + k.g);
-            std::fill(acc.begin(), acc.begin() + n, 0.0);
+            for (; converted <= hi; converted++) {
+                const BYTE* s = tmp + size_t(converted) * rowBytes + size_t(c0) * 3;
+                double* d = window.data() + size_t(converted) % span * slot;
+                for (size_t i = 0; i < n; i++) d[i] = s[i];
+            }
             double wsum = 0.0;
             for (LONG yy = lo; yy <= hi; yy++) {
-                const double wk = k.w[size_t(yy - y + k.g)];
-                const BYTE* s = tmp + size_t(yy) * rowBytes + size_t(c0) * 3;
-                double* a = acc.data();
-                for (size_t i = 0; i < n; i++) a[i] += wk * s[i];
-                wsum += wk;
+                rows[size_t(yy - lo)] = window.data() + size_t(yy) % span * slot;
+                wsum += k.w[size_t(yy - y + k.g)];
             }
+            blursums::SumRows(rows.data(), &k.w[size_t(lo - y + k.g)], int(hi - lo + 1), acc.data(), n);
             if (hi - lo < 2 * k.g)
                 for (size_t i = 0; i < n; i++) acc[i] /= wsum;
             sink(y, c0, c1, acc.data());
         }
         for (LONG c = c0; c < c1; c++) progress.Done(c);
-    }
-}
-
-// A blurred sum as a level: sums of non-negative weights times bytes are
-// never negative, so only the upper limit is needed (and the loops that use
-// it stay free of branches).
-inline int BlurredLevel(double v) { return int(v < 255.0 ? v : 255.0); }
-
-// The threshold rule: a blurred value within threshold levels of the source
-// keeps the source (-1 here); others move toward it by the threshold.
-inline int ThresholdMove(int blurred, int source, int threshold)
-{
-    const int d = blurred - source;
-    const int moved = d > 0 ? blurred - threshold : blurred + threshold;
-    return d > threshold || d < -threshold ? moved : -1;
-}
-
-// Writes the blurred bytes of a run that pass the threshold; the others keep
-// the destination's value.
-inline void WriteThresholded(const BYTE* s, BYTE* d, size_t n, const double* v, int threshold)
-{
-    for (size_t i = 0; i < n; i++) {
-        const int moved = ThresholdMove(BlurredLevel(v[i]), s[i], threshold);
-        d[i] = BYTE(moved >= 0 ? moved : d[i]);
     }
 }
 
@@ -92,7 +77,7 @@ struct RawArea {
 };
 
 // The raw-row blur of an area: both passes, then write(source, destination,
-// count, blurred values) for each run of bytes of a row strip. The horizontal
+// blurred values, count) for each run of bytes of a row strip. The horizontal
 // pass reads the whole area before anything is written and write gets the
 // source bytes of the very places it writes, so src and dst may be one buffer.
 template <class Write>
@@ -106,15 +91,18 @@ EffectResult BlurRawArea(const CEffectProcessor& proc, const BYTE* src, BYTE* ds
     if (radius == 0.0) return EffectResult();
     try {
         const size_t offset = size_t(a.y0) * size_t(a.stride) + size_t(a.x0) * 3;
-        // Every byte of the temporary is written by the horizontal pass.
-        const std::unique_ptr<BYTE[]> tmp(new BYTE[size_t(a.width) * 3 * size_t(a.height)]);
+        // Every byte of the temporary is written by the horizontal pass; it
+        // is as large as the picture, so it comes from the picture blocks.
+        const std::unique_ptr<BYTE, void (*)(void*)> tmp(
+            static_cast<BYTE*>(blockcache::Take(size_t(a.width) * 3 * size_t(a.height))), blockcache::Give);
+        if (!tmp) return EffectError::NoMemory;
         const BlurKernel k = MakeBlurKernel(radius, a.width, a.height, false, nullptr);
         BlurRows(src + offset, size_t(a.stride), tmp.get(), a.width, a.height, k, RowProgress(proc, a.height),
                  nullptr);
         BlurColumns(tmp.get(), a.width, a.height, k, RowProgress(proc, a.width),
                     [&](LONG row, LONG c0, LONG c1, const double* v) {
                         const size_t at = offset + size_t(row) * size_t(a.stride) + size_t(c0) * 3;
-                        write(src + at, dst + at, size_t(c1 - c0) * 3, v);
+                        write(src + at, dst + at, v, size_t(c1 - c0) * 3);
                     });
         return EffectResult();
     } catch (const std::bad_alloc&) {

@@ -133,7 +133,7 @@ EffectResult CEffectProcessor::GaussianBlurPerPixel(const CDibImage* src, CDibIm
                             RGBQUAD c = in.Get(x, y);
                             BYTE* ch[3] = {&c.rgbBlue, &c.rgbGreen, &c.rgbRed};
                             for (int i = 0; i < 3; i++) {
-                                const int moved = ThresholdMove(BlurredLevel(v[i]), *ch[i], threshold);
+                                const int moved = blursums::ThresholdMove(blursums::BlurredLevel(v[i]), *ch[i], threshold);
                                 if (moved >= 0) *ch[i] = BYTE(moved);
                             }
                             out.Set(x, y, c);
@@ -149,7 +149,7 @@ EffectResult CEffectProcessor::GaussianBlurBuffer(const BYTE* src, BYTE* dst, LO
                                                   LONG height, LONG stride, double radius, int threshold)
 {
     return BlurRawArea(*this, src, dst, RawArea{x0, y0, width, height, stride}, radius, threshold,
-                       [threshold](const BYTE* s, BYTE* d, size_t n, const double* v) {
-                           WriteThresholded(s, d, n, v, threshold);
+                       [threshold](const BYTE* s, BYTE* d, const double* v, size_t n) {
+                           blursums::WriteBlurred(s, d, v, n, threshold);
                        });
 }

@@ -63,12 +63,8 @@ EffectResult CEffectProcessor::UnsharpMaskBuffer(const BYTE* src, BYTE* dst, LON
     if (!SharpenParamsValid(amount, radius, threshold)) return EffectError::BadParameter;
     const double share = amount * 0.01;
     return BlurRawArea(*this, src, dst, RawArea{x0, y0, width, height, stride}, radius, threshold,
-                       [&](const BYTE* s, BYTE* d, size_t n, const double* v) {
-                           for (size_t i = 0; i < n; i++) {
-                               const int moved = ThresholdMove(BlurredLevel(v[i]), s[i], threshold);
-                               const int blurred = moved >= 0 ? moved : d[i];
-                               d[i] = TruncByte(s[i] + share * (s[i] - blurred));
-                           }
+                       [&](const BYTE* s, BYTE* d, const double* v, size_t n) {
+                           blursums::WriteSharpened(s, d, v, n, threshold, share);
                        });
 }
 

@@ -1,5 +1,6 @@
 // CDibImage: the alpha plane beside the pixels, the palette's alpha bytes, and
 // flattening transparency onto the background colour.
+#include "BlockCache.h"
 #include "DibImage.h"
 #include "DibRows.h"
 
@@ -14,12 +15,12 @@ void CDibImage::AlphaCreate()
     AlphaDelete();
     if (!dib) return;
     const size_t size = PlaneSize(*this);
-    alpha = static_cast<BYTE*>(calloc(size ? size : 1, 1));
+    alpha = static_cast<BYTE*>(blockcache::TakeZeroed(size));
 }
 
 void CDibImage::AlphaDelete()
 {
-    free(alpha);
+    blockcache::Give(alpha);
     alpha = NULL;
 }
 
@@ -58,7 +59,7 @@ bool CDibImage::AlphaCopy(const CDibImage& src)
         return false;
     if (&src == this) return true;
     if (!alpha) {
-        alpha = static_cast<BYTE*>(malloc(PlaneSize(*this) ? PlaneSize(*this) : 1));
+        alpha = static_cast<BYTE*>(blockcache::Take(PlaneSize(*this)));
         if (!alpha) return false;
     }
     memcpy(alpha, src.alpha, PlaneSize(*this));
@@ -74,7 +75,7 @@ bool CDibImage::AlphaSet(const CDibImage& mask)
         mask.head.biHeight < head.biHeight)
         return false;
     if (!alpha) {
-        alpha = static_cast<BYTE*>(malloc(PlaneSize(*this) ? PlaneSize(*this) : 1));
+        alpha = static_cast<BYTE*>(blockcache::Take(PlaneSize(*this)));
         if (!alpha) return false;
     }
     const size_t w = size_t(head.biWidth);
@@ -129,12 +130,12 @@ bool CDibImage::AlphaPaletteSplit(CDibImage* dst)
 {
     if (!AlphaPaletteIsValid() || !dst) return false;
     const DWORD w = GetWidth(), h = GetHeight();
-    BYTE* plane = static_cast<BYTE*>(malloc(PlaneSize(*this) ? PlaneSize(*this) : 1));
+    BYTE* plane = static_cast<BYTE*>(blockcache::Take(PlaneSize(*this)));
     if (!plane) return false;
     for (DWORD y = 0; y < h; y++)
         for (DWORD x = 0; x < w; x++) plane[size_t(y) * w + x] = GetPixelColor(LONG(x), LONG(y)).rgbReserved;
     const bool ok = dibrows::SplitPlane(plane, w, h, dst);
-    free(plane);
+    blockcache::Give(plane);
     return ok;
 }
 

@@ -1,5 +1,6 @@
 // CDibImage: construction, creation, copying, hand-over and ghosts.
 #include "DibImage.h"
+#include "BlockCache.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,9 +25,20 @@ void SetErrorText(ImageInfo& info, const char* text)
 BYTE* DuplicatePlane(const BYTE* plane, size_t bytes)
 {
     if (!plane) return NULL;
-    BYTE* copy = static_cast<BYTE*>(malloc(bytes ? bytes : 1));
+    BYTE* copy = static_cast<BYTE*>(blockcache::Take(bytes));
     if (copy && bytes) memcpy(copy, plane, bytes);
     return copy;
+}
+
+// Zeroes the bytes past each row's last pixel, and the unused low bits of a
+// last byte that pixels share. Pixels are the caller's to write, but nothing
+// writes the rest, and a reused block would otherwise carry a former
+// picture's bytes into every file and clipboard copy made of this one.
+void ClearRowPadding(BYTE* bits, size_t stride, const BITMAPINFOHEADER& head)
+{
+    const size_t used = size_t(head.biWidth) * head.biBitCount / 8;
+    if (used >= stride) return;
+    for (LONG y = 0; y < head.biHeight; y++) memset(bits + size_t(y) * stride + used, 0, stride - used);
 }
 
 } // namespace
@@ -84,11 +96,11 @@ void CDibImage::Destroy()
         free(layers);
         layers = NULL;
     }
-    free(selection);
+    blockcache::Give(selection);
     selection = NULL;
-    free(alpha);
+    blockcache::Give(alpha);
     alpha = NULL;
-    free(dib);
+    blockcache::Give(dib);
     dib = NULL;
 }
 
@@ -141,7 +153,7 @@ void* CDibImage::Create(DWORD width, DWORD height, DWORD bpp, DWORD type)
     head.biSizeImage = DWORD(imageSize);
     head.biClrImportant = 0;
 
-    dib = malloc(size_t(packedSize));
+    dib = blockcache::Take(size_t(packedSize));
     if (!dib) {
         SetErrorText(info, kErrCreateAlloc);
         return NULL;
@@ -150,6 +162,7 @@ void* CDibImage::Create(DWORD width, DWORD height, DWORD bpp, DWORD type)
     memset(static_cast<BYTE*>(dib) + sizeof(BITMAPINFOHEADER), 0, colors * sizeof(RGBQUAD));
     memcpy(dib, &head, sizeof(BITMAPINFOHEADER));
     info.bits = GetBits(0);
+    ClearRowPadding(info.bits, info.effWidth, head);
     return dib;
 }
 

@@ -1,10 +1,11 @@
 // Row kernels: plain versions, and SSSE3 versions that work on sixteen
 // pixels (48 bytes) at a time with byte shuffles.
 #include "DibRowKernels.h"
+#include "CpuFeatures.h"
 
 #include <utility>
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#if TULVANE_X86_PATHS
 #define DIB_ROW_SSSE3 1
 #include <tmmintrin.h>
 #endif
@@ -120,15 +121,6 @@ __attribute__((target("ssse3"))) void Grey24Ssse3(const BYTE* s, BYTE* d, long w
     }
     GreyPlain(s, d + x, w - x);
 }
-
-bool HasSsse3()
-{
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("ssse3") != 0;
-    }();
-    return has;
-}
 #endif
 
 } // namespace
@@ -136,7 +128,7 @@ bool HasSsse3()
 void Reverse24(BYTE* row, long w)
 {
 #if DIB_ROW_SSSE3
-    if (HasSsse3()) {
+    if (cpufeatures::HasSsse3()) {
         Reverse24Ssse3(row, w);
         return;
     }
@@ -147,7 +139,7 @@ void Reverse24(BYTE* row, long w)
 void Grey24(const BYTE* src, BYTE* dst, long w)
 {
 #if DIB_ROW_SSSE3
-    if (HasSsse3()) {
+    if (cpufeatures::HasSsse3()) {
         Grey24Ssse3(src, dst, w);
         return;
     }

@@ -1,5 +1,6 @@
 // CDibImage: the selection mask and its bounding box; rectangles, ellipses,
 // colours and single pixels. Polygons are in DibSelectionPolygon.cpp.
+#include "BlockCache.h"
 #include "DibImage.h"
 #include "DibRows.h"
 
@@ -22,13 +23,13 @@ bool CDibImage::SelectionCreate()
     SelectionDelete();
     if (!dib) return false;
     const size_t size = PlaneSize(*this);
-    selection = static_cast<BYTE*>(calloc(size ? size : 1, 1));
+    selection = static_cast<BYTE*>(blockcache::TakeZeroed(size));
     return selection != NULL;
 }
 
 bool CDibImage::SelectionDelete()
 {
-    free(selection);
+    blockcache::Give(selection);
     selection = NULL;
     info.selectionBox.left = head.biWidth;
     info.selectionBox.top = 0;
@@ -160,7 +161,7 @@ bool CDibImage::SelectionCopy(const CDibImage& src)
         return false;
     if (&src == this) return true;
     if (!selection) {
-        selection = static_cast<BYTE*>(malloc(PlaneSize(*this) ? PlaneSize(*this) : 1));
+        selection = static_cast<BYTE*>(blockcache::Take(PlaneSize(*this)));
         if (!selection) return false;
     }
     memcpy(selection, src.selection, PlaneSize(*this));

@@ -1,5 +1,6 @@
 // CDibImage: vertical flip, horizontal mirror, quarter and half turns. Flip
 // and Mirror work in place; the turns build a new picture.
+#include "BlockCache.h"
 #include "DibImage.h"
 #include "DibRowKernels.h"
 #include "DibRows.h"
@@ -20,7 +21,7 @@ namespace {
 // important again and the nearest-colour cache is dropped.
 void ForgetAsRebuilt(BITMAPINFOHEADER& head, ImageInfo& info, BYTE*& selection, void* dib)
 {
-    free(selection);
+    blockcache::Give(selection);
     selection = NULL;
     head.biClrImportant = 0;
     memcpy(dib, &head, sizeof(head));

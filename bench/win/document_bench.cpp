@@ -2,8 +2,10 @@
 // build under Wine: opening a JPEG as a document through the template (its
 // child frame and view included), saving it as JPEG, and the vertical flip
 // (32775) sent through the main frame's routing with its undo step. Prints
-// milliseconds per step.
+// milliseconds per step, first with freed picture blocks given straight back
+// to the system, then with the block cache keeping them for reuse.
 #include "bench/BenchPhoto.h"
+#include "imagelib/BlockCache.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
 
@@ -73,22 +75,32 @@ int main()
     g_app.m_pMainWnd = frame;
     frame->ShowWindow(SW_SHOW);
 
-    ReportOpen(
-        "open 6000x4000 JPEG as a document", 5, [&] { return docTemplate->OpenDocumentFile(source); },
-        [](CDocument* doc) {
-            if (doc) doc->OnCloseDocument();
+    const size_t limit = blockcache::Limit();
+    for (const bool reuse : {false, true}) {
+        std::printf("%s\n", reuse ? "with freed picture blocks reused" : "with every picture block new");
+        blockcache::Release();
+        blockcache::SetLimit(reuse ? limit : 0);
+        ReportOpen(
+            "open 6000x4000 JPEG as a document", 5, [&] { return docTemplate->OpenDocumentFile(source); },
+            [](CDocument* doc) {
+                if (doc) doc->OnCloseDocument();
+            });
+
+        CDemoDoc* doc = DYNAMIC_DOWNCAST(CDemoDoc, docTemplate->OpenDocumentFile(source));
+        if (!doc) return 1;
+        Report("save as JPEG (OnSaveDocument)", 5, [&] { doc->OnSaveDocument(copy); });
+        WIN32_FILE_ATTRIBUTE_DATA saved = {};
+        GetFileAttributesExW(copy, GetFileExInfoStandard, &saved);
+        std::printf("  (%lu bytes written)\n", (unsigned long)saved.nFileSizeLow);
+        Report("flip 32775 through the routing", 5, [&] { frame->SendMessage(WM_COMMAND, ID_IMAGE_FLIP, 0); });
+        Report("undo one flip", 5, [&] { frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP, 0); });
+        Report("flip and its undo", 5, [&] {
+            frame->SendMessage(WM_COMMAND, ID_IMAGE_FLIP, 0);
+            frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP, 0);
         });
+        doc->OnCloseDocument();
+    }
 
-    CDemoDoc* doc = DYNAMIC_DOWNCAST(CDemoDoc, docTemplate->OpenDocumentFile(source));
-    if (!doc) return 1;
-    Report("save as JPEG (OnSaveDocument)", 5, [&] { doc->OnSaveDocument(copy); });
-    WIN32_FILE_ATTRIBUTE_DATA saved = {};
-    GetFileAttributesExW(copy, GetFileExInfoStandard, &saved);
-    std::printf("  (%lu bytes written)\n", (unsigned long)saved.nFileSizeLow);
-    Report("flip 32775 through the routing", 5, [&] { frame->SendMessage(WM_COMMAND, ID_IMAGE_FLIP, 0); });
-    Report("undo one flip", 5, [&] { frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP, 0); });
-
-    doc->OnCloseDocument();
     frame->DestroyWindow();
     g_app.m_pMainWnd = nullptr;
     DeleteFileW(copy);

@@ -117,7 +117,7 @@ TEST(BlurThreshold, CloseValuesKeepTheSourceAndFarOnesMoveByTheThreshold)
         {70, 100, 10, 80},  {100, 100, 0, -1},  {101, 100, 0, 101},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ThresholdMove(c.blurred, c.source, c.threshold), c.expected)
+        EXPECT_EQ(blursums::ThresholdMove(c.blurred, c.source, c.threshold), c.expected)
             << c.blurred << " " << c.source << " " << c.threshold;
 }
 

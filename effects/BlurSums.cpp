@@ -1,0 +1,141 @@
+// Plain sums, and AVX2 ones that keep sixteen sums in registers across all
+// rows instead of storing them after each.
+#include "BlurSums.h"
+#include "CpuFeatures.h"
+#include "ToneMath.h"
+
+#if TULVANE_X86_PATHS
+#include <immintrin.h>
+#endif
+
+namespace blursums {
+
+namespace {
+
+void SumRowsPlain(const double* const* rows, const double* w, int count, double* out, size_t n)
+{
+    for (size_t i = 0; i < n; i++) out[i] = 0.0;
+    for (int k = 0; k < count; k++) {
+        const double wk = w[k];
+        const double* s = rows[k];
+        for (size_t i = 0; i < n; i++) out[i] += wk * s[i];
+    }
+}
+
+// The byte the threshold rule leaves: the moved level, or the destination's.
+inline int Kept(const BYTE* s, const BYTE* d, const double* v, size_t i, int threshold)
+{
+    const int moved = ThresholdMove(BlurredLevel(v[i]), s[i], threshold);
+    return moved >= 0 ? moved : d[i];
+}
+
+void WriteBlurredPlain(const BYTE* s, BYTE* d, const double* v, size_t n, int threshold)
+{
+    for (size_t i = 0; i < n; i++) d[i] = BYTE(Kept(s, d, v, i, threshold));
+}
+
+void WriteSharpenedPlain(const BYTE* s, BYTE* d, const double* v, size_t n, int threshold, double share)
+{
+    for (size_t i = 0; i < n; i++) d[i] = TruncByte(s[i] + share * (s[i] - Kept(s, d, v, i, threshold)));
+}
+
+#if TULVANE_X86_PATHS
+// 0.0 + x is x for the non-negative products here, so the first product
+// starts each sum.
+__attribute__((target("avx2"))) void SumRowsAvx2(const double* const* rows, const double* w, int count,
+                                                 double* out, size_t n)
+{
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        __m256d a[4];
+        const __m256d w0 = _mm256_set1_pd(w[0]);
+        for (int j = 0; j < 4; j++) a[j] = _mm256_mul_pd(w0, _mm256_loadu_pd(rows[0] + i + 4 * j));
+        for (int k = 1; k < count; k++) {
+            const __m256d wk = _mm256_set1_pd(w[k]);
+            const double* p = rows[k] + i;
+            for (int j = 0; j < 4; j++) a[j] = _mm256_add_pd(a[j], _mm256_mul_pd(wk, _mm256_loadu_pd(p + 4 * j)));
+        }
+        for (int j = 0; j < 4; j++) _mm256_storeu_pd(out + i + 4 * j, a[j]);
+    }
+    for (; i < n; i++) {
+        double s = 0.0;
+        for (int k = 0; k < count; k++) s += w[k] * rows[k][i];
+        out[i] = s;
+    }
+}
+
+// Four bytes as four 32-bit lanes.
+__attribute__((target("avx2"))) inline __m128i Load4(const BYTE* p)
+{
+    int word;
+    __builtin_memcpy(&word, p, 4);
+    return _mm_cvtepu8_epi32(_mm_cvtsi32_si128(word));
+}
+
+__attribute__((target("avx2"))) inline void Store4(BYTE* p, __m128i lanes)
+{
+    const int word = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(lanes, lanes), lanes));
+    __builtin_memcpy(p, &word, 4);
+}
+
+// The threshold rule on four lanes: the moved levels, or d where it keeps.
+__attribute__((target("avx2"))) inline __m128i KeptLanes(__m128i s, __m128i d, const double* v, __m128i t)
+{
+    const __m128i level = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_loadu_pd(v), _mm256_set1_pd(255.0)));
+    const __m128i diff = _mm_sub_epi32(level, s);
+    const __m128i moved = _mm_blendv_epi8(_mm_add_epi32(level, t), _mm_sub_epi32(level, t),
+                                          _mm_cmpgt_epi32(diff, _mm_setzero_si128()));
+    const __m128i beyond =
+        _mm_or_si128(_mm_cmpgt_epi32(diff, t), _mm_cmplt_epi32(diff, _mm_sub_epi32(_mm_setzero_si128(), t)));
+    return _mm_blendv_epi8(d, moved, beyond);
+}
+
+__attribute__((target("avx2"))) void WriteBlurredAvx2(const BYTE* s, BYTE* d, const double* v, size_t n,
+                                                      int threshold)
+{
+    const __m128i t = _mm_set1_epi32(threshold);
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) Store4(d + i, KeptLanes(Load4(s + i), Load4(d + i), v + i, t));
+    WriteBlurredPlain(s + i, d + i, v + i, n - i, threshold);
+}
+
+__attribute__((target("avx2"))) void WriteSharpenedAvx2(const BYTE* s, BYTE* d, const double* v, size_t n,
+                                                        int threshold, double share)
+{
+    const __m128i t = _mm_set1_epi32(threshold);
+    const __m256d f = _mm256_set1_pd(share), zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0);
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i si = Load4(s + i);
+        const __m128i b = KeptLanes(si, Load4(d + i), v + i, t);
+        const __m256d x =
+            _mm256_add_pd(_mm256_cvtepi32_pd(si), _mm256_mul_pd(f, _mm256_cvtepi32_pd(_mm_sub_epi32(si, b))));
+        Store4(d + i, _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(x, zero), top)));
+    }
+    WriteSharpenedPlain(s + i, d + i, v + i, n - i, threshold, share);
+}
+
+// The AVX2 version of a routine where the processor has it, else the plain one.
+#define BLUR_PATH(name) (cpufeatures::HasAvx2() ? name##Avx2 : name##Plain)
+#else
+#define BLUR_PATH(name) name##Plain
+#endif
+
+} // namespace
+
+void SumRows(const double* const* rows, const double* w, int count, double* out, size_t n)
+{
+    BLUR_PATH(SumRows)(rows, w, count, out, n);
+}
+
+void WriteBlurred(const BYTE* s, BYTE* d, const double* v, size_t n, int threshold)
+{
+    BLUR_PATH(WriteBlurred)(s, d, v, n, threshold);
+}
+
+void WriteSharpened(const BYTE* s, BYTE* d, const double* v, size_t n, int threshold, double share)
+{
+    BLUR_PATH(WriteSharpened)(s, d, v, n, threshold, share);
+}
+
+} // namespace blursums
