@@ -10,6 +10,7 @@
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
 #include "document/win/DemoDoc.h"
+#include "imagelib/BlockCache.h"
 #include "res/resource.h"
 
 #include <gdiplus.h>
@@ -147,8 +148,30 @@ int CDemoApp::ExitInstance()
         WriteSettings(SettingsFilePath(user), m_settings);
         if (IsFolder(user)) ::RemoveDirectoryW(user);  // only when empty
     }
+    if (m_nIdleTimer) ::KillTimer(nullptr, m_nIdleTimer);
+    m_nIdleTimer = 0;
     SetAppShell(nullptr);
     return CWinApp::ExitInstance();
+}
+
+BOOL CDemoApp::OnIdle(LONG lCount)
+{
+    // Freed picture blocks are kept for the next command; a program left
+    // alone for a while returns them. Any message starts the wait again.
+    if (lCount == 0) {
+        if (m_nIdleTimer) ::KillTimer(nullptr, m_nIdleTimer);
+        m_nIdleTimer = ::SetTimer(nullptr, 0, m_nIdleReleaseDelay, OnIdleTimer);
+    }
+    return CWinApp::OnIdle(lCount);
+}
+
+void CALLBACK CDemoApp::OnIdleTimer(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    if (CDemoApp* app = dynamic_cast<CDemoApp*>(AfxGetApp())) {
+        if (app->m_nIdleTimer == id) app->m_nIdleTimer = 0;
+    }
+    blockcache::Release();
 }
 
 BOOL CDemoApp::RunFilePrompt(FilePromptRun& run)

@@ -34,6 +34,9 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // Every idle spell starts the wait after which the picture blocks kept
+    // for reuse go back to the system.
+    BOOL OnIdle(LONG lCount) override;
 
     // CAppShell
     BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type) override;
@@ -65,6 +68,13 @@ protected:
     CSingleInstance m_instance;
     BOOL m_bSessionStarted = FALSE;
     BOOL m_bPromptConfirmed = FALSE;
+    // How long the program stays untouched before it gives its kept picture
+    // blocks back, and the thread timer that waits for it.
+    UINT m_nIdleReleaseDelay = 30000;
+    UINT_PTR m_nIdleTimer = 0;
+
+private:
+    static void CALLBACK OnIdleTimer(HWND, UINT, UINT_PTR, DWORD);
 
     DECLARE_MESSAGE_MAP()
 };

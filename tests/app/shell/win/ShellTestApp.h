@@ -44,6 +44,7 @@ public:
 
     // As after start-up: no prompt confirmed yet.
     void ForgetPromptChoice() { m_bPromptConfirmed = FALSE; }
+    void SetIdleReleaseDelay(UINT ms) { m_nIdleReleaseDelay = ms; }
     using CDemoApp::PrepareSystem;
     using CDemoApp::StartSession;
     void Clear();

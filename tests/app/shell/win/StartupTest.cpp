@@ -7,6 +7,9 @@
 #include "app/shell/win/AppStartup.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
+#include "imagelib/BlockCache.h"
+#include "imagelib/DibImage.h"
+#include "win/TestWindow.h"
 
 namespace {
 
@@ -150,6 +153,22 @@ TEST(CommandLineTest, FilesAreSplitAsQuotedOrSpaceSeparatedNames)
         {L"   ", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.files, SplitCommandLineFiles(c.line)) << CString(c.line).GetString();
+}
+
+// The picture blocks kept for reuse go back to the system once the program
+// has been left alone; every idle spell starts the wait again.
+TEST(IdleTest, AnIdleProgramGivesItsKeptPictureBlocksBack)
+{
+    { CDibImage freed(2000, 1000, 24); }
+    ASSERT_GT(blockcache::HeldBlocks(), 0u);
+    g_shellApp.SetIdleReleaseDelay(60000);
+    g_shellApp.OnIdle(0);
+    testsupport::PumpPending();
+    EXPECT_GT(blockcache::HeldBlocks(), 0u);
+    g_shellApp.SetIdleReleaseDelay(1);
+    g_shellApp.OnIdle(0);
+    EXPECT_TRUE(testsupport::PumpUntil([] { return blockcache::HeldBlocks() == 0; }));
+    g_shellApp.SetIdleReleaseDelay(30000);
 }
 
 }  // namespace
