@@ -2,6 +2,7 @@
 // flattening transparency onto the background colour.
 #include "BlockCache.h"
 #include "DibImage.h"
+#include "DibRowKernels.h"
 #include "DibRows.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ bool CDibImage::AlphaFlip()
     if (!alpha) return false;
     const size_t w = size_t(head.biWidth);
     for (LONG lo = 0, hi = head.biHeight - 1; lo < hi; lo++, hi--)
-        std::swap_ranges(alpha + lo * w, alpha + (lo + 1) * w, alpha + hi * w);
+        rowkernels::SwapBytes(alpha + lo * w, alpha + hi * w, w);
     return true;
 }
 

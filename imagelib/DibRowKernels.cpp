@@ -9,6 +9,9 @@
 #define DIB_ROW_SSSE3 1
 #include <tmmintrin.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace rowkernels {
 
@@ -134,6 +137,20 @@ void Reverse24(BYTE* row, long w)
     }
 #endif
     SwapPixels(row, 0, w - 1);
+}
+
+void SwapBytes(BYTE* a, BYTE* b, size_t n)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(a + i), y);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(b + i), x);
+    }
+#endif
+    for (; i < n; i++) std::swap(a[i], b[i]);
 }
 
 void Grey24(const BYTE* src, BYTE* dst, long w)

@@ -93,17 +93,8 @@ void ReverseRow(BYTE* row, int64_t w, int bpp)
 bool CDibImage::Flip()
 {
     if (!dib) return false;
-    const size_t stride = info.effWidth;
-    BYTE* spare = static_cast<BYTE*>(malloc(stride ? stride : 1));
-    if (!spare) return false;
-    for (LONG lo = 0, hi = head.biHeight - 1; lo < hi; lo++, hi--) {
-        BYTE* a = Row(*this, lo);
-        BYTE* b = Row(*this, hi);
-        memcpy(spare, a, stride);
-        memcpy(a, b, stride);
-        memcpy(b, spare, stride);
-    }
-    free(spare);
+    for (LONG lo = 0, hi = head.biHeight - 1; lo < hi; lo++, hi--)
+        rowkernels::SwapBytes(Row(*this, lo), Row(*this, hi), info.effWidth);
     AlphaFlip();
     ForgetAsRebuilt(head, info, selection, dib);
     return true;
