@@ -15,6 +15,15 @@ void RestoreButton(Canvas& c, const LookArgs& a);
 void DialogBackground(Canvas& c, const LookArgs& a);
 void PushButton(Canvas& c, const LookArgs& a);
 
+// Panel buttons, menus and the menu bar
+void FlatButton(Canvas& c, const LookArgs& a);
+void ReturnButton(Canvas& c, const LookArgs& a);
+void MenuBackground(Canvas& c, const LookArgs& a);
+// The highlighted item and the caps of a pop-up, in the frames' accent.
+void MenuAccent(Canvas& c, const LookArgs& a);
+void MenuBarHover(Canvas& c, const LookArgs& a);
+void MenuBarHit(Canvas& c, const LookArgs& a);
+
 // The view and the empty desk
 void DarkTexture(Canvas& c, const LookArgs& a);
 void Checkerboard(Canvas& c, const LookArgs& a);

@@ -17,6 +17,8 @@ const RoleTone kTones[] = {
     {Role::Workspace, {Hex(0x3C3C3F), Hex(0x48484C), Hex(0x323235), Hex(palette::kDesk)}},
     {Role::Checker, {Hex(0xCECECE), Hex(0xF1F1F1), Hex(0xCECECE), Hex(0x000000)}},
     {Role::ScrollBar, {Hex(0xF0EEF4), Hex(0xFFFFFF), Hex(0xDCD6E6), Hex(0x857D99)}},
+    {Role::PanelButton, {Hex(0xECE6F6), Hex(0xFBF9FE), Hex(0xB9A6DC), Hex(0x2C2640)}},
+    {Role::Menu, {Hex(0xF7F4FC), Hex(0xFFFFFF), Hex(0xDDD3EE), Hex(0x2C2640)}},
     {Role::Brand, {Hex(palette::kAccent), Hex(0xB474F4), Hex(0x5E22B0), Hex(0xFFFFFF)}},
     {Role::Cursor, {Hex(0x000000), Hex(0xFFFFFF), Hex(0x000000), Hex(0x000000)}},
 };

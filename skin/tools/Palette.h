@@ -16,6 +16,8 @@ enum class Role {
     Workspace,        // the dark surround of the picture and the grey desk
     Checker,          // the light checkerboard behind transparent pixels
     ScrollBar,        // the scroll-bar skin
+    PanelButton,      // flat command buttons of the panels and side bars
+    Menu,             // pop-up menus: background and highlighted item
     Brand,            // program icons and the logo
     Cursor,           // mouse cursors
 };

@@ -24,6 +24,27 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "ZTDlgBG.png", T::Png, 409, 229, 1, 5, R::Surface, look::DialogBackground, {}},
         // Dialog push button: normal, pressed, focused, hover, disabled; corner 5.
         {F::Images, "DlgButtonBG.png", T::Png, 240, 24, 5, 5, R::Button, look::PushButton, {}},
+        // Panel and side-bar buttons: normal, pressed, focused, hover; corner 1
+        // (the tips button has none and stretches whole).
+        {F::Images, "EffectButtonBG.png", T::Png, 96, 22, 4, 1, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "SidebarButtonBG.png", T::Png, 96, 24, 4, 1, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "TipsButton.png", T::Png, 240, 22, 4, 0, R::PanelButton, look::FlatButton, {}},
+        // The return button: normal, pressed, hover; corner 2.
+        {F::Images, "ReturnOC.png", T::Png, 72, 24, 3, 2, R::PanelButton, look::ReturnButton, {}},
+        // Pop-up menus: background spread over the pop-up's height, the
+        // highlighted item, the caps of a first and a last separator.
+        {F::Images, "MenuBG.png", T::Png, 160, 320, 1, 0, R::Menu, look::MenuBackground, {}},
+        {F::Images, "MenuSelBG.png", T::Png, 40, 22, 1, 0, R::Menu, look::MenuAccent, {}},
+        {F::Images, "MenuBG1.png", T::Png, 160, 4, 1, 0, R::Menu, look::MenuAccent, {}},
+        {F::Images, "MenuBG2.png", T::Png, 160, 4, 1, 0, R::Menu, look::MenuAccent, {}},
+        // The menu bar: background, hovered and opened item (corners 4 x 2),
+        // and its caption buttons: normal, pressed, hover; corner 2.
+        {F::Images, "menubarBG.png", T::Png, 32, 26, 1, 0, R::CaptionActive, look::CaptionBackground, {}},
+        {F::Images, "MenuHover.png", T::Png, 24, 22, 1, 2, R::CaptionButton, look::MenuBarHover, {}},
+        {F::Images, "MenuHit.png", T::Png, 24, 22, 1, 2, R::CaptionButton, look::MenuBarHit, {}},
+        {F::Images, "MenuBar_MinBtn.png", T::Png, 60, 18, 3, 2, R::CaptionButton, look::MinimizeButton, {}},
+        {F::Images, "MenuBar_RestoreBtn.png", T::Png, 60, 18, 3, 2, R::CaptionButton, look::RestoreButton, {}},
+        {F::Images, "MenuBar_CloseBtn.png", T::Png, 60, 18, 3, 2, R::CloseButton, look::CloseButton, {}},
         // The view's surround and the empty desk's logo and one-time hint.
         {F::Images, "dark.png", T::Png, 64, 64, 1, 0, R::Workspace, look::DarkTexture, {}},
         {F::Images, "OpenImg.png", T::Png, 256, 256, 1, 0, R::Brand, look::OpenLogo, {}},
