@@ -1,4 +1,4 @@
-// Where the owner-drawn menu puts an item's pieces: the band of the pop-up's
+// Where the owner-drawn menu puts an item's parts: the band of the pop-up's
 // background picture behind an item, the label and accelerator rectangles,
 // the check mark's box and how a separator is drawn by its position.
 #pragma once

@@ -75,7 +75,7 @@ void DialogBackground(Canvas& c, const LookArgs& a)
     const float w = float(a.width), h = float(a.height);
     c.Fill(Rect(0, 0, w, h), Paint::Vertical(a.tone.light, a.tone.base, 0, h));
     // A light inner edge at the top and left, a shade at the bottom and
-    // right: all inside the cut, so the stretched pieces keep them crisp.
+    // right: all inside the cut, so the stretched parts keep them crisp.
     c.Fill(Union({Rect(0, 0, w, 1), Rect(0, 0, 1, h)}), Paint::Solid(Hex(0xFFFFFF, 0.9f)));
     c.Fill(Union({Rect(0, h - 1, w, h), Rect(w - 1, 0, w, h)}), Paint::Solid(WithAlpha(a.tone.dark, 0.8f)));
 }
@@ -84,7 +84,7 @@ void PushButton(Canvas& c, const LookArgs& a)
 {
     const ButtonLook& b = kButtonLooks[a.frame];
     const float w = float(a.width), h = float(a.height);
-    const float r = float(a.cut) - 1;  // the rounding stays inside the corner pieces
+    const float r = float(a.cut) - 1;  // the rounding stays inside the corner parts
     c.Fill(RoundRect(0, 0, w, h, r), Paint::Solid(Hex(b.border)));
     float inset = 1;
     if (b.ring) {

@@ -20,7 +20,7 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "Maximize.png", T::Png, 72, 16, 4, 0, R::CaptionButton, look::MaximizeButton, {}},
         {F::Images, "Minimize.png", T::Png, 72, 16, 4, 0, R::CaptionButton, look::MinimizeButton, {}},
         {F::Images, "Restore.png", T::Png, 72, 16, 4, 0, R::CaptionButton, look::RestoreButton, {}},
-        // Dialog background, nine pieces cut 5 pixels from each edge.
+        // Dialog background, nine parts cut 5 pixels from each edge.
         {F::Images, "ZTDlgBG.png", T::Png, 409, 229, 1, 5, R::Surface, look::DialogBackground, {}},
         // Dialog push button: normal, pressed, focused, hover, disabled; corner 5.
         {F::Images, "DlgButtonBG.png", T::Png, 240, 24, 5, 5, R::Button, look::PushButton, {}},

@@ -30,7 +30,7 @@ struct LookArgs {
     int frame;   // 0-based index in the strip
     int width;   // of one frame
     int height;
-    int cut;     // nine-piece corner or cap size that the drawing respects; 0 none
+    int cut;     // corner or cap size of its corner cut, which the drawing respects; 0 none
     Tone tone;
 };
 

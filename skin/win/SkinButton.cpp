@@ -209,8 +209,8 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
     {
         CCachedPicture skin(m_skinPath);
         if (skin.Get())
-            DrawNinePiece(m_memDC.m_hDC, skin.Get(), UsableFrameCount(m_skinFrames), m_shownFrame,
-                          NinePieceMargins::Uniform(m_corner), local);
+            DrawCornerCut(m_memDC.m_hDC, skin.Get(), UsableFrameCount(m_skinFrames), m_shownFrame,
+                          CornerMargins::Uniform(m_corner), local);
     }
     if (!caption.IsEmpty()) {
         m_memDC.SetTextColor(flags.disabled ? kDisabledText : ::GetSysColor(COLOR_WINDOWTEXT));

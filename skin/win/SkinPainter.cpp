@@ -14,16 +14,16 @@ CSize PictureSize(const CDibImage* picture)
 
 void DrawStripFrame(HDC dc, CDibImage* strip, int frames, int frame, const RECT& dest)
 {
-    DrawNinePiece(dc, strip, frames, frame, NinePieceMargins{}, dest);
+    DrawCornerCut(dc, strip, frames, frame, CornerMargins{}, dest);
 }
 
-void DrawNinePiece(HDC dc, CDibImage* picture, int frames, int frame, const NinePieceMargins& margins,
+void DrawCornerCut(HDC dc, CDibImage* picture, int frames, int frame, const CornerMargins& margins,
                    const RECT& dest)
 {
     const CSize size = PictureSize(picture);
     if (size.cx == 0) return;
-    const NinePieceCut cut = CutNinePiece(size.cx, size.cy, frames, frame, margins, dest);
-    for (int i = 0; i < NinePieceCut::kPieces; ++i) {
+    const CornerCut cut = CutCorners(size.cx, size.cy, frames, frame, margins, dest);
+    for (int i = 0; i < CornerCut::kParts; ++i) {
         const CRect& src = cut.source[i];
         if (src.IsRectEmpty() || cut.dest[i].IsRectEmpty()) continue;
         DrawImagePart(dc, picture, src.left, src.top, src.right, src.bottom, cut.dest[i]);

@@ -131,9 +131,9 @@ TEST(PictureTable, ScrollSkinLayout)
     EXPECT_EQ(0, Differences(*image, 7 * s, 0, 7 * s + s - 1, 0, 1, s));
 }
 
-TEST(PictureTable, NinePieceEdgesStretchCleanly)
+TEST(PictureTable, CornerCutEdgesStretchCleanly)
 {
-    // Between the cuts, a nine-piece picture is stretched: along its edges
+    // Between the cuts, a corner-cut picture is stretched: along its edges
     // every line across the edge must be the same, or stretching smears it.
     const struct {
         const char* name;

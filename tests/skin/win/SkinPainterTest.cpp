@@ -1,4 +1,4 @@
-// Skin pictures drawn as a frame of a strip and as nine pieces, read back
+// Skin pictures drawn as a frame of a strip and as nine parts, read back
 // by pixels.
 #include "win/GdiCanvas.h"
 
@@ -12,33 +12,33 @@ using testsupport::Rgb;
 
 constexpr uint32_t kPaper = 0x000000;
 
-// Each piece of a 9 x 9 frame (corners 3) has its own colour, per frame.
-uint32_t PieceColour(int frame, int piece) { return Rgb(0x20 + 0x18 * piece, 0x40 + 0x80 * frame, 0x99); }
+// Each part of a 9 x 9 frame (corners 3) has its own colour, per frame.
+uint32_t PartColour(int frame, int part) { return Rgb(0x20 + 0x18 * part, 0x40 + 0x80 * frame, 0x99); }
 
 CDibImage TwoFramePicture()
 {
     CDibImage picture(18, 9, 24);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 18; ++x) {
-            const uint32_t c = PieceColour(x / 9, (y / 3) * 3 + (x % 9) / 3);
+            const uint32_t c = PartColour(x / 9, (y / 3) * 3 + (x % 9) / 3);
             // The picture's rows run bottom-up.
             picture.SetPixelColor(x, 8 - y, RGBQUAD{BYTE(c), BYTE(c >> 8), BYTE(c >> 16), 0});
         }
     return picture;
 }
 
-TEST(SkinPainter, NinePiecesKeepCornersAndStretchTheRest)
+TEST(SkinPainter, CornerCutKeepsCornersAndStretchesTheRest)
 {
     CDibImage picture = TwoFramePicture();
     testsupport::GdiCanvas canvas(40, 30);
     canvas.Fill(kPaper);
-    DrawNinePiece(canvas.Dc(), &picture, 2, 1, NinePieceMargins::Uniform(3), CRect(2, 2, 32, 22));
-    struct Case { int x, y, piece; };
+    DrawCornerCut(canvas.Dc(), &picture, 2, 1, CornerMargins::Uniform(3), CRect(2, 2, 32, 22));
+    struct Case { int x, y, part; };
     const Case cases[] = {
         {2, 2, 0}, {4, 4, 0}, {5, 2, 1}, {28, 2, 1}, {29, 4, 2}, {31, 2, 2},
         {2, 5, 3}, {17, 12, 4}, {28, 18, 4}, {31, 18, 5}, {2, 19, 6}, {17, 21, 7}, {31, 21, 8},
     };
-    for (const Case& c : cases) EXPECT_EQ(canvas.At(c.x, c.y), PieceColour(1, c.piece)) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(canvas.At(c.x, c.y), PartColour(1, c.part)) << c.x << "," << c.y;
     // Nothing outside the destination.
     EXPECT_EQ(canvas.At(1, 1), kPaper);
     EXPECT_EQ(canvas.At(32, 22), kPaper);
@@ -49,10 +49,10 @@ TEST(SkinPainter, DestinationSmallerThanTheCornersDrawsOnlyCornersInside)
     CDibImage picture = TwoFramePicture();
     testsupport::GdiCanvas canvas(20, 20);
     canvas.Fill(kPaper);
-    DrawNinePiece(canvas.Dc(), &picture, 2, 0, NinePieceMargins::Uniform(3), CRect(5, 5, 9, 9));
-    EXPECT_EQ(canvas.At(5, 5), PieceColour(0, 0));
-    EXPECT_EQ(canvas.At(8, 8), PieceColour(0, 8));
-    EXPECT_EQ(canvas.At(8, 5), PieceColour(0, 2));
+    DrawCornerCut(canvas.Dc(), &picture, 2, 0, CornerMargins::Uniform(3), CRect(5, 5, 9, 9));
+    EXPECT_EQ(canvas.At(5, 5), PartColour(0, 0));
+    EXPECT_EQ(canvas.At(8, 8), PartColour(0, 8));
+    EXPECT_EQ(canvas.At(8, 5), PartColour(0, 2));
     EXPECT_EQ(canvas.At(9, 9), kPaper);
     EXPECT_EQ(canvas.At(4, 4), kPaper);
 }
@@ -63,12 +63,12 @@ TEST(SkinPainter, StripFrameAndEmptyPictures)
     testsupport::GdiCanvas canvas(20, 20);
     canvas.Fill(kPaper);
     DrawStripFrame(canvas.Dc(), &picture, 2, 1, CRect(0, 0, 9, 9));
-    EXPECT_EQ(canvas.At(4, 4), PieceColour(1, 4));
-    EXPECT_EQ(canvas.At(0, 0), PieceColour(1, 0));
+    EXPECT_EQ(canvas.At(4, 4), PartColour(1, 4));
+    EXPECT_EQ(canvas.At(0, 0), PartColour(1, 0));
 
     CDibImage empty;
     canvas.Fill(kPaper);
-    DrawNinePiece(canvas.Dc(), &empty, 1, 0, NinePieceMargins::Uniform(3), CRect(0, 0, 20, 20));
+    DrawCornerCut(canvas.Dc(), &empty, 1, 0, CornerMargins::Uniform(3), CRect(0, 0, 20, 20));
     DrawStripFrame(canvas.Dc(), nullptr, 4, 0, CRect(0, 0, 20, 20));
     EXPECT_EQ(canvas.At(10, 10), kPaper);
 }

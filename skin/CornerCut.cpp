@@ -1,4 +1,4 @@
-#include "NinePiece.h"
+#include "CornerCut.h"
 
 #include <algorithm>
 
@@ -26,10 +26,10 @@ Spans CutSpan(int start, int length, int lead, int trail)
 
 }  // namespace
 
-NinePieceCut CutNinePiece(int pictureWidth, int pictureHeight, int frames, int frame, const NinePieceMargins& margins,
+CornerCut CutCorners(int pictureWidth, int pictureHeight, int frames, int frame, const CornerMargins& margins,
                           const RECT& dest)
 {
-    NinePieceCut cut;
+    CornerCut cut;
     if (frames <= 0 || frame < 0 || frame >= frames) return cut;
     const int frameWidth = std::max(pictureWidth, 0) / frames;
     const Spans sx = CutSpan(frame * frameWidth, frameWidth, margins.left, margins.right);
