@@ -12,6 +12,8 @@
 // The empty child template of the docking bars and the panel host in them.
 #define IDD_DLGBAR 351
 #define IDD_PANELHOST 344
+// The menu bar page of the top bar; it makes its caption buttons itself.
+#define IDD_MAINMENUBAR 411
 // The scroll-bar skin of the panel host.
 #define IDB_SCROLLSKIN 352
 

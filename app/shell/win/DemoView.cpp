@@ -9,6 +9,7 @@
 #include "document/win/DemoDocFrameLink.h"
 #include "document/win/DrawImage.h"
 #include "imagelib/DibImage.h"
+#include "panels/win/PanelMessages.h"
 #include "res/resource.h"
 #include "skin/win/BufferDC.h"
 
@@ -41,6 +42,9 @@ BEGIN_MESSAGE_MAP(CDemoView, CScrollView)
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_FIT_NEW_PICTURE, OnFitNewPicture)
     ON_MESSAGE(WM_PROGRESS, OnProgress)
+    ON_MESSAGE(WM_PANEL_CANCELLED, OnPanelCancel)
+    ON_WM_DESTROY()
+    ON_WM_PAINT()
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
 END_MESSAGE_MAP()
 
@@ -159,7 +163,8 @@ void CDemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         FitFrameToImage();
         break;
     case kHintPanel:
-        break;  // effect panels are shown by the panel host
+        if (doc) ShowEffectPanel(UINT(doc->m_nPanelId));
+        break;
     default:
         if (doc && doc->GetBackgroundImage()) {
             if (doc->m_bStretchMode) {
@@ -321,6 +326,7 @@ void CDemoView::OnSize(UINT nType, int cx, int cy)
 {
     CScrollView::OnSize(nType, cx, cy);
     if (!m_hWnd) return;
+    FollowPanelOnSize();
     Invalidate(FALSE);
     NotifyFrame(kChangeZoom);
 }

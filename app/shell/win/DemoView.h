@@ -10,6 +10,7 @@
 #include "framework/win/AfxWin.h"
 
 class CDibImage;
+class CEffectPanelDlg;
 
 class CDemoView : public CScrollView {
     DECLARE_DYNCREATE(CDemoView)
@@ -48,6 +49,19 @@ public:
     // The picture fitted again whatever the zoom, scrolled to the top left.
     void FitFrameToImage();
 
+    // Effect panels (DemoViewPanels.cpp). The document's panel id is the
+    // panel wanted; the view makes its open panel follow it: builds the
+    // panel of a new id over its client area, replaces one of another id,
+    // and deletes it for id 0. An id that opens no panel leaves panel mode.
+    void ShowEffectPanel(UINT id);
+    // Ends the open panel's dialog with the result, then DestroyPanel.
+    void ClosePanel(int result);
+    // Deletes the open panel and redraws the document's views.
+    void DestroyPanel();
+    CEffectPanelDlg* GetPanel() const { return m_pPanel; }
+    UINT GetPanelId() const { return m_nPanelId; }
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+
 protected:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
@@ -58,6 +72,11 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnFitNewPicture(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnProgress(WPARAM wParam, LPARAM lParam);
+    // DemoViewPanels.cpp: a panel's Cancel (wParam its window); its destruction.
+    afx_msg LRESULT OnPanelCancel(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnDestroy();
+    // A panel covering the view takes the place of the picture.
+    afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -72,4 +91,13 @@ private:
     CBitmap m_patternBitmap;
     CBrush m_patternBrush;
     BOOL m_bLayerHighlight = TRUE;
+
+    // DemoViewPanels.cpp
+    // After a resize: the open panel covers the new client area, or the
+    // document's panel replaces it.
+    void FollowPanelOnSize();
+    // Builds the panel of the row; FALSE when none could be made.
+    BOOL BuildPanel(UINT id);
+    CEffectPanelDlg* m_pPanel = nullptr;  // owned
+    UINT m_nPanelId = 0;
 };

@@ -5,6 +5,7 @@
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocShell.h"
 #include "res/resource.h"
+#include "sidebars/win/MainMenuBar.h"
 
 #include <shellapi.h>
 
@@ -16,8 +17,45 @@ namespace {
 const int kNoDocumentLeft = 0x1;
 const int kDocumentClosing = 0x4;
 
+const int kBarLayoutChanged = 0x400;
+
 const int kMinWidth = 800;
 const int kMinHeight = 570;
+
+// Every bar has the same control id.
+const UINT kBarId = 123;
+const int kBottomBarHeight = 93;
+// The photo pool collapsed to its buttons.
+const int kCollapsedPoolHeight = 35;
+
+struct BarSpec {
+    CMainFrame::Bar bar;
+    const wchar_t* titleKey;  // not shown
+    int width, height;
+    DWORD side;
+    UINT dockBarId;
+};
+
+// In the order the bars are made: the top ones first, so the menu stays
+// above the mode tabs.
+const BarSpec kBarSpecs[] = {
+    {CMainFrame::kMenuBar, L"MainFrame4", 400, 27, CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP},
+    {CMainFrame::kTabBar, L"MainFrame4", 400, 42, CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP},
+    {CMainFrame::kBottomBar, L"MainFrame4", 400, kBottomBarHeight, CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM},
+    {CMainFrame::kLeftBar, L"MainFrame4", 178, 400, CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT},
+    {CMainFrame::kRightBar, L"MainFrame3", 132, 400, CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT},
+};
+
+// Panel kinds that name a whole bar.
+struct BarKind {
+    int kind;
+    CMainFrame::Bar bar;
+};
+const BarKind kBarKinds[] = {
+    {0, CMainFrame::kTabBar},
+    {3, CMainFrame::kBottomBar},
+    {4, CMainFrame::kLeftBar},
+};
 
 }  // namespace
 
@@ -29,6 +67,14 @@ BEGIN_MESSAGE_MAP(CMainFrame, CZTMainFrame)
     ON_WM_CLOSE()
     ON_WM_DROPFILES()
     ON_WM_GETMINMAXINFO()
+    ON_WM_INITMENUPOPUP()
+    ON_WM_MEASUREITEM()
+    ON_COMMAND(ID_VIEW_FULLSCREEN, OnToggleFullScreen)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_FULLSCREEN, OnUpdateFullScreen)
+    ON_COMMAND(ID_VIEW_LEFT_BAR, OnToggleLeftBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_LEFT_BAR, OnUpdateLeftBar)
+    ON_COMMAND(ID_VIEW_PHOTO_POOL, OnTogglePhotoPool)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_PHOTO_POOL, OnUpdatePhotoPool)
     ON_COMMAND(ID_WINDOW_MAXIMIZE, OnMaximizeImageWindow)
     ON_COMMAND(ID_WINDOW_MINIMIZE_ALL, OnMinimizeAllImageWindows)
     ON_COMMAND(ID_WINDOW_RESTORE_ALL, OnRestoreAllImageWindows)
@@ -48,7 +94,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     m_docs.clear();
     m_nImageAreaWidth = m_nImageAreaHeight = 0;
+    m_bFullScreen = FALSE;
     if (CZTMainFrame::OnCreate(lpCreateStruct) == -1) return -1;
+    if (!CreateBars()) return -1;
+    CreatePages();
     SetMainFrameLink(this);
     CenterWindow();
     if (m_bShowSplash) {
@@ -56,7 +105,68 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         splash.DoModal();
     }
     ShowWindow(SW_SHOWMAXIMIZED);
+    // The menu bar page is the menu.
+    if (HMENU menu = ::GetMenu(m_hWnd)) {
+        ::SetMenu(m_hWnd, nullptr);
+        ::DestroyMenu(menu);
+    }
+    m_hMenuDefault = nullptr;
     return 0;
+}
+
+void CMainFrame::RecalcLayout(BOOL bNotify)
+{
+    // A destroyed menu leaves no handle behind for a document window to show.
+    CWinApp* app = AfxGetApp();
+    for (POSITION pos = app ? app->GetFirstDocTemplatePosition() : nullptr; pos;) {
+        CDocTemplate* docTemplate = app->GetNextDocTemplate(pos);
+        if (!docTemplate->m_hMenuShared) continue;
+        ::DestroyMenu(docTemplate->m_hMenuShared);
+        docTemplate->m_hMenuShared = nullptr;
+    }
+    CZTMainFrame::RecalcLayout(bNotify);
+}
+
+BOOL CMainFrame::CreateBars()
+{
+    EnableDocking(CBRS_ALIGN_ANY);
+    for (const BarSpec& spec : kBarSpecs) {
+        CZTDlgBar& bar = m_bars[spec.bar];
+        if (!bar.Create(g_messageText.GetText(spec.titleKey), this, spec.width, spec.height, 1, FALSE, kBarId,
+                        WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP))
+            return FALSE;
+        bar.SetBarStyle(bar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+        bar.EnableDocking(spec.side);
+        DockControlBar(&bar, spec.dockBarId);
+    }
+    // The photo pool has room for its scroll bar.
+    m_nBottomBarHeight = ::GetSystemMetrics(SM_CYHSCROLL) + kBottomBarHeight;
+    m_bars[kBottomBar].SetBarSize(m_nBottomBarHeight);
+    return TRUE;
+}
+
+void CMainFrame::CreatePages()
+{
+    m_pMenuBar = std::make_unique<CMainMenuBar>();
+    if (!m_pMenuBar->Create(CMainMenuBar::IDD, this)) {
+        m_pMenuBar.reset();
+        return;
+    }
+    m_pMenuBar->ShowWindow(SW_HIDE);
+    m_bars[kMenuBar].AddPanel(m_pMenuBar->GetName(), m_pMenuBar.get());
+    m_bars[kMenuBar].ShowPanel(m_pMenuBar->GetName(), CPanelHostDlg::kShow);
+}
+
+void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    CZTMainFrame::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+    if (m_pMenuBar && m_pMenuBar->m_hWnd) m_pMenuBar->OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+void CMainFrame::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    CZTMainFrame::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
+    if (m_pMenuBar && m_pMenuBar->m_hWnd) m_pMenuBar->MeasureItem(lpMeasureItemStruct);
 }
 
 void CMainFrame::OnDestroy()
@@ -125,9 +235,10 @@ void CMainFrame::RemoveDocument(CDemoDoc* doc)
     if (m_wndLogo.m_hWnd) m_wndLogo.Invalidate(TRUE);
 }
 
-void CMainFrame::BroadcastToBars(int, CDemoDoc*)
+void CMainFrame::BroadcastToBars(int code, CDemoDoc* doc)
 {
-    // The bars' pages take the change codes; the frame has no bars yet.
+    for (CZTDlgBar& bar : m_bars)
+        if (bar.m_hWnd) bar.NotifyPanels(code, doc);
 }
 
 void CMainFrame::BroadcastActiveDoc(int code)
@@ -136,12 +247,84 @@ void CMainFrame::BroadcastActiveDoc(int code)
     BroadcastToBars(code, doc);
 }
 
-void CMainFrame::ShowPanel(int, int)
+void CMainFrame::ShowPanel(int kind, int show)
 {
-    // Kinds name bars and pages; the frame has none yet.
+    // The kinds of the pages (1, 2, 5 to 15) do nothing until the pages exist.
+    for (const BarKind& barKind : kBarKinds)
+        if (barKind.kind == kind) ShowBar(barKind.bar, show == 1);
 }
 
-BOOL CMainFrame::IsFunctionBarVisible() { return FALSE; }
+void CMainFrame::ShowBar(Bar bar, BOOL show)
+{
+    if (!m_bars[bar].m_hWnd) return;
+    ShowControlBar(&m_bars[bar], show, FALSE);
+}
+
+void CMainFrame::SetBarSize(int kind, int size)
+{
+    const Bar bars[] = {kTabBar, kRightBar, kRightBar, kBottomBar, kLeftBar};
+    if (kind < 0 || kind >= int(std::size(bars))) return;
+    if (kind == 3) m_nBottomBarHeight = size;
+    if (m_bars[bars[kind]].m_hWnd) m_bars[bars[kind]].SetBarSize(size);
+}
+
+void CMainFrame::OnToggleFullScreen()
+{
+    const int poolHeight = ::GetSystemMetrics(SM_CYHSCROLL) + kBottomBarHeight;
+    if (!m_bFullScreen) {
+        ModifyStyle(WS_CAPTION | WS_THICKFRAME, 0);
+        ShowWindow(SW_SHOWMAXIMIZED);
+        for (Bar bar : {kLeftBar, kRightBar, kTabBar}) ShowBar(bar, FALSE);
+        SetBarSize(3, kCollapsedPoolHeight);
+    } else {
+        ModifyStyle(0, WS_CAPTION | WS_THICKFRAME);
+        ShowWindow(SW_SHOWNORMAL);
+        // The mode tabs and the information side always come back.
+        ShowBar(kTabBar, TRUE);
+        ShowBar(kLeftBar, m_bLeftBarWanted);
+        ShowBar(kRightBar, TRUE);
+        SetBarSize(3, m_bPhotoPoolWanted ? poolHeight : kCollapsedPoolHeight);
+    }
+    // The photo pool is never hidden by full screen.
+    ShowBar(kBottomBar, TRUE);
+    m_bFullScreen = !m_bFullScreen;
+    RecalcLayout();
+    BroadcastActiveDoc(kBarLayoutChanged);
+    if (m_bFullScreen) {
+        if (CMDIChildWnd* active = MDIGetActive()) active->ShowWindow(SW_SHOWMAXIMIZED);
+    }
+}
+
+void CMainFrame::OnUpdateFullScreen(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bFullScreen); }
+
+void CMainFrame::OnToggleLeftBar()
+{
+    m_bLeftBarWanted = !IsFunctionBarVisible();
+    ShowBar(kLeftBar, m_bLeftBarWanted);
+    BroadcastActiveDoc(kBarLayoutChanged);
+}
+
+void CMainFrame::OnUpdateLeftBar(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsFunctionBarVisible()); }
+
+BOOL CMainFrame::IsPhotoPoolOpen()
+{
+    CZTDlgBar& pool = m_bars[kBottomBar];
+    return pool.m_hWnd && pool.IsVisible() && pool.GetBarSize().cy > kCollapsedPoolHeight;
+}
+
+void CMainFrame::OnTogglePhotoPool()
+{
+    // The pool only folds to its buttons; it is never hidden here.
+    m_bPhotoPoolWanted = !IsPhotoPoolOpen();
+    ShowBar(kBottomBar, TRUE);
+    SetBarSize(3, m_bPhotoPoolWanted ? ::GetSystemMetrics(SM_CYHSCROLL) + kBottomBarHeight : kCollapsedPoolHeight);
+    RecalcLayout();
+    BroadcastActiveDoc(kBarLayoutChanged);
+}
+
+void CMainFrame::OnUpdatePhotoPool(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsPhotoPoolOpen()); }
+
+BOOL CMainFrame::IsFunctionBarVisible() { return m_bars[kLeftBar].m_hWnd && m_bars[kLeftBar].IsVisible(); }
 
 CPreviewZoom* CMainFrame::GetActivePanelZoom() { return nullptr; }
 
@@ -156,6 +339,16 @@ CSize CMainFrame::GetImageAreaSize()
     GetClientRect(&client);
     m_nImageAreaWidth = client.Width() - 2 * ::GetSystemMetrics(SM_CXFRAME);
     m_nImageAreaHeight = client.Height() - 2 * ::GetSystemMetrics(SM_CYFRAME) - ::GetSystemMetrics(SM_CYMENU);
+    const int frameWidth = ::GetSystemMetrics(SM_CXFRAME);
+    const int frameHeight = ::GetSystemMetrics(SM_CYFRAME);
+    for (const BarSpec& spec : kBarSpecs) {
+        const CZTDlgBar& bar = m_bars[spec.bar];
+        if (!bar.m_hWnd || !bar.IsVisible()) continue;
+        if (spec.side == CBRS_ALIGN_LEFT || spec.side == CBRS_ALIGN_RIGHT)
+            m_nImageAreaWidth -= frameWidth + spec.width;
+        else
+            m_nImageAreaHeight -= 2 * frameHeight + (spec.bar == kBottomBar ? m_nBottomBarHeight : spec.height);
+    }
     return CSize(m_nImageAreaWidth, m_nImageAreaHeight);
 }
 

@@ -1,19 +1,25 @@
 // CMainFrame: the program's main window, a skinned MDI frame with the grey
-// logo background behind the photo windows. It keeps the register of open
-// documents and tells the bars of document changes, computes the room left
+// logo background behind the photo windows and five docking bars around it
+// (menu, mode tabs, left functions, right information, bottom photo pool),
+// each filled by a panel host that shows one of the bar's pages. It keeps
+// the register of open documents and tells the bars' pages of document
+// changes, shows and sizes bars and pages by kind, computes the room left
 // for a picture, opens dropped files, confirms closing and runs the splash
-// at creation. It keeps
-// the native menu (106, and the document menu while a photo is open) and
-// the accelerators.
+// at creation. It has no native menu: the menu bar page shows the document
+// menu.
 #pragma once
 
 #include "LogoMdi.h"
 #include "document/win/DemoDocFrameLink.h"
+#include "sidebars/win/DockedPanelHost.h"
+#include "skin/win/ZTDlgBar.h"
 #include "skin/win/ZTMainFrame.h"
 
+#include <memory>
 #include <vector>
 
 class CDemoDoc;
+class CMainMenuBar;
 
 class CMainFrame : public CZTMainFrame, public CMainFrameLink {
     DECLARE_DYNAMIC(CMainFrame)
@@ -33,9 +39,19 @@ public:
     void BroadcastActiveDoc(int code);
     // The progress of a long routine in percent; 0 hides it.
     virtual void SetProgress(int percent);
+    // Kind 0 the mode-tab bar, 1 and 2 the right bar, 3 the bottom bar (its
+    // height is kept), 4 the left bar; other kinds change nothing.
+    void SetBarSize(int kind, int size);
     int GetDocCount() const { return int(m_docs.size()); }
+
+    // The bars in the order they hear of document changes.
+    enum Bar { kMenuBar, kLeftBar, kRightBar, kTabBar, kBottomBar, kBarCount };
+    CZTDlgBar& GetBar(Bar bar) { return m_bars[bar]; }
+    // Null when its window could not be made.
+    CMainMenuBar* GetMenuBar() const { return m_pMenuBar.get(); }
     // Recomputes the room left for a picture (the client area less the
-    // frame borders and a menu's height) into the two fields and returns it.
+    // frame borders, a menu's height and the visible bars) into the two
+    // fields and returns it.
     CSize GetImageAreaSize();
     CLogoMdi& LogoWindow() { return m_wndLogo; }
 
@@ -44,6 +60,10 @@ public:
 
     virtual void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
 
+    // Drops the document templates' shared menus first, so that document
+    // windows never bring a menu of their own.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 
@@ -51,6 +71,17 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnClose();
     afx_msg void OnDropFiles(HDROP hDropInfo);
+    // Passed on to the menu bar page's owner-drawn menu.
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    // Full screen: no caption or frame, only the menu and the folded photo
+    // pool around the photos; leaving brings back the bars wanted before.
+    afx_msg void OnToggleFullScreen();
+    afx_msg void OnUpdateFullScreen(CCmdUI* pCmdUI);
+    afx_msg void OnToggleLeftBar();
+    afx_msg void OnUpdateLeftBar(CCmdUI* pCmdUI);
+    afx_msg void OnTogglePhotoPool();
+    afx_msg void OnUpdatePhotoPool(CCmdUI* pCmdUI);
     afx_msg void OnMaximizeImageWindow();
     afx_msg void OnMinimizeAllImageWindows();
     afx_msg void OnRestoreAllImageWindows();
@@ -61,7 +92,26 @@ private:
     // Every image window from the active one on, in their order.
     std::vector<CWnd*> ImageWindowsFromActive();
 
+    BOOL CreateBars();
+    // The pages that exist, each filed in its bar and the first one shown.
+    void CreatePages();
+    void ShowBar(Bar bar, BOOL show);
+    // The bottom bar visible and higher than its folded buttons.
+    BOOL IsPhotoPoolOpen();
+
     BOOL m_bShowSplash;
     CLogoMdi m_wndLogo;
+    // Declared before the bars: each bar takes its panel host from the
+    // factory this installs when the bar is constructed.
+    struct CPanelHostsInstalled {
+        CPanelHostsInstalled() { InstallPanelHosts(); }
+    } m_panelHostsInstalled;
+    CZTDlgBar m_bars[kBarCount];
+    std::unique_ptr<CMainMenuBar> m_pMenuBar;
+    int m_nBottomBarHeight = 0;
+    BOOL m_bFullScreen = FALSE;
+    // What leaving full screen brings back.
+    BOOL m_bLeftBarWanted = TRUE;
+    BOOL m_bPhotoPoolWanted = TRUE;
     std::vector<CDemoDoc*> m_docs;  // open documents, not owned
 };

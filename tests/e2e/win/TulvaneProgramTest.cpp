@@ -478,3 +478,39 @@ TEST_F(TulvaneProgram, StartsEmptyAndRefusesASecondInstance)
 }
 
 }  // namespace
+
+// The program has no native menu: its menu is the page of the top bar. A
+// click on its first item opens that item's pop-up, and the pop-up's first
+// entry, chosen from the keyboard, reaches the program as its command (the
+// open-photo prompt).
+TEST_F(TulvaneProgram, TheMenuBarPageIsTheMenu)
+{
+    ProgramRun run(m_exe, L"");
+    ASSERT_TRUE(run.Started());
+    HWND mainWindow = nullptr;
+    Start(run, 0, &mainWindow);
+    ASSERT_TRUE(mainWindow) << "no main window";
+
+    // The page holds the document window's close button (1685).
+    HWND closeButton = FindDescendant(mainWindow, 1685);
+    ASSERT_TRUE(closeButton) << Narrow(DescribeControls(mainWindow));
+    HWND page = GetParent(closeButton);
+    PostMessageW(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 12));  // inside the first item
+    HWND popup = nullptr;
+    testsupport::PumpUntil(
+        [&] {
+            for (HWND wnd : TopLevelWindows(run.Id()))
+                if (ClassOf(wnd) == L"#32768") popup = wnd;
+            return popup != nullptr;
+        },
+        kStepRounds);
+    ASSERT_TRUE(popup) << "no pop-up opened";
+    PostMessageW(popup, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(popup, WM_KEYDOWN, VK_RETURN, 0);
+
+    HWND prompt = WaitForDialog(run.Id(), kStepRounds);
+    ASSERT_TRUE(prompt) << "the first entry opened no prompt";
+    PressButton(prompt, IDCANCEL);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !FindDialog(run.Id()); }, kStepRounds));
+    CloseConfirmed(run, mainWindow);
+}

@@ -1,0 +1,149 @@
+// The view's effect panels: the factory that builds the panel of the
+// document's panel id, and the hosting that places, shows and deletes it.
+#include "DemoView.h"
+
+#include "PanelClasses.h"
+#include "app/shell/PanelTable.h"
+#include "app/win/LangText.h"
+#include "panels/win/EffectPanelDlg.h"
+
+#include <memory>
+
+namespace {
+
+// Change codes the view sends for its panel.
+const int kChangeActiveDoc = 0x2;
+const int kChangeMode = 0x10;
+const int kChangeVisibleArea = 0x40;
+// The result a replaced or closed panel ends with.
+const int kPanelReplaced = 2;
+
+void SetCaptionAt(CEffectPanelDlg& panel, const PanelSpec& spec, CaptionStep step)
+{
+    if (spec.captionStep != step || !spec.caption) return;
+    panel.SetCaption(spec.captionIsKey ? g_dialogText.GetText(spec.caption) : CString(spec.caption));
+}
+
+}  // namespace
+
+void CDemoView::ShowEffectPanel(UINT id)
+{
+    CDemoDoc* doc = GetDocument();
+    if (!doc) return;
+    if (m_pPanel && m_nPanelId == id) return;
+    ClosePanel(kPanelReplaced);
+    m_nPanelId = 0;
+    if (id == 0) return;
+    if (!BuildPanel(id)) {
+        // Nothing to show: the document leaves panel mode instead of
+        // waiting for a panel that never comes.
+        if (UINT(doc->m_nPanelId) == id) doc->CloseEffectPanel();
+        return;
+    }
+    m_pPanel->InitPanel();
+    CRect client;
+    GetClientRect(&client);
+    m_pPanel->Place(client);
+    SetScrollSizes(MM_TEXT, CSize(0, 0));
+    if (CFrameWnd* frame = GetParentFrame()) frame->ShowWindow(SW_MAXIMIZE);
+    doc->NotifyFrame(kChangeMode);
+}
+
+BOOL CDemoView::BuildPanel(UINT id)
+{
+    const PanelSpec* spec = FindPanelSpec(id);
+    const PanelClass* panelClass = spec ? FindPanelClass(spec->className) : nullptr;
+    if (!panelClass) return FALSE;
+    std::unique_ptr<CEffectPanelDlg> panel(panelClass->create(GetDocument(), spec->previewSelection ? 1 : 0, this));
+    if (!panel) return FALSE;
+    SetCaptionAt(*panel, *spec, CaptionStep::BeforeCreate);
+    if (!panel->Create(spec->dialogId, this) || !panel->m_hWnd) return FALSE;
+    SetCaptionAt(*panel, *spec, CaptionStep::AfterCreate);
+    if (spec->variant >= 0 && panelClass->setVariant) panelClass->setVariant(panel.get(), spec->variant);
+    SetCaptionAt(*panel, *spec, CaptionStep::AfterVariant);
+    m_pPanel = panel.release();
+    m_nPanelId = id;
+    return TRUE;
+}
+
+void CDemoView::ClosePanel(int result)
+{
+    if (!m_pPanel) return;
+    if (m_pPanel->m_hWnd) m_pPanel->CloseDialog(result);
+    DestroyPanel();
+}
+
+void CDemoView::DestroyPanel()
+{
+    if (!m_pPanel) return;
+    delete m_pPanel;
+    m_pPanel = nullptr;
+    m_nPanelId = 0;
+    if (m_hWnd) {
+        if (CDemoDoc* doc = GetDocument()) doc->UpdateAllViews(nullptr, 0);
+    }
+}
+
+LRESULT CDemoView::OnPanelCancel(WPARAM wParam, LPARAM)
+{
+    if (!m_pPanel || m_pPanel->m_hWnd != HWND(wParam)) return 0;
+    CDemoDoc* doc = GetDocument();
+    if (doc && UINT(doc->m_nPanelId) == m_nPanelId) doc->m_nPanelId = 0;
+    DestroyPanel();
+    return 0;
+}
+
+void CDemoView::FollowPanelOnSize()
+{
+    CDemoDoc* doc = GetDocument();
+    if (!m_pPanel || !doc) return;
+    if (UINT(doc->m_nPanelId) != m_nPanelId) {
+        ShowEffectPanel(UINT(doc->m_nPanelId));
+        return;
+    }
+    SetScrollSizes(MM_TEXT, CSize(0, 0));
+    CRect client;
+    GetClientRect(&client);
+    m_pPanel->Place(client);
+}
+
+void CDemoView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    CDemoDoc* doc = GetDocument();
+    if (!bActivate || !doc) return;
+    const UINT wanted = UINT(doc->m_nPanelId);
+    if (wanted != m_nPanelId || (wanted != 0 && !m_pPanel)) {
+        ShowEffectPanel(wanted);
+    } else if (m_pPanel) {
+        if (!m_pPanel->IsWindowVisible()) m_pPanel->ShowWindow(SW_SHOW);
+        m_pPanel->SetFocus();
+    }
+    doc->NotifyFrame(kChangeActiveDoc);
+}
+
+void CDemoView::OnPaint()
+{
+    // An accepted panel cleared the document's id; it goes here, after its
+    // own handlers have returned.
+    CDemoDoc* doc = GetDocument();
+    if (doc && UINT(doc->m_nPanelId) != m_nPanelId) ShowEffectPanel(UINT(doc->m_nPanelId));
+    if (!m_pPanel) {
+        CScrollView::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    NotifyFrame(kChangeVisibleArea);
+}
+
+void CDemoView::OnDestroy()
+{
+    // The window goes first: no views to redraw any more.
+    if (m_pPanel) {
+        if (m_pPanel->m_hWnd) m_pPanel->CloseDialog(kPanelReplaced);
+        delete m_pPanel;
+        m_pPanel = nullptr;
+        m_nPanelId = 0;
+    }
+    CScrollView::OnDestroy();
+}
