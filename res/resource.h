@@ -60,3 +60,9 @@
 #define ID_FRAME_VERSION_CHECK 32915
 #define ID_FRAME_SUPPORT_PAGE 32919
 #define ID_FRAME_QUICK_GUIDE 32923
+// The preview controls' cursors: placing a centre and picking a colour
+// over a picture, and over and dragging the navigator's view frame.
+#define IDC_PREVIEW_CROSSHAIR 365
+#define IDC_PREVIEW_PICK 453
+#define IDC_NAVIGATOR_HAND 269
+#define IDC_NAVIGATOR_GRAB 209

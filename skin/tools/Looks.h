@@ -40,4 +40,15 @@ void RotateCursor(Canvas& c, const LookArgs& a);
 void ShearHorizontalCursor(Canvas& c, const LookArgs& a);
 void ShearVerticalCursor(Canvas& c, const LookArgs& a);
 
+// The preview controls
+void NavigatorShade(Canvas& c, const LookArgs& a);
+void NavigatorTitle(Canvas& c, const LookArgs& a);
+void BothViewsButton(Canvas& c, const LookArgs& a);
+void SourceViewButton(Canvas& c, const LookArgs& a);
+void EffectViewButton(Canvas& c, const LookArgs& a);
+void CrosshairCursor(Canvas& c, const LookArgs& a);
+void PickCursor(Canvas& c, const LookArgs& a);
+void HandCursor(Canvas& c, const LookArgs& a);
+void GrabCursor(Canvas& c, const LookArgs& a);
+
 }  // namespace look

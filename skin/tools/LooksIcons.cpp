@@ -36,6 +36,17 @@ Shape DoubleArrow(Point a, Point b)
                   ArrowHead(b, dx, dy, head, 9), ArrowHead(a, -dx, -dy, head, 9)});
 }
 
+// A hand seen from its back: the palm and four fingers of the given length.
+Shape Hand(float finger)
+{
+    std::vector<Shape> parts = {RoundRect(8, 14, 24, 28, 5), Line(8, 20, 5, 14, 3.5f)};
+    for (int i = 0; i < 4; i++) {
+        const float x = 10 + 4.0f * float(i);
+        parts.push_back(Line(x, 16, x, 16 - finger, 3.5f));
+    }
+    return Union(parts);
+}
+
 // A single arrow from a to b.
 Shape Arrow(Point a, Point b)
 {
@@ -97,5 +108,25 @@ void ShearVerticalCursor(Canvas& c, const LookArgs& a)
 {
     CursorGlyph(c, a.tone, Union({Arrow({11, 27}, {11, 5}), Arrow({21, 5}, {21, 27})}));
 }
+
+// The preview controls' cursors: placing a centre, picking a colour, and the
+// navigator's frame under the pointer and while dragged.
+
+void CrosshairCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({Line(16, 3, 16, 12, 2), Line(16, 20, 16, 29, 2), Line(3, 16, 12, 16, 2),
+                                  Line(20, 16, 29, 16, 2), Circle(16, 16, 1.5f)}));
+}
+
+void PickCursor(Canvas& c, const LookArgs& a)
+{
+    // An eyedropper with its tip at the bottom-left corner.
+    CursorGlyph(c, a.tone, Union({Line(3, 28, 17, 14, 2.5f), Line(14, 11, 20, 17, 3),
+                                  RoundRect(17, 5, 27, 15, 3)}));
+}
+
+void HandCursor(Canvas& c, const LookArgs& a) { CursorGlyph(c, a.tone, Hand(9)); }
+
+void GrabCursor(Canvas& c, const LookArgs& a) { CursorGlyph(c, a.tone, Hand(2)); }
 
 }  // namespace look

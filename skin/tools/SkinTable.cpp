@@ -59,6 +59,20 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Cursor161.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
         {F::Res, "Cursor162.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearHorizontalCursor, {16, 16}},
         {F::Res, "Cursor163.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearVerticalCursor, {16, 16}},
+        // The preview controls: the checkerboard under transparent pictures,
+        // the navigator's shade and title bar (caps 4), the view buttons (faces
+        // 0 normal, 1 pressed, 3 hover, 5 selected, 6 pressed while selected),
+        // and cursors 365 and 453 (centre, colour) and 269 and 209 (navigator).
+        {F::Images, "TRAN_BG.bmp", T::Bmp, 16, 16, 1, 0, R::Checker, look::Checkerboard, {}},
+        {F::Images, "NavitonBG.png", T::Png, 8, 8, 1, 0, R::Workspace, look::NavigatorShade, {}},
+        {F::Images, "NavitonTopBG.png", T::Png, 40, 21, 1, 4, R::CaptionActive, look::NavigatorTitle, {}},
+        {F::Images, "DoubleImgBG.png", T::Png, 208, 19, 8, 0, R::PanelButton, look::BothViewsButton, {}},
+        {F::Images, "LeftImgBG.png", T::Png, 208, 19, 8, 0, R::PanelButton, look::SourceViewButton, {}},
+        {F::Images, "RightImgBG.png", T::Png, 208, 19, 8, 0, R::PanelButton, look::EffectViewButton, {}},
+        {F::Res, "Cursor365.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::CrosshairCursor, {16, 16}},
+        {F::Res, "Cursor453.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::PickCursor, {3, 28}},
+        {F::Res, "Cursor269.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::HandCursor, {16, 18}},
+        {F::Res, "Cursor209.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::GrabCursor, {16, 18}},
     };
     return rows;
 }
