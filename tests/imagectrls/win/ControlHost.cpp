@@ -71,7 +71,8 @@ std::vector<CControlHost::Received> CControlHost::Messages(UINT message) const
 
 LRESULT CControlHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND || (message >= WM_USER && message < 0xC000)) m_received.push_back({message, wParam, lParam});
+    if (message == WM_COMMAND || message == WM_HSCROLL || (message >= WM_USER && message < 0xC000))
+        m_received.push_back({message, wParam, lParam});
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

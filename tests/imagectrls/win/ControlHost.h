@@ -17,7 +17,8 @@ namespace ctrltest {
 constexpr UINT kControlId = 1115;
 
 // A top-level window with a push button 1115 at `rect`; it records the
-// commands and the private messages (WM_USER and above) it receives.
+// commands, horizontal scroll messages and private messages (WM_USER and
+// above) it receives.
 class CControlHost : public CWnd {
 public:
     struct Received {
