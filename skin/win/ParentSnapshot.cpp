@@ -33,3 +33,14 @@ void DrawSnapshot(CDC& dc, CBitmap& snapshot, int x, int y)
     CDCSelect keep(source, snapshot);
     dc.BitBlt(x, y, info.bmWidth, info.bmHeight, &source, 0, 0, SRCCOPY);
 }
+
+void RepaintParentUnder(CWnd& child)
+{
+    CWnd* parent = child.GetParent();
+    if (!parent) return;
+    CRect rect;
+    child.GetWindowRect(&rect);
+    parent->ScreenToClient(&rect);
+    parent->InvalidateRect(&rect, TRUE);
+    parent->UpdateWindow();
+}

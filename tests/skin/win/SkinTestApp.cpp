@@ -7,10 +7,16 @@
 
 namespace {
 
+std::vector<CString> g_shownMessages;
+
 class CSkinTestApp : public CWinApp {
 public:
     CSkinTestApp() : CWinApp(L"Tulvane") {}
-    int DoMessageBox(LPCTSTR, UINT, UINT) override { return IDOK; }
+    int DoMessageBox(LPCTSTR text, UINT, UINT) override
+    {
+        g_shownMessages.push_back(text);
+        return IDOK;
+    }
 };
 
 CSkinTestApp g_app;
@@ -18,6 +24,8 @@ CSkinTestApp g_app;
 }  // namespace
 
 namespace skintest {
+
+std::vector<CString>& ShownMessages() { return g_shownMessages; }
 
 SkinFolder::SkinFolder() : m_savedFolder(g_strAppFolder)
 {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace skintest {
 
@@ -67,6 +68,10 @@ private:
     testsupport::TempDir m_dir;
     CString m_savedFolder;
 };
+
+// The texts of the message boxes shown so far (none is shown: each is
+// answered OK).
+std::vector<CString>& ShownMessages();
 
 // The pixels of a whole window, non-client area included, read from the
 // window's own DC.
