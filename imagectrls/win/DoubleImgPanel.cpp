@@ -45,6 +45,7 @@ CDoubleImgPanel::CDoubleImgPanel()
     for (int i = 0; i < kSkins; ++i) m_skins[i] = LoadSkinPicture(kSkinFiles[i]);
     m_captions[0] = g_dialogText.GetText(L"DoubleImgPanelSource");
     m_captions[1] = g_dialogText.GetText(L"DoubleImgPanelEffect");
+    m_tip.m_nHideCheck = 2500;
 }
 
 CDoubleImgPanel::~CDoubleImgPanel()
@@ -213,6 +214,21 @@ void CDoubleImgPanel::PickAt(CPoint point)
     m_pickedColor = m_left.Get()->GetPixelColor(x, m_left.Height() - 1 - yFromTop);
 }
 
+void CDoubleImgPanel::ShowTip(int button)
+{
+    if (!button) {
+        if (m_tip.m_hWnd) m_tip.Hide();
+        return;
+    }
+    if (!m_tip.m_hWnd && !m_tip.Create(this)) return;
+    const CRect& r = m_model.ButtonRect(button);
+    CPoint anchor((r.left + r.right) / 2, r.top);
+    ClientToScreen(&anchor);
+    CString key;
+    key.Format(L"DoubleImgPanel%d", button);
+    m_tip.Show(g_messageText.GetText(key), &anchor);
+}
+
 void CDoubleImgPanel::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (m_model.OnViewFrame(point)) ::SetCursor(LoadControlCursor(IDC_NAVIGATOR_GRAB));
@@ -232,7 +248,7 @@ void CDoubleImgPanel::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_model.OnViewFrame(point) && !m_model.IsDraggingNavigator())
         ::SetCursor(LoadControlCursor(IDC_NAVIGATOR_HAND));
-    m_model.Hover(point);
+    ShowTip(m_model.Hover(point));
     if (m_model.IsDraggingNavigator()) {
         ::SetCursor(LoadControlCursor(IDC_NAVIGATOR_GRAB));
         m_model.DragNavigator(point);

@@ -5,7 +5,8 @@
 // pictures, the source, the effect). It takes over the panel's template
 // button and passes every press, move and release on to it, so a click
 // reaches the panel as the button's own BN_CLICKED; the panel then reads
-// the picked point or colour. No scroll bars: the document view scrolls it
+// the picked point or colour. A balloon tip names each view button under the
+// mouse. No scroll bars: the document view scrolls it
 // through the panel.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include "imagectrls/win/ClientBuffer.h"
 
 #include "framework/win/AfxWin.h"
+#include "skin/win/BalloonTip.h"
 
 #include <memory>
 
@@ -50,6 +52,7 @@ public:
     void SetScrollPos(int bar, int pos, int redraw);
 
     const CDoubleImgModel& Model() const { return m_model; }
+    const CBalloonTip& Tip() const { return m_tip; }
 
 protected:
     afx_msg void OnPaint();
@@ -69,6 +72,7 @@ private:
     void DrawNavigator(CDC& dc);
     void DrawCaptions(CDC& dc);
     void PickAt(CPoint point);
+    void ShowTip(int button);
 
     CClientBuffer m_buffer;
     std::unique_ptr<CDibImage> m_skins[kSkins];
@@ -79,4 +83,5 @@ private:
     bool m_hasPick = false;
     CString m_captions[2];
     HCURSOR m_pickCursor = nullptr;
+    CBalloonTip m_tip;
 };

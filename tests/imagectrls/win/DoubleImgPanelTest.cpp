@@ -5,6 +5,7 @@
 #include "ControlHost.h"
 
 #include "imagectrls/win/DoubleImgPanel.h"
+#include "app/win/LangText.h"
 #include "tests/skin/RectPrint.h"
 
 #include <gtest/gtest.h>
@@ -139,11 +140,20 @@ TEST_F(DoubleImgPanelFixture, ZoomedInItShowsTheNavigatorAndItsButtonsAnswerTheM
     const testsupport::Capture shot = ctrltest::PaintAndCapture(m_panel.m_hWnd);
     shot.SaveBmp("double_img_panel_navigator.bmp");
     EXPECT_EQ(m_panel.Model().Face(3), CDoubleImgModel::kFaceHover);
+    // The tip names the button, its tail at the middle of the button's top.
+    EXPECT_EQ(m_panel.Tip().GetText(), g_messageText.GetText(L"DoubleImgPanel3"));
+    EXPECT_FALSE(m_panel.Tip().GetText().IsEmpty());
+    CPoint anchor(79, 321);
+    ::ClientToScreen(m_panel.m_hWnd, &anchor);
+    EXPECT_EQ(m_panel.Tip().GetAnchor(), anchor);
     // The view frame is framed in white, the navigator outside it shaded.
     EXPECT_EQ(shot.At(frame.left - 1, frame.top + 20), 0xFFFFFFu);
     const CRect nav = m_panel.Model().Navigator();
     const uint32_t shaded = shot.At(nav.left + 3, nav.top + 3);
     EXPECT_LT((shaded >> 8 & 0xFF), 0x80u);
+
+    Move(CPoint(300, 200));
+    EXPECT_TRUE(m_panel.Tip().GetText().IsEmpty());
 
     // Button 3 chosen by a click: the effect view, zoomed back to its fit.
     Click(CPoint(78, 330));
