@@ -98,4 +98,39 @@ void ShearVerticalCursor(Canvas& c, const LookArgs& a)
     CursorGlyph(c, a.tone, Union({Arrow({11, 27}, {11, 5}), Arrow({21, 5}, {21, 27})}));
 }
 
+void ScaleOtherDiagonalCursor(Canvas& c, const LookArgs& a) { CursorGlyph(c, a.tone, DoubleArrow({26, 6}, {6, 26})); }
+
+void NorthSouthCursor(Canvas& c, const LookArgs& a) { CursorGlyph(c, a.tone, DoubleArrow({16, 3}, {16, 29})); }
+
+void WestEastCursor(Canvas& c, const LookArgs& a) { CursorGlyph(c, a.tone, DoubleArrow({3, 16}, {29, 16})); }
+
+// The four-way arrows around a square: the object moves whole.
+void HandMoveCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({DoubleArrow({16, 3}, {16, 29}), DoubleArrow({3, 16}, {29, 16}), Outline(Rect(11, 11, 21, 21), 2)}));
+}
+
+// A thin cross with a level line through it: draw what should be horizontal.
+void LevelLineCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({Line(16, 4, 16, 28, 1.5f), Line(4, 16, 28, 16, 1.5f), Line(20, 24, 30, 24, 2), Line(20, 8, 30, 8, 2)}));
+}
+
+// A loop with a trailing rope; the hot spot is the rope's end.
+void LassoCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({Arc(19, 11, 8, 0.0f, 6.2832f, 2), Line(13, 17, 4, 28, 2)}));
+}
+
+void CrossCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({Line(16, 3, 16, 13, 1.5f), Line(16, 19, 16, 29, 1.5f), Line(3, 16, 13, 16, 1.5f), Line(19, 16, 29, 16, 1.5f)}));
+}
+
+// A lens with a handle; the hot spot is the lens's centre.
+void MagnifierCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({Arc(13, 13, 8, 0.0f, 6.2832f, 2.5f), Line(19, 19, 28, 28, 3.5f), Line(9, 13, 17, 13, 1.5f)}));
+}
+
 }  // namespace look
