@@ -44,6 +44,16 @@ void ScaleCursor(Canvas& c, const LookArgs& a);
 void RotateCursor(Canvas& c, const LookArgs& a);
 void ShearHorizontalCursor(Canvas& c, const LookArgs& a);
 void ShearVerticalCursor(Canvas& c, const LookArgs& a);
+// The standard tracker cursors beside the scale and move ones, and the tool
+// cursors of the view and the crop frame.
+void ScaleOtherDiagonalCursor(Canvas& c, const LookArgs& a);
+void NorthSouthCursor(Canvas& c, const LookArgs& a);
+void WestEastCursor(Canvas& c, const LookArgs& a);
+void HandMoveCursor(Canvas& c, const LookArgs& a);
+void LevelLineCursor(Canvas& c, const LookArgs& a);
+void LassoCursor(Canvas& c, const LookArgs& a);
+void CrossCursor(Canvas& c, const LookArgs& a);
+void MagnifierCursor(Canvas& c, const LookArgs& a);
 
 // The preview controls
 void NavigatorShade(Canvas& c, const LookArgs& a);
@@ -54,6 +64,5 @@ void EffectViewButton(Canvas& c, const LookArgs& a);
 void CrosshairCursor(Canvas& c, const LookArgs& a);
 void PickCursor(Canvas& c, const LookArgs& a);
 void HandCursor(Canvas& c, const LookArgs& a);
-void GrabCursor(Canvas& c, const LookArgs& a);
 
 }  // namespace look

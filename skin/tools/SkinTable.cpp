@@ -65,10 +65,23 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Cursor161.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
         {F::Res, "Cursor162.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearHorizontalCursor, {16, 16}},
         {F::Res, "Cursor163.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearVerticalCursor, {16, 16}},
+        // Tracker cursors 30983-30988, the crop frame's 209, 439 and 441, the view's tools' 268, 271 and 1368.
+        {F::Res, "Cursor30983.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ScaleCursor, {16, 16}},
+        {F::Res, "Cursor30984.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ScaleOtherDiagonalCursor, {16, 16}},
+        {F::Res, "Cursor30985.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::NorthSouthCursor, {16, 16}},
+        {F::Res, "Cursor30986.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::WestEastCursor, {16, 16}},
+        {F::Res, "Cursor30987.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::MoveCursor, {16, 16}},
+        {F::Res, "Cursor30988.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::HandMoveCursor, {16, 16}},
+        {F::Res, "Cursor209.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
+        {F::Res, "Cursor439.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
+        {F::Res, "Cursor441.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::LevelLineCursor, {16, 16}},
+        {F::Res, "Cursor268.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::LassoCursor, {4, 28}},
+        {F::Res, "Cursor271.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::CrossCursor, {16, 16}},
+        {F::Res, "Cursor1368.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::MagnifierCursor, {13, 13}},
         // The preview controls: the checkerboard under transparent pictures,
         // the navigator's shade and title bar (caps 4), the view buttons (faces
         // 0 normal, 1 pressed, 3 hover, 5 selected, 6 pressed while selected),
-        // and cursors 365 and 453 (centre, colour) and 269 and 209 (navigator).
+        // and cursors 365 and 453 (centre, colour) and 269 (navigator).
         {F::Images, "TRAN_BG.bmp", T::Bmp, 16, 16, 1, 0, R::Checker, look::Checkerboard, {}},
         {F::Images, "NavitonBG.png", T::Png, 8, 8, 1, 0, R::Workspace, look::NavigatorShade, {}},
         {F::Images, "NavitonTopBG.png", T::Png, 40, 21, 1, 4, R::CaptionActive, look::NavigatorTitle, {}},
@@ -78,7 +91,6 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Cursor365.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::CrosshairCursor, {16, 16}},
         {F::Res, "Cursor453.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::PickCursor, {3, 28}},
         {F::Res, "Cursor269.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::HandCursor, {16, 18}},
-        {F::Res, "Cursor209.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::GrabCursor, {16, 18}},
     };
     return rows;
 }
