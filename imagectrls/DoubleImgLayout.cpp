@@ -143,22 +143,16 @@ bool CDoubleImgModel::Pick(CPoint mouse, int& x, int& yFromTop) const
     return PickImagePixel(m_left.rect, m_left.zoom, m_left.w, m_left.h, mouse, x, yFromTop);
 }
 
-CRect CDoubleImgModel::VisibleRect() const
+CPoint CDoubleImgModel::Overhang() const
 {
     const CRect& pane = ActivePane();
     const CRect& r = Active().rect;
-    CRect v = pane;
-    v.OffsetRect(r.left < pane.left ? pane.left - r.left : 0, r.top < pane.top ? pane.top - r.top : 0);
-    return v;
+    return CPoint(r.left < pane.left ? pane.left - r.left : 0, r.top < pane.top ? pane.top - r.top : 0);
 }
 
-CRect CDoubleImgModel::ImageRect() const
-{
-    const CRect& pane = ActivePane();
-    CRect r = Active().rect;
-    r.OffsetRect(r.left < pane.left ? pane.left - r.left : 0, r.top < pane.top ? pane.top - r.top : 0);
-    return r;
-}
+CRect CDoubleImgModel::VisibleRect() const { return ActivePane() + Overhang(); }
+
+CRect CDoubleImgModel::ImageRect() const { return Active().rect + Overhang(); }
 
 CRect CDoubleImgModel::ImageExtent() const { return ::ImageExtent(Active().rect); }
 
@@ -225,7 +219,7 @@ int CDoubleImgModel::ButtonAt(CPoint point) const
     return 0;
 }
 
-void CDoubleImgModel::Press(CPoint point, const CRect&)
+void CDoubleImgModel::Press(CPoint point)
 {
     if (m_layout != kNavigator) return;
     if (m_viewFrame.PtInRect(point)) {

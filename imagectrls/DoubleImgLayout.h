@@ -60,7 +60,7 @@ public:
     // the navigator centres the frame there. The release over a button
     // selects its view; a move over one lights it (the button under the
     // mouse, 0 for none, is returned for the tip).
-    void Press(CPoint point, const CRect& client);
+    void Press(CPoint point);
     void Release(CPoint point, const CRect& client);
     int Hover(CPoint point);
     void DragNavigator(CPoint point);
@@ -92,6 +92,8 @@ private:
     bool ScrollsRight() const { return m_selected != 2; }
     const DoubleImgPicture& Active() const { return m_selected == 3 ? m_right : m_left; }
     const CRect& ActivePane() const { return m_selected == 3 ? m_pane2 : m_pane1; }
+    // The parts of the active picture that start left of and above its pane.
+    CPoint Overhang() const;
 
     DoubleImgPicture m_left, m_right;
     int m_layout = kSideBySide;

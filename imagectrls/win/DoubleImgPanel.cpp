@@ -232,7 +232,7 @@ void CDoubleImgPanel::ShowTip(int button)
 void CDoubleImgPanel::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (m_model.OnViewFrame(point)) ::SetCursor(LoadControlCursor(IDC_NAVIGATOR_GRAB));
-    m_model.Press(point, Client());
+    m_model.Press(point);
     Invalidate(FALSE);
     CButton::OnLButtonDown(nFlags, point);
 }

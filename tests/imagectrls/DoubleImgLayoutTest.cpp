@@ -22,7 +22,7 @@ CDoubleImgModel Fitted(int w, int h)
 
 void Click(CDoubleImgModel& m, CPoint p)
 {
-    m.Press(p, kClient);
+    m.Press(p);
     m.Release(p, kClient);
 }
 
@@ -126,14 +126,14 @@ TEST(DoubleImgLayout, NavigatorPressAndDragScrollThePictures)
     CDoubleImgModel m = Fitted(800, 600);
     m.SetZoom(1.0f, kClient);
     // A press beside the frame centres it there, kept inside the navigator.
-    m.Press({20, 350}, kClient);
+    m.Press({20, 350});
     EXPECT_FALSE(m.IsDraggingNavigator());
     EXPECT_EQ(m.ViewFrame(), CRect(10, 341, 80, 432));
     EXPECT_EQ(m.Left().rect, CRect(188, 33, 988, 633));
     m.Release({20, 350}, kClient);
 
     // A drag on the frame moves it with the mouse up to the navigator's edge.
-    m.Press({45, 380}, kClient);
+    m.Press({45, 380});
     EXPECT_TRUE(m.IsDraggingNavigator());
     m.DragNavigator({65, 390});
     EXPECT_EQ(m.ViewFrame(), CRect(30, 351, 100, 442));
@@ -161,10 +161,10 @@ TEST(DoubleImgLayout, ViewButtonFaces)
     EXPECT_EQ(m.Hover({300, 10}), 0);
     EXPECT_EQ(faces(), (V{M::kFaceSelected, 0, 0}));
     // The selected button pressed again shows its own pressed face.
-    m.Press(b1, kClient);
+    m.Press(b1);
     EXPECT_EQ(faces(), (V{M::kFaceSelectedPressed, 0, 0}));
     m.Release(b1, kClient);
-    m.Press(b2, kClient);
+    m.Press(b2);
     EXPECT_EQ(faces(), (V{0, M::kFacePressed, 0}));
     m.Release(b2, kClient);
     EXPECT_EQ(faces(), (V{0, M::kFaceSelected, 0}));

@@ -10,6 +10,8 @@
 #include "framework/win/AfxWin.h"
 #include "imagelib/DibImage.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace ctrltest {
@@ -55,6 +57,9 @@ testsupport::Capture PaintAndCapture(HWND wnd);
 CDibImage CoordinatePicture(int w, int h, BYTE blue = 0x80);
 // The colour CoordinatePicture gives the pixel (x, y from the top).
 inline COLORREF CoordinateColour(int x, int yFromTop, BYTE blue = 0x80) { return RGB(x, yFromTop, blue); }
+
+// 0xRRGGBB, as captures give pixels, of a COLORREF.
+inline uint32_t Hex(COLORREF c) { return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c); }
 
 // The program folder's path (TULVANE_PROGRAM_FOLDER), for screenshots.
 std::string ProgramFolder();

@@ -15,11 +15,10 @@
 namespace {
 
 using ctrltest::CoordinateColour;
+using ctrltest::Hex;
 using ctrltest::SendMouse;
 
 constexpr int kCw = 900, kCh = 500;
-
-uint32_t Rgb(COLORREF c) { return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c); }
 
 // A small landscape for the screenshots: sky, sun and hills; `warm` tones it.
 CDibImage Landscape(int w, int h, bool warm)
@@ -68,9 +67,9 @@ TEST_F(DoubleImgPanelFixture, PaintsBothPicturesInTheirFramedPanes)
     const testsupport::Capture shot = ctrltest::PaintAndCapture(m_panel.m_hWnd);
     const CRect left = m_panel.Model().Left().rect, right = m_panel.Model().Right().rect;
     ASSERT_EQ(left, CRect(131, 200, 331, 300));
-    EXPECT_EQ(shot.At(left.left, left.top), Rgb(CoordinateColour(0, 0, 0x80)));
-    EXPECT_EQ(shot.At(left.right - 1, left.bottom - 1), Rgb(CoordinateColour(199, 99, 0x80)));
-    EXPECT_EQ(shot.At(right.left + 10, right.top + 5), Rgb(CoordinateColour(10, 5, 0x20)));
+    EXPECT_EQ(shot.At(left.left, left.top), Hex(CoordinateColour(0, 0, 0x80)));
+    EXPECT_EQ(shot.At(left.right - 1, left.bottom - 1), Hex(CoordinateColour(199, 99, 0x80)));
+    EXPECT_EQ(shot.At(right.left + 10, right.top + 5), Hex(CoordinateColour(10, 5, 0x20)));
     // White frames just outside the panes, grey around them.
     EXPECT_EQ(shot.At(47, 250), 0xFFFFFFu);
     EXPECT_EQ(shot.At(m_panel.Model().Pane(2).right, 250), 0xFFFFFFu);
@@ -186,7 +185,7 @@ TEST_F(DoubleImgPanelFixture, ViewQuestionsFollowTheScrolledSource)
     EXPECT_EQ(extent, CRect(0, 0, 800, 600));
     // The pane's top-left pixel shows source pixel (100, 40).
     const testsupport::Capture shot = ctrltest::PaintAndCapture(m_panel.m_hWnd);
-    EXPECT_EQ(shot.At(188, 33), Rgb(CoordinateColour(100 % 256, 40)));
+    EXPECT_EQ(shot.At(188, 33), Hex(CoordinateColour(100 % 256, 40)));
     Move(CPoint(188, 33));
     int x = 0, y = 0;
     ASSERT_TRUE(m_panel.GetPickedPoint(&x, &y));

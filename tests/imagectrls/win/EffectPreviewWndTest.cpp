@@ -14,12 +14,11 @@
 namespace {
 
 using ctrltest::CoordinateColour;
+using ctrltest::Hex;
 using ctrltest::SendMouse;
 
 constexpr int kClientW = 200, kClientH = 150;
 constexpr uint32_t kGrey = 0xCACACA;
-
-uint32_t Rgb(COLORREF c) { return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c); }
 
 class EffectPreviewFixture : public ::testing::Test {
 protected:
@@ -91,7 +90,7 @@ TEST_F(EffectPreviewFixture, ZoomedPictureScrollsAndPicksWhatShows)
 
     // The client's top-left pixel now shows picture pixel (25, 15).
     const testsupport::Capture shot = ctrltest::PaintAndCapture(m_preview.m_hWnd);
-    EXPECT_EQ(shot.At(0, 0), Rgb(CoordinateColour(25, 15)));
+    EXPECT_EQ(shot.At(0, 0), Hex(CoordinateColour(25, 15)));
     Move(0, 0);
     int x = 0, y = 0;
     ASSERT_TRUE(m_preview.GetPickedPoint(&x, &y));
@@ -131,7 +130,7 @@ TEST_F(EffectPreviewFixture, PicksPointAndColourAtTheFirstAndLastRowsAndColumns)
         const COLORREF expected = CoordinateColour(c.x, c.yFromTop);
         EXPECT_EQ(RGB(red, green, blue), expected) << c.name;
         // The colour picked is the one painted under the mouse.
-        EXPECT_EQ(shot.At(c.mx, c.my), Rgb(expected)) << c.name;
+        EXPECT_EQ(shot.At(c.mx, c.my), Hex(expected)) << c.name;
     }
 
     // Off the picture: no point, and the colour outputs are left alone.
@@ -160,13 +159,13 @@ TEST_F(EffectPreviewFixture, PaintsGreyAroundThePictureAndTheCrosshairAtItsCentr
     const CPoint centre = image.CenterPoint();
     EXPECT_EQ(shot.At(image.left + 3, centre.y), 0xFFFF33u);
     EXPECT_EQ(shot.At(centre.x, image.top + 3), 0xFFFF33u);
-    EXPECT_EQ(shot.At(image.left + 3, image.top + 3), Rgb(CoordinateColour(3, 3)));
+    EXPECT_EQ(shot.At(image.left + 3, image.top + 3), Hex(CoordinateColour(3, 3)));
 
     // Moving over the picture makes it follow the mouse.
     Move(image.left + 10, image.top + 12);
     const testsupport::Capture moved = ctrltest::PaintAndCapture(m_preview.m_hWnd);
     EXPECT_EQ(moved.At(image.left + 30, image.top + 12), 0xFFFF33u);
-    EXPECT_EQ(moved.At(image.left + 30, centre.y), Rgb(CoordinateColour(30, centre.y - image.top)));
+    EXPECT_EQ(moved.At(image.left + 30, centre.y), Hex(CoordinateColour(30, centre.y - image.top)));
 }
 
 TEST_F(EffectPreviewFixture, ClickReachesTheOwnerAsTheButtonsOwn)
