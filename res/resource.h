@@ -60,3 +60,26 @@
 #define ID_FRAME_VERSION_CHECK 32915
 #define ID_FRAME_SUPPORT_PAGE 32919
 #define ID_FRAME_QUICK_GUIDE 32923
+
+// The object trackers' standard cursors (diagonals, north-south, west-east,
+// four-way, move), the crop frame's rotate and tilt cursors, and the view's
+// tool cursors: scroll hand, lasso, shape cross, free zoom.
+#define IDC_TRACK_NWSE 30983
+#define IDC_TRACK_NESW 30984
+#define IDC_TRACK_NS 30985
+#define IDC_TRACK_WE 30986
+#define IDC_TRACK_4WAY 30987
+#define IDC_TRACK_MOVE 30988
+#define IDC_ROTATE_FRAME 209
+#define IDC_TILT_ROTATE 439
+#define IDC_TILT_LINE 441
+#define IDC_LASSO 268
+#define IDC_SHAPE_SELECT 271
+#define IDC_FREE_ZOOM 1368
+// The preview controls' cursors: placing a centre and picking a colour
+// over a picture, and over and dragging the navigator's view frame (209
+// serves the crop frame's rotation too).
+#define IDC_PREVIEW_CROSSHAIR 365
+#define IDC_PREVIEW_PICK 453
+#define IDC_NAVIGATOR_HAND 269
+#define IDC_NAVIGATOR_GRAB IDC_ROTATE_FRAME

@@ -15,6 +15,11 @@ void RestoreButton(Canvas& c, const LookArgs& a);
 void DialogBackground(Canvas& c, const LookArgs& a);
 void PushButton(Canvas& c, const LookArgs& a);
 
+// Dialog captions and the small controls
+void DialogCaption(Canvas& c, const LookArgs& a);
+void CheckBox(Canvas& c, const LookArgs& a);
+void RadioButton(Canvas& c, const LookArgs& a);
+
 // Panel buttons, menus and the menu bar
 void FlatButton(Canvas& c, const LookArgs& a);
 void ReturnButton(Canvas& c, const LookArgs& a);
@@ -39,5 +44,25 @@ void ScaleCursor(Canvas& c, const LookArgs& a);
 void RotateCursor(Canvas& c, const LookArgs& a);
 void ShearHorizontalCursor(Canvas& c, const LookArgs& a);
 void ShearVerticalCursor(Canvas& c, const LookArgs& a);
+// The standard tracker cursors beside the scale and move ones, and the tool
+// cursors of the view and the crop frame.
+void ScaleOtherDiagonalCursor(Canvas& c, const LookArgs& a);
+void NorthSouthCursor(Canvas& c, const LookArgs& a);
+void WestEastCursor(Canvas& c, const LookArgs& a);
+void HandMoveCursor(Canvas& c, const LookArgs& a);
+void LevelLineCursor(Canvas& c, const LookArgs& a);
+void LassoCursor(Canvas& c, const LookArgs& a);
+void CrossCursor(Canvas& c, const LookArgs& a);
+void MagnifierCursor(Canvas& c, const LookArgs& a);
+
+// The preview controls
+void NavigatorShade(Canvas& c, const LookArgs& a);
+void NavigatorTitle(Canvas& c, const LookArgs& a);
+void BothViewsButton(Canvas& c, const LookArgs& a);
+void SourceViewButton(Canvas& c, const LookArgs& a);
+void EffectViewButton(Canvas& c, const LookArgs& a);
+void CrosshairCursor(Canvas& c, const LookArgs& a);
+void PickCursor(Canvas& c, const LookArgs& a);
+void HandCursor(Canvas& c, const LookArgs& a);
 
 }  // namespace look

@@ -36,6 +36,18 @@ Shape DoubleArrow(Point a, Point b)
                   ArrowHead(b, dx, dy, head, 9), ArrowHead(a, -dx, -dy, head, 9)});
 }
 
+// An open hand seen from its back: the palm, the thumb and four fingers.
+Shape OpenHand()
+{
+    const float finger = 9;
+    std::vector<Shape> parts = {RoundRect(8, 14, 24, 28, 5), Line(8, 20, 5, 14, 3.5f)};
+    for (int i = 0; i < 4; i++) {
+        const float x = 10 + 4.0f * float(i);
+        parts.push_back(Line(x, 16, x, 16 - finger, 3.5f));
+    }
+    return Union(parts);
+}
+
 // A single arrow from a to b.
 Shape Arrow(Point a, Point b)
 {
@@ -97,5 +109,58 @@ void ShearVerticalCursor(Canvas& c, const LookArgs& a)
 {
     CursorGlyph(c, a.tone, Union({Arrow({11, 27}, {11, 5}), Arrow({21, 5}, {21, 27})}));
 }
+
+void ScaleOtherDiagonalCursor(Canvas& c, const LookArgs& a) { CursorGlyph(c, a.tone, DoubleArrow({26, 6}, {6, 26})); }
+
+void NorthSouthCursor(Canvas& c, const LookArgs& a) { CursorGlyph(c, a.tone, DoubleArrow({16, 3}, {16, 29})); }
+
+void WestEastCursor(Canvas& c, const LookArgs& a) { CursorGlyph(c, a.tone, DoubleArrow({3, 16}, {29, 16})); }
+
+// The four-way arrows around a square: the object moves whole.
+void HandMoveCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({DoubleArrow({16, 3}, {16, 29}), DoubleArrow({3, 16}, {29, 16}), Outline(Rect(11, 11, 21, 21), 2)}));
+}
+
+// A thin cross with a level line through it: draw what should be horizontal.
+void LevelLineCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({Line(16, 4, 16, 28, 1.5f), Line(4, 16, 28, 16, 1.5f), Line(20, 24, 30, 24, 2), Line(20, 8, 30, 8, 2)}));
+}
+
+// A loop with a trailing rope; the hot spot is the rope's end.
+void LassoCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({Arc(19, 11, 8, 0.0f, 6.2832f, 2), Line(13, 17, 4, 28, 2)}));
+}
+
+void CrossCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({Line(16, 3, 16, 13, 1.5f), Line(16, 19, 16, 29, 1.5f), Line(3, 16, 13, 16, 1.5f), Line(19, 16, 29, 16, 1.5f)}));
+}
+
+// A lens with a handle; the hot spot is the lens's centre.
+void MagnifierCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({Arc(13, 13, 8, 0.0f, 6.2832f, 2.5f), Line(19, 19, 28, 28, 3.5f), Line(9, 13, 17, 13, 1.5f)}));
+}
+
+// The preview controls' cursors: placing a centre, picking a colour, and the
+// navigator's frame under the pointer.
+
+void CrosshairCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({Line(16, 3, 16, 12, 2), Line(16, 20, 16, 29, 2), Line(3, 16, 12, 16, 2),
+                                  Line(20, 16, 29, 16, 2), Circle(16, 16, 1.5f)}));
+}
+
+void PickCursor(Canvas& c, const LookArgs& a)
+{
+    // An eyedropper with its tip at the bottom-left corner.
+    CursorGlyph(c, a.tone, Union({Line(3, 28, 17, 14, 2.5f), Line(14, 11, 20, 17, 3),
+                                  RoundRect(17, 5, 27, 15, 3)}));
+}
+
+void HandCursor(Canvas& c, const LookArgs& a) { CursorGlyph(c, a.tone, OpenHand()); }
 
 }  // namespace look

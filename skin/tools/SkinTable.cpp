@@ -49,6 +49,12 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "dark.png", T::Png, 64, 64, 1, 0, R::Workspace, look::DarkTexture, {}},
         {F::Images, "OpenImg.png", T::Png, 256, 256, 1, 0, R::Brand, look::OpenLogo, {}},
         {F::Images, "OpenTip.png", T::Png, 180, 72, 1, 0, R::Brand, look::OpenHint, {}},
+        // Dialog captions, stretched: active and inactive.
+        {F::Images, "ZTDlgTitleBGA.jpg", T::Jpg, 32, 24, 1, 0, R::DialogCaption, look::DialogCaption, {}},
+        {F::Images, "ZTDlgTitleBG.jpg", T::Jpg, 32, 24, 1, 0, R::DialogCaptionInactive, look::DialogCaption, {}},
+        // Check box and radio button: unchecked, checked, and both disabled.
+        {F::Images, "checkbox.png", T::Png, 52, 13, 4, 0, R::Control, look::CheckBox, {}},
+        {F::Images, "RadioButton.png", T::Png, 52, 13, 4, 0, R::Control, look::RadioButton, {}},
         // Resources: icons 106 and 107, bitmaps 196 and 352, tracker cursors 159-163.
         {F::Res, "Tulvane.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::ProgramIcon, {}},
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},
@@ -59,6 +65,32 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Cursor161.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
         {F::Res, "Cursor162.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearHorizontalCursor, {16, 16}},
         {F::Res, "Cursor163.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearVerticalCursor, {16, 16}},
+        // Tracker cursors 30983-30988, the crop frame's 209, 439 and 441, the view's tools' 268, 271 and 1368.
+        {F::Res, "Cursor30983.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ScaleCursor, {16, 16}},
+        {F::Res, "Cursor30984.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ScaleOtherDiagonalCursor, {16, 16}},
+        {F::Res, "Cursor30985.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::NorthSouthCursor, {16, 16}},
+        {F::Res, "Cursor30986.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::WestEastCursor, {16, 16}},
+        {F::Res, "Cursor30987.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::MoveCursor, {16, 16}},
+        {F::Res, "Cursor30988.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::HandMoveCursor, {16, 16}},
+        {F::Res, "Cursor209.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
+        {F::Res, "Cursor439.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
+        {F::Res, "Cursor441.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::LevelLineCursor, {16, 16}},
+        {F::Res, "Cursor268.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::LassoCursor, {4, 28}},
+        {F::Res, "Cursor271.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::CrossCursor, {16, 16}},
+        {F::Res, "Cursor1368.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::MagnifierCursor, {13, 13}},
+        // The preview controls: the checkerboard under transparent pictures,
+        // the navigator's shade and title bar (caps 4), the view buttons (faces
+        // 0 normal, 1 pressed, 3 hover, 5 selected, 6 pressed while selected),
+        // and cursors 365 and 453 (centre, colour) and 269 (navigator).
+        {F::Images, "TRAN_BG.bmp", T::Bmp, 16, 16, 1, 0, R::Checker, look::Checkerboard, {}},
+        {F::Images, "NavitonBG.png", T::Png, 8, 8, 1, 0, R::Workspace, look::NavigatorShade, {}},
+        {F::Images, "NavitonTopBG.png", T::Png, 40, 21, 1, 4, R::CaptionActive, look::NavigatorTitle, {}},
+        {F::Images, "DoubleImgBG.png", T::Png, 208, 19, 8, 0, R::PanelButton, look::BothViewsButton, {}},
+        {F::Images, "LeftImgBG.png", T::Png, 208, 19, 8, 0, R::PanelButton, look::SourceViewButton, {}},
+        {F::Images, "RightImgBG.png", T::Png, 208, 19, 8, 0, R::PanelButton, look::EffectViewButton, {}},
+        {F::Res, "Cursor365.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::CrosshairCursor, {16, 16}},
+        {F::Res, "Cursor453.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::PickCursor, {3, 28}},
+        {F::Res, "Cursor269.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::HandCursor, {16, 18}},
     };
     return rows;
 }
