@@ -60,3 +60,6 @@
 #define ID_FRAME_VERSION_CHECK 32915
 #define ID_FRAME_SUPPORT_PAGE 32919
 #define ID_FRAME_QUICK_GUIDE 32923
+
+// The material browser's cursor over a group header.
+#define IDC_MATERIAL_GROUP 213

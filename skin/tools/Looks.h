@@ -39,5 +39,7 @@ void ScaleCursor(Canvas& c, const LookArgs& a);
 void RotateCursor(Canvas& c, const LookArgs& a);
 void ShearHorizontalCursor(Canvas& c, const LookArgs& a);
 void ShearVerticalCursor(Canvas& c, const LookArgs& a);
+// Over a material group's header: the group opens or closes.
+void GroupCursor(Canvas& c, const LookArgs& a);
 
 }  // namespace look

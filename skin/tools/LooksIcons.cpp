@@ -98,4 +98,9 @@ void ShearVerticalCursor(Canvas& c, const LookArgs& a)
     CursorGlyph(c, a.tone, Union({Arrow({11, 27}, {11, 5}), Arrow({21, 5}, {21, 27})}));
 }
 
+void GroupCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({DoubleArrow({16, 4}, {16, 28}), Rect(8, 15, 24, 17)}));
+}
+
 }  // namespace look

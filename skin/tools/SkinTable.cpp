@@ -59,6 +59,12 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Cursor161.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
         {F::Res, "Cursor162.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearHorizontalCursor, {16, 16}},
         {F::Res, "Cursor163.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearVerticalCursor, {16, 16}},
+        // The material browser: group headers (closed, open), the group
+        // button (normal, pressed, hovered; corner 1) and header cursor 213.
+        {F::Images, "frameTitleClose.png", T::Png, 200, 26, 1, 0, R::CaptionInactive, look::CaptionBackground, {}},
+        {F::Images, "frameTitleOpen.png", T::Png, 200, 26, 1, 0, R::CaptionActive, look::CaptionBackground, {}},
+        {F::Images, "download2.png", T::Png, 240, 23, 3, 1, R::PanelButton, look::FlatButton, {}},
+        {F::Res, "Cursor213.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::GroupCursor, {16, 16}},
     };
     return rows;
 }
