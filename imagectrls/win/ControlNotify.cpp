@@ -17,13 +17,13 @@ void PostNotify(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 
 bool ReadVScroll(HWND wnd, SCROLLINFO& info)
 {
-    info = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL};
+    info = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
     return ::GetScrollInfo(wnd, SB_VERT, &info) != FALSE;
 }
 
 int LastVScrollPos(const SCROLLINFO& info)
 {
-    const int last = info.page ? info.nMax - int(info.page) + 1 : info.nMax;
+    const int last = info.nPage ? info.nMax - int(info.nPage) + 1 : info.nMax;
     return std::max(info.nMin, last);
 }
 

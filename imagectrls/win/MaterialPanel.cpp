@@ -128,7 +128,7 @@ void CMaterialPanel::Layout(int revealIndex)
     m_topZone.bottom = client.top + MaterialLayout::kEdgeZone;
     m_bottomZone.top = client.bottom - MaterialLayout::kEdgeZone;
     m_layout.Lay(m_model, client.Width(), client.Height());
-    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, m_layout.scrollMax, UINT(client.Height())};
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, m_layout.scrollMax, UINT(client.Height()), 0, 0};
     const int reveal = revealIndex >= 0 ? m_layout.RevealPosition(m_model, revealIndex, client.Height()) : -1;
     if (reveal >= 0) info.fMask |= SIF_POS, info.nPos = reveal;
     ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);

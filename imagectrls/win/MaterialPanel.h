@@ -9,6 +9,7 @@
 #include "KeptCanvas.h"
 #include "imagectrls/MaterialLayout.h"
 #include "imagectrls/MaterialScan.h"
+#include "imagelib/DibImage.h"
 
 #include "framework/win/AfxWin.h"
 

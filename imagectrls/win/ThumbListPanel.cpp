@@ -46,7 +46,7 @@ void CThumbListPanel::LayOut(CDC& paintDC, const CRect& client)
     m_canvas.Prepare(paintDC, client.Size());
     m_layout.Lay(client.Width(), client.Height(), GetItemCount());
     if (GetItemCount() > 0) {
-        SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, m_layout.contentHeight, UINT(client.Height())};
+        SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, m_layout.contentHeight, UINT(client.Height()), 0, 0};
         ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
         ::SetScrollRange(m_hWnd, SB_VERT, 0, m_layout.contentHeight + 2, TRUE);
     }

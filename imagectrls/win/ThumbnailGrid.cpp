@@ -78,7 +78,7 @@ void CThumbnailGrid::LayOut(CDC& paintDC, const CRect& client)
 {
     m_selection.Fit(GetCount());
     m_layout.Lay(client.Width(), client.Height(), GetCount());
-    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS};
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
     if (GetCount() > 0 && client.Height() < m_layout.contentHeight) {
         info.fMask = SIF_RANGE | SIF_PAGE;
         info.nMax = m_layout.contentHeight;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/win/AfxWin.h"
+#include "imagelib/DibImage.h"
 
 #include <vector>
 

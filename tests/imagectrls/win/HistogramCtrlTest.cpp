@@ -39,8 +39,17 @@ protected:
         m_hist.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         return testsupport::CaptureClient(m_hist.m_hWnd);
     }
-    // Whether column x is filled from near the top down.
-    static bool FullColumn(const testsupport::Capture& s, int x) { return s.At(x, 2) != kBackground && s.At(x, 97) != kBackground; }
+    // Whether the area is filled from near the top down around column x
+    // (an antialiased spike one level wide covers parts of its neighbours).
+    static bool FullColumn(const testsupport::Capture& s, int x)
+    {
+        bool top = false, bottom = false;
+        for (int dx = -1; dx <= 1; dx++) {
+            top = top || s.At(x + dx, 2) != kBackground;
+            bottom = bottom || s.At(x + dx, 97) != kBackground;
+        }
+        return top && bottom;
+    }
 
     testsupport::GdiplusSession m_gdiplus;
     CControlHost m_host;

@@ -99,7 +99,11 @@ protected:
 
 TEST_F(MaterialPanelTest, TheScanMakesGroupsOfPlainFoldersOnly)
 {
-    EXPECT_EQ("00-Root:1 01-Frames:2 02-Scenes:9 ", Groups()) << (m_linked ? "with a link" : "no link made");
+    // Wine keeps no read-only attribute on a folder: there "ro" is a plain
+    // folder and so a group.
+    const DWORD ro = ::GetFileAttributesW((fs::path(m_dir.Path()) / "ro").wstring().c_str());
+    const std::string readOnlyGroup = (ro & FILE_ATTRIBUTE_READONLY) ? "" : "ro:1 ";
+    EXPECT_EQ("00-Root:1 01-Frames:2 02-Scenes:9 " + readOnlyGroup, Groups()) << (m_linked ? "with a link" : "no link made");
     EXPECT_EQ(0, m_panel.GetSelectedId());
     CString path;
     m_panel.GetSelectedPath(path);
@@ -120,9 +124,9 @@ TEST_F(MaterialPanelTest, HeaderClicksPostTheGroupAndToggleIt)
     EXPECT_TRUE(scenes->open);
     // The reveal brings the group's top to the top of the view, tick by tick.
     for (int i = 0; i < 25; i++) Tick(m_panel, CMaterialPanel::kTimerReveal);
-    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
     ::GetScrollInfo(m_panel.m_hWnd, SB_VERT, &info);
-    EXPECT_EQ(std::min(scenes->groupRect.top, info.nMax - int(info.nPage) + 1), Pos());
+    EXPECT_EQ(std::min(int(scenes->groupRect.top), info.nMax - int(info.nPage) + 1), Pos());
     Click(Header(2));
     EXPECT_FALSE(scenes->open);
     m_host.TakePosted();
@@ -202,7 +206,8 @@ TEST_F(MaterialPanelTest, ShowsItsGroupsAndPictures)
     m_panel.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const testsupport::Capture s = testsupport::CaptureClient(m_panel.m_hWnd);
     MaterialGroup* frames = m_panel.FindGroup(L"01-Frames");
-    const CRect cell = m_panel.GetLayout().Cell(*frames, 0) - CPoint(0, Pos());
+    const int k = frames->items[0]->id == m_panel.GetSelectedId() ? 1 : 0;  // a cell not outlined
+    const CRect cell = m_panel.GetLayout().Cell(*frames, k) - CPoint(0, Pos());
     EXPECT_EQ(0x808080u, s.At(cell.CenterPoint().x, cell.CenterPoint().y));
     EXPECT_EQ(0xDDDDDDu, s.At(cell.left, cell.top + 20));
 }

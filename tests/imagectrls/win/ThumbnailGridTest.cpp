@@ -106,7 +106,7 @@ TEST_F(ThumbnailGridTest, BandAndCtrlA)
     keys[VK_CONTROL] = 0;
     ::SetKeyboardState(keys);
     EXPECT_EQ("111111111111", Selected());
-    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
     ::GetScrollInfo(m_grid.m_hWnd, SB_VERT, &info);
     EXPECT_EQ(info.nMax - int(info.nPage) + 1, Pos());
 }
