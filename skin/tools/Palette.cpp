@@ -21,6 +21,7 @@ const RoleTone kTones[] = {
     {Role::Menu, {Hex(0xF7F4FC), Hex(0xFFFFFF), Hex(0xDDD3EE), Hex(0x2C2640)}},
     {Role::Brand, {Hex(palette::kAccent), Hex(0xB474F4), Hex(0x5E22B0), Hex(0xFFFFFF)}},
     {Role::Cursor, {Hex(0x000000), Hex(0xFFFFFF), Hex(0x000000), Hex(0x000000)}},
+    {Role::Material, {Hex(0xE8913A), Hex(0xFBD38D), Hex(0x9C4F1C), Hex(0xFFFDF8)}},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ enum class Role {
     Menu,             // pop-up menus: background and highlighted item
     Brand,            // program icons and the logo
     Cursor,           // mouse cursors
+    Material,         // the sample materials' warm pictures
 };
 
 // A role's colours: its main colour, lighter and darker companions, and the

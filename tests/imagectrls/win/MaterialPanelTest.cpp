@@ -5,12 +5,14 @@
 #include "ControlHost.h"
 
 #include "imagectrls/win/MaterialPanel.h"
+#include "app/AppFolder.h"
 
 #include "TestFiles.h"
 #include "win/TestWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -210,6 +212,59 @@ TEST_F(MaterialPanelTest, ShowsItsGroupsAndPictures)
     const CRect cell = m_panel.GetLayout().Cell(*frames, k) - CPoint(0, Pos());
     EXPECT_EQ(0x808080u, s.At(cell.CenterPoint().x, cell.CenterPoint().y));
     EXPECT_EQ(0xDDDDDDu, s.At(cell.left, cell.top + 20));
+}
+
+}  // namespace
+
+namespace {
+
+// The program folder's sample materials, as the material bars read them:
+// thumbnails (".prs") and packed containers (".pfw") alike show pictures.
+// The capture is left as material-browser.bmp in the working folder.
+TEST(MaterialPanelSamples, ShowsTheProgramsSampleMaterials)
+{
+    const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER");
+    ASSERT_NE(nullptr, folder);
+    wchar_t full[MAX_PATH] = {};
+    ASSERT_GT(::GetFullPathNameW(CString::FromUtf8(folder), MAX_PATH, full, nullptr), 0u);
+    const CString program = full;  // with its drive letter, as the program has it
+    const CString savedFolder = g_strAppFolder;
+    g_strAppFolder = program;  // the headers' and buttons' skin pictures
+    CControlHost host;
+    CMaterialPanel panel;
+    ASSERT_TRUE(host.Place(panel, nullptr, WS_VSCROLL, CRect(0, 0, 250 + ::GetSystemMetrics(SM_CXVSCROLL), 520), 5));
+    panel.LoadFolder(L"00", program + L"\\frames", L"prs");
+    panel.ScanFolder(L"00", program + L"\\scene", L"prs");
+    panel.ScanFolder(L"00", program + L"\\shapes", L"pfw");
+    panel.ScanFolder(L"00", program + L"\\tools", L"pfw");
+    panel.SortGroups();
+    int pos = 0, groups = 0;
+    while (MaterialGroup* g = panel.GetNextGroup(pos)) {
+        g->open = TRUE;
+        groups++;
+        if (pos < 0) break;
+    }
+    ASSERT_EQ(5, groups);
+    panel.UpdateLayout();
+    panel.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const testsupport::Capture shot = testsupport::CaptureClient(panel.m_hWnd);
+    shot.SaveBmp("material-browser.bmp");
+    // Every visible cell holds a picture: only then is it framed (or
+    // outlined, when selected).
+    pos = 0;
+    while (MaterialGroup* g = panel.GetNextGroup(pos)) {
+        for (int k = 0; k < g->ItemCount(); k++) {
+            const CRect cell = panel.GetLayout().Cell(*g, k);
+            if (cell.bottom > shot.height) continue;
+            const uint32_t edge = shot.At(cell.left, cell.CenterPoint().y);
+            EXPECT_TRUE(edge == 0xDDDDDD || edge == 0x99CC33) << g->name.ToUtf8() << " " << k << " " << std::hex << edge;
+        }
+        if (pos < 0) break;
+    }
+    // The headers come from the skin pictures, not the background.
+    EXPECT_NE(0xFFFFFFu, shot.At(3, 3));
+    panel.DestroyWindow();
+    g_strAppFolder = savedFolder;
 }
 
 }  // namespace
