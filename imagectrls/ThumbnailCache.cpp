@@ -2,6 +2,8 @@
 
 #include "document/ImageLoader.h"
 
+#include <algorithm>
+
 CThumbnailCache g_thumbnailCache;
 
 namespace {
@@ -12,6 +14,16 @@ std::unique_ptr<CDibImage> LoadFrame(const CString& path, int type, int frame)
     auto picture = std::make_unique<CDibImage>();
     if (!LoadImageFile(picture.get(), path, type, frame) || !picture->IsValid()) return nullptr;
     return picture;
+}
+
+// Shrinks a picture larger than the kept box into it (area averaging).
+void ShrinkToBox(CDibImage& picture, DWORD box)
+{
+    const DWORD w = picture.GetWidth(), h = picture.GetHeight();
+    if (w <= box && h <= box) return;
+    const double scale = std::min(double(box) / w, double(box) / h);
+    const LONG nw = std::max<LONG>(1, LONG(w * scale)), nh = std::max<LONG>(1, LONG(h * scale));
+    picture.Resample(nw, nh, 3);
 }
 
 }  // namespace
@@ -36,6 +48,7 @@ CDibImage* CThumbnailCache::Get(const CString& path)
         if (last && (last->GetWidth() > picture->GetWidth() || last->GetHeight() > picture->GetHeight()))
             picture = std::move(last);
     }
+    ShrinkToBox(*picture, kKeptBox);
     Entry& e = m_entries[key];
     e.picture = std::move(picture);
     e.holders = 1;

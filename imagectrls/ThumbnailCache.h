@@ -1,6 +1,7 @@
 // The thumbnail grids' own picture cache, shared by every grid of the
-// process: pictures decoded straight from their files (format by extension)
-// and counted by holder, freed when a grid trims them.
+// process: pictures decoded straight from their files (format by extension),
+// kept no larger than a thumbnail needs, counted by holder, and freed when a
+// grid trims them.
 #pragma once
 
 #include "imagelib/DibImage.h"
@@ -12,6 +13,11 @@
 
 class CThumbnailCache {
 public:
+    // Pictures larger than this box are kept shrunk into it, proportions
+    // kept: a grid draws them at most 92 x 92, and a cache of full-size
+    // photos would hold 72 MB for each 6000 x 4000 one.
+    static constexpr DWORD kKeptBox = 192;
+
     // The picture of `path` with one more holder; null for an empty path or
     // a file that does not decode (nothing of it is kept). Of a file with
     // several frames the larger of its first and last frame is kept.

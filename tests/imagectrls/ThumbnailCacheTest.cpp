@@ -47,6 +47,31 @@ TEST(ThumbnailCache, KeepsTheLargerOfFirstAndLastFrame)
     }
 }
 
+TEST(ThumbnailCache, KeepsLargePicturesShrunkToTheBox)
+{
+    testsupport::TempDir dir;
+    const struct {
+        const char* name;
+        DWORD w, h, keptW, keptH;
+    } cases[] = {
+        {"wide.bmp", 600, 400, 192, 128},
+        {"tall.bmp", 100, 800, 24, 192},
+        {"small.bmp", 150, 90, 150, 90},
+    };
+    CThumbnailCache cache;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDibImage img(c.w, c.h, 24);
+        img.Clear(0x40);
+        ASSERT_TRUE(img.Save(dir.File(c.name).c_str(), 1));
+        CDibImage* kept = cache.Get(Path(dir, c.name));
+        ASSERT_NE(nullptr, kept);
+        EXPECT_EQ(c.keptW, kept->GetWidth());
+        EXPECT_EQ(c.keptH, kept->GetHeight());
+        EXPECT_NEAR(0x40, kept->GetPixelColor(int(c.keptW) / 2, int(c.keptH) / 2).rgbGreen, 1);
+    }
+}
+
 TEST(ThumbnailCache, CountsHoldersAndTrimsWhatNobodyHolds)
 {
     testsupport::TempDir dir;
