@@ -55,6 +55,14 @@ CDibImage* CThumbnailCache::Get(const CString& path)
     return e.picture.get();
 }
 
+CDibImage* CThumbnailCache::Find(const CString& path)
+{
+    auto it = m_entries.find(path.ToUtf8());
+    if (it == m_entries.end()) return nullptr;
+    it->second.holders++;
+    return it->second.picture.get();
+}
+
 void CThumbnailCache::Release(const CString& path, BOOL freeNow)
 {
     auto it = m_entries.find(path.ToUtf8());

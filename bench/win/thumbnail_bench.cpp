@@ -1,8 +1,9 @@
 // Timing of the thumbnail grid over a folder of photos, for the windows
-// build under Wine: the time from filling the grid to its first screen of
-// thumbnails painted, and to every thumbnail decoded once (the grid scrolled
-// page by page to its end). The photos are one JPEG of the benchmark picture
-// copied COUNT times.
+// build under Wine: from filling the grid to its first paint (empty cells),
+// to its first screen of thumbnails (decoded one per message while the loop
+// runs), and to every thumbnail decoded once (the grid scrolled half a page
+// at a time to its end); and the longest single step the message loop waited
+// for. The photos are one JPEG of the benchmark picture copied COUNT times.
 //   thumbnail_bench [COUNT [WIDTH HEIGHT]]     (200 photos of 6000 x 4000)
 #include "BenchPhoto.h"
 #include "WinTiming.h"
@@ -34,6 +35,30 @@ std::vector<CString> MakePhotos(const std::wstring& folder, int count, DWORD w, 
         paths.push_back(CString(path.c_str()));
     }
     return paths;
+}
+
+// Runs the message loop until the thumbnails of the grid's screen are all
+// decoded (or failed), timing the longest single message.
+void FillScreen(CThumbnailGrid& grid, const std::vector<CString>& paths, double& longest)
+{
+    const ThumbnailLayout& lay = grid.GetLayout();
+    for (;;) {
+        int first = 0, count = 0;
+        lay.VisibleRange(::GetScrollPos(grid.m_hWnd, SB_VERT), first, count);
+        bool done = true;
+        for (int i = first; i < first + count && i < int(paths.size()); i++)
+            done = done && g_thumbnailCache.Holders(paths[size_t(i)]) >= 0;
+        if (done) return;
+        MSG msg;
+        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::WaitMessage();
+            continue;
+        }
+        const double start = NowMs();
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+        longest = std::max(longest, NowMs() - start);
+    }
 }
 
 void RemovePhotos(const std::wstring& folder, const std::vector<CString>& paths)
@@ -72,9 +97,12 @@ int main(int argc, char** argv)
     for (const CString& p : paths) grid.AddFile(p);
     grid.SetRedraw(TRUE);
     grid.UpdateWindow();
-    const double firstScreen = NowMs() - start;
+    std::printf("%-44s %10.1f ms\n", "first paint (cells, no thumbnails yet)", NowMs() - start);
+    double longest = 0;
+    FillScreen(grid, paths, longest);
     const ThumbnailLayout& lay = grid.GetLayout();
-    std::printf("%-44s %10.0f ms  (%d thumbnails)\n", "first screen", firstScreen, lay.columns * lay.visibleRows);
+    std::printf("%-44s %10.0f ms  (%d thumbnails)\n", "first screen of thumbnails", NowMs() - start,
+                lay.columns * lay.visibleRows);
 
     SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
     ::GetScrollInfo(grid.m_hWnd, SB_VERT, &info);
@@ -82,9 +110,11 @@ int main(int argc, char** argv)
     for (int pos = step; pos <= info.nMax; pos += step) {
         ::SetScrollPos(grid.m_hWnd, SB_VERT, pos, FALSE);
         grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        FillScreen(grid, paths, longest);
     }
     std::printf("%-44s %10.0f ms  (%d cached)\n", "every thumbnail decoded once", NowMs() - start,
                 g_thumbnailCache.Count());
+    std::printf("%-44s %10.0f ms\n", "longest wait of the message loop", longest);
 
     start = NowMs();
     ::SetScrollPos(grid.m_hWnd, SB_VERT, 0, FALSE);

@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CThumbnailGrid, CWnd)
     ON_WM_KEYDOWN()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
+    ON_MESSAGE(WM_DECODE_NEXT, OnDecodeNext)
 END_MESSAGE_MAP()
 
 namespace {
@@ -106,8 +107,11 @@ void CThumbnailGrid::OnPaint()
     m_layout.VisibleRange(p, first, count);
     for (int i = first; i < first + count && i < GetCount(); i++) {
         const CString& path = m_paths[size_t(i)];
-        CDibImage* picture = g_thumbnailCache.Get(path);
-        if (!picture) continue;
+        CDibImage* picture = g_thumbnailCache.Find(path);
+        if (!picture) {
+            if (!Failed(path)) RequestDecode();
+            continue;
+        }
         CRect cell = m_layout.Cell(i);
         cell.OffsetRect(0, -p);
         if (m_selection.IsSelected(i))
@@ -124,6 +128,29 @@ void CThumbnailGrid::OnPaint()
         OutlineCell(*dc, band, 1, kSelectedColour);
     }
     m_canvas.Present(paint);
+}
+
+void CThumbnailGrid::RequestDecode()
+{
+    if (!m_decodePosted) m_decodePosted = PostMessage(WM_DECODE_NEXT) != FALSE;
+}
+
+LRESULT CThumbnailGrid::OnDecodeNext(WPARAM, LPARAM)
+{
+    m_decodePosted = false;
+    int first = 0, count = 0;
+    m_layout.VisibleRange(ScrollPos(), first, count);
+    for (int i = first; i < first + count && i < GetCount(); i++) {
+        const CString& path = m_paths[size_t(i)];
+        if (Failed(path) || g_thumbnailCache.Holders(path) >= 0) continue;
+        if (g_thumbnailCache.Get(path))
+            g_thumbnailCache.Release(path, FALSE);
+        else
+            m_failed.insert(path.ToUtf8());
+        Invalidate(FALSE);
+        break;
+    }
+    return 0;
 }
 
 void CThumbnailGrid::OnLButtonDown(UINT nFlags, CPoint point)

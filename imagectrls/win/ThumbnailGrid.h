@@ -2,7 +2,10 @@
 // selection: click, Ctrl+click, Shift+click, a rubber band over empty space,
 // and Ctrl+A. The host fills it with AddFile between SetRedraw(FALSE) and
 // SetRedraw(TRUE) and afterwards asks IsSelected for every index.
-// Thumbnails come from the process-wide thumbnail cache.
+// Thumbnails come from the process-wide thumbnail cache. A paint draws the
+// thumbnails already decoded and leaves the others' cells empty; the missing
+// ones of the screen are decoded one per posted message, each followed by a
+// repaint, so the window keeps answering the user while a screen fills.
 #pragma once
 
 #include "KeptCanvas.h"
@@ -10,11 +13,14 @@
 
 #include "framework/win/AfxWin.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 class CThumbnailGrid : public CWnd {
 public:
     enum : UINT { WM_SELECTION_STARTED = 1184 };  // (control id, 0), posted
+    enum : UINT { WM_DECODE_NEXT = WM_APP + 0x4A1 };  // to itself: decode one missing thumbnail
 
     CThumbnailGrid() = default;
     ~CThumbnailGrid() override;
@@ -36,6 +42,7 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg LRESULT OnDecodeNext(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -43,6 +50,8 @@ private:
     int ScrollPos() const { return ::GetScrollPos(m_hWnd, SB_VERT); }
     void ScrollTo(int pos);
     CPoint Content(CPoint client) const { return CPoint(client.x, client.y + ScrollPos()); }
+    bool Failed(const CString& path) const { return m_failed.count(path.ToUtf8()) != 0; }
+    void RequestDecode();
 
     std::vector<CString> m_paths;
     ThumbnailSelection m_selection;
@@ -50,4 +59,6 @@ private:
     BOOL m_redraw = TRUE;
     bool m_laidOut = false;
     CKeptCanvas m_canvas;
+    std::set<std::string> m_failed;  // files that did not decode, not tried again
+    bool m_decodePosted = false;
 };

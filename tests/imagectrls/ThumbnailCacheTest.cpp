@@ -80,7 +80,11 @@ TEST(ThumbnailCache, CountsHoldersAndTrimsWhatNobodyHolds)
     testsupport::WriteFileBytes(dir.File("bad.png"), {0x89, 'P', 'N', 'G'});
     CThumbnailCache cache;
     const CString a = Path(dir, "a.bmp");
+    EXPECT_EQ(nullptr, cache.Find(a));  // never decodes
+    EXPECT_EQ(-1, cache.Holders(a));
     CDibImage* first = cache.Get(a);
+    EXPECT_EQ(first, cache.Find(a));
+    cache.Release(a, FALSE);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(first, cache.Get(a));
     EXPECT_EQ(2, cache.Holders(a));

@@ -135,11 +135,31 @@ TEST_F(ThumbnailGridTest, ScrollCodesKeysAndWheel)
     }
 }
 
+TEST_F(ThumbnailGridTest, APaintLeavesTheDecodingToPostedMessages)
+{
+    // The paint of SetUp drew empty cells and asked for the decoding.
+    const CString first = CString::FromUtf8(m_dir.File("p0.bmp"));
+    EXPECT_EQ(-1, g_thumbnailCache.Holders(first));
+    testsupport::Capture s = testsupport::CaptureClient(m_grid.m_hWnd);
+    EXPECT_EQ(0x808080u, s.At(At(0).x, At(0).y));
+    // Each posted message decodes one thumbnail and repaints.
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return g_thumbnailCache.Holders(first) >= 0; }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        return g_thumbnailCache.Holders(CString::FromUtf8(m_dir.File("p5.bmp"))) >= 0;
+    }));
+    testsupport::PumpPending();
+    s = testsupport::CaptureClient(m_grid.m_hWnd);
+    EXPECT_EQ(0u, s.At(At(0).x, At(0).y));          // p0 is black
+    EXPECT_EQ(0x646464u, s.At(At(5).x, At(5).y));   // p5 is 20 * 5 in every channel
+    EXPECT_EQ(0xDDDDDDu, s.At(At(5).x, m_grid.GetLayout().Cell(5).top));  // framed, not selected
+}
+
 TEST_F(ThumbnailGridTest, CacheKeepsPicturesAndDropsWhatDoesNotDecode)
 {
-    m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const CString first = CString::FromUtf8(m_dir.File("p0.bmp"));
     const CString broken = CString::FromUtf8(m_dir.File("broken0.jpg"));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return g_thumbnailCache.Holders(first) >= 0; }));
+    testsupport::PumpPending();
     EXPECT_EQ(0, g_thumbnailCache.Holders(first));  // drawn and given back, still cached
     EXPECT_EQ(-1, g_thumbnailCache.Holders(broken));
     EXPECT_EQ(nullptr, g_thumbnailCache.Get(broken));
