@@ -83,3 +83,5 @@
 #define IDC_PREVIEW_PICK 453
 #define IDC_NAVIGATOR_HAND 269
 #define IDC_NAVIGATOR_GRAB IDC_ROTATE_FRAME
+// The material browser's cursor over a group header.
+#define IDC_MATERIAL_GROUP 213
