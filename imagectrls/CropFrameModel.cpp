@@ -85,6 +85,16 @@ float FitZoomFor(SIZE extent, SIZE client, int margin, float current)
     return std::min(float(cw) / float(extent.cx), float(ch) / float(extent.cy));
 }
 
+RECT BoundsOfPoints(const POINT* p, int n)
+{
+    RECT r = {p[0].x, p[0].y, p[0].x, p[0].y};
+    for (int i = 1; i < n; ++i) {
+        r.left = std::min(r.left, p[i].x), r.right = std::max(r.right, p[i].x);
+        r.top = std::min(r.top, p[i].y), r.bottom = std::max(r.bottom, p[i].y);
+    }
+    return r;
+}
+
 int CropFrameHitTest(const POINT display[kCropFramePoints], int handleSize, POINT p)
 {
     const int h = handleSize / 2;
@@ -135,9 +145,38 @@ POINT CropFrameModel::FramePos() const
 
 SIZE CropFrameModel::ImageExtent() const
 {
-    LONG w = 0, h = 0;
-    for (const POINT& p : m_polygon) w = std::max(w, p.x), h = std::max(h, p.y);
-    return SIZE{w, h};
+    const RECT box = BoundsOfPoints(m_polygon, 4);
+    return SIZE{box.right, box.bottom};
+}
+
+namespace {
+
+void Scale(const POINT* in, POINT* out, int n, float zoom)
+{
+    for (int i = 0; i < n; ++i) out[i] = POINT{LONG(float(in[i].x) * zoom), LONG(float(in[i].y) * zoom)};
+}
+
+// Shifts the points so that the box of the first `boxCount` of them is centred in the client.
+POINT CentringShift(const POINT* p, int boxCount, SIZE client)
+{
+    const RECT box = BoundsOfPoints(p, boxCount);
+    return POINT{(client.cx - (box.right - box.left)) / 2 - box.left, (client.cy - (box.bottom - box.top)) / 2 - box.top};
+}
+
+void Shift(POINT* p, int n, POINT d)
+{
+    for (int i = 0; i < n; ++i) p[i].x += d.x, p[i].y += d.y;
+}
+
+}  // namespace
+
+void CropFrameModel::Layout(float zoom, SIZE client, POINT display[kCropFramePoints], POINT polygon[4]) const
+{
+    Scale(m_points, display, kCropFramePoints, zoom);
+    Scale(m_polygon, polygon, 4, zoom);
+    const POINT shift = CentringShift(display, kCropFramePoints, client);
+    Shift(display, kCropFramePoints, shift);
+    Shift(polygon, 4, m_mode == kTiltCorrect ? CentringShift(polygon, 4, client) : shift);
 }
 
 void CropFrameModel::SetFramePos(int x, int y)

@@ -37,6 +37,9 @@ float CoverScale(int width, int height, float degrees);
 // it does not fit; otherwise, or when the room is empty, `current`.
 float FitZoomFor(SIZE extent, SIZE client, int margin, float current);
 
+// The bounding box of n points.
+RECT BoundsOfPoints(const POINT* points, int n);
+
 // The handle under a display point: the eight handle squares in order, then
 // 8 strictly inside the polygon through display points 0 to 7, else -1.
 int CropFrameHitTest(const POINT display[kCropFramePoints], int handleSize, POINT p);
@@ -80,6 +83,11 @@ public:
     const LayerMatrix& RotationMatrix() const { return m_rotation; }
     const POINT* ImagePolygon() const { return m_polygon; }
     SIZE ImageExtent() const;
+
+    // The frame points and the image polygon on a client of the given size
+    // at a zoom: the frame's box centred in the client; the polygon with the
+    // same shift, or in tilt mode centred by its own box.
+    void Layout(float zoom, SIZE client, POINT display[kCropFramePoints], POINT polygon[4]) const;
 
     // Mouse, in display pixels with the zoom that maps frame space to them.
     void Press(int hit, POINT p, POINT frameCentreOnScreen);
