@@ -76,3 +76,5 @@
 #define IDC_LASSO 268
 #define IDC_SHAPE_SELECT 271
 #define IDC_FREE_ZOOM 1368
+// The view's context menu.
+#define IDR_VIEW_CONTEXT 116

@@ -1,6 +1,7 @@
 #include "SelectionOutline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -76,6 +77,48 @@ std::vector<POINT> ShapePolygon(int tool, const RECT& r)
     default:
         return {};
     }
+}
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+// Points of the arc of the ellipse in the box from `start` degrees sweeping
+// `sweep` degrees (clockwise on screen), ends included.
+void AddArc(std::vector<POINT>& out, double x, double y, double w, double h, double start, double sweep)
+{
+    const double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
+    const double r = std::max({rx, ry, 0.5});
+    // The step whose chord stays within a quarter pixel of the curve.
+    const double step = 2 * std::acos(std::max(-1.0, 1 - 0.25 / r));
+    const int n = std::max(2, int(std::ceil(std::fabs(sweep) * kPi / 180 / step)));
+    for (int i = 0; i <= n; ++i) {
+        const double a = (start + sweep * i / n) * kPi / 180;
+        out.push_back(POINT{LONG(std::lround(cx + rx * std::cos(a))), LONG(std::lround(cy + ry * std::sin(a)))});
+    }
+}
+
+}  // namespace
+
+std::vector<POINT> EllipsePath(const RECT& r)
+{
+    std::vector<POINT> out;
+    AddArc(out, r.left, r.top, r.right, r.bottom, 0, 360);
+    return out;
+}
+
+std::vector<POINT> RoundRectPath(const RECT& r)
+{
+    const int l = r.left, t = r.top, w = r.right, h = r.bottom;
+    const int d = std::min(w, h) / 2, rr = l + w, b = t + h;
+    std::vector<POINT> out;
+    AddArc(out, rr - d, t, d, d, 270, 90);
+    AddArc(out, rr - d, b - d, d, d, 0, 90);
+    AddArc(out, l, b - d, d, d, 90, 90);
+    AddArc(out, l, t, d, d, 180, 90);
+    out.push_back(POINT{l + d, t});
+    out.push_back(POINT{rr - d / 2, t});
+    return out;
 }
 
 int BoundedOutline(const POINT* path, int count, POINT* outline)

@@ -66,6 +66,16 @@ RECT ShapeDragRect(POINT start, POINT current, int tool, bool aspectLock);
 // (left, top, width, height), not closed; empty for other tools.
 std::vector<POINT> ShapePolygon(int tool, const RECT& ltwh);
 
+// The ellipse inscribed in the rectangle (left, top, width, height) as
+// lines no farther than a quarter pixel from the curve, starting at its
+// right end and going clockwise on screen, closed.
+std::vector<POINT> EllipsePath(const RECT& ltwh);
+
+// The rounded rectangle's selection path: four quarter arcs of d x d boxes
+// (d the half of the shorter side) from the top-right corner clockwise,
+// then the top edge's line.
+std::vector<POINT> RoundRectPath(const RECT& ltwh);
+
 // A path of any length as an outline of at most 8000 points, closed: a
 // longer path is thinned evenly so that the whole shape stays. Returns the
 // count; 0 for fewer than 3 points.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 TEST(SelectionOutlineTest, RectangleWalkGoesClockwiseInNinePixelStepsAndCloses)
@@ -118,4 +119,30 @@ TEST(SelectionOutlineTest, MaskRowsAntsAndCanvasDrag)
     c = ScreenDragToCanvas(m, 0.5f);
     EXPECT_FLOAT_EQ(2.0f, c.m[0]);
     EXPECT_FLOAT_EQ(3.0f, c.m[3]);
+}
+
+TEST(SelectionOutlineTest, CurvedShapesStayOnTheirCurveAndInTheirBox)
+{
+    const RECT box = {10, 20, 40, 40};  // left, top, width, height
+    const std::vector<POINT> ellipse = EllipsePath(box);
+    ASSERT_GT(ellipse.size(), 16u);
+    EXPECT_EQ(50, ellipse.front().x);  // the right end first
+    EXPECT_EQ(40, ellipse.front().y);
+    EXPECT_EQ(ellipse.front().x, ellipse.back().x);
+    for (const POINT& p : ellipse) {
+        const double r = std::hypot(p.x - 30.0, p.y - 40.0);
+        EXPECT_NEAR(20.0, r, 0.75) << p.x << "," << p.y;
+    }
+    const std::vector<POINT> round = RoundRectPath(RECT{0, 0, 100, 40});
+    for (const POINT& p : round) {
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x, 100);
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y, 40);
+    }
+    // Starts on the top-right arc, ends with the top edge's line.
+    EXPECT_EQ(90, round.front().x);
+    EXPECT_EQ(0, round.front().y);
+    EXPECT_EQ(90, round.back().x);
+    EXPECT_EQ(0, round.back().y);
 }
