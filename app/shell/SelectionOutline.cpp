@@ -33,8 +33,8 @@ void WalkRectangle(POINT a, POINT b, POINT* points, int* count)
 
 float ShapeRatio(int tool)
 {
-    if (tool == kToolHexagon) return 1.1526f;
-    if (tool == kToolTriangle) return 0.886f;
+    if (tool == kToolHexagonSelect) return 1.1526f;
+    if (tool == kToolTriangleSelect) return 0.886f;
     return 1.0f;
 }
 
@@ -59,20 +59,20 @@ std::vector<POINT> ShapePolygon(int tool, const RECT& r)
     auto X = [&](float f) { return LONG(l + int(f * float(w))); };
     auto Y = [&](float f) { return LONG(t + int(f * float(h))); };
     switch (tool) {
-    case kToolPentagon:
+    case kToolPentagonSelect:
         return {{X(0.5f), t}, {rr, Y(0.37f)}, {X(0.826f), b}, {X(0.174f), b}, {l, Y(0.37f)}};
-    case kToolHexagon:
+    case kToolHexagonSelect:
         return {{l + w / 2, t}, {rr, t + h / 4}, {rr, t + 3 * h / 4}, {l + w / 2, b}, {l, t + 3 * h / 4}, {l, t + h / 4}};
-    case kToolTriangle:
+    case kToolTriangleSelect:
         return {{l + w / 2, t}, {l, b}, {rr, b}};
-    case kToolStar5:
+    case kToolFivePointStarSelect:
         return {{X(0.5f), t},      {X(0.672f), Y(0.312f)}, {rr, Y(0.37f)}, {X(0.784f), Y(0.643f)}, {X(0.826f), b},
                 {X(0.5f), Y(0.859f)}, {X(0.174f), b},      {X(0.217f), Y(0.643f)}, {l, Y(0.37f)}, {X(0.328f), Y(0.312f)}};
-    case kToolStar6:
+    case kToolSixPointStarSelect:
         return {{l + w / 2, t},         {l + 4 * w / 6, t + h / 4}, {rr, t + h / 4},      {l + 5 * w / 6, t + h / 2},
                 {rr, t + 3 * h / 4},    {l + 4 * w / 6, t + 3 * h / 4}, {l + w / 2, b},   {l + 2 * w / 6, t + 3 * h / 4},
                 {l, t + 3 * h / 4},     {l + w / 6, t + h / 2},     {l, t + h / 4},       {l + 2 * w / 6, t + h / 4}};
-    case kToolRhombus:
+    case kToolRhombusSelect:
         return {{l + w / 2, t}, {rr, t + h / 2}, {l + w / 2, b}, {l, t + h / 2}};
     default:
         return {};

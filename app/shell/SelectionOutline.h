@@ -5,6 +5,7 @@
 // and a screen drag turned into a change in canvas units.
 #pragma once
 
+#include "document/DemoTools.h"
 #include "document/LayerMatrix.h"
 #include "framework/Afx.h"
 
@@ -15,28 +16,8 @@ constexpr int kOutlineCapacity = 8000;
 // The last index that moves on: from here the newest point overwrites it.
 constexpr int kOutlineLastFree = 7998;
 
-// Tool ids of the document's current tool.
-enum ViewTool {
-    kToolNone = 0,
-    kToolArrow = 1,
-    kToolScroll = 2,
-    kToolPhotoDrag = 3,
-    kToolZoomIn = 4,
-    kToolZoomOut = 5,
-    kToolFreeZoom = 6,
-    kToolRectSelect = 7,
-    kToolLasso = 8,
-    kToolEllipse = 9,
-    kToolRoundRect = 10,
-    kToolPentagon = 11,
-    kToolHexagon = 12,
-    kToolTriangle = 13,
-    kToolStar5 = 14,
-    kToolStar6 = 15,
-    kToolRhombus = 16,
-};
-
-inline bool IsShapeTool(int tool) { return tool >= kToolEllipse && tool <= kToolRhombus; }
+// The tools that draw a shape selection.
+inline bool IsShapeTool(int tool) { return tool >= kToolEllipseSelect && tool <= kToolRhombusSelect; }
 
 // An outline being built into a fixed array: each point goes to the current
 // count, which grows only while below 7998; Close appends the first point.

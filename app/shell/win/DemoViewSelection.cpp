@@ -32,8 +32,8 @@ void SetMaskFromOutline(CDibImage* image, const POINT* outline, int count)
 // The selection path of a shape in the rectangle (left, top, width, height).
 std::vector<POINT> ShapePath(int tool, const RECT& r)
 {
-    if (tool == kToolEllipse) return EllipsePath(r);
-    if (tool == kToolRoundRect) return RoundRectPath(r);
+    if (tool == kToolEllipseSelect) return EllipsePath(r);
+    if (tool == kToolRoundRectSelect) return RoundRectPath(r);
     std::vector<POINT> points = ShapePolygon(tool, r);
     if (!points.empty()) points.push_back(points.front());
     return points;
@@ -131,7 +131,7 @@ void CDemoView::FinishShape()
         const POINT a = Clamp(ToLayerPoint(POINT{view.left, view.top}), b.left, b.right - 1, b.top, b.bottom - 1);
         const POINT z = Clamp(ToLayerPoint(POINT{view.right, view.bottom}), b.left, b.right - 1, b.top, b.bottom - 1);
         RECT image = {a.x, a.y, z.x - a.x, z.y - a.y};  // left, top, width, height
-        if (tool != kToolStar5) ++image.top;
+        if (tool != kToolFivePointStarSelect) ++image.top;
         const std::vector<POINT> path = ShapePath(tool, image);
         CommitShapeSelection(path.data(), int(path.size()));
     }
@@ -207,9 +207,9 @@ void CDemoView::DrawShapeOutline(CDC& dc)
     CPen* oldPen = dc.SelectObject(&pen);
     CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
     const int w = r.right - r.left, h = r.bottom - r.top;
-    if (tool == kToolEllipse) {
+    if (tool == kToolEllipseSelect) {
         dc.Ellipse(r.left, r.top, r.right, r.bottom);
-    } else if (tool == kToolRoundRect) {
+    } else if (tool == kToolRoundRectSelect) {
         const int d = std::min(w, h) / 2;
         dc.RoundRect(r.left, r.top, r.right, r.bottom, d, d);
     } else {

@@ -114,7 +114,7 @@ void CDemoView::OnLButtonDown(UINT nFlags, CPoint point)
     case kToolScroll:
         m_scrollStart = GetScrollPosition() + point;
         break;
-    case kToolRectSelect:
+    case kToolRectangleSelect:
         SelectRectangle(p);
         break;
     case kToolLasso:
@@ -285,7 +285,7 @@ BOOL CDemoView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         ShowToolCursor(IDC_LASSO);
         return TRUE;
     }
-    if (tool == kToolRectSelect || IsShapeTool(tool)) {
+    if (tool == kToolRectangleSelect || IsShapeTool(tool)) {
         ShowToolCursor(IDC_SHAPE_SELECT);
         return TRUE;
     }

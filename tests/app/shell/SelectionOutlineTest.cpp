@@ -57,11 +57,11 @@ TEST(SelectionOutlineTest, ShapeRectanglesWithTheAspectLock)
         bool lock;
         RECT want;
     } cases[] = {
-        {"free", kToolEllipse, {50, 50}, {10, 90}, false, {10, 50, 50, 90}},
-        {"a circle: the shorter extent wins", kToolEllipse, {0, 0}, {100, 40}, true, {0, 0, 40, 40}},
-        {"the hexagon's width wins and the height takes it", kToolHexagon, {0, 0}, {10, 100}, true, {0, 0, 10, 10}},
-        {"upwards", kToolRhombus, {50, 50}, {20, 0}, true, {20, 20, 50, 50}},
-        {"a triangle's ratio", kToolTriangle, {0, 0}, {200, 88}, true, {0, 0, 99, 88}},
+        {"free", kToolEllipseSelect, {50, 50}, {10, 90}, false, {10, 50, 50, 90}},
+        {"a circle: the shorter extent wins", kToolEllipseSelect, {0, 0}, {100, 40}, true, {0, 0, 40, 40}},
+        {"the hexagon's width wins and the height takes it", kToolHexagonSelect, {0, 0}, {10, 100}, true, {0, 0, 10, 10}},
+        {"upwards", kToolRhombusSelect, {50, 50}, {20, 0}, true, {20, 20, 50, 50}},
+        {"a triangle's ratio", kToolTriangleSelect, {0, 0}, {200, 88}, true, {0, 0, 99, 88}},
     };
     for (const Case& c : cases) {
         const RECT r = ShapeDragRect(c.start, c.current, c.tool, c.lock);
@@ -80,9 +80,9 @@ TEST(SelectionOutlineTest, ShapePolygonsStandInTheirRectangle)
         size_t points;
         POINT first, second;
     } cases[] = {
-        {kToolPentagon, 5, {60, 20}, {110, 42}},  {kToolHexagon, 6, {60, 20}, {110, 35}}, {kToolTriangle, 3, {60, 20}, {10, 80}},
-        {kToolStar5, 10, {60, 20}, {77, 38}},     {kToolStar6, 12, {60, 20}, {76, 35}},   {kToolRhombus, 4, {60, 20}, {110, 50}},
-        {kToolEllipse, 0, {}, {}},
+        {kToolPentagonSelect, 5, {60, 20}, {110, 42}},  {kToolHexagonSelect, 6, {60, 20}, {110, 35}}, {kToolTriangleSelect, 3, {60, 20}, {10, 80}},
+        {kToolFivePointStarSelect, 10, {60, 20}, {77, 38}},     {kToolSixPointStarSelect, 12, {60, 20}, {76, 35}},   {kToolRhombusSelect, 4, {60, 20}, {110, 50}},
+        {kToolEllipseSelect, 0, {}, {}},
     };
     for (const Case& c : cases) {
         const std::vector<POINT> p = ShapePolygon(c.tool, r);

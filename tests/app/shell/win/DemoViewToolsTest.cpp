@@ -92,7 +92,7 @@ public:
 
 TEST_F(DemoViewToolsTest, RectangleSelectionWalksTheBandAndMasksItsRows)
 {
-    m_doc->SetTool(kToolRectSelect);
+    m_doc->SetTool(kToolRectangleSelect);
     Post(WM_MOUSEMOVE, At(120, 90), MK_LBUTTON);
     Post(WM_MOUSEMOVE, At(220, 130), MK_LBUTTON);
     Post(WM_LBUTTONUP, At(220, 130), 0);
@@ -107,7 +107,7 @@ TEST_F(DemoViewToolsTest, RectangleSelectionWalksTheBandAndMasksItsRows)
     EXPECT_EQ(kToolArrow, m_doc->m_nTool);
     EXPECT_EQ(nullptr, ::GetCapture());
     // A band of 5 pixels or less removes the selection instead.
-    m_doc->SetTool(kToolRectSelect);
+    m_doc->SetTool(kToolRectangleSelect);
     Post(WM_LBUTTONUP, At(24, 33), 0);
     Send(WM_LBUTTONDOWN, At(20, 30), MK_LBUTTON);
     EXPECT_EQ(0, m_doc->m_nLassoCount);
@@ -133,7 +133,7 @@ TEST_F(DemoViewToolsTest, LassoAndShapesMakeOutlinesAndMasks)
     EXPECT_FALSE(m_doc->GetBackgroundImage()->SelectionIsValid());
 
     // An ellipse dragged 100 right and 40 down with Shift is a 40 x 40 circle.
-    m_doc->SetTool(kToolEllipse);
+    m_doc->SetTool(kToolEllipseSelect);
     Send(WM_LBUTTONDOWN, At(60, 60), MK_LBUTTON);
     EXPECT_EQ(m_view->m_hWnd, ::GetCapture());
     m_view->SendMessage(WM_KEYDOWN, VK_SHIFT, 1);
@@ -147,7 +147,7 @@ TEST_F(DemoViewToolsTest, LassoAndShapesMakeOutlinesAndMasks)
     EXPECT_EQ(kToolNone, m_doc->m_nTool);
     EXPECT_EQ(nullptr, ::GetCapture());
     // Every polygon shape selects its middle.
-    for (int tool : {kToolPentagon, kToolHexagon, kToolTriangle, kToolStar5, kToolStar6, kToolRhombus, kToolRoundRect}) {
+    for (int tool : {kToolPentagonSelect, kToolHexagonSelect, kToolTriangleSelect, kToolFivePointStarSelect, kToolSixPointStarSelect, kToolRhombusSelect, kToolRoundRectSelect}) {
         m_doc->SetTool(tool);
         Send(WM_LBUTTONDOWN, At(100, 40), MK_LBUTTON);
         Send(WM_MOUSEMOVE, At(200, 160), MK_LBUTTON);
@@ -206,7 +206,7 @@ TEST_F(DemoViewToolsTest, AClickOnTheBackgroundDeselectsAndDropsTheSelection)
 {
     CDibImage patch = SolidPicture(20, 20, RGB(200, 20, 20));
     ASSERT_NE(nullptr, m_doc->AddImageLayer(&patch));
-    m_doc->SetTool(kToolRectSelect);
+    m_doc->SetTool(kToolRectangleSelect);
     Post(WM_LBUTTONUP, At(120, 90), 0);
     Send(WM_LBUTTONDOWN, At(60, 50), MK_LBUTTON);
     ASSERT_TRUE(m_doc->GetBackgroundImage()->SelectionIsValid());
@@ -225,7 +225,7 @@ TEST_F(DemoViewToolsTest, AClickOnTheBackgroundDeselectsAndDropsTheSelection)
 TEST_F(DemoViewToolsTest, ALayerDroppedOnAnotherViewArrivesAsANewLayerAtTheDropPoint)
 {
     // The source has a selection of 80 x 40 at (20, 30).
-    m_doc->SetTool(kToolRectSelect);
+    m_doc->SetTool(kToolRectangleSelect);
     Post(WM_LBUTTONUP, At(100, 70), 0);
     Send(WM_LBUTTONDOWN, At(20, 30), MK_LBUTTON);
     ASSERT_TRUE(m_doc->GetBackgroundImage()->SelectionIsValid());
@@ -321,7 +321,7 @@ TEST_F(DemoViewToolsTest, MarchingAntsAndTheLayerTrackerOnScreen)
     CDibImage patch = SolidPicture(60, 40, RGB(230, 200, 40));
     ASSERT_NE(nullptr, m_doc->AddImageLayer(&patch));
     m_doc->m_layers.GetLayerAt(1)->Move(170, 110, FALSE);
-    m_doc->SetTool(kToolRectSelect);
+    m_doc->SetTool(kToolRectangleSelect);
     Post(WM_LBUTTONUP, At(150, 120), 0);
     Send(WM_LBUTTONDOWN, At(30, 30), MK_LBUTTON);
     m_doc->m_layers.SelectLayerByIndex(1);
