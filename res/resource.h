@@ -85,3 +85,5 @@
 #define IDC_NAVIGATOR_GRAB IDC_ROTATE_FRAME
 // The material browser's cursor over a group header.
 #define IDC_MATERIAL_GROUP 213
+// The view's context menu.
+#define IDR_VIEW_CONTEXT 116

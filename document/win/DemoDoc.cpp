@@ -146,8 +146,18 @@ constexpr int kLastTemporaryPage = 13;
 constexpr int kFunctionPage = 8;
 }  // namespace
 
+namespace {
+
+UINT64 NextDocumentSerial()
+{
+    static UINT64 last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 CDemoDoc::CDemoDoc()
-    : m_strPixelInfo(L"RGBA:255,255,255,255")
+    : m_strPixelInfo(L"RGBA:255,255,255,255"), m_nSerial(NextDocumentSerial())
 {
     ZeroMemory(m_lasso, sizeof(m_lasso));
     ZeroMemory(m_frameOutline, sizeof(m_frameOutline));

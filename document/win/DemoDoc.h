@@ -80,6 +80,10 @@ public:
 
     enum { kLassoCapacity = 8000 };
 
+    // A number no other document of this run has: how a layer drag names
+    // its source without handing out the document's address.
+    UINT64 GetSerial() const { return m_nSerial; }
+
     CLayerStack m_layers;
     POINT m_lasso[kLassoCapacity];
     int m_nLassoCount = 0;
@@ -96,6 +100,9 @@ public:
     int m_nPanelKind = 5;
     CString m_strPixelInfo;
     BOOL m_bStretchMode = FALSE;
+
+private:
+    const UINT64 m_nSerial;
 
 protected:
     // Each answers a command of its own table and returns TRUE, else FALSE.

@@ -48,6 +48,13 @@ struct ToolDialogRequest {
     int mode = 0;
 };
 
+// What the print layout dialog is given: the picture to lay out (the
+// caller's, alive while the dialog runs) and the document's title.
+struct PrintSourceRecord {
+    CDibImage* image = nullptr;
+    wchar_t title[272] = {};
+};
+
 class CToolDialogProvider {
 public:
     virtual ~CToolDialogProvider() = default;
@@ -63,6 +70,8 @@ public:
     virtual BOOL AskCombine(CombineChoice&) { return FALSE; }
     // Shows the dialog modally; it commits to the document by itself.
     virtual void RunDialog(const ToolDialogRequest&) {}
+    // The print layout dialog, modal and without a parent.
+    virtual void RunPrintLayout(const PrintSourceRecord&) {}
 };
 
 // Tool dialog resource numbers, the ids of ToolDialogRequest.

@@ -3,8 +3,8 @@
 
 #include "DemoDocCommandIds.h"
 #include "DemoDocShell.h"
-#include "DemoDocTools.h"
 #include "document/Compositing.h"
+#include "document/DemoTools.h"
 #include "imagelib/DibImage.h"
 
 #include <algorithm>

@@ -45,13 +45,42 @@ BEGIN_MESSAGE_MAP(CDemoView, CScrollView)
     ON_MESSAGE(WM_PANEL_CANCELLED, OnPanelCancel)
     ON_WM_DESTROY()
     ON_WM_PAINT()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_CHAR()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_SETCURSOR()
+    ON_WM_TIMER()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrintLayout)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
 END_MESSAGE_MAP()
 
-CDemoView::CDemoView()
+CDemoView::CDemoView() : m_tracker(this)
 {
     SetScrollSizes(MM_TEXT, CSize(0, 0));
     if (m_patternBitmap.LoadBitmap(IDB_VIEWPATTERN)) m_patternBrush.CreatePatternBrush(&m_patternBitmap);
+    // The view's own cursors in the shared tracker table.
+    LoadTrackerCursor(4, IDC_TRACKER_MOVE, nullptr);
+    LoadTrackerCursor(6, IDC_TRACKER_SCALE, nullptr);
+    LoadTrackerCursor(7, IDC_TRACKER_ROTATE, nullptr);
+    LoadTrackerCursor(8, IDC_TRACKER_SHEAR_H, nullptr);
+    LoadTrackerCursor(9, IDC_TRACKER_SHEAR_V, nullptr);
+    LayerDragFormat();
+}
+
+void CDemoView::OnInitialUpdate()
+{
+    CScrollView::OnInitialUpdate();
+    m_tracker.Hide(nullptr);
+    m_tracker.m_nStyle = kTrackDefaultStyle;
+    m_tracker.m_clrFrame = 0x39A71B;
+    m_tracker.SetHandleMetrics(10, 4, 2, nullptr);
+    m_dropTarget.Register(this);
 }
 
 CDemoView::~CDemoView() { g_imageCache.Trim(); }
@@ -85,8 +114,19 @@ void CDemoView::OnDraw(CDC* pDC)
             const POINT origin = CanvasOrigin(visible, display);
             layers.SetCanvasOrigin(origin.x, origin.y);
             layers.DrawLayers(&buffer);
+            // The selected floating layer in its tracker.
+            m_tracker.Hide(nullptr);
+            const int selected = layers.GetSelectedLayerIndex();
+            CLayer* layer = selected > 0 ? layers.GetLayerAt(selected) : nullptr;
+            if (m_bLayerHighlight && layer && layer->IsVisible()) {
+                RECT bounds;
+                layer->GetBounds(&bounds);
+                layers.CanvasRectToDisplay(&bounds);
+                m_tracker.SetRect(&bounds, TRUE, &buffer);
+            }
             layers.GetDisplayRect(&display);
             DrawOutside(buffer, visible, display);
+            DrawShapeOutline(buffer);
         }
     }
     DrawZoomText(*pDC, client, doc ? doc->m_layers.GetZoom() : 1.0f);
@@ -155,6 +195,17 @@ BOOL CDemoView::OnEraseBkgnd(CDC*) { return TRUE; }
 void CDemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
     CDemoDoc* doc = GetDocument();
+    if (CDibImage* image = doc ? doc->GetBackgroundImage() : nullptr) {
+        // The ants run while there is an outline and a selection.
+        if (doc->m_nLassoCount > 2 && image->SelectionIsValid()) {
+            if (m_hWnd) SetTimer(kAntsTimer, kAntsPeriod, nullptr);
+        } else {
+            doc->m_nLassoCount = 0;
+            doc->m_bInvertSelection = FALSE;
+            doc->m_nFrameOutlineCount = 0;
+            if (m_hWnd) KillTimer(kAntsTimer);
+        }
+    }
     switch (lHint) {
     case kHintNewPicture:
         FitNewImage();

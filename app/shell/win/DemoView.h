@@ -2,12 +2,15 @@
 // centred over a checkerboard with a dark texture around the picture and the
 // zoom percentage in its lower-left corner, keeps the scroll range equal to
 // the picture's size on screen, fits a new picture into the room the main
-// window has, and tells the bars of zoom and visible-area changes. Printed,
-// it draws only the picture, fitted to the page.
+// window has, and tells the bars of zoom and visible-area changes. Its mouse
+// tools select, move and transform layers and draw selections shown as
+// marching ants; a layer can be dragged onto another view. Printed, it draws
+// only the picture, fitted to the page.
 #pragma once
 
 #include "document/win/DemoDoc.h"
 #include "framework/win/AfxWin.h"
+#include "imagectrls/win/MatrixTracker.h"
 
 class CDibImage;
 class CEffectPanelDlg;
@@ -61,6 +64,32 @@ public:
     CEffectPanelDlg* GetPanel() const { return m_pPanel; }
     UINT GetPanelId() const { return m_nPanelId; }
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    void OnInitialUpdate() override;
+
+    // Mouse tools (DemoViewTools.cpp, DemoViewSelection.cpp). The ants
+    // timer and its period.
+    enum { kAntsTimer = 1345, kAntsPeriod = 333 };
+    // The shape path's points become the document's outline and the mask.
+    void CommitShapeSelection(const POINT* path, int count);
+    // The document's outline (and the border outline when inverted) dashed
+    // white and black from the current phase, straight on the window.
+    void DrawMarchingAnts(CDC* dc);
+    CMatrixTracker& GetTracker() { return m_tracker; }
+
+    // Layer drag and drop (DemoViewDragDrop.cpp). The registered format.
+    static CLIPFORMAT LayerDragFormat();
+    // A new block naming the document for a layer drag; the caller frees it.
+    static HGLOBAL MakeLayerDragBlock(CDemoDoc* doc);
+    // The open document a dropped block names, or null.
+    static CDemoDoc* DocumentFromDragData(COleDataObject* data);
+    // The drop source layer drags use; null puts back the default.
+    static void SetLayerDropSource(COleDropSource* source);
+    // The source's picture (its selected part) as a new layer of this
+    // view's document with its top-left at the view point (x, y).
+    void AddDroppedLayer(CDemoDoc* source, int x, int y);
+    DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
 
 protected:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
@@ -77,6 +106,20 @@ protected:
     afx_msg void OnDestroy();
     // A panel covering the view takes the place of the picture.
     afx_msg void OnPaint();
+    // DemoViewTools.cpp
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    // DemoViewDragDrop.cpp: the print layout with the flattened picture.
+    afx_msg void OnFilePrintLayout();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -87,6 +130,22 @@ private:
     void DrawOutside(CDC& dc, const RECT& visible, const RECT& picture);
     void DrawZoomText(CDC& dc, const CRect& client, float zoom);
     void PrintPicture(CDC& dc);
+
+    // DemoViewTools.cpp
+    bool InputBlocked() const;
+    // The view point as a point of the background layer.
+    POINT ToLayerPoint(POINT viewPoint) const;
+    void PressLayerTool(UINT nFlags, CPoint viewPoint);
+    void SelectRectangle(CPoint viewPoint);
+    void AddLassoPoint(POINT layerPoint);
+    void FinishLasso();
+    void FinishShape();
+    void DropSelection();
+    void ShowToolCursor(int id);
+    void DrawShapeOutline(CDC& dc);
+    // DemoViewDragDrop.cpp: the arrow tool's drag of the whole picture;
+    // the effect the drop took.
+    DROPEFFECT DragDocument();
 
     CBitmap m_patternBitmap;
     CBrush m_patternBrush;
@@ -100,4 +159,15 @@ private:
     BOOL BuildPanel(UINT id);
     CEffectPanelDlg* m_pPanel = nullptr;  // owned
     UINT m_nPanelId = 0;
+
+    // Mouse tools
+    CMatrixTracker m_tracker;
+    COleDropTarget m_dropTarget;
+    POINT m_ptShapeStart = {};
+    POINT m_ptShapeCurrent = {};
+    BOOL m_bShapeDrag = FALSE;
+    BOOL m_bLassoDrag = FALSE;
+    BOOL m_bAspectLock = FALSE;
+    int m_nAntsPhase = 0;
+    CPoint m_scrollStart;  // scroll position plus client point at the press
 };

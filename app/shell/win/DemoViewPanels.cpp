@@ -145,5 +145,7 @@ void CDemoView::OnDestroy()
         m_pPanel = nullptr;
         m_nPanelId = 0;
     }
+    KillTimer(kAntsTimer);
+    m_dropTarget.Revoke();
     CScrollView::OnDestroy();
 }

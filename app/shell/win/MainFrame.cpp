@@ -214,6 +214,13 @@ void CMainFrame::OnDropFiles(HDROP hDropInfo)
     ::DragFinish(hDropInfo);
 }
 
+CDemoDoc* CMainFrame::FindDocument(UINT64 serial) const
+{
+    for (CDemoDoc* doc : m_docs)
+        if (doc->GetSerial() == serial) return doc;
+    return nullptr;
+}
+
 void CMainFrame::AddDocument(CDemoDoc* doc)
 {
     if (!doc) return;

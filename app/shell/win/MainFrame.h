@@ -43,6 +43,9 @@ public:
     // height is kept), 4 the left bar; other kinds change nothing.
     void SetBarSize(int kind, int size);
     int GetDocCount() const { return int(m_docs.size()); }
+    // The open document of a serial number, or null.
+    CDemoDoc* FindDocument(UINT64 serial) const;
+    BOOL IsFullScreen() const { return m_bFullScreen; }
 
     // The bars in the order they hear of document changes.
     enum Bar { kMenuBar, kLeftBar, kRightBar, kTabBar, kBottomBar, kBarCount };

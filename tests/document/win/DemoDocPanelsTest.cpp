@@ -5,7 +5,7 @@
 #include "DemoDocTestApp.h"
 
 #include "document/ImageLayer.h"
-#include "document/win/DemoDocTools.h"
+#include "document/DemoTools.h"
 
 namespace {
 

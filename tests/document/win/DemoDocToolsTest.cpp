@@ -6,7 +6,7 @@
 
 #include "document/Compositing.h"
 #include "document/win/DemoDocCommandIds.h"
-#include "document/win/DemoDocTools.h"
+#include "document/DemoTools.h"
 
 namespace {
 

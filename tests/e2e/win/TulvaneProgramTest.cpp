@@ -524,4 +524,85 @@ TEST_F(TulvaneProgram, TheMenuBarPageIsTheMenu)
     CloseConfirmed(run, mainWindow);
 }
 
+// The mouse tools in the running program: a rectangle selection in one photo
+// window shows its marching ants; a press with the arrow tool on that photo
+// drops its selected part on the other window under the pointer, where it
+// arrives as a layer; dragging that layer in its tracker moves it.
+TEST_F(TulvaneProgram, SelectsDropsALayerOnAnotherWindowAndMovesIt)
+{
+    const std::wstring big = PhotoFile("big.jpg"), small = PhotoFile("small.jpg");
+    ASSERT_TRUE(WritePhoto(big, 400, 200));
+    ASSERT_TRUE(WritePhoto(small, 200, 100));
+    ProgramRun run(m_exe, Quoted(big) + L" " + Quoted(small));
+    ASSERT_TRUE(run.Started());
+    HWND mainWindow = nullptr;
+    const std::vector<HWND> documents = Start(run, 2, &mainWindow);
+    ASSERT_EQ(documents.size(), 2u);
+    HWND client = FindMdiClient(mainWindow);
+    SendBounded(client, WM_MDITILE, MDITILE_VERTICAL);
+    HWND source = nullptr, target = nullptr, sourceFrame = nullptr;
+    Seen sourceSeen, targetSeen;
+    for (HWND document : documents) {
+        const Seen seen = WaitToSee(FindView(document), [](const Seen& s) {
+            return s.layout == kUpright && (s.HasSize(400, 200) || s.HasSize(200, 100));
+        });
+        if (seen.HasSize(400, 200)) source = FindView(document), sourceFrame = document, sourceSeen = seen;
+        else target = FindView(document), targetSeen = seen;
+    }
+    ASSERT_TRUE(source && target) << sourceSeen << "; " << targetSeen;
+
+    // A rectangle in the red quarter of the big photo.
+    SendBounded(client, WM_MDIACTIVATE, WPARAM(sourceFrame));
+    PostCommand(mainWindow, 32886);
+    const POINT from = {sourceSeen.photo.left + 20, sourceSeen.photo.top + 20};
+    const POINT to = {from.x + 100, from.y + 50};
+    PostMessageW(source, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    PostMessageW(source, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    PostMessageW(source, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    // The ants along the band's top edge: white and black dashes.
+    int white = 0, black = 0;
+    testsupport::PumpUntil(
+        [&] {
+            const testsupport::Capture shot = CaptureVisibleClient(source);
+            white = black = 0;
+            for (LONG x = from.x + 10; x < to.x - 10; ++x) {
+                const uint32_t c = shot.At(x, from.y);
+                white += c == 0xFFFFFF;
+                black += c == 0x000000;
+            }
+            return white > 20 && black > 20;
+        },
+        kStepRounds);
+    EXPECT_GT(white, 20) << "no marching ants";
+    EXPECT_GT(black, 20) << "no marching ants";
+    SaveScreenshot(mainWindow, L"selection.png");
+
+    // The pointer over the small photo's yellow quarter; a press on the big
+    // photo with the arrow tool drags its selected part there.
+    POINT drop = {targetSeen.photo.left + 110, targetSeen.photo.top + 55};
+    POINT dropOnScreen = drop;
+    ClientToScreen(target, &dropOnScreen);
+    ASSERT_TRUE(SetCursorPos(dropOnScreen.x, dropOnScreen.y));
+    PostMessageW(source, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(sourceSeen.photo.left + 300, sourceSeen.photo.top + 150));
+    PostMessageW(source, WM_LBUTTONUP, 0, MAKELPARAM(sourceSeen.photo.left + 300, sourceSeen.photo.top + 150));
+    auto quarterAt = [](HWND view, POINT p) {
+        const testsupport::Capture shot = CaptureVisibleClient(view);
+        return p.x < shot.width && p.y < shot.height ? ClassifyPixel(shot.At(p.x, p.y)) : Quarter::None;
+    };
+    const POINT inside = {drop.x + 30, drop.y + 20};
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return quarterAt(target, inside) == Quarter::Red; }, kStepRounds))
+        << "the dropped part is not on the small photo: " << QuarterName(quarterAt(target, inside));
+
+    // Dragged 80 to the left in its tracker, the layer covers the blue quarter.
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
+    PostMessageW(target, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(inside.x - 40, inside.y));
+    PostMessageW(target, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(inside.x - 80, inside.y));
+    PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(inside.x - 80, inside.y));
+    const POINT moved = {drop.x - 60, drop.y + 20};
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return quarterAt(target, moved) == Quarter::Red; }, kStepRounds))
+        << "the layer did not move: " << QuarterName(quarterAt(target, moved));
+    SaveScreenshot(mainWindow, L"dropped-layer.png");
+    CloseConfirmed(run, mainWindow);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -117,8 +118,8 @@ TEST_F(TrackerTest, MatrixTrackerResultsAndMatrices)
         const char* name;
         POINT press;
         std::vector<Msg> steps;
-        int result;
-        std::vector<float> drag, result_;
+        int outcome;
+        std::vector<float> drag, result;  // the result matrix after a release
         POINT origin = {0, 0};
     } cases[] = {
         {"move", {140, 100}, {Move(150, 110), Move(160, 120), Up(160, 120)}, kTrackReleased, {1, 0, 0, 1, 20, 20}, {1, 0, 0, 1, 20, 20}},
@@ -140,10 +141,13 @@ TEST_F(TrackerTest, MatrixTrackerResultsAndMatrices)
         CMatrixTracker tracker(&m_host);
         tracker.SetRect(&kObject, TRUE, nullptr);
         tracker.SetOrigin(c.origin.x, c.origin.y);
-        EXPECT_EQ(c.result, Drag(tracker, c.press, c.steps));
+        const int got = Drag(tracker, c.press, c.steps);
+        EXPECT_EQ(c.outcome, got);
         ExpectMatrix(c.drag, tracker.GetDragMatrix());
-        if (c.result > 0) ExpectMatrix(c.result_, tracker.GetResultMatrix());
-        EXPECT_EQ(c.name == std::string("a quit ends the drag"), TakeQuit());
+        if (got > 0) ExpectMatrix(c.result, tracker.GetResultMatrix());
+        // A quit posted during the drag is still there for the loop outside.
+        const bool quitPosted = std::any_of(c.steps.begin(), c.steps.end(), [](const Msg& m) { return m.message == WM_QUIT; });
+        EXPECT_EQ(quitPosted, TakeQuit());
         EXPECT_TRUE(tracker.GetStatusText().IsEmpty());
     }
 }
