@@ -60,3 +60,19 @@
 #define ID_FRAME_VERSION_CHECK 32915
 #define ID_FRAME_SUPPORT_PAGE 32919
 #define ID_FRAME_QUICK_GUIDE 32923
+// The angle dial's knob cursor and the report list header's cells: left
+// edge, middle and right edge of each look (normal, disabled, hot, hot and
+// pressed).
+#define IDC_ANGLE_KNOB 269
+#define IDB_HEADER_LEFT 422
+#define IDB_HEADER_PRESSED_RIGHT 423
+#define IDB_HEADER_PRESSED_LEFT 424
+#define IDB_HEADER_PRESSED_MIDDLE 425
+#define IDB_HEADER_HOT_MIDDLE 426
+#define IDB_HEADER_HOT_RIGHT 427
+#define IDB_HEADER_HOT_LEFT 428
+#define IDB_HEADER_DISABLED_RIGHT 429
+#define IDB_HEADER_RIGHT 430
+#define IDB_HEADER_DISABLED_MIDDLE 431
+#define IDB_HEADER_MIDDLE 432
+#define IDB_HEADER_DISABLED_LEFT 433

@@ -1,5 +1,7 @@
 #include "skin/ListHeaderLogic.h"
 
+#include "res/resource.h"
+
 int ListThumbScrollPixels(const ListScrollInfo& bar, int track, int clientExtent)
 {
     const long long units = (long long)bar.max + 1;
@@ -21,10 +23,10 @@ int HeaderHotColumn(const CRect* columns, int count, CPoint point)
 
 HeaderCells HeaderCellsFor(bool enabled, bool hot, bool pressed)
 {
-    if (hot && pressed) return {424, 425, 423};
-    if (hot) return {428, 426, 427};
-    if (enabled) return {422, 432, 430};
-    return {433, 431, 429};
+    if (hot && pressed) return {IDB_HEADER_PRESSED_LEFT, IDB_HEADER_PRESSED_MIDDLE, IDB_HEADER_PRESSED_RIGHT};
+    if (hot) return {IDB_HEADER_HOT_LEFT, IDB_HEADER_HOT_MIDDLE, IDB_HEADER_HOT_RIGHT};
+    if (enabled) return {IDB_HEADER_LEFT, IDB_HEADER_MIDDLE, IDB_HEADER_RIGHT};
+    return {IDB_HEADER_DISABLED_LEFT, IDB_HEADER_DISABLED_MIDDLE, IDB_HEADER_DISABLED_RIGHT};
 }
 
-UINT HeaderBackgroundCell(bool enabled) { return enabled ? 432 : 431; }
+UINT HeaderBackgroundCell(bool enabled) { return enabled ? IDB_HEADER_MIDDLE : IDB_HEADER_DISABLED_MIDDLE; }

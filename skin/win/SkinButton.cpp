@@ -1,7 +1,9 @@
 #include "SkinButton.h"
 
 #include "CachedPicture.h"
+#include "ParentSnapshot.h"
 #include "SkinPainter.h"
+#include "SkinPicture.h"
 
 #include "document/ImageCache.h"
 #include "framework/win/AfxApp.h"
@@ -115,12 +117,6 @@ void CSkinButton::SetCheck(BOOL checked)
     Repaint();
 }
 
-HCURSOR CSkinButton::LoadSkinCursor(UINT cursorId)
-{
-    LPCWSTR name = MAKEINTRESOURCEW(cursorId);
-    return ::LoadCursorW(AfxFindResourceHandle(name, RT_GROUP_CURSOR), name);
-}
-
 void CSkinButton::SetHoverCursor(UINT cursorId)
 {
     if (m_hoverCursor) ::DestroyCursor(m_hoverCursor);
@@ -191,12 +187,7 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
     CSize captionSize = TextSize(m_memDC, caption);
     if (!m_layoutDone) LayOut(m_memDC, local, captionSize);
 
-    if (m_snapshot.m_hObject) {
-        CDC source;
-        source.CreateCompatibleDC(itemDC);
-        CDCSelect keep(source, m_snapshot);
-        m_memDC.BitBlt(0, 0, local.Width(), local.Height(), &source, 0, 0, SRCCOPY);
-    }
+    DrawSnapshot(m_memDC, m_snapshot, local.Width(), local.Height());
 
     SkinButtonFlags flags;
     flags.disabled = (dis->itemState & ODS_DISABLED) != 0;
@@ -227,22 +218,7 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
 
 BOOL CSkinButton::OnEraseBkgnd(CDC*)
 {
-    CWnd* parent = GetParent();
-    if (!parent) return TRUE;
-    CRect rect;
-    GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
-    CClientDC parentDC(parent);
-    CBitmap snapshot;
-    if (!snapshot.CreateCompatibleBitmap(&parentDC, rect.Width(), rect.Height())) return TRUE;
-    {
-        CDC copy;
-        copy.CreateCompatibleDC(&parentDC);
-        CDCSelect keep(copy, snapshot);
-        copy.BitBlt(0, 0, rect.Width(), rect.Height(), &parentDC, rect.left, rect.top, SRCCOPY);
-    }
-    m_snapshot.DeleteObject();
-    m_snapshot.Attach(snapshot.Detach());
+    SnapshotParent(*this, m_snapshot);
     return TRUE;
 }
 
