@@ -40,4 +40,22 @@ void RotateCursor(Canvas& c, const LookArgs& a);
 void ShearHorizontalCursor(Canvas& c, const LookArgs& a);
 void ShearVerticalCursor(Canvas& c, const LookArgs& a);
 
+// Dialog controls: sliders, angle dial, slider edit, progress bar, list header
+void SliderTrack(Canvas& c, const LookArgs& a);
+void SliderThumb(Canvas& c, const LookArgs& a);
+void HueRibbon(Canvas& c, const LookArgs& a);
+void DialPlate(Canvas& c, const LookArgs& a);
+void DialKnob(Canvas& c, const LookArgs& a);
+// Frames: normal, pressed, (unused), hover, disabled.
+void DropButton(Canvas& c, const LookArgs& a);
+void PopupBackground(Canvas& c, const LookArgs& a);
+void ProgressFrame(Canvas& c, const LookArgs& a);
+void ProgressFill(Canvas& c, const LookArgs& a);
+// Header cells, rows of fixed colours: the grey gradient, the same with the
+// divider of a right edge, the pressed gradient and the hot look.
+void HeaderCell(Canvas& c, const LookArgs& a);
+void HeaderDivider(Canvas& c, const LookArgs& a);
+void HeaderPressedCell(Canvas& c, const LookArgs& a);
+void HeaderHotCell(Canvas& c, const LookArgs& a);
+
 }  // namespace look

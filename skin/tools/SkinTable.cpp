@@ -59,6 +59,35 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Cursor161.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
         {F::Res, "Cursor162.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearHorizontalCursor, {16, 16}},
         {F::Res, "Cursor163.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearVerticalCursor, {16, 16}},
+        // Dialog controls: slider track (2-pixel caps) and thumb, hue ribbon
+        // (3-pixel caps) and thumb, the angle dial's plate and knob (80 - 2 x 10 - 4),
+        // the slider edit's drop button (normal, pressed, unused, hover,
+        // disabled) and pop-up, the progress frame (4-pixel caps) and fill.
+        {F::Images, "SliderBarBG.png", T::Png, 40, 5, 1, 2, R::ScrollBar, look::SliderTrack, {}},
+        {F::Images, "SliderBarButton.png", T::Png, 11, 13, 1, 0, R::Button, look::SliderThumb, {}},
+        {F::Images, "HueRibbon.png", T::Png, 126, 8, 1, 3, R::ScrollBar, look::HueRibbon, {}},
+        {F::Images, "HueButton.png", T::Png, 9, 12, 1, 0, R::Button, look::SliderThumb, {}},
+        {F::Images, "AnglePlate.png", T::Png, 56, 56, 1, 0, R::Button, look::DialPlate, {}},
+        {F::Images, "Contact.png", T::Png, 10, 10, 1, 0, R::Brand, look::DialKnob, {}},
+        {F::Images, "SliderEditBtn.png", T::Png, 80, 16, 5, 0, R::PanelButton, look::DropButton, {}},
+        {F::Images, "SliderPopupBG.png", T::Png, 125, 20, 1, 0, R::Menu, look::PopupBackground, {}},
+        {F::Images, "progressBG.png", T::Png, 40, 16, 1, 4, R::ScrollBar, look::ProgressFrame, {}},
+        {F::Images, "progressFG.png", T::Png, 200, 10, 1, 0, R::Brand, look::ProgressFill, {}},
+        // Report list header cells 422-433: edges 4 x 18, middles 1 x 18.
+        {F::Res, "Header422.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderCell, {}},
+        {F::Res, "Header423.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderPressedCell, {}},
+        {F::Res, "Header424.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderPressedCell, {}},
+        {F::Res, "Header425.bmp", T::Bmp, 1, 18, 1, 0, R::Surface, look::HeaderPressedCell, {}},
+        {F::Res, "Header426.bmp", T::Bmp, 1, 18, 1, 0, R::Surface, look::HeaderHotCell, {}},
+        {F::Res, "Header427.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderHotCell, {}},
+        {F::Res, "Header428.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderHotCell, {}},
+        {F::Res, "Header429.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderDivider, {}},
+        {F::Res, "Header430.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderDivider, {}},
+        {F::Res, "Header431.bmp", T::Bmp, 1, 18, 1, 0, R::Surface, look::HeaderCell, {}},
+        {F::Res, "Header432.bmp", T::Bmp, 1, 18, 1, 0, R::Surface, look::HeaderCell, {}},
+        {F::Res, "Header433.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderCell, {}},
+        // The angle dial's knob cursor 269.
+        {F::Res, "Cursor269.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
     };
     return rows;
 }
