@@ -63,7 +63,7 @@ const std::vector<PictureRow>& PictureTable()
         // (3-pixel caps) and thumb, the angle dial's plate and knob (80 - 2 x 10 - 4),
         // the slider edit's drop button (normal, pressed, unused, hover,
         // disabled) and pop-up, the progress frame (4-pixel caps) and fill.
-        {F::Images, "SliderBarBG.png", T::Png, 40, 5, 1, 2, R::ScrollBar, look::SliderTrack, {}},
+        {F::Images, "SliderBarBG.png", T::Png, 40, 5, 1, 2, R::Button, look::SliderTrack, {}},
         {F::Images, "SliderBarButton.png", T::Png, 11, 13, 1, 0, R::Button, look::SliderThumb, {}},
         {F::Images, "HueRibbon.png", T::Png, 126, 8, 1, 3, R::ScrollBar, look::HueRibbon, {}},
         {F::Images, "HueButton.png", T::Png, 9, 12, 1, 0, R::Button, look::SliderThumb, {}},
