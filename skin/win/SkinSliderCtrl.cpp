@@ -17,6 +17,8 @@ BEGIN_MESSAGE_MAP(CSkinSliderCtrl, CSliderCtrl)
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
+    ON_MESSAGE(TBM_GETPOS, OnGetPosMessage)
+    ON_MESSAGE(TBM_SETPOS, OnSetPosMessage)
 END_MESSAGE_MAP()
 
 namespace {
@@ -184,4 +186,12 @@ void CSkinSliderCtrl::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         Repaint();
     }
     CSliderCtrl::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+LRESULT CSkinSliderCtrl::OnGetPosMessage(WPARAM, LPARAM) { return m_pos; }
+
+LRESULT CSkinSliderCtrl::OnSetPosMessage(WPARAM, LPARAM lParam)
+{
+    SetPos(int(lParam));
+    return 0;
 }

@@ -4,7 +4,8 @@
 // position, range and page step, paints itself from a track and a thumb
 // picture over a snapshot of the parent's pixels, and posts its parent one
 // message while the value moves and one when the user lets go
-// (wParam the control id, lParam the position).
+// (wParam the control id, lParam the position). The trackbar's position
+// messages answer with the skin's position, so DDX_Slider exchanges it.
 #pragma once
 
 #include "ClientMemory.h"
@@ -63,6 +64,8 @@ protected:
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg LRESULT OnGetPosMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetPosMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

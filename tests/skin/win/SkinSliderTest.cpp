@@ -4,6 +4,7 @@
 #include "ControlHost.h"
 #include "SkinTestApp.h"
 
+#include "framework/win/AfxDDX.h"
 #include "skin/win/SkinSliderCtrl.h"
 #include "win/TestWindow.h"
 
@@ -187,6 +188,29 @@ TEST_F(SkinSlider, RangeRules)
         EXPECT_EQ(c.wantPos, s->GetPos());
     }
     EXPECT_TRUE(m_host.Take({WM_SLIDER_MOVING, WM_SLIDER_RELEASED}).empty());
+}
+
+TEST_F(SkinSlider, DataExchangeReadsAndWritesTheSkinPosition)
+{
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        auto s = Make(kind);
+        struct Case {
+            BOOL save;
+            int value, pos;
+        };
+        const Case cases[] = {{TRUE, -1, 50}, {FALSE, 70, 70}, {FALSE, 900, 100}, {TRUE, -1, 100}};
+        for (const Case& c : cases) {
+            CDataExchange dx(&m_host, c.save);
+            int value = c.value;
+            DDX_Slider(&dx, kId, value);
+            EXPECT_EQ(c.pos, s->GetPos());
+            if (c.save) {
+                EXPECT_EQ(c.pos, value);
+            }
+        }
+        EXPECT_TRUE(m_host.Take({kind.moving, kind.released}).empty());
+    }
 }
 
 TEST_F(SkinSlider, EmptyRangeAndTinyTrack)
