@@ -43,11 +43,10 @@ CSliderPopup* CSliderPopup::Open(int x, int y, int value, int min, int max, CWnd
     auto* popup = new CSliderPopup(value, min, max, owner);
     const CString cls = AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_SAVEBITS, nullptr,
                                             (HBRUSH)(COLOR_BTNFACE + 1));
+    // A failed creation has already deleted the object (PostNcDestroy).
     if (!popup->CreateEx(0, cls, L"", WS_POPUP | WS_VISIBLE, x, y, kWidth, kHeight, owner ? owner->m_hWnd : nullptr,
-                         nullptr)) {
-        delete popup;
+                         nullptr))
         return nullptr;
-    }
     popup->SetCapture();
     popup->SetFocus();
     popup->SetPosition(popup->m_value, FALSE);

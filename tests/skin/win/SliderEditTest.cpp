@@ -252,6 +252,38 @@ TEST_F(SliderEdit, ProgramLosingActivationClosesThePopup)
     EXPECT_FALSE(m_edit->IsPopupOpen());
 }
 
+// Refuses the creation of every pop-up window while the object lives.
+class PopupRefused {
+public:
+    PopupRefused() { m_hook = ::SetWindowsHookExW(WH_CBT, &Hook, nullptr, ::GetCurrentThreadId()); }
+    ~PopupRefused() { ::UnhookWindowsHookEx(m_hook); }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_CREATEWND && (reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs->style & WS_POPUP)) return 1;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_hook;
+};
+
+TEST_F(SliderEdit, PopupThatCannotBeMadeLeavesTheEditAsItWas)
+{
+    {
+        PopupRefused refused;
+        m_edit->OpenPopup();
+    }
+    EXPECT_FALSE(m_edit->IsPopupOpen());
+    EXPECT_EQ(int(wcSliderButton::kNormal), m_edit->GetLook());
+    EXPECT_EQ(kButtonFrames[0], ButtonPixel());
+    EXPECT_EQ(nullptr, Popup());
+    EXPECT_TRUE(m_host.Take({WM_SLIDEREDIT_CLOSED}).empty());
+    // The next opening works.
+    m_edit->OpenPopup();
+    EXPECT_TRUE(m_edit->IsPopupOpen());
+    ASSERT_NE(nullptr, Popup());
+}
+
 TEST_F(SliderEdit, BoundThroughDataExchange)
 {
     CEdit plain;
