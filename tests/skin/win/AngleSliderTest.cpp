@@ -4,7 +4,9 @@
 #include "ControlHost.h"
 #include "SkinTestApp.h"
 
+#include "res/resource.h"
 #include "skin/win/AngleSliderCtrl.h"
+#include "skin/win/SkinPicture.h"
 #include "win/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,19 @@ TEST_F(AngleDial, DragReportsEveryMoveAndTheReleaseOnce)
     EXPECT_EQ(UINT(WM_ANGLE_RELEASED), got[4].message);
     EXPECT_EQ(WPARAM(kId), got[4].wParam);
     EXPECT_EQ(0, got[4].lParam);
+}
+
+TEST_F(AngleDial, KnobCursorOverTheKnob)
+{
+    const HCURSOR knobCursor = LoadSkinCursor(IDC_ANGLE_KNOB);
+    ASSERT_NE(nullptr, knobCursor);
+    const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    ::SetCursor(arrow);
+    Mouse(*m_dial, WM_MOUSEMOVE, 40, 40);
+    EXPECT_EQ(arrow, ::GetCursor());
+    const CPoint knob = m_dial->GetKnobCentre();
+    Mouse(*m_dial, WM_MOUSEMOVE, knob.x, knob.y);
+    EXPECT_EQ(knobCursor, ::GetCursor());
 }
 
 TEST_F(AngleDial, KnobsOutsideTheSlotsAreRefused)
