@@ -18,5 +18,6 @@ bool SnapshotParent(CWnd& control, const RECT& rect, CBitmap& snapshot);
 // and has the parent repaint it at once (before the child paints again).
 void RepaintParentUnder(CWnd& child);
 
-// Draws a snapshot at (x, y) of a DC; nothing for an empty snapshot.
-void DrawSnapshot(CDC& dc, CBitmap& snapshot, int x, int y);
+// Draws a bitmap (a snapshot) at (x, y) of a DC at its own size; nothing
+// for an empty bitmap.
+void DrawBitmapAt(CDC& dc, CBitmap& bitmap, int x, int y);

@@ -192,7 +192,7 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
     CSize captionSize = TextSize(m_memDC, caption);
     if (!m_layoutDone) LayOut(m_memDC, local, captionSize);
 
-    DrawSnapshot(m_memDC, m_snapshot, 0, 0);
+    DrawBitmapAt(m_memDC, m_snapshot, 0, 0);
 
     SkinButtonFlags flags;
     flags.disabled = (dis->itemState & ODS_DISABLED) != 0;
