@@ -114,20 +114,6 @@ constexpr int kPushFrame = 3;  // hover in the push button's five-frame strip
 uint32_t PushFrameColour(int frame) { return Rgb(0x50 + 0x28 * frame, 0xB0, 0x40); }
 const COLORREF kStateColours[] = {RGB(0x30, 0x60, 0x90), RGB(0x90, 0x60, 0x30), RGB(0x60, 0x90, 0x30)};
 
-HBITMAP SolidBitmap(COLORREF colour, int side)
-{
-    CClientDC screen(nullptr);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&screen, side, side);
-    CDC memory;
-    memory.CreateCompatibleDC(&screen);
-    {
-        CDCSelect in(memory, bitmap);
-        memory.FillSolidRect(0, 0, side, side, colour);
-    }
-    return (HBITMAP)bitmap.Detach();
-}
-
 // A label that explains itself with a balloon tip.
 class CTipTarget : public CStatic {
 public:

@@ -15,30 +15,14 @@ using testsupport::Rgb;
 
 constexpr int kSide = 24;
 
-HBITMAP SolidBitmap(COLORREF colour)
-{
-    HDC screen = ::GetDC(nullptr);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, kSide, kSide);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    const RECT all = {0, 0, kSide, kSide};
-    HBRUSH brush = ::CreateSolidBrush(colour);
-    ::FillRect(memory, &all, brush);
-    ::DeleteObject(brush);
-    ::SelectObject(memory, old);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return bitmap;
-}
-
 class StateButtonTest : public ::testing::Test {
 public:
     void SetUp() override
     {
         ASSERT_TRUE(m_host.Open());
         ASSERT_TRUE(m_host.Attach(m_button, L"BUTTON", BS_PUSHBUTTON, CRect(20, 20, 20 + kSide, 20 + kSide), 501, L""));
-        m_button.SetBitmaps(SolidBitmap(RGB(0x30, 0x60, 0x90)), SolidBitmap(RGB(0x90, 0x60, 0x30)),
-                            SolidBitmap(RGB(0x60, 0x90, 0x30)));
+        m_button.SetBitmaps(SolidBitmap(RGB(0x30, 0x60, 0x90), kSide), SolidBitmap(RGB(0x90, 0x60, 0x30), kSide),
+                            SolidBitmap(RGB(0x60, 0x90, 0x30), kSide));
         m_button.SetBorder(TRUE, RGB(0xFF, 0, 0));
         // The dialog may have given its only control the focus.
         ::SetFocus(nullptr);
