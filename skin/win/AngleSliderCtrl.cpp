@@ -124,7 +124,7 @@ void CAngleSliderCtrl::OnPaint()
     CBufferDC dc(&paint, clip);
     CRect client;
     GetClientRect(&client);
-    DrawSnapshot(dc, m_snapshot, client.Width(), client.Height());
+    DrawBitmapAt(dc, m_snapshot, 0, 0);
 
     const CPoint centre = Centre();
     const int plateLeft = client.left + m_knobSize + 2, plateTop = client.top + m_knobSize + 2;

@@ -147,12 +147,12 @@ void CCaptionSkin::PaintCaptionContent(CDC& dc, const CRect& caption)
     const CString text = m_text();
     CDCSelect font(dc, m_font);
     const CSize textSize = dc.GetTextExtent(text);
-    const CSize iconSize = m_hIcon ? CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)) : CSize(0, 0);
+    const HICON icon = m_iconSource ? m_iconSource() : m_hIcon;
+    const CSize iconSize = icon ? CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)) : CSize(0, 0);
     const CaptionTextPlacement place = PlaceCaptionText(caption, textSize, iconSize, m_look.align);
 
     m_menuIcon = m_look.iconOpensSystemMenu ? place.icon : CRect();
-    if (m_hIcon)
-        ::DrawIconEx(dc, place.icon.left, place.icon.top, m_hIcon, iconSize.cx, iconSize.cy, 0, nullptr, DI_NORMAL);
+    if (icon) ::DrawIconEx(dc, place.icon.left, place.icon.top, icon, iconSize.cx, iconSize.cy, 0, nullptr, DI_NORMAL);
     if (!text.IsEmpty()) {
         dc.SetBkMode(TRANSPARENT);
         CRect shadow = place.shadow, front = place.text;
@@ -231,7 +231,10 @@ CaptionAction CCaptionSkin::ButtonUp(CPoint screen)
         m_wnd.SendMessage(WM_SYSCOMMAND, m_wnd.IsIconic() ? SC_RESTORE : SC_MINIMIZE);
     } else if (action == CaptionAction::Close) {
         // Last: the window, and this object with it, may be gone after it.
-        m_wnd.SendMessage(WM_CLOSE);
+        if (m_close)
+            m_close();
+        else
+            m_wnd.SendMessage(WM_CLOSE);
     }
     return action;
 }

@@ -1,31 +1,53 @@
 #include "ParentSnapshot.h"
 
-bool SnapshotParent(CWnd& control, CBitmap& snapshot)
+#include "framework/win/AfxWnd.h"
+
+bool SnapshotParent(CWnd& control, const RECT& rect, CBitmap& snapshot)
 {
     CWnd* parent = control.GetParent();
     if (!parent) return false;
-    CRect rect;
-    control.GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
+    CRect area = rect;
+    control.ClientToScreen(&area);
+    parent->ScreenToClient(&area);
     CClientDC parentDC(parent);
     CBitmap copy;
-    if (rect.IsRectEmpty() || !copy.CreateCompatibleBitmap(&parentDC, rect.Width(), rect.Height())) return false;
+    if (area.IsRectEmpty() || !copy.CreateCompatibleBitmap(&parentDC, area.Width(), area.Height())) return false;
     {
         CDC memory;
         memory.CreateCompatibleDC(&parentDC);
         CDCSelect keep(memory, copy);
-        memory.BitBlt(0, 0, rect.Width(), rect.Height(), &parentDC, rect.left, rect.top, SRCCOPY);
+        memory.BitBlt(0, 0, area.Width(), area.Height(), &parentDC, area.left, area.top, SRCCOPY);
     }
     snapshot.DeleteObject();
     snapshot.Attach(copy.Detach());
     return true;
 }
 
-void DrawSnapshot(CDC& dc, CBitmap& snapshot, int width, int height)
+bool SnapshotParent(CWnd& control, CBitmap& snapshot)
 {
-    if (!snapshot.m_hObject) return;
+    CRect client;
+    control.GetClientRect(&client);
+    return SnapshotParent(control, client, snapshot);
+}
+
+void DrawBitmapAt(CDC& dc, CBitmap& bitmap, int x, int y)
+{
+    if (!bitmap.m_hObject) return;
+    BITMAP info = {};
+    bitmap.GetObject(sizeof(info), &info);
     CDC source;
     source.CreateCompatibleDC(&dc);
-    CDCSelect keep(source, snapshot);
-    dc.BitBlt(0, 0, width, height, &source, 0, 0, SRCCOPY);
+    CDCSelect keep(source, bitmap);
+    dc.BitBlt(x, y, info.bmWidth, info.bmHeight, &source, 0, 0, SRCCOPY);
+}
+
+void RepaintParentUnder(CWnd& child)
+{
+    CWnd* parent = child.GetParent();
+    if (!parent) return;
+    CRect rect;
+    child.GetWindowRect(&rect);
+    parent->ScreenToClient(&rect);
+    parent->InvalidateRect(&rect, TRUE);
+    parent->UpdateWindow();
 }

@@ -1,14 +1,25 @@
-// The parent's pixels under a control, for controls that paint over the
-// picture they sit on: read from the parent's client area (not its whole
-// window, whose caption would shift the copy) into a bitmap of the
-// control's size, and copied back under the control's drawing.
+// Controls that sit on pictures paint over a copy of what their parent
+// drew under them. The copy is read from the parent's client area (a whole
+// window DC would be offset by the parent's caption and borders) and drawn
+// back into the control's off-screen context; a control that changes its
+// look has the parent repaint under it first.
 #pragma once
 
-#include "framework/win/AfxWnd.h"
+#include "framework/win/AfxGdi.h"
 
-// Replaces `snapshot` with the parent's pixels under `control`; false (and
-// the snapshot kept) when the control has no parent or no bitmap can be made.
+class CWnd;
+
+// Copies the parent's pixels under `rect` (in the control's client
+// coordinates) into `snapshot`, replacing what it held; false, leaving it
+// as it was, when there is no parent or no bitmap can be made.
+bool SnapshotParent(CWnd& control, const RECT& rect, CBitmap& snapshot);
+// The same under the control's whole client area.
 bool SnapshotParent(CWnd& control, CBitmap& snapshot);
 
-// Copies the snapshot to (0, 0) of `dc`; nothing without one.
-void DrawSnapshot(CDC& dc, CBitmap& snapshot, int width, int height);
+// Invalidates the parent's client area under a child window, erasing it,
+// and has the parent repaint it at once (before the child paints again).
+void RepaintParentUnder(CWnd& child);
+
+// Draws a bitmap (a snapshot) at (x, y) of a DC at its own size; nothing
+// for an empty bitmap.
+void DrawBitmapAt(CDC& dc, CBitmap& bitmap, int x, int y);

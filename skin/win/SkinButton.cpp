@@ -187,7 +187,7 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
     CSize captionSize = TextSize(m_memDC, caption);
     if (!m_layoutDone) LayOut(m_memDC, local, captionSize);
 
-    DrawSnapshot(m_memDC, m_snapshot, local.Width(), local.Height());
+    DrawBitmapAt(m_memDC, m_snapshot, 0, 0);
 
     SkinButtonFlags flags;
     flags.disabled = (dis->itemState & ODS_DISABLED) != 0;
@@ -218,7 +218,9 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
 
 BOOL CSkinButton::OnEraseBkgnd(CDC*)
 {
-    SnapshotParent(*this, m_snapshot);
+    CRect local;
+    GetClientRect(&local);
+    SnapshotParent(*this, local, m_snapshot);
     return TRUE;
 }
 

@@ -89,7 +89,7 @@ void CSkinSliderCtrl::OnPaint()
     GetClientRect(&client);
     CDC* dc = m_memory.Prepare(paint, client.Size());
     if (!dc) return;
-    DrawSnapshot(*dc, m_snapshot, client.Width(), client.Height());
+    DrawBitmapAt(*dc, m_snapshot, 0, 0);
     DrawTrack(*dc, client);
 
     const CSize thumb = ThumbSize();
