@@ -49,6 +49,19 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "dark.png", T::Png, 64, 64, 1, 0, R::Workspace, look::DarkTexture, {}},
         {F::Images, "OpenImg.png", T::Png, 256, 256, 1, 0, R::Brand, look::OpenLogo, {}},
         {F::Images, "OpenTip.png", T::Png, 180, 72, 1, 0, R::Brand, look::OpenHint, {}},
+        // Combo boxes and colour buttons: the arrow box strips (normal,
+        // pressed, focused, hover, disabled), and the state-image box's
+        // backgrounds (stretched) and arrows (natural size).
+        {F::Images, "ComboBoxArrorBGImg.png", T::Png, 90, 18, 5, 0, R::Button, look::ComboArrowBackground, {}},
+        {F::Images, "ComboBoxArrowImg.png", T::Png, 45, 7, 5, 0, R::Button, look::ComboArrow, {}},
+        {F::Images, "bgNormal.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxNormal, {}},
+        {F::Images, "bgDown.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxDown, {}},
+        {F::Images, "bgDisabled.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxDisabled, {}},
+        {F::Images, "bgOver.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxOver, {}},
+        {F::Images, "fgNormal.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowNormal, {}},
+        {F::Images, "fgDown.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowDown, {}},
+        {F::Images, "fgDisabled.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowDisabled, {}},
+        {F::Images, "fgOver.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowOver, {}},
         // Resources: icons 106 and 107, bitmaps 196 and 352, tracker cursors 159-163.
         {F::Res, "Tulvane.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::ProgramIcon, {}},
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},

@@ -1,0 +1,49 @@
+// The drop-arrow boxes of the combo-looking controls: the arrow background
+// and arrow strips (normal, pressed, focused, hover, disabled) and the
+// single-state pictures of the state-image box.
+#include "Looks.h"
+
+namespace look {
+
+namespace {
+
+using namespace shape;
+
+enum State { kNormal, kPressed, kFocused, kHover, kDisabled };
+
+// The highlight blue of the combo frames (0xFFBC28 as a colour reference).
+constexpr uint32_t kHighlight = 0x28BCFF;
+
+void Box(Canvas& c, const LookArgs& a, int state)
+{
+    const float w = float(a.width), h = float(a.height);
+    Rgba top = a.tone.light, bottom = a.tone.base;
+    if (state == kPressed) top = a.tone.dark, bottom = a.tone.base;
+    if (state == kHover || state == kFocused) bottom = Mix(a.tone.base, Hex(kHighlight), 0.45f);
+    if (state == kDisabled) top = bottom = Hex(0xEEEEEE);
+    c.Fill(Rect(0, 0, w, h), Paint::Vertical(top, bottom, 0, h));
+}
+
+void Arrow(Canvas& c, const LookArgs& a, int state)
+{
+    const float w = float(a.width), h = float(a.height);
+    const Rgba ink = state == kDisabled ? Hex(0xB0B0B0) : state == kNormal ? a.tone.ink : Hex(0x1060C0);
+    // A triangle pointing down, filling the frame's width.
+    c.Fill(Polygon({{0.5f, h * 0.2f}, {w - 0.5f, h * 0.2f}, {w / 2, h * 0.85f}}), Paint::Solid(ink));
+}
+
+}  // namespace
+
+void ComboArrowBackground(Canvas& c, const LookArgs& a) { Box(c, a, a.frame); }
+void ComboArrow(Canvas& c, const LookArgs& a) { Arrow(c, a, a.frame); }
+
+void StateBoxNormal(Canvas& c, const LookArgs& a) { Box(c, a, kNormal); }
+void StateBoxDown(Canvas& c, const LookArgs& a) { Box(c, a, kPressed); }
+void StateBoxDisabled(Canvas& c, const LookArgs& a) { Box(c, a, kDisabled); }
+void StateBoxOver(Canvas& c, const LookArgs& a) { Box(c, a, kHover); }
+void StateArrowNormal(Canvas& c, const LookArgs& a) { Arrow(c, a, kNormal); }
+void StateArrowDown(Canvas& c, const LookArgs& a) { Arrow(c, a, kPressed); }
+void StateArrowDisabled(Canvas& c, const LookArgs& a) { Arrow(c, a, kDisabled); }
+void StateArrowOver(Canvas& c, const LookArgs& a) { Arrow(c, a, kHover); }
+
+}  // namespace look
