@@ -60,3 +60,6 @@
 #define ID_FRAME_VERSION_CHECK 32915
 #define ID_FRAME_SUPPORT_PAGE 32919
 #define ID_FRAME_QUICK_GUIDE 32923
+
+// Combo boxes and colour controls: the font combo box's font-type cells.
+#define IDB_FONTTYPES 436

@@ -36,6 +36,7 @@ void StateArrowNormal(Canvas& c, const LookArgs& a);
 void StateArrowDown(Canvas& c, const LookArgs& a);
 void StateArrowDisabled(Canvas& c, const LookArgs& a);
 void StateArrowOver(Canvas& c, const LookArgs& a);
+void FontTypeIcons(Canvas& c, const LookArgs& a);
 
 // The view and the empty desk
 void DarkTexture(Canvas& c, const LookArgs& a);

@@ -46,4 +46,17 @@ void StateArrowDown(Canvas& c, const LookArgs& a) { Arrow(c, a, kPressed); }
 void StateArrowDisabled(Canvas& c, const LookArgs& a) { Arrow(c, a, kDisabled); }
 void StateArrowOver(Canvas& c, const LookArgs& a) { Arrow(c, a, kHover); }
 
+void FontTypeIcons(Canvas& c, const LookArgs& a)
+{
+    const float w = float(a.width), h = float(a.height);
+    c.Fill(Rect(0, 0, w, h), Paint::Solid(Hex(0xFFFFFF)));
+    // Two overlapping "T"s: the TrueType mark; the second cell has one.
+    const Rgba ink = Hex(a.frame == 0 ? 0x1060C0 : 0x606060);
+    auto tee = [&](float x, float y) {
+        return Union({Rect(x, y, x + 8, y + 2), Rect(x + 3, y, x + 5, y + 9)});
+    };
+    c.Fill(tee(1, 1), Paint::Solid(ink));
+    if (a.frame == 0) c.Fill(tee(6, 3), Paint::Solid(Hex(0x808080)));
+}
+
 }  // namespace look

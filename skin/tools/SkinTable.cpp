@@ -62,6 +62,8 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "fgDown.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowDown, {}},
         {F::Images, "fgDisabled.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowDisabled, {}},
         {F::Images, "fgOver.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowOver, {}},
+        // Bitmap 436: the font combo box's font-type cells (TrueType first), white behind.
+        {F::Res, "FontTypes.bmp", T::Bmp, 30, 12, 2, 0, R::Button, look::FontTypeIcons, {}},
         // Resources: icons 106 and 107, bitmaps 196 and 352, tracker cursors 159-163.
         {F::Res, "Tulvane.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::ProgramIcon, {}},
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},

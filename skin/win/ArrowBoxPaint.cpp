@@ -12,6 +12,7 @@ const wchar_t kArrowStrip[] = L"\\data\\images\\ComboBoxArrowImg.png";
 namespace {
 
 constexpr COLORREF kHighlight = 0xFFBC28;
+constexpr COLORREF kBorderDisabled = 0xC8C8C8, kBorderLit = kHighlight, kBorder = 0x7C7C7C;
 constexpr COLORREF kLineNormal = 0x8F8F8F;
 
 void DrawCell(CDC& dc, CDibImage* strip, const CRect& source, const CRect& dest)
@@ -104,4 +105,34 @@ bool PollComboHover(CWnd& wnd, CComboHover& hover)
     if (!::GetCursorPos(&cursor)) return false;
     wnd.GetWindowRect(&window);
     return hover.Update(window.PtInRect(cursor) != FALSE);
+}
+
+void DrawStripComboFrame(CWnd& wnd, int state)
+{
+    CClientDC dc(&wnd);
+    if (!dc.m_hDC) return;
+    CRect client;
+    wnd.GetClientRect(&client);
+    const bool disabled = !wnd.IsWindowEnabled();
+    const bool lit = ::GetFocus() == wnd.m_hWnd || state == kComboHover || state == kComboDropped;
+    const COLORREF border = disabled ? kBorderDisabled : lit ? kBorderLit : kBorder;
+    dc.Draw3dRect(&client, border, border);
+    CRect inner = client;
+    inner.DeflateRect(1, 1);
+    dc.Draw3dRect(&inner, 0xFFFFFF, 0xFFFFFF);
+
+    const int thumb = ::GetSystemMetrics(SM_CXHTHUMB);
+    CRect outline(client.right - thumb - 2, client.top, client.right, client.bottom);
+    dc.Draw3dRect(&outline, border, border);
+
+    CRect box = inner;
+    box.left = box.right - thumb;
+    ArrowLook look = ArrowLook::Normal;
+    if (disabled)
+        look = ArrowLook::Disabled;
+    else if (state == kComboHover)
+        look = ArrowLook::Hover;
+    else if (state == kComboDropped)
+        look = ArrowLook::Pressed;
+    DrawArrowStrips(dc, box, look);
 }

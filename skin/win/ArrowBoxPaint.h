@@ -24,6 +24,11 @@ extern const wchar_t kArrowStrip[];
 // False (nothing drawn) when either strip is missing.
 bool DrawArrowStrips(CDC& dc, const CRect& box, ArrowLook look);
 
+// The whole frame of a strip-skinned combo box on the window's client area:
+// border (grey, blue with the focus, hover or an open list, light grey when
+// disabled), white inner border, the arrow box's outline and its strips.
+void DrawStripComboFrame(CWnd& wnd, int state);
+
 // The eight pictures of the state-image box, loaded once from
 // "\data\images\" (bg and fg, each Normal, Down, Disabled, Over).
 class CStateArrowImages {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr UINT_PTR kHoverTimer = 2;
 constexpr UINT kHoverPeriod = 10;
-constexpr COLORREF kBorderDisabled = 0xC8C8C8, kBorderLit = 0xFFBC28, kBorder = 0x7C7C7C;
 
 }  // namespace
 
@@ -55,32 +54,4 @@ void CSkinComboBox::PaintSequence()
     DrawFrame(m_hover.State(GetDroppedState() != FALSE));
 }
 
-void CSkinComboBox::DrawFrame(int state)
-{
-    CClientDC dc(this);
-    if (!dc.m_hDC) return;
-    CRect client;
-    GetClientRect(&client);
-    const bool disabled = !IsWindowEnabled();
-    const bool lit = ::GetFocus() == m_hWnd || state == kComboHover || state == kComboDropped;
-    const COLORREF border = disabled ? kBorderDisabled : lit ? kBorderLit : kBorder;
-    dc.Draw3dRect(&client, border, border);
-    CRect inner = client;
-    inner.DeflateRect(1, 1);
-    dc.Draw3dRect(&inner, 0xFFFFFF, 0xFFFFFF);
-
-    const int thumb = ::GetSystemMetrics(SM_CXHTHUMB);
-    CRect outline(client.right - thumb - 2, client.top, client.right, client.bottom);
-    dc.Draw3dRect(&outline, border, border);
-
-    CRect box = inner;
-    box.left = box.right - thumb;
-    ArrowLook look = ArrowLook::Normal;
-    if (disabled)
-        look = ArrowLook::Disabled;
-    else if (state == kComboHover)
-        look = ArrowLook::Hover;
-    else if (state == kComboDropped)
-        look = ArrowLook::Pressed;
-    DrawArrowStrips(dc, box, look);
-}
+void CSkinComboBox::DrawFrame(int state) { DrawStripComboFrame(*this, state); }
