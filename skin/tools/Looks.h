@@ -37,6 +37,15 @@ void StateArrowDown(Canvas& c, const LookArgs& a);
 void StateArrowDisabled(Canvas& c, const LookArgs& a);
 void StateArrowOver(Canvas& c, const LookArgs& a);
 void FontTypeIcons(Canvas& c, const LookArgs& a);
+// The star shapes: white stars of 4 .. 11 points on transparency.
+void StarShape1(Canvas& c, const LookArgs& a);
+void StarShape2(Canvas& c, const LookArgs& a);
+void StarShape3(Canvas& c, const LookArgs& a);
+void StarShape4(Canvas& c, const LookArgs& a);
+void StarShape5(Canvas& c, const LookArgs& a);
+void StarShape6(Canvas& c, const LookArgs& a);
+void StarShape7(Canvas& c, const LookArgs& a);
+void StarShape8(Canvas& c, const LookArgs& a);
 
 // The view and the empty desk
 void DarkTexture(Canvas& c, const LookArgs& a);

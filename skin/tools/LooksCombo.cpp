@@ -3,6 +3,8 @@
 // single-state pictures of the state-image box.
 #include "Looks.h"
 
+#include <cmath>
+
 namespace look {
 
 namespace {
@@ -58,5 +60,31 @@ void FontTypeIcons(Canvas& c, const LookArgs& a)
     c.Fill(tee(1, 1), Paint::Solid(ink));
     if (a.frame == 0) c.Fill(tee(6, 3), Paint::Solid(Hex(0x808080)));
 }
+
+namespace {
+
+// A star of n points, its inner radius a share of the outer one, centred.
+void Star(Canvas& c, const LookArgs& a, int points, float inner)
+{
+    const float cx = a.width / 2.0f, cy = a.height / 2.0f, r = a.width * 0.46f;
+    std::vector<Point> corners;
+    for (int i = 0; i < 2 * points; ++i) {
+        const float angle = float(i) * 3.14159265f / float(points) - 3.14159265f / 2;
+        const float radius = i % 2 ? r * inner : r;
+        corners.push_back({cx + radius * std::cos(angle), cy + radius * std::sin(angle)});
+    }
+    c.Fill(Polygon(corners), Paint::Solid(Hex(0xFFFFFF)));
+}
+
+}  // namespace
+
+void StarShape1(Canvas& c, const LookArgs& a) { Star(c, a, 4, 0.30f); }
+void StarShape2(Canvas& c, const LookArgs& a) { Star(c, a, 5, 0.40f); }
+void StarShape3(Canvas& c, const LookArgs& a) { Star(c, a, 6, 0.45f); }
+void StarShape4(Canvas& c, const LookArgs& a) { Star(c, a, 7, 0.35f); }
+void StarShape5(Canvas& c, const LookArgs& a) { Star(c, a, 8, 0.20f); }
+void StarShape6(Canvas& c, const LookArgs& a) { Star(c, a, 9, 0.50f); }
+void StarShape7(Canvas& c, const LookArgs& a) { Star(c, a, 10, 0.25f); }
+void StarShape8(Canvas& c, const LookArgs& a) { Star(c, a, 11, 0.55f); }
 
 }  // namespace look

@@ -37,7 +37,7 @@ void CFontPreviewWnd::ShowFont(int x, int y, const CString& face)
         CDCSelect keep(dc, m_font);
         ::GetTextExtentPoint32W(dc.m_hDC, text, text.GetLength(), &size);
     }
-    ShowAt(x, y, size.cx + kMargin, size.cy + kMargin);
+    PlaceAndShow(x, y, size.cx + kMargin, size.cy + kMargin);
 }
 
 BOOL CFontPreviewWnd::OnEraseBkgnd(CDC* pDC)

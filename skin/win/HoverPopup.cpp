@@ -7,7 +7,7 @@ BOOL CHoverPopup::CreateHidden(CWnd* owner, DWORD style)
                     nullptr);
 }
 
-void CHoverPopup::ShowAt(int x, int y, int width, int height)
+void CHoverPopup::PlaceAndShow(int x, int y, int width, int height)
 {
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

@@ -17,7 +17,7 @@ protected:
     BOOL CreateHidden(CWnd* owner, DWORD style);
     // Moves the window to (x, y) at the size, shows it without activating
     // it and repaints it now.
-    void ShowAt(int x, int y, int width, int height);
+    void PlaceAndShow(int x, int y, int width, int height);
     // Called by Hide, before the window is hidden.
     virtual void OnHide() {}
 };

@@ -70,18 +70,20 @@ void CSkinStateCombo::PaintSequence()
 
 void CSkinStateCombo::DrawFrame(int state) { DrawStateArrowBox(*this, m_images, state, kColors); }
 
-void CSkinStateCombo::DrawItem(LPDRAWITEMSTRUCT dis)
+void CSkinStateCombo::DrawItem(LPDRAWITEMSTRUCT dis) { DrawComboTextItem(*this, dis, !IsWindowEnabled(), m_bLeftAlign); }
+
+void DrawComboTextItem(CComboBox& combo, LPDRAWITEMSTRUCT dis, bool dimmed, bool leftAlign)
 {
     CDC* dc = CDC::FromHandle(dis->hDC);
     CString text;
-    if (int(dis->itemID) >= 0) GetLBText(int(dis->itemID), text);
+    if (int(dis->itemID) >= 0) combo.GetLBText(int(dis->itemID), text);
     CRect r = dis->rcItem;
     COLORREF textColor;
     if (dis->itemState & ODS_SELECTED) {
         dc->FillSolidRect(&r, kSelectedFill);
         dc->DrawFocusRect(&r);
         textColor = 0xFFFFFF;
-    } else if (IsWindowEnabled()) {
+    } else if (!dimmed) {
         dc->FillSolidRect(&r, 0xFFFFFF);
         textColor = 0;
     } else {
@@ -89,11 +91,11 @@ void CSkinStateCombo::DrawItem(LPDRAWITEMSTRUCT dis)
         textColor = kDisabledText;
     }
     const int saved = dc->SaveDC();
-    if (CFont* font = GetFont()) ::SelectObject(dis->hDC, font->m_hObject);
+    if (CFont* font = combo.GetFont()) ::SelectObject(dis->hDC, font->m_hObject);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(textColor);
     UINT format = DT_VCENTER | DT_SINGLELINE;
-    if (m_bLeftAlign)
+    if (leftAlign)
         r.left += 3;
     else
         format |= DT_CENTER;

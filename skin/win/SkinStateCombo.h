@@ -36,5 +36,10 @@ private:
     BOOL m_bLeftAlign = FALSE;
 };
 
+// A text item of the state-image combo boxes: white on blue when selected,
+// black on white, or grey on light grey when dimmed; centred or 3 pixels
+// from the left edge.
+void DrawComboTextItem(CComboBox& combo, LPDRAWITEMSTRUCT dis, bool dimmed, bool leftAlign);
+
 // The state-image combo boxes' item heights: selection field 14, items 16.
 void SetStateComboItemHeights(CComboBox& combo);
