@@ -19,7 +19,7 @@ public:
     BOOL OpenPalette();
     void ClosePalette();
     bool IsPaletteOpen() const { return m_popup.IsOpen(); }
-    const CColorPalettePopup& GetPalette() const { return m_popup; }
+    CColorPalettePopup& GetPalette() { return m_popup; }
     HCURSOR GetEyedropper() const { return m_eyedropper; }
 
 protected:

@@ -55,7 +55,7 @@ protected:
     // Moves over the pop-up to a client point, or to a screen point outside it.
     void MoveTo(CColorButtonBase& button, CPoint client)
     {
-        const_cast<CColorPalettePopup&>(button.GetPalette()).SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+        button.GetPalette().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
     }
     void MoveToScreen(CColorButtonBase& button, CPoint screen)
     {
@@ -65,7 +65,7 @@ protected:
     }
     void Release(CColorButtonBase& button, CPoint client)
     {
-        const_cast<CColorPalettePopup&>(button.GetPalette()).SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+        button.GetPalette().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
         testsupport::PumpPending();
     }
     static CPoint CellCentre(int index) { return palette::CellRect(index).CenterPoint(); }
@@ -120,7 +120,7 @@ TEST_F(ColorButtonsTest, AReleaseWithoutMovingLeavesThePopupOpenForAClick)
     Release(m_picker, CPoint(-100, -100));  // not where it was pressed, and no movement
     ASSERT_TRUE(m_picker.IsPaletteOpen());
     const CPoint cell = CellCentre(Cell(2, 3));
-    const_cast<CColorPalettePopup&>(m_picker.GetPalette()).SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
+    m_picker.GetPalette().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
     MoveTo(m_picker, cell);
     Release(m_picker, cell);
     EXPECT_EQ(palette::CellColor(Cell(2, 3)), m_picker.GetColor());
