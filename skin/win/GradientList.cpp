@@ -20,7 +20,18 @@ constexpr int kDefaultSelection = 11;
 
 }  // namespace
 
-CGradientList::CGradientList() : m_presets(ReadGradientPresets(CPrivateProfileFile(UserGradientPresetsPath()))) {}
+namespace {
+
+// No path (the per-user folder unknown) reads as no presets, not as the
+// system's own profile file.
+std::vector<GradientPreset> ReadPresetsFile(const CString& path)
+{
+    return path.IsEmpty() ? std::vector<GradientPreset>{} : ReadGradientPresets(CPrivateProfileFile(path));
+}
+
+}  // namespace
+
+CGradientList::CGradientList() : m_presets(ReadPresetsFile(UserGradientPresetsPath())) {}
 
 CGradientList::~CGradientList() = default;
 
@@ -73,7 +84,7 @@ void CGradientList::DeletePreset(int index)
 
 void CGradientList::RestoreDefaults()
 {
-    m_presets = ReadGradientPresets(CPrivateProfileFile(DefaultGradientPresetsPath()));
+    m_presets = ReadPresetsFile(DefaultGradientPresetsPath());
     Select(GetCount() >= kDefaultSelection ? kDefaultSelection : 0);
     ScrollTo(0);
     if (m_selected) Report();
