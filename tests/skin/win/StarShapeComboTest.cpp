@@ -7,10 +7,12 @@
 #include "skin/win/StarShapeCombo.h"
 
 #include "app/AppFolder.h"
+#include "document/ImageCache.h"
 #include "imagelib/DibImage.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -82,6 +84,33 @@ TEST_F(StarShapeComboTest, DisabledItemsStayBlackOnWhite)
     for (int x = 0; x < 100 && !black; ++x)
         for (int y = 0; y < 16 && !black; ++y) black = canvas.At(x, y) == 0;
     EXPECT_TRUE(black);
+}
+
+TEST(PreviewPopup, ShowsTheProgramsStarShapes)
+{
+    const char* installed = std::getenv("TULVANE_PROGRAM_FOLDER");
+    ASSERT_TRUE(installed) << "the program folder with the generated star shapes";
+    const CString saved = g_strAppFolder;
+    // With its drive, as the program's own folder always is: the shape paths are full paths.
+    wchar_t full[MAX_PATH] = {};
+    ::GetFullPathNameW(CString::FromUtf8(installed), MAX_PATH, full, nullptr);
+    g_strAppFolder = full;
+    CRecordingParent owner;
+    ASSERT_TRUE(owner.CreateTopLevel(200, 200));
+    CPreviewPopup popup;
+    ASSERT_TRUE(popup.CreatePopup(&owner));
+    popup.SetSize(100, 100);
+    for (int item = 0; item < 8; ++item) {
+        popup.ShowAt(300, 200, StarShapePath(item));
+        testsupport::PumpPending();
+        const testsupport::Capture shot = testsupport::CaptureClient(popup.m_hWnd);
+        EXPECT_EQ(Rgb(255, 255, 255), shot.At(50, 50)) << item;  // the white star's middle
+        EXPECT_EQ(Rgb(0xBA, 0xBA, 0xBA), shot.At(3, 3)) << item;  // grey through its transparent corner
+    }
+    popup.DestroyWindow();
+    owner.DestroyWindow();
+    g_imageCache.Trim();
+    g_strAppFolder = saved;
 }
 
 TEST(PreviewPopup, PaintsThePictureFittedOnGreyInItsFrame)
