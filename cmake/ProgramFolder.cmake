@@ -1,6 +1,7 @@
 # The program folder (windows build): Tulvane.exe beside data\, FRAME.ini,
 # LANG.ini and the other files it reads from its own folder, all written by
-# the build: the skin pictures drawn by the generator, the text tables turned
+# the build: the skin pictures (and the star shapes' containers) drawn by the
+# generator, the text tables turned
 # into UTF-16LE, and everything else under data/ copied as it is: its files
 # to the program folder itself, its folders (Effect, ...) under data\. The
 # generator also writes the resource script's icons, bitmaps and cursors
@@ -15,19 +16,22 @@ if(TULVANE_WINDOWS)
     # of its table (one row a line).
     set(table ${CMAKE_SOURCE_DIR}/skin/tools/SkinTable.cpp)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-    file(STRINGS ${table} rows REGEX "^ *{F::(Images|Res), \"[^\"]+\"")
+    file(STRINGS ${table} rows REGEX "^ *{F::(Images|Res|Effect), \"[^\"]+\"")
     set(pictures)
     set(TULVANE_RESOURCE_INPUTS)
     foreach(row IN LISTS rows)
-        string(REGEX MATCH "F::(Images|Res), \"([^\"]+)\"" unused "${row}")
+        string(REGEX MATCH "F::(Images|Res|Effect), \"([^\"]+)\"" unused "${row}")
         if(CMAKE_MATCH_1 STREQUAL "Images")
             list(APPEND pictures ${TULVANE_PROGRAM_DIR}/data/images/${CMAKE_MATCH_2})
+        elseif(CMAKE_MATCH_1 STREQUAL "Effect")
+            list(APPEND pictures ${TULVANE_PROGRAM_DIR}/data/Effect/${CMAKE_MATCH_2})
         else()
             list(APPEND TULVANE_RESOURCE_INPUTS ${TULVANE_GENERATED_RES}/${CMAKE_MATCH_2})
         endif()
     endforeach()
     add_custom_command(OUTPUT ${pictures} ${TULVANE_RESOURCE_INPUTS}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${TULVANE_PROGRAM_DIR}/data/images ${TULVANE_GENERATED_RES}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${TULVANE_PROGRAM_DIR}/data/images ${TULVANE_PROGRAM_DIR}/data/Effect
+                ${TULVANE_GENERATED_RES}
         COMMAND ${TULVANE_SKINGEN} ${TULVANE_PROGRAM_DIR}/data/images ${TULVANE_GENERATED_RES}
         DEPENDS ${TULVANE_SKINGEN}
         COMMENT "Drawing the skin pictures, icons and cursors")

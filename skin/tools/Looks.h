@@ -29,6 +29,29 @@ void MenuAccent(Canvas& c, const LookArgs& a);
 void MenuBarHover(Canvas& c, const LookArgs& a);
 void MenuBarHit(Canvas& c, const LookArgs& a);
 
+// Combo boxes and colour buttons: the arrow box strips (normal, pressed,
+// focused, hover, disabled) and the state-image box's pictures
+void ComboArrowBackground(Canvas& c, const LookArgs& a);
+void ComboArrow(Canvas& c, const LookArgs& a);
+void StateBoxNormal(Canvas& c, const LookArgs& a);
+void StateBoxDown(Canvas& c, const LookArgs& a);
+void StateBoxDisabled(Canvas& c, const LookArgs& a);
+void StateBoxOver(Canvas& c, const LookArgs& a);
+void StateArrowNormal(Canvas& c, const LookArgs& a);
+void StateArrowDown(Canvas& c, const LookArgs& a);
+void StateArrowDisabled(Canvas& c, const LookArgs& a);
+void StateArrowOver(Canvas& c, const LookArgs& a);
+void FontTypeIcons(Canvas& c, const LookArgs& a);
+// The star shapes: white stars of 4 .. 11 points on transparency.
+void StarShape1(Canvas& c, const LookArgs& a);
+void StarShape2(Canvas& c, const LookArgs& a);
+void StarShape3(Canvas& c, const LookArgs& a);
+void StarShape4(Canvas& c, const LookArgs& a);
+void StarShape5(Canvas& c, const LookArgs& a);
+void StarShape6(Canvas& c, const LookArgs& a);
+void StarShape7(Canvas& c, const LookArgs& a);
+void StarShape8(Canvas& c, const LookArgs& a);
+
 // The view and the empty desk
 void DarkTexture(Canvas& c, const LookArgs& a);
 void Checkerboard(Canvas& c, const LookArgs& a);

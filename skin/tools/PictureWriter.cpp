@@ -2,9 +2,11 @@
 
 #include "IconFile.h"
 
+#include "document/MaterialContainerWriter.h"
 #include "imagelib/DibImage.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -74,11 +76,29 @@ void WriteIcon(const PictureRow& row, const std::string& path)
     WriteBytes(path, file);
 }
 
+// The picture as PNG packed into a material container of kind 2.
+void WriteMaterial(const PictureRow& row, const std::string& path)
+{
+    std::unique_ptr<CDibImage> image = Draw(row, row.width, row.height);
+    BYTE* png = nullptr;
+    LONG size = 0;
+    if (!image->Encode(png, size, kPngFormat)) throw Failure{std::string("cannot encode: ") + image->GetLastError()};
+    const std::vector<BYTE> bytes(png, png + size);
+    std::free(png);
+    const std::vector<BYTE> container = PackMaterial(bytes, 2);
+    if (container.empty()) throw Failure{"cannot pack the picture"};
+    WriteBytes(path, container);
+}
+
 void WritePicture(const PictureRow& row, const std::string& path)
 {
     CheckRow(row);
     if (row.format == Format::Ico || row.format == Format::Cur) {
         WriteIcon(row, path);
+        return;
+    }
+    if (row.format == Format::Dct) {
+        WriteMaterial(row, path);
         return;
     }
     std::unique_ptr<CDibImage> image = Draw(row, row.width, row.height);
@@ -102,7 +122,10 @@ std::unique_ptr<CDibImage> DrawPicture(const PictureRow& row, int width, int hei
 bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, std::vector<std::string>& errors)
 {
     for (const PictureRow& row : PictureTable()) {
-        const std::string path = (row.folder == Folder::Images ? imagesFolder : resFolder) + "/" + row.name;
+        const std::string folder = row.folder == Folder::Images ? imagesFolder
+                                   : row.folder == Folder::Effect ? imagesFolder + "/../Effect"
+                                                                  : resFolder;
+        const std::string path = folder + "/" + row.name;
         try {
             WritePicture(row, path);
         } catch (const Failure& f) {

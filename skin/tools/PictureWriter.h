@@ -13,6 +13,7 @@ class CDibImage;
 // malformed (the reason in `error`).
 std::unique_ptr<CDibImage> DrawPicture(const PictureRow& row, int width, int height, std::string& error);
 
-// Writes every row of the table; one line per picture that failed, naming
+// Writes every row of the table (Effect rows into the images folder's
+// sibling "Effect"); one line per picture that failed, naming
 // its path, goes into `errors`. True when all were written.
 bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, std::vector<std::string>& errors);

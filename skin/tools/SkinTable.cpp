@@ -55,6 +55,30 @@ const std::vector<PictureRow>& PictureTable()
         // Check box and radio button: unchecked, checked, and both disabled.
         {F::Images, "checkbox.png", T::Png, 52, 13, 4, 0, R::Control, look::CheckBox, {}},
         {F::Images, "RadioButton.png", T::Png, 52, 13, 4, 0, R::Control, look::RadioButton, {}},
+        // Combo boxes and colour buttons: the arrow box strips (normal,
+        // pressed, focused, hover, disabled), and the state-image box's
+        // backgrounds (stretched) and arrows (natural size).
+        {F::Images, "ComboBoxArrorBGImg.png", T::Png, 90, 18, 5, 0, R::Button, look::ComboArrowBackground, {}},
+        {F::Images, "ComboBoxArrowImg.png", T::Png, 45, 7, 5, 0, R::Button, look::ComboArrow, {}},
+        {F::Images, "bgNormal.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxNormal, {}},
+        {F::Images, "bgDown.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxDown, {}},
+        {F::Images, "bgDisabled.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxDisabled, {}},
+        {F::Images, "bgOver.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxOver, {}},
+        {F::Images, "fgNormal.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowNormal, {}},
+        {F::Images, "fgDown.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowDown, {}},
+        {F::Images, "fgDisabled.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowDisabled, {}},
+        {F::Images, "fgOver.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowOver, {}},
+        // Bitmap 436: the font combo box's font-type cells (TrueType first), white behind.
+        {F::Res, "FontTypes.bmp", T::Bmp, 30, 12, 2, 0, R::Button, look::FontTypeIcons, {}},
+        // The star-filter stamp's shapes, star1.dct .. star8.dct: stars of 4 to 11 points.
+        {F::Effect, "star1.dct", T::Dct, 96, 96, 1, 0, R::Brand, look::StarShape1, {}},
+        {F::Effect, "star2.dct", T::Dct, 96, 96, 1, 0, R::Brand, look::StarShape2, {}},
+        {F::Effect, "star3.dct", T::Dct, 96, 96, 1, 0, R::Brand, look::StarShape3, {}},
+        {F::Effect, "star4.dct", T::Dct, 96, 96, 1, 0, R::Brand, look::StarShape4, {}},
+        {F::Effect, "star5.dct", T::Dct, 96, 96, 1, 0, R::Brand, look::StarShape5, {}},
+        {F::Effect, "star6.dct", T::Dct, 96, 96, 1, 0, R::Brand, look::StarShape6, {}},
+        {F::Effect, "star7.dct", T::Dct, 96, 96, 1, 0, R::Brand, look::StarShape7, {}},
+        {F::Effect, "star8.dct", T::Dct, 96, 96, 1, 0, R::Brand, look::StarShape8, {}},
         // Resources: icons 106 and 107, bitmaps 196 and 352, tracker cursors 159-163.
         {F::Res, "Tulvane.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::ProgramIcon, {}},
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},

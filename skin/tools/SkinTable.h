@@ -13,6 +13,7 @@
 enum class Folder {
     Images,  // the program folder's data\images
     Res,     // inputs of the resource script
+    Effect,  // the program folder's data\Effect, beside data\images
 };
 
 enum class Format {
@@ -21,6 +22,7 @@ enum class Format {
     Jpg,  // 24-bit, no alpha, lossy
     Ico,  // icon with the sizes kIconSizes
     Cur,  // 32 x 32 cursor with a hotspot
+    Dct,  // material container holding the picture as PNG with alpha
 };
 
 constexpr int kIconSizes[] = {16, 32, 48};

@@ -3,11 +3,13 @@
 #include "PictureWriter.h"
 
 #include "TestFiles.h"
+#include "document/MaterialContainer.h"
 #include "imagelib/DibImage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -198,12 +200,24 @@ TEST(PictureTable, ListHeaderCells)
 
 TEST(PictureTable, WritesEveryFileIntoItsFolder)
 {
-    testsupport::TempDir images, res;
+    testsupport::TempDir root;
+    const std::string images = root.File("images"), effect = root.File("Effect"), res = root.File("res");
+    for (const std::string& folder : {images, effect, res}) std::filesystem::create_directories(folder);
     std::vector<std::string> errors;
-    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), errors)) << (errors.empty() ? "" : errors[0]);
+    ASSERT_TRUE(WritePictures(images, res, errors)) << (errors.empty() ? "" : errors[0]);
     for (const PictureRow& row : PictureTable()) {
-        const std::string path = (row.folder == Folder::Images ? images : res).File(row.name);
+        const std::string folder = row.folder == Folder::Images ? images : row.folder == Folder::Effect ? effect : res;
+        const std::string path = folder + "/" + row.name;
         CDibImage back;
+        if (row.format == Format::Dct) {
+            // A material container of kind 2 around a PNG of the row's size.
+            std::vector<BYTE> bytes = testsupport::ReadFileBytes(path);
+            ASSERT_EQ(2, UnscrambleMaterial(bytes.data(), bytes.size())) << row.name;
+            ASSERT_TRUE(back.Decode(bytes.data() + 8, DWORD(bytes.size() - 8), 4)) << row.name;
+            EXPECT_EQ(DWORD(row.width), back.GetWidth()) << row.name;
+            EXPECT_TRUE(back.AlphaIsValid()) << row.name;
+            continue;
+        }
         const DWORD type = row.format == Format::Png   ? 4
                            : row.format == Format::Bmp ? 1
                            : row.format == Format::Jpg ? 3
