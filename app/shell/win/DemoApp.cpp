@@ -4,6 +4,7 @@
 #include "ChildFrame.h"
 #include "DemoView.h"
 #include "MainFrame.h"
+#include "WebFile.h"
 #include "app/AppFolder.h"
 #include "app/DocTypeTable.h"
 #include "app/shell/FilePromptRules.h"
@@ -20,6 +21,7 @@
 namespace {
 
 const wchar_t kMutexName[] = L"Tulvane";
+const wchar_t kSupportPage[] = L"http://www.tulvane.com/support.htm";
 
 // The common dialog's NUL-separated filter as the framework's "|" pairs.
 CString PipeSeparated(const CString& filter)
@@ -237,6 +239,15 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
         SplitProposedPath(chosen, run.initialFolder, run.name);
     }
 }
+
+int CDemoApp::GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath)
+{
+    return FetchWebFile(agentName, server, port, remotePath, g_strAppFolder, m_webLimits);
+}
+
+void CDemoApp::OpenSupportPage() { OpenWebPage(kSupportPage); }
+
+void CDemoApp::OpenQuickGuide() { OpenWebPage(g_strAppFolder + L"\\quickhelp\\quickhelp.htm"); }
 
 void CDemoApp::OnAppAbout()
 {

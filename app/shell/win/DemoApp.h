@@ -8,6 +8,7 @@
 
 #include "app/shell/AppSettings.h"
 #include "app/shell/win/AppStartup.h"
+#include "app/shell/win/WebRequest.h"
 #include "document/win/DemoDocShell.h"
 #include "framework/win/AfxWin.h"
 
@@ -40,6 +41,11 @@ public:
 
     // CAppShell
     BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type) override;
+    // Saves the file in the program folder (see FetchWebFile).
+    int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
+    void OpenSupportPage() override;
+    // The program folder's "quickhelp\quickhelp.htm".
+    void OpenQuickGuide() override;
 
     const CAppSettings& Settings() const { return m_settings; }
     CAppSettings& Settings() { return m_settings; }
@@ -72,6 +78,8 @@ protected:
     // blocks back, and the thread timer that waits for it.
     UINT m_nIdleReleaseDelay = 30000;
     UINT_PTR m_nIdleTimer = 0;
+    // How long a web fetch may wait and how much it may take.
+    WebLimits m_webLimits;
 
 private:
     static void CALLBACK OnIdleTimer(HWND, UINT, UINT_PTR, DWORD);

@@ -48,8 +48,15 @@ BOOL CShellTestApp::RunFilePrompt(FilePromptRun& run)
     return TRUE;
 }
 
+int CShellTestApp::GetWebFile(LPCTSTR agentName, LPCTSTR, int, LPCTSTR remotePath)
+{
+    return m_webPort ? CDemoApp::GetWebFile(agentName, L"127.0.0.1", m_webPort, remotePath) : 0;
+}
+
 void CShellTestApp::Clear()
 {
+    m_pages.clear();
+    m_webPort = 0;
     m_messages.clear();
     m_messageAnswers.clear();
     m_promptAnswers.clear();

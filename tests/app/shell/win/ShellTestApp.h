@@ -36,11 +36,17 @@ public:
     std::deque<int> m_messageAnswers;  // IDOK when none is left
     std::deque<PromptAnswer> m_promptAnswers;
     std::vector<FilePromptRun> m_promptRuns;  // as each prompt started
+    std::vector<CString> m_pages;             // web pages asked for
+    // The web server every fetch goes to instead of the named one (its
+    // port on 127.0.0.1); 0 lets nothing through.
+    int m_webPort = 0;
 
     int MessageBox(LPCTSTR text, UINT type, LPCTSTR title) override;
     int DoMessageBox(LPCTSTR text, UINT type, UINT) override;
     BOOL RunFilePrompt(FilePromptRun& run) override;
     BOOL ShowsSplash() const override { return FALSE; }
+    int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
+    void OpenWebPage(LPCTSTR url) override { m_pages.push_back(url); }
 
     // As after start-up: no prompt confirmed yet.
     void ForgetPromptChoice() { m_bPromptConfirmed = FALSE; }
