@@ -15,6 +15,11 @@ void RestoreButton(Canvas& c, const LookArgs& a);
 void DialogBackground(Canvas& c, const LookArgs& a);
 void PushButton(Canvas& c, const LookArgs& a);
 
+// Dialog captions and the small controls
+void DialogCaption(Canvas& c, const LookArgs& a);
+void CheckBox(Canvas& c, const LookArgs& a);
+void RadioButton(Canvas& c, const LookArgs& a);
+
 // Panel buttons, menus and the menu bar
 void FlatButton(Canvas& c, const LookArgs& a);
 void ReturnButton(Canvas& c, const LookArgs& a);

@@ -21,6 +21,10 @@ const RoleTone kTones[] = {
     {Role::Menu, {Hex(0xF7F4FC), Hex(0xFFFFFF), Hex(0xDDD3EE), Hex(0x2C2640)}},
     {Role::Brand, {Hex(palette::kAccent), Hex(0xB474F4), Hex(0x5E22B0), Hex(0xFFFFFF)}},
     {Role::Cursor, {Hex(0x000000), Hex(0xFFFFFF), Hex(0x000000), Hex(0x000000)}},
+    // The dialogs' border bands are 0x8F3AF4 active and 0xA560E6 inactive.
+    {Role::DialogCaption, {Hex(0x8F3AF4), Hex(0xA86CF6), Hex(0x6A22C8), Hex(0xFFFFFF)}},
+    {Role::DialogCaptionInactive, {Hex(0xA560E6), Hex(0xC096F0), Hex(0x8A48CC), Hex(0xFFFFFF)}},
+    {Role::Control, {Hex(0xEEE8F7), Hex(0xFFFFFF), Hex(0x8C74B8), Hex(palette::kAccent)}},
 };
 
 }  // namespace

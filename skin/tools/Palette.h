@@ -20,6 +20,9 @@ enum class Role {
     Menu,             // pop-up menus: background and highlighted item
     Brand,            // program icons and the logo
     Cursor,           // mouse cursors
+    DialogCaption,    // caption of a dialog, active and inactive
+    DialogCaptionInactive,
+    Control,          // check boxes and radio buttons: box, face and mark
 };
 
 // A role's colours: its main colour, lighter and darker companions, and the

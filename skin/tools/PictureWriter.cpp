@@ -9,7 +9,14 @@
 namespace {
 
 
-constexpr DWORD kBmpFormat = 1, kPngFormat = 4;
+constexpr DWORD kBmpFormat = 1, kJpgFormat = 3, kPngFormat = 4;
+
+bool HasAlpha(Format format) { return format != Format::Bmp && format != Format::Jpg; }
+
+DWORD FileType(Format format)
+{
+    return format == Format::Bmp ? kBmpFormat : format == Format::Jpg ? kJpgFormat : kPngFormat;
+}
 
 struct Failure {
     std::string text;
@@ -25,7 +32,7 @@ std::unique_ptr<CDibImage> Draw(const PictureRow& row, int width, int height)
     }
     canvas.Whole();
     auto image = std::make_unique<CDibImage>();
-    if (!canvas.ToImage(*image, row.format != Format::Bmp)) throw Failure{"cannot make the picture"};
+    if (!canvas.ToImage(*image, HasAlpha(row.format))) throw Failure{"cannot make the picture"};
     return image;
 }
 
@@ -75,7 +82,7 @@ void WritePicture(const PictureRow& row, const std::string& path)
         return;
     }
     std::unique_ptr<CDibImage> image = Draw(row, row.width, row.height);
-    if (!image->Save(path.c_str(), row.format == Format::Bmp ? kBmpFormat : kPngFormat))
+    if (!image->Save(path.c_str(), FileType(row.format)))
         throw Failure{std::string("cannot save: ") + image->GetLastError()};
 }
 

@@ -49,6 +49,12 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "dark.png", T::Png, 64, 64, 1, 0, R::Workspace, look::DarkTexture, {}},
         {F::Images, "OpenImg.png", T::Png, 256, 256, 1, 0, R::Brand, look::OpenLogo, {}},
         {F::Images, "OpenTip.png", T::Png, 180, 72, 1, 0, R::Brand, look::OpenHint, {}},
+        // Dialog captions, stretched: active and inactive.
+        {F::Images, "ZTDlgTitleBGA.jpg", T::Jpg, 32, 24, 1, 0, R::DialogCaption, look::DialogCaption, {}},
+        {F::Images, "ZTDlgTitleBG.jpg", T::Jpg, 32, 24, 1, 0, R::DialogCaptionInactive, look::DialogCaption, {}},
+        // Check box and radio button: unchecked, checked, and both disabled.
+        {F::Images, "checkbox.png", T::Png, 52, 13, 4, 0, R::Control, look::CheckBox, {}},
+        {F::Images, "RadioButton.png", T::Png, 52, 13, 4, 0, R::Control, look::RadioButton, {}},
         // Resources: icons 106 and 107, bitmaps 196 and 352, tracker cursors 159-163.
         {F::Res, "Tulvane.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::ProgramIcon, {}},
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},

@@ -18,6 +18,7 @@ enum class Folder {
 enum class Format {
     Png,  // 24-bit with alpha
     Bmp,  // 24-bit, no alpha
+    Jpg,  // 24-bit, no alpha, lossy
     Ico,  // icon with the sizes kIconSizes
     Cur,  // 32 x 32 cursor with a hotspot
 };

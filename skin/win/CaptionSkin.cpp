@@ -231,7 +231,10 @@ CaptionAction CCaptionSkin::ButtonUp(CPoint screen)
         m_wnd.SendMessage(WM_SYSCOMMAND, m_wnd.IsIconic() ? SC_RESTORE : SC_MINIMIZE);
     } else if (action == CaptionAction::Close) {
         // Last: the window, and this object with it, may be gone after it.
-        m_wnd.SendMessage(WM_CLOSE);
+        if (m_close)
+            m_close();
+        else
+            m_wnd.SendMessage(WM_CLOSE);
     }
     return action;
 }

@@ -41,6 +41,9 @@ public:
     void LoadIcon(UINT nIDResource);
     void SetButtonsShown(bool close, bool maximize, bool minimize);
     void SetActive(bool active) { m_bActive = active; }
+    // What a released close button does instead of sending WM_CLOSE (the
+    // dialog base cancels); nothing of the window may be used after it.
+    void SetCloseAction(std::function<void()> action) { m_close = std::move(action); }
     bool IsActive() const { return m_bActive; }
     // The window changed size: the off-screen copy is made again.
     void DropBuffer() { m_bBufferReady = false; }
@@ -50,7 +53,7 @@ public:
 
     // Mouse over the non-client area, at a screen point. Each repaints when
     // a button changes. ButtonUp runs the released button's command itself
-    // (close sends WM_CLOSE, and nothing of the window or of this object may
+    // (close sends WM_CLOSE or runs the close action, and nothing of the window or of this object may
     // be used after a Close); PassOn asks for the system's handling.
     void MouseMove(CPoint screen);
     CaptionAction ButtonDown(CPoint screen);
@@ -78,6 +81,7 @@ private:
     CWnd& m_wnd;
     CaptionLook m_look;
     TextSource m_text;
+    std::function<void()> m_close;
     CFont m_font;
     HICON m_hIcon = nullptr;
     CRect m_menuIcon;  // the system-menu click target; empty without an icon

@@ -1,6 +1,7 @@
 #include "SkinButton.h"
 
 #include "CachedPicture.h"
+#include "ParentSnapshot.h"
 #include "SkinPainter.h"
 
 #include "document/ImageCache.h"
@@ -191,12 +192,7 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
     CSize captionSize = TextSize(m_memDC, caption);
     if (!m_layoutDone) LayOut(m_memDC, local, captionSize);
 
-    if (m_snapshot.m_hObject) {
-        CDC source;
-        source.CreateCompatibleDC(itemDC);
-        CDCSelect keep(source, m_snapshot);
-        m_memDC.BitBlt(0, 0, local.Width(), local.Height(), &source, 0, 0, SRCCOPY);
-    }
+    DrawBitmapAt(m_memDC, m_snapshot, 0, 0);
 
     SkinButtonFlags flags;
     flags.disabled = (dis->itemState & ODS_DISABLED) != 0;
@@ -227,22 +223,9 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
 
 BOOL CSkinButton::OnEraseBkgnd(CDC*)
 {
-    CWnd* parent = GetParent();
-    if (!parent) return TRUE;
-    CRect rect;
-    GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
-    CClientDC parentDC(parent);
-    CBitmap snapshot;
-    if (!snapshot.CreateCompatibleBitmap(&parentDC, rect.Width(), rect.Height())) return TRUE;
-    {
-        CDC copy;
-        copy.CreateCompatibleDC(&parentDC);
-        CDCSelect keep(copy, snapshot);
-        copy.BitBlt(0, 0, rect.Width(), rect.Height(), &parentDC, rect.left, rect.top, SRCCOPY);
-    }
-    m_snapshot.DeleteObject();
-    m_snapshot.Attach(snapshot.Detach());
+    CRect local;
+    GetClientRect(&local);
+    SnapshotParent(*this, local, m_snapshot);
     return TRUE;
 }
 

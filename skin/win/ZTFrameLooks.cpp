@@ -9,3 +9,5 @@ const CaptionLook kMainFrameLook = {L"MainFrmTitleBGA.png", L"MainFrmTitleBG.png
                                     CaptionAlign::Centred, false, true};
 const CaptionLook kChildFrameLook = {L"ChildFrmTitleBGA.png", L"ChildFrmTitleBG.png", kActiveBorder, kInactiveBorder,
                                      CaptionAlign::Left, false, false};
+const CaptionLook kDialogLook = {L"ZTDlgTitleBGA.jpg", L"ZTDlgTitleBG.jpg", 0xF43A8F, 0xE660A5, CaptionAlign::Left, true,
+                                 false};

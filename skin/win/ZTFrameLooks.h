@@ -1,5 +1,6 @@
-// The caption looks of the two skinned frames, and the style bits they
-// take out so the system draws no caption buttons of its own.
+// The caption looks of the two skinned frames and the dialog base, and the
+// style bits the frames take out so the system draws no caption buttons of
+// its own.
 #pragma once
 
 #include "CaptionSkin.h"
@@ -13,3 +14,6 @@ constexpr UINT kFrameIconResource = 106;
 
 extern const CaptionLook kMainFrameLook;
 extern const CaptionLook kChildFrameLook;
+// The dialog base: its own caption pictures and border colours; a hidden
+// button's place ignores hover, and the icon opens no menu.
+extern const CaptionLook kDialogLook;

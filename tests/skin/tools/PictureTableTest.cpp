@@ -73,7 +73,7 @@ TEST(PictureTable, StripFramesAreDistinct)
     } strips[] = {
         // Caption buttons fit the caption's height under Wine and Windows.
         {"Close.png", 18}, {"Maximize.png", 18}, {"Minimize.png", 18}, {"Restore.png", 18},
-        {"DlgButtonBG.png", 0},
+        {"DlgButtonBG.png", 0}, {"checkbox.png", 0}, {"RadioButton.png", 0},
     };
     for (const auto& s : strips) {
         const PictureRow& row = Row(s.name);
@@ -161,7 +161,10 @@ TEST(PictureTable, WritesEveryFileIntoItsFolder)
     for (const PictureRow& row : PictureTable()) {
         const std::string path = (row.folder == Folder::Images ? images : res).File(row.name);
         CDibImage back;
-        const DWORD type = row.format == Format::Png ? 4 : row.format == Format::Bmp ? 1 : 0;
+        const DWORD type = row.format == Format::Png   ? 4
+                           : row.format == Format::Bmp ? 1
+                           : row.format == Format::Jpg ? 3
+                                                       : 0;
         if (!type) {
             EXPECT_FALSE(testsupport::ReadFileBytes(path).empty()) << row.name;
             continue;
