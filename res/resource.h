@@ -60,3 +60,12 @@
 #define ID_FRAME_VERSION_CHECK 32915
 #define ID_FRAME_SUPPORT_PAGE 32919
 #define ID_FRAME_QUICK_GUIDE 32923
+
+// The EXIF viewer, the close-panel tip and the GIF animation maker's frame
+// list.
+#define IDD_EXIFDLG 148
+#define IDC_EXIF_LIST 1519
+#define IDC_EXIF_COPY 1121
+#define IDD_PANELCLOSETIP 442
+#define IDB_PANELCLOSETIP 443
+#define IDC_PANELCLOSETIP_NOMORE 1717

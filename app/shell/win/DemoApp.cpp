@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "ChildFrame.h"
 #include "DemoView.h"
+#include "ExifDlg.h"
 #include "MainFrame.h"
 #include "WebFile.h"
 #include "app/AppFolder.h"
@@ -243,6 +244,13 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
 int CDemoApp::GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath)
 {
     return FetchWebFile(agentName, server, port, remotePath, g_strAppFolder, m_webLimits);
+}
+
+void CDemoApp::ShowExifDialog(CDibImageJPG* image)
+{
+    CExifDlg dlg(AfxGetMainWnd());
+    dlg.SetJpegImage(image);
+    dlg.DoModal();
 }
 
 void CDemoApp::OpenSupportPage() { OpenWebPage(kSupportPage); }

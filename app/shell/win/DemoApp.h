@@ -43,6 +43,7 @@ public:
     BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type) override;
     // Saves the file in the program folder (see FetchWebFile).
     int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
+    void ShowExifDialog(CDibImageJPG* image) override;
     void OpenSupportPage() override;
     // The program folder's "quickhelp\quickhelp.htm".
     void OpenQuickGuide() override;
