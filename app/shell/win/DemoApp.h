@@ -55,11 +55,17 @@ public:
     afx_msg void OnAppAbout();
     afx_msg void OnFileOpen();
     afx_msg void OnCloseAll();
+    // Downloads a picture by its address and opens it as a new document, and
+    // its further frames as documents of their own when the user wants.
+    afx_msg void OnDownloadPicture();
 
 protected:
     // Runs the system's prompt; TRUE on OK with run.name and run.chosen
     // filled. Tests answer in its place.
     virtual BOOL RunFilePrompt(FilePromptRun& run);
+    // Runs the download dialog; TRUE with the address and the bytes.
+    // Tests answer in its place.
+    virtual BOOL RunDownloadDialog(CString& address, std::vector<BYTE>& bytes);
     // Whether the main window is created with its splash.
     virtual BOOL ShowsSplash() const { return TRUE; }
 
