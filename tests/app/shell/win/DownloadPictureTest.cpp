@@ -33,8 +33,8 @@ TEST_F(DownloadPictureTest, TheDialogKeepsTheBytesOfAPictureAndTellsAnErrorPage)
 {
     CLocalWebServer server;
     const std::string picture = "picture bytes";
-    server.Set("/a.jpg", {200, picture});
-    server.Set("/missing.jpg", {404, "<html>not found</html>"});
+    server.Set("/a.jpg", CLocalWebServer::Reply(200, picture));
+    server.Set("/missing.jpg", CLocalWebServer::Reply(404, "<html>not found</html>"));
     struct Case {
         const char* path;
         int result;

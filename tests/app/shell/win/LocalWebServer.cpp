@@ -65,6 +65,30 @@ CLocalWebServer::~CLocalWebServer()
     for (SOCKET s : m_stalled) ::closesocket(s);
 }
 
+CLocalWebServer::Response CLocalWebServer::Reply(int status, const std::string& body, bool contentLength)
+{
+    Response r;
+    r.status = status;
+    r.body = body;
+    r.contentLength = contentLength;
+    return r;
+}
+
+CLocalWebServer::Response CLocalWebServer::RedirectTo(int status, const std::string& location)
+{
+    Response r;
+    r.status = status;
+    r.headers = "Location: " + location + "\r\n";
+    return r;
+}
+
+CLocalWebServer::Response CLocalWebServer::Stalled()
+{
+    Response r;
+    r.stall = true;
+    return r;
+}
+
 int CLocalWebServer::ClosedPort()
 {
     int port = 0;

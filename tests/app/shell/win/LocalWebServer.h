@@ -20,6 +20,11 @@ public:
         bool contentLength = true;   // without it the body ends with the connection
         bool stall = false;          // reads the request and never answers
     };
+    // The usual answers.
+    static Response Reply(int status, const std::string& body, bool contentLength = true);
+    static Response RedirectTo(int status, const std::string& location);
+    static Response Stalled();
+
     struct Request {
         std::string path;
         std::string head;  // request line and headers

@@ -10,28 +10,28 @@
 
 namespace {
 
-using Response = CLocalWebServer::Response;
+using Server = CLocalWebServer;
 
 TEST(PictureDownloadTest, OnlyA2xxAnswerWithinTheCapGivesItsBytes)
 {
     const std::string picture = "GIF89a picture bytes", big(300, 'x');
     struct Case {
         const char* name;
-        Response response;
+        Server::Response response;
         const char* path;
         const wchar_t* errorKey;
         int status;
         std::string bytes;
         int64_t announced;  // the length the progress last heard of
     } cases[] = {
-        {"200", {200, picture}, "/a.gif", L"", 200, picture, int64_t(picture.size())},
-        {"no content length", {200, picture, "", false}, "/a.gif", L"", 200, picture, -1},
-        {"404 page", {404, "<html>not here</html>"}, "/a.gif", L"DlgURL8", 404, "", 0},
-        {"500 page", {500, "<html>broken</html>"}, "/a.gif", L"DlgURL8", 500, "", 0},
-        {"redirect", {302, "", "Location: /b.gif\r\n"}, "/a.gif", L"DlgURL8", 302, "", 0},
-        {"larger than the cap", {200, big}, "/a.gif", L"DlgURL9", 200, "", 0},
-        {"larger than the cap without a length", {200, big, "", false}, "/a.gif", L"DlgURL9", 200, "", 0},
-        {"stalled", {200, "", "", true, true}, "/a.gif", L"DlgURL3", 0, "", 0},
+        {"200", Server::Reply(200, picture), "/a.gif", L"", 200, picture, int64_t(picture.size())},
+        {"no content length", Server::Reply(200, picture, false), "/a.gif", L"", 200, picture, -1},
+        {"404 page", Server::Reply(404, "<html>not here</html>"), "/a.gif", L"DlgURL8", 404, "", 0},
+        {"500 page", Server::Reply(500, "<html>broken</html>"), "/a.gif", L"DlgURL8", 500, "", 0},
+        {"redirect", Server::RedirectTo(302, "/b.gif"), "/a.gif", L"DlgURL8", 302, "", 0},
+        {"larger than the cap", Server::Reply(200, big), "/a.gif", L"DlgURL9", 200, "", 0},
+        {"larger than the cap without a length", Server::Reply(200, big, false), "/a.gif", L"DlgURL9", 200, "", 0},
+        {"stalled", Server::Stalled(), "/a.gif", L"DlgURL3", 0, "", 0},
     };
     WebLimits limits;
     limits.receiveTimeoutMs = 500;
@@ -70,7 +70,7 @@ TEST(PictureDownloadTest, ABadAddressOrAClosedPortIsNamed)
 TEST(PictureDownloadTest, TheProgressCanCancelBetweenPieces)
 {
     CLocalWebServer server;
-    server.Set("/a.gif", {200, std::string(5000, 'p')});
+    server.Set("/a.gif", Server::Reply(200, std::string(5000, 'p')));
     const PictureDownload result = DownloadPicture(L"Tulvane", CString::FromUtf8(server.Address("/a.gif").c_str()),
                                                    WebLimits(), [](uint64_t received, int64_t) { return received == 0; });
     EXPECT_TRUE(result.cancelled);

@@ -50,10 +50,7 @@ TEST_F(VersionCheckTest, EachAnswerGivesItsMessage)
         if (c.earlier) WriteBytes(remoteFile, c.earlier);
         if (c.installed) WriteBytes(installedFile, c.installed);
         CLocalWebServer server;
-        CLocalWebServer::Response response;
-        response.status = c.status;
-        response.body = c.body;
-        server.Set("/qzversion.txt", response);
+        server.Set("/qzversion.txt", CLocalWebServer::Reply(c.status, c.body));
         g_shellApp.m_webPort = c.status ? server.Port() : CLocalWebServer::ClosedPort();
 
         Frame()->SendMessage(WM_COMMAND, ID_FRAME_VERSION_CHECK);

@@ -13,7 +13,6 @@
 
 namespace {
 
-using Response = CLocalWebServer::Response;
 
 const char kOld[] = "105\n";
 
@@ -31,30 +30,6 @@ std::vector<std::string> FilesIn(const std::string& folder)
     return names;
 }
 
-Response Redirect(int status, const std::string& location)
-{
-    Response r;
-    r.status = status;
-    r.headers = "Location: " + location + "\r\n";
-    return r;
-}
-
-Response Body(int status, const std::string& body, bool contentLength = true)
-{
-    Response r;
-    r.status = status;
-    r.body = body;
-    r.contentLength = contentLength;
-    return r;
-}
-
-Response Stalled()
-{
-    Response r;
-    r.stall = true;
-    return r;
-}
-
 struct FetchCase {
     const char* name;
     std::function<void(CLocalWebServer&)> serve;
@@ -68,45 +43,45 @@ TEST(WebFileTest, EachAnswerSavesAndReturnsWhatItShould)
 {
     const std::string big(100, 'x');
     const FetchCase cases[] = {
-        {"200 replaces the file", [](CLocalWebServer& s) { s.Set("/qzversion.txt", Body(200, "106\n")); },
+        {"200 replaces the file", [](CLocalWebServer& s) { s.Set("/qzversion.txt", CLocalWebServer::Reply(200, "106\n")); },
          L"qzversion.txt", 200, "106\n", true},
         {"404 keeps the older file", [](CLocalWebServer&) {}, L"qzversion.txt", 404, kOld, true},
-        {"500 keeps the older file", [](CLocalWebServer& s) { s.Set("/qzversion.txt", Body(500, "oops")); },
+        {"500 keeps the older file", [](CLocalWebServer& s) { s.Set("/qzversion.txt", CLocalWebServer::Reply(500, "oops")); },
          L"qzversion.txt", 500, kOld, true},
-        {"401 is returned", [](CLocalWebServer& s) { s.Set("/qzversion.txt", Body(401, "")); }, L"qzversion.txt",
+        {"401 is returned", [](CLocalWebServer& s) { s.Set("/qzversion.txt", CLocalWebServer::Reply(401, "")); }, L"qzversion.txt",
          401, kOld, true},
-        {"no content length", [](CLocalWebServer& s) { s.Set("/qzversion.txt", Body(200, "107\n", false)); },
+        {"no content length", [](CLocalWebServer& s) { s.Set("/qzversion.txt", CLocalWebServer::Reply(200, "107\n", false)); },
          L"qzversion.txt", 200, "107\n", true},
         {"302 with a line end to a full address",
          [](CLocalWebServer& s) {
-             s.Set("/qzversion.txt", Redirect(302, s.Address("/moved/v.txt")));
-             s.Set("/moved/v.txt", Body(200, "108\n"));
+             s.Set("/qzversion.txt", CLocalWebServer::RedirectTo(302, s.Address("/moved/v.txt")));
+             s.Set("/moved/v.txt", CLocalWebServer::Reply(200, "108\n"));
          },
          L"qzversion.txt", 200, "108\n", true},
         {"301 to a relative address",
          [](CLocalWebServer& s) {
-             s.Set("/qzversion.txt", Redirect(301, "/moved/v.txt"));
-             s.Set("/moved/v.txt", Body(200, "109\n"));
+             s.Set("/qzversion.txt", CLocalWebServer::RedirectTo(301, "/moved/v.txt"));
+             s.Set("/moved/v.txt", CLocalWebServer::Reply(200, "109\n"));
          },
          L"qzversion.txt", 200, "109\n", true},
         {"a redirect to a redirect returns the second",
          [](CLocalWebServer& s) {
-             s.Set("/qzversion.txt", Redirect(302, "/a"));
-             s.Set("/a", Redirect(303, "/b"));
-             s.Set("/b", Body(200, "110\n"));
+             s.Set("/qzversion.txt", CLocalWebServer::RedirectTo(302, "/a"));
+             s.Set("/a", CLocalWebServer::RedirectTo(303, "/b"));
+             s.Set("/b", CLocalWebServer::Reply(200, "110\n"));
          },
          L"qzversion.txt", 303, kOld, true},
         {"a redirect to a missing file",
-         [](CLocalWebServer& s) { s.Set("/qzversion.txt", Redirect(302, "/gone")); }, L"qzversion.txt", 404, kOld,
+         [](CLocalWebServer& s) { s.Set("/qzversion.txt", CLocalWebServer::RedirectTo(302, "/gone")); }, L"qzversion.txt", 404, kOld,
          true},
-        {"a redirect without a location", [](CLocalWebServer& s) { s.Set("/qzversion.txt", Body(302, "")); },
+        {"a redirect without a location", [](CLocalWebServer& s) { s.Set("/qzversion.txt", CLocalWebServer::Reply(302, "")); },
          L"qzversion.txt", 0, kOld, true},
-        {"a body over the announced cap", [&big](CLocalWebServer& s) { s.Set("/qzversion.txt", Body(200, big)); },
+        {"a body over the announced cap", [&big](CLocalWebServer& s) { s.Set("/qzversion.txt", CLocalWebServer::Reply(200, big)); },
          L"qzversion.txt", 0, kOld, true},
         {"a body over the cap without a length",
-         [&big](CLocalWebServer& s) { s.Set("/qzversion.txt", Body(200, big, false)); }, L"qzversion.txt", 0, kOld,
+         [&big](CLocalWebServer& s) { s.Set("/qzversion.txt", CLocalWebServer::Reply(200, big, false)); }, L"qzversion.txt", 0, kOld,
          true},
-        {"a stalled server", [](CLocalWebServer& s) { s.Set("/qzversion.txt", Stalled()); }, L"qzversion.txt", 0,
+        {"a stalled server", [](CLocalWebServer& s) { s.Set("/qzversion.txt", CLocalWebServer::Stalled()); }, L"qzversion.txt", 0,
          kOld, true},
         {"a program is never fetched", [](CLocalWebServer&) {}, L"setup.exe", 0, kOld, false},
         {"a name outside the folder is never fetched", [](CLocalWebServer&) {}, L"..\\qzversion.txt", 0, kOld,
