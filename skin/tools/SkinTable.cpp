@@ -65,6 +65,8 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Cursor161.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
         {F::Res, "Cursor162.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearHorizontalCursor, {16, 16}},
         {F::Res, "Cursor163.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ShearVerticalCursor, {16, 16}},
+        // The close-panel tip's explanation, bitmap 443.
+        {F::Res, "PanelCloseTip.bmp", T::Bmp, 309, 120, 1, 0, R::Button, look::PanelCloseTip, {}},
     };
     return rows;
 }
