@@ -96,3 +96,25 @@
 #define IDC_GRADIENT_END 1650
 #define IDC_GRADIENT_START 1649
 #define IDC_GRADIENT_PRESETS 1646
+
+// The EXIF viewer, the close-panel tip and the GIF animation maker's frame
+// list.
+#define IDD_EXIFDLG 148
+#define IDC_EXIF_LIST 1519
+#define IDC_EXIF_COPY 1121
+#define IDD_PANELCLOSETIP 442
+#define IDB_PANELCLOSETIP 443
+#define IDC_PANELCLOSETIP_NOMORE 1717
+// The picture download dialog.
+#define IDD_DWNURL 125
+#define IDC_DWNURL_ADDRESS 1011
+#define IDC_DWNURL_LABEL 1082
+#define IDC_DWNURL_HINT 1083
+#define IDC_DWNURL_STATUS 1007
+// The GIF animation maker's frame list.
+#define IDD_GIFANIMATION 146
+#define IDC_GIF_OPEN_PICTURES 1058
+#define IDC_GIF_FRAMES 1054
+#define IDC_GIF_INSERT 1055
+#define IDC_GIF_DELETE 1056
+#define IDC_GIF_DELAY 1060

@@ -14,6 +14,8 @@ void MinimizeButton(Canvas& c, const LookArgs& a);
 void RestoreButton(Canvas& c, const LookArgs& a);
 void DialogBackground(Canvas& c, const LookArgs& a);
 void PushButton(Canvas& c, const LookArgs& a);
+// The close-panel tip's explanation: a panel's close box and the way back.
+void PanelCloseTip(Canvas& c, const LookArgs& a);
 
 // Dialog captions and the small controls
 void DialogCaption(Canvas& c, const LookArgs& a);

@@ -118,6 +118,8 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Header433.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderCell, {}},
         // The angle dial's knob cursor 269.
         {F::Res, "Cursor269.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
+        // The close-panel tip's explanation, bitmap 443.
+        {F::Res, "PanelCloseTip.bmp", T::Bmp, 309, 120, 1, 0, R::Button, look::PanelCloseTip, {}},
     };
     return rows;
 }
