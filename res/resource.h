@@ -78,12 +78,71 @@
 #define IDC_FREE_ZOOM 1368
 // The preview controls' cursors: placing a centre and picking a colour
 // over a picture, and over and dragging the navigator's view frame (209
-// serves the crop frame's rotation too).
+// serves the crop frame's rotation too). The open hand shows over anything
+// that can be grabbed: the navigator's view frame, the angle dial's knob,
+// the view at rest under the scroll tool.
 #define IDC_PREVIEW_CROSSHAIR 365
 #define IDC_PREVIEW_PICK 453
-#define IDC_NAVIGATOR_HAND 269
+#define IDC_OPEN_HAND 269
 #define IDC_NAVIGATOR_GRAB IDC_ROTATE_FRAME
 // The material browser's cursor over a group header.
 #define IDC_MATERIAL_GROUP 213
 // The view's context menu.
 #define IDR_VIEW_CONTEXT 116
+// The report list header's cells: left
+// edge, middle and right edge of each look (normal, disabled, hot, hot and
+// pressed).
+#define IDB_HEADER_LEFT 422
+#define IDB_HEADER_PRESSED_RIGHT 423
+#define IDB_HEADER_PRESSED_LEFT 424
+#define IDB_HEADER_PRESSED_MIDDLE 425
+#define IDB_HEADER_HOT_MIDDLE 426
+#define IDB_HEADER_HOT_RIGHT 427
+#define IDB_HEADER_HOT_LEFT 428
+#define IDB_HEADER_DISABLED_RIGHT 429
+#define IDB_HEADER_RIGHT 430
+#define IDB_HEADER_DISABLED_MIDDLE 431
+#define IDB_HEADER_MIDDLE 432
+#define IDB_HEADER_DISABLED_LEFT 433
+
+// Combo boxes and colour controls: the font combo box's font-type cells.
+#define IDB_FONTTYPES 436
+// The custom gradient dialog and its controls.
+#define IDD_CUSTOM_GRADIENT 415
+#define IDC_GRADIENT_DIR_TOPRIGHT 1015
+#define IDC_GRADIENT_DIR_TOPLEFT 1014
+#define IDC_GRADIENT_DIR_TOPDOWN 1010
+#define IDC_GRADIENT_DIR_LEFTRIGHT 1006
+#define IDC_GRADIENT_LABEL_DIRECTION 1405
+#define IDC_GRADIENT_LABEL_CUSTOM 1082
+#define IDC_GRADIENT_LABEL_PRESETS 1084
+#define IDC_GRADIENT_LABEL_PREVIEW 1083
+#define IDC_GRADIENT_DEFAULTS 1140
+#define IDC_GRADIENT_DELETE 1647
+#define IDC_GRADIENT_SAVE 1152
+#define IDC_GRADIENT_REVERSE 1648
+#define IDC_GRADIENT_END 1650
+#define IDC_GRADIENT_START 1649
+#define IDC_GRADIENT_PRESETS 1646
+
+// The EXIF viewer, the close-panel tip and the GIF animation maker's frame
+// list.
+#define IDD_EXIFDLG 148
+#define IDC_EXIF_LIST 1519
+#define IDC_EXIF_COPY 1121
+#define IDD_PANELCLOSETIP 442
+#define IDB_PANELCLOSETIP 443
+#define IDC_PANELCLOSETIP_NOMORE 1717
+// The picture download dialog.
+#define IDD_DWNURL 125
+#define IDC_DWNURL_ADDRESS 1011
+#define IDC_DWNURL_LABEL 1082
+#define IDC_DWNURL_HINT 1083
+#define IDC_DWNURL_STATUS 1007
+// The GIF animation maker's frame list.
+#define IDD_GIFANIMATION 146
+#define IDC_GIF_OPEN_PICTURES 1058
+#define IDC_GIF_FRAMES 1054
+#define IDC_GIF_INSERT 1055
+#define IDC_GIF_DELETE 1056
+#define IDC_GIF_DELAY 1060

@@ -199,31 +199,37 @@ void CDemoDoc::OnExternalEffect()
     ::DeleteFileW(files.result);
 }
 
-void CDemoDoc::OnVersionCheck()
+void RunVersionCheck(const VersionCheckTexts& texts)
 {
     CAppShell& shell = GetAppShell();
     const int status = shell.GetWebFile(L"Tulvane", kVersionServer, 80, L"qzversion.txt");
     if (status == 0) {
-        shell.MessageBox(Text(L"DemoDoc55"), MB_ICONSTOP);
+        shell.MessageBox(Text(texts.unreachable), MB_ICONSTOP);
         return;
     }
     if (status == 404) {
-        shell.MessageBox(JoinedText(L"DemoDoc561", L"DemoDoc562"), MB_ICONSTOP);
+        shell.MessageBox(JoinedText(texts.notFound[0], texts.notFound[1]), MB_ICONSTOP);
         return;
     }
     // Another status still compares: a version file of an earlier check may be there.
     std::string remote, installed;
     ReadFirstLine(g_strAppFolder + L"\\qzversion.txt", remote);
     if (!ReadFirstLine(g_strAppFolder + L"\\vertxt.ver", installed)) {
-        shell.MessageBox(Text(L"DemoDoc57"), MB_ICONSTOP);
+        shell.MessageBox(Text(texts.noInstalled), MB_ICONSTOP);
         return;
     }
     if (atoi(installed.c_str()) < atoi(remote.c_str())) {
-        shell.MessageBox(JoinedText(L"DemoDoc581", L"DemoDoc582"), MB_ICONINFORMATION);
+        shell.MessageBox(JoinedText(texts.newer[0], texts.newer[1]), MB_ICONINFORMATION);
         shell.OpenWebPage(kUserLoginPage);
     } else {
-        shell.MessageBox(Text(L"DemoDoc59"), MB_ICONINFORMATION);
+        shell.MessageBox(Text(texts.upToDate), MB_ICONINFORMATION);
     }
+}
+
+void CDemoDoc::OnVersionCheck()
+{
+    RunVersionCheck({L"DemoDoc55", {L"DemoDoc561", L"DemoDoc562"}, L"DemoDoc57", {L"DemoDoc581", L"DemoDoc582"},
+                     L"DemoDoc59"});
 }
 
 void CDemoDoc::OnCompanionImport()

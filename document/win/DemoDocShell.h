@@ -46,6 +46,19 @@ public:
     int m_nNewPictureCount = 0;
 };
 
+// The message keys of the version check's answers.
+struct VersionCheckTexts {
+    LPCTSTR unreachable;
+    LPCTSTR notFound[2];  // the server has no version file
+    LPCTSTR noInstalled;  // no installed version file
+    LPCTSTR newer[2];
+    LPCTSTR upToDate;
+};
+
+// Fetches the maker's version file through the shell and compares it with
+// the installed one, telling the user; a newer version opens the upgrade page.
+void RunVersionCheck(const VersionCheckTexts& texts);
+
 // The application sets its shell at start-up; NULL puts back the defaults.
 void SetAppShell(CAppShell* shell);
 CAppShell& GetAppShell();

@@ -247,7 +247,7 @@ void CDoubleImgPanel::OnLButtonUp(UINT nFlags, CPoint point)
 void CDoubleImgPanel::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_model.OnViewFrame(point) && !m_model.IsDraggingNavigator())
-        ::SetCursor(LoadControlCursor(IDC_NAVIGATOR_HAND));
+        ::SetCursor(LoadControlCursor(IDC_OPEN_HAND));
     ShowTip(m_model.Hover(point));
     if (m_model.IsDraggingNavigator()) {
         ::SetCursor(LoadControlCursor(IDC_NAVIGATOR_GRAB));

@@ -14,6 +14,8 @@ void MinimizeButton(Canvas& c, const LookArgs& a);
 void RestoreButton(Canvas& c, const LookArgs& a);
 void DialogBackground(Canvas& c, const LookArgs& a);
 void PushButton(Canvas& c, const LookArgs& a);
+// The close-panel tip's explanation: a panel's close box and the way back.
+void PanelCloseTip(Canvas& c, const LookArgs& a);
 
 // Dialog captions and the small controls
 void DialogCaption(Canvas& c, const LookArgs& a);
@@ -28,6 +30,29 @@ void MenuBackground(Canvas& c, const LookArgs& a);
 void MenuAccent(Canvas& c, const LookArgs& a);
 void MenuBarHover(Canvas& c, const LookArgs& a);
 void MenuBarHit(Canvas& c, const LookArgs& a);
+
+// Combo boxes and colour buttons: the arrow box strips (normal, pressed,
+// focused, hover, disabled) and the state-image box's pictures
+void ComboArrowBackground(Canvas& c, const LookArgs& a);
+void ComboArrow(Canvas& c, const LookArgs& a);
+void StateBoxNormal(Canvas& c, const LookArgs& a);
+void StateBoxDown(Canvas& c, const LookArgs& a);
+void StateBoxDisabled(Canvas& c, const LookArgs& a);
+void StateBoxOver(Canvas& c, const LookArgs& a);
+void StateArrowNormal(Canvas& c, const LookArgs& a);
+void StateArrowDown(Canvas& c, const LookArgs& a);
+void StateArrowDisabled(Canvas& c, const LookArgs& a);
+void StateArrowOver(Canvas& c, const LookArgs& a);
+void FontTypeIcons(Canvas& c, const LookArgs& a);
+// The star shapes: white stars of 4 .. 11 points on transparency.
+void StarShape1(Canvas& c, const LookArgs& a);
+void StarShape2(Canvas& c, const LookArgs& a);
+void StarShape3(Canvas& c, const LookArgs& a);
+void StarShape4(Canvas& c, const LookArgs& a);
+void StarShape5(Canvas& c, const LookArgs& a);
+void StarShape6(Canvas& c, const LookArgs& a);
+void StarShape7(Canvas& c, const LookArgs& a);
+void StarShape8(Canvas& c, const LookArgs& a);
 
 // The view and the empty desk
 void DarkTexture(Canvas& c, const LookArgs& a);
@@ -73,5 +98,23 @@ void MaterialFrame(Canvas& c, const LookArgs& a);
 void MaterialScene(Canvas& c, const LookArgs& a);
 void MaterialShape(Canvas& c, const LookArgs& a);
 void MaterialSticker(Canvas& c, const LookArgs& a);
+
+// Dialog controls: sliders, angle dial, slider edit, progress bar, list header
+void SliderTrack(Canvas& c, const LookArgs& a);
+void SliderThumb(Canvas& c, const LookArgs& a);
+void HueRibbon(Canvas& c, const LookArgs& a);
+void DialPlate(Canvas& c, const LookArgs& a);
+void DialKnob(Canvas& c, const LookArgs& a);
+// Frames: normal, pressed, (unused), hover, disabled.
+void DropButton(Canvas& c, const LookArgs& a);
+void PopupBackground(Canvas& c, const LookArgs& a);
+void ProgressFrame(Canvas& c, const LookArgs& a);
+void ProgressFill(Canvas& c, const LookArgs& a);
+// Header cells, rows of fixed colours: the grey gradient, the same with the
+// divider of a right edge, the pressed gradient and the hot look.
+void HeaderCell(Canvas& c, const LookArgs& a);
+void HeaderDivider(Canvas& c, const LookArgs& a);
+void HeaderPressedCell(Canvas& c, const LookArgs& a);
+void HeaderHotCell(Canvas& c, const LookArgs& a);
 
 }  // namespace look

@@ -94,4 +94,25 @@ void PushButton(Canvas& c, const LookArgs& a)
     c.Fill(RoundRect(inset, inset, w - inset, h - inset, r - inset), Paint::Vertical(Hex(b.top), Hex(b.bottom), inset, h - inset));
 }
 
+void PanelCloseTip(Canvas& c, const LookArgs& a)
+{
+    const Tone& t = a.tone;
+    const float w = float(a.width), h = float(a.height);
+    c.Fill(Rect(0, 0, w, h), Paint::Solid(Hex(0xFFFFFF)));
+    // The menu bar with the page's entry highlighted, where the panel comes back.
+    c.Fill(Rect(8, 8, w - 8, 26), Paint::Solid(t.light));
+    c.Fill(RoundRect(24, 10, 84, 24, 3), Paint::Solid(t.base));
+    // The panel: its caption with the close box crossed out.
+    const float px = w * 0.45f, py = 44;
+    c.Fill(Grow(RoundRect(px, py, w - 12, h - 10, 5), 1), Paint::Solid(t.dark));
+    c.Fill(RoundRect(px, py, w - 12, h - 10, 5), Paint::Vertical(Hex(0xFFFFFF), t.light, py, h - 10));
+    c.Fill(RoundRect(px, py, w - 12, py + 18, 5), Paint::Solid(t.base));
+    const float cx = w - 24, cy = py + 9;
+    c.Fill(Union({Line(cx - 4, cy - 4, cx + 4, cy + 4, 2), Line(cx - 4, cy + 4, cx + 4, cy - 4, 2)}),
+           Paint::Solid(t.ink));
+    // An arrow from the close box back up to the menu entry.
+    c.Fill(Union({Line(cx, py - 4, cx, 36, 3), Line(cx, 36, 54, 36, 3), Line(54, 36, 54, 34, 3)}), Paint::Solid(t.dark));
+    c.Fill(ArrowHead({54, 26}, 0, -1, 10, 10), Paint::Solid(t.dark));
+}
+
 }  // namespace look

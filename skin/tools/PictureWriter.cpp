@@ -79,6 +79,20 @@ void WriteIcon(const PictureRow& row, const std::string& path)
     WriteBytes(path, file);
 }
 
+// The picture as PNG with alpha packed into a material container.
+void WriteMaterial(const PictureRow& row, const std::string& path)
+{
+    std::unique_ptr<CDibImage> image = Draw(row, row.width, row.height);
+    BYTE* png = nullptr;
+    LONG size = 0;
+    if (!image->Encode(png, size, kPngFormat)) throw Failure{std::string("cannot encode: ") + image->GetLastError()};
+    const std::vector<BYTE> bytes(png, png + size);
+    std::free(png);
+    const std::vector<BYTE> container = PackMaterial(bytes, kContainerKind);
+    if (container.empty()) throw Failure{"cannot pack the picture"};
+    WriteBytes(path, container);
+}
+
 void WritePicture(const PictureRow& row, const std::string& path)
 {
     CheckRow(row);
@@ -86,16 +100,11 @@ void WritePicture(const PictureRow& row, const std::string& path)
         WriteIcon(row, path);
         return;
     }
-    std::unique_ptr<CDibImage> image = Draw(row, row.width, row.height);
-    if (row.format == Format::Pfw) {
-        BYTE* png = nullptr;
-        LONG size = 0;
-        if (!image->Encode(png, size, kPngFormat)) throw Failure{std::string("cannot encode: ") + image->GetLastError()};
-        const std::vector<BYTE> bytes(png, png + size);
-        std::free(png);
-        WriteBytes(path, PackMaterial(bytes, kContainerKind));
+    if (row.format == Format::Packed) {
+        WriteMaterial(row, path);
         return;
     }
+    std::unique_ptr<CDibImage> image = Draw(row, row.width, row.height);
     if (!image->Save(path.c_str(), FileType(row.format)))
         throw Failure{std::string("cannot save: ") + image->GetLastError()};
 }

@@ -55,6 +55,30 @@ const std::vector<PictureRow>& PictureTable()
         // Check box and radio button: unchecked, checked, and both disabled.
         {F::Images, "checkbox.png", T::Png, 52, 13, 4, 0, R::Control, look::CheckBox, {}},
         {F::Images, "RadioButton.png", T::Png, 52, 13, 4, 0, R::Control, look::RadioButton, {}},
+        // Combo boxes and colour buttons: the arrow box strips (normal,
+        // pressed, focused, hover, disabled), and the state-image box's
+        // backgrounds (stretched) and arrows (natural size).
+        {F::Images, "ComboBoxArrorBGImg.png", T::Png, 90, 18, 5, 0, R::Button, look::ComboArrowBackground, {}},
+        {F::Images, "ComboBoxArrowImg.png", T::Png, 45, 7, 5, 0, R::Button, look::ComboArrow, {}},
+        {F::Images, "bgNormal.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxNormal, {}},
+        {F::Images, "bgDown.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxDown, {}},
+        {F::Images, "bgDisabled.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxDisabled, {}},
+        {F::Images, "bgOver.png", T::Png, 17, 18, 1, 0, R::Button, look::StateBoxOver, {}},
+        {F::Images, "fgNormal.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowNormal, {}},
+        {F::Images, "fgDown.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowDown, {}},
+        {F::Images, "fgDisabled.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowDisabled, {}},
+        {F::Images, "fgOver.png", T::Png, 9, 7, 1, 0, R::Button, look::StateArrowOver, {}},
+        // Bitmap 436: the font combo box's font-type cells (TrueType first), white behind.
+        {F::Res, "FontTypes.bmp", T::Bmp, 30, 12, 2, 0, R::Button, look::FontTypeIcons, {}},
+        // The star-filter stamp's shapes, star1.dct .. star8.dct: stars of 4 to 11 points.
+        {F::Materials, "data/Effect/star1.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape1, {}},
+        {F::Materials, "data/Effect/star2.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape2, {}},
+        {F::Materials, "data/Effect/star3.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape3, {}},
+        {F::Materials, "data/Effect/star4.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape4, {}},
+        {F::Materials, "data/Effect/star5.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape5, {}},
+        {F::Materials, "data/Effect/star6.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape6, {}},
+        {F::Materials, "data/Effect/star7.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape7, {}},
+        {F::Materials, "data/Effect/star8.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape8, {}},
         // Resources: icons 106 and 107, bitmaps 196 and 352, tracker cursors 159-163.
         {F::Res, "Tulvane.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::ProgramIcon, {}},
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},
@@ -81,7 +105,8 @@ const std::vector<PictureRow>& PictureTable()
         // The preview controls: the checkerboard under transparent pictures,
         // the navigator's shade and title bar (caps 4), the view buttons (faces
         // 0 normal, 1 pressed, 3 hover, 5 selected, 6 pressed while selected),
-        // and cursors 365 and 453 (centre, colour) and 269 (navigator).
+        // and cursors 365 and 453 (centre, colour) and 269 (the open hand over the
+        // navigator's frame, the angle dial's knob and the resting scroll tool).
         {F::Images, "TRAN_BG.bmp", T::Bmp, 16, 16, 1, 0, R::Checker, look::Checkerboard, {}},
         {F::Images, "NavitonBG.png", T::Png, 8, 8, 1, 0, R::Workspace, look::NavigatorShade, {}},
         {F::Images, "NavitonTopBG.png", T::Png, 40, 21, 1, 4, R::CaptionActive, look::NavigatorTitle, {}},
@@ -105,10 +130,39 @@ const std::vector<PictureRow>& PictureTable()
         {F::Materials, "frames/02/Silver.prs", T::Prs, 160, 120, 1, 0, R::Surface, look::MaterialFrame, {}},
         {F::Materials, "scene/01/Sunset.prs", T::Prs, 160, 120, 1, 0, R::Material, look::MaterialScene, {}},
         {F::Materials, "scene/01/Dusk.prs", T::Prs, 160, 120, 1, 0, R::Brand, look::MaterialScene, {}},
-        {F::Materials, "shapes/01/Star.pfw", T::Pfw, 96, 96, 1, 0, R::Material, look::MaterialShape, {}},
-        {F::Materials, "shapes/01/Plum.pfw", T::Pfw, 96, 96, 1, 0, R::Brand, look::MaterialShape, {}},
-        {F::Materials, "tools/01/Badge.pfw", T::Pfw, 80, 80, 1, 0, R::Material, look::MaterialSticker, {}},
-        {F::Materials, "tools/01/Seal.pfw", T::Pfw, 80, 80, 1, 0, R::CaptionActive, look::MaterialSticker, {}},
+        {F::Materials, "shapes/01/Star.pfw", T::Packed, 96, 96, 1, 0, R::Material, look::MaterialShape, {}},
+        {F::Materials, "shapes/01/Plum.pfw", T::Packed, 96, 96, 1, 0, R::Brand, look::MaterialShape, {}},
+        {F::Materials, "tools/01/Badge.pfw", T::Packed, 80, 80, 1, 0, R::Material, look::MaterialSticker, {}},
+        {F::Materials, "tools/01/Seal.pfw", T::Packed, 80, 80, 1, 0, R::CaptionActive, look::MaterialSticker, {}},
+        // Dialog controls: slider track (2-pixel caps) and thumb, hue ribbon
+        // (3-pixel caps) and thumb, the angle dial's plate and knob (80 - 2 x 10 - 4),
+        // the slider edit's drop button (normal, pressed, unused, hover,
+        // disabled) and pop-up, the progress frame (4-pixel caps) and fill.
+        {F::Images, "SliderBarBG.png", T::Png, 40, 5, 1, 2, R::Button, look::SliderTrack, {}},
+        {F::Images, "SliderBarButton.png", T::Png, 11, 13, 1, 0, R::Button, look::SliderThumb, {}},
+        {F::Images, "HueRibbon.png", T::Png, 126, 8, 1, 3, R::ScrollBar, look::HueRibbon, {}},
+        {F::Images, "HueButton.png", T::Png, 9, 12, 1, 0, R::Button, look::SliderThumb, {}},
+        {F::Images, "AnglePlate.png", T::Png, 56, 56, 1, 0, R::Button, look::DialPlate, {}},
+        {F::Images, "Contact.png", T::Png, 10, 10, 1, 0, R::Brand, look::DialKnob, {}},
+        {F::Images, "SliderEditBtn.png", T::Png, 80, 16, 5, 0, R::PanelButton, look::DropButton, {}},
+        {F::Images, "SliderPopupBG.png", T::Png, 125, 20, 1, 0, R::Menu, look::PopupBackground, {}},
+        {F::Images, "progressBG.png", T::Png, 40, 16, 1, 4, R::ScrollBar, look::ProgressFrame, {}},
+        {F::Images, "progressFG.png", T::Png, 200, 10, 1, 0, R::Brand, look::ProgressFill, {}},
+        // Report list header cells 422-433: edges 4 x 18, middles 1 x 18.
+        {F::Res, "Header422.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderCell, {}},
+        {F::Res, "Header423.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderPressedCell, {}},
+        {F::Res, "Header424.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderPressedCell, {}},
+        {F::Res, "Header425.bmp", T::Bmp, 1, 18, 1, 0, R::Surface, look::HeaderPressedCell, {}},
+        {F::Res, "Header426.bmp", T::Bmp, 1, 18, 1, 0, R::Surface, look::HeaderHotCell, {}},
+        {F::Res, "Header427.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderHotCell, {}},
+        {F::Res, "Header428.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderHotCell, {}},
+        {F::Res, "Header429.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderDivider, {}},
+        {F::Res, "Header430.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderDivider, {}},
+        {F::Res, "Header431.bmp", T::Bmp, 1, 18, 1, 0, R::Surface, look::HeaderCell, {}},
+        {F::Res, "Header432.bmp", T::Bmp, 1, 18, 1, 0, R::Surface, look::HeaderCell, {}},
+        {F::Res, "Header433.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderCell, {}},
+        // The close-panel tip's explanation, bitmap 443.
+        {F::Res, "PanelCloseTip.bmp", T::Bmp, 309, 120, 1, 0, R::Button, look::PanelCloseTip, {}},
     };
     return rows;
 }

@@ -13,7 +13,7 @@
 enum class Folder {
     Images,     // the program folder's data\images
     Res,        // inputs of the resource script
-    Materials,  // the program folder itself: the browsers' sample material folders
+    Materials,  // the program folder itself (names are paths under it): sample materials, star shapes
 };
 
 enum class Format {
@@ -22,8 +22,8 @@ enum class Format {
     Jpg,  // 24-bit, no alpha, lossy
     Ico,  // icon with the sizes kIconSizes
     Cur,  // 32 x 32 cursor with a hotspot
-    Prs,  // a material thumbnail: JPEG under the extension "prs"
-    Pfw,  // a material container holding a PNG with alpha
+    Prs,     // a material thumbnail: JPEG under the extension "prs"
+    Packed,  // a material container holding a PNG with alpha
 };
 
 constexpr int kIconSizes[] = {16, 32, 48};

@@ -147,12 +147,12 @@ void CCaptionSkin::PaintCaptionContent(CDC& dc, const CRect& caption)
     const CString text = m_text();
     CDCSelect font(dc, m_font);
     const CSize textSize = dc.GetTextExtent(text);
-    const CSize iconSize = m_hIcon ? CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)) : CSize(0, 0);
+    const HICON icon = m_iconSource ? m_iconSource() : m_hIcon;
+    const CSize iconSize = icon ? CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)) : CSize(0, 0);
     const CaptionTextPlacement place = PlaceCaptionText(caption, textSize, iconSize, m_look.align);
 
     m_menuIcon = m_look.iconOpensSystemMenu ? place.icon : CRect();
-    if (m_hIcon)
-        ::DrawIconEx(dc, place.icon.left, place.icon.top, m_hIcon, iconSize.cx, iconSize.cy, 0, nullptr, DI_NORMAL);
+    if (icon) ::DrawIconEx(dc, place.icon.left, place.icon.top, icon, iconSize.cx, iconSize.cy, 0, nullptr, DI_NORMAL);
     if (!text.IsEmpty()) {
         dc.SetBkMode(TRANSPARENT);
         CRect shadow = place.shadow, front = place.text;

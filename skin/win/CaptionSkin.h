@@ -39,6 +39,8 @@ public:
     // The small caption icon: an icon resource of the program at the
     // system's small-icon size (none when the resource is missing).
     void LoadIcon(UINT nIDResource);
+    // Or the icon the window gives at each paint (not owned; null: none).
+    void SetIconSource(std::function<HICON()> source) { m_iconSource = std::move(source); }
     void SetButtonsShown(bool close, bool maximize, bool minimize);
     void SetActive(bool active) { m_bActive = active; }
     // What a released close button does instead of sending WM_CLOSE (the
@@ -84,6 +86,7 @@ private:
     std::function<void()> m_close;
     CFont m_font;
     HICON m_hIcon = nullptr;
+    std::function<HICON()> m_iconSource;
     CRect m_menuIcon;  // the system-menu click target; empty without an icon
     bool m_bActive = true;
     bool m_bBufferReady = false;

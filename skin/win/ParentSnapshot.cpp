@@ -23,14 +23,21 @@ bool SnapshotParent(CWnd& control, const RECT& rect, CBitmap& snapshot)
     return true;
 }
 
-void DrawSnapshot(CDC& dc, CBitmap& snapshot, int x, int y)
+bool SnapshotParent(CWnd& control, CBitmap& snapshot)
 {
-    if (!snapshot.m_hObject) return;
+    CRect client;
+    control.GetClientRect(&client);
+    return SnapshotParent(control, client, snapshot);
+}
+
+void DrawBitmapAt(CDC& dc, CBitmap& bitmap, int x, int y)
+{
+    if (!bitmap.m_hObject) return;
     BITMAP info = {};
-    snapshot.GetObject(sizeof(info), &info);
+    bitmap.GetObject(sizeof(info), &info);
     CDC source;
     source.CreateCompatibleDC(&dc);
-    CDCSelect keep(source, snapshot);
+    CDCSelect keep(source, bitmap);
     dc.BitBlt(x, y, info.bmWidth, info.bmHeight, &source, 0, 0, SRCCOPY);
 }
 

@@ -13,10 +13,13 @@ class CWnd;
 // coordinates) into `snapshot`, replacing what it held; false, leaving it
 // as it was, when there is no parent or no bitmap can be made.
 bool SnapshotParent(CWnd& control, const RECT& rect, CBitmap& snapshot);
+// The same under the control's whole client area.
+bool SnapshotParent(CWnd& control, CBitmap& snapshot);
 
 // Invalidates the parent's client area under a child window, erasing it,
 // and has the parent repaint it at once (before the child paints again).
 void RepaintParentUnder(CWnd& child);
 
-// Draws a snapshot at (x, y) of a DC; nothing for an empty snapshot.
-void DrawSnapshot(CDC& dc, CBitmap& snapshot, int x, int y);
+// Draws a bitmap (a snapshot) at (x, y) of a DC at its own size; nothing
+// for an empty bitmap.
+void DrawBitmapAt(CDC& dc, CBitmap& bitmap, int x, int y);

@@ -3,6 +3,7 @@
 #include "CachedPicture.h"
 #include "ParentSnapshot.h"
 #include "SkinPainter.h"
+#include "SkinPicture.h"
 
 #include "document/ImageCache.h"
 #include "framework/win/AfxApp.h"
@@ -116,12 +117,6 @@ void CSkinButton::SetCheck(BOOL checked)
     Repaint();
 }
 
-HCURSOR CSkinButton::LoadSkinCursor(UINT cursorId)
-{
-    LPCWSTR name = MAKEINTRESOURCEW(cursorId);
-    return ::LoadCursorW(AfxFindResourceHandle(name, RT_GROUP_CURSOR), name);
-}
-
 void CSkinButton::SetHoverCursor(UINT cursorId)
 {
     if (m_hoverCursor) ::DestroyCursor(m_hoverCursor);
@@ -192,7 +187,7 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
     CSize captionSize = TextSize(m_memDC, caption);
     if (!m_layoutDone) LayOut(m_memDC, local, captionSize);
 
-    DrawSnapshot(m_memDC, m_snapshot, 0, 0);
+    DrawBitmapAt(m_memDC, m_snapshot, 0, 0);
 
     SkinButtonFlags flags;
     flags.disabled = (dis->itemState & ODS_DISABLED) != 0;

@@ -61,7 +61,6 @@ private:
     void DropMemory();
     bool PrepareMemory(CDC& target, const CRect& local);
     void LayOut(CDC& measure, const CRect& local, CSize caption);
-    static HCURSOR LoadSkinCursor(UINT cursorId);
 
     int m_corner = 2;
     CBitmap m_snapshot;

@@ -140,7 +140,7 @@ void CSkinCheckBox::DrawItem(LPDRAWITEMSTRUCT dis)
     CDC* itemDC = CDC::FromHandle(dis->hDC);
     const CRect item = dis->rcItem;
     CBufferDC dc(itemDC, item);
-    DrawSnapshot(dc, m_snapshot, item.left, item.top);
+    DrawBitmapAt(dc, m_snapshot, item.left, item.top);
 
     const bool enabled = IsWindowEnabled() != FALSE;
     int boxWidth = kMissingBoxWidth;

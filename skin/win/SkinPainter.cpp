@@ -29,3 +29,20 @@ void DrawCornerCut(HDC dc, CDibImage* picture, int frames, int frame, const Corn
         DrawImagePart(dc, picture, src.left, src.top, src.right, src.bottom, cut.dest[i]);
     }
 }
+
+void DrawCappedTrack(HDC dc, CDibImage* track, int cap, const RECT& dest)
+{
+    const CSize size = PictureSize(track);
+    if (size.cx == 0) return;
+    const int w = size.cx;
+    const struct {
+        int srcLeft, srcRight, left, right;
+    } parts[] = {
+        {0, cap, dest.left, dest.left + cap},
+        {cap + 1, w - cap - 1, dest.left + cap, dest.right - cap},
+        {w - cap, w, dest.right - cap, dest.right},
+    };
+    for (const auto& p : parts)
+        if (p.right > p.left && p.srcRight > p.srcLeft)
+            DrawImagePart(dc, track, p.srcLeft, 0, p.srcRight, size.cy, CRect(p.left, dest.top, p.right, dest.bottom));
+}

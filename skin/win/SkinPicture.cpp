@@ -1,6 +1,7 @@
 #include "SkinPicture.h"
 
 #include "app/AppFolder.h"
+#include "framework/win/AfxApp.h"
 
 std::unique_ptr<CDibImage> LoadSkinPicture(const wchar_t* name)
 {
@@ -8,4 +9,10 @@ std::unique_ptr<CDibImage> LoadSkinPicture(const wchar_t* name)
     const CString path = g_strAppFolder + L"\\data\\images\\" + name;
     picture->Load(path.GetString(), 0);
     return picture;
+}
+
+HCURSOR LoadSkinCursor(UINT cursorId)
+{
+    LPCWSTR name = MAKEINTRESOURCEW(cursorId);
+    return ::LoadCursorW(AfxFindResourceHandle(name, RT_GROUP_CURSOR), name);
 }

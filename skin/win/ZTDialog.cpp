@@ -53,6 +53,9 @@ CZTDialog::CZTDialog(UINT nIDTemplate, CWnd* pParentWnd)
 {
     m_caption.SetButtonsShown(true, false, false);
     m_caption.SetCloseAction([this] { OnCancel(); });
+    // The dialog's own small icon, asked at every paint; the program's
+    // dialogs have none, which leaves no icon slot.
+    m_caption.SetIconSource([this] { return (HICON)SendMessage(WM_GETICON, ICON_SMALL); });
 }
 
 CZTDialog::~CZTDialog() = default;

@@ -111,7 +111,7 @@ void CZTGroupBox::OnPaint()
         dc.RoundRect(layout.frame.left, layout.frame.top, layout.frame.right, layout.frame.bottom, kGroupBoxCorner,
                      kGroupBoxCorner);
         // The line behind the caption is covered with what the parent drew there.
-        if (!layout.caption.IsRectEmpty()) DrawSnapshot(dc, m_snapshot, layout.caption.left, layout.caption.top);
+        if (!layout.caption.IsRectEmpty()) DrawBitmapAt(dc, m_snapshot, layout.caption.left, layout.caption.top);
     }
     if (m_caption.IsEmpty()) return;
     CDCSelect font(dc, m_font);

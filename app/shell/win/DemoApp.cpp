@@ -3,7 +3,10 @@
 #include "AboutDlg.h"
 #include "ChildFrame.h"
 #include "DemoView.h"
+#include "DwnUrlDlg.h"
+#include "ExifDlg.h"
 #include "MainFrame.h"
+#include "WebFile.h"
 #include "app/AppFolder.h"
 #include "app/DocTypeTable.h"
 #include "app/shell/FilePromptRules.h"
@@ -20,6 +23,7 @@
 namespace {
 
 const wchar_t kMutexName[] = L"Tulvane";
+const wchar_t kSupportPage[] = L"http://www.tulvane.com/support.htm";
 
 // The common dialog's NUL-separated filter as the framework's "|" pairs.
 CString PipeSeparated(const CString& filter)
@@ -71,6 +75,7 @@ BEGIN_MESSAGE_MAP(CDemoApp, CWinApp)
     ON_COMMAND(ID_FILE_CLOSE_ALL, OnCloseAll)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_COMMAND(ID_FILE_DOWNLOAD, OnDownloadPicture)
 END_MESSAGE_MAP()
 
 CDemoApp::CDemoApp() : CWinApp(L"Tulvane")
@@ -238,6 +243,22 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
     }
 }
 
+int CDemoApp::GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath)
+{
+    return FetchWebFile(agentName, server, port, remotePath, g_strAppFolder, m_webLimits);
+}
+
+void CDemoApp::ShowExifDialog(CDibImageJPG* image)
+{
+    CExifDlg dlg(AfxGetMainWnd());
+    dlg.SetJpegImage(image);
+    dlg.DoModal();
+}
+
+void CDemoApp::OpenSupportPage() { OpenWebPage(kSupportPage); }
+
+void CDemoApp::OpenQuickGuide() { OpenWebPage(g_strAppFolder + L"\\quickhelp\\quickhelp.htm"); }
+
 void CDemoApp::OnAppAbout()
 {
     CAboutDlg dlg;
@@ -270,4 +291,50 @@ void CDemoApp::OnCloseAll()
         for (POSITION d = docTemplate->GetFirstDocPosition(); d;) docs.push_back(docTemplate->GetNextDoc(d));
     }
     for (CDocument* doc : docs) doc->OnCloseDocument();
+}
+
+BOOL CDemoApp::RunDownloadDialog(CString& address, std::vector<BYTE>& bytes)
+{
+    CDwnUrlDlg dlg(AfxGetMainWnd());
+    dlg.m_limits = m_webLimits;
+    if (dlg.DoModal() != IDOK) return FALSE;
+    address = dlg.m_strAddress;
+    bytes.swap(dlg.m_bytes);
+    return TRUE;
+}
+
+void CDemoApp::OnDownloadPicture()
+{
+    CString address;
+    std::vector<BYTE> bytes;
+    if (!RunDownloadDialog(address, bytes) || bytes.empty() || !m_pDocTemplate) return;
+    // Decoded before any document is made: an error page or a damaged file
+    // leaves no empty window. The format comes from the address's extension,
+    // else from the bytes.
+    const DWORD type = DWORD(CDemoDoc::ExtToDocType(CDemoDoc::GetFileExt(address)));
+    const auto decode = [&](CDibImage& picture) {
+        return picture.Decode(bytes.data(), DWORD(bytes.size()), type) ||
+               (type != 0 && picture.Decode(bytes.data(), DWORD(bytes.size()), 0));
+    };
+    CDibImage first;
+    if (!decode(first) || !first.IsValid()) {
+        MessageBox(g_messageText.GetText(L"DlgURL10"), MB_OK | MB_ICONSTOP);
+        return;
+    }
+    if (!OpenPictureDocument(m_pDocTemplate, first, address)) return;
+    const int frames = int(first.GetNumFrames());
+    if (frames <= 1) return;
+    CString question;
+    question.Format(g_messageText.GetText(L"DlgURL11"), frames);
+    if (MessageBox(question, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+    const int slash = address.ReverseFind(L'\\');
+    const CString name = slash < 0 ? address : address.Mid(slash + 1);
+    for (int i = 1; i < frames; ++i) {
+        CDibImage picture;
+        picture.SetFrame(i);
+        if (!decode(picture) || !picture.IsValid()) continue;
+        CString title;
+        title.Format(L"[%d] %s", i + 1, name);
+        OpenPictureDocument(m_pDocTemplate, picture, title);
+    }
 }

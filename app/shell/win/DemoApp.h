@@ -8,6 +8,7 @@
 
 #include "app/shell/AppSettings.h"
 #include "app/shell/win/AppStartup.h"
+#include "app/shell/win/WebRequest.h"
 #include "document/win/DemoDocShell.h"
 #include "framework/win/AfxWin.h"
 
@@ -40,6 +41,12 @@ public:
 
     // CAppShell
     BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type) override;
+    // Saves the file in the program folder (see FetchWebFile).
+    int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
+    void ShowExifDialog(CDibImageJPG* image) override;
+    void OpenSupportPage() override;
+    // The program folder's "quickhelp\quickhelp.htm".
+    void OpenQuickGuide() override;
 
     const CAppSettings& Settings() const { return m_settings; }
     CAppSettings& Settings() { return m_settings; }
@@ -48,11 +55,17 @@ public:
     afx_msg void OnAppAbout();
     afx_msg void OnFileOpen();
     afx_msg void OnCloseAll();
+    // Downloads a picture by its address and opens it as a new document, and
+    // its further frames as documents of their own when the user wants.
+    afx_msg void OnDownloadPicture();
 
 protected:
     // Runs the system's prompt; TRUE on OK with run.name and run.chosen
     // filled. Tests answer in its place.
     virtual BOOL RunFilePrompt(FilePromptRun& run);
+    // Runs the download dialog; TRUE with the address and the bytes.
+    // Tests answer in its place.
+    virtual BOOL RunDownloadDialog(CString& address, std::vector<BYTE>& bytes);
     // Whether the main window is created with its splash.
     virtual BOOL ShowsSplash() const { return TRUE; }
 
@@ -72,6 +85,8 @@ protected:
     // blocks back, and the thread timer that waits for it.
     UINT m_nIdleReleaseDelay = 30000;
     UINT_PTR m_nIdleTimer = 0;
+    // How long a web fetch may wait and how much it may take.
+    WebLimits m_webLimits;
 
 private:
     static void CALLBACK OnIdleTimer(HWND, UINT, UINT_PTR, DWORD);

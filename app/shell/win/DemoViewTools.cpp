@@ -31,9 +31,6 @@ const int kTextPage = 15;
 // Commands the tools send.
 const UINT kZoomOutCommand = 32785;
 const UINT kFullScreenCommand = 32837;
-// The view's context menu; the scroll tool's cursor after a release.
-const UINT kContextMenu = 116;
-const int kScrollReleasedCursor = 269;
 
 bool IsTextLayer(const CLayer* layer) { return layer && layer->GetType() == kTextLayer; }
 
@@ -142,7 +139,7 @@ void CDemoView::OnLButtonUp(UINT nFlags, CPoint point)
     const int tool = doc->m_nTool;
     if (tool == kToolLasso && m_bLassoDrag) FinishLasso();
     else if (IsShapeTool(tool) && m_bShapeDrag) FinishShape();
-    if (tool == kToolScroll) ShowToolCursor(kScrollReleasedCursor);
+    if (tool == kToolScroll) ShowToolCursor(IDC_OPEN_HAND);
     if (tool == kToolFreeZoom) ShowToolCursor(IDC_FREE_ZOOM);
     CScrollView::OnLButtonUp(nFlags, point);
 }
@@ -302,6 +299,6 @@ void CDemoView::OnContextMenu(CWnd* pWnd, CPoint point)
     CDemoDoc* doc = GetDocument();
     if (!doc || doc->m_nTool == kToolFreeZoom || doc->m_nPanelId) return;
     CMenuEx menu;
-    if (!menu.LoadMenu(kContextMenu)) return;
+    if (!menu.LoadMenu(IDR_VIEW_CONTEXT)) return;
     if (CMenuEx* popup = menu.GetSubMenuEx(0)) popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
 }

@@ -81,6 +81,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CZTMainFrame)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_MAXIMIZE, OnUpdateNeedsDocument)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_MINIMIZE_ALL, OnUpdateNeedsDocument)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_RESTORE_ALL, OnUpdateNeedsDocument)
+    ON_COMMAND(ID_FRAME_VERSION_CHECK, OnVersionCheck)
+    ON_COMMAND(ID_FRAME_SUPPORT_PAGE, OnSupportPage)
+    ON_COMMAND(ID_FRAME_QUICK_GUIDE, OnQuickGuide)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame(BOOL showSplash) : m_bShowSplash(showSplash) {}
@@ -390,3 +393,13 @@ void CMainFrame::OnRestoreAllImageWindows()
 }
 
 void CMainFrame::OnUpdateNeedsDocument(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_docs.empty()); }
+
+void CMainFrame::OnVersionCheck()
+{
+    RunVersionCheck({L"MainFrame10", {L"MainFrame111", L"MainFrame112"}, L"MainFrame12",
+                     {L"MainFrame131", L"MainFrame132"}, L"MainFrame14"});
+}
+
+void CMainFrame::OnSupportPage() { GetAppShell().OpenSupportPage(); }
+
+void CMainFrame::OnQuickGuide() { GetAppShell().OpenQuickGuide(); }

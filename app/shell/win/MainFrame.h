@@ -89,6 +89,11 @@ protected:
     afx_msg void OnMinimizeAllImageWindows();
     afx_msg void OnRestoreAllImageWindows();
     afx_msg void OnUpdateNeedsDocument(CCmdUI* pCmdUI);
+    // The version check, the support page and the quick guide, for the menu
+    // without a document.
+    afx_msg void OnVersionCheck();
+    afx_msg void OnSupportPage();
+    afx_msg void OnQuickGuide();
     DECLARE_MESSAGE_MAP()
 
 private:

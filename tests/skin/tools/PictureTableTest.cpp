@@ -3,13 +3,16 @@
 #include "PictureWriter.h"
 
 #include "TestFiles.h"
+#include "document/MaterialContainer.h"
 #include "imagelib/DibImage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -138,7 +141,7 @@ TEST(PictureTable, CornerCutEdgesStretchCleanly)
     const struct {
         const char* name;
         int frameWidth;
-    } pictures[] = {{"ZTDlgBG.png", 409}, {"DlgButtonBG.png", 48}};
+    } pictures[] = {{"ZTDlgBG.png", 409}, {"DlgButtonBG.png", 48}, {"SliderBarBG.png", 40}, {"progressBG.png", 40}};
     for (const auto& p : pictures) {
         const PictureRow& row = Row(p.name);
         auto image = Draw(p.name);
@@ -153,6 +156,48 @@ TEST(PictureTable, CornerCutEdgesStretchCleanly)
     }
 }
 
+TEST(PictureTable, ListHeaderCells)
+{
+    const std::vector<uint32_t> grey = {0xFFFFFF, 0xFEFEFE, 0xFCFCFC, 0xFAFAFA, 0xF8F8F8, 0xF6F6F6,
+                                        0xF3F3F3, 0xF1F1F1, 0xF0F0F0, 0xEDEDED, 0xEBEBEB, 0xE8E8E8,
+                                        0xE4E4E4, 0xDFDFDF, 0xD9D9D9, 0xD4D4D4, 0xCECECE, 0xC9C9C9};
+    const std::vector<uint32_t> pressed = {0xD2D2D2, 0xD5D5D5, 0xDADADA, 0xDDDDDD, 0xDEDEDE, 0xDFDFDF,
+                                           0xE0E0E0, 0xE2E2E2, 0xE3E3E3, 0xE4E4E4, 0xE5E5E5, 0xE6E6E6,
+                                           0xE8E8E8, 0xE9E9E9, 0xEAEAEA, 0xEBEBEB, 0xECECEC, 0xEDEDED};
+    const std::vector<uint32_t> hot = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                       0xFFFFFF, 0xFFFFFF, 0xFEFEFE, 0xFBFCFE, 0xF7F9FE, 0xF3F6FF,
+                                       0xEEF2FE, 0xE9EEFC, 0xE5EAF8, 0xE3E6F0, 0xE1E2E5, 0xFFBA00};
+    const struct {
+        const char* name;
+        int width;
+        const std::vector<uint32_t>* rows;
+        bool divider;
+    } cells[] = {
+        {"Header422.bmp", 4, &grey, false},    {"Header433.bmp", 4, &grey, false},
+        {"Header431.bmp", 1, &grey, false},    {"Header432.bmp", 1, &grey, false},
+        {"Header430.bmp", 4, &grey, true},     {"Header429.bmp", 4, &grey, true},
+        {"Header423.bmp", 4, &pressed, false}, {"Header424.bmp", 4, &pressed, false},
+        {"Header425.bmp", 1, &pressed, false}, {"Header426.bmp", 1, &hot, false},
+        {"Header427.bmp", 4, &hot, false},     {"Header428.bmp", 4, &hot, false},
+    };
+    const auto rgb = [](const RGBQUAD& c) { return uint32_t(c.rgbRed) << 16 | uint32_t(c.rgbGreen) << 8 | c.rgbBlue; };
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        auto image = Draw(cell.name);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(DWORD(cell.width), image->GetWidth());
+        ASSERT_EQ(18u, image->GetHeight());
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < cell.width; ++x) {
+                uint32_t want = (*cell.rows)[size_t(y)];
+                if (cell.divider && y >= 3 && y <= 13 && x >= 2) want = x == 2 ? 0xC4C4C4 : 0xFFFFFF;
+                EXPECT_EQ(want, rgb(Pixel(*image, x, y))) << x << "," << y;
+                // None holds the colour the header leaves out.
+                EXPECT_NE(0xFF00FFu, rgb(Pixel(*image, x, y)));
+            }
+    }
+}
+
 TEST(PictureTable, WritesEveryFileIntoItsFolder)
 {
     testsupport::TempDir images, res, program;
@@ -162,6 +207,15 @@ TEST(PictureTable, WritesEveryFileIntoItsFolder)
         const testsupport::TempDir& folder = row.folder == Folder::Images ? images : row.folder == Folder::Res ? res : program;
         const std::string path = folder.File(row.name);
         CDibImage back;
+        if (row.format == Format::Packed) {
+            // A material container of kind 2 around a PNG of the row's size.
+            std::vector<BYTE> bytes = testsupport::ReadFileBytes(path);
+            ASSERT_EQ(2, UnscrambleMaterial(bytes.data(), bytes.size())) << row.name;
+            ASSERT_TRUE(back.Decode(bytes.data() + 8, DWORD(bytes.size() - 8), 4)) << row.name;
+            EXPECT_EQ(DWORD(row.width), back.GetWidth()) << row.name;
+            EXPECT_TRUE(back.AlphaIsValid()) << row.name;
+            continue;
+        }
         const DWORD type = row.format == Format::Png                                  ? 4
                            : row.format == Format::Bmp                                ? 1
                            : row.format == Format::Jpg || row.format == Format::Prs ? 3

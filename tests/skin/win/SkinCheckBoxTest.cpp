@@ -237,6 +237,26 @@ TEST_F(SkinCheckBoxTest, SpaceBarTogglesOncePerPress)
     }
 }
 
+TEST_F(SkinCheckBoxTest, ArrowKeysMoveAlongTheRadioGroup)
+{
+    // The dialog manager walks a group by arrows among the controls that
+    // say they are radio buttons.
+    struct Step {
+        UINT key;
+        int focused;
+    };
+    const Step steps[] = {
+        {VK_RIGHT, IDC_SKIN_RADIO2}, {VK_DOWN, IDC_SKIN_RADIO3}, {VK_LEFT, IDC_SKIN_RADIO2}, {VK_UP, IDC_SKIN_RADIO1},
+    };
+    Box(IDC_SKIN_RADIO1).SetFocus();
+    for (const Step& s : steps) {
+        MSG key = {::GetFocus(), WM_KEYDOWN, s.key, 1, 0, {}};
+        EXPECT_TRUE(m_dialog.PreTranslateMessage(&key));
+        testsupport::PumpPending();
+        EXPECT_EQ(Box(s.focused).m_hWnd, ::GetFocus()) << s.key;
+    }
+}
+
 TEST_F(SkinCheckBoxTest, DataExchangeReadsTheRealState)
 {
     m_dialog.check = 1;

@@ -83,6 +83,20 @@ void SkinFolder::Remove(const char* name)
     std::filesystem::remove(std::filesystem::path(m_dir.Path()) / "data" / "images" / name);
 }
 
+HBITMAP SolidBitmap(COLORREF colour, int side)
+{
+    CClientDC screen(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, side, side);
+    CDC memory;
+    memory.CreateCompatibleDC(&screen);
+    {
+        CDCSelect in(memory, bitmap);
+        memory.FillSolidRect(0, 0, side, side, colour);
+    }
+    return (HBITMAP)bitmap.Detach();
+}
+
 std::unique_ptr<testsupport::GdiCanvas> CaptureWindow(HWND wnd)
 {
     RECT r;

@@ -69,6 +69,10 @@ private:
     CString m_savedFolder;
 };
 
+// A square bitmap of one colour, compatible with the screen; the caller
+// owns it.
+HBITMAP SolidBitmap(COLORREF colour, int side);
+
 // The texts of the message boxes shown so far (none is shown: each is
 // answered OK).
 std::vector<CString>& ShownMessages();

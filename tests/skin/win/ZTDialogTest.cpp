@@ -186,6 +186,27 @@ TEST_F(ZTDialogTest, CaptionAndButtonsFollowTheTemplate)
     }
 }
 
+TEST_F(ZTDialogTest, SmallIconOfTheDialogStandsBeforeTheText)
+{
+    CTestDialog& dialog = Open(IDD_SKIN_DIALOG);
+    dialog.SetWindowText(L"");  // nothing else where the icon goes
+    FrameDriver drive(dialog, dialog.Caption());
+    const CPoint iconMiddle = drive.CaptionPoint(5 + ::GetSystemMetrics(SM_CXSMICON) / 2) - drive.ToScreen(CPoint(0, 0));
+    EXPECT_EQ(kDialogActiveCaption, drive.Pixel(iconMiddle));
+
+    const int side = ::GetSystemMetrics(SM_CXSMICON);
+    std::vector<BYTE> andMask(size_t(side) * side / 8, 0x00);
+    ICONINFO info = {TRUE, 0, 0, ::CreateBitmap(side, side, 1, 1, andMask.data()), SolidBitmap(RGB(0x11, 0xEE, 0x22), side)};
+    HICON icon = ::CreateIconIndirect(&info);
+    ::DeleteObject(info.hbmMask);
+    ::DeleteObject(info.hbmColor);
+    ASSERT_TRUE(icon);
+    dialog.SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)icon);
+    EXPECT_EQ(testsupport::Rgb(0x11, 0xEE, 0x22), drive.Pixel(iconMiddle));
+    dialog.DestroyWindow();
+    ::DestroyIcon(icon);
+}
+
 TEST_F(ZTDialogTest, CloseButtonRunsOnCancel)
 {
     for (bool refuse : {false, true}) {

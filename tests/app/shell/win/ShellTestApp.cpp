@@ -48,8 +48,25 @@ BOOL CShellTestApp::RunFilePrompt(FilePromptRun& run)
     return TRUE;
 }
 
+int CShellTestApp::GetWebFile(LPCTSTR agentName, LPCTSTR, int, LPCTSTR remotePath)
+{
+    return m_webPort ? CDemoApp::GetWebFile(agentName, L"127.0.0.1", m_webPort, remotePath) : 0;
+}
+
+BOOL CShellTestApp::RunDownloadDialog(CString& address, std::vector<BYTE>& bytes)
+{
+    if (m_downloads.empty()) return FALSE;
+    address = m_downloads.front().first;
+    bytes.assign(m_downloads.front().second.begin(), m_downloads.front().second.end());
+    m_downloads.pop_front();
+    return TRUE;
+}
+
 void CShellTestApp::Clear()
 {
+    m_downloads.clear();
+    m_pages.clear();
+    m_webPort = 0;
     m_messages.clear();
     m_messageAnswers.clear();
     m_promptAnswers.clear();

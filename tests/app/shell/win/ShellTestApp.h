@@ -36,11 +36,21 @@ public:
     std::deque<int> m_messageAnswers;  // IDOK when none is left
     std::deque<PromptAnswer> m_promptAnswers;
     std::vector<FilePromptRun> m_promptRuns;  // as each prompt started
+    std::vector<CString> m_pages;             // web pages asked for
+    // The web server every fetch goes to instead of the named one (its
+    // port on 127.0.0.1); 0 lets nothing through.
+    int m_webPort = 0;
+    // What the download dialog answers, one per run: the address and the
+    // bytes (none left: the dialog is cancelled).
+    std::deque<std::pair<CString, std::string>> m_downloads;
 
     int MessageBox(LPCTSTR text, UINT type, LPCTSTR title) override;
     int DoMessageBox(LPCTSTR text, UINT type, UINT) override;
     BOOL RunFilePrompt(FilePromptRun& run) override;
     BOOL ShowsSplash() const override { return FALSE; }
+    int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
+    void OpenWebPage(LPCTSTR url) override { m_pages.push_back(url); }
+    BOOL RunDownloadDialog(CString& address, std::vector<BYTE>& bytes) override;
 
     // As after start-up: no prompt confirmed yet.
     void ForgetPromptChoice() { m_bPromptConfirmed = FALSE; }

@@ -1,0 +1,44 @@
+// Whole numbers typed into the slider edit and the number spin box: reading
+// a text as one number without overflow, judging it against a range, and
+// the spin box's steps and typed-text rule.
+#pragma once
+
+#include "framework/Afx.h"
+
+// A text read as a whole number: the leading blanks skipped, an optional
+// sign and the digits; a number beyond the int range saturates.
+struct ParsedNumber {
+    bool hasNumber = false;  // at least one digit
+    bool trailing = false;   // anything (blanks included) after the number
+    int value = 0;           // 0 without a number
+};
+
+ParsedNumber ParseWholeNumber(const CString& text);
+
+// The text read as far as it is a number (0 without one), clamped to the
+// int range: what the edits take as their value.
+int LeadingNumber(const CString& text);
+
+// The slider edit's judgement of its text.
+enum class SliderTextCheck {
+    Valid = 0,
+    OutOfRange = 1,
+    NotANumber = 2,  // no number, or anything after it
+    LoneSign = 3,    // a single "+" or "-", on its way to being a number
+};
+
+SliderTextCheck CheckSliderText(const CString& text, int min, int max);
+
+// A triangle of the spin box: the value plus or minus the step, inside
+// [min, max] on both sides (a short text below the minimum steps up to it),
+// without overflow.
+int SpinStepValue(int value, int step, bool up, int min, int max);
+
+// What the spin box does with a text typed into its edit: nothing while it
+// is empty or shorter than minLength; otherwise the number read from it,
+// clamped to the range.
+bool SpinTypedValue(const CString& text, int minLength, int min, int max, int& value);
+
+// The value a spin box holds for its text, whatever its length: the number
+// clamped to the range.
+int SpinClampedText(const CString& text, int min, int max);

@@ -1,0 +1,24 @@
+// The operations of an INI ("private profile") file that the presets file
+// needs: whether a section exists, a value by section and key, writing a
+// value and removing a whole section. Sections and keys match without
+// regard to case. The windows build goes through the system's profile
+// functions (win/PrivateProfileFile.h); CIniText keeps a file's text in
+// memory by the same rules.
+#pragma once
+
+#include "framework/Afx.h"
+
+// Values are read into buffers of this many characters, terminator included.
+constexpr int kProfileValueChars = 80;
+
+class CProfileStore {
+public:
+    virtual ~CProfileStore() = default;
+
+    virtual bool HasSection(const CString& section) const = 0;
+    // The value without surrounding blanks, cut to kProfileValueChars - 1
+    // characters; "" when the section or the key is missing.
+    virtual CString GetString(const CString& section, const CString& key) const = 0;
+    virtual void WriteString(const CString& section, const CString& key, const CString& value) = 0;
+    virtual void DeleteSection(const CString& section) = 0;
+};

@@ -1,0 +1,114 @@
+// The EXIF viewer's rows: which items are listed for a camera record and how
+// each value is written, and the copied text.
+#include "app/shell/ExifRows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// Names come back as "<key>"; the two format texts as the viewer needs them.
+CString TestText(const wchar_t* key)
+{
+    if (CString(key) == L"ExifDlg19") return L" (%d)";
+    if (CString(key) == L"ExifDlg22") return L"%.3f s";
+    return CString(L"<") + key + L">";
+}
+
+ExifRecord PlainRecord()
+{
+    ExifRecord exif;
+    memset(&exif, 0, sizeof exif);
+    exif.isColor = 1;
+    exif.flashFired = -1;
+    exif.process = 0xC0;
+    return exif;
+}
+
+// The value of the row named by the key; false when it is not listed.
+bool FindRow(const std::vector<ExifRow>& rows, const wchar_t* key, CString& value)
+{
+    for (const ExifRow& row : rows) {
+        if (row.name == TestText(key)) {
+            value = row.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(ExifRowsTest, EachItemIsListedAndWrittenAsTheViewerShowsIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ExifRecord&)> set;
+        const wchar_t* key;
+        const wchar_t* value;  // null: not listed
+    } cases[] = {
+        {"size", [](ExifRecord& e) { e.width = 3264, e.height = 2448; }, L"ExifDlg7", L"3264 × 2448"},
+        {"make and model", [](ExifRecord& e) { strcpy(e.make, "Maker"), strcpy(e.model, "M1"); }, L"ExifDlg4",
+         L"M1"},
+        {"model without make", [](ExifRecord& e) { strcpy(e.model, "M1"); }, L"ExifDlg4", nullptr},
+        {"date", [](ExifRecord& e) { strcpy(e.dateTime, "2026:12:12 10:00:00"); }, L"ExifDlg5",
+         L"2026:12:12 10:00:00"},
+        {"x resolution per inch", [](ExifRecord& e) { e.xResolution = 72, e.resolutionUnit = 1; }, L"ExifDlg8",
+         L"72.0"},
+        {"x resolution per centimetre", [](ExifRecord& e) { e.xResolution = 100, e.resolutionUnit = 0.3937f; },
+         L"ExifDlg8", L"254.0"},
+        {"resolution without unit", [](ExifRecord& e) { e.xResolution = 72; }, L"ExifDlg8", nullptr},
+        {"orientation 6", [](ExifRecord& e) { e.orientation = 6; }, L"ExifDlg13", L"<ExifDlg11>"},
+        {"orientation 3", [](ExifRecord& e) { e.orientation = 3; }, L"ExifDlg13", L""},
+        {"no orientation", [](ExifRecord&) {}, L"ExifDlg13", nullptr},
+        {"black and white", [](ExifRecord& e) { e.isColor = 0; }, L"ExifDlg14", L"<ExifDlg15>"},
+        {"colour", [](ExifRecord&) {}, L"ExifDlg14", nullptr},
+        {"flash fired", [](ExifRecord& e) { e.flashFired = 1; }, L"ExifDlg18", L"<ExifDlg16>"},
+        {"no flash", [](ExifRecord& e) { e.flashFired = 0; }, L"ExifDlg18", L"<ExifDlg17>"},
+        {"flash unknown", [](ExifRecord&) {}, L"ExifDlg18", nullptr},
+        {"focal length with 35 mm equivalent", [](ExifRecord& e) { e.focalLength = 6.0f, e.sensorWidth = 5.76f; },
+         L"ExifDlg20", L"6.0mm (38)"},
+        {"focal length alone", [](ExifRecord& e) { e.focalLength = 50.0f; }, L"ExifDlg20", L"50.0mm"},
+        {"short exposure", [](ExifRecord& e) { e.exposureTime = 0.004f; }, L"ExifDlg23", L"0.004 s (1/250)"},
+        {"one second", [](ExifRecord& e) { e.exposureTime = 1.0f; }, L"ExifDlg23", L"1.000 s"},
+        {"aperture", [](ExifRecord& e) { e.fNumber = 2.8f; }, L"ExifDlg25", L"f/2.8"},
+        {"distance", [](ExifRecord& e) { e.subjectDistance = 1.5f; }, L"ExifDlg27", L"1.50m"},
+        {"distance 0", [](ExifRecord&) {}, L"ExifDlg27", L"<ExifDlg26>"},
+        {"iso without leading blanks", [](ExifRecord& e) { e.isoSpeed = 100; }, L"ExifDlg28", L"100"},
+        {"negative bias", [](ExifRecord& e) { e.exposureBias = -0.7f; }, L"ExifDlg29", L"-0.70"},
+        {"white balance other", [](ExifRecord& e) { e.lightSource = 9; }, L"ExifDlg34", L"<ExifDlg33>"},
+        {"metering 5", [](ExifRecord& e) { e.meteringMode = 5; }, L"ExifDlg38", L"<ExifDlg37>"},
+        {"progressive", [](ExifRecord& e) { e.process = 0xC2; }, L"ExifDlg61", L"<ExifDlg49>"},
+        {"0xC4 is no process", [](ExifRecord& e) { e.process = 0xC4; }, L"ExifDlg61", L"<ExifDlg60>"},
+        {"comment", [](ExifRecord& e) { strcpy(e.comment, "holiday"); }, L"ExifDlg62", L"holiday"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExifRecord exif = PlainRecord();
+        c.set(exif);
+        CString value;
+        const bool listed = FindRow(BuildExifRows(exif, TestText), c.key, value);
+        ASSERT_EQ(c.value != nullptr, listed);
+        if (listed) {
+            EXPECT_EQ(CString(c.value).ToUtf8(), value.ToUtf8());
+        }
+    }
+}
+
+TEST(ExifRowsTest, AFieldFilledToItsEndIsReadNoFurther)
+{
+    ExifRecord exif = PlainRecord();
+    memset(exif.make, 'A', sizeof exif.make);
+    memset(exif.model, 'B', sizeof exif.model);
+    CString value;
+    ASSERT_TRUE(FindRow(BuildExifRows(exif, TestText), L"ExifDlg3", value));
+    EXPECT_EQ(int(sizeof exif.make), value.GetLength());
+}
+
+TEST(ExifRowsTest, CopiedTextIsEveryRowsNameAndValueOnALine)
+{
+    const std::vector<ExifRow> rows = {{L"相机", L"Maker"}, {L"ISO", L"100"}};
+    EXPECT_EQ(CString(L"相机Maker\r\nISO100\r\n"), ExifRowsText(rows));
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// TWAIN acquisition through the real source manager with the tests' own
+// data source: default source, the transfer count, the transfer loop with
+// its skips, cancels and failures, a source asking to close, and no manager.
+//
+// Wine's manager does not scan its folder of sources: it loads exactly two
+// names from the Windows folder's "twain_64" folder, "sane.ds" and
+// "gphoto2.ds". The tests' source is installed there as "sane.ds" in the
+// throw-away prefix of the run (a Windows manager would find it under any
+// name in that folder).
+#include "app/shell/win/TwainAcquirer.h"
+#include "tests/app/shell/twainsource/TestSourcePlan.h"
+#include "win/TestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <vector>
+
+using namespace twain;
+using namespace testsource;
+
+namespace {
+
+std::wstring ExeFolder()
+{
+    wchar_t path[MAX_PATH] = {0};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder = path;
+    return folder.substr(0, folder.rfind(L'\\'));
+}
+
+// One received picture, as read from its packed bitmap.
+struct Received {
+    int width = 0, height = 0;
+    COLORREF topLeft = 0, rest = 0;
+};
+
+COLORREF PixelOf(const BITMAPINFOHEADER& header, int x, int y)
+{
+    const int stride = (header.biWidth * 3 + 3) & ~3;
+    const int row = header.biHeight > 0 ? header.biHeight - 1 - y : y;
+    const BYTE* p = reinterpret_cast<const BYTE*>(&header + 1) + row * stride + x * 3;
+    return RGB(p[2], p[1], p[0]);
+}
+
+class CRecordingAcquirer : public CTwainAcquirer {
+public:
+    std::vector<Received> m_pictures;
+    std::deque<int> m_choices;  // ShouldTransfer's answers in turn; then transfer
+
+    int ShouldTransfer(const TW_IMAGEINFO&) override
+    {
+        if (m_choices.empty()) return kTransfer;
+        const int choice = m_choices.front();
+        m_choices.pop_front();
+        return choice;
+    }
+    void CopyImage(HANDLE dib, const TW_IMAGEINFO&) override
+    {
+        const auto* header = static_cast<const BITMAPINFOHEADER*>(::GlobalLock(dib));
+        ASSERT_NE(nullptr, header);
+        Received r{header->biWidth, abs(header->biHeight), PixelOf(*header, 0, 0), PixelOf(*header, 1, 1)};
+        ::GlobalUnlock(dib);
+        m_pictures.push_back(r);
+    }
+};
+
+class TwainAcquirerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        wchar_t windows[MAX_PATH] = {0};
+        ::GetWindowsDirectoryW(windows, MAX_PATH);
+        const std::wstring folder = std::wstring(windows) + L"\\twain_64";
+        ::CreateDirectoryW(folder.c_str(), nullptr);
+        const std::wstring installed = folder + L"\\sane.ds";
+        ASSERT_TRUE(::CopyFileW((ExeFolder() + L"\\TestSource.ds").c_str(), installed.c_str(), FALSE));
+        // Held for the whole run, so that the manager's loads share its state.
+        s_source = ::LoadLibraryW(installed.c_str());
+        ASSERT_NE(nullptr, s_source);
+        s_configure = ExportOf<ConfigureProc>(s_source, "TestSourceConfigure");
+        s_readLog = ExportOf<ReadLogProc>(s_source, "TestSourceReadLog");
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_configure && s_readLog);
+        Configure(Plan{});
+    }
+
+    static void Configure(const Plan& plan) { s_configure(&plan); }
+    static Log ReadLog()
+    {
+        Log log;
+        s_readLog(&log);
+        return log;
+    }
+
+    // The main frame's message pre-translation: every pending message is
+    // offered to the source first while it is enabled.
+    static void RunMessages(CTwainAcquirer& acquirer)
+    {
+        MSG msg;
+        for (int round = 0; round < 200 && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++round) {
+            if (acquirer.IsSourceEnabled() && acquirer.ProcessMessage(msg)) continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+
+    testsupport::TestWindow m_window{64, 64, [](HDC, const RECT&) {}};
+    static HMODULE s_source;
+    static ConfigureProc s_configure;
+    static ReadLogProc s_readLog;
+};
+
+HMODULE TwainAcquirerTest::s_source = nullptr;
+ConfigureProc TwainAcquirerTest::s_configure = nullptr;
+ReadLogProc TwainAcquirerTest::s_readLog = nullptr;
+
+void ExpectPicture(const Received& r, int index)
+{
+    EXPECT_EQ(PictureWidth(index), r.width) << index;
+    EXPECT_EQ(kPictureHeight, r.height) << index;
+    EXPECT_EQ(RGB(255, 255, 255), r.topLeft) << index;
+    EXPECT_EQ(PictureColor(index), r.rest) << index;
+}
+
+TEST_F(TwainAcquirerTest, AcquireWithoutSelectionScansTheDefaultSourcesPicturesInOrder)
+{
+    CRecordingAcquirer acquirer;
+    ASSERT_TRUE(acquirer.InitTwain(m_window.Handle()));
+    ASSERT_TRUE(acquirer.Acquire(-1));
+    EXPECT_STREQ("Tulvane Test Source", acquirer.GetSourceIdentity().ProductName);
+    EXPECT_TRUE(acquirer.IsSourceEnabled());
+    RunMessages(acquirer);
+
+    ASSERT_EQ(size_t(kPictures), acquirer.m_pictures.size());
+    for (int i = 0; i < kPictures; ++i) ExpectPicture(acquirer.m_pictures[i], i);
+    const Log log = ReadLog();
+    EXPECT_EQ(1, log.countsSet);
+    EXPECT_EQ(TWTY_INT16, log.lastCountType);
+    EXPECT_EQ(0xFFFF, log.lastCount);
+    EXPECT_EQ(0, log.resets);
+    // The source's dialog stays open for more scans.
+    EXPECT_TRUE(acquirer.IsSourceEnabled());
+}
+
+// Runs of the transfer loop: which pictures arrive, and whether the pending
+// ones were cancelled.
+struct TransferCase {
+    const char* name;
+    Plan plan;
+    std::vector<int> choices;  // ShouldTransfer's answers
+    std::vector<int> pictures;
+    int resets;
+};
+
+Plan WithCancelledImage(int index)
+{
+    Plan plan;
+    plan.cancelledImage = index;
+    return plan;
+}
+
+Plan WithFailingImageInfo()
+{
+    Plan plan;
+    plan.failImageInfo = TRUE;
+    return plan;
+}
+
+TEST_F(TwainAcquirerTest, TransferLoopTakesSkipsAndCancelsAsAsked)
+{
+    const TransferCase cases[] = {
+        {"all", Plan{}, {}, {0, 1, 2}, 0},
+        {"second skipped", Plan{}, {CTwainAcquirer::kTransfer, CTwainAcquirer::kSkip}, {0, 2}, 0},
+        {"cancel at the second", Plan{}, {CTwainAcquirer::kTransfer, CTwainAcquirer::kCancelAll}, {0}, 1},
+        {"second transfer cancelled by the source", WithCancelledImage(1), {}, {0, 2}, 0},
+        {"image information fails", WithFailingImageInfo(), {}, {}, 1},
+    };
+    for (const TransferCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Configure(c.plan);
+        CRecordingAcquirer acquirer;
+        acquirer.m_choices.assign(c.choices.begin(), c.choices.end());
+        ASSERT_TRUE(acquirer.InitTwain(m_window.Handle()));
+        ASSERT_TRUE(acquirer.Acquire(-1));
+        RunMessages(acquirer);
+
+        ASSERT_EQ(c.pictures.size(), acquirer.m_pictures.size());
+        for (size_t i = 0; i < c.pictures.size(); ++i) ExpectPicture(acquirer.m_pictures[i], c.pictures[i]);
+        const Log log = ReadLog();
+        EXPECT_EQ(c.resets, log.resets);
+        EXPECT_EQ(0, log.pending);
+        // A cancelled transfer's handle is not the client's to free.
+        EXPECT_TRUE(log.keptHandleValid);
+    }
+}
+
+TEST_F(TwainAcquirerTest, FailedImageInformationLeavesTheProgramResponsive)
+{
+    Configure(WithFailingImageInfo());
+    CRecordingAcquirer acquirer;
+    ASSERT_TRUE(acquirer.InitTwain(m_window.Handle()));
+    ASSERT_TRUE(acquirer.Acquire(-1));
+    RunMessages(acquirer);
+    EXPECT_TRUE(acquirer.m_pictures.empty());
+
+    // Messages that are not the source's go on to their windows.
+    ::PostMessageW(m_window.Handle(), WM_NULL, 0, 0);
+    MSG msg;
+    ASSERT_TRUE(::PeekMessageW(&msg, m_window.Handle(), WM_NULL, WM_NULL, PM_REMOVE));
+    EXPECT_FALSE(acquirer.ProcessMessage(msg));
+}
+
+TEST_F(TwainAcquirerTest, ASourceRefusingTheSignedCountGetsItsOwnCountBack)
+{
+    Plan plan;
+    plan.checkStatusOnCount = TRUE;
+    plan.currentCount = 3;
+    Configure(plan);
+    CRecordingAcquirer acquirer;
+    ASSERT_TRUE(acquirer.InitTwain(m_window.Handle()));
+    ASSERT_TRUE(acquirer.Acquire(-1));
+    const Log log = ReadLog();
+    EXPECT_EQ(2, log.countsSet);
+    EXPECT_EQ(TWTY_UINT16, log.lastCountType);
+    EXPECT_EQ(3, log.lastCount);
+    EXPECT_EQ(3, acquirer.GetImageCount());
+    RunMessages(acquirer);
+    EXPECT_EQ(size_t(kPictures), acquirer.m_pictures.size());
+}
+
+TEST_F(TwainAcquirerTest, ASourceAskingToCloseIsClosedAndOpensAgainOnTheNextAcquire)
+{
+    Plan plan;
+    plan.closeAfterRun = TRUE;
+    Configure(plan);
+    CRecordingAcquirer acquirer;
+    ASSERT_TRUE(acquirer.InitTwain(m_window.Handle()));
+    ASSERT_TRUE(acquirer.Acquire(-1));
+    RunMessages(acquirer);
+    EXPECT_EQ(size_t(kPictures), acquirer.m_pictures.size());
+    EXPECT_FALSE(acquirer.IsSourceEnabled());
+    EXPECT_FALSE(acquirer.IsSourceOpen());
+    Log log = ReadLog();
+    EXPECT_EQ(1, log.disables);
+    EXPECT_EQ(1, log.closes);
+
+    ASSERT_TRUE(acquirer.Acquire(-1));
+    RunMessages(acquirer);
+    EXPECT_EQ(size_t(2 * kPictures), acquirer.m_pictures.size());
+    log = ReadLog();
+    EXPECT_EQ(2, log.opens);
+}
+
+TEST_F(TwainAcquirerTest, WithoutAParentWindowEveryOperationFailsQuietly)
+{
+    CRecordingAcquirer acquirer;
+    EXPECT_FALSE(acquirer.InitTwain(nullptr));
+    EXPECT_FALSE(acquirer.Acquire(-1));
+    EXPECT_FALSE(acquirer.SelectSource());
+    EXPECT_EQ(TWRC_FAILURE, acquirer.GetLastReturnCode());
+    EXPECT_EQ(0, ReadLog().opens);
+}
+
+}  // namespace
