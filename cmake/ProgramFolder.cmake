@@ -1,8 +1,8 @@
 # The program folder (windows build): Tulvane.exe beside data\, FRAME.ini,
 # LANG.ini and the other files it reads from its own folder, all written by
 # the build: the skin pictures, the star shapes' containers under
-# data\Effect and the sample materials, all drawn by the generator, the text tables turned
-# into UTF-16LE, and everything else under data/ copied as it is: its files
+# data\Effect and the sample materials, all drawn by the generator, the text
+# tables turned into UTF-16LE, and everything else under data/ copied as it is: its files
 # to the program folder itself, its folders (Effect, ...) under data\. The
 # generator also writes the resource script's icons, bitmaps and cursors
 # into generated/res.

@@ -66,13 +66,7 @@ namespace {
 // A star of n points, its inner radius a share of the outer one, centred.
 void Star(Canvas& c, const LookArgs& a, int points, float inner)
 {
-    const float cx = a.width / 2.0f, cy = a.height / 2.0f, r = a.width * 0.46f;
-    std::vector<Point> corners;
-    for (int i = 0; i < 2 * points; ++i) {
-        const float angle = float(i) * 3.14159265f / float(points) - 3.14159265f / 2;
-        const float radius = i % 2 ? r * inner : r;
-        corners.push_back({cx + radius * std::cos(angle), cy + radius * std::sin(angle)});
-    }
+    const std::vector<Point> corners = StarCorners(a.width / 2.0f, a.height / 2.0f, a.width * 0.46f, points, inner);
     c.Fill(Polygon(corners), Paint::Solid(Hex(0xFFFFFF)));
 }
 

@@ -33,12 +33,7 @@ void MaterialScene(Canvas& c, const LookArgs& a)
 void MaterialShape(Canvas& c, const LookArgs& a)
 {
     const Tone& t = a.tone;
-    const float cx = a.width * 0.5f, cy = a.height * 0.52f, outer = a.width * 0.46f, inner = outer * 0.45f;
-    std::vector<Point> star;
-    for (int i = 0; i < 10; i++) {
-        const float r = i % 2 ? inner : outer, angle = float(i) * 3.14159265f / 5 - 3.14159265f / 2;
-        star.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
-    }
+    const std::vector<Point> star = StarCorners(a.width * 0.5f, a.height * 0.52f, a.width * 0.46f, 5, 0.45f);
     c.Fill(Polygon(star), Paint::Linear(t.light, t.base, 0, 0, 0, float(a.height)));
     c.Fill(Outline(Polygon(star), 2), Paint::Solid(t.dark));
 }

@@ -44,6 +44,17 @@ Shape Line(float x0, float y0, float x1, float y1, float width)
     return [=](float x, float y) { return SegmentDistance(x, y, a, b) - width / 2; };
 }
 
+std::vector<Point> StarCorners(float cx, float cy, float outer, int points, float innerShare)
+{
+    std::vector<Point> corners;
+    for (int i = 0; i < 2 * points; ++i) {
+        const float angle = float(i) * 3.14159265f / float(points) - 3.14159265f / 2;
+        const float radius = i % 2 ? outer * innerShare : outer;
+        corners.push_back({cx + radius * std::cos(angle), cy + radius * std::sin(angle)});
+    }
+    return corners;
+}
+
 Shape Polygon(std::vector<Point> points)
 {
     return [pts = std::move(points)](float x, float y) {

@@ -20,6 +20,9 @@ Shape Circle(float cx, float cy, float radius);
 Shape Line(float x0, float y0, float x1, float y1, float width);
 // A closed polygon (any winding, may be concave).
 Shape Polygon(std::vector<Point> points);
+// The corners of a star of `points` points around (cx, cy), the first one
+// straight up at `outer`, the inner ones at `innerShare` of it.
+std::vector<Point> StarCorners(float cx, float cy, float outer, int points, float innerShare);
 // An arc of a circle's outline from angle a0 to a1 (radians, clockwise on
 // screen), `width` wide, with round ends.
 Shape Arc(float cx, float cy, float radius, float a0, float a1, float width);

@@ -109,12 +109,6 @@ LRESULT CControlHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-void Mouse(CWnd& wnd, UINT message, int x, int y, WPARAM keys)
-{
-    if (message == WM_LBUTTONDOWN) keys |= MK_LBUTTON;
-    ::SendMessageW(wnd.m_hWnd, message, keys, MAKELPARAM(x, y));
-}
-
 void Key(CWnd& wnd, UINT key, bool down) { wnd.SendMessage(down ? WM_KEYDOWN : WM_KEYUP, key, down ? 1 : 0xC0000001); }
 
 void Wheel(CWnd& wnd, int delta) { wnd.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(10, 10)); }

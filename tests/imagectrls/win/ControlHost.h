@@ -61,7 +61,7 @@ private:
 // Mouse, key, wheel and timer messages sent straight to a window, as the
 // system would send them (client point, keys; a left press carries
 // MK_LBUTTON).
-void Mouse(CWnd& wnd, UINT message, int x, int y, WPARAM keys = 0);
+using testsupport::Mouse;
 void Key(CWnd& wnd, UINT key, bool down = true);
 void Wheel(CWnd& wnd, int delta);
 void Tick(CWnd& wnd, UINT_PTR timer);

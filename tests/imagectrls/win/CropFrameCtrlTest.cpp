@@ -52,8 +52,6 @@ void Paint(CWnd& w)
     w.UpdateWindow();
 }
 
-void Mouse(CWnd& w, UINT message, POINT p, WPARAM flags) { w.SendMessage(message, flags, MAKELPARAM(p.x, p.y)); }
-
 }  // namespace
 
 TEST(CropFrameCtrlTest, AHandleDragResizesTheFrameAndThePanelHearsTheClick)
@@ -73,9 +71,9 @@ TEST(CropFrameCtrlTest, AHandleDragResizesTheFrameAndThePanelHearsTheClick)
     EXPECT_EQ(260, extent.right);
     const POINT corner = {(300 - 130) / 2 + 130, (240 - 97) / 2 + 97};
     const POINT to = {corner.x + 26, corner.y + 13};
-    Mouse(panel.m_crop, WM_LBUTTONDOWN, corner, MK_LBUTTON);
-    Mouse(panel.m_crop, WM_MOUSEMOVE, to, MK_LBUTTON);
-    Mouse(panel.m_crop, WM_LBUTTONUP, to, 0);
+    testsupport::Mouse(panel.m_crop, WM_LBUTTONDOWN, corner.x, corner.y, MK_LBUTTON);
+    testsupport::Mouse(panel.m_crop, WM_MOUSEMOVE, to.x, to.y, MK_LBUTTON);
+    testsupport::Mouse(panel.m_crop, WM_LBUTTONUP, to.x, to.y, 0);
     testsupport::PumpPending();
     int size[2];
     panel.m_crop.GetFrameSize(size);
@@ -113,9 +111,9 @@ TEST(CropFrameCtrlTest, ATiltLineTurnsThePicture)
     panel.m_crop.SetImage(picture.get());
     Paint(panel.m_crop);
     const POINT from = {60, 100}, to = {160, 100 + int(std::lround(100 * std::tan(10 * 3.14159265 / 180)))};
-    Mouse(panel.m_crop, WM_LBUTTONDOWN, from, MK_LBUTTON);
-    Mouse(panel.m_crop, WM_MOUSEMOVE, to, MK_LBUTTON);
-    Mouse(panel.m_crop, WM_LBUTTONUP, to, 0);
+    testsupport::Mouse(panel.m_crop, WM_LBUTTONDOWN, from.x, from.y, MK_LBUTTON);
+    testsupport::Mouse(panel.m_crop, WM_MOUSEMOVE, to.x, to.y, MK_LBUTTON);
+    testsupport::Mouse(panel.m_crop, WM_LBUTTONUP, to.x, to.y, 0);
     EXPECT_NEAR(10.0f, panel.m_crop.GetRotation(), 0.5f);
     Paint(panel.m_crop);
     RECT extent;

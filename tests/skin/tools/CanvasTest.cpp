@@ -121,3 +121,22 @@ TEST(Canvas, PictureKeepsTopLeftAndAlpha)
 }
 
 }  // namespace
+
+// A star's corners alternate between the outer and the inner radius, the
+// first straight up, evenly spaced around the centre.
+TEST(Shapes, StarCornersAlternateAroundTheCentre)
+{
+    for (int points : {4, 5, 11}) {
+        const std::vector<Point> corners = StarCorners(50, 40, 30, points, 0.4f);
+        ASSERT_EQ(size_t(2 * points), corners.size());
+        EXPECT_NEAR(50, corners[0].x, 1e-3);
+        EXPECT_NEAR(10, corners[0].y, 1e-3);
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const float radius = std::hypot(corners[i].x - 50, corners[i].y - 40);
+            EXPECT_NEAR(i % 2 ? 12.0f : 30.0f, radius, 1e-3) << points << " points, corner " << i;
+            const float angle = std::atan2(corners[i].y - 40, corners[i].x - 50);
+            const float expected = float(i) * 3.14159265f / float(points) - 3.14159265f / 2;
+            EXPECT_NEAR(0, std::remainder(angle - expected, 2 * 3.14159265f), 1e-4) << points << " points, corner " << i;
+        }
+    }
+}

@@ -56,11 +56,6 @@ LRESULT CControlHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-void Mouse(CWnd& wnd, UINT message, int x, int y, WPARAM keys)
-{
-    wnd.SendMessage(message, keys, MAKELPARAM(x, y));
-}
-
 void Redraw(CWnd& wnd)
 {
     wnd.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);

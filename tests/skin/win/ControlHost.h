@@ -3,6 +3,8 @@
 // it records the messages its controls post or send to it.
 #pragma once
 
+#include "win/TestWindow.h"
+
 #include "framework/win/AfxWin.h"
 
 #include <cstdint>
@@ -40,7 +42,7 @@ private:
 };
 
 // Sends a mouse message with client coordinates of `wnd`.
-void Mouse(CWnd& wnd, UINT message, int x, int y, WPARAM keys = 0);
+using testsupport::Mouse;
 // Redraws a window (and its children) and processes what follows.
 void Redraw(CWnd& wnd);
 

@@ -87,6 +87,12 @@ bool PumpUntil(const std::function<bool()>& pred, int maxRounds)
     return pred();
 }
 
+void Mouse(HWND wnd, UINT message, int x, int y, WPARAM keys)
+{
+    if (message == WM_LBUTTONDOWN) keys |= MK_LBUTTON;
+    SendMessageW(wnd, message, keys, MAKELPARAM(x, y));
+}
+
 Capture CaptureClient(HWND wnd)
 {
     RECT rc;

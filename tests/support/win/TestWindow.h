@@ -30,6 +30,10 @@ bool PumpUntil(const std::function<bool()>& pred, int maxRounds = 500);
 // Processes every message pending now.
 void PumpPending();
 
+// Sends a mouse message to a window at a client point (x, y) with the given
+// keys, as the system would: a left press carries MK_LBUTTON.
+void Mouse(HWND wnd, UINT message, int x, int y, WPARAM keys = 0);
+
 // Copies the client area of a window into memory through a memory DC.
 Capture CaptureClient(HWND wnd);
 // Copies a width x height area of a device context, from (x, y), into memory.
