@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CMaterialPanel, CWnd)
     ON_WM_TIMER()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
+    ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 namespace {
@@ -33,6 +34,7 @@ constexpr UINT kTimerMs = 10;
 constexpr int kEdgeStep = 2;
 constexpr int kScrollStep = 10;
 constexpr int kRevealSteps = 20;
+constexpr int kPopupSize = 200;
 constexpr int kHeaderLeft = 48, kHeaderRight = 8;  // the header picture's fixed ends
 
 std::unique_ptr<CDibImage> LoadSkin(const wchar_t* name)
@@ -300,6 +302,7 @@ void CMaterialPanel::OnMouseMove(UINT, CPoint point)
     GetClientRect(&client);
     if (!client.PtInRect(point)) {
         StopEdgeScroll();
+        m_popup.Hide();
         ClearHotButton();
         ::ReleaseCapture();
         return;
@@ -313,17 +316,28 @@ void CMaterialPanel::OnMouseMove(UINT, CPoint point)
     SCROLLINFO info;
     const bool scrollable = ReadVScroll(m_hWnd, info) && m_layout.visibleRows > 4 && point != m_lastUp;
     if (scrollable && m_topZone.PtInRect(point) && hit != kMaterialHeader && m_edge != kEdgeUp && info.nPos > info.nMin) {
+        m_popup.Hide();
         SetTimer(kTimerScrollUp, kTimerMs, nullptr);
         m_edge = kEdgeUp;
         return;
     }
     if (scrollable && m_bottomZone.PtInRect(point) && hit != kMaterialHeader && m_edge != kEdgeDown &&
         info.nPos < info.nMax - int(info.nPage)) {
+        m_popup.Hide();
         SetTimer(kTimerScrollDown, kTimerMs, nullptr);
         m_edge = kEdgeDown;
         return;
     }
     StopEdgeScroll();
+    if (hit == kMaterialItem && item) {
+        if (!m_popup.Exists() && m_popup.CreatePopup(this)) m_popup.SetSize(kPopupSize, kPopupSize);
+        CRect screen;
+        GetWindowRect(&screen);
+        // Half the panel's width below its top, beside its right edge.
+        m_popup.ShowAt(screen.right, screen.top + screen.Width() / 2, item->path);
+    } else {
+        m_popup.Hide();
+    }
     if (group && hit == kMaterialButton) {
         if (m_hotGroup != group->id || m_buttonState != 2) {
             m_hotGroup = group->id;
@@ -337,6 +351,12 @@ void CMaterialPanel::OnMouseMove(UINT, CPoint point)
     const bool onHeader = hit == kMaterialHeader;
     HCURSOR cursor = onHeader ? ::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_MATERIAL_GROUP)) : nullptr;
     ::SetCursor(cursor ? cursor : ::LoadCursorW(nullptr, IDC_ARROW));
+}
+
+void CMaterialPanel::OnKillFocus(CWnd* pNewWnd)
+{
+    m_popup.Hide();
+    CWnd::OnKillFocus(pNewWnd);
 }
 
 void CMaterialPanel::ScrollTo(int pos)

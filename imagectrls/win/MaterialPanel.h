@@ -10,6 +10,7 @@
 #include "imagectrls/MaterialLayout.h"
 #include "imagectrls/MaterialScan.h"
 #include "imagelib/DibImage.h"
+#include "skin/win/PreviewPopup.h"
 
 #include "framework/win/AfxWin.h"
 
@@ -65,6 +66,8 @@ public:
     int GetEdgeScroll() const { return m_edge; }
     int GetButtonState() const { return m_buttonState; }
     int GetHotGroup() const { return m_hotGroup; }
+    // The pop-up that shows the hovered thumbnail enlarged beside the panel.
+    const CPreviewPopup& GetPopup() const { return m_popup; }
 
 protected:
     afx_msg void OnPaint();
@@ -76,6 +79,7 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -97,6 +101,7 @@ private:
     MaterialItem* m_pressedItem = nullptr;
     std::unique_ptr<CDibImage> m_headerClosed, m_headerOpen, m_button;
     CKeptCanvas m_canvas;
+    CPreviewPopup m_popup;
     CRect m_topZone, m_bottomZone;
     int m_edge = kEdgeNone;
     int m_revealStart = 0, m_revealTarget = 0, m_revealSteps = 0;

@@ -165,6 +165,43 @@ TEST_F(MaterialPanelTest, ItemAndButtonClicks)
     EXPECT_EQ(WPARAM(7), posted[0].wParam);
 }
 
+// Hovering a thumbnail shows it enlarged beside the panel; a header, leaving
+// the panel or losing the focus hides it, and the next hover shows it again.
+TEST_F(MaterialPanelTest, HoveringAThumbnailShowsItsPreviewBesideThePanel)
+{
+    MaterialGroup* scenes = m_panel.FindGroup(L"02-Scenes");
+    Click(Header(2));
+    for (int i = 0; i < 25; i++) Tick(m_panel, CMaterialPanel::kTimerReveal);
+    const CRect second = m_panel.GetLayout().Cell(*scenes, 1) - CPoint(0, Pos());
+    const CPreviewPopup& popup = m_panel.GetPopup();
+    EXPECT_FALSE(popup.Exists());
+
+    Mouse(m_panel, WM_MOUSEMOVE, second.CenterPoint().x, second.CenterPoint().y);
+    ASSERT_TRUE(popup.Exists());
+    EXPECT_TRUE(::IsWindowVisible(popup.m_hWnd));
+    EXPECT_EQ(scenes->items[1]->path, popup.GetPath());
+    CRect panel, shown;
+    m_panel.GetWindowRect(&panel);
+    ::GetWindowRect(popup.m_hWnd, &shown);
+    EXPECT_EQ(CRect(panel.right, panel.top + panel.Width() / 2, panel.right + 200, panel.top + panel.Width() / 2 + 200),
+              shown);
+
+    const CPoint header = Header(2);
+    Mouse(m_panel, WM_MOUSEMOVE, header.x, header.y);
+    EXPECT_FALSE(::IsWindowVisible(popup.m_hWnd));
+    EXPECT_TRUE(popup.GetPath().IsEmpty());
+
+    Mouse(m_panel, WM_MOUSEMOVE, second.CenterPoint().x, second.CenterPoint().y);
+    EXPECT_TRUE(::IsWindowVisible(popup.m_hWnd));
+    Mouse(m_panel, WM_MOUSEMOVE, 500, 500);
+    EXPECT_FALSE(::IsWindowVisible(popup.m_hWnd));
+
+    Mouse(m_panel, WM_MOUSEMOVE, second.CenterPoint().x, second.CenterPoint().y);
+    EXPECT_TRUE(::IsWindowVisible(popup.m_hWnd));
+    m_panel.SendMessage(WM_KILLFOCUS, 0, 0);
+    EXPECT_FALSE(::IsWindowVisible(popup.m_hWnd));
+}
+
 TEST_F(MaterialPanelTest, EdgeZonesScrollOnTicksAndWheelMovesTen)
 {
     m_panel.SelectItem(-1);
