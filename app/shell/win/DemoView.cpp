@@ -80,6 +80,7 @@ void CDemoView::OnInitialUpdate()
     m_tracker.m_nStyle = kTrackDefaultStyle;
     m_tracker.m_clrFrame = 0x39A71B;
     m_tracker.SetHandleMetrics(10, 4, 2, nullptr);
+    m_rectsTracker.m_nStyle = CRectTracker::dottedLine | CRectTracker::resizeOutside;
     m_dropTarget.Register(this);
 }
 

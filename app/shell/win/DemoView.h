@@ -10,6 +10,7 @@
 
 #include "document/win/DemoDoc.h"
 #include "framework/win/AfxWin.h"
+#include "MultiRectTracker.h"
 #include "imagectrls/win/MatrixTracker.h"
 
 class CDibImage;
@@ -138,6 +139,9 @@ private:
     void PressLayerTool(UINT nFlags, CPoint viewPoint);
     void SelectRectangle(CPoint viewPoint);
     void AddLassoPoint(POINT layerPoint);
+    // A mouse move with the left button held: the scroll, lasso and shape
+    // drags (client point, view point, layer point).
+    void DragTool(int tool, CPoint point, CPoint p, POINT c);
     void FinishLasso();
     void FinishShape();
     void DropSelection();
@@ -162,6 +166,7 @@ private:
 
     // Mouse tools
     CMatrixTracker m_tracker;
+    CMultiRectTracker m_rectsTracker;  // dotted, handles outside; the view gives it no rectangles
     COleDropTarget m_dropTarget;
     POINT m_ptShapeStart = {};
     POINT m_ptShapeCurrent = {};

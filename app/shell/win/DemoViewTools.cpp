@@ -75,7 +75,17 @@ void CDemoView::OnMouseMove(UINT nFlags, CPoint point)
         doc->NotifyFrame(kChangePixelReadout);
     }
 
-    if (!(nFlags & MK_LBUTTON)) return;
+    if (nFlags & MK_LBUTTON) DragTool(tool, point, p, c);
+    // Without a tool the rectangles of the multi-rectangle tracker show
+    // their sizing cursors.
+    if (tool == kToolNone)
+        if (LPCWSTR cursor = CMultiRectTracker::CursorOfHit(m_rectsTracker.HitTest(p)))
+            ::SetCursor(::LoadCursorW(nullptr, cursor));
+}
+
+void CDemoView::DragTool(int tool, CPoint point, CPoint p, POINT c)
+{
+    CDibImage* image = GetDocument()->GetBackgroundImage();
     if (tool == kToolScroll && image->IsInside(c.x, c.y)) {
         ShowToolCursor(IDC_ROTATE_FRAME);
         // The point under the mouse stays under it.
