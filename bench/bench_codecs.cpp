@@ -1,5 +1,7 @@
 // JPEG and PNG decoding and encoding of a 6000 x 4000 photo-like picture.
 #include "BenchPhoto.h"
+#include "DibImageJPG.h"
+#include "DibMemFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +10,6 @@
 #include <vector>
 
 namespace {
-
 
 std::vector<BYTE> Encoded(DWORD type)
 {
@@ -46,6 +47,19 @@ void Decode(benchmark::State& state, DWORD type)
     state.SetItemsProcessed(state.iterations() * (int64_t)kBenchWidth * kBenchHeight);
 }
 
+// A thumbnail's read: the photo into a 192-pixel box, as the thumbnail
+// grid asks for it (the decoder works at 1/8 of the size).
+void BM_JpegDecodeForThumbnail(benchmark::State& state)
+{
+    std::vector<BYTE> bytes = Encoded(3);
+    for (auto _ : state) {
+        CDibMemFile file(bytes.data(), (DWORD)bytes.size());
+        CDibImageJPG img;
+        if (!img.DecodeReduced(&file, 192)) state.SkipWithError(img.GetLastError());
+        benchmark::DoNotOptimize(img.GetBits(0));
+    }
+}
+
 void BM_JpegEncode(benchmark::State& state) { Encode(state, 3); }
 void BM_JpegDecode(benchmark::State& state) { Decode(state, 3); }
 void BM_PngEncode(benchmark::State& state) { Encode(state, 4); }
@@ -55,5 +69,6 @@ void BM_PngDecode(benchmark::State& state) { Decode(state, 4); }
 
 BENCHMARK(BM_JpegEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegDecodeForThumbnail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngDecode)->Unit(benchmark::kMillisecond);

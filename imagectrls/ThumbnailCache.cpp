@@ -1,6 +1,7 @@
 #include "ThumbnailCache.h"
 
 #include "document/ImageLoader.h"
+#include "imagelib/DibImageJPG.h"
 
 #include <algorithm>
 
@@ -8,10 +9,21 @@ CThumbnailCache g_thumbnailCache;
 
 namespace {
 
-// The picture of one frame, or null when it does not decode.
+const int kJpegType = 3;
+
+// The picture of one frame, or null when it does not decode. A JPEG is read
+// at the least scale that still fills the box it is kept in: most of a big
+// photo's decoding and shrinking is skipped.
 std::unique_ptr<CDibImage> LoadFrame(const CString& path, int type, int frame)
 {
     auto picture = std::make_unique<CDibImage>();
+    if (type == kJpegType) {
+        FilePtr file = OpenForReading(path);
+        CDibImageJPG jpeg;
+        if (!file || !jpeg.DecodeReduced(file.get(), CThumbnailCache::kKeptBox) || !jpeg.IsValid()) return nullptr;
+        picture->Transfer(jpeg);
+        return picture;
+    }
     if (!LoadImageFile(picture.get(), path, type, frame) || !picture->IsValid()) return nullptr;
     return picture;
 }

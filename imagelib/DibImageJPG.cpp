@@ -72,13 +72,21 @@ bool CDibImageJPG::Decode(FILE* fp)
     return Decode(fp ? &file : NULL);
 }
 
+bool CDibImageJPG::DecodeReduced(FILE* fp, DWORD box)
+{
+    CDibIOFile file(fp);
+    return DecodeReduced(fp ? &file : NULL, box);
+}
+
 bool CDibImageJPG::Encode(FILE* fp)
 {
     CDibIOFile file(fp);
     return Encode(fp ? &file : NULL);
 }
 
-bool CDibImageJPG::Decode(CDibFile* stream)
+bool CDibImageJPG::Decode(CDibFile* stream) { return DecodeReduced(stream, 0); }
+
+bool CDibImageJPG::DecodeReduced(CDibFile* stream, DWORD box)
 {
     if (!stream) return false;
     const bool haveExif = DecodeExif(stream);
@@ -87,10 +95,10 @@ bool CDibImageJPG::Decode(CDibFile* stream)
         CopyErrorText(info.lastError, "CDibImage::Create can't allocate memory");
         return false;
     }
-    return DecodeRows(&manager, haveExif);
+    return DecodeRows(&manager, haveExif, box);
 }
 
-bool CDibImageJPG::DecodeRows(JpegStreamManager* manager, bool haveExif)
+bool CDibImageJPG::DecodeRows(JpegStreamManager* manager, bool haveExif, DWORD box)
 {
     jpeg_decompress_struct cinfo;
     JpegErrorManager err;
@@ -103,6 +111,13 @@ bool CDibImageJPG::DecodeRows(JpegStreamManager* manager, bool haveExif)
     manager->AttachSource(&cinfo);
     jpeg_read_header(&cinfo, TRUE);
     RefuseFalseSize(&cinfo, manager->file);
+    const JDIMENSION larger = cinfo.image_width > cinfo.image_height ? cinfo.image_width : cinfo.image_height;
+    for (unsigned denom = 8; box > 0 && denom > 1; denom /= 2) {
+        if (larger / denom < box) continue;
+        cinfo.scale_num = 1;
+        cinfo.scale_denom = denom;
+        break;
+    }
     const int components = cinfo.num_components;
     if (components == 3 && cinfo.jpeg_color_space == JCS_YCbCr) {
 #ifdef JCS_EXTENSIONS

@@ -52,18 +52,22 @@ TEST(ThumbnailCache, KeepsLargePicturesShrunkToTheBox)
     testsupport::TempDir dir;
     const struct {
         const char* name;
-        DWORD w, h, keptW, keptH;
+        DWORD type, w, h, keptW, keptH;
     } cases[] = {
-        {"wide.bmp", 600, 400, 192, 128},
-        {"tall.bmp", 100, 800, 24, 192},
-        {"small.bmp", 150, 90, 150, 90},
+        {"wide.bmp", 1, 600, 400, 192, 128},
+        {"tall.bmp", 1, 100, 800, 24, 192},
+        {"small.bmp", 1, 150, 90, 150, 90},
+        // JPEGs are read at 1/8 and 1/2 of their size, then shrunk the rest.
+        {"photo.jpg", 3, 1600, 1200, 192, 144},
+        {"wide.jpg", 3, 600, 400, 192, 128},
+        {"small.jpg", 3, 150, 90, 150, 90},
     };
     CThumbnailCache cache;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CDibImage img(c.w, c.h, 24);
         img.Clear(0x40);
-        ASSERT_TRUE(img.Save(dir.File(c.name).c_str(), 1));
+        ASSERT_TRUE(img.Save(dir.File(c.name).c_str(), c.type));
         CDibImage* kept = cache.Get(Path(dir, c.name));
         ASSERT_NE(nullptr, kept);
         EXPECT_EQ(c.keptW, kept->GetWidth());

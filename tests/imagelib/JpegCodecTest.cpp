@@ -44,6 +44,39 @@ TEST(JpegCodec, ColourRoundTripStaysClose)
     EXPECT_GT(img.GetPixelColor(39, 23).rgbBlue, 220);
 }
 
+// Thumbnails read at 1/2, 1/4 or 1/8: the least scale whose larger side
+// still reaches the box, full size when none does, and the colours kept.
+TEST(JpegCodec, ReducedDecodingTakesTheLeastScaleThatStillFillsTheBox)
+{
+    CDibImage src = MakeRgb(64, 48);
+    for (DWORD y = 0; y < 48; ++y)
+        for (DWORD x = 0; x < 64; ++x) {
+            BYTE* p = src.GetBits(y) + 3 * x;
+            p[0] = 40, p[1] = 120, p[2] = 200;
+        }
+    Bytes bytes = EncodeBytes(src, 3);
+    ASSERT_FALSE(bytes.empty());
+    const struct {
+        DWORD box, width, height;
+    } cases[] = {{0, 64, 48}, {8, 8, 6}, {16, 16, 12}, {17, 32, 24}, {32, 32, 24}, {33, 64, 48}, {5000, 64, 48}};
+    for (const auto& c : cases) {
+        CDibMemFile file(bytes.data(), DWORD(bytes.size()));
+        CDibImageJPG img;
+        ASSERT_TRUE(img.DecodeReduced(&file, c.box)) << c.box << ": " << img.GetLastError();
+        EXPECT_EQ(c.width, img.GetWidth()) << c.box;
+        EXPECT_EQ(c.height, img.GetHeight()) << c.box;
+        const RGBQUAD mid = img.GetPixelColor(LONG(c.width / 2), LONG(c.height / 2));
+        EXPECT_NEAR(mid.rgbBlue, 40, 3) << c.box;
+        EXPECT_NEAR(mid.rgbGreen, 120, 3) << c.box;
+        EXPECT_NEAR(mid.rgbRed, 200, 3) << c.box;
+    }
+    // A damaged file still fails cleanly at a reduced scale.
+    Bytes cut(bytes.begin(), bytes.begin() + 40);
+    CDibMemFile file(cut.data(), DWORD(cut.size()));
+    CDibImageJPG img;
+    EXPECT_FALSE(img.DecodeReduced(&file, 16));
+}
+
 TEST(JpegCodec, GreyRampsAreWrittenWithOneComponent)
 {
     CDibImage grey = MakeGreyRamp(16, 16);
