@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "ChildFrame.h"
 #include "DemoView.h"
+#include "FilePreviewPrompts.h"
 #include "MainFrame.h"
 #include "app/AppFolder.h"
 #include "app/DocTypeTable.h"
@@ -28,6 +29,13 @@ CString PipeSeparated(const CString& filter)
     for (int i = 0; i < out.GetLength(); ++i)
         if (out.GetAt(i) == L'\0') out.SetAt(i, L'|');
     return out;
+}
+
+// The active view's document, or null.
+CDemoDoc* ActiveDocument()
+{
+    CFrameWnd* frame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+    return frame ? DYNAMIC_DOWNCAST(CDemoDoc, frame->GetActiveDocument()) : nullptr;
 }
 
 CString FolderOf(const CString& path)
@@ -174,21 +182,37 @@ void CALLBACK CDemoApp::OnIdleTimer(HWND, UINT, UINT_PTR id, DWORD)
     blockcache::Release();
 }
 
-BOOL CDemoApp::RunFilePrompt(FilePromptRun& run)
+namespace {
+
+// One run of a prompt with preview; the save prompt also reads the quality.
+template <class Prompt>
+BOOL RunPreviewPrompt(Prompt& dlg, FilePromptRun& run)
 {
-    const DWORD flags = run.flags | (run.multiSelect ? OFN_ALLOWMULTISELECT : 0);
-    CFileDialog dlg(run.open, run.defaultExtension.IsEmpty() ? nullptr : LPCTSTR(run.defaultExtension), run.name, flags,
-                    run.filter, AfxGetMainWnd());
     dlg.m_ofn.lpstrTitle = run.title.IsEmpty() ? nullptr : LPCTSTR(run.title);
     dlg.m_ofn.nFilterIndex = DWORD(run.filterIndex);
     if (!run.initialFolder.IsEmpty()) dlg.m_ofn.lpstrInitialDir = run.initialFolder;
     if (dlg.DoModal() != IDOK) return FALSE;
     run.filterIndex = int(dlg.m_ofn.nFilterIndex);
+    run.jpegQuality = dlg.Panel().Quality();
     run.chosen.clear();
     for (POSITION pos = dlg.GetStartPosition(); pos;) run.chosen.push_back(dlg.GetNextPathName(pos));
     if (run.chosen.empty()) return FALSE;
     run.name = run.chosen.front();
     return TRUE;
+}
+
+}  // namespace
+
+BOOL CDemoApp::RunFilePrompt(FilePromptRun& run)
+{
+    const DWORD flags = run.flags | (run.multiSelect ? OFN_ALLOWMULTISELECT : 0);
+    const LPCTSTR extension = run.defaultExtension.IsEmpty() ? nullptr : LPCTSTR(run.defaultExtension);
+    if (run.open) {
+        CFileOpenPre dlg(TRUE, extension, run.name, flags, run.filter, AfxGetMainWnd());
+        return RunPreviewPrompt(dlg, run);
+    }
+    CFileSavePre dlg(FALSE, extension, run.name, flags, run.filter, AfxGetMainWnd());
+    return RunPreviewPrompt(dlg, run);
 }
 
 BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* type)
@@ -231,6 +255,7 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
         if (!IsFile(chosen) || MessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES) {
             name = chosen;
             if (type) *type = chosenType;
+            m_nPromptJpegQuality = BYTE(run.jpegQuality);
             m_bPromptConfirmed = TRUE;
             return TRUE;
         }
@@ -253,8 +278,7 @@ void CDemoApp::OnFileOpen()
     run.filter = PipeSeparated(BuildFileFilter(TRUE));
     run.flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
     if (GetOpenDocumentCount() > 0) {
-        CFrameWnd* frame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
-        CDemoDoc* doc = frame ? DYNAMIC_DOWNCAST(CDemoDoc, frame->GetActiveDocument()) : nullptr;
+        CDemoDoc* doc = ActiveDocument();
         if (doc && !doc->m_strSourcePath.IsEmpty()) run.initialFolder = FolderOf(doc->m_strSourcePath);
     }
     if (!RunFilePrompt(run)) return;

@@ -24,6 +24,7 @@ struct FilePromptRun {
     CString defaultExtension;
     DWORD flags = 0;
     int filterIndex = 1;  // 1-based, in and out
+    int jpegQuality = 95;  // out: the save prompt's choice
     std::vector<CString> chosen;  // every chosen path, in the prompt's order
 };
 

@@ -26,10 +26,11 @@ public:
         CString title;
     };
     // What the prompt answers, one per run: the chosen path (empty: Cancel)
-    // and the 1-based filter row.
+    // and the 1-based filter row; the save prompt's JPEG quality.
     struct PromptAnswer {
         CString path;
         int filterIndex;
+        int jpegQuality = 95;
     };
 
     std::vector<Message> m_messages;
