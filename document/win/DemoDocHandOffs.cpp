@@ -226,7 +226,9 @@ void CDemoDoc::OnVersionCheck()
     }
 }
 
-void CDemoDoc::OnCompanionImport()
+void CDemoDoc::OnCompanionImport() { RunCompanionImport(); }
+
+void CDemoDoc::RunCompanionImport()
 {
     CString program;
     const CompanionKey key = ReadCompanionPath(program);

@@ -48,6 +48,14 @@ struct ToolDialogRequest {
     int mode = 0;
 };
 
+// The collage board dialog's answer: the board's size, colour and opacity.
+struct CollageBoardChoice {
+    int width = 0;
+    int height = 0;
+    COLORREF color = RGB(255, 255, 255);
+    int opacityPercent = 100;
+};
+
 class CToolDialogProvider {
 public:
     virtual ~CToolDialogProvider() = default;
@@ -61,6 +69,7 @@ public:
     virtual BOOL AskOpacityPercent(CDemoDoc*, CDibImage*, int&) { return FALSE; }
     virtual BOOL AskOverlay(CDibImage*, OverlayChoice&) { return FALSE; }
     virtual BOOL AskCombine(CombineChoice&) { return FALSE; }
+    virtual BOOL AskCollageBoard(CollageBoardChoice&) { return FALSE; }
     // Shows the dialog modally; it commits to the document by itself.
     virtual void RunDialog(const ToolDialogRequest&) {}
 };

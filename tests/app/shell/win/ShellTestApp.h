@@ -61,6 +61,14 @@ public:
     std::vector<int> m_progress;
     void BroadcastToBars(int code, CDemoDoc* doc) override { m_broadcasts.push_back({code, doc}); }
     void SetProgress(int percent) override { m_progress.push_back(percent); }
+    // The window picker's answer: the window on TRUE, Cancel on FALSE.
+    BOOL m_bCaptureChosen = FALSE;
+    HWND m_captureWindow = nullptr;
+    BOOL AskCaptureWindow(HWND& window) override
+    {
+        window = m_captureWindow;
+        return m_bCaptureChosen;
+    }
 };
 
 class ShellTest : public ::testing::Test {
