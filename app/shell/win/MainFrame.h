@@ -66,7 +66,8 @@ public:
     // of the picture (the caller keeps it); null or empty makes none.
     void OpenImageAsDocument(const CDibImage* image);
     // One picture the scanner transferred, as a device-independent bitmap
-    // block (the caller keeps it); null when it gave no picture.
+    // block (the caller keeps it); null when it gave no picture. The
+    // scanner client's CopyImage override calls it once per picture.
     CDemoDoc* OpenScannedPicture(HANDLE dib);
     // The layer-drag clipboard format: its data is an open document's token.
     static UINT SelectionFormat();
