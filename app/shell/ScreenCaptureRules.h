@@ -9,7 +9,7 @@
 
 // What the picker knows of one top-level window.
 struct CaptureCandidate {
-    HWND hwnd = nullptr;
+    UINT_PTR window = 0;  // the window handle as a number
     BOOL visible = FALSE;
     BOOL minimised = FALSE;
     int clientWidth = 0;

@@ -12,7 +12,7 @@ const wchar_t kButtonSkin[] = L"\\data\\images\\DlgButtonBG.png";
 BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lp)
 {
     CaptureCandidate window;
-    window.hwnd = hwnd;
+    window.window = reinterpret_cast<UINT_PTR>(hwnd);
     window.visible = ::IsWindowVisible(hwnd);
     window.minimised = ::IsIconic(hwnd);
     RECT client = {};
@@ -56,7 +56,7 @@ BOOL CCaptureDlg::OnInitDialog()
     m_list.ResetContent();
     m_list.SetItemData(m_list.AddString(g_messageText.GetText(L"CaptureDlg1")), DWORD_PTR(::GetDesktopWindow()));
     for (const CaptureCandidate& window : CaptureWindows(TopLevelWindows()))
-        m_list.SetItemData(m_list.AddString(window.title), DWORD_PTR(window.hwnd));
+        m_list.SetItemData(m_list.AddString(window.title), DWORD_PTR(window.window));
     m_list.SetCurSel(0);
     return TRUE;
 }

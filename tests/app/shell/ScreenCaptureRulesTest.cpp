@@ -10,7 +10,7 @@ CaptureCandidate Window(int id, BOOL visible = TRUE, BOOL minimised = FALSE, int
                         const wchar_t* title = L"窗口")
 {
     CaptureCandidate window;
-    window.hwnd = reinterpret_cast<HWND>(static_cast<INT_PTR>(id));
+    window.window = UINT_PTR(id);
     window.visible = visible;
     window.minimised = minimised;
     window.clientWidth = width;
@@ -27,7 +27,7 @@ TEST(ScreenCaptureRulesTest, ListsOnlyVisibleRestoredTitledWindowsLargerThanFour
         Window(8),
     };
     std::vector<INT_PTR> listed;
-    for (const CaptureCandidate& window : CaptureWindows(all)) listed.push_back(INT_PTR(window.hwnd));
+    for (const CaptureCandidate& window : CaptureWindows(all)) listed.push_back(INT_PTR(window.window));
     EXPECT_EQ((std::vector<INT_PTR>{1, 6, 8}), listed);
 }
 
@@ -44,7 +44,7 @@ TEST(ScreenCaptureRulesTest, TheLastQualifyingWindowIsListedUpToTheLimit)
         for (int i = 1; i <= c.qualifying; ++i) all.push_back(Window(i));
         const std::vector<CaptureCandidate> listed = CaptureWindows(all);
         ASSERT_EQ(c.listed, listed.size()) << c.qualifying;
-        EXPECT_EQ(c.last, INT_PTR(listed.back().hwnd)) << c.qualifying;
+        EXPECT_EQ(c.last, INT_PTR(listed.back().window)) << c.qualifying;
     }
 }
 

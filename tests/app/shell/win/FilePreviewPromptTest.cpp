@@ -66,6 +66,13 @@ public:
         ::SetWindowTextW(NameBox(SystemDialog()), name);
         this->SendMessage(WM_TIMER, CFilePreviewPanel::kTimerId);
     }
+    // Into a folder, as a typed folder and OK do: the system may start in
+    // the folder it showed last instead of the one asked for.
+    void GoTo(const CString& folder)
+    {
+        ::SetWindowTextW(NameBox(SystemDialog()), folder);
+        ::SendMessageW(SystemDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
     void Close(int button) { ::PostMessageW(SystemDialog(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }
 
 protected:
@@ -122,6 +129,7 @@ TEST_F(FilePreviewPromptTest, OpenPromptPreviewsEachNewlyChosenPictureAndKeepsIt
     bool ran = false;
     dlg.m_steps = [&](CDrivenPrompt<CFileOpenPre>& prompt) {
         ran = true;
+        prompt.GoTo(CString::FromUtf8(m_dir.Path().c_str()));
         CFilePreviewPanel& panel = prompt.Panel();
         EXPECT_FALSE(IsShown(panel.QualityList().m_hWnd));
         EXPECT_FALSE(IsShown(::GetDlgItem(prompt.m_hWnd, CFilePreviewPanel::kQualityLabelId)));
