@@ -4,6 +4,7 @@
 #include "ChildFrame.h"
 #include "DemoView.h"
 #include "FilePreviewPrompts.h"
+#include "KelvaraInfoDlg.h"
 #include "MainFrame.h"
 #include "app/AppFolder.h"
 #include "app/DocTypeTable.h"
@@ -261,6 +262,12 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
         }
         SplitProposedPath(chosen, run.initialFolder, run.name);
     }
+}
+
+void CDemoApp::ShowCompanionInfo()
+{
+    CKelvaraInfoDlg dlg(AfxGetMainWnd());
+    dlg.DoModal();
 }
 
 void CDemoApp::OnAppAbout()

@@ -41,6 +41,7 @@ public:
 
     // CAppShell
     BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type) override;
+    void ShowCompanionInfo() override;
 
     const CAppSettings& Settings() const { return m_settings; }
     CAppSettings& Settings() { return m_settings; }

@@ -5,6 +5,7 @@
 #include "ShellTestApp.h"
 
 #include "app/shell/win/CaptureDlg.h"
+#include "app/shell/win/KelvaraInfoDlg.h"
 #include "app/win/LangText.h"
 #include "document/win/DemoDocToolDialogs.h"
 #include "win/TestWindow.h"
@@ -262,6 +263,36 @@ TEST_F(NewDocumentsTest, PickerListsDesktopFirstThenTheTitledVisibleWindowsAndKe
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(shown.Handle(), dlg.m_hChosen);
     EXPECT_EQ(CString(L"capture me"), dlg.m_strChosen);
+    dlg.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NewDocumentsTest, CompanionNoticeShowsItsPictureLinkAndOkWhereTheyBelong)
+{
+    class CShown : public CKelvaraInfoDlg {
+    public:
+        using CKelvaraInfoDlg::m_link;
+        using CKelvaraInfoDlg::m_ok;
+    } dlg;
+    ASSERT_TRUE(dlg.Create(IDD_KELVARAINFO, Frame()));
+    EXPECT_EQ(CString(CKelvaraInfoDlg::MakerPage()), dlg.m_link.GetURL());
+    struct Placed {
+        CWnd& control;
+        RECT expected;
+    } placed[] = {{dlg.m_ok, {337, 247, 412, 271}}, {dlg.m_link, {18, 234, 278, 246}}};
+    for (const Placed& p : placed) {
+        CRect rect;
+        p.control.GetWindowRect(&rect);
+        dlg.ScreenToClient(&rect);
+        EXPECT_EQ(CRect(p.expected), rect);
+    }
+    // The picture static holds the generated bitmap.
+    HWND picture = ::FindWindowExW(dlg.m_hWnd, nullptr, L"Static", nullptr);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(::SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
     dlg.DestroyWindow();
 }
 
