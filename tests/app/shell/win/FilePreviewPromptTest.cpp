@@ -191,6 +191,27 @@ TEST_F(FilePreviewPromptTest, SavePromptOffersQualitiesFrom95AndTakesATypedOneFr
             EXPECT_EQ(edit.quality, prompt.GetJpegQuality()) << what;
             if (edit.selected >= 0) EXPECT_EQ(edit.selected, list.GetCurSel()) << what;
         }
+        // The added panel keeps its controls at the right edge as it grows.
+        CRect client;
+        prompt.GetClientRect(&client);
+        prompt.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+        struct Placed {
+            int id;
+            RECT expected;
+        } placed[] = {
+            {CFilePreviewPanel::kPreviewId, {client.right - 238, 25, client.right - 14, 217}},
+            {CFilePreviewPanel::kQualityListId, {client.right - 90, 222, client.right - 15, 0}},  // a drop-down's height is its own
+            {CFilePreviewPanel::kSeparatorId, {client.right - 245, 5, client.right - 244, client.bottom - 42 + 5}},
+        };
+        for (const Placed& p : placed) {
+            CRect rect;
+            ::GetWindowRect(::GetDlgItem(prompt.m_hWnd, p.id), &rect);
+            prompt.ScreenToClient(&rect);
+            EXPECT_EQ(p.expected.left, rect.left) << p.id;
+            EXPECT_EQ(p.expected.top, rect.top) << p.id;
+            EXPECT_EQ(p.expected.right, rect.right) << p.id;
+            if (p.expected.bottom) EXPECT_EQ(p.expected.bottom, rect.bottom) << p.id;
+        }
         ::SetWindowTextW(NameBox(prompt.SystemDialog()), L"out.jpg");
         prompt.Close(IDOK);
     };
