@@ -15,22 +15,30 @@ if(TULVANE_WINDOWS)
     # of its table (one row a line).
     set(table ${CMAKE_SOURCE_DIR}/skin/tools/SkinTable.cpp)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-    file(STRINGS ${table} rows REGEX "^ *{F::(Images|Res), \"[^\"]+\"")
+    file(STRINGS ${table} rows REGEX "^ *{F::(Images|Res|Materials), \"[^\"]+\"")
     set(pictures)
     set(TULVANE_RESOURCE_INPUTS)
     foreach(row IN LISTS rows)
-        string(REGEX MATCH "F::(Images|Res), \"([^\"]+)\"" unused "${row}")
+        string(REGEX MATCH "F::(Images|Res|Materials), \"([^\"]+)\"" unused "${row}")
         if(CMAKE_MATCH_1 STREQUAL "Images")
             list(APPEND pictures ${TULVANE_PROGRAM_DIR}/data/images/${CMAKE_MATCH_2})
+        elseif(CMAKE_MATCH_1 STREQUAL "Materials")
+            list(APPEND pictures ${TULVANE_PROGRAM_DIR}/${CMAKE_MATCH_2})
         else()
             list(APPEND TULVANE_RESOURCE_INPUTS ${TULVANE_GENERATED_RES}/${CMAKE_MATCH_2})
         endif()
     endforeach()
+    # The sample material folders' info.ini files (rows {"folder", u8"name", id}).
+    file(STRINGS ${table} folders REGEX "^ *{\"[^\"]+\", u8\"")
+    foreach(row IN LISTS folders)
+        string(REGEX MATCH "{\"([^\"]+)\"" unused "${row}")
+        list(APPEND pictures ${TULVANE_PROGRAM_DIR}/${CMAKE_MATCH_1}/info.ini)
+    endforeach()
     add_custom_command(OUTPUT ${pictures} ${TULVANE_RESOURCE_INPUTS}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${TULVANE_PROGRAM_DIR}/data/images ${TULVANE_GENERATED_RES}
-        COMMAND ${TULVANE_SKINGEN} ${TULVANE_PROGRAM_DIR}/data/images ${TULVANE_GENERATED_RES}
+        COMMAND ${TULVANE_SKINGEN} ${TULVANE_PROGRAM_DIR}/data/images ${TULVANE_GENERATED_RES} ${TULVANE_PROGRAM_DIR}
         DEPENDS ${TULVANE_SKINGEN}
-        COMMENT "Drawing the skin pictures, icons and cursors")
+        COMMENT "Drawing the skin pictures, icons, cursors and sample materials")
 
     set(folder_files ${pictures})
     foreach(name FRAME.ini LANG.ini)

@@ -95,3 +95,6 @@
 #define IDB_KELVARAINFO 449
 #define IDC_CAPTURE_LIST 1001
 #define ID_EDIT_PASTE 57637
+
+// The material browser's cursor over a group header.
+#define IDC_MATERIAL_GROUP 213

@@ -104,7 +104,7 @@ void CAirFilterPreview::SetScrollPos(int bar, int pos, int redraw)
 void CAirFilterPreview::OnSize(UINT nType, int cx, int cy)
 {
     CButton::OnSize(nType, cx, cy);
-    m_buffer.MarkStale();
+    m_canvas.Drop();
     SetZoom(m_zoom);
 }
 
@@ -113,10 +113,10 @@ void CAirFilterPreview::OnPaint()
     CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
-    CDC* dc = m_buffer.Prepare(paint, client);
+    CDC* dc = m_canvas.Prepare(paint, client.Size());
     if (!dc) return;
     Draw(*dc, client);
-    m_buffer.CopyTo(paint, client);
+    m_canvas.Present(paint);
 }
 
 void CAirFilterPreview::Draw(CDC& dc, const CRect& client)

@@ -9,7 +9,7 @@
 
 #include "imagectrls/PreviewPicture.h"
 #include "imagectrls/SkyBox.h"
-#include "imagectrls/win/ClientBuffer.h"
+#include "imagectrls/win/KeptCanvas.h"
 #include "imagectrls/win/PathTracker.h"
 
 #include "framework/win/AfxWin.h"
@@ -61,7 +61,7 @@ private:
     SkyBoxPixels m_sky;
     CPreviewPicture m_picture;
     CRect m_imageRect;
-    CClientBuffer m_buffer;
+    CKeptCanvas m_canvas;
     float m_zoom = 0.0f;
     CPathTracker m_tracker;
     bool m_boxPlaced = false;

@@ -140,7 +140,7 @@ BOOL CDoubleImgPanel::OnEraseBkgnd(CDC*) { return TRUE; }
 void CDoubleImgPanel::OnSize(UINT nType, int cx, int cy)
 {
     CButton::OnSize(nType, cx, cy);
-    m_buffer.MarkStale();
+    m_canvas.Drop();
     SetZoom(m_model.GetZoom());
 }
 
@@ -148,10 +148,10 @@ void CDoubleImgPanel::OnPaint()
 {
     CPaintDC paint(this);
     const CRect client = Client();
-    CDC* dc = m_buffer.Prepare(paint, client);
+    CDC* dc = m_canvas.Prepare(paint, client.Size());
     if (!dc) return;
     Draw(*dc, client);
-    m_buffer.CopyTo(paint, client);
+    m_canvas.Present(paint);
 }
 
 void CDoubleImgPanel::Draw(CDC& dc, const CRect& client)

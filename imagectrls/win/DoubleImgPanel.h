@@ -12,7 +12,7 @@
 
 #include "imagectrls/DoubleImgLayout.h"
 #include "imagectrls/PreviewPicture.h"
-#include "imagectrls/win/ClientBuffer.h"
+#include "imagectrls/win/KeptCanvas.h"
 
 #include "framework/win/AfxWin.h"
 #include "skin/win/BalloonTip.h"
@@ -74,7 +74,7 @@ private:
     void PickAt(CPoint point);
     void ShowTip(int button);
 
-    CClientBuffer m_buffer;
+    CKeptCanvas m_canvas;
     std::unique_ptr<CDibImage> m_skins[kSkins];
     CPreviewPicture m_left, m_right;
     CDoubleImgModel m_model;

@@ -133,7 +133,7 @@ void CEffectPreviewWnd::OnMouseMove(UINT nFlags, CPoint point)
 void CEffectPreviewWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    m_buffer.MarkStale();
+    m_canvas.Drop();
     SetZoom(m_zoom);
 }
 
@@ -142,10 +142,10 @@ void CEffectPreviewWnd::OnPaint()
     CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
-    CDC* dc = m_buffer.Prepare(paint, client);
+    CDC* dc = m_canvas.Prepare(paint, client.Size());
     if (!dc) return;
     Draw(*dc, client);
-    m_buffer.CopyTo(paint, client);
+    m_canvas.Present(paint);
 }
 
 void CEffectPreviewWnd::Draw(CDC& dc, const CRect& client)

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "imagectrls/PreviewPicture.h"
-#include "imagectrls/win/ClientBuffer.h"
+#include "imagectrls/win/KeptCanvas.h"
 
 #include "framework/win/AfxWin.h"
 
@@ -64,7 +64,7 @@ private:
     CPreviewPicture m_picture;
     CRect m_imageRect;
     RGBQUAD m_pickedColor = {};
-    CClientBuffer m_buffer;
+    CKeptCanvas m_canvas;
     CBrush m_background;
     CPen m_circlePen;
     float m_zoom = 0.0f;

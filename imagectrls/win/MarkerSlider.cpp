@@ -53,7 +53,7 @@ void CMarkerSlider::Changed(int from, int code)
 void CMarkerSlider::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    m_buffer.MarkStale();
+    m_canvas.Drop();
     Invalidate(FALSE);
 }
 
@@ -61,7 +61,7 @@ void CMarkerSlider::OnPaint()
 {
     CPaintDC paint(this);
     const CRect client = Client();
-    CDC* dc = m_buffer.Prepare(paint, client);
+    CDC* dc = m_canvas.Prepare(paint, client.Size());
     if (!dc) return;
     dc->FillSolidRect(client, ::GetSysColor(COLOR_BTNFACE));
     const CRect bar = CMarkerSliderModel::Bar(client);
@@ -77,7 +77,7 @@ void CMarkerSlider::OnPaint()
     CDCSelect brush(*dc, black), pen(*dc, outline);
     dc->SetPolyFillMode(WINDING);
     dc->Polygon(triangle, 3);
-    m_buffer.CopyTo(paint, client);
+    m_canvas.Present(paint);
 }
 
 void CMarkerSlider::OnLButtonDown(UINT, CPoint point)

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "imagectrls/MarkerSliderGeometry.h"
-#include "imagectrls/win/ClientBuffer.h"
+#include "imagectrls/win/KeptCanvas.h"
 
 #include "framework/win/AfxWin.h"
 #include "imagelib/DibImage.h"
@@ -37,6 +37,6 @@ private:
 
     CMarkerSliderModel m_model;
     bool m_dragging = false;
-    CClientBuffer m_buffer;
+    CKeptCanvas m_canvas;
     CDibImage m_picture;
 };

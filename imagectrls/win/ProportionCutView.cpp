@@ -109,7 +109,7 @@ void CProportionCutView::PanBy(float fx, float fy)
 void CProportionCutView::OnSize(UINT nType, int cx, int cy)
 {
     CButton::OnSize(nType, cx, cy);
-    m_buffer.MarkStale();
+    m_canvas.Drop();
     SetZoom(m_model.GetZoom());
 }
 
@@ -118,10 +118,10 @@ void CProportionCutView::OnPaint()
     CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
-    CDC* dc = m_buffer.Prepare(paint, client);
+    CDC* dc = m_canvas.Prepare(paint, client.Size());
     if (!dc) return;
     Draw(*dc, client);
-    m_buffer.CopyTo(paint, client);
+    m_canvas.Present(paint);
 }
 
 void CProportionCutView::Draw(CDC& dc, const CRect& client)

@@ -7,7 +7,7 @@
 
 #include "imagectrls/PreviewPicture.h"
 #include "imagectrls/ProportionCrop.h"
-#include "imagectrls/win/ClientBuffer.h"
+#include "imagectrls/win/KeptCanvas.h"
 
 #include "framework/win/AfxWin.h"
 
@@ -61,7 +61,7 @@ private:
     static void SetHandleCursor(int handle);
 
     CProportionCropModel m_model;
-    CClientBuffer m_buffer;
+    CKeptCanvas m_canvas;
     COLORREF m_background;
     std::unique_ptr<CDibImage> m_checkerboard;
     CPreviewPicture m_picture;

@@ -68,4 +68,13 @@ void CrosshairCursor(Canvas& c, const LookArgs& a);
 void PickCursor(Canvas& c, const LookArgs& a);
 void HandCursor(Canvas& c, const LookArgs& a);
 
+// Over a material group's header: the group opens or closes.
+void GroupCursor(Canvas& c, const LookArgs& a);
+
+// LooksMaterials.cpp: the sample materials of the browsers.
+void MaterialFrame(Canvas& c, const LookArgs& a);
+void MaterialScene(Canvas& c, const LookArgs& a);
+void MaterialShape(Canvas& c, const LookArgs& a);
+void MaterialSticker(Canvas& c, const LookArgs& a);
+
 }  // namespace look

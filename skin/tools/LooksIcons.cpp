@@ -163,4 +163,9 @@ void PickCursor(Canvas& c, const LookArgs& a)
 
 void HandCursor(Canvas& c, const LookArgs& a) { CursorGlyph(c, a.tone, OpenHand()); }
 
+void GroupCursor(Canvas& c, const LookArgs& a)
+{
+    CursorGlyph(c, a.tone, Union({DoubleArrow({16, 4}, {16, 28}), Rect(8, 15, 24, 17)}));
+}
+
 }  // namespace look

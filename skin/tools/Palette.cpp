@@ -25,6 +25,7 @@ const RoleTone kTones[] = {
     {Role::DialogCaption, {Hex(0x8F3AF4), Hex(0xA86CF6), Hex(0x6A22C8), Hex(0xFFFFFF)}},
     {Role::DialogCaptionInactive, {Hex(0xA560E6), Hex(0xC096F0), Hex(0x8A48CC), Hex(0xFFFFFF)}},
     {Role::Control, {Hex(0xEEE8F7), Hex(0xFFFFFF), Hex(0x8C74B8), Hex(palette::kAccent)}},
+    {Role::Material, {Hex(0xE8913A), Hex(0xFBD38D), Hex(0x9C4F1C), Hex(0xFFFDF8)}},
 };
 
 }  // namespace

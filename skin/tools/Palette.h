@@ -23,6 +23,7 @@ enum class Role {
     DialogCaption,    // caption of a dialog, active and inactive
     DialogCaptionInactive,
     Control,          // check boxes and radio buttons: box, face and mark
+    Material,         // the sample materials' warm pictures
 };
 
 // A role's colours: its main colour, lighter and darker companions, and the

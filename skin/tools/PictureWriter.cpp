@@ -1,21 +1,26 @@
 #include "PictureWriter.h"
 
 #include "IconFile.h"
+#include "Utf16Text.h"
 
+#include "document/MaterialContainerWriter.h"
 #include "imagelib/DibImage.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
+constexpr DWORD kBmpFormat = 1, kJpegFormat = 3, kPngFormat = 4;
+constexpr int kContainerKind = 2;
 
-constexpr DWORD kBmpFormat = 1, kJpgFormat = 3, kPngFormat = 4;
-
-bool HasAlpha(Format format) { return format != Format::Bmp && format != Format::Jpg; }
+// Bitmaps and JPEGs (material thumbnails are JPEGs too) carry no alpha.
+bool HasAlpha(Format format) { return format != Format::Bmp && format != Format::Jpg && format != Format::Prs; }
 
 DWORD FileType(Format format)
 {
-    return format == Format::Bmp ? kBmpFormat : format == Format::Jpg ? kJpgFormat : kPngFormat;
+    return format == Format::Bmp ? kBmpFormat : format == Format::Jpg || format == Format::Prs ? kJpegFormat : kPngFormat;
 }
 
 struct Failure {
@@ -82,8 +87,35 @@ void WritePicture(const PictureRow& row, const std::string& path)
         return;
     }
     std::unique_ptr<CDibImage> image = Draw(row, row.width, row.height);
+    if (row.format == Format::Pfw) {
+        BYTE* png = nullptr;
+        LONG size = 0;
+        if (!image->Encode(png, size, kPngFormat)) throw Failure{std::string("cannot encode: ") + image->GetLastError()};
+        const std::vector<BYTE> bytes(png, png + size);
+        std::free(png);
+        WriteBytes(path, PackMaterial(bytes, kContainerKind));
+        return;
+    }
     if (!image->Save(path.c_str(), FileType(row.format)))
         throw Failure{std::string("cannot save: ") + image->GetLastError()};
+}
+
+void WriteMaterialInfo(const MaterialFolderRow& row, const std::string& path)
+{
+    const std::string text = std::string("[Info]\nname=") + row.name + "\nbtnID=" + std::to_string(row.buttonId) + "\n";
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!Utf8ToUtf16Text(text, bytes, error)) throw Failure{error};
+    WriteBytes(path, bytes);
+}
+
+std::string FolderOf(const PictureRow& row, const std::string& images, const std::string& res, const std::string& program)
+{
+    switch (row.folder) {
+    case Folder::Images: return images;
+    case Folder::Res: return res;
+    default: return program;
+    }
 }
 
 }  // namespace
@@ -99,12 +131,24 @@ std::unique_ptr<CDibImage> DrawPicture(const PictureRow& row, int width, int hei
     }
 }
 
-bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, std::vector<std::string>& errors)
+bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, const std::string& programFolder,
+                   std::vector<std::string>& errors)
 {
     for (const PictureRow& row : PictureTable()) {
-        const std::string path = (row.folder == Folder::Images ? imagesFolder : resFolder) + "/" + row.name;
+        const std::string path = FolderOf(row, imagesFolder, resFolder, programFolder) + "/" + row.name;
         try {
+            if (row.folder == Folder::Materials) std::filesystem::create_directories(std::filesystem::path(path).parent_path());
             WritePicture(row, path);
+        } catch (const Failure& f) {
+            errors.push_back(path + ": " + f.text);
+        } catch (const std::filesystem::filesystem_error& e) {
+            errors.push_back(path + ": " + e.what());
+        }
+    }
+    for (const MaterialFolderRow& row : MaterialFolderTable()) {
+        const std::string path = programFolder + "/" + row.path + "/info.ini";
+        try {
+            WriteMaterialInfo(row, path);
         } catch (const Failure& f) {
             errors.push_back(path + ": " + f.text);
         }

@@ -13,6 +13,9 @@ class CDibImage;
 // malformed (the reason in `error`).
 std::unique_ptr<CDibImage> DrawPicture(const PictureRow& row, int width, int height, std::string& error);
 
-// Writes every row of the table; one line per picture that failed, naming
-// its path, goes into `errors`. True when all were written.
-bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, std::vector<std::string>& errors);
+// Writes every row of the table (the sample materials under
+// `programFolder`, with each material folder's "info.ini" as UTF-16LE); one
+// line per file that failed, naming its path, goes into `errors`. True when
+// all were written.
+bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, const std::string& programFolder,
+                   std::vector<std::string>& errors);

@@ -93,6 +93,36 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Cursor269.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::HandCursor, {16, 18}},
         // The companion program's notice: bitmap 449 over the whole dialog.
         {F::Res, "KelvaraInfo.bmp", T::Bmp, 428, 305, 1, 0, R::Brand, look::CompanionNotice, {}},
+        // The material browser: group headers (closed, open), the group
+        // button (normal, pressed, hovered; corner 1) and header cursor 213.
+        {F::Images, "frameTitleClose.png", T::Png, 200, 26, 1, 0, R::CaptionInactive, look::CaptionBackground, {}},
+        {F::Images, "frameTitleOpen.png", T::Png, 200, 26, 1, 0, R::CaptionActive, look::CaptionBackground, {}},
+        {F::Images, "download2.png", T::Png, 240, 23, 3, 1, R::PanelButton, look::FlatButton, {}},
+        {F::Res, "Cursor213.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::GroupCursor, {16, 16}},
+        // Sample materials of the browsers, one folder a group (see
+        // MaterialFolderTable): frames and scenes as thumbnails, shapes and
+        // tools as containers.
+        {F::Materials, "frames/01/Classic.prs", T::Prs, 160, 120, 1, 0, R::Material, look::MaterialFrame, {}},
+        {F::Materials, "frames/01/Violet.prs", T::Prs, 120, 160, 1, 0, R::Brand, look::MaterialFrame, {}},
+        {F::Materials, "frames/02/Silver.prs", T::Prs, 160, 120, 1, 0, R::Surface, look::MaterialFrame, {}},
+        {F::Materials, "scene/01/Sunset.prs", T::Prs, 160, 120, 1, 0, R::Material, look::MaterialScene, {}},
+        {F::Materials, "scene/01/Dusk.prs", T::Prs, 160, 120, 1, 0, R::Brand, look::MaterialScene, {}},
+        {F::Materials, "shapes/01/Star.pfw", T::Pfw, 96, 96, 1, 0, R::Material, look::MaterialShape, {}},
+        {F::Materials, "shapes/01/Plum.pfw", T::Pfw, 96, 96, 1, 0, R::Brand, look::MaterialShape, {}},
+        {F::Materials, "tools/01/Badge.pfw", T::Pfw, 80, 80, 1, 0, R::Material, look::MaterialSticker, {}},
+        {F::Materials, "tools/01/Seal.pfw", T::Pfw, 80, 80, 1, 0, R::CaptionActive, look::MaterialSticker, {}},
+    };
+    return rows;
+}
+
+const std::vector<MaterialFolderRow>& MaterialFolderTable()
+{
+    static const std::vector<MaterialFolderRow> rows = {
+        {"frames/01", u8"01-经典相框", 0},
+        {"frames/02", u8"02-简约相框", 0},
+        {"scene/01", u8"03-黄昏场景", 0},
+        {"shapes/01", u8"04-形状", 0},
+        {"tools/01", u8"05-印章", 0},
     };
     return rows;
 }

@@ -11,8 +11,9 @@
 #include <vector>
 
 enum class Folder {
-    Images,  // the program folder's data\images
-    Res,     // inputs of the resource script
+    Images,     // the program folder's data\images
+    Res,        // inputs of the resource script
+    Materials,  // the program folder itself: the browsers' sample material folders
 };
 
 enum class Format {
@@ -21,6 +22,8 @@ enum class Format {
     Jpg,  // 24-bit, no alpha, lossy
     Ico,  // icon with the sizes kIconSizes
     Cur,  // 32 x 32 cursor with a hotspot
+    Prs,  // a material thumbnail: JPEG under the extension "prs"
+    Pfw,  // a material container holding a PNG with alpha
 };
 
 constexpr int kIconSizes[] = {16, 32, 48};
@@ -50,3 +53,13 @@ struct PictureRow {
 };
 
 const std::vector<PictureRow>& PictureTable();
+
+// A sample material folder: its path under the program folder and what its
+// "info.ini" says (section "Info": the group title and its button id, 0 none).
+struct MaterialFolderRow {
+    const char* path;
+    const char* name;  // UTF-8
+    int buttonId;
+};
+
+const std::vector<MaterialFolderRow>& MaterialFolderTable();

@@ -8,6 +8,7 @@
 #include "SavePrompt.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
+#include "driver/MenuBarDriver.h"
 #include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,24 @@ std::wstring RegistryText(const wchar_t* name)
     return value;
 }
 
+// The last write of a file, 0 while there is none; read without opening it.
+ULONGLONG LastWrite(const std::wstring& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (ULONGLONG(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+// Waits until the program has written the file anew (its last write moved
+// on from `before`) and has finished the command that writes it: a message
+// sent to the main window is answered only after that. Only then may the
+// test open the file; opening it while the program writes makes the save fail.
+bool WaitForSave(HWND mainWindow, const std::wstring& path, ULONGLONG before)
+{
+    return testsupport::PumpUntil([&] { return LastWrite(path) != before; }, kStepRounds) &&
+           SendBounded(mainWindow, WM_NULL) != -1;
+}
+
 // The texts a message box shows (its statics, the icon's empty one left out).
 std::wstring MessageOf(HWND box)
 {
@@ -239,6 +259,15 @@ protected:
     {
         m_exe = ProgramPath();
         ASSERT_NE(GetFileAttributesW(m_exe.c_str()), INVALID_FILE_ATTRIBUTES) << "no program at " << Narrow(m_exe);
+        m_menu = std::make_unique<MenuBarDriver>(m_exe);
+        ASSERT_TRUE(m_menu->Loaded()) << "no document menu in " << Narrow(m_exe);
+    }
+
+    // The command chosen from the menu bar page, as a user does.
+    void Choose(const ProgramRun& run, HWND mainWindow, UINT command)
+    {
+        std::wstring why;
+        EXPECT_TRUE(m_menu->Choose(mainWindow, run.Id(), command, &why)) << Narrow(why);
     }
 
     std::wstring PhotoFile(const char* name) const { return Wide(m_dir.File(name)); }
@@ -253,6 +282,7 @@ protected:
     }
 
     std::wstring m_exe;
+    std::unique_ptr<MenuBarDriver> m_menu;
     testsupport::TempDir m_dir;
 };
 
@@ -290,7 +320,7 @@ TEST_F(TulvaneProgram, EditsAPhotoSavesItThroughThePromptAndClosesWritingItsSett
               ERROR_SUCCESS);
     EXPECT_EQ(installed, 1u);
 
-    // Zoom commands in steps of a quarter, as the menu sends them; the photo
+    // Zoom commands in steps of a quarter from the menu; the photo
     // stays centred and upright at every size.
     struct ZoomStep {
         const char* name;
@@ -306,7 +336,7 @@ TEST_F(TulvaneProgram, EditsAPhotoSavesItThroughThePromptAndClosesWritingItsSett
         {"fit to the window (a small photo fits at 100 %)", ID_VIEW_ZOOM_FIT, 1.0},
     };
     for (const ZoomStep& step : zoomSteps) {
-        PostCommand(mainWindow, step.command);
+        Choose(run, mainWindow, step.command);
         seen = WaitToSee(view, [&](const Seen& s) { return s.HasSize(step.zoom) && s.layout == kUpright; });
         EXPECT_TRUE(seen.HasSize(step.zoom) && seen.layout == kUpright && seen.Centred())
             << step.name << ": expected " << step.zoom * 100 << " %, centred; " << seen;
@@ -328,24 +358,23 @@ TEST_F(TulvaneProgram, EditsAPhotoSavesItThroughThePromptAndClosesWritingItsSett
         {"redo", ID_EDIT_REDO_STEP, kFlipped},
     };
     for (const EditStep& step : editSteps) {
-        PostCommand(mainWindow, step.command);
+        Choose(run, mainWindow, step.command);
         seen = WaitToSee(view, [&](const Seen& s) { return s.layout == step.layout; });
         EXPECT_TRUE(seen.layout == step.layout && seen.HasSize(1.0)) << step.name << ": " << seen;
     }
 
     // Save As through the system's save prompt, as PNG under a new name.
     const std::wstring savedPath = PhotoFile("flipped.png");
-    PostCommand(mainWindow, ID_FILE_SAVE_AS_PICTURE);
+    Choose(run, mainWindow, ID_FILE_SAVE_AS_PICTURE);
     HWND prompt = WaitForDialog(run.Id(), kStepRounds);
     ASSERT_TRUE(prompt) << "Save As showed no prompt";
     std::wstring why;
     ASSERT_TRUE(AnswerSavePrompt(prompt, L"PNG", savedPath, &why)) << Narrow(why);
     CDibImage saved;
-    const bool written = testsupport::PumpUntil(
-        [&] { return !FindDialog(run.Id()) && saved.Load(savedPath.c_str(), kPngType); }, kStepRounds);
-    ASSERT_TRUE(written) << "no PNG at " << Narrow(savedPath)
-                         << (FindDialog(run.Id()) ? " (a dialog is still open: " + Narrow(TextOf(FindDialog(run.Id()))) + ")"
-                                                  : std::string());
+    ASSERT_TRUE(WaitForSave(mainWindow, savedPath, 0) && saved.Load(savedPath.c_str(), kPngType))
+        << "no PNG at " << Narrow(savedPath)
+        << (FindDialog(run.Id()) ? " (a dialog is still open: " + Narrow(TextOf(FindDialog(run.Id()))) + ")"
+                                 : std::string());
     ASSERT_EQ(saved.GetWidth(), kPhotoWidth);
     ASSERT_EQ(saved.GetHeight(), kPhotoHeight);
     const LONG right = LONG(kPhotoWidth) - 1, top = LONG(kPhotoHeight) - 1;
@@ -353,19 +382,16 @@ TEST_F(TulvaneProgram, EditsAPhotoSavesItThroughThePromptAndClosesWritingItsSett
     EXPECT_EQ(WrongPixels(saved, opened, [&](LONG x, LONG y) { return POINT{x, top - y}; }, &first), 0)
         << "pixels of the saved file that are not the flipped photo, first at " << first;
 
-    // The photo now is that file: Ctrl+S after a mirror writes it there,
+    // The photo now is that file: saving after a mirror writes it there,
     // without a prompt, and leaves the opened JPEG alone.
-    PostCommand(mainWindow, ID_IMAGE_MIRROR);
+    Choose(run, mainWindow, ID_IMAGE_MIRROR);
     seen = WaitToSee(view, [](const Seen& s) { return s.layout == kFlippedAndMirrored; });
     EXPECT_TRUE(seen.layout == kFlippedAndMirrored) << "mirror: " << seen;
-    PostCommand(mainWindow, ID_FILE_SAVE_CURRENT);
-    const bool rewritten = testsupport::PumpUntil(
-        [&] {
-            return saved.Load(savedPath.c_str(), kPngType) &&
-                   WrongPixels(saved, opened, [&](LONG x, LONG y) { return POINT{right - x, top - y}; }, &first) == 0;
-        },
-        kStepRounds);
-    EXPECT_TRUE(rewritten) << "Ctrl+S did not write the flipped and mirrored photo to " << Narrow(savedPath)
+    const ULONGLONG firstSave = LastWrite(savedPath);
+    Choose(run, mainWindow, ID_FILE_SAVE_CURRENT);
+    const bool rewritten = WaitForSave(mainWindow, savedPath, firstSave) && saved.Load(savedPath.c_str(), kPngType) &&
+                           WrongPixels(saved, opened, [&](LONG x, LONG y) { return POINT{right - x, top - y}; }, &first) == 0;
+    EXPECT_TRUE(rewritten) << "saving did not write the flipped and mirrored photo to " << Narrow(savedPath)
                            << (FindDialog(run.Id()) ? " (it opened a dialog: " + Narrow(TextOf(FindDialog(run.Id()))) + ")"
                                                     : std::string());
     EXPECT_EQ(testsupport::ReadFileBytes(Narrow(photoPath)), photoBytes) << "saving changed the opened file";
@@ -523,12 +549,10 @@ TEST_F(TulvaneProgram, OpensAPhotoThroughFileOpenWithItsPreview)
     CloseConfirmed(run, mainWindow);
 }
 
-}  // namespace
-
 // The program has no native menu: its menu is the page of the top bar. A
 // click on its first item opens that item's pop-up, and the pop-up's first
 // entry, chosen from the keyboard, reaches the program as its command (the
-// open-photo prompt).
+// open-photo prompt). Edits through the menu are in the test above.
 TEST_F(TulvaneProgram, TheMenuBarPageIsTheMenu)
 {
     ProgramRun run(m_exe, L"");
@@ -537,26 +561,13 @@ TEST_F(TulvaneProgram, TheMenuBarPageIsTheMenu)
     Start(run, 0, &mainWindow);
     ASSERT_TRUE(mainWindow) << "no main window";
 
-    // The page holds the document window's close button (1685).
-    HWND closeButton = FindDescendant(mainWindow, 1685);
-    ASSERT_TRUE(closeButton) << Narrow(DescribeControls(mainWindow));
-    HWND page = GetParent(closeButton);
-    PostMessageW(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 12));  // inside the first item
-    HWND popup = nullptr;
-    testsupport::PumpUntil(
-        [&] {
-            for (HWND wnd : TopLevelWindows(run.Id()))
-                if (ClassOf(wnd) == L"#32768") popup = wnd;
-            return popup != nullptr;
-        },
-        kStepRounds);
-    ASSERT_TRUE(popup) << "no pop-up opened";
-    PostMessageW(popup, WM_KEYDOWN, VK_DOWN, 0);
-    PostMessageW(popup, WM_KEYDOWN, VK_RETURN, 0);
-
+    const UINT openPhoto = 0xE101;  // the framework's File Open
+    Choose(run, mainWindow, openPhoto);
     HWND prompt = WaitForDialog(run.Id(), kStepRounds);
     ASSERT_TRUE(prompt) << "the first entry opened no prompt";
     PressButton(prompt, IDCANCEL);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return !FindDialog(run.Id()); }, kStepRounds));
     CloseConfirmed(run, mainWindow);
 }
+
+}  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-using ctrltest::SendMouse;
+using ctrltest::Mouse;
 
 constexpr int kCw = 420, kCh = 320;
 
@@ -34,7 +34,7 @@ protected:
         ::PostMessageW(wnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((from.x + to.x) / 2, (from.y + to.y) / 2));
         ::PostMessageW(wnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
         ::PostMessageW(wnd, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-        SendMouse(wnd, WM_LBUTTONDOWN, from.x, from.y, MK_LBUTTON);
+        Mouse(m_preview, WM_LBUTTONDOWN, from.x, from.y);
         testsupport::PumpPending();
     }
     size_t Posts() const { return m_host.Messages(WM_SKY_BOX_MOVED).size(); }

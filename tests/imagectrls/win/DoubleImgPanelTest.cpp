@@ -16,7 +16,7 @@ namespace {
 
 using ctrltest::CoordinateColour;
 using ctrltest::Hex;
-using ctrltest::SendMouse;
+using ctrltest::Mouse;
 
 constexpr int kCw = 900, kCh = 500;
 
@@ -49,11 +49,11 @@ protected:
         m_panel.SetRightImage(&right, kPictureBorrow);
         m_panel.ZoomToFit();
     }
-    void Move(CPoint p) { SendMouse(m_panel.m_hWnd, WM_MOUSEMOVE, p.x, p.y); }
+    void Move(CPoint p) { Mouse(m_panel, WM_MOUSEMOVE, p.x, p.y); }
     void Click(CPoint p)
     {
-        SendMouse(m_panel.m_hWnd, WM_LBUTTONDOWN, p.x, p.y, MK_LBUTTON);
-        SendMouse(m_panel.m_hWnd, WM_LBUTTONUP, p.x, p.y);
+        Mouse(m_panel, WM_LBUTTONDOWN, p.x, p.y);
+        Mouse(m_panel, WM_LBUTTONUP, p.x, p.y);
     }
 
     ctrltest::CControlHost m_host{kCw, kCh, CRect(0, 0, kCw, kCh)};
@@ -130,9 +130,9 @@ TEST_F(DoubleImgPanelFixture, ZoomedInItShowsTheNavigatorAndItsButtonsAnswerTheM
     m_panel.SetZoom(1.0f);
     ASSERT_EQ(m_panel.Model().GetLayout(), CDoubleImgModel::kNavigator);
     // Pressed on the view frame (which centres it there) and dragged.
-    SendMouse(m_panel.m_hWnd, WM_LBUTTONDOWN, 90, 400, MK_LBUTTON);
-    SendMouse(m_panel.m_hWnd, WM_MOUSEMOVE, 120, 410, MK_LBUTTON);
-    SendMouse(m_panel.m_hWnd, WM_LBUTTONUP, 120, 410);
+    Mouse(m_panel, WM_LBUTTONDOWN, 90, 400);
+    Mouse(m_panel, WM_MOUSEMOVE, 120, 410, MK_LBUTTON);
+    Mouse(m_panel, WM_LBUTTONUP, 120, 410);
     const CRect frame = m_panel.Model().ViewFrame();
     EXPECT_EQ(frame, CRect(85, 365, 155, 456));
     Move(CPoint(78, 330));  // over button 3

@@ -15,7 +15,7 @@ namespace {
 
 using ctrltest::CoordinateColour;
 using ctrltest::Hex;
-using ctrltest::SendMouse;
+using ctrltest::Mouse;
 
 constexpr int kClientW = 200, kClientH = 150;
 constexpr uint32_t kGrey = 0xCACACA;
@@ -30,7 +30,7 @@ protected:
         m_preview.GetImageRect(&r);
         return r;
     }
-    void Move(int x, int y) { SendMouse(m_preview.m_hWnd, WM_MOUSEMOVE, x, y); }
+    void Move(int x, int y) { Mouse(m_preview, WM_MOUSEMOVE, x, y); }
 
     ctrltest::CControlHost m_host{kClientW + 40, kClientH + 40, CRect(20, 20, 20 + kClientW, 20 + kClientH)};
     CEffectPreviewWnd m_preview;
@@ -173,8 +173,8 @@ TEST_F(EffectPreviewFixture, ClickReachesTheOwnerAsTheButtonsOwn)
     CDibImage picture = ctrltest::CoordinatePicture(100, 50);
     m_preview.SetPreviewImage(&picture, kPictureCopy);
     m_preview.FitImageToWindow(0);
-    SendMouse(m_preview.m_hWnd, WM_LBUTTONDOWN, 60, 60, MK_LBUTTON);
-    SendMouse(m_preview.m_hWnd, WM_LBUTTONUP, 60, 60);
+    Mouse(m_preview, WM_LBUTTONDOWN, 60, 60);
+    Mouse(m_preview, WM_LBUTTONUP, 60, 60);
     testsupport::PumpPending();
     const auto commands = m_host.Messages(WM_COMMAND);
     ASSERT_EQ(commands.size(), 1u);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using ctrltest::SendMouse;
+using ctrltest::Mouse;
 
 // 216 x 40: the bar from x 10 to 206 over the top 20 rows, the marker below.
 class MarkerSliderFixture : public ::testing::Test {
@@ -30,7 +30,7 @@ protected:
         return codes;
     }
 
-    ctrltest::CControlHost m_host{260, 80, CRect(0, 0, 0, 0)};
+    ctrltest::CControlHost m_host{260, 80};
     CMarkerSlider m_slider;
 };
 
@@ -48,17 +48,17 @@ TEST_F(MarkerSliderFixture, PaintsTheBarThePictureAndTheMarker)
 
 TEST_F(MarkerSliderFixture, DragAndPageStepsMoveThePositionWithinTheRange)
 {
-    SendMouse(m_slider.m_hWnd, WM_LBUTTONDOWN, 100, 10, MK_LBUTTON);
-    SendMouse(m_slider.m_hWnd, WM_MOUSEMOVE, 206, 10, MK_LBUTTON);
+    Mouse(m_slider, WM_LBUTTONDOWN, 100, 10);
+    Mouse(m_slider, WM_MOUSEMOVE, 206, 10, MK_LBUTTON);
     EXPECT_EQ(m_slider.GetPos(), 100);
     // Dragged out of the window it stays at the end of the range.
-    SendMouse(m_slider.m_hWnd, WM_MOUSEMOVE, 400, 10, MK_LBUTTON);
-    SendMouse(m_slider.m_hWnd, WM_MOUSEMOVE, 10, 10, MK_LBUTTON);
-    SendMouse(m_slider.m_hWnd, WM_LBUTTONUP, 10, 10);
+    Mouse(m_slider, WM_MOUSEMOVE, 400, 10, MK_LBUTTON);
+    Mouse(m_slider, WM_MOUSEMOVE, 10, 10, MK_LBUTTON);
+    Mouse(m_slider, WM_LBUTTONUP, 10, 10);
     EXPECT_EQ(m_slider.GetPos(), 0);
 
-    SendMouse(m_slider.m_hWnd, WM_LBUTTONDOWN, 212, 10, MK_LBUTTON);
-    SendMouse(m_slider.m_hWnd, WM_LBUTTONUP, 212, 10);
+    Mouse(m_slider, WM_LBUTTONDOWN, 212, 10);
+    Mouse(m_slider, WM_LBUTTONUP, 212, 10);
     EXPECT_EQ(m_slider.GetPos(), 30);
 
     const std::vector<WPARAM> expected = {MAKEWPARAM(SB_THUMBTRACK, 100), MAKEWPARAM(SB_THUMBTRACK, 0),

@@ -11,7 +11,7 @@
 
 namespace {
 
-using ctrltest::SendMouse;
+using ctrltest::Mouse;
 
 constexpr int kCw = 420, kCh = 320;
 
@@ -87,10 +87,10 @@ TEST_F(ProportionCutFixture, ZoomPostsItsRatioToTheParent)
 
 TEST_F(ProportionCutFixture, CornerDragByTheMouseChangesTheCropAndReleasesTheCapture)
 {
-    SendMouse(m_view.m_hWnd, WM_LBUTTONDOWN, 317, 309, MK_LBUTTON);
+    Mouse(m_view, WM_LBUTTONDOWN, 317, 309);
     EXPECT_EQ(::GetCapture(), m_view.m_hWnd);
-    SendMouse(m_view.m_hWnd, WM_MOUSEMOVE, 200, 300, MK_LBUTTON);
-    SendMouse(m_view.m_hWnd, WM_LBUTTONUP, 200, 300);
+    Mouse(m_view, WM_MOUSEMOVE, 200, 300, MK_LBUTTON);
+    Mouse(m_view, WM_LBUTTONUP, 200, 300);
     EXPECT_NE(::GetCapture(), m_view.m_hWnd);
     EXPECT_EQ(m_view.Model().Frame(), CRect(103, 10, 200, 145));
     EXPECT_EQ(Crop(), CRect(186, 0, 380, 270));

@@ -155,16 +155,17 @@ TEST(PictureTable, CornerCutEdgesStretchCleanly)
 
 TEST(PictureTable, WritesEveryFileIntoItsFolder)
 {
-    testsupport::TempDir images, res;
+    testsupport::TempDir images, res, program;
     std::vector<std::string> errors;
-    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), errors)) << (errors.empty() ? "" : errors[0]);
+    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
     for (const PictureRow& row : PictureTable()) {
-        const std::string path = (row.folder == Folder::Images ? images : res).File(row.name);
+        const testsupport::TempDir& folder = row.folder == Folder::Images ? images : row.folder == Folder::Res ? res : program;
+        const std::string path = folder.File(row.name);
         CDibImage back;
-        const DWORD type = row.format == Format::Png   ? 4
-                           : row.format == Format::Bmp ? 1
-                           : row.format == Format::Jpg ? 3
-                                                       : 0;
+        const DWORD type = row.format == Format::Png                                  ? 4
+                           : row.format == Format::Bmp                                ? 1
+                           : row.format == Format::Jpg || row.format == Format::Prs ? 3
+                                                                                      : 0;
         if (!type) {
             EXPECT_FALSE(testsupport::ReadFileBytes(path).empty()) << row.name;
             continue;
@@ -175,12 +176,31 @@ TEST(PictureTable, WritesEveryFileIntoItsFolder)
     }
 }
 
+TEST(PictureTable, MaterialFoldersGetTheirInfoAsUtf16)
+{
+    testsupport::TempDir images, res, program;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
+    for (const MaterialFolderRow& row : MaterialFolderTable()) {
+        const std::vector<uint8_t> info = testsupport::ReadFileBytes(program.File(std::string(row.path) + "/info.ini"));
+        ASSERT_GE(info.size(), 4u) << row.path;
+        EXPECT_EQ(0xFF, info[0]);
+        EXPECT_EQ(0xFE, info[1]);
+        EXPECT_EQ('[', info[2]);
+        EXPECT_EQ(0, info[3]);
+    }
+}
+
 TEST(PictureTable, UnwritableFolderIsReported)
 {
+    // A folder under a plain file can be neither made nor written.
+    testsupport::TempDir dir;
+    ASSERT_TRUE(testsupport::WriteFileBytes(dir.File("file"), {1}));
+    const std::string blocked = dir.File("file");
     std::vector<std::string> errors;
-    EXPECT_FALSE(WritePictures("/nonexistent/images", "/nonexistent/res", errors));
-    ASSERT_EQ(PictureTable().size(), errors.size());
-    EXPECT_NE(std::string::npos, errors[0].find("/nonexistent/"));
+    EXPECT_FALSE(WritePictures(blocked + "/images", blocked + "/res", blocked + "/program", errors));
+    ASSERT_EQ(PictureTable().size() + MaterialFolderTable().size(), errors.size());
+    EXPECT_NE(std::string::npos, errors[0].find("/file/"));
 }
 
 }  // namespace

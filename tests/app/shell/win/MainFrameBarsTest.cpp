@@ -3,12 +3,15 @@
 // the bars' pages in bar order and, within a bar, in name order.
 #include "ShellTestApp.h"
 
+#include "document/win/DemoDocCommandIds.h"
 #include "sidebars/win/MainMenuBar.h"
 #include "sidebars/win/SideBarDlg.h"
 #include "win/TestWindow.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -218,6 +221,76 @@ TEST_F(MenuBarPageTest, TheCloseButtonClosesAnOpenPanelBeforeTheDocument)
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1685, BN_CLICKED), 0);
     testsupport::PumpPending();
     EXPECT_EQ(Frame()->GetDocCount(), before - 1);
+}
+
+// What the menu loop of the page's pop-ups showed and did: the main window
+// hears WM_INITMENUPOPUP for every pop-up that opens (its items' states are
+// read after the handler ran) and WM_ENTERIDLE once a loop, when the keys of
+// the test are posted.
+struct MenuWatch {
+    std::vector<WPARAM> keys;
+    std::map<UINT, UINT> states;  // command -> MF_GRAYED | MF_CHECKED of its item
+    HHOOK hook = nullptr;
+};
+MenuWatch* g_watch = nullptr;
+
+LRESULT CALLBACK WatchMenus(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPRETSTRUCT& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && g_watch && sent.hwnd == AfxGetMainWnd()->m_hWnd) {
+        if (sent.message == WM_INITMENUPOPUP) {
+            HMENU popup = HMENU(sent.wParam);
+            for (int i = 0; i < ::GetMenuItemCount(popup); ++i)
+                g_watch->states[::GetMenuItemID(popup, i)] =
+                    ::GetMenuState(popup, UINT(i), MF_BYPOSITION) & (MF_GRAYED | MF_CHECKED);
+        } else if (sent.message == WM_ENTERIDLE && sent.wParam == MSGF_MENU) {
+            for (WPARAM key : g_watch->keys) AfxGetMainWnd()->PostMessage(WM_KEYDOWN, key, 0);
+            g_watch->keys.clear();
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Opens the page's pop-up of an item, presses the keys in it and returns
+// what its pop-ups showed once the menu closed.
+std::map<UINT, UINT> RunMenu(CMainMenuBar* page, int item, std::vector<WPARAM> keys)
+{
+    MenuWatch watch;
+    watch.keys = std::move(keys);
+    g_watch = &watch;
+    watch.hook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, WatchMenus, nullptr, ::GetCurrentThreadId());
+    page->OpenMenu(item);
+    ::UnhookWindowsHookEx(watch.hook);
+    g_watch = nullptr;
+    testsupport::PumpPending();  // the chosen command
+    return watch.states;
+}
+
+TEST_F(MenuBarPageTest, ItemsReachTheDocumentWithTheirEnableAndCheckStates)
+{
+    CMainMenuBar* page = Frame()->GetMenuBar();
+    ASSERT_NE(nullptr, page);
+    CDemoDoc* doc = OpenPicture(SolidPicture(40, 30, RGB(1, 2, 3)));
+    ASSERT_NE(nullptr, doc);
+    Frame()->SendMessage(WM_COMMAND, ID_IMAGE_FLIP);
+    ASSERT_EQ(doc->m_layers.GetHistoryIndex(), 1);
+    const int editItem = 1;  // undo, redo, then the view sub-menu
+
+    // Undo is the first entry: Down and Enter choose it, and it reaches the
+    // document through the main window.
+    std::map<UINT, UINT> shown = RunMenu(page, editItem, {VK_DOWN, VK_RETURN});
+    EXPECT_EQ(shown[ID_EDIT_UNDO_STEP], 0u) << "undo greyed with a step to undo";
+    EXPECT_EQ(shown[ID_EDIT_REDO_STEP], UINT(MF_GRAYED)) << "redo enabled with nothing to redo";
+    EXPECT_EQ(doc->m_layers.GetHistoryIndex(), 0) << "the chosen undo did not reach the document";
+
+    // The view sub-menu shows the main window's check marks.
+    shown = RunMenu(page, editItem, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_ESCAPE, VK_ESCAPE});
+    EXPECT_EQ(shown[ID_EDIT_REDO_STEP], 0u);
+    ASSERT_TRUE(shown.count(ID_VIEW_LEFT_BAR)) << "the view sub-menu did not open";
+    EXPECT_EQ(shown[ID_VIEW_LEFT_BAR], UINT(MF_CHECKED));
+    EXPECT_EQ(shown[ID_VIEW_FULLSCREEN], 0u);
+    EXPECT_EQ(doc->m_layers.GetHistoryIndex(), 0) << "Esc chose something";
+    EXPECT_FALSE(page->IsMenuOpen());
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include "ThumbListPanel.h"
+
+#include "ControlNotify.h"
+#include "skin/win/CachedPicture.h"
+#include "document/win/DrawImage.h"
+
+BEGIN_MESSAGE_MAP(CThumbListPanel, CWnd)
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_TIMER()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr COLORREF kBackground = 0xF3F3F3;
+constexpr int kEdgeStep = 2;
+constexpr int kScrollStep = 5;
+constexpr UINT kTimerMs = 10;
+
+}  // namespace
+
+CThumbListPanel::~CThumbListPanel() { g_imageCache.Trim(); }
+
+void CThumbListPanel::AddItem(int commandId, const CString& iconPath)
+{
+    if (m_entries.count(iconPath)) return;
+    m_entries[iconPath] = Entry{commandId, int(m_paths.size())};
+    m_paths.push_back(iconPath);
+}
+
+void CThumbListPanel::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    m_laidOut = false;
+    m_canvas.Drop();
+}
+
+void CThumbListPanel::LayOut(CDC& paintDC, const CRect& client)
+{
+    m_canvas.Drop();
+    m_canvas.Prepare(paintDC, client.Size());
+    m_layout.Lay(client.Width(), client.Height(), GetItemCount());
+    if (GetItemCount() > 0) {
+        SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, m_layout.contentHeight, UINT(client.Height()), 0, 0};
+        ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+        ::SetScrollRange(m_hWnd, SB_VERT, 0, m_layout.contentHeight + 2, TRUE);
+    }
+    m_laidOut = true;
+}
+
+void CThumbListPanel::OnPaint()
+{
+    CPaintDC paint(this);
+    CRect client;
+    GetClientRect(&client);
+    if (!m_laidOut) LayOut(paint, client);
+    CDC* dc = m_canvas.Prepare(paint, client.Size());
+    if (!dc) return;
+    dc->FillSolidRect(&client, kBackground);
+    const int p = ::GetScrollPos(m_hWnd, SB_VERT);
+    int first = 0, count = 0;
+    m_layout.VisibleRange(p, first, count);
+    for (int i = first; i < first + count && i < GetItemCount(); i++) {
+        CCachedPicture icon(m_paths[size_t(i)]);
+        CDibImage* picture = icon.Get();
+        if (!picture) continue;
+        CRect cell = m_layout.Cell(i);
+        cell.OffsetRect(0, -p);
+        cell.DeflateRect(1, 1);
+        const int half = int(picture->GetWidth()) / 2;
+        const bool hovered = m_paths[size_t(i)] == m_hovered;
+        DrawImagePart(dc->m_hDC, picture, hovered ? half : 0, 0, hovered ? int(picture->GetWidth()) : half,
+                      int(picture->GetHeight()), cell);
+    }
+    m_canvas.Present(paint);
+}
+
+int CThumbListPanel::IndexAt(CPoint client) const
+{
+    return m_layout.IndexAt(client.x, client.y + ::GetScrollPos(m_hWnd, SB_VERT), GetItemCount());
+}
+
+void CThumbListPanel::OnLButtonDown(UINT, CPoint point)
+{
+    if (GetItemCount() > 0) {
+        m_pressed = IndexAt(point);
+        m_pressFlag = m_pressed >= 0;
+    }
+    SetFocus();
+    Default();
+}
+
+void CThumbListPanel::OnLButtonUp(UINT, CPoint point)
+{
+    if (GetItemCount() > 0 && m_pressFlag) {
+        m_pressed = IndexAt(point);
+        if (m_pressed >= 0) {
+            const Entry& e = m_entries[m_paths[size_t(m_pressed)]];
+            PostNotify(m_hWnd, WM_ICON_CHOSEN, WPARAM(GetDlgCtrlID()), LPARAM(e.commandId));
+        }
+        Invalidate(FALSE);
+    }
+    m_pressFlag = false;
+    Default();
+}
+
+void CThumbListPanel::OnMouseMove(UINT, CPoint point)
+{
+    if (GetItemCount() > 0) {
+        const int index = IndexAt(point);
+        if (index != m_pressed) m_pressFlag = false;
+        const CString hovered = index >= 0 ? m_paths[size_t(index)] : CString();
+        if (hovered != m_hovered) {
+            m_hovered = hovered;
+            Invalidate(FALSE);
+        }
+    }
+    CRect client;
+    GetClientRect(&client);
+    if (client.PtInRect(point))
+        SetCapture();
+    else
+        ::ReleaseCapture();
+    if (point.y < client.top + IconGridLayout::kEdgeZone && client.PtInRect(point)) {
+        SetTimer(kTimerUp, kTimerMs, nullptr);
+    } else if (point.y >= client.bottom - IconGridLayout::kEdgeZone && client.PtInRect(point)) {
+        SetTimer(kTimerDown, kTimerMs, nullptr);
+    } else {
+        KillTimer(kTimerUp);
+        KillTimer(kTimerDown);
+        Invalidate(FALSE);
+    }
+    Default();
+}
+
+void CThumbListPanel::ScrollBy(int delta)
+{
+    SetVScrollClamped(m_hWnd, ::GetScrollPos(m_hWnd, SB_VERT) + delta);
+    Invalidate(FALSE);
+}
+
+void CThumbListPanel::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kTimerUp)
+        ScrollBy(-kEdgeStep);
+    else if (nIDEvent == kTimerDown)
+        ScrollBy(kEdgeStep);
+    else
+        CWnd::OnTimer(nIDEvent);
+}
+
+void CThumbListPanel::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    SCROLLINFO info;
+    if (ReadVScroll(m_hWnd, info)) {
+        int pos = info.nPos;
+        switch (nSBCode) {
+        case SB_LINEUP:
+        case SB_PAGEUP: pos -= kScrollStep; break;
+        case SB_LINEDOWN:
+        case SB_PAGEDOWN: pos += kScrollStep; break;
+        case SB_THUMBTRACK: pos = int(nPos); break;
+        default: break;
+        }
+        SetVScrollClamped(m_hWnd, pos);
+        Invalidate(FALSE);
+    }
+    Default();
+}
+
+BOOL CThumbListPanel::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    ScrollBy(zDelta < 0 ? kScrollStep : -kScrollStep);
+    Default();
+    return TRUE;
+}

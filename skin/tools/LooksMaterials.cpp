@@ -1,0 +1,55 @@
+// The browsers' sample materials: a photo frame, a landscape scene, a star
+// shape and a round sticker, each in its row's tone.
+#include "Looks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace look {
+
+using namespace shape;
+
+void MaterialFrame(Canvas& c, const LookArgs& a)
+{
+    const Tone& t = a.tone;
+    const float w = float(a.width), h = float(a.height), band = std::min(w, h) * 0.14f;
+    c.Fill(Rect(0, 0, w, h), Paint::Linear(t.light, t.dark, 0, 0, w, h));
+    c.Fill(Outline(Rect(band * 0.5f, band * 0.5f, w - band * 0.5f, h - band * 0.5f), 1.5f), Paint::Solid(t.ink));
+    c.Fill(Rect(band, band, w - band, h - band), Paint::Solid(t.ink));
+    c.Fill(Outline(Rect(band, band, w - band, h - band), 2), Paint::Solid(t.dark));
+}
+
+void MaterialScene(Canvas& c, const LookArgs& a)
+{
+    const Tone& t = a.tone;
+    const float w = float(a.width), h = float(a.height);
+    c.Fill(Rect(0, 0, w, h), Paint::Vertical(t.light, t.base, 0, h));
+    c.Fill(Circle(w * 0.7f, h * 0.35f, h * 0.12f), Paint::Solid(t.ink));
+    c.Fill(Polygon({{0, h}, {0, h * 0.7f}, {w * 0.3f, h * 0.5f}, {w * 0.55f, h * 0.72f}, {w, h * 0.6f}, {w, h}}),
+           Paint::Solid(t.dark));
+}
+
+void MaterialShape(Canvas& c, const LookArgs& a)
+{
+    const Tone& t = a.tone;
+    const float cx = a.width * 0.5f, cy = a.height * 0.52f, outer = a.width * 0.46f, inner = outer * 0.45f;
+    std::vector<Point> star;
+    for (int i = 0; i < 10; i++) {
+        const float r = i % 2 ? inner : outer, angle = float(i) * 3.14159265f / 5 - 3.14159265f / 2;
+        star.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
+    }
+    c.Fill(Polygon(star), Paint::Linear(t.light, t.base, 0, 0, 0, float(a.height)));
+    c.Fill(Outline(Polygon(star), 2), Paint::Solid(t.dark));
+}
+
+void MaterialSticker(Canvas& c, const LookArgs& a)
+{
+    const Tone& t = a.tone;
+    const float cx = a.width * 0.5f, cy = a.height * 0.5f, r = a.width * 0.44f;
+    c.Fill(Circle(cx, cy, r), Paint::Solid(t.base));
+    c.Fill(Outline(Circle(cx, cy, r * 0.78f), 2), Paint::Solid(t.ink));
+    c.Fill(Circle(cx, cy, r * 0.3f), Paint::Solid(t.light));
+}
+
+}  // namespace look

@@ -1,0 +1,50 @@
+// Choosing a command from the program's menu as a user does: a click on the
+// menu bar page's item whose pop-up holds the command, then the arrow keys
+// down the pop-up and into its sub-menus, and Enter. The menu's structure
+// comes from the program file's own menu resource; where the page's items
+// sit follows from their texts in the page's font.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+class MenuBarDriver {
+public:
+    // Reads the document menu of the program file; Loaded() tells whether
+    // that worked.
+    explicit MenuBarDriver(const std::wstring& programFile);
+    ~MenuBarDriver();
+    MenuBarDriver(const MenuBarDriver&) = delete;
+    MenuBarDriver& operator=(const MenuBarDriver&) = delete;
+
+    bool Loaded() const { return m_menu != nullptr; }
+    // Chooses the command in the main window's menu bar page; false, with
+    // the step that failed in `why`, when a pop-up did not open or the
+    // command is not in the menu. An item that is greyed takes the Enter and
+    // does nothing: the caller sees that by its missing effect.
+    bool Choose(HWND mainWindow, DWORD processId, UINT command, std::wstring* why) const;
+    // Opens the pop-up of a top-level item and waits for it; null when none
+    // came.
+    HWND OpenPopup(HWND page, DWORD processId, int item) const;
+
+private:
+    // Menu positions from the top level down to the command; empty when the
+    // menu does not hold it.
+    std::vector<int> PathTo(UINT command) const;
+    // Where the page shows the top-level item at a menu position.
+    POINT ItemCentre(HWND page, int position) const;
+
+    HMENU m_menu = nullptr;
+};
+
+// The menu bar page inside a main window: the parent of the document
+// window's close button (1685) that it holds; null when there is none.
+HWND FindMenuBarPage(HWND mainWindow);
+// The process's open pop-up menus, newest first.
+std::vector<HWND> OpenPopups(DWORD processId);
+
+}  // namespace e2e
