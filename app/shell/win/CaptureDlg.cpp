@@ -1,13 +1,12 @@
 #include "CaptureDlg.h"
 
-#include "app/AppFolder.h"
+#include "DialogLook.h"
 #include "app/win/LangText.h"
 #include "res/resource.h"
 
 namespace {
 
 const int kTitleChars = 260;
-const wchar_t kButtonSkin[] = L"\\data\\images\\DlgButtonBG.png";
 
 BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lp)
 {
@@ -48,10 +47,7 @@ void CCaptureDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CCaptureDlg::OnInitDialog()
 {
     CZTDialog::OnInitDialog();
-    SetWindowText(g_dialogText.GetText(L"IDD_CAPTURE"));
-    m_ok.SetWindowText(g_dialogText.GetText(L"m_okIDD_CAPTURE"));
-    m_cancel.SetWindowText(g_dialogText.GetText(L"m_cancIDD_CAPTURE"));
-    for (CSkinButton* button : {&m_ok, &m_cancel}) button->SetSkin(g_strAppFolder + kButtonSkin, 5, 5);
+    NameOkCancelDialog(*this, L"IDD_CAPTURE", m_ok, m_cancel);
 
     m_list.ResetContent();
     m_list.SetItemData(m_list.AddString(g_messageText.GetText(L"CaptureDlg1")), DWORD_PTR(::GetDesktopWindow()));

@@ -5,9 +5,11 @@
 #include "DemoView.h"
 #include "FilePreviewPrompts.h"
 #include "KelvaraInfoDlg.h"
+#include "KvinDlg.h"
 #include "MainFrame.h"
 #include "app/AppFolder.h"
 #include "app/DocTypeTable.h"
+#include "app/shell/CompanionBuffer.h"
 #include "app/shell/FilePromptRules.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
@@ -268,6 +270,16 @@ void CDemoApp::ShowCompanionInfo()
 {
     CKelvaraInfoDlg dlg(AfxGetMainWnd());
     dlg.DoModal();
+}
+
+CString CDemoApp::CompanionBufferPath() const { return CompanionBufferFolder(WindowsFolder()); }
+
+BOOL CDemoApp::AskCompanionPictures(std::vector<CompanionPicture>& pictures)
+{
+    CKvinDlg dlg(AfxGetMainWnd(), CompanionBufferPath());
+    if (dlg.DoModal() != IDOK) return FALSE;
+    pictures = dlg.m_pictures;
+    return TRUE;
 }
 
 void CDemoApp::OnAppAbout()

@@ -42,6 +42,7 @@ public:
     // CAppShell
     BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type) override;
     void ShowCompanionInfo() override;
+    BOOL AskCompanionPictures(std::vector<CompanionPicture>& pictures) override;
 
     const CAppSettings& Settings() const { return m_settings; }
     CAppSettings& Settings() { return m_settings; }
@@ -55,6 +56,8 @@ protected:
     // Runs the system's prompt; TRUE on OK with run.name and run.chosen
     // filled. Tests answer in its place.
     virtual BOOL RunFilePrompt(FilePromptRun& run);
+    // The companion program's buffer folder on the Windows drive.
+    virtual CString CompanionBufferPath() const;
     // Whether the main window is created with its splash.
     virtual BOOL ShowsSplash() const { return TRUE; }
 

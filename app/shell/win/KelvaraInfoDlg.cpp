@@ -1,12 +1,11 @@
 #include "KelvaraInfoDlg.h"
 
-#include "app/AppFolder.h"
+#include "DialogLook.h"
 #include "res/resource.h"
 
 namespace {
 
 const UINT kLinkId = 1082;
-const wchar_t kButtonSkin[] = L"\\data\\images\\DlgButtonBG.png";
 
 }  // namespace
 
@@ -26,7 +25,7 @@ BOOL CKelvaraInfoDlg::OnInitDialog()
     CZTDialog::OnInitDialog();
     if (m_ok.GetSafeHwnd()) {
         m_ok.MoveWindow(337, 247, 75, 24);
-        m_ok.SetSkin(g_strAppFolder + kButtonSkin, 5, 5);
+        SkinDialogButton(m_ok);
     }
     if (m_link.GetSafeHwnd()) {
         m_link.MoveWindow(18, 234, 260, 12);

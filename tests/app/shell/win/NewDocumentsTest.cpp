@@ -6,12 +6,17 @@
 
 #include "app/shell/win/CaptureDlg.h"
 #include "app/shell/win/KelvaraInfoDlg.h"
+#include "app/shell/win/KvinDlg.h"
 #include "app/win/LangText.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "document/win/DemoDocToolDialogs.h"
 #include "win/TestWindow.h"
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -269,6 +274,167 @@ TEST_F(NewDocumentsTest, PickerListsDesktopFirstThenTheTitledVisibleWindowsAndKe
 }  // namespace
 
 namespace {
+
+// Runs one step when the message posted to it comes through a modal loop.
+class CPostedStep : public CWnd {
+public:
+    explicit CPostedStep(std::function<void()> step) : m_step(std::move(step))
+    {
+        CreateEx(0, AfxRegisterWndClass(0), L"step", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr);
+    }
+    ~CPostedStep() override { DestroyWindow(); }
+    void Post() { PostMessage(WM_APP); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_APP) {
+            m_step();
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+// The companion program recorded as installed, for as long as it lives.
+class InstalledCompanion {
+public:
+    explicit InstalledCompanion(const CString& program)
+    {
+        WriteBytes(program, "program");
+        HKEY key = nullptr;
+        ::RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Kelvara", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+        if (!key) return;
+        ::RegSetValueExW(key, L"isrun", 0, REG_SZ, reinterpret_cast<const BYTE*>(LPCTSTR(program)),
+                         DWORD((program.GetLength() + 1) * sizeof(wchar_t)));
+        ::RegCloseKey(key);
+        m_recorded = true;
+    }
+    ~InstalledCompanion() { ::RegDeleteKeyW(HKEY_LOCAL_MACHINE, L"Software\\Kelvara"); }
+    bool Recorded() const { return m_recorded; }
+
+private:
+    bool m_recorded = false;
+};
+
+// The import dialog among the thread's windows, by its caption.
+HWND FindImportDialog()
+{
+    struct Search {
+        CString caption;
+        HWND found = nullptr;
+    } search{g_dialogText.GetText(L"IDD_KVINDLG")};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND wnd, LPARAM lp) {
+            Search& s = *reinterpret_cast<Search*>(lp);
+            wchar_t text[128] = {0};
+            ::GetWindowTextW(wnd, text, 128);
+            if (s.caption == text && ::IsWindowVisible(wnd)) s.found = wnd;
+            return s.found ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The import command over a buffer of three BMP pictures of known colours
+// and a JPEG, or over a missing buffer: the dialog is driven by messages
+// posted before its loop starts (clicks on the grid's cells, then a button),
+// and the picked pictures, only they, become documents.
+TEST_F(NewDocumentsTest, CompanionPicturesPickedInTheGridBecomeDocuments)
+{
+    testsupport::TempDir dir;
+    const CString folder = CString::FromUtf8(dir.Path().c_str());
+    const std::map<CString, COLORREF> colours = {
+        {L"red", RGB(220, 20, 20)}, {L"green", RGB(20, 200, 40)}, {L"blue", RGB(30, 40, 210)}};
+    for (const auto& picture : colours)
+        ASSERT_TRUE(SolidPicture(24, 16, picture.second).Save(folder + L"\\" + picture.first + L".bmp", 1));
+    ASSERT_TRUE(SolidPicture(24, 16, RGB(1, 1, 1)).Save(folder + L"\\other.jpg", 3));
+    InstalledCompanion companion(folder + L"\\Kelvara.exe");
+    ASSERT_TRUE(companion.Recorded());
+
+    struct Case {
+        const char* what;
+        bool missing;                          // the buffer folder is not there
+        std::vector<const wchar_t*> picks;     // clicked in turn, later ones with Ctrl
+        UINT button;
+        const char* expected;  // the documents' pictures by name, sorted
+    } cases[] = {
+        {"one picked", false, {L"green"}, IDOK, "green"},
+        {"two picked, the second with Ctrl", false, {L"red", L"blue"}, IDOK, "blue red"},
+        {"picked, then Cancel", false, {L"green"}, IDCANCEL, ""},
+        {"nothing picked", false, {}, IDOK, ""},
+        {"a missing buffer", true, {}, IDCANCEL, ""},
+    };
+    CRect work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    for (const Case& c : cases) {
+        g_shellApp.m_companionFolder = c.missing ? folder + L"\\missing" : folder;
+        g_shellApp.m_messages.clear();
+        bool shown = false, okEnabled = false;
+        size_t listed = 0;
+        CRect placed, client, grid;
+        CPostedStep step([&] {
+            const HWND dlgWnd = FindImportDialog();
+            auto* dlg = static_cast<CKvinDlg*>(CWnd::FromHandlePermanent(dlgWnd));
+            if (!dlg) return;
+            shown = true;
+            listed = dlg->m_pictures.size();
+            okEnabled = ::IsWindowEnabled(::GetDlgItem(dlgWnd, IDOK)) != FALSE;
+            dlg->GetWindowRect(&placed);
+            dlg->GetClientRect(&client);
+            CWnd* gridWnd = dlg->GetDlgItem(1075);
+            gridWnd->GetWindowRect(&grid);
+            dlg->ScreenToClient(&grid);
+            auto* thumbnails = static_cast<CThumbnailGrid*>(CWnd::FromHandlePermanent(gridWnd->m_hWnd));
+            thumbnails->UpdateWindow();  // laid out at its first paint
+            for (size_t i = 0; i < c.picks.size(); ++i) {
+                const auto at = std::find_if(dlg->m_pictures.begin(), dlg->m_pictures.end(),
+                                             [&](const CompanionPicture& p) { return p.name == c.picks[i]; });
+                if (at == dlg->m_pictures.end()) continue;
+                const CPoint centre = thumbnails->GetLayout().Cell(int(at - dlg->m_pictures.begin())).CenterPoint();
+                const WPARAM keys = i ? MK_CONTROL : 0;
+                thumbnails->PostMessage(WM_LBUTTONDOWN, keys | MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+                thumbnails->PostMessage(WM_LBUTTONUP, keys, MAKELPARAM(centre.x, centre.y));
+            }
+            dlg->PostMessage(WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED), 0);
+        });
+        step.Post();
+        const size_t before = Documents().size();
+        Frame()->SendMessage(WM_COMMAND, ID_COMPANION_IMPORT);
+        testsupport::PumpPending();
+
+        ASSERT_TRUE(shown) << c.what;
+        EXPECT_EQ(c.missing ? 0u : 3u, listed) << c.what;
+        EXPECT_EQ(!c.missing, okEnabled) << c.what;
+        EXPECT_EQ(work, placed) << c.what;
+        EXPECT_EQ(CRect(12, 36, client.right - 12, client.bottom - 50), grid) << c.what;
+        ASSERT_EQ(size_t(c.missing), g_shellApp.m_messages.size()) << c.what;
+        if (c.missing) {
+            EXPECT_EQ(g_messageText.GetText(L"KvinDlg2"), g_shellApp.m_messages[0].text);
+            EXPECT_TRUE(g_shellApp.m_messages[0].type & MB_ICONHAND);
+        }
+        std::vector<CDemoDoc*> made = Documents();
+        made.erase(made.begin(), made.begin() + before);
+        std::vector<std::string> names;
+        for (CDemoDoc* doc : made) {
+            const CString name = doc->m_strSourcePath.Mid(folder.GetLength() + 1).SpanExcluding(L".");
+            names.push_back(name.ToUtf8());
+            EXPECT_EQ(L"KVImg: " + name, doc->GetTitle()) << c.what;
+            ASSERT_TRUE(colours.count(name)) << c.what;
+            EXPECT_EQ(colours.at(name), PixelAt(doc->GetBackgroundImage(), 5, 5)) << c.what;
+        }
+        std::sort(names.begin(), names.end());
+        std::string joined;
+        for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+        EXPECT_EQ(c.expected, joined) << c.what;
+        g_shellApp.CloseAllDocuments(FALSE);
+    }
+    g_shellApp.m_companionFolder.Empty();
+}
 
 TEST_F(NewDocumentsTest, CompanionNoticeShowsItsPictureLinkAndOkWhereTheyBelong)
 {

@@ -42,6 +42,9 @@ public:
     int DoMessageBox(LPCTSTR text, UINT type, UINT) override;
     BOOL RunFilePrompt(FilePromptRun& run) override;
     BOOL ShowsSplash() const override { return FALSE; }
+    // The companion buffer the import dialog lists.
+    CString m_companionFolder;
+    CString CompanionBufferPath() const override { return m_companionFolder; }
 
     // As after start-up: no prompt confirmed yet.
     void ForgetPromptChoice() { m_bPromptConfirmed = FALSE; }
