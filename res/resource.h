@@ -85,6 +85,19 @@
 #define IDC_PREVIEW_PICK 453
 #define IDC_OPEN_HAND 269
 #define IDC_NAVIGATOR_GRAB IDC_ROTATE_FRAME
+
+// The file prompts' added panels and the new-picture sources' dialogs: the
+// capture window picker, the companion buffer's picture list and the
+// companion program's notice with its picture.
+#define IDD_CAPTURE 113
+#define IDD_FILEOPENPRE 147
+#define IDD_KVINDLG 156
+#define IDD_FILESAVEPRE 321
+#define IDD_KELVARAINFO 450
+#define IDB_KELVARAINFO 449
+#define IDC_CAPTURE_LIST 1001
+#define ID_EDIT_PASTE 57637
+
 // The material browser's cursor over a group header.
 #define IDC_MATERIAL_GROUP 213
 // The view's context menu.

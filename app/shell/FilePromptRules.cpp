@@ -2,6 +2,9 @@
 
 #include "app/DocTypeTable.h"
 
+#include <cwchar>
+#include <string>
+
 namespace {
 
 const int kJpegType = 3;
@@ -62,3 +65,27 @@ CString TypeExtension(int type)
 }
 
 CString ApplyTypeExtension(const CString& path, int type) { return WithoutExtension(path) + TypeExtension(type); }
+
+const wchar_t* const kJpegQualityEntries[12] = {L"100 最高", L"95 高", L"90 较高", L"85", L"80 中等", L"70",
+                                                 L"60",      L"50",    L"40",      L"30", L"20",      L"10 最差"};
+
+int QualityOfEntry(int entry)
+{
+    static const int kQualities[12] = {100, 95, 90, 85, 80, 70, 60, 50, 40, 30, 20, 10};
+    return entry >= 0 && entry < 12 ? kQualities[entry] : 95;
+}
+
+int TypedQuality(const CString& text, int previous, int* selectEntry)
+{
+    *selectEntry = -1;
+    const std::wstring typed = LPCTSTR(text);
+    size_t at = typed.find_first_not_of(L" \t");
+    if (at == std::wstring::npos) return previous;
+    if (typed[at] == L'+' || typed[at] == L'-') ++at;
+    if (at >= typed.size() || typed[at] < L'0' || typed[at] > L'9') return previous;
+    // Read as far as it can matter: a long run of digits is out of range.
+    const long long value = std::wcstoll(typed.c_str(), nullptr, 10);
+    if (value >= 0 && value <= 100) return int(value);
+    *selectEntry = 0;
+    return 100;
+}

@@ -31,3 +31,15 @@ CString TypeExtension(int type);
 // last backslash) replaced by the type's; a type without an extension leaves
 // the name bare.
 CString ApplyTypeExtension(const CString& path, int type);
+
+// The save prompt's JPEG quality list: its entries, the quality each gives
+// (95 for any other index) and the entry preselected.
+extern const wchar_t* const kJpegQualityEntries[12];
+const int kDefaultQualityEntry = 1;
+int QualityOfEntry(int entry);
+
+// A quality typed into the list's edit: a number 0 to 100 becomes the
+// quality; any other number gives 100 and *selectEntry 0 (else -1, nothing
+// to select); text that is empty or does not start with a number keeps the
+// previous quality.
+int TypedQuality(const CString& text, int previous, int* selectEntry);

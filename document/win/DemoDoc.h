@@ -32,6 +32,9 @@ public:
     static CString GetFileExt(const CString& path);
     // One picture of the companion list as a new document.
     static int ImportCompanionPicture(const CString& path, const CString& name);
+    // DemoDocHandOffs.cpp: the companion program checked, its buffer's
+    // picked pictures each opened as a document; the main frame runs it too.
+    static void RunCompanionImport();
 
     // DemoDocSave.cpp
     BOOL DoSave(LPCTSTR pathName, BOOL replace = TRUE) override;

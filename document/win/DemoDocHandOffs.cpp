@@ -232,7 +232,9 @@ void CDemoDoc::OnVersionCheck()
                      L"DemoDoc59"});
 }
 
-void CDemoDoc::OnCompanionImport()
+void CDemoDoc::OnCompanionImport() { RunCompanionImport(); }
+
+void CDemoDoc::RunCompanionImport()
 {
     CString program;
     const CompanionKey key = ReadCompanionPath(program);

@@ -108,7 +108,7 @@ BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
 
 // The save prompt, starting from the document's name; FALSE on Cancel. The
 // chosen name always ends with the extension of the format it is written in.
-BOOL AskSaveName(CDemoDoc& doc, const CDibImage& image, BOOL replace, CString& name)
+BOOL AskSaveName(CDemoDoc& doc, CDibImage& image, BOOL replace, CString& name)
 {
     name = doc.GetPathName();
     if (replace && name.IsEmpty()) {
@@ -120,6 +120,7 @@ BOOL AskSaveName(CDemoDoc& doc, const CDibImage& image, BOOL replace, CString& n
     if (!HasExtension(name)) name += DefaultExtension(type);
     if (!GetAppShell().PromptFileName(name, replace ? kSaveTitleId : kSaveCopyTitleId, kSavePromptFlags, FALSE, &type))
         return FALSE;
+    if (type == kJpegType) image.SetJpegQuality(GetAppShell().m_nPromptJpegQuality);
     if (!IsTypeWritable(ImageTypeFromExtension(name))) name += DefaultExtension(WriteTypeOf(name, image));
     return TRUE;
 }
@@ -151,7 +152,7 @@ CString FreshDecorationPath(const CString& folder)
 
 BOOL CDemoDoc::DoSave(LPCTSTR pathName, BOOL replace)
 {
-    const CDibImage* image = GetBackgroundImage();
+    CDibImage* image = GetBackgroundImage();
     if (!image) return FALSE;
     CString name = pathName ? pathName : L"";
     const BOOL wasModified = IsModified();

@@ -44,6 +44,9 @@ public:
     virtual BOOL AskFont(LOGFONT& font, COLORREF& color);
 
     int m_nNewPictureCount = 0;
+    // The JPEG quality chosen in the last confirmed save prompt; the saving
+    // document gives it to its own picture (never the active document's).
+    BYTE m_nPromptJpegQuality = 95;
 };
 
 // The message keys of the version check's answers.

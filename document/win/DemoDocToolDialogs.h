@@ -55,6 +55,14 @@ struct PrintSourceRecord {
     wchar_t title[272] = {};
 };
 
+// The collage board dialog's answer: the board's size, colour and opacity.
+struct CollageBoardChoice {
+    int width = 0;
+    int height = 0;
+    COLORREF color = RGB(255, 255, 255);
+    int opacityPercent = 100;
+};
+
 class CToolDialogProvider {
 public:
     virtual ~CToolDialogProvider() = default;
@@ -68,6 +76,7 @@ public:
     virtual BOOL AskOpacityPercent(CDemoDoc*, CDibImage*, int&) { return FALSE; }
     virtual BOOL AskOverlay(CDibImage*, OverlayChoice&) { return FALSE; }
     virtual BOOL AskCombine(CombineChoice&) { return FALSE; }
+    virtual BOOL AskCollageBoard(CollageBoardChoice&) { return FALSE; }
     // Shows the dialog modally; it commits to the document by itself.
     virtual void RunDialog(const ToolDialogRequest&) {}
     // The print layout dialog, modal and without a parent.

@@ -59,6 +59,9 @@ void DarkTexture(Canvas& c, const LookArgs& a);
 void Checkerboard(Canvas& c, const LookArgs& a);
 void OpenLogo(Canvas& c, const LookArgs& a);
 void OpenHint(Canvas& c, const LookArgs& a);
+// The companion notice: a menu opened on its companion entry, an arrow to
+// the companion's pictures and the buffer they come from.
+void CompanionNotice(Canvas& c, const LookArgs& a);
 void ScrollSkin(Canvas& c, const LookArgs& a);
 
 // Icons and cursors

@@ -147,6 +147,34 @@ void OpenHint(Canvas& c, const LookArgs& a)
     c.Fill(Intersect(inner, Polygon({{134, 47}, {148, 34}, {163, 47}})), Paint::Solid(t.light));
 }
 
+void CompanionNotice(Canvas& c, const LookArgs& a)
+{
+    const Tone& t = a.tone;
+    const float w = float(a.width), h = float(a.height);
+    c.Fill(Rect(0, 0, w, h), Paint::Vertical(Hex(0xFFFFFF), Hex(0xEEE6FB), 0, h));
+    // A menu bar with one menu open, its companion entry lit.
+    c.Fill(Rect(16, 16, 200, 34), Paint::Solid(t.base));
+    const Shape menu = Rect(30, 34, 170, 150);
+    c.Fill(Grow(menu, 1), Paint::Solid(t.dark));
+    c.Fill(menu, Paint::Solid(Hex(0xFFFFFF)));
+    for (int row = 0; row < 5; ++row) {
+        const float y = 44 + row * 21.0f;
+        if (row == 2) c.Fill(Rect(32, y - 6, 168, y + 12), Paint::Solid(t.light));
+        c.Fill(Rect(44, y, 44 + (row % 2 ? 80 : 104), y + 6), Paint::Solid(row == 2 ? t.dark : Hex(0xB8B8C0)));
+    }
+    // An arrow to three pictures of the buffer.
+    c.Fill(Union({Line(180, 97, 236, 97, 3), ArrowHead({248, 97}, 1, 0, 12, 14)}), Paint::Solid(t.base));
+    for (int i = 0; i < 3; ++i) {
+        const float x = 260 + i * 52.0f;
+        c.Fill(RoundRect(x, 72, x + 44, 122, 3), Paint::Solid(t.dark));
+        const Shape inner = Rect(x + 3, 75, x + 41, 119);
+        c.Fill(inner, Paint::Vertical(Hex(0xD8C6F8), Hex(0xF4EFFD), 75, 119));
+        c.Fill(Intersect(inner, Polygon({{x + 3, 119}, {x + 20, 95}, {x + 36, 119}})), Paint::Solid(t.base));
+    }
+    // Room below for the link and the OK button.
+    c.Fill(Rect(16, h - 80, w - 16, h - 79), Paint::Solid(t.light));
+}
+
 void ScrollSkin(Canvas& c, const LookArgs& a)
 {
     const int s = a.width / kColumns;

@@ -116,6 +116,8 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Cursor365.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::CrosshairCursor, {16, 16}},
         {F::Res, "Cursor453.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::PickCursor, {3, 28}},
         {F::Res, "Cursor269.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::HandCursor, {16, 18}},
+        // The companion program's notice: bitmap 449 over the whole dialog.
+        {F::Res, "KelvaraInfo.bmp", T::Bmp, 428, 305, 1, 0, R::Brand, look::CompanionNotice, {}},
         // The material browser: group headers (closed, open), the group
         // button (normal, pressed, hovered; corner 1) and header cursor 213.
         {F::Images, "frameTitleClose.png", T::Png, 200, 26, 1, 0, R::CaptionInactive, look::CaptionBackground, {}},

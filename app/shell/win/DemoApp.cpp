@@ -5,10 +5,14 @@
 #include "DemoView.h"
 #include "DwnUrlDlg.h"
 #include "ExifDlg.h"
+#include "FilePreviewPrompts.h"
+#include "KelvaraInfoDlg.h"
+#include "KvinDlg.h"
 #include "MainFrame.h"
 #include "WebFile.h"
 #include "app/AppFolder.h"
 #include "app/DocTypeTable.h"
+#include "app/shell/CompanionBuffer.h"
 #include "app/shell/FilePromptRules.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
@@ -32,6 +36,13 @@ CString PipeSeparated(const CString& filter)
     for (int i = 0; i < out.GetLength(); ++i)
         if (out.GetAt(i) == L'\0') out.SetAt(i, L'|');
     return out;
+}
+
+// The active view's document, or null.
+CDemoDoc* ActiveDocument()
+{
+    CFrameWnd* frame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+    return frame ? DYNAMIC_DOWNCAST(CDemoDoc, frame->GetActiveDocument()) : nullptr;
 }
 
 CString FolderOf(const CString& path)
@@ -179,21 +190,37 @@ void CALLBACK CDemoApp::OnIdleTimer(HWND, UINT, UINT_PTR id, DWORD)
     blockcache::Release();
 }
 
-BOOL CDemoApp::RunFilePrompt(FilePromptRun& run)
+namespace {
+
+// One run of a prompt with preview; the save prompt also reads the quality.
+template <class Prompt>
+BOOL RunPreviewPrompt(Prompt& dlg, FilePromptRun& run)
 {
-    const DWORD flags = run.flags | (run.multiSelect ? OFN_ALLOWMULTISELECT : 0);
-    CFileDialog dlg(run.open, run.defaultExtension.IsEmpty() ? nullptr : LPCTSTR(run.defaultExtension), run.name, flags,
-                    run.filter, AfxGetMainWnd());
     dlg.m_ofn.lpstrTitle = run.title.IsEmpty() ? nullptr : LPCTSTR(run.title);
     dlg.m_ofn.nFilterIndex = DWORD(run.filterIndex);
     if (!run.initialFolder.IsEmpty()) dlg.m_ofn.lpstrInitialDir = run.initialFolder;
     if (dlg.DoModal() != IDOK) return FALSE;
     run.filterIndex = int(dlg.m_ofn.nFilterIndex);
+    run.jpegQuality = dlg.Panel().Quality();
     run.chosen.clear();
     for (POSITION pos = dlg.GetStartPosition(); pos;) run.chosen.push_back(dlg.GetNextPathName(pos));
     if (run.chosen.empty()) return FALSE;
     run.name = run.chosen.front();
     return TRUE;
+}
+
+}  // namespace
+
+BOOL CDemoApp::RunFilePrompt(FilePromptRun& run)
+{
+    const DWORD flags = run.flags | (run.multiSelect ? OFN_ALLOWMULTISELECT : 0);
+    const LPCTSTR extension = run.defaultExtension.IsEmpty() ? nullptr : LPCTSTR(run.defaultExtension);
+    if (run.open) {
+        CFileOpenPre dlg(TRUE, extension, run.name, flags, run.filter, AfxGetMainWnd());
+        return RunPreviewPrompt(dlg, run);
+    }
+    CFileSavePre dlg(FALSE, extension, run.name, flags, run.filter, AfxGetMainWnd());
+    return RunPreviewPrompt(dlg, run);
 }
 
 BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* type)
@@ -236,6 +263,7 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
         if (!IsFile(chosen) || MessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES) {
             name = chosen;
             if (type) *type = chosenType;
+            m_nPromptJpegQuality = BYTE(run.jpegQuality);
             m_bPromptConfirmed = TRUE;
             return TRUE;
         }
@@ -258,6 +286,21 @@ void CDemoApp::ShowExifDialog(CDibImageJPG* image)
 void CDemoApp::OpenSupportPage() { OpenWebPage(kSupportPage); }
 
 void CDemoApp::OpenQuickGuide() { OpenWebPage(g_strAppFolder + L"\\quickhelp\\quickhelp.htm"); }
+void CDemoApp::ShowCompanionInfo()
+{
+    CKelvaraInfoDlg dlg(AfxGetMainWnd());
+    dlg.DoModal();
+}
+
+CString CDemoApp::CompanionBufferPath() const { return CompanionBufferFolder(WindowsFolder()); }
+
+BOOL CDemoApp::AskCompanionPictures(std::vector<CompanionPicture>& pictures)
+{
+    CKvinDlg dlg(AfxGetMainWnd(), CompanionBufferPath());
+    if (dlg.DoModal() != IDOK) return FALSE;
+    pictures = dlg.m_pictures;
+    return TRUE;
+}
 
 void CDemoApp::OnAppAbout()
 {
@@ -274,8 +317,7 @@ void CDemoApp::OnFileOpen()
     run.filter = PipeSeparated(BuildFileFilter(TRUE));
     run.flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
     if (GetOpenDocumentCount() > 0) {
-        CFrameWnd* frame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
-        CDemoDoc* doc = frame ? DYNAMIC_DOWNCAST(CDemoDoc, frame->GetActiveDocument()) : nullptr;
+        CDemoDoc* doc = ActiveDocument();
         if (doc && !doc->m_strSourcePath.IsEmpty()) run.initialFolder = FolderOf(doc->m_strSourcePath);
     }
     if (!RunFilePrompt(run)) return;

@@ -25,6 +25,7 @@ struct FilePromptRun {
     CString defaultExtension;
     DWORD flags = 0;
     int filterIndex = 1;  // 1-based, in and out
+    int jpegQuality = 95;  // out: the save prompt's choice
     std::vector<CString> chosen;  // every chosen path, in the prompt's order
 };
 
@@ -47,6 +48,8 @@ public:
     void OpenSupportPage() override;
     // The program folder's "quickhelp\quickhelp.htm".
     void OpenQuickGuide() override;
+    void ShowCompanionInfo() override;
+    BOOL AskCompanionPictures(std::vector<CompanionPicture>& pictures) override;
 
     const CAppSettings& Settings() const { return m_settings; }
     CAppSettings& Settings() { return m_settings; }
@@ -66,6 +69,8 @@ protected:
     // Runs the download dialog; TRUE with the address and the bytes.
     // Tests answer in its place.
     virtual BOOL RunDownloadDialog(CString& address, std::vector<BYTE>& bytes);
+    // The companion program's buffer folder on the Windows drive.
+    virtual CString CompanionBufferPath() const;
     // Whether the main window is created with its splash.
     virtual BOOL ShowsSplash() const { return TRUE; }
 

@@ -3,6 +3,7 @@
 #include "SplashDlg.h"
 #include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "document/win/DemoDocShell.h"
 #include "res/resource.h"
 #include "sidebars/win/MainMenuBar.h"
@@ -84,6 +85,12 @@ BEGIN_MESSAGE_MAP(CMainFrame, CZTMainFrame)
     ON_COMMAND(ID_FRAME_VERSION_CHECK, OnVersionCheck)
     ON_COMMAND(ID_FRAME_SUPPORT_PAGE, OnSupportPage)
     ON_COMMAND(ID_FRAME_QUICK_GUIDE, OnQuickGuide)
+    ON_COMMAND(ID_EDIT_PASTE, OnPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdatePaste)
+    ON_COMMAND(ID_SCREEN_CAPTURE, OnScreenCapture)
+    ON_COMMAND(ID_NEW_COLLAGE_BOARD, OnNewCollageBoard)
+    ON_COMMAND(ID_COMPANION_IMPORT, OnCompanionImport)
+    ON_COMMAND(ID_COMPANION_INFO, OnCompanionInfo)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame(BOOL showSplash) : m_bShowSplash(showSplash) {}
@@ -96,6 +103,7 @@ CMainFrame::~CMainFrame()
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     m_docs.clear();
+    m_nCollageCount = 0;
     m_nImageAreaWidth = m_nImageAreaHeight = 0;
     m_bFullScreen = FALSE;
     if (CZTMainFrame::OnCreate(lpCreateStruct) == -1) return -1;

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CDemoDoc;
+class CDibImage;
 class CMainMenuBar;
 
 class CMainFrame : public CZTMainFrame, public CMainFrameLink {
@@ -63,6 +64,17 @@ public:
 
     virtual void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
 
+    // New documents from outside the files (MainFrameNewDocs.cpp), each
+    // made only once its picture is there. A tool dialog's result: a copy
+    // of the picture (the caller keeps it); null or empty makes none.
+    void OpenImageAsDocument(const CDibImage* image);
+    // One picture the scanner transferred, as a device-independent bitmap
+    // block (the caller keeps it); null when it gave no picture. The
+    // scanner client's CopyImage override calls it once per picture.
+    CDemoDoc* OpenScannedPicture(HANDLE dib);
+    // The layer-drag clipboard format: its data is an open document's token.
+    static UINT SelectionFormat();
+
     // Drops the document templates' shared menus first, so that document
     // windows never bring a menu of their own.
     void RecalcLayout(BOOL bNotify = TRUE) override;
@@ -94,6 +106,14 @@ protected:
     afx_msg void OnVersionCheck();
     afx_msg void OnSupportPage();
     afx_msg void OnQuickGuide();
+    afx_msg void OnPaste();
+    afx_msg void OnUpdatePaste(CCmdUI* pCmdUI);
+    afx_msg void OnScreenCapture();
+    afx_msg void OnNewCollageBoard();
+    afx_msg void OnCompanionImport();
+    afx_msg void OnCompanionInfo();
+    // The window picker; TRUE with the chosen window on OK.
+    virtual BOOL AskCaptureWindow(HWND& window);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -122,4 +142,12 @@ private:
     BOOL m_bLeftBarWanted = TRUE;
     BOOL m_bPhotoPoolWanted = TRUE;
     std::vector<CDemoDoc*> m_docs;  // open documents, not owned
+    int m_nCollageCount = 0;
+
+    // The picture as a new document titled with the text of the key and
+    // the application's new-picture counter, which then grows.
+    CDemoDoc* OpenCountedPicture(const CDibImage& picture, LPCTSTR titleKey);
+    CDemoDoc* OpenPicture(const CDibImage& picture, const CString& title);
+    // The picture an open document put on the clipboard, found by its token.
+    BOOL PastedDocumentPicture(CDibImage& picture);
 };

@@ -82,3 +82,33 @@ TEST(FilePromptRulesTest, ChosenFormatSetsTheNamesExtension)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FilePromptRulesTest, QualityListEntriesGiveTheirQualityAndOthersGive95)
+{
+    const int cases[][2] = {{0, 100}, {1, 95}, {2, 90}, {4, 80}, {5, 70}, {11, 10}, {-1, 95}, {12, 95}};
+    for (const auto& c : cases) EXPECT_EQ(c[1], QualityOfEntry(c[0])) << c[0];
+    EXPECT_EQ(95, QualityOfEntry(kDefaultQualityEntry));
+    EXPECT_STREQ(L"95 高", kJpegQualityEntries[kDefaultQualityEntry]);
+}
+
+TEST(FilePromptRulesTest, TypedQualityInRangeIsTakenOutOfRangeGives100AndTextKeepsThePrevious)
+{
+    struct Case {
+        const wchar_t* typed;
+        int quality;
+        int select;
+    } cases[] = {
+        {L"75", 75, -1},  {L"0", 0, -1},    {L"100", 100, -1}, {L"80 中等", 80, -1},
+        {L"300", 100, 0}, {L"-5", 100, 0},  {L"99999999999999999999", 100, 0},
+        {L"", 60, -1},    {L"abc", 60, -1}, {L"  ", 60, -1},   {L"-", 60, -1},
+    };
+    for (const Case& c : cases) {
+        int select = 7;
+        EXPECT_EQ(c.quality, TypedQuality(c.typed, 60, &select)) << CString(c.typed).ToUtf8();
+        EXPECT_EQ(c.select, select) << CString(c.typed).ToUtf8();
+    }
+}
+
+}  // namespace

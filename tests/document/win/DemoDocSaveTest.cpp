@@ -46,8 +46,7 @@ public:
         if (!m_confirm) return FALSE;
         name = m_chosenName;
         if (type) *type = m_chosenType;
-        if (m_chosenType == 3 && m_activeDoc && m_activeDoc->GetBackgroundImage())
-            m_activeDoc->GetBackgroundImage()->SetJpegQuality(m_jpegQuality);
+        m_nPromptJpegQuality = m_jpegQuality;
         return TRUE;
     }
 };

@@ -22,18 +22,18 @@ std::wstring ListText(HWND list, int row)
     return text;
 }
 
-HWND NameBox(HWND prompt)
+}  // namespace
+
+HWND PromptNameBox(HWND prompt)
 {
     HWND edit = FindDescendant(prompt, kNameComboId, L"Edit");
     return edit ? edit : FindDescendant(prompt, kNameEditId, L"Edit");
 }
 
-}  // namespace
-
 bool AnswerSavePrompt(HWND prompt, const std::wstring& typeText, const std::wstring& path, std::wstring* why)
 {
     HWND list = FindDescendant(prompt, kTypeListId, L"ComboBox");
-    HWND name = NameBox(prompt);
+    HWND name = PromptNameBox(prompt);
     if (!list || !name || !GetDlgItem(prompt, IDOK)) {
         *why = L"the prompt has no type list, name box or OK button; it holds:\n" + DescribeControls(prompt);
         return false;

@@ -1,4 +1,4 @@
-// Answering the system's save prompt of another process as a user does:
+// Answering the system's file prompts of another process as a user does:
 // choose a file type in the type list, type a name, press OK.
 #pragma once
 
@@ -12,5 +12,8 @@ namespace e2e {
 // file-name box and presses OK. False when a control is missing or the row is
 // not offered; `why` then says what the prompt holds.
 bool AnswerSavePrompt(HWND prompt, const std::wstring& typeText, const std::wstring& path, std::wstring* why);
+
+// The prompt's file-name box; null when it has none.
+HWND PromptNameBox(HWND prompt);
 
 }  // namespace e2e

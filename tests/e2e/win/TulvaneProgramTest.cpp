@@ -503,6 +503,52 @@ TEST_F(TulvaneProgram, StartsEmptyAndRefusesASecondInstance)
     CloseConfirmed(first, mainWindow);
 }
 
+// File Open shows the prompt with preview: the photo chosen in its folder
+// appears in the preview upright before OK opens it in a photo window.
+TEST_F(TulvaneProgram, OpensAPhotoThroughFileOpenWithItsPreview)
+{
+    const UINT kFileOpen = 0xE101;
+    const std::wstring photoPath = PhotoFile("quarters.jpg");
+    ASSERT_TRUE(WritePhoto(photoPath));
+    ProgramRun run(m_exe, L"");
+    ASSERT_TRUE(run.Started());
+    HWND mainWindow = nullptr;
+    Start(run, 0, &mainWindow);
+    ASSERT_TRUE(mainWindow) << "no main window";
+
+    PostCommand(mainWindow, kFileOpen);
+    HWND prompt = WaitForDialog(run.Id(), kStepRounds);
+    ASSERT_TRUE(prompt) << "File Open showed no prompt";
+    HWND preview = FindDescendant(prompt, 1115);
+    HWND name = PromptNameBox(prompt);
+    ASSERT_TRUE(preview && name) << Narrow(DescribeControls(prompt));
+    // Into the photo's folder first, as a typed folder and Enter do; then
+    // the photo's name.
+    const std::wstring folder = photoPath.substr(0, photoPath.find_last_of(L'\\'));
+    SetTextOf(name, folder);
+    PressButton(prompt, IDOK);
+    testsupport::PumpUntil([&] { return TextOf(name).empty(); }, kStepRounds);
+    SetTextOf(name, L"quarters.jpg");
+    Seen previewed;
+    testsupport::PumpUntil(
+        [&] {
+            const testsupport::Capture capture = CaptureVisibleClient(preview);
+            previewed.photo = FindPhoto(capture);
+            if (previewed.Width() > 0) previewed.layout = ReadLayout(capture, previewed.photo);
+            return previewed.Width() > 0 && previewed.layout == kUpright;
+        },
+        kStepRounds);
+    EXPECT_TRUE(previewed.Width() > 0 && previewed.layout == kUpright) << "the preview shows: " << previewed;
+    SaveScreenshot(prompt, L"open-prompt-preview.png");
+
+    PressButton(prompt, IDOK);
+    const std::vector<HWND> documents = WaitForDocuments(mainWindow, 1, kStepRounds);
+    ASSERT_EQ(documents.size(), 1u) << "OK opened no photo window";
+    const Seen seen = WaitToSee(FindView(documents[0]), [](const Seen& s) { return s.HasSize(1.0) && s.layout == kUpright; });
+    EXPECT_TRUE(seen.HasSize(1.0) && seen.layout == kUpright) << "opened: " << seen;
+    CloseConfirmed(run, mainWindow);
+}
+
 // The program has no native menu: its menu is the page of the top bar. A
 // click on its first item opens that item's pop-up, and the pop-up's first
 // entry, chosen from the keyboard, reaches the program as its command (the

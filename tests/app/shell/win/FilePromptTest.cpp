@@ -99,16 +99,18 @@ TEST_F(FilePromptTest, OverwriteIsAskedAboutTheNameTheFileWillGet)
 TEST_F(FilePromptTest, JpegSavePromptLeavesTheActiveDocumentAlone)
 {
     // The prompt may run for another document than the active one (a save
-    // of a copy, a tool's output): it never sets the active one's quality.
+    // of a copy, a tool's output): it never sets the active one's quality,
+    // it keeps the chosen one for the document that saves.
     CDemoDoc* active = OpenPicture(SolidPicture(10, 10, RGB(1, 2, 3)));
     ASSERT_NE(nullptr, active);
     active->GetBackgroundImage()->SetJpegQuality(33);
-    g_shellApp.m_promptAnswers = {{Path("other.jpg"), SaveRow(3)}};
+    g_shellApp.m_promptAnswers = {{Path("other.jpg"), SaveRow(3), 40}};
     CString name;
     int type = 3;
     ASSERT_TRUE(g_shellApp.PromptFileName(name, 0, kSaveFlags, FALSE, &type));
     EXPECT_EQ(3, type);
     EXPECT_EQ(33, active->GetBackgroundImage()->GetJpegQuality());
+    EXPECT_EQ(40, g_shellApp.m_nPromptJpegQuality);
 }
 
 TEST_F(FilePromptTest, OpenPromptStartsInTheProgramFolderUntilAChoiceWasMade)

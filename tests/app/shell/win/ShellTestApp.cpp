@@ -45,6 +45,7 @@ BOOL CShellTestApp::RunFilePrompt(FilePromptRun& run)
     run.name = answer.path;
     run.chosen = {answer.path};
     run.filterIndex = answer.filterIndex;
+    run.jpegQuality = answer.jpegQuality;
     return TRUE;
 }
 

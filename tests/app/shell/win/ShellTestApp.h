@@ -26,10 +26,11 @@ public:
         CString title;
     };
     // What the prompt answers, one per run: the chosen path (empty: Cancel)
-    // and the 1-based filter row.
+    // and the 1-based filter row; the save prompt's JPEG quality.
     struct PromptAnswer {
         CString path;
         int filterIndex;
+        int jpegQuality = 95;
     };
 
     std::vector<Message> m_messages;
@@ -51,6 +52,9 @@ public:
     int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
     void OpenWebPage(LPCTSTR url) override { m_pages.push_back(url); }
     BOOL RunDownloadDialog(CString& address, std::vector<BYTE>& bytes) override;
+    // The companion buffer the import dialog lists.
+    CString m_companionFolder;
+    CString CompanionBufferPath() const override { return m_companionFolder; }
 
     // As after start-up: no prompt confirmed yet.
     void ForgetPromptChoice() { m_bPromptConfirmed = FALSE; }
@@ -70,6 +74,14 @@ public:
     std::vector<int> m_progress;
     void BroadcastToBars(int code, CDemoDoc* doc) override { m_broadcasts.push_back({code, doc}); }
     void SetProgress(int percent) override { m_progress.push_back(percent); }
+    // The window picker's answer: the window on TRUE, Cancel on FALSE.
+    BOOL m_bCaptureChosen = FALSE;
+    HWND m_captureWindow = nullptr;
+    BOOL AskCaptureWindow(HWND& window) override
+    {
+        window = m_captureWindow;
+        return m_bCaptureChosen;
+    }
 };
 
 class ShellTest : public ::testing::Test {

@@ -1,0 +1,183 @@
+// The main frame's new documents from outside the files: the clipboard, the
+// screen, a new collage board, the scanner, a tool dialog's result and the
+// companion program's buffer. Each picture is made first; a source that
+// gives none leaves no empty window behind.
+#include "MainFrame.h"
+
+#include "CaptureDlg.h"
+#include "DemoApp.h"
+#include "app/shell/ScreenCaptureRules.h"
+#include "app/win/LangText.h"
+#include "document/win/DemoDoc.h"
+#include "document/win/DemoDocShell.h"
+#include "document/win/DemoDocToolDialogs.h"
+#include "framework/win/AfxGdi.h"
+#include "imagelib/DibImage.h"
+
+#include <algorithm>
+
+namespace {
+
+// The clipboard open for as long as the object lives.
+class CClipboardOpen {
+public:
+    explicit CClipboardOpen(HWND owner) : m_open(::OpenClipboard(owner) != FALSE) {}
+    ~CClipboardOpen()
+    {
+        if (m_open) ::CloseClipboard();
+    }
+    CClipboardOpen(const CClipboardOpen&) = delete;
+    CClipboardOpen& operator=(const CClipboardOpen&) = delete;
+    bool IsOpen() const { return m_open; }
+
+private:
+    bool m_open;
+};
+
+// The window's pixels on the screen, copied from its own drawing surface
+// while it is put on top for the copy.
+BOOL CaptureWindow(HWND window, CDibImage& picture)
+{
+    RECT rect = {};
+    CaptureArea area;
+    if (!::GetWindowRect(window, &rect) ||
+        !ClipCaptureArea(rect, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), area))
+        return FALSE;
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, keep);
+    CBitmap bitmap;
+    {
+        CWindowDC screen(nullptr), source(CWnd::FromHandle(window));
+        CDC memory;
+        if (screen.GetSafeHdc() && source.GetSafeHdc() && memory.CreateCompatibleDC(&screen) &&
+            bitmap.CreateCompatibleBitmap(&screen, area.width, area.height)) {
+            CDCSelect select(memory, bitmap);
+            memory.BitBlt(0, 0, area.width, area.height, &source, area.sourceX, area.sourceY, SRCCOPY);
+        }
+    }
+    ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, keep);
+    if (!bitmap.GetSafeHandle()) return FALSE;
+    picture.CreateFromHBITMAP(HBITMAP(bitmap.GetSafeHandle()));
+    return picture.IsValid();
+}
+
+BOOL MakeCollageBoard(const CollageBoardChoice& choice, CDibImage& board)
+{
+    if (choice.width < 1 || choice.height < 1) return FALSE;
+    CDibImage filled(DWORD(choice.width), DWORD(choice.height), 24);
+    if (!filled.IsValid()) return FALSE;
+    for (LONG y = 0; y < choice.height; ++y)
+        for (LONG x = 0; x < choice.width; ++x) filled.SetPixelColor(x, y, choice.color);
+    filled.AlphaCreate();
+    filled.AlphaSet(CollageAlpha(choice.opacityPercent));
+    board = filled;
+    return TRUE;
+}
+
+}  // namespace
+
+UINT CMainFrame::SelectionFormat()
+{
+    static const UINT format = ::RegisterClipboardFormatW(L"SELIMG");
+    return format;
+}
+
+CDemoDoc* CMainFrame::OpenPicture(const CDibImage& picture, const CString& title)
+{
+    CDemoApp* app = dynamic_cast<CDemoApp*>(AfxGetApp());
+    return app ? OpenPictureDocument(app->DocTemplate(), picture, title) : nullptr;
+}
+
+CDemoDoc* CMainFrame::OpenCountedPicture(const CDibImage& picture, LPCTSTR titleKey)
+{
+    int& counter = GetAppShell().m_nNewPictureCount;
+    CString title;
+    title.Format(g_messageText.GetText(titleKey), counter);
+    CDemoDoc* doc = OpenPicture(picture, title);
+    if (doc) ++counter;
+    return doc;
+}
+
+BOOL CMainFrame::PastedDocumentPicture(CDibImage& picture)
+{
+    HANDLE data = ::GetClipboardData(SelectionFormat());
+    const void* block = data ? ::GlobalLock(data) : nullptr;
+    if (!block) return FALSE;
+    // A token, never followed as an address: only an open document's counts.
+    const size_t bytes = ::GlobalSize(data);
+    UINT_PTR token = 0;
+    if (bytes >= sizeof token) memcpy(&token, block, sizeof token);
+    ::GlobalUnlock(data);
+    const auto found = std::find_if(m_docs.begin(), m_docs.end(),
+                                    [token](CDemoDoc* doc) { return reinterpret_cast<UINT_PTR>(doc) == token; });
+    const CDibImage* source = found != m_docs.end() ? (*found)->GetBackgroundImage() : nullptr;
+    if (!source) return FALSE;
+    picture = *source;
+    return picture.IsValid();
+}
+
+void CMainFrame::OnPaste()
+{
+    CDibImage picture;
+    {
+        CClipboardOpen clipboard(m_hWnd);
+        if (!clipboard.IsOpen()) return;
+        if (!PastedDocumentPicture(picture)) {
+            HANDLE dib = ::GetClipboardData(CF_DIB);
+            if (!dib || !picture.CreateFromHANDLE(dib)) return;
+        }
+    }
+    OpenCountedPicture(picture, L"MainFrame5");
+}
+
+void CMainFrame::OnUpdatePaste(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(::IsClipboardFormatAvailable(CF_DIB) || ::IsClipboardFormatAvailable(SelectionFormat()));
+}
+
+BOOL CMainFrame::AskCaptureWindow(HWND& window)
+{
+    CCaptureDlg dlg(this);
+    if (dlg.DoModal() != IDOK) return FALSE;
+    window = dlg.m_hChosen;
+    return TRUE;
+}
+
+void CMainFrame::OnScreenCapture()
+{
+    HWND window = nullptr;
+    // The chosen window may have closed while the picker was up.
+    if (!AskCaptureWindow(window) || !::IsWindow(window)) return;
+    CDibImage picture;
+    const BOOL captured = CaptureWindow(window, picture);
+    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (captured) OpenCountedPicture(picture, L"MainFrame9");
+}
+
+void CMainFrame::OnNewCollageBoard()
+{
+    CollageBoardChoice choice;
+    CDibImage board;
+    if (!GetToolDialogProvider().AskCollageBoard(choice) || !MakeCollageBoard(choice, board)) return;
+    CString title;
+    title.Format(g_messageText.GetText(L"CollageBoard1"), m_nCollageCount);
+    if (!OpenPicture(board, title)) return;
+    ++m_nCollageCount;
+    ++GetAppShell().m_nNewPictureCount;
+}
+
+void CMainFrame::OpenImageAsDocument(const CDibImage* image)
+{
+    if (image && image->IsValid()) OpenCountedPicture(*image, L"MainFrame15");
+}
+
+CDemoDoc* CMainFrame::OpenScannedPicture(HANDLE dib)
+{
+    CDibImage picture;
+    if (!dib || !picture.CreateFromHANDLE(dib)) return nullptr;
+    return OpenCountedPicture(picture, L"MainFrame8");
+}
+
+void CMainFrame::OnCompanionImport() { CDemoDoc::RunCompanionImport(); }
+
+void CMainFrame::OnCompanionInfo() { GetAppShell().ShowCompanionInfo(); }

@@ -1,0 +1,246 @@
+// The open and save prompts with preview, shown for real: the test's steps
+// run inside the system dialog's own modal loop (from its "initialisation
+// done" notification), fill its file-name box, tick the preview timer by
+// hand and confirm or cancel the dialog with a posted button press.
+#include "ShellTestApp.h"
+
+#include "app/shell/win/FilePreviewPrompts.h"
+#include "app/win/LangText.h"
+#include "win/TestWindow.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// The file-name box of the system dialog: the edit inside the combo box of
+// the newer layout, or the older layout's own edit.
+HWND FindChild(HWND parent, int id, const wchar_t* className)
+{
+    struct Search {
+        int id;
+        const wchar_t* className;
+        HWND found;
+    } search = {id, className, nullptr};
+    ::EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM lp) -> BOOL {
+            Search* s = reinterpret_cast<Search*>(lp);
+            wchar_t name[64] = {0};
+            ::GetClassNameW(child, name, 64);
+            if (::GetDlgCtrlID(child) == s->id && _wcsicmp(name, s->className) == 0) {
+                s->found = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Shown with its dialog: the dialog itself is not visible yet while its
+// steps run.
+bool IsShown(HWND control) { return (::GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+HWND NameBox(HWND dialog)
+{
+    HWND edit = FindChild(dialog, 0x47C, L"Edit");
+    if (!edit) {
+        // The edit of the combo box has no id of its own in some layouts.
+        if (HWND combo = FindChild(dialog, 0x47C, L"ComboBox")) edit = ::FindWindowExW(combo, nullptr, L"Edit", nullptr);
+    }
+    return edit ? edit : FindChild(dialog, 0x480, L"Edit");
+}
+
+// A prompt whose steps run once the system dialog is up.
+template <class Prompt>
+class CDrivenPrompt : public Prompt {
+public:
+    using Prompt::Prompt;
+    std::function<void(CDrivenPrompt&)> m_steps;
+    HWND SystemDialog() const { return ::GetParent(this->m_hWnd); }
+    // Types a name of the dialog's folder into the file-name box and lets
+    // the preview look at it.
+    void Choose(const CString& name)
+    {
+        ::SetWindowTextW(NameBox(SystemDialog()), name);
+        this->SendMessage(WM_TIMER, CFilePreviewPanel::kTimerId);
+    }
+    // Into a folder, as a typed folder and OK do: the system may start in
+    // the folder it showed last instead of the one asked for.
+    void GoTo(const CString& folder)
+    {
+        ::SetWindowTextW(NameBox(SystemDialog()), folder);
+        ::SendMessageW(SystemDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    void Close(int button) { ::PostMessageW(SystemDialog(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }
+
+protected:
+    // The steps' own Close comes first; a failed step still ends the dialog.
+    void OnInitDone() override
+    {
+        if (m_steps) m_steps(*this);
+        m_steps = nullptr;
+        Close(IDCANCEL);
+    }
+};
+
+class FilePreviewPromptTest : public ShellTest {
+protected:
+    CString File(const char* name) const { return CString::FromUtf8(m_dir.File(name).c_str()); }
+    CString WritePicture(const char* name, int width, int height, COLORREF color, int type) const
+    {
+        const CString path = File(name);
+        EXPECT_TRUE(SolidPicture(width, height, color).Save(path, DWORD(type))) << name;
+        return path;
+    }
+    static COLORREF CentreColour(CDibImage* image)
+    {
+        RGBQUAD c = image->GetPixelColor(LONG(image->GetWidth() / 2), LONG(image->GetHeight() / 2));
+        return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
+    }
+    static CString Filter() { return L"所有文件 (*.*)|*.*||"; }
+
+    testsupport::TempDir m_dir;
+};
+
+TEST_F(FilePreviewPromptTest, OpenPromptPreviewsEachNewlyChosenPictureAndKeepsItForFilesItCannotShow)
+{
+    const CString red = WritePicture("red.png", 40, 20, RGB(220, 20, 20), 4);
+    WritePicture("BLUE.JPG", 30, 30, RGB(20, 20, 220), 3);
+    WriteBytes(File("bare"), ReadBytes(red));  // a picture, but no extension
+    WriteBytes(File("broken.png"), "not a picture");
+
+    // In order, in one dialog: what each choice leaves in the preview.
+    struct Step {
+        const char* name;
+        int width;             // of the previewed picture; 0: none yet
+        COLORREF colour;
+        const char* recorded;  // the last previewed file afterwards
+    } steps[] = {
+        {"missing.png", 0, 0, nullptr},
+        {"red.png", 40, RGB(220, 20, 20), "red.png"},
+        {"bare", 40, RGB(220, 20, 20), "red.png"},          // never previewed, not recorded
+        {"broken.png", 40, RGB(220, 20, 20), "broken.png"},  // recorded, preview kept
+        {"BLUE.JPG", 30, RGB(20, 20, 220), "BLUE.JPG"},      // upper-case extension
+    };
+    CDrivenPrompt<CFileOpenPre> dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter());
+    dlg.m_ofn.lpstrInitialDir = CString::FromUtf8(m_dir.Path().c_str());
+    bool ran = false;
+    dlg.m_steps = [&](CDrivenPrompt<CFileOpenPre>& prompt) {
+        ran = true;
+        prompt.GoTo(CString::FromUtf8(m_dir.Path().c_str()));
+        CFilePreviewPanel& panel = prompt.Panel();
+        EXPECT_FALSE(IsShown(panel.QualityList().m_hWnd));
+        EXPECT_FALSE(IsShown(::GetDlgItem(prompt.m_hWnd, CFilePreviewPanel::kQualityLabelId)));
+        for (const Step& step : steps) {
+            prompt.Choose(CString::FromUtf8(step.name));
+            const std::string name = step.name;
+            EXPECT_EQ(step.recorded ? File(step.recorded) : CString(), panel.LastPreviewedPath()) << name;
+            CDibImage* shown = panel.Preview().GetImage();
+            if (!step.width) {
+                EXPECT_TRUE(!shown || !shown->IsValid()) << name;
+                continue;
+            }
+            ASSERT_TRUE(shown && shown->IsValid()) << name;
+            EXPECT_EQ(DWORD(step.width), shown->GetWidth()) << name;
+            const COLORREF seen = CentreColour(shown);
+            EXPECT_NEAR(GetRValue(step.colour), GetRValue(seen), 8) << name;
+            EXPECT_NEAR(GetBValue(step.colour), GetBValue(seen), 8) << name;
+        }
+        // Enter inside the added panel does not end the dialog.
+        prompt.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        EXPECT_TRUE(::IsWindow(prompt.SystemDialog()));
+        prompt.Choose(L"red.png");
+        prompt.Close(IDOK);
+    };
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(red, dlg.GetPathName());
+}
+
+TEST_F(FilePreviewPromptTest, SavePromptOffersQualitiesFrom95AndTakesATypedOneFrom0To100)
+{
+    CDrivenPrompt<CFileSavePre> dlg(FALSE, L"jpg", nullptr, OFN_HIDEREADONLY, L"JPEG (*.jpg)|*.jpg||");
+    dlg.m_ofn.lpstrInitialDir = CString::FromUtf8(m_dir.Path().c_str());
+    struct Edit {
+        const wchar_t* typed;  // null: choose the entry instead
+        int entry;
+        int quality;
+        int selected;
+    } edits[] = {
+        {L"75", -1, 75, -1},   {L"300", -1, 100, 0}, {nullptr, 4, 80, 4},   {L"-5", -1, 100, 0},
+        {L"", -1, 100, 0},     {nullptr, 11, 10, 11}, {L"abc", -1, 10, -1}, {L"60", -1, 60, -1},
+    };
+    dlg.m_steps = [&](CDrivenPrompt<CFileSavePre>& prompt) {
+        CComboBox& list = prompt.Panel().QualityList();
+        EXPECT_TRUE(IsShown(list.m_hWnd));
+        ASSERT_EQ(12, list.GetCount());
+        EXPECT_EQ(1, list.GetCurSel());
+        EXPECT_EQ(95, prompt.GetJpegQuality());
+        for (const Edit& edit : edits) {
+            const std::string what = edit.typed ? CString(edit.typed).ToUtf8() : "entry " + std::to_string(edit.entry);
+            WORD note = CBN_SELCHANGE;
+            if (edit.typed) {
+                list.SetWindowText(edit.typed);
+                note = CBN_EDITCHANGE;
+            } else {
+                list.SetCurSel(edit.entry);
+            }
+            prompt.SendMessage(WM_COMMAND, MAKEWPARAM(CFilePreviewPanel::kQualityListId, note), LPARAM(list.m_hWnd));
+            EXPECT_EQ(edit.quality, prompt.GetJpegQuality()) << what;
+            if (edit.selected >= 0) EXPECT_EQ(edit.selected, list.GetCurSel()) << what;
+        }
+        // The added panel keeps its controls at the right edge as it grows.
+        CRect client;
+        prompt.GetClientRect(&client);
+        prompt.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+        struct Placed {
+            int id;
+            RECT expected;
+        } placed[] = {
+            {CFilePreviewPanel::kPreviewId, {client.right - 238, 25, client.right - 14, 217}},
+            {CFilePreviewPanel::kQualityListId, {client.right - 90, 222, client.right - 15, 0}},  // a drop-down's height is its own
+            {CFilePreviewPanel::kSeparatorId, {client.right - 245, 5, client.right - 244, client.bottom - 42 + 5}},
+        };
+        for (const Placed& p : placed) {
+            CRect rect;
+            ::GetWindowRect(::GetDlgItem(prompt.m_hWnd, p.id), &rect);
+            prompt.ScreenToClient(&rect);
+            EXPECT_EQ(p.expected.left, rect.left) << p.id;
+            EXPECT_EQ(p.expected.top, rect.top) << p.id;
+            EXPECT_EQ(p.expected.right, rect.right) << p.id;
+            if (p.expected.bottom) EXPECT_EQ(p.expected.bottom, rect.bottom) << p.id;
+        }
+        ::SetWindowTextW(NameBox(prompt.SystemDialog()), L"out.jpg");
+        prompt.Close(IDOK);
+    };
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(60, dlg.GetJpegQuality());
+    // The system may start in the folder it last showed: only the name is ours.
+    EXPECT_EQ(CString(L"out.jpg"), dlg.GetFileName());
+}
+
+TEST_F(FilePreviewPromptTest, ChoiceLongerThanTheNameBufferIsToldInsteadOfCancelledSilently)
+{
+    // The system refuses a name longer than the buffer the same way as a
+    // long multiple selection; a short buffer shows it with a plain name.
+    CDrivenPrompt<CFileOpenPre> dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, Filter());
+    dlg.m_ofn.lpstrInitialDir = CString::FromUtf8(m_dir.Path().c_str());
+    dlg.m_ofn.nMaxFile = 8;
+    dlg.m_steps = [&](CDrivenPrompt<CFileOpenPre>& prompt) {
+        ::SetWindowTextW(NameBox(prompt.SystemDialog()), L"a rather long name.png");
+        prompt.Close(IDOK);
+    };
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    ASSERT_EQ(1u, g_shellApp.m_messages.size());
+    EXPECT_EQ(g_messageText.GetText(L"FileDialogEx1"), g_shellApp.m_messages[0].text);
+
+    // Cancel itself says nothing.
+    g_shellApp.Clear();
+    CDrivenPrompt<CFileOpenPre> cancelled(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, Filter());
+    EXPECT_EQ(IDCANCEL, cancelled.DoModal());
+    EXPECT_TRUE(g_shellApp.m_messages.empty());
+}
+
+}  // namespace
