@@ -91,6 +91,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CZTMainFrame)
     ON_COMMAND(ID_NEW_COLLAGE_BOARD, OnNewCollageBoard)
     ON_COMMAND(ID_COMPANION_IMPORT, OnCompanionImport)
     ON_COMMAND(ID_COMPANION_INFO, OnCompanionInfo)
+    ON_COMMAND(ID_TWAIN_SELECT_SOURCE, OnTwainSelectSource)
+    ON_COMMAND(ID_TWAIN_ACQUIRE, OnTwainAcquire)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame(BOOL showSplash) : m_bShowSplash(showSplash) {}
@@ -110,6 +112,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!CreateBars()) return -1;
     CreatePages();
     SetMainFrameLink(this);
+    InitTwain(m_hWnd);
     CenterWindow();
     if (m_bShowSplash) {
         CSplashDlg splash;
@@ -182,6 +185,8 @@ void CMainFrame::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStru
 
 void CMainFrame::OnDestroy()
 {
+    // Here, not on the close: a save question may still cancel that.
+    ReleaseTwain();
     if (GetMainFrameLink() == this) SetMainFrameLink(nullptr);
     CZTMainFrame::OnDestroy();
 }

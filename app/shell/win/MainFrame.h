@@ -10,6 +10,7 @@
 #pragma once
 
 #include "LogoMdi.h"
+#include "TwainAcquirer.h"
 #include "document/win/DemoDocFrameLink.h"
 #include "sidebars/win/DockedPanelHost.h"
 #include "skin/win/ZTDlgBar.h"
@@ -22,7 +23,7 @@ class CDemoDoc;
 class CDibImage;
 class CMainMenuBar;
 
-class CMainFrame : public CZTMainFrame, public CMainFrameLink {
+class CMainFrame : public CZTMainFrame, public CMainFrameLink, public CTwainAcquirer {
     DECLARE_DYNAMIC(CMainFrame)
 public:
     explicit CMainFrame(BOOL showSplash = TRUE);
@@ -69,9 +70,14 @@ public:
     // of the picture (the caller keeps it); null or empty makes none.
     void OpenImageAsDocument(const CDibImage* image);
     // One picture the scanner transferred, as a device-independent bitmap
-    // block (the caller keeps it); null when it gave no picture. The
-    // scanner client's CopyImage override calls it once per picture.
+    // block (the caller keeps it); null when it gave no picture. CopyImage
+    // calls it once per picture.
     CDemoDoc* OpenScannedPicture(HANDLE dib);
+    // CTwainAcquirer
+    void CopyImage(HANDLE dib, const twain::TW_IMAGEINFO& info) override;
+    // While the scanner's source is enabled every message goes to it first,
+    // and its events go nowhere else.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // The layer-drag clipboard format: its data is an open document's token.
     static UINT SelectionFormat();
 
@@ -112,6 +118,10 @@ protected:
     afx_msg void OnNewCollageBoard();
     afx_msg void OnCompanionImport();
     afx_msg void OnCompanionInfo();
+    // The scanner: choosing the source, and scanning with its own dialog;
+    // every scanned picture becomes a document (CopyImage).
+    afx_msg void OnTwainSelectSource();
+    afx_msg void OnTwainAcquire();
     // The window picker; TRUE with the chosen window on OK.
     virtual BOOL AskCaptureWindow(HWND& window);
     DECLARE_MESSAGE_MAP()

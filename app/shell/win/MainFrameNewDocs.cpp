@@ -178,6 +178,18 @@ CDemoDoc* CMainFrame::OpenScannedPicture(HANDLE dib)
     return OpenCountedPicture(picture, L"MainFrame8");
 }
 
+void CMainFrame::CopyImage(HANDLE dib, const twain::TW_IMAGEINFO&) { OpenScannedPicture(dib); }
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (IsSourceEnabled()) return ProcessMessage(*pMsg);
+    return CZTMainFrame::PreTranslateMessage(pMsg);
+}
+
+void CMainFrame::OnTwainSelectSource() { SelectSource(); }
+
+void CMainFrame::OnTwainAcquire() { Acquire(-1); }
+
 void CMainFrame::OnCompanionImport() { CDemoDoc::RunCompanionImport(); }
 
 void CMainFrame::OnCompanionInfo() { GetAppShell().ShowCompanionInfo(); }

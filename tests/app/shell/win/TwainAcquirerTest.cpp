@@ -7,6 +7,7 @@
 // "gphoto2.ds". The tests' source is installed there as "sane.ds" in the
 // throw-away prefix of the run (a Windows manager would find it under any
 // name in that folder).
+#include "ShellTestApp.h"
 #include "app/shell/win/TwainAcquirer.h"
 #include "tests/app/shell/twainsource/TestSourcePlan.h"
 #include "win/TestWindow.h"
@@ -67,22 +68,32 @@ public:
     }
 };
 
+HMODULE s_source = nullptr;
+ConfigureProc s_configure = nullptr;
+ReadLogProc s_readLog = nullptr;
+
+// Installs the tests' source where the manager looks, once a run.
+void InstallTestSource()
+{
+    if (s_source) return;
+    wchar_t windows[MAX_PATH] = {0};
+    ::GetWindowsDirectoryW(windows, MAX_PATH);
+    const std::wstring folder = std::wstring(windows) + L"\\twain_64";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring installed = folder + L"\\sane.ds";
+    ASSERT_TRUE(::CopyFileW((ExeFolder() + L"\\TestSource.ds").c_str(), installed.c_str(), FALSE));
+    // Held for the whole run, so that the manager's loads share its state.
+    s_source = ::LoadLibraryW(installed.c_str());
+    ASSERT_NE(nullptr, s_source);
+    s_configure = ExportOf<ConfigureProc>(s_source, "TestSourceConfigure");
+    s_readLog = ExportOf<ReadLogProc>(s_source, "TestSourceReadLog");
+}
+
+void Configure(const Plan& plan) { s_configure(&plan); }
+
 class TwainAcquirerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        wchar_t windows[MAX_PATH] = {0};
-        ::GetWindowsDirectoryW(windows, MAX_PATH);
-        const std::wstring folder = std::wstring(windows) + L"\\twain_64";
-        ::CreateDirectoryW(folder.c_str(), nullptr);
-        const std::wstring installed = folder + L"\\sane.ds";
-        ASSERT_TRUE(::CopyFileW((ExeFolder() + L"\\TestSource.ds").c_str(), installed.c_str(), FALSE));
-        // Held for the whole run, so that the manager's loads share its state.
-        s_source = ::LoadLibraryW(installed.c_str());
-        ASSERT_NE(nullptr, s_source);
-        s_configure = ExportOf<ConfigureProc>(s_source, "TestSourceConfigure");
-        s_readLog = ExportOf<ReadLogProc>(s_source, "TestSourceReadLog");
-    }
+    static void SetUpTestSuite() { InstallTestSource(); }
 
     void SetUp() override
     {
@@ -90,7 +101,6 @@ protected:
         Configure(Plan{});
     }
 
-    static void Configure(const Plan& plan) { s_configure(&plan); }
     static Log ReadLog()
     {
         Log log;
@@ -111,14 +121,7 @@ protected:
     }
 
     testsupport::TestWindow m_window{64, 64, [](HDC, const RECT&) {}};
-    static HMODULE s_source;
-    static ConfigureProc s_configure;
-    static ReadLogProc s_readLog;
 };
-
-HMODULE TwainAcquirerTest::s_source = nullptr;
-ConfigureProc TwainAcquirerTest::s_configure = nullptr;
-ReadLogProc TwainAcquirerTest::s_readLog = nullptr;
 
 void ExpectPicture(const Received& r, int index)
 {
@@ -265,6 +268,43 @@ TEST_F(TwainAcquirerTest, WithoutAParentWindowEveryOperationFailsQuietly)
     EXPECT_FALSE(acquirer.SelectSource());
     EXPECT_EQ(TWRC_FAILURE, acquirer.GetLastReturnCode());
     EXPECT_EQ(0, ReadLog().opens);
+}
+
+// The main window is the scanner's client: its scan command enables the
+// source with its own dialog, the window's message handling feeds the
+// source, and every picture becomes a document of its own.
+class MainFrameScanTest : public ShellTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        ShellTest::SetUpTestSuite();
+        InstallTestSource();
+    }
+};
+
+TEST_F(MainFrameScanTest, TheScanCommandMakesADocumentOfEveryPicture)
+{
+    ASSERT_TRUE(s_configure);
+    Configure(Plan{});
+    CMainFrame* frame = Frame();
+    ASSERT_TRUE(frame->IsManagerLoaded()) << "the main window did not start the scanner client";
+    const int before = frame->GetDocCount();
+    frame->SendMessage(WM_COMMAND, ID_TWAIN_ACQUIRE);
+    ASSERT_TRUE(frame->IsSourceEnabled());
+    MSG msg;
+    for (int round = 0; round < 200 && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++round) {
+        if (frame->PreTranslateMessage(&msg)) continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    EXPECT_EQ(frame->GetDocCount(), before + kPictures);
+    CMDIChildWnd* active = frame->MDIGetActive();
+    ASSERT_NE(nullptr, active);
+    CDemoDoc* last = DYNAMIC_DOWNCAST(CDemoDoc, active->GetActiveDocument());
+    ASSERT_NE(nullptr, last);
+    ASSERT_NE(nullptr, last->GetBackgroundImage());
+    EXPECT_EQ(LONG(last->GetBackgroundImage()->GetWidth()), PictureWidth(kPictures - 1));
+    frame->DisableSource();
 }
 
 }  // namespace
