@@ -270,7 +270,7 @@ CImageLayer* CDemoDoc::AddImageLayer(CDibImage* image)
     CImageLayer* layer = m_layers.AddImageLayer(image);
     if (!layer) return nullptr;
     m_layers.SelectLayer(layer);
-    NotifyFrame(kChangeLayerAdded);
+    NotifyFrame(kChangeLayersChanged);
     UpdateAllViews(nullptr, kHintRedraw);
     return layer;
 }

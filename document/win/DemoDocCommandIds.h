@@ -143,13 +143,21 @@ enum DemoDocCommandId : unsigned {
 
 // Change codes for the main window's bars.
 enum DemoDocChange : int {
+    kChangeNoDocumentLeft = 0x1,
+    kChangeActiveDoc = 0x2,
+    kChangeDocumentClosing = 0x4,
     kChangeMode = 0x10,
-    kChangePanelZoom = 0x20,
+    kChangeZoom = 0x20,
+    kChangeVisibleArea = 0x40,
     kChangeHistory = 0x80,
     kChangeImage = 0x180,
-    kChangeLayerAdded = 0x280,
-    kChangeTextLayerDeleted = 0x290,
+    kChangeLayerSelection = 0x200,
+    kChangeTextLayerSelection = 0x210,
+    kChangeLayersChanged = 0x280,  // a layer added or removed
+    kChangeTextLayerRemoved = 0x290,
     kChangeMerged = 0x380,
+    kChangeBarLayout = 0x400,
+    kChangePixelReadout = 0x800,
 };
 
 // UpdateAllViews hints.

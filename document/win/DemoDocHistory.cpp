@@ -43,7 +43,7 @@ void CDemoDoc::Zoom(float (*next)(float current))
         CPreviewZoom* panel = frame ? frame->GetActivePanelZoom() : nullptr;
         if (!panel) return;
         panel->SetZoom(ClampZoom(next(panel->GetZoom())));
-        NotifyFrame(kChangePanelZoom);
+        NotifyFrame(kChangeZoom);
         return;
     }
     m_layers.SetZoom(ClampZoom(next(m_layers.GetZoom())));
@@ -65,7 +65,7 @@ void CDemoDoc::OnZoomFit()
     CMainFrameLink* frame = GetMainFrameLink();
     if (CPreviewZoom* panel = frame ? frame->GetActivePanelZoom() : nullptr) {
         panel->SetZoom(-1.0f);
-        NotifyFrame(kChangePanelZoom);
+        NotifyFrame(kChangeZoom);
     }
 }
 

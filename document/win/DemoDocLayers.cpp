@@ -94,7 +94,7 @@ void CDemoDoc::OnDeleteSelectedLayer()
     const CLayer* layer = GetSelectedFloatingLayer();
     if (!layer) return;
     // The bars switch their page state when a text layer goes.
-    const int change = layer->GetType() == kTextLayer ? kChangeTextLayerDeleted : kChangeLayerAdded;
+    const int change = layer->GetType() == kTextLayer ? kChangeTextLayerRemoved : kChangeLayersChanged;
     if (!m_layers.DeleteSelectedLayer()) return;
     NotifyFrame(change);
     UpdateAllViews(nullptr, kHintRedraw);

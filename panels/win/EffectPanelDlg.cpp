@@ -2,6 +2,7 @@
 
 #include "MainWindowKeys.h"
 #include "PanelMessages.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "framework/win/AfxWin.h"
 #include "document/ImageLayer.h"
 #include "document/win/DemoDoc.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-// Change code of the bars: history and layer content.
-const int kChangeImage = 0x180;
 const COLORREF kPanelBackground = RGB(0xCA, 0xCA, 0xCA);
 // A reduced preview fits this box.
 const float kReduceWidth = 800.0f;

@@ -17,11 +17,6 @@
 
 namespace {
 
-// Change codes the view sends.
-const int kChangeActiveDoc = 0x2;
-const int kChangeZoom = 0x20;
-const int kChangeVisibleArea = 0x40;
-
 const COLORREF kWhite = RGB(255, 255, 255);
 const wchar_t kOutsideTexture[] = L"\\data\\images\\dark.png";
 // The zoom text: its face, size, and distance above the window's bottom.

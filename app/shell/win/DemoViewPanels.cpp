@@ -5,16 +5,13 @@
 #include "PanelClasses.h"
 #include "app/shell/PanelTable.h"
 #include "app/win/LangText.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "panels/win/EffectPanelDlg.h"
 
 #include <memory>
 
 namespace {
 
-// Change codes the view sends for its panel.
-const int kChangeActiveDoc = 0x2;
-const int kChangeMode = 0x10;
-const int kChangeVisibleArea = 0x40;
 // The result a replaced or closed panel ends with.
 const int kPanelReplaced = 2;
 

@@ -6,6 +6,7 @@
 #include "MainFrame.h"
 #include "app/shell/SelectionOutline.h"
 #include "document/Layer.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "imagelib/DibImage.h"
 #include "res/resource.h"
 #include "skin/win/MenuEx.h"
@@ -17,14 +18,6 @@
 
 namespace {
 
-// Change codes the tools send.
-const int kChangeModePage = 0x10;
-const int kChangeHistory = 0x80;
-const int kChangeLayerSelection = 0x200;
-const int kChangeTextLayerSelection = 0x210;
-const int kChangeLayersRemoved = 0x280;
-const int kChangeTextLayerRemoved = 0x290;
-const int kChangePixelReadout = 0x800;
 // The text tool's mode and left-bar page.
 const int kTextMode = 5;
 const int kTextPage = 15;
@@ -212,7 +205,7 @@ void CDemoView::PressLayerTool(UINT nFlags, CPoint p)
             if (IsTextLayer(layer)) {
                 doc->m_nMode = kTextMode;
                 doc->m_nPanelKind = kTextPage;
-                doc->NotifyFrame(kChangeModePage);
+                doc->NotifyFrame(kChangeMode);
             }
             RECT bounds;
             layer->GetBounds(&bounds);
@@ -258,7 +251,7 @@ void CDemoView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             const bool text = IsTextLayer(doc->m_layers.GetSelectedLayer());
             if (doc->m_layers.DeleteSelectedLayer()) {
                 m_tracker.Hide(nullptr);
-                doc->NotifyFrame(text ? kChangeTextLayerRemoved : kChangeLayersRemoved);
+                doc->NotifyFrame(text ? kChangeTextLayerRemoved : kChangeLayersChanged);
                 doc->UpdateAllViews(nullptr, 0);
             }
         } else if (nChar == VK_SHIFT && m_bShapeDrag) {

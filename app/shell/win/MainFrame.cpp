@@ -14,12 +14,6 @@
 
 namespace {
 
-// Change codes of the bars.
-const int kNoDocumentLeft = 0x1;
-const int kDocumentClosing = 0x4;
-
-const int kBarLayoutChanged = 0x400;
-
 const int kMinWidth = 800;
 const int kMinHeight = 570;
 
@@ -251,10 +245,10 @@ void CMainFrame::RemoveDocument(CDemoDoc* doc)
     if (!doc || it == m_docs.end()) return;
     m_docs.erase(it);
     if (!m_docs.empty()) {
-        BroadcastToBars(kDocumentClosing, doc);
+        BroadcastToBars(kChangeDocumentClosing, doc);
         return;
     }
-    BroadcastToBars(kNoDocumentLeft, nullptr);
+    BroadcastToBars(kChangeNoDocumentLeft, nullptr);
     if (m_wndLogo.m_hWnd) m_wndLogo.Invalidate(TRUE);
 }
 
@@ -312,7 +306,7 @@ void CMainFrame::OnToggleFullScreen()
     ShowBar(kBottomBar, TRUE);
     m_bFullScreen = !m_bFullScreen;
     RecalcLayout();
-    BroadcastActiveDoc(kBarLayoutChanged);
+    BroadcastActiveDoc(kChangeBarLayout);
     if (m_bFullScreen) {
         if (CMDIChildWnd* active = MDIGetActive()) active->ShowWindow(SW_SHOWMAXIMIZED);
     }
@@ -324,7 +318,7 @@ void CMainFrame::OnToggleLeftBar()
 {
     m_bLeftBarWanted = !IsFunctionBarVisible();
     ShowBar(kLeftBar, m_bLeftBarWanted);
-    BroadcastActiveDoc(kBarLayoutChanged);
+    BroadcastActiveDoc(kChangeBarLayout);
 }
 
 void CMainFrame::OnUpdateLeftBar(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsFunctionBarVisible()); }
@@ -342,7 +336,7 @@ void CMainFrame::OnTogglePhotoPool()
     ShowBar(kBottomBar, TRUE);
     SetBarSize(3, m_bPhotoPoolWanted ? ::GetSystemMetrics(SM_CYHSCROLL) + kBottomBarHeight : kCollapsedPoolHeight);
     RecalcLayout();
-    BroadcastActiveDoc(kBarLayoutChanged);
+    BroadcastActiveDoc(kChangeBarLayout);
 }
 
 void CMainFrame::OnUpdatePhotoPool(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsPhotoPoolOpen()); }
