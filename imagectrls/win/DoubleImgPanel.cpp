@@ -146,12 +146,7 @@ void CDoubleImgPanel::OnSize(UINT nType, int cx, int cy)
 
 void CDoubleImgPanel::OnPaint()
 {
-    CPaintDC paint(this);
-    const CRect client = Client();
-    CDC* dc = m_canvas.Prepare(paint, client.Size());
-    if (!dc) return;
-    Draw(*dc, client);
-    m_canvas.Present(paint);
+    m_canvas.PaintWindow(*this, [this](CDC& dc, const CRect& client) { Draw(dc, client); });
 }
 
 void CDoubleImgPanel::Draw(CDC& dc, const CRect& client)

@@ -139,13 +139,7 @@ void CEffectPreviewWnd::OnSize(UINT nType, int cx, int cy)
 
 void CEffectPreviewWnd::OnPaint()
 {
-    CPaintDC paint(this);
-    CRect client;
-    GetClientRect(&client);
-    CDC* dc = m_canvas.Prepare(paint, client.Size());
-    if (!dc) return;
-    Draw(*dc, client);
-    m_canvas.Present(paint);
+    m_canvas.PaintWindow(*this, [this](CDC& dc, const CRect& client) { Draw(dc, client); });
 }
 
 void CEffectPreviewWnd::Draw(CDC& dc, const CRect& client)

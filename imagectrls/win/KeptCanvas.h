@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/win/AfxGdi.h"
+#include "framework/win/AfxWin.h"
 
 class CKeptCanvas {
 public:
@@ -18,6 +19,19 @@ public:
     // Copies the canvas to the top-left corner of `target`.
     void Present(CDC& target) const;
     void Drop();
+    // A window's whole paint (call from its WM_PAINT): draw(dc, client) on
+    // the canvas at the client size, then one blit to the window.
+    template <class DrawFn>
+    void PaintWindow(CWnd& wnd, DrawFn draw)
+    {
+        CPaintDC paint(&wnd);
+        CRect client;
+        wnd.GetClientRect(&client);
+        CDC* dc = Prepare(paint, client.Size());
+        if (!dc) return;
+        draw(*dc, client);
+        Present(paint);
+    }
 
 private:
     CDC m_dc;

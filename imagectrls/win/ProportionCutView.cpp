@@ -115,13 +115,7 @@ void CProportionCutView::OnSize(UINT nType, int cx, int cy)
 
 void CProportionCutView::OnPaint()
 {
-    CPaintDC paint(this);
-    CRect client;
-    GetClientRect(&client);
-    CDC* dc = m_canvas.Prepare(paint, client.Size());
-    if (!dc) return;
-    Draw(*dc, client);
-    m_canvas.Present(paint);
+    m_canvas.PaintWindow(*this, [this](CDC& dc, const CRect& client) { Draw(dc, client); });
 }
 
 void CProportionCutView::Draw(CDC& dc, const CRect& client)
