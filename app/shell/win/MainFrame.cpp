@@ -6,6 +6,7 @@
 #include "document/win/DemoDocCommandIds.h"
 #include "document/win/DemoDocShell.h"
 #include "res/resource.h"
+#include "sidebars/LeftBarPages.h"
 #include "sidebars/win/MainMenuBar.h"
 
 #include <shellapi.h>
@@ -266,9 +267,13 @@ void CMainFrame::BroadcastActiveDoc(int code)
 
 void CMainFrame::ShowPanel(int kind, int show)
 {
-    // The kinds of the pages (1, 2, 5 to 15) do nothing until the pages exist.
     for (const BarKind& barKind : kBarKinds)
         if (barKind.kind == kind) ShowBar(barKind.bar, show == 1);
+    // A left-bar page only ever comes forward; the host hides and resets the
+    // page shown before. Pages not filed (not built) are passed over there.
+    // The right bar's pages (1, 2) do nothing until they exist.
+    const wchar_t* page = LeftBarPageName(kind);
+    if (page && show == 1 && m_bars[kLeftBar].m_hWnd) m_bars[kLeftBar].ShowPanel(page, CPanelHostDlg::kShow);
 }
 
 void CMainFrame::ShowBar(Bar bar, BOOL show)
