@@ -22,3 +22,17 @@ const wchar_t* LeftBarPageName(int kind)
 int ValidMode(int mode) { return mode >= 0 && mode < leftbar::kModeCount ? mode : 0; }
 
 int ModePageKind(int mode) { return kModePages[ValidMode(mode)]; }
+
+int ShownPageKind(int mode, bool hasDocument, int documentKind)
+{
+    mode = ValidMode(mode);
+    const bool composing = documentKind >= leftbar::kCompositionPage && documentKind <= leftbar::kLastMaterialPage;
+    if (hasDocument && mode == leftbar::kCompositionMode && composing) return documentKind;
+    return ModePageKind(mode);
+}
+
+bool TabClickChanges(int currentMode, int clickedMode, bool hasDocument, int documentKind)
+{
+    if (currentMode != clickedMode) return true;
+    return clickedMode == leftbar::kCompositionMode && hasDocument && documentKind != leftbar::kCompositionPage;
+}

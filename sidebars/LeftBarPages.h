@@ -19,3 +19,12 @@ const wchar_t* LeftBarPageName(int kind);
 int ValidMode(int mode);
 // The page kind of a mode (8 for the creative-composition mode).
 int ModePageKind(int mode);
+
+// The page kind the tabs show for a mode, which a document then holds: the
+// mode's own kind, except that a document in the creative-composition mode
+// keeps its page 8 to 13 (a kind of another mode there becomes 8).
+int ShownPageKind(int mode, bool hasDocument, int documentKind);
+// Whether a click on a mode's tab changes anything: a tab other than the
+// current one does, the current one only when it is the creative-composition
+// tab and its document shows another page than 8 (a material page).
+bool TabClickChanges(int currentMode, int clickedMode, bool hasDocument, int documentKind);
