@@ -159,3 +159,13 @@
 #define IDC_GIF_INSERT 1055
 #define IDC_GIF_DELETE 1056
 #define IDC_GIF_DELAY 1060
+// The mode tab page of the second top bar: one tab per mode and the help
+// button; the page lays them out itself.
+#define IDD_TOPTABBAR 349
+#define IDC_TOPTAB_BASE_ADJUST 1124
+#define IDC_TOPTAB_CAMERA_REVISE 1143
+#define IDC_TOPTAB_SUPER_RESTORE 1286
+#define IDC_TOPTAB_ORIGINAL_COMPOSE 1337
+#define IDC_TOPTAB_DARKROOM 1349
+#define IDC_TOPTAB_TEXT_ART 1158
+#define IDC_TOPTAB_HELP 1568

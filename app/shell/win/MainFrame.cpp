@@ -8,6 +8,7 @@
 #include "res/resource.h"
 #include "sidebars/LeftBarPages.h"
 #include "sidebars/win/MainMenuBar.h"
+#include "sidebars/win/TopTabBar.h"
 
 #include <shellapi.h>
 
@@ -52,6 +53,20 @@ const BarKind kBarKinds[] = {
     {3, CMainFrame::kBottomBar},
     {4, CMainFrame::kLeftBar},
 };
+
+// Makes the page's window from its template with the frame as parent, hidden,
+// and files it in the bar; a page whose window cannot be made is dropped.
+template <class Page>
+void CreatePage(std::unique_ptr<Page>& page, CMainFrame* frame, CZTDlgBar& bar)
+{
+    page = std::make_unique<Page>();
+    if (!page->Create(Page::IDD, frame)) {
+        page.reset();
+        return;
+    }
+    page->ShowWindow(SW_HIDE);
+    bar.AddPanel(page->GetName(), page.get());
+}
 
 }  // namespace
 
@@ -156,14 +171,12 @@ BOOL CMainFrame::CreateBars()
 
 void CMainFrame::CreatePages()
 {
-    m_pMenuBar = std::make_unique<CMainMenuBar>();
-    if (!m_pMenuBar->Create(CMainMenuBar::IDD, this)) {
-        m_pMenuBar.reset();
-        return;
-    }
-    m_pMenuBar->ShowWindow(SW_HIDE);
-    m_bars[kMenuBar].AddPanel(m_pMenuBar->GetName(), m_pMenuBar.get());
-    m_bars[kMenuBar].ShowPanel(m_pMenuBar->GetName(), CPanelHostDlg::kShow);
+    CreatePage(m_pMenuBar, this, m_bars[kMenuBar]);
+    CreatePage(m_pTopTabBar, this, m_bars[kTabBar]);
+    // A page not made is not filed, and showing it does nothing.
+    m_bars[kMenuBar].ShowPanel(L"MainMenuBar", CPanelHostDlg::kShow);
+    m_bars[kTabBar].ShowPanel(L"TopTabBar", CPanelHostDlg::kShow);
+    ShowPanel(leftbar::kFirstPage, 1);
 }
 
 void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)

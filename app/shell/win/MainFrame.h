@@ -22,6 +22,7 @@
 class CDemoDoc;
 class CDibImage;
 class CMainMenuBar;
+class CTopTabBar;
 
 class CMainFrame : public CZTMainFrame, public CMainFrameLink, public CTwainAcquirer {
     DECLARE_DYNAMIC(CMainFrame)
@@ -54,6 +55,7 @@ public:
     CZTDlgBar& GetBar(Bar bar) { return m_bars[bar]; }
     // Null when its window could not be made.
     CMainMenuBar* GetMenuBar() const { return m_pMenuBar.get(); }
+    CTopTabBar* GetTopTabBar() const { return m_pTopTabBar.get(); }
     // Recomputes the room left for a picture (the client area less the
     // frame borders, a menu's height and the visible bars) into the two
     // fields and returns it.
@@ -131,7 +133,8 @@ private:
     std::vector<CWnd*> ImageWindowsFromActive();
 
     BOOL CreateBars();
-    // The pages that exist, each filed in its bar and the first one shown.
+    // The pages that exist, each filed in its bar, and each bar's first
+    // page shown.
     void CreatePages();
     void ShowBar(Bar bar, BOOL show);
     // The bottom bar visible and higher than its folded buttons.
@@ -146,6 +149,7 @@ private:
     } m_panelHostsInstalled;
     CZTDlgBar m_bars[kBarCount];
     std::unique_ptr<CMainMenuBar> m_pMenuBar;
+    std::unique_ptr<CTopTabBar> m_pTopTabBar;
     int m_nBottomBarHeight = 0;
     BOOL m_bFullScreen = FALSE;
     // What leaving full screen brings back.
