@@ -1,9 +1,12 @@
 // The left bar's pages shown by kind, with test pages filed under the pages'
 // names: the shown page comes forward, the one before is hidden and reset.
+// The mode tab page in the main window choosing them as documents change.
 #include "ShellTestApp.h"
 
+#include "document/win/DemoDocCommandIds.h"
 #include "sidebars/LeftBarPages.h"
 #include "sidebars/win/SideBarDlg.h"
+#include "sidebars/win/TopTabBar.h"
 #include "win/TestWindow.h"
 
 #include <memory>
@@ -38,16 +41,17 @@ private:
     std::vector<std::string>& m_log;
 };
 
-// The pages live as long as the main window that files them: a bar keeps
-// its pages until the window goes.
+// The pages live as long as the main window that files them (each test
+// suite has its own): a bar keeps its pages until the window goes.
 std::vector<std::string> g_pageLog;
 std::vector<std::unique_ptr<CKindPage>> g_pages;
 
-// Files a test page for every kind not filed yet, the left bar showing the
-// first one.
+// Files a test page for every kind in the main window's left bar, once a
+// window, the left bar showing the first one.
 void FileLeftBarPages(CMainFrame* frame)
 {
-    if (g_pages.empty()) {
+    if (g_pages.empty() || !::IsWindow(g_pages.front()->m_hWnd)) {
+        g_pages.clear();  // their windows went with the window before
         for (int kind = leftbar::kFirstPage; kind <= leftbar::kLastPage; ++kind) {
             g_pages.push_back(std::make_unique<CKindPage>(kind, g_pageLog));
             ASSERT_TRUE(g_pages.back()->Create(IDD_DLGBAR, frame));
@@ -101,6 +105,81 @@ TEST_F(LeftBarPagesTest, HidingUnknownKindsAndTheShownPageAgainChangeNothing)
         EXPECT_TRUE(Frame()->GetBar(CMainFrame::kLeftBar).IsVisible()) << c.kind << "," << c.show;
     }
     EXPECT_TRUE(g_pageLog.empty()) << g_pageLog.front();
+}
+
+// The test frame records the document changes instead of telling the bars;
+// these tests hand them on to the bars as the main window does.
+class ModeTabsInFrameTest : public LeftBarPagesTest {
+protected:
+    void DeliverChanges()
+    {
+        const auto changes = Frame()->m_broadcasts;
+        Frame()->m_broadcasts.clear();
+        for (const auto& change : changes) Frame()->CMainFrame::BroadcastToBars(change.first, change.second);
+    }
+    void Activate(CDemoDoc* doc)
+    {
+        Frame()->MDIActivate(ViewOf(doc)->GetParentFrame());
+        testsupport::PumpPending();
+        DeliverChanges();
+    }
+    static int SelectedTab()
+    {
+        for (int mode = 0; mode < CTopTabBar::kModeCount; ++mode)
+            if (Frame()->GetTopTabBar()->GetTab(mode).GetCheck()) return mode;
+        return -1;
+    }
+};
+
+TEST_F(ModeTabsInFrameTest, TheSecondTopBarShowsTheTabs)
+{
+    CTopTabBar* tabs = Frame()->GetTopTabBar();
+    ASSERT_NE(nullptr, tabs);
+    EXPECT_EQ(Frame()->GetBar(CMainFrame::kTabBar).GetActivePanel(), tabs);
+    EXPECT_TRUE(tabs->IsWindowVisible());
+    CRect bar, page;
+    Frame()->GetBar(CMainFrame::kTabBar).GetClientRect(&bar);
+    tabs->GetClientRect(&page);
+    EXPECT_EQ(page.Height(), 42);
+    EXPECT_EQ(page.Width(), bar.Width());
+}
+
+TEST_F(ModeTabsInFrameTest, EachDocumentBringsBackItsTabAndPageAndTheLastClosingTheFirst)
+{
+    CDemoDoc* textArt = OpenPicture(SolidPicture(30, 20, RGB(1, 2, 3)));
+    CDemoDoc* plain = OpenPicture(SolidPicture(30, 20, RGB(4, 5, 6)));
+    CDemoDoc* framed = OpenPicture(SolidPicture(30, 20, RGB(7, 8, 9)));
+    ASSERT_TRUE(textArt && plain && framed);
+    textArt->m_nMode = 5;
+    textArt->m_nPanelKind = 15;
+    // A composition command chooses the frame page of the creative mode.
+    Activate(framed);
+    Frame()->SendMessage(WM_COMMAND, ID_COMPOSE_FRAMES);
+    DeliverChanges();
+    EXPECT_EQ(SelectedTab(), 3);
+    EXPECT_EQ(ShownLeftPage(Frame()), PageOfKind(10));
+
+    const struct {
+        CDemoDoc* doc;
+        int tab, page;
+    } steps[] = {{textArt, 5, 15}, {plain, 0, 5}, {textArt, 5, 15}, {framed, 3, 10}, {plain, 0, 5}};
+    for (const auto& s : steps) {
+        Activate(s.doc);
+        EXPECT_EQ(SelectedTab(), s.tab) << s.page;
+        EXPECT_EQ(ShownLeftPage(Frame()), PageOfKind(s.page)) << s.page;
+    }
+
+    // A tab click on the active document changes its page.
+    Frame()->GetTopTabBar()->SendMessage(WM_COMMAND, MAKEWPARAM(1349, BN_CLICKED), 0);
+    EXPECT_EQ(ShownLeftPage(Frame()), PageOfKind(14));
+    EXPECT_EQ(plain->m_nMode, 4);
+
+    g_shellApp.CloseAllDocuments(FALSE);
+    testsupport::PumpPending();
+    DeliverChanges();
+    EXPECT_EQ(SelectedTab(), 0);
+    EXPECT_EQ(ShownLeftPage(Frame()), PageOfKind(5));
+    EXPECT_EQ(Frame()->GetTopTabBar()->GetDocument(), nullptr);
 }
 
 }  // namespace
