@@ -15,7 +15,7 @@ log() { echo "deps: $*" >&2; }
 APT_PACKAGES=(
     build-essential cmake ninja-build pkg-config dpkg-dev nasm clang
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
-    wine wine64 fonts-wine fonts-liberation xvfb xauth fonts-wqy-microhei
+    wine wine64 fonts-wine fonts-liberation xvfb xauth fonts-wqy-microhei libfreetype-dev
     libjpeg62-turbo-dev libpng-dev libtiff-dev libopenjp2-7-dev zlib1g-dev
     googletest libgtest-dev libbenchmark-dev
     python3-pil python3-numpy imagemagick x11-utils zip

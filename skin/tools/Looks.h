@@ -102,6 +102,17 @@ void MaterialScene(Canvas& c, const LookArgs& a);
 void MaterialShape(Canvas& c, const LookArgs& a);
 void MaterialSticker(Canvas& c, const LookArgs& a);
 
+// LooksTabs.cpp: the mode tab page. A tab of a mode (0 to 5), wide or narrow
+// by its width, in the frames normal, pressed, selected, selected and hover,
+// disabled, hover, selected and pressed; the current mode's badge (a frame
+// per mode); the help button (normal, pressed, focused, hover, disabled);
+// the page's background.
+template <int kMode>
+void ModeTab(Canvas& c, const LookArgs& a);
+void ModeBadge(Canvas& c, const LookArgs& a);
+void HelpButton(Canvas& c, const LookArgs& a);
+void TabBarBackground(Canvas& c, const LookArgs& a);
+
 // Dialog controls: sliders, angle dial, slider edit, progress bar, list header
 void SliderTrack(Canvas& c, const LookArgs& a);
 void SliderThumb(Canvas& c, const LookArgs& a);

@@ -165,6 +165,24 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Header433.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderCell, {}},
         // The close-panel tip's explanation, bitmap 443.
         {F::Res, "PanelCloseTip.bmp", T::Bmp, 309, 120, 1, 0, R::Button, look::PanelCloseTip, {}},
+        // The mode tab page: each mode's tab, wide (124 x 42) and narrow (89 x 42),
+        // 7 frames, corner 6; the current mode's badge, a frame per mode; the
+        // help button, 5 frames, corner 6; the page's background, stretched.
+        {F::Images, "BaseAdjust.png", T::Png, 868, 42, 7, 6, R::PanelButton, look::ModeTab<0>, {}},
+        {F::Images, "BaseAdjust_sm.png", T::Png, 623, 42, 7, 6, R::PanelButton, look::ModeTab<0>, {}},
+        {F::Images, "CameraRevise.png", T::Png, 868, 42, 7, 6, R::PanelButton, look::ModeTab<1>, {}},
+        {F::Images, "CameraRevise_sm.png", T::Png, 623, 42, 7, 6, R::PanelButton, look::ModeTab<1>, {}},
+        {F::Images, "SuperRestore.png", T::Png, 868, 42, 7, 6, R::PanelButton, look::ModeTab<2>, {}},
+        {F::Images, "SuperRestore_sm.png", T::Png, 623, 42, 7, 6, R::PanelButton, look::ModeTab<2>, {}},
+        {F::Images, "OriginalCompose.png", T::Png, 868, 42, 7, 6, R::PanelButton, look::ModeTab<3>, {}},
+        {F::Images, "OriginalCompose_sm.png", T::Png, 623, 42, 7, 6, R::PanelButton, look::ModeTab<3>, {}},
+        {F::Images, "DigitalDarkroom.png", T::Png, 868, 42, 7, 6, R::PanelButton, look::ModeTab<4>, {}},
+        {F::Images, "DigitalDarkroom_sm.png", T::Png, 623, 42, 7, 6, R::PanelButton, look::ModeTab<4>, {}},
+        {F::Images, "TextArt.png", T::Png, 868, 42, 7, 6, R::PanelButton, look::ModeTab<5>, {}},
+        {F::Images, "TextArt_sm.png", T::Png, 623, 42, 7, 6, R::PanelButton, look::ModeTab<5>, {}},
+        {F::Images, "TopTab_Mode.png", T::Png, 738, 30, 6, 0, R::Brand, look::ModeBadge, {}},
+        {F::Images, "help.png", T::Png, 150, 30, 5, 6, R::PanelButton, look::HelpButton, {}},
+        {F::Images, "TopTabBG.png", T::Png, 32, 42, 1, 0, R::Surface, look::TabBarBackground, {}},
     };
     return rows;
 }

@@ -77,6 +77,8 @@ TEST(PictureTable, StripFramesAreDistinct)
         // Caption buttons fit the caption's height under Wine and Windows.
         {"Close.png", 18}, {"Maximize.png", 18}, {"Minimize.png", 18}, {"Restore.png", 18},
         {"DlgButtonBG.png", 0}, {"checkbox.png", 0}, {"RadioButton.png", 0},
+        // The mode tabs: every state of a tab, each mode's badge, the help button.
+        {"BaseAdjust.png", 42}, {"TextArt_sm.png", 42}, {"TopTab_Mode.png", 0}, {"help.png", 30},
     };
     for (const auto& s : strips) {
         const PictureRow& row = Row(s.name);
