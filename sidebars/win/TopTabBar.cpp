@@ -1,6 +1,5 @@
 #include "TopTabBar.h"
 
-#include "app/AppFolder.h"
 #include "document/ImageCache.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocFrameLink.h"
@@ -39,7 +38,6 @@ const UINT kHelpButton = 1568;
 const wchar_t kHelpSkin[] = L"\\data\\images\\help.png";
 const int kHelpFrames = 5;
 const int kHelpCorner = 6;
-const wchar_t kHelpPage[] = L"\\quickhelp\\quickhelp.htm";
 
 const wchar_t kBackground[] = L"\\data\\images\\TopTabBG.png";
 const wchar_t kModePicture[] = L"\\data\\images\\TopTab_Mode.png";
@@ -122,7 +120,8 @@ void CTopTabBar::ClickTab(int mode)
     SetMode(mode);
 }
 
-void CTopTabBar::OnHelp() { GetAppShell().OpenWebPage(g_strAppFolder + kHelpPage); }
+// The local help page under the program folder, opened maximised.
+void CTopTabBar::OnHelp() { GetAppShell().OpenQuickGuide(); }
 
 CRect CTopTabBar::Place(int left, int top, int right, int bottom)
 {

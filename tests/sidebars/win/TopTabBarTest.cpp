@@ -101,8 +101,8 @@ public:
 
 class CRecordingShell : public CAppShell {
 public:
-    std::vector<CString> m_pages;
-    void OpenWebPage(LPCTSTR url) override { m_pages.push_back(url); }
+    int m_helpPages = 0;
+    void OpenQuickGuide() override { ++m_helpPages; }
 };
 
 class TopTabBarTest : public ::testing::Test {
@@ -348,7 +348,7 @@ TEST_F(TopTabBarTest, WithoutItsPicturesThePageStillPaints)
 TEST_F(TopTabBarTest, TheHelpButtonOpensTheLocalHelpPage)
 {
     Click(kHelpId);
-    EXPECT_EQ(m_shell.m_pages, std::vector<CString>{m_folder.Path() + L"\\quickhelp\\quickhelp.htm"});
+    EXPECT_EQ(m_shell.m_helpPages, 1);
     EXPECT_EQ(SelectedTab(), 0);
 }
 

@@ -3,6 +3,7 @@
 // The mode tab page in the main window choosing them as documents change.
 #include "ShellTestApp.h"
 
+#include "app/AppFolder.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "sidebars/LeftBarPages.h"
 #include "sidebars/win/SideBarDlg.h"
@@ -142,6 +143,9 @@ TEST_F(ModeTabsInFrameTest, TheSecondTopBarShowsTheTabs)
     tabs->GetClientRect(&page);
     EXPECT_EQ(page.Height(), 42);
     EXPECT_EQ(page.Width(), bar.Width());
+    // Its help button opens the program's local help page.
+    tabs->SendMessage(WM_COMMAND, MAKEWPARAM(1568, BN_CLICKED), 0);
+    EXPECT_EQ(g_shellApp.m_pages, std::vector<CString>{g_strAppFolder + L"\\quickhelp\\quickhelp.htm"});
 }
 
 TEST_F(ModeTabsInFrameTest, EachDocumentBringsBackItsTabAndPageAndTheLastClosingTheFirst)
