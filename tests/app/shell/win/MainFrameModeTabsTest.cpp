@@ -108,21 +108,18 @@ TEST_F(LeftBarPagesTest, HidingUnknownKindsAndTheShownPageAgainChangeNothing)
     EXPECT_TRUE(g_pageLog.empty()) << g_pageLog.front();
 }
 
-// The test frame records the document changes instead of telling the bars;
-// these tests hand them on to the bars as the main window does.
+// The bars hear of the documents' changes as in the program.
 class ModeTabsInFrameTest : public LeftBarPagesTest {
 protected:
-    void DeliverChanges()
+    void SetUp() override
     {
-        const auto changes = Frame()->m_broadcasts;
-        Frame()->m_broadcasts.clear();
-        for (const auto& change : changes) Frame()->CMainFrame::BroadcastToBars(change.first, change.second);
+        LeftBarPagesTest::SetUp();
+        Frame()->m_bTellBars = true;
     }
     void Activate(CDemoDoc* doc)
     {
         Frame()->MDIActivate(ViewOf(doc)->GetParentFrame());
         testsupport::PumpPending();
-        DeliverChanges();
     }
     static int SelectedTab()
     {
@@ -159,7 +156,6 @@ TEST_F(ModeTabsInFrameTest, EachDocumentBringsBackItsTabAndPageAndTheLastClosing
     // A composition command chooses the frame page of the creative mode.
     Activate(framed);
     Frame()->SendMessage(WM_COMMAND, ID_COMPOSE_FRAMES);
-    DeliverChanges();
     EXPECT_EQ(SelectedTab(), 3);
     EXPECT_EQ(ShownLeftPage(Frame()), PageOfKind(10));
 
@@ -180,7 +176,6 @@ TEST_F(ModeTabsInFrameTest, EachDocumentBringsBackItsTabAndPageAndTheLastClosing
 
     g_shellApp.CloseAllDocuments(FALSE);
     testsupport::PumpPending();
-    DeliverChanges();
     EXPECT_EQ(SelectedTab(), 0);
     EXPECT_EQ(ShownLeftPage(Frame()), PageOfKind(5));
     EXPECT_EQ(Frame()->GetTopTabBar()->GetDocument(), nullptr);

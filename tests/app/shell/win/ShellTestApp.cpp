@@ -149,6 +149,7 @@ void ShellTest::SetUp()
     ASSERT_NE(nullptr, g_frame);
     g_shellApp.Clear();
     g_frame->m_broadcasts.clear();
+    g_frame->m_bTellBars = false;
     g_frame->m_progress.clear();
     SetAppShell(&g_shellApp);
     SetMainFrameLink(g_frame);

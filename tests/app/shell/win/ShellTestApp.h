@@ -72,7 +72,13 @@ public:
     CRecordingMainFrame() : CMainFrame(FALSE) {}
     std::vector<std::pair<int, CDemoDoc*>> m_broadcasts;
     std::vector<int> m_progress;
-    void BroadcastToBars(int code, CDemoDoc* doc) override { m_broadcasts.push_back({code, doc}); }
+    // Told to the bars as well only while a test asks for it.
+    bool m_bTellBars = false;
+    void BroadcastToBars(int code, CDemoDoc* doc) override
+    {
+        m_broadcasts.push_back({code, doc});
+        if (m_bTellBars) CMainFrame::BroadcastToBars(code, doc);
+    }
     void SetProgress(int percent) override { m_progress.push_back(percent); }
     // The window picker's answer: the window on TRUE, Cancel on FALSE.
     BOOL m_bCaptureChosen = FALSE;
