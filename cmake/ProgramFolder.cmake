@@ -3,7 +3,8 @@
 # the build: the skin pictures, the star shapes' containers under
 # data\Effect and the sample materials, all drawn by the generator, the text
 # tables turned into UTF-16LE, and everything else under data/ copied as it is: its files
-# to the program folder itself, its folders (Effect, ...) under data\. The
+# to the program folder itself, its folders (Effect, ...) under data\, the
+# local help page's folder (quickhelp) beside the program. The
 # generator also writes the resource script's icons, bitmaps and cursors
 # into generated/res.
 set(TULVANE_PROGRAM_DIR ${CMAKE_BINARY_DIR}/program)
@@ -52,8 +53,11 @@ if(TULVANE_WINDOWS)
 
     file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/data ${CMAKE_SOURCE_DIR}/data/*)
     list(REMOVE_ITEM data_files FRAME.ini LANG.ini)
+    # Folders of data/ that the program reads beside itself, not under data\.
+    set(program_root_folders quickhelp)
     foreach(file IN LISTS data_files)
-        if(file MATCHES "/")
+        string(REGEX MATCH "^[^/]+" top "${file}")
+        if(file MATCHES "/" AND NOT top IN_LIST program_root_folders)
             set(target ${TULVANE_PROGRAM_DIR}/data/${file})
         else()
             set(target ${TULVANE_PROGRAM_DIR}/${file})
