@@ -7,6 +7,7 @@
 #pragma once
 
 #include "SideBarDlg.h"
+#include "sidebars/LeftBarPages.h"
 #include "skin/win/ClientMemory.h"
 #include "skin/win/SkinButton.h"
 
@@ -15,7 +16,7 @@
 class CTopTabBar : public CSideBarDlg {
 public:
     enum { IDD = 349 };
-    static constexpr int kModeCount = 6;
+    static constexpr int kModeCount = leftbar::kModeCount;
 
     explicit CTopTabBar(CWnd* pParent = nullptr);
     ~CTopTabBar() override;
