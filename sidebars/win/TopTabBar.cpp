@@ -5,6 +5,7 @@
 #include "document/win/DemoDocFrameLink.h"
 #include "document/win/DemoDocShell.h"
 #include "document/win/DrawImage.h"
+#include "res/resource.h"
 #include "sidebars/LeftBarPages.h"
 #include "sidebars/TopTabLayout.h"
 #include "skin/win/CachedPicture.h"
@@ -22,19 +23,20 @@ const struct {
     const wchar_t* wideSkin;
     const wchar_t* narrowSkin;
 } kTabs[CTopTabBar::kModeCount] = {
-    {1124, L"\\data\\images\\BaseAdjust.png", L"\\data\\images\\BaseAdjust_sm.png"},
-    {1143, L"\\data\\images\\CameraRevise.png", L"\\data\\images\\CameraRevise_sm.png"},
-    {1286, L"\\data\\images\\SuperRestore.png", L"\\data\\images\\SuperRestore_sm.png"},
-    {1337, L"\\data\\images\\OriginalCompose.png", L"\\data\\images\\OriginalCompose_sm.png"},
-    {1349, L"\\data\\images\\DigitalDarkroom.png", L"\\data\\images\\DigitalDarkroom_sm.png"},
-    {1158, L"\\data\\images\\TextArt.png", L"\\data\\images\\TextArt_sm.png"},
+    {IDC_TOPTAB_BASE_ADJUST, L"\\data\\images\\BaseAdjust.png", L"\\data\\images\\BaseAdjust_sm.png"},
+    {IDC_TOPTAB_CAMERA_REVISE, L"\\data\\images\\CameraRevise.png", L"\\data\\images\\CameraRevise_sm.png"},
+    {IDC_TOPTAB_SUPER_RESTORE, L"\\data\\images\\SuperRestore.png", L"\\data\\images\\SuperRestore_sm.png"},
+    {IDC_TOPTAB_ORIGINAL_COMPOSE, L"\\data\\images\\OriginalCompose.png", L"\\data\\images\\OriginalCompose_sm.png"},
+    {IDC_TOPTAB_DARKROOM, L"\\data\\images\\DigitalDarkroom.png", L"\\data\\images\\DigitalDarkroom_sm.png"},
+    {IDC_TOPTAB_TEXT_ART, L"\\data\\images\\TextArt.png", L"\\data\\images\\TextArt_sm.png"},
 };
-const UINT kFirstTabId = 1124;
-const UINT kLastTabId = 1349;
+// Every tab's id lies in this range.
+const UINT kFirstTabId = IDC_TOPTAB_BASE_ADJUST;
+const UINT kLastTabId = IDC_TOPTAB_DARKROOM;
 const int kTabFrames = 7;
 const int kTabCorner = 6;
 
-const UINT kHelpButton = 1568;
+const UINT kHelpButton = IDC_TOPTAB_HELP;
 const wchar_t kHelpSkin[] = L"\\data\\images\\help.png";
 const int kHelpFrames = 5;
 const int kHelpCorner = 6;
