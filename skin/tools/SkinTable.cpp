@@ -165,6 +165,16 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Header433.bmp", T::Bmp, 4, 18, 1, 0, R::Surface, look::HeaderCell, {}},
         // The close-panel tip's explanation, bitmap 443.
         {F::Res, "PanelCloseTip.bmp", T::Bmp, 309, 120, 1, 0, R::Button, look::PanelCloseTip, {}},
+        // The frame and scene pages: download buttons (hovered, at rest;
+        // corner 2) and the sample materials' full pictures beside their
+        // thumbnails (frames around a transparent window; opaque scenes).
+        {F::Images, "downloadFrm.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadButton, {}},
+        {F::Images, "downloadSce.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadButton, {}},
+        {F::Materials, "frames/01/Classic.dct", T::Packed, 640, 480, 1, 0, R::Material, look::MaterialFrameWindow, {}},
+        {F::Materials, "frames/01/Violet.dct", T::Packed, 480, 640, 1, 0, R::Brand, look::MaterialFrameWindow, {}},
+        {F::Materials, "frames/02/Silver.dct", T::Packed, 640, 480, 1, 0, R::Surface, look::MaterialFrameWindow, {}},
+        {F::Materials, "scene/01/Sunset.dct", T::Packed, 640, 480, 1, 0, R::Material, look::MaterialScene, {}},
+        {F::Materials, "scene/01/Dusk.dct", T::Packed, 640, 480, 1, 0, R::Brand, look::MaterialScene, {}},
     };
     return rows;
 }
