@@ -7,6 +7,8 @@
 #include "document/win/DemoDocShell.h"
 #include "res/resource.h"
 #include "sidebars/win/MainMenuBar.h"
+#include "sidebars/win/PhotoFrameBar.h"
+#include "sidebars/win/SceneBar.h"
 
 #include <shellapi.h>
 
@@ -105,6 +107,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CZTMainFrame::OnCreate(lpCreateStruct) == -1) return -1;
     if (!CreateBars()) return -1;
     CreatePages();
+    CreateMaterialPages();
     SetMainFrameLink(this);
     InitTwain(m_hWnd);
     CenterWindow();
@@ -163,6 +166,17 @@ void CMainFrame::CreatePages()
     m_pMenuBar->ShowWindow(SW_HIDE);
     m_bars[kMenuBar].AddPanel(m_pMenuBar->GetName(), m_pMenuBar.get());
     m_bars[kMenuBar].ShowPanel(m_pMenuBar->GetName(), CPanelHostDlg::kShow);
+}
+
+void CMainFrame::CreateMaterialPages()
+{
+    std::unique_ptr<CSideBarDlg> pages[] = {std::make_unique<CPhotoFrameBar>(), std::make_unique<CSceneBar>()};
+    for (std::unique_ptr<CSideBarDlg>& page : pages) {
+        if (!page->Create(page->GetDialogId(), this)) continue;
+        page->ShowWindow(SW_HIDE);
+        m_bars[kLeftBar].AddPanel(page->GetName(), page.get());
+        m_materialPages.push_back(std::move(page));
+    }
 }
 
 void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)

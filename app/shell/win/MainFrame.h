@@ -22,6 +22,7 @@
 class CDemoDoc;
 class CDibImage;
 class CMainMenuBar;
+class CSideBarDlg;
 
 class CMainFrame : public CZTMainFrame, public CMainFrameLink, public CTwainAcquirer {
     DECLARE_DYNAMIC(CMainFrame)
@@ -133,6 +134,8 @@ private:
     BOOL CreateBars();
     // The pages that exist, each filed in its bar and the first one shown.
     void CreatePages();
+    // The left bar's material pages, filed hidden.
+    void CreateMaterialPages();
     void ShowBar(Bar bar, BOOL show);
     // The bottom bar visible and higher than its folded buttons.
     BOOL IsPhotoPoolOpen();
@@ -146,6 +149,7 @@ private:
     } m_panelHostsInstalled;
     CZTDlgBar m_bars[kBarCount];
     std::unique_ptr<CMainMenuBar> m_pMenuBar;
+    std::vector<std::unique_ptr<CSideBarDlg>> m_materialPages;
     int m_nBottomBarHeight = 0;
     BOOL m_bFullScreen = FALSE;
     // What leaving full screen brings back.
