@@ -73,10 +73,9 @@ void CMaterialBarDlg::InitBrowser()
     if (!m_browser.SubclassDlgItem(m_spec.browserId, this)) return;
     for (int button = kMoreButton; button <= kCustomButton; ++button)
         if (const wchar_t* key = m_spec.buttonKeys[button - 1]) m_browser.SetButtonText(button, Text(key));
-    // Groups without a button of their own are scanned with none, so that
-    // the rule below gives them the "download this kind" button; later
-    // groups get button 1.
-    m_browser.SetDefaultButtonId(kNoButton);
+    // Scanned while the default button id is still none, so that the rule
+    // below gives the groups without a button of their own the "download
+    // this kind" button; groups made later get button 1.
     m_browser.LoadFolder(CString(), g_strAppFolder + m_spec.folder, m_spec.filter);
     m_browser.SetDefaultButtonId(kMoreButton);
     std::vector<std::pair<CString, int>> extras;
