@@ -63,7 +63,7 @@ struct MaterialBarSpec {
     int browserId;               // the dialog control the browser takes over
     const wchar_t* folder;       // under the program folder
     const wchar_t* filter;       // the browser's extension filter
-    const wchar_t* webPage;      // path on the program's web site
+    const wchar_t* webPage;      // path on the program's web site; null: none
     UINT panelCommand;           // the document command that opens its panel
     const wchar_t* downloadSkin; // the download button's picture
     std::vector<LayoutStep> layout;

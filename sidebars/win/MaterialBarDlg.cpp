@@ -162,6 +162,7 @@ void CMaterialBarDlg::OnDownload() { OpenWebPage(); }
 
 void CMaterialBarDlg::OpenWebPage()
 {
+    if (!m_spec.webPage) return;
     SystemLinkShell system(SW_SHOWMAXIMIZED);
     const int result = OpenLink(m_pLinkShell ? *m_pLinkShell : system, WebPageAddress(m_spec.webPage));
     if (!LinkOpened(result)) GetAppShell().MessageBox(LinkFailureText(result), MB_ICONEXCLAMATION | MB_OK);

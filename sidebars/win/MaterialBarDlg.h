@@ -40,7 +40,6 @@ public:
     // Web pages open through this shell (null: the system's, maximised).
     void SetLinkShell(LinkShell* shell) { m_pLinkShell = shell; }
 
-    const materialbar::MaterialBarSpec& GetSpec() const { return m_spec; }
     CDemoDoc* GetDocument() const { return m_pDoc; }
     CMaterialPanel& GetBrowser() { return m_browser; }
     // The skinned scroll frame around the browser; null before it is made.
