@@ -67,6 +67,17 @@ MaterialItem* MaterialModel::GetItemByIndex(int index) const
     return g->items[size_t(index)].get();
 }
 
+int MaterialModel::IndexOf(const MaterialItem* item) const
+{
+    int index = 0;
+    for (const auto& g : m_groups)
+        for (const auto& own : g->items) {
+            if (own.get() == item) return index;
+            ++index;
+        }
+    return -1;
+}
+
 void MaterialModel::SortGroups()
 {
     std::stable_sort(m_groups.begin(), m_groups.end(),

@@ -47,6 +47,8 @@ public:
     MaterialGroup* GroupAt(int i) const;
     // The item at display index `index` over the groups in display order.
     MaterialItem* GetItemByIndex(int index) const;
+    // The display index of an item of ours, -1 for any other.
+    int IndexOf(const MaterialItem* item) const;
     // The group holding display index `index`, null past the last item.
     MaterialGroup* GroupOfIndex(int index) const;
 
@@ -55,7 +57,7 @@ public:
     void Clear();
 
     int defaultButtonId = 0;
-    int selectedId = -1;
+    int selectedId = -1;  // a display index
     CString selectedPath;
 
 private:

@@ -169,3 +169,17 @@
 #define IDC_TOPTAB_DARKROOM 1349
 #define IDC_TOPTAB_TEXT_ART 1158
 #define IDC_TOPTAB_HELP 1568
+// The frame and scene material pages and their controls: the return and
+// download buttons, the fit-mode radio buttons, the upper label (overlay
+// label or scene description), the overlay-mode combo, the prompt label and
+// the button the material browser takes over.
+#define IDD_PHOTOFRAMEBAR 384
+#define IDD_SCENEBAR 385
+#define IDC_MATERIAL_RETURN 1144
+#define IDC_MATERIAL_FIT_PHOTO 1601
+#define IDC_MATERIAL_FIT_MATERIAL 1603
+#define IDC_MATERIAL_UPPER_LABEL 1082
+#define IDC_MATERIAL_OVERLAY 1605
+#define IDC_MATERIAL_DOWNLOAD 1291
+#define IDC_MATERIAL_PROMPT 1083
+#define IDC_MATERIAL_BROWSER 1126

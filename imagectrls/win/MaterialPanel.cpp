@@ -116,6 +116,12 @@ void CMaterialPanel::SetButtonText(int buttonId, const CString& text)
     if (buttonId) m_buttonTexts[buttonId] = text;
 }
 
+CString CMaterialPanel::GetButtonText(int buttonId) const
+{
+    const auto text = m_buttonTexts.find(buttonId);
+    return text == m_buttonTexts.end() ? CString() : text->second;
+}
+
 void CMaterialPanel::SetGroupButton(int buttonId, MaterialGroup* group)
 {
     if (m_model.HasGroup(group)) group->buttonId = buttonId;
@@ -180,6 +186,7 @@ void CMaterialPanel::PaintGroup(CDC& dc, const MaterialGroup& g, const CRect& cl
     const int firstRow = std::max(0, (p - cellsTop) / MaterialLayout::kDown.Pitch());
     const int first = firstRow * m_layout.columns;
     const int last = std::min(g.ItemCount(), first + (m_layout.visibleRows + 1) * m_layout.columns);
+    const MaterialItem* selected = m_model.GetItemByIndex(m_model.selectedId);
     for (int k = first; k < last; k++) {
         const MaterialItem& item = *g.items[size_t(k)];
         CRect cell = m_layout.Cell(g, k);
@@ -194,7 +201,7 @@ void CMaterialPanel::PaintGroup(CDC& dc, const MaterialGroup& g, const CRect& cl
             inner.DeflateRect(2, 2);
             DrawImageInRect(dc.m_hDC, pic, inner, 1);
         }
-        if (item.id == m_model.selectedId) OutlineCell(dc, cell, 2, kSelectedColour);
+        if (&item == selected) OutlineCell(dc, cell, 2, kSelectedColour);
     }
     auto caption = m_buttonTexts.find(g.buttonId);
     if (!g.buttonId || caption == m_buttonTexts.end() || !m_button) return;
@@ -278,7 +285,7 @@ void CMaterialPanel::OnLButtonUp(UINT, CPoint point)
         Invalidate(FALSE);
     } else if (hit == kMaterialItem && item == m_pressedItem) {
         StopEdgeScroll();
-        m_model.selectedId = item->id;
+        m_model.selectedId = m_model.IndexOf(item);
         m_model.selectedPath = item->path;
         Invalidate(FALSE);
         PostNotify(m_hWnd, WM_MATERIAL_CHOSEN, WPARAM(GetDlgCtrlID()), 0);

@@ -40,6 +40,9 @@ public:
     // after the last.
     MaterialGroup* GetNextGroup(int& position) const;
     MaterialItem* GetItemByIndex(int index) const { return m_model.GetItemByIndex(index); }
+    // The groups and items themselves, for rules that change several at
+    // once; the next UpdateLayout shows the change.
+    MaterialModel& GetModel() { return m_model; }
     // Whether a group pointer a message carried still names one of ours.
     bool HasGroup(const MaterialGroup* group) const { return m_model.HasGroup(group); }
 
@@ -59,6 +62,8 @@ public:
     void UpdateLayout();
     void Clear();
     void SetButtonText(int buttonId, const CString& text);
+    // The caption of foot button `buttonId`, empty when none was given.
+    CString GetButtonText(int buttonId) const;
     void SetGroupButton(int buttonId, MaterialGroup* group);
     void SetDefaultButtonId(int id) { m_model.defaultButtonId = id; }
 

@@ -25,6 +25,8 @@ void RadioButton(Canvas& c, const LookArgs& a);
 // Panel buttons, menus and the menu bar
 void FlatButton(Canvas& c, const LookArgs& a);
 void ReturnButton(Canvas& c, const LookArgs& a);
+// The material pages' download button: hovered, then at rest.
+void DownloadButton(Canvas& c, const LookArgs& a);
 void MenuBackground(Canvas& c, const LookArgs& a);
 // The highlighted item and the caps of a pop-up, in the frames' accent.
 void MenuAccent(Canvas& c, const LookArgs& a);
@@ -98,6 +100,8 @@ void GroupCursor(Canvas& c, const LookArgs& a);
 
 // LooksMaterials.cpp: the sample materials of the browsers.
 void MaterialFrame(Canvas& c, const LookArgs& a);
+// A frame's full picture: the frame bands around a transparent window.
+void MaterialFrameWindow(Canvas& c, const LookArgs& a);
 void MaterialScene(Canvas& c, const LookArgs& a);
 void MaterialShape(Canvas& c, const LookArgs& a);
 void MaterialSticker(Canvas& c, const LookArgs& a);

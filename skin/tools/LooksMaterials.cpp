@@ -20,6 +20,17 @@ void MaterialFrame(Canvas& c, const LookArgs& a)
     c.Fill(Outline(Rect(band, band, w - band, h - band), 2), Paint::Solid(t.dark));
 }
 
+void MaterialFrameWindow(Canvas& c, const LookArgs& a)
+{
+    const Tone& t = a.tone;
+    const float w = float(a.width), h = float(a.height), band = std::min(w, h) * 0.14f;
+    c.Fill(Union({Rect(0, 0, w, band), Rect(0, h - band, w, h), Rect(0, band, band, h - band),
+                  Rect(w - band, band, w, h - band)}),
+           Paint::Linear(t.light, t.dark, 0, 0, w, h));
+    c.Fill(Outline(Rect(band * 0.5f, band * 0.5f, w - band * 0.5f, h - band * 0.5f), 1.5f), Paint::Solid(t.ink));
+    c.Fill(Outline(Rect(band, band, w - band, h - band), 2), Paint::Solid(t.dark));
+}
+
 void MaterialScene(Canvas& c, const LookArgs& a)
 {
     const Tone& t = a.tone;

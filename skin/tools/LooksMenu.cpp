@@ -45,6 +45,22 @@ void ReturnButton(Canvas& c, const LookArgs& a)
            Paint::Solid(a.tone.ink));
 }
 
+void DownloadButton(Canvas& c, const LookArgs& a)
+{
+    // Frame 0 under the mouse, frame 1 at rest.
+    Flat(c, a, a.frame == 0 ? kHover : kNormal);
+    // An arrow down into a tray, then three lines of a page listing.
+    const float h = float(a.height), x = 24, y = h / 2;
+    const Rgba ink = a.frame == 0 ? Hex(palette::kAccent) : a.tone.ink;
+    c.Fill(Union({Line(x, y - 10, x, y + 2, 3), ArrowHead({x, y + 6}, 0, 1, 7, 12),
+                  Line(x - 10, y + 10, x + 10, y + 10, 2)}),
+           Paint::Solid(ink));
+    for (int i = 0; i < 3; ++i) {
+        const float ly = y - 7 + float(i) * 7;
+        c.Fill(RoundRect(48, ly - 1.5f, float(a.width) - 18 - float(i) * 22, ly + 1.5f, 1.5f), Paint::Solid(ink));
+    }
+}
+
 void MenuBackground(Canvas& c, const LookArgs& a)
 {
     const float w = float(a.width), h = float(a.height);

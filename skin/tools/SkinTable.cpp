@@ -183,6 +183,16 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "TopTab_Mode.png", T::Png, 738, 30, 6, 0, R::Brand, look::ModeBadge, {}},
         {F::Images, "help.png", T::Png, 150, 30, 5, 6, R::PanelButton, look::HelpButton, {}},
         {F::Images, "TopTabBG.png", T::Png, 32, 42, 1, 0, R::Surface, look::TabBarBackground, {}},
+        // The frame and scene pages: download buttons (hovered, at rest;
+        // corner 2) and the sample materials' full pictures beside their
+        // thumbnails (frames around a transparent window; opaque scenes).
+        {F::Images, "downloadFrm.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadButton, {}},
+        {F::Images, "downloadSce.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadButton, {}},
+        {F::Materials, "frames/01/Classic.dct", T::Packed, 640, 480, 1, 0, R::Material, look::MaterialFrameWindow, {}},
+        {F::Materials, "frames/01/Violet.dct", T::Packed, 480, 640, 1, 0, R::Brand, look::MaterialFrameWindow, {}},
+        {F::Materials, "frames/02/Silver.dct", T::Packed, 640, 480, 1, 0, R::Surface, look::MaterialFrameWindow, {}},
+        {F::Materials, "scene/01/Sunset.dct", T::Packed, 640, 480, 1, 0, R::Material, look::MaterialScene, {}},
+        {F::Materials, "scene/01/Dusk.dct", T::Packed, 640, 480, 1, 0, R::Brand, look::MaterialScene, {}},
     };
     return rows;
 }

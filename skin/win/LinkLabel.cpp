@@ -1,10 +1,9 @@
 #include "LinkLabel.h"
 
-#include "app/win/LangText.h"
+#include "SystemLinkShell.h"
+
 #include "app/win/WindowsFolders.h"
 #include "framework/win/AfxApp.h"
-
-#include <shellapi.h>
 
 BEGIN_MESSAGE_MAP(CLinkLabel, CStatic)
     ON_WM_CTLCOLOR_REFLECT()
@@ -44,38 +43,6 @@ HCURSOR HandCursor()
     }();
     return hand;
 }
-
-class SystemLinkShell : public LinkShell {
-public:
-    int Open(const CString& target) override
-    {
-        return int(INT_PTR(::ShellExecuteW(nullptr, L"open", target, nullptr, nullptr, SW_SHOW)));
-    }
-    bool HtmCommand(CString& command) override
-    {
-        CString htmClass;
-        if (!ReadDefault(L".htm", htmClass)) return false;
-        return ReadDefault(htmClass + L"\\shell\\open\\command", command);
-    }
-    int Run(const CString& commandLine) override
-    {
-        return int(::WinExec(commandLine.ToAnsi().c_str(), SW_SHOW));
-    }
-
-private:
-    static bool ReadDefault(const CString& key, CString& value)
-    {
-        HKEY handle = nullptr;
-        if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, key, 0, KEY_READ, &handle) != ERROR_SUCCESS) return false;
-        wchar_t buffer[MAX_PATH + 1] = {};
-        DWORD size = sizeof(buffer) - sizeof(wchar_t), type = 0;
-        const bool read = ::RegQueryValueExW(handle, nullptr, nullptr, &type, (BYTE*)buffer, &size) == ERROR_SUCCESS &&
-                          (type == REG_SZ || type == REG_EXPAND_SZ);
-        ::RegCloseKey(handle);
-        if (read) value = buffer;
-        return read;
-    }
-};
 
 }  // namespace
 
@@ -193,7 +160,7 @@ void CLinkLabel::OnKillFocus(CWnd* pNewWnd)
 
 void CLinkLabel::Open()
 {
-    SystemLinkShell system;
+    SystemLinkShell system(SW_SHOW);
     const int result = OpenLink(m_shell ? *m_shell : system, m_target);
     if (LinkOpened(result)) {
         m_bVisited = true;
@@ -201,11 +168,5 @@ void CLinkLabel::Open()
         return;
     }
     ::MessageBeep(MB_ICONEXCLAMATION);
-    const CString key = LinkErrorKey(result);
-    CString message = g_messageText.GetText(key);
-    if (key == L"LinkErrorOther") {
-        const CString format = message;
-        message.Format(format, result);
-    }
-    AfxMessageBox(g_messageText.GetText(L"LinkErrorHead") + message, MB_ICONEXCLAMATION | MB_OK);
+    AfxMessageBox(LinkFailureText(result), MB_ICONEXCLAMATION | MB_OK);
 }

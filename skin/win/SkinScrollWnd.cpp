@@ -94,8 +94,10 @@ BOOL CSkinScrollWnd::SkinWndScroll(CWnd* target, HBITMAP bitmap)
     ::MapWindowPoints(nullptr, hParent, (LPPOINT)&rect, 2);
     CRect inner(0, 0, rect.Width(), rect.Height());
 
-    DWORD style = kFrameStyle | (::IsWindowVisible(hTarget) ? WS_VISIBLE : 0);
     LONG_PTR targetStyle = ::GetWindowLongPtrW(hTarget, GWL_STYLE);
+    // The target's own visibility, not its parent's: a dialog skins its
+    // controls before it is shown.
+    DWORD style = kFrameStyle | (targetStyle & WS_VISIBLE ? WS_VISIBLE : 0);
     LONG_PTR targetEx = ::GetWindowLongPtrW(hTarget, GWL_EXSTYLE);
     DWORD exStyle = (targetEx & WS_EX_TOOLWINDOW) ? kToolFrameExStyle : 0;
     // Border styles move to the frame, each taking its width off the inside.

@@ -29,6 +29,12 @@ TEST(MaterialModel, GroupsItemsAndTheirTwoNumberings)
     EXPECT_EQ(L"b0.png", m.GetItemByIndex(1)->path);
     EXPECT_EQ(nullptr, m.GetItemByIndex(3));
     EXPECT_EQ(nullptr, m.GetItemByIndex(-1));
+    // The display index of each item follows the sort, not the addition.
+    for (int index = 0; index < 3; ++index) EXPECT_EQ(index, m.IndexOf(m.GetItemByIndex(index)));
+    EXPECT_EQ(0, m.IndexOf(a0));
+    MaterialItem stranger;
+    EXPECT_EQ(-1, m.IndexOf(&stranger));
+    EXPECT_EQ(-1, m.IndexOf(nullptr));
     EXPECT_TRUE(m.HasGroup(b));
     m.Clear();
     EXPECT_FALSE(m.HasGroup(b));

@@ -271,6 +271,20 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
     }
 }
 
+BOOL CDemoApp::PromptOpenFile(CString& path, const CString& title, const CString& filter,
+                              const CString& defaultExtension, DWORD flags)
+{
+    FilePromptRun run;
+    run.open = TRUE;
+    run.title = title;
+    run.filter = filter;
+    run.defaultExtension = defaultExtension;
+    run.flags = flags;
+    if (!RunFilePrompt(run)) return FALSE;
+    path = run.name;
+    return TRUE;
+}
+
 int CDemoApp::GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath)
 {
     return FetchWebFile(agentName, server, port, remotePath, g_strAppFolder, m_webLimits);

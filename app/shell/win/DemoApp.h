@@ -42,6 +42,8 @@ public:
 
     // CAppShell
     BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type) override;
+    BOOL PromptOpenFile(CString& path, const CString& title, const CString& filter, const CString& defaultExtension,
+                        DWORD flags) override;
     // Saves the file in the program folder (see FetchWebFile).
     int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
     void ShowExifDialog(CDibImageJPG* image) override;

@@ -9,6 +9,8 @@
 #include "sidebars/LeftBarPages.h"
 #include "sidebars/win/MainMenuBar.h"
 #include "sidebars/win/TopTabBar.h"
+#include "sidebars/win/PhotoFrameBar.h"
+#include "sidebars/win/SceneBar.h"
 
 #include <shellapi.h>
 
@@ -55,17 +57,21 @@ const BarKind kBarKinds[] = {
 };
 
 // Makes the page's window from its template with the frame as parent, hidden,
-// and files it in the bar; a page whose window cannot be made is dropped.
+// and files it in the bar; FALSE when the window cannot be made.
+BOOL FilePage(CSideBarDlg& page, CMainFrame* frame, CZTDlgBar& bar)
+{
+    if (!page.Create(page.GetDialogId(), frame)) return FALSE;
+    page.ShowWindow(SW_HIDE);
+    bar.AddPanel(page.GetName(), &page);
+    return TRUE;
+}
+
+// A page whose window cannot be made is dropped.
 template <class Page>
 void CreatePage(std::unique_ptr<Page>& page, CMainFrame* frame, CZTDlgBar& bar)
 {
     page = std::make_unique<Page>();
-    if (!page->Create(Page::IDD, frame)) {
-        page.reset();
-        return;
-    }
-    page->ShowWindow(SW_HIDE);
-    bar.AddPanel(page->GetName(), page.get());
+    if (!FilePage(*page, frame, bar)) page.reset();
 }
 
 }  // namespace
@@ -173,10 +179,18 @@ void CMainFrame::CreatePages()
 {
     CreatePage(m_pMenuBar, this, m_bars[kMenuBar]);
     CreatePage(m_pTopTabBar, this, m_bars[kTabBar]);
+    CreateMaterialPages();
     // A page not made is not filed, and showing it does nothing.
     m_bars[kMenuBar].ShowPanel(L"MainMenuBar", CPanelHostDlg::kShow);
     m_bars[kTabBar].ShowPanel(L"TopTabBar", CPanelHostDlg::kShow);
     ShowPanel(leftbar::kFirstPage, 1);
+}
+
+void CMainFrame::CreateMaterialPages()
+{
+    std::unique_ptr<CSideBarDlg> pages[] = {std::make_unique<CPhotoFrameBar>(), std::make_unique<CSceneBar>()};
+    for (std::unique_ptr<CSideBarDlg>& page : pages)
+        if (FilePage(*page, this, m_bars[kLeftBar])) m_materialPages.push_back(std::move(page));
 }
 
 void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)

@@ -23,6 +23,7 @@ class CDemoDoc;
 class CDibImage;
 class CMainMenuBar;
 class CTopTabBar;
+class CSideBarDlg;
 
 class CMainFrame : public CZTMainFrame, public CMainFrameLink, public CTwainAcquirer {
     DECLARE_DYNAMIC(CMainFrame)
@@ -136,6 +137,8 @@ private:
     // The pages that exist, each filed in its bar, and each bar's first
     // page shown.
     void CreatePages();
+    // The left bar's material pages, filed hidden.
+    void CreateMaterialPages();
     void ShowBar(Bar bar, BOOL show);
     // The bottom bar visible and higher than its folded buttons.
     BOOL IsPhotoPoolOpen();
@@ -150,6 +153,7 @@ private:
     CZTDlgBar m_bars[kBarCount];
     std::unique_ptr<CMainMenuBar> m_pMenuBar;
     std::unique_ptr<CTopTabBar> m_pTopTabBar;
+    std::vector<std::unique_ptr<CSideBarDlg>> m_materialPages;
     int m_nBottomBarHeight = 0;
     BOOL m_bFullScreen = FALSE;
     // What leaving full screen brings back.

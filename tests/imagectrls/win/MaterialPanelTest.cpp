@@ -152,7 +152,9 @@ TEST_F(MaterialPanelTest, ItemAndButtonClicks)
     ASSERT_EQ(1u, posted.size());
     EXPECT_EQ(UINT(CMaterialPanel::WM_MATERIAL_CHOSEN), posted[0].message);
     EXPECT_EQ(WPARAM(66), posted[0].wParam);
-    EXPECT_EQ(scenes->items[1]->id, m_panel.GetSelectedId());
+    // The selection is the item's display index, the number SelectItem
+    // takes back.
+    EXPECT_EQ(scenes->items[1].get(), m_panel.GetItemByIndex(m_panel.GetSelectedId()));
     CString path;
     m_panel.GetSelectedPath(path);
     EXPECT_EQ(scenes->items[1]->path, path);

@@ -188,6 +188,22 @@ protected:
     CWnd m_targetWnd;
 };
 
+// A dialog skins its controls before it shows itself: the frame takes the
+// target's own visibility, so it shows with the parent.
+TEST_F(SkinScrollFixture, TheFrameOfAVisibleTargetInAHiddenParentShowsWithTheParent)
+{
+    for (bool visible : {true, false}) {
+        ::ShowWindow(m_parent, SW_HIDE);
+        HWND target = MakeTarget();
+        if (!visible) ::ShowWindow(target, SW_HIDE);
+        Skin(target);
+        ::ShowWindow(m_parent, SW_SHOW);
+        EXPECT_EQ(visible, ::IsWindowVisible(Frame()) != FALSE) << visible;
+        Unskin(target);
+        ::DestroyWindow(target);
+    }
+}
+
 TEST_F(SkinScrollFixture, FrameTakesTheTargetsPlace)
 {
     HWND target = MakeTarget(WS_VSCROLL | WS_HSCROLL | WS_BORDER);

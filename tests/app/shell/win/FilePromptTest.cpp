@@ -146,4 +146,26 @@ TEST_F(FilePromptTest, FileOpenOpensEveryChosenFileStartingInTheActivePhotosFold
     EXPECT_EQ(2, Frame()->GetDocCount());
 }
 
+TEST_F(FilePromptTest, ACallersOwnOpenPromptRunsWithItsTitleFilterAndFlags)
+{
+    const CString filter = L"Pictures|*.png;*.PNG|";
+    for (const CString& answer : {CString(), Path("mine.png")}) {
+        g_shellApp.Clear();
+        if (!answer.IsEmpty()) g_shellApp.m_promptAnswers = {{answer, 1}};
+        CString path = L"unchanged";
+        const BOOL chosen = g_shellApp.PromptOpenFile(path, L"Open mine", filter, L"png", OFN_FILEMUSTEXIST);
+        ASSERT_EQ(1u, g_shellApp.m_promptRuns.size());
+        const FilePromptRun& run = g_shellApp.m_promptRuns[0];
+        EXPECT_TRUE(run.open);
+        EXPECT_FALSE(run.multiSelect);
+        EXPECT_EQ(CString(L"Open mine"), run.title);
+        EXPECT_EQ(filter, run.filter);
+        EXPECT_EQ(1, run.filterIndex);
+        EXPECT_EQ(CString(L"png"), run.defaultExtension);
+        EXPECT_EQ(DWORD(OFN_FILEMUSTEXIST), run.flags);
+        EXPECT_EQ(!answer.IsEmpty(), chosen != FALSE);
+        EXPECT_EQ(answer.IsEmpty() ? CString(L"unchanged") : answer, path);
+    }
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 #include "ShellTestApp.h"
 
 #include "document/win/DemoDocCommandIds.h"
+#include "sidebars/win/DockedPanelHost.h"
 #include "sidebars/win/MainMenuBar.h"
+#include "sidebars/win/PhotoFrameBar.h"
+#include "sidebars/win/SceneBar.h"
 #include "sidebars/win/SideBarDlg.h"
 #include "win/TestWindow.h"
 
@@ -174,6 +177,27 @@ TEST_F(MainFrameBarsTest, ChangesReachThePagesBarByBarInNameOrder)
 namespace {
 
 class MenuBarPageTest : public ShellTest {};
+
+// The material pages are filed in the left bar and hear its broadcasts: the
+// page of a document's page kind takes it on the activation.
+class LeftBarPagesTest : public ShellTest {};
+
+TEST_F(LeftBarPagesTest, TheLeftBarHoldsTheFrameAndScenePages)
+{
+    auto* host = dynamic_cast<CDockedPanelHost*>(Frame()->GetBar(CMainFrame::kLeftBar).GetHost());
+    ASSERT_NE(nullptr, host);
+    auto* frame = dynamic_cast<CPhotoFrameBar*>(host->Host().FindPanel(L"PhotoFrameBar"));
+    auto* scene = dynamic_cast<CSceneBar*>(host->Host().FindPanel(L"SceneBar"));
+    ASSERT_NE(nullptr, frame);
+    ASSERT_NE(nullptr, scene);
+    EXPECT_FALSE(frame->IsWindowVisible());
+    CDemoDoc* doc = OpenPicture(SolidPicture(40, 30, RGB(1, 2, 3)));
+    ASSERT_NE(nullptr, doc);
+    doc->m_nPanelKind = 11;
+    Frame()->CMainFrame::BroadcastToBars(0x2, doc);
+    EXPECT_EQ(nullptr, frame->GetDocument());
+    EXPECT_EQ(doc, scene->GetDocument());
+}
 
 TEST_F(MenuBarPageTest, TheTopBarShowsTheDocumentMenu)
 {

@@ -1,0 +1,110 @@
+// What the material pages of the left bar share without a window: the table
+// that describes each page (its controls' layout, its material folder, the
+// texts of its groups and buttons, its web page and the panel it opens), the
+// layout arithmetic, the rule that turns a thumbnail's path into that of
+// its full picture, and the foot buttons and extra groups a page gives its
+// browser after the folder scan.
+#pragma once
+
+#include "framework/Afx.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class MaterialModel;
+
+namespace materialbar {
+
+// The controls the pages lay out, by dialog control id.
+enum ControlId : int {
+    kReturnButton = 1144,
+    kFitPhotoRadio = 1601,
+    kFitMaterialRadio = 1603,
+    kUpperLabel = 1082,
+    kOverlayCombo = 1605,
+    kDownloadButton = 1291,
+    kPromptLabel = 1083,
+};
+
+// The browser's foot buttons: 1 "more of this kind", 2 "download this
+// kind", 3 "open a custom picture"; 0 none.
+enum FootButton : int { kNoButton = 0, kMoreButton = 1, kKindButton = 2, kCustomButton = 3 };
+
+// The left-bar page kind of the creative-composition page, where the return
+// button leads.
+constexpr int kCompositionPageKind = 8;
+
+// The width of the download button, which is centred.
+constexpr int kDownloadWidth = 178;
+
+// One control of a page's layout: moved to the running position with the
+// size, then the position advances; a centred control is centred across the
+// client area instead of starting at the left margin.
+struct LayoutStep {
+    int id;
+    int width;
+    int height;
+    int advance;
+    bool centred;
+};
+
+// An empty group a page adds after the scanned ones, with its foot button.
+struct ExtraGroup {
+    const wchar_t* nameKey;  // text-table key of the group's name
+    int button;
+};
+
+// One material page.
+struct MaterialBarSpec {
+    const wchar_t* name;         // the name its panel host files it under
+    UINT dialogId;
+    int pageKind;                // the document's left-bar page kind it serves
+    int browserId;               // the dialog control the browser takes over
+    const wchar_t* folder;       // under the program folder
+    const wchar_t* filter;       // the browser's extension filter
+    const wchar_t* webPage;      // path on the program's web site; null: none
+    UINT panelCommand;           // the document command that opens its panel
+    const wchar_t* downloadSkin; // the download button's picture
+    std::vector<LayoutStep> layout;
+    std::vector<ExtraGroup> extraGroups;
+    // Text-table keys of foot buttons 1 to 3 (null: none), of the group
+    // whose header opens the web page and of the missing-material message.
+    const wchar_t* buttonKeys[3];
+    const wchar_t* downloadGroupKey;
+    const wchar_t* missingKey;
+};
+
+const MaterialBarSpec& PhotoFrameBarSpec();
+const MaterialBarSpec& SceneBarSpec();
+
+// Where the layout puts one control.
+struct ControlPlace {
+    int id;
+    CRect rect;
+};
+
+struct BarLayout {
+    std::vector<ControlPlace> controls;
+    CRect browser;  // from the running position to the client's bottom right
+};
+
+// The layout of a page in the client rectangle: x = left + 4, y = top + 8;
+// each step whose control exists (exists(id)) is placed and advances y; the
+// rest are skipped without advancing.
+BarLayout LayOutMaterialBar(const CRect& client, const std::vector<LayoutStep>& steps,
+                            const std::function<bool(int id)>& exists);
+
+// The page's web address: the program's web site followed by the path.
+CString WebPageAddress(const wchar_t* path);
+
+// The picture a chosen item stands for: a ".prs" thumbnail's same-named
+// ".dct" picture, any other path unchanged.
+CString FullPicturePath(const CString& path);
+
+// After the folder scan: every group without a foot button of its own
+// (below 1) gets button 2, then the extra groups are appended in order with
+// their buttons (an existing group of that name keeps its place).
+void FinishMaterialGroups(MaterialModel& model, const std::vector<std::pair<CString, int>>& extras);
+
+}  // namespace materialbar

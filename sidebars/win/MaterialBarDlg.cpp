@@ -1,0 +1,188 @@
+#include "MaterialBarDlg.h"
+
+#include "app/AppFolder.h"
+#include "app/win/LangText.h"
+#include "document/ImageCache.h"
+#include "document/win/DemoDoc.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "document/win/DemoDocFrameLink.h"
+#include "document/win/DemoDocShell.h"
+#include "imagelib/DibImage.h"
+#include "skin/win/SkinScrollWnd.h"
+#include "skin/win/SystemLinkShell.h"
+
+#include "res/resource.h"
+
+using namespace materialbar;
+
+namespace {
+
+constexpr COLORREF kBackground = 0xF3F3F3;
+const wchar_t kReturnSkin[] = L"\\data\\images\\ReturnOC.png";
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CMaterialBarDlg, CSideBarDlg)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_DESTROY()
+    ON_BN_CLICKED(kReturnButton, OnReturn)
+    ON_BN_CLICKED(kDownloadButton, OnDownload)
+    ON_MESSAGE(CMaterialPanel::WM_MATERIAL_CHOSEN, OnMaterialChosen)
+    ON_MESSAGE(CMaterialPanel::WM_MATERIAL_GROUP_CLICKED, OnGroupClicked)
+    ON_MESSAGE(CMaterialPanel::WM_MATERIAL_BUTTON_CLICKED, OnFootButton)
+END_MESSAGE_MAP()
+
+CMaterialBarDlg::CMaterialBarDlg(const MaterialBarSpec& spec, CWnd* pParent)
+    : CSideBarDlg(spec.dialogId, pParent), m_spec(spec)
+{
+    m_strName = spec.name;
+}
+
+CMaterialBarDlg::~CMaterialBarDlg() = default;
+
+CString CMaterialBarDlg::Text(const wchar_t* key) const { return key ? g_messageText.GetText(key) : CString(); }
+
+BOOL CMaterialBarDlg::OnInitDialog()
+{
+    CSideBarDlg::OnInitDialog();
+    m_return.SubclassDlgItem(kReturnButton, this);
+    m_download.SubclassDlgItem(kDownloadButton, this);
+    m_fitPhoto.SubclassDlgItem(kFitPhotoRadio, this);
+    m_fitMaterial.SubclassDlgItem(kFitMaterialRadio, this);
+    m_upperLabel.SubclassDlgItem(kUpperLabel, this);
+    m_promptLabel.SubclassDlgItem(kPromptLabel, this);
+
+    // Fit mode 0: the photo fits the material.
+    m_fitPhoto.SetCheck(BST_CHECKED);
+    m_fitMaterial.SetCheck(BST_UNCHECKED);
+
+    m_return.SetSkin(g_strAppFolder + kReturnSkin, 3, 2);
+    // The second frame at rest, the first under the mouse.
+    m_download.SetSkin(g_strAppFolder + m_spec.downloadSkin, 2, 2);
+    m_download.SetFrameMap(1, 0, 1, 0, 1, 1, 0, 0);
+    m_download.SetHoverCursor(IDC_MATERIAL_GROUP);
+    m_download.SetPressCursor(IDC_MATERIAL_GROUP);
+
+    InitBrowser();
+    return TRUE;
+}
+
+void CMaterialBarDlg::InitBrowser()
+{
+    if (!m_browser.SubclassDlgItem(m_spec.browserId, this)) return;
+    for (int button = kMoreButton; button <= kCustomButton; ++button)
+        if (const wchar_t* key = m_spec.buttonKeys[button - 1]) m_browser.SetButtonText(button, Text(key));
+    // Scanned while the default button id is still none, so that the rule
+    // below gives the groups without a button of their own the "download
+    // this kind" button; groups made later get button 1.
+    m_browser.LoadFolder(CString(), g_strAppFolder + m_spec.folder, m_spec.filter);
+    m_browser.SetDefaultButtonId(kMoreButton);
+    std::vector<std::pair<CString, int>> extras;
+    for (const ExtraGroup& extra : m_spec.extraGroups) extras.emplace_back(Text(extra.nameKey), extra.button);
+    FinishMaterialGroups(m_browser.GetModel(), extras);
+
+    if (!m_scrollBitmap.LoadBitmap(IDB_SCROLLSKIN)) return;
+    auto* frame = new CSkinScrollWnd;
+    // On failure the frame has ended itself.
+    if (frame->SkinWndScroll(&m_browser, m_scrollBitmap)) m_pScrollFrame = frame;
+}
+
+void CMaterialBarDlg::OnDestroy()
+{
+    if (m_pScrollFrame) UnskinWndScroll(&m_browser);
+    m_pScrollFrame = nullptr;
+    CSideBarDlg::OnDestroy();
+}
+
+CRect CMaterialBarDlg::Place(int left, int top, int right, int bottom)
+{
+    if (!::IsWindow(m_hWnd)) return CRect();
+    const CRect rect(left, top, right, bottom);
+    SetWindowPos(nullptr, left, top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    CRect client;
+    GetClientRect(&client);
+    const BarLayout layout =
+        LayOutMaterialBar(client, m_spec.layout, [this](int id) { return ::GetDlgItem(m_hWnd, id) != nullptr; });
+    for (const ControlPlace& place : layout.controls)
+        ::MoveWindow(::GetDlgItem(m_hWnd, place.id), place.rect.left, place.rect.top, place.rect.Width(),
+                     place.rect.Height(), TRUE);
+    CWnd* browser = m_pScrollFrame ? static_cast<CWnd*>(m_pScrollFrame) : &m_browser;
+    // The frame fills the browser into itself.
+    if (browser->m_hWnd) browser->MoveWindow(&layout.browser, TRUE);
+    return rect;
+}
+
+void CMaterialBarDlg::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
+{
+    if ((nCode & (kChangeNoDocumentLeft | kChangeDocumentClosing)) && pDoc == m_pDoc) m_pDoc = nullptr;
+    if ((nCode & kChangeActiveDoc) && pDoc && pDoc->m_nPanelKind == m_spec.pageKind && pDoc != m_pDoc) m_pDoc = pDoc;
+}
+
+void CMaterialBarDlg::Reset() { m_pDoc = nullptr; }
+
+void CMaterialBarDlg::OnMaterialPicture(const CDibImage&) {}
+
+void CMaterialBarDlg::OnOtherFootButton(int) {}
+
+LRESULT CMaterialBarDlg::OnMaterialChosen(WPARAM, LPARAM)
+{
+    const int index = m_browser.GetSelectedId();
+    CString path;
+    m_browser.GetSelectedPath(path);
+    path = FullPicturePath(path);
+    if (index < 0 || path.IsEmpty()) return 0;
+    CDibImage* picture = g_imageCache.Get(path);
+    if (!picture) {
+        GetAppShell().MessageBox(Text(m_spec.missingKey), MB_OK);
+        return 0;
+    }
+    OnMaterialPicture(*picture);
+    g_imageCache.Release(path);
+    if (m_pDoc) m_pDoc->OpenEffectPanel(int(m_spec.panelCommand));
+    return 0;
+}
+
+LRESULT CMaterialBarDlg::OnGroupClicked(WPARAM wParam, LPARAM)
+{
+    const auto* group = reinterpret_cast<const MaterialGroup*>(wParam);
+    if (m_browser.HasGroup(group) && group->name == Text(m_spec.downloadGroupKey)) OpenWebPage();
+    return 0;
+}
+
+LRESULT CMaterialBarDlg::OnFootButton(WPARAM wParam, LPARAM)
+{
+    const int button = int(wParam);
+    if (button == kMoreButton || button == kKindButton) OpenWebPage();
+    else OnOtherFootButton(button);
+    return 0;
+}
+
+void CMaterialBarDlg::OnDownload() { OpenWebPage(); }
+
+void CMaterialBarDlg::OpenWebPage()
+{
+    if (!m_spec.webPage) return;
+    SystemLinkShell system(SW_SHOWMAXIMIZED);
+    const int result = OpenLink(m_pLinkShell ? *m_pLinkShell : system, WebPageAddress(m_spec.webPage));
+    if (!LinkOpened(result)) GetAppShell().MessageBox(LinkFailureText(result), MB_ICONEXCLAMATION | MB_OK);
+}
+
+void CMaterialBarDlg::OnReturn()
+{
+    if (m_pDoc) {
+        m_pDoc->m_nPanelKind = kCompositionPageKind;
+        m_pDoc->CloseEffectPanel();
+    }
+    if (CMainFrameLink* frame = GetMainFrameLink()) frame->ShowPanel(kCompositionPageKind, 1);
+}
+
+BOOL CMaterialBarDlg::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CMaterialBarDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, kBackground);
+}

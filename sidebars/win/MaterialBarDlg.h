@@ -1,0 +1,85 @@
+// CMaterialBarDlg: the base of the left bar's material pages. A page holds
+// the material browser (on its browser control, in a skinned scroll frame),
+// a return button, two fit-mode radio buttons, two labels and a download
+// button, laid out by its table; it works for the document whose page kind
+// is its own. Choosing a material loads its picture and opens the page's
+// composition panel in that document; the download button, the download
+// group's header and the "download" foot buttons open the page's web page.
+// Enter and Esc do nothing. What differs between the pages is their table
+// (MaterialBarRules.h) and the few hooks below.
+#pragma once
+
+#include "SideBarDlg.h"
+#include "imagectrls/win/MaterialPanel.h"
+#include "sidebars/MaterialBarRules.h"
+#include "skin/win/SkinButton.h"
+#include "skin/win/SkinCheckBox.h"
+#include "skin/win/TransparentStatic.h"
+
+#include "framework/win/AfxGdi.h"
+
+class CDibImage;
+class CSkinScrollWnd;
+class LinkShell;
+
+class CMaterialBarDlg : public CSideBarDlg {
+public:
+    CMaterialBarDlg(const materialbar::MaterialBarSpec& spec, CWnd* pParent);
+    ~CMaterialBarDlg() override;
+
+    CRect Place(int left, int top, int right, int bottom) override;
+    void OnDocUpdate(unsigned nCode, CDemoDoc* pDoc) override;
+    void OnShow() override {}
+    // Forgets the document.
+    void Reset() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    // Web pages open through this shell (null: the system's, maximised).
+    void SetLinkShell(LinkShell* shell) { m_pLinkShell = shell; }
+
+    CDemoDoc* GetDocument() const { return m_pDoc; }
+    CMaterialPanel& GetBrowser() { return m_browser; }
+    // The skinned scroll frame around the browser; null before it is made.
+    CSkinScrollWnd* GetScrollFrame() const { return m_pScrollFrame; }
+
+protected:
+    // The chosen material's picture was loaded (the cache's, valid during
+    // the call), before the panel opens.
+    virtual void OnMaterialPicture(const CDibImage& picture);
+    // A foot button other than the two download buttons was clicked.
+    virtual void OnOtherFootButton(int buttonId);
+
+    CString Text(const wchar_t* key) const;
+    void OpenWebPage();
+
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnDestroy();
+    afx_msg void OnReturn();
+    afx_msg void OnDownload();
+    afx_msg LRESULT OnMaterialChosen(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGroupClicked(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFootButton(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    CSkinButton m_return;
+    CSkinButton m_download;
+    CSkinCheckBox m_fitPhoto;
+    CSkinCheckBox m_fitMaterial;
+    CTransparentStatic m_upperLabel;
+    CTransparentStatic m_promptLabel;
+    CMaterialPanel m_browser;
+
+private:
+    void InitBrowser();
+
+    const materialbar::MaterialBarSpec& m_spec;
+    CSkinScrollWnd* m_pScrollFrame = nullptr;
+    CBitmap m_scrollBitmap;
+    CDemoDoc* m_pDoc = nullptr;
+    LinkShell* m_pLinkShell = nullptr;
+};

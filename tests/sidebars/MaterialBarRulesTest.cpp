@@ -1,0 +1,142 @@
+// The material pages' window-free rules: the layout of each page's table
+// in a client rectangle, the full picture of a thumbnail, the web address
+// and the foot buttons and extra groups given after the folder scan.
+#include "sidebars/MaterialBarRules.h"
+
+#include "imagectrls/MaterialModel.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace materialbar;
+
+std::string Print(const CRect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+std::string Print(const BarLayout& layout)
+{
+    std::string s;
+    for (const ControlPlace& c : layout.controls) s += std::to_string(c.id) + "@" + Print(c.rect) + " ";
+    return s + "browser@" + Print(layout.browser);
+}
+
+const auto kAll = [](int) { return true; };
+
+TEST(MaterialBarLayoutTest, EachPageStacksItsControlsByItsTable)
+{
+    const struct {
+        const MaterialBarSpec& spec;
+        CRect client;
+        const char* expected;
+    } cases[] = {
+        {PhotoFrameBarSpec(), CRect(0, 0, 200, 500),
+         "1144@4,8-175,34 1601@4,43-94,57 1603@4,65-94,79 1082@4,87-64,99 1605@4,105-175,125 "
+         "1291@11,134-189,172 1083@4,175-148,187 browser@0,199-200,500"},
+        {SceneBarSpec(), CRect(0, 0, 200, 500),
+         "1144@4,8-175,34 1601@4,43-94,56 1603@4,65-94,78 1082@4,88-176,114 1291@11,128-189,166 "
+         "1083@4,169-148,181 browser@0,193-200,500"},
+        // An offset client area moves everything with it; the download
+        // button is centred across it.
+        {SceneBarSpec(), CRect(10, 20, 221, 300),
+         "1144@14,28-185,54 1601@14,63-104,76 1603@14,85-104,98 1082@14,108-186,134 1291@26,148-204,186 "
+         "1083@14,189-158,201 browser@10,213-221,300"},
+    };
+    for (const auto& c : cases) {
+        const BarLayout layout = LayOutMaterialBar(c.client, c.spec.layout, kAll);
+        EXPECT_EQ(c.expected, Print(layout)) << c.spec.name;
+    }
+}
+
+TEST(MaterialBarLayoutTest, AMissingControlIsSkippedWithoutAdvancing)
+{
+    const std::set<int> missing = {kFitMaterialRadio, kOverlayCombo};
+    const BarLayout layout = LayOutMaterialBar(CRect(0, 0, 200, 500), PhotoFrameBarSpec().layout,
+                                               [&](int id) { return !missing.count(id); });
+    EXPECT_EQ("1144@4,8-175,34 1601@4,43-94,57 1082@4,65-64,77 1291@11,83-189,121 1083@4,124-148,136 "
+              "browser@0,148-200,500",
+              Print(layout));
+}
+
+TEST(MaterialBarLayoutTest, TheDownloadButtonIsCentredWithTruncationEvenInANarrowBar)
+{
+    const struct {
+        int width;
+        int left;
+    } cases[] = {{178, 0}, {179, 0}, {181, 1}, {100, -39}, {99, -39}, {0, -89}};
+    for (const auto& c : cases) {
+        const BarLayout layout = LayOutMaterialBar(CRect(0, 0, c.width, 400), SceneBarSpec().layout,
+                                                   [](int id) { return id == kDownloadButton; });
+        ASSERT_EQ(1u, layout.controls.size());
+        EXPECT_EQ(c.left, layout.controls[0].rect.left) << c.width;
+        EXPECT_EQ(kDownloadWidth, layout.controls[0].rect.Width()) << c.width;
+        EXPECT_EQ(8 + 41, layout.browser.top) << c.width;
+    }
+}
+
+TEST(MaterialBarPathTest, OnlyAThumbnailBecomesItsFullPicture)
+{
+    const struct {
+        const wchar_t* path;
+        const wchar_t* expected;
+    } cases[] = {
+        {L"C:\\p\\frames\\01\\Classic.prs", L"C:\\p\\frames\\01\\Classic.dct"},
+        {L"C:\\p\\frames\\01\\Classic.PRS", L"C:\\p\\frames\\01\\Classic.dct"},
+        {L"a.prs", L"a.dct"},
+        {L".prs", L".dct"},
+        // A custom picture keeps its path, even with ".prs" inside it.
+        {L"C:\\my.prs\\photo.jpg", L"C:\\my.prs\\photo.jpg"},
+        {L"C:\\pics\\holiday.prsx.png", L"C:\\pics\\holiday.prsx.png"},
+        {L"C:\\pics\\frame.png", L"C:\\pics\\frame.png"},
+        {L"prs", L"prs"},
+        {L"", L""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CString(c.expected), FullPicturePath(c.path)) << CString(c.path).ToUtf8();
+}
+
+TEST(MaterialBarPathTest, TheWebPageLiesOnTheProgramsSite)
+{
+    EXPECT_EQ(CString(L"http://www.tulvane.com/qz/sc/frame.htm"), WebPageAddress(PhotoFrameBarSpec().webPage));
+    EXPECT_EQ(CString(L"http://www.tulvane.com/qz/sc/scene.htm"), WebPageAddress(SceneBarSpec().webPage));
+}
+
+TEST(MaterialBarGroupsTest, ScannedGroupsWithoutAButtonGetTheDownloadButtonAndExtrasComeLast)
+{
+    MaterialModel model;
+    // As the scan leaves them, sorted: no button of its own (0), a
+    // negative one, "more" (1) and an unknown one (5) from info.ini.
+    model.AddGroup(L"01-a", 0);
+    model.AddGroup(L"02-b", -3);
+    model.AddGroup(L"03-c", kMoreButton);
+    model.AddGroup(L"04-d", 5);
+    model.AddItem(L"01-a", L"x", L"x.prs");
+    model.SortGroups();
+    FinishMaterialGroups(model, {{L"自定义", kCustomButton}, {L"下载更多相框", kNoButton}});
+
+    std::string order;
+    for (int i = 0; i < model.GroupCount(); ++i)
+        order += model.GroupAt(i)->name.ToUtf8() + ":" + std::to_string(model.GroupAt(i)->buttonId) + " ";
+    EXPECT_EQ("01-a:2 02-b:2 03-c:1 04-d:5 自定义:3 下载更多相框:0 ", order);
+    EXPECT_EQ(1, model.FindGroup(L"01-a")->ItemCount());
+}
+
+TEST(MaterialBarGroupsTest, AnExtraGroupTheFolderAlreadyHadKeepsItsPlaceAndItemsButTakesTheButton)
+{
+    MaterialModel model;
+    model.AddItem(L"自定义", L"mine", L"mine.prs");
+    model.AddGroup(L"z", 0);
+    FinishMaterialGroups(model, {{L"自定义", kCustomButton}, {L"下载更多相框", kNoButton}});
+    ASSERT_EQ(3, model.GroupCount());
+    EXPECT_EQ(CString(L"自定义"), model.GroupAt(0)->name);
+    EXPECT_EQ(kCustomButton, model.GroupAt(0)->buttonId);
+    EXPECT_EQ(1, model.GroupAt(0)->ItemCount());
+    EXPECT_EQ(CString(L"下载更多相框"), model.GroupAt(2)->name);
+}
+
+}  // namespace

@@ -1,0 +1,623 @@
+// The frame and scene material pages in real windows, over a temporary
+// program folder of known materials: the browser's groups and foot buttons,
+// the layout, the documents a page works for, choosing materials (overlay
+// mode, missing pictures, the composition panel), the web pages, the return
+// button, custom frames, Enter and Esc; and a screenshot of the frame page
+// over the program's own sample materials.
+#include "SidebarTestApp.h"
+
+#include "app/AppFolder.h"
+#include "app/win/LangText.h"
+#include "document/ImageCache.h"
+#include "document/MaterialContainerWriter.h"
+#include "document/win/DemoDoc.h"
+#include "document/win/DemoDocFrameLink.h"
+#include "document/win/DemoDocShell.h"
+#include "imagelib/DibImage.h"
+#include "sidebars/win/PhotoFrameBar.h"
+#include "sidebars/win/SceneBar.h"
+#include "skin/LinkLabelLogic.h"
+#include "skin/win/SkinScrollWnd.h"
+
+#include "TestFiles.h"
+#include "driver/ScreenCapture.h"
+#include "win/TestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <commdlg.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace materialbar;
+using sidebartest::CRecordingFrame;
+
+std::string ProgramFolder()
+{
+    const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER");
+    return folder ? folder : ".";
+}
+
+std::string Utf8(const CString& s) { return s.ToUtf8(); }
+
+// A picture with or without an alpha plane.
+CDibImage MakePicture(bool alpha)
+{
+    CDibImage img(40, 30, 24);
+    img.Clear(0x60);
+    if (alpha) {
+        img.AlphaCreate();
+        img.AlphaSet(200);
+    }
+    return img;
+}
+
+void WriteBytes(const fs::path& path, const std::vector<BYTE>& bytes)
+{
+    ASSERT_TRUE(testsupport::WriteFileBytes(path.string(), std::vector<uint8_t>(bytes.begin(), bytes.end())));
+}
+
+// A thumbnail (JPEG) and, unless it is left out, its full picture (a
+// material container of a PNG).
+void WriteMaterial(const fs::path& folder, const char* name, bool alpha, bool withPicture = true)
+{
+    fs::create_directories(folder);
+    CDibImage thumbnail = MakePicture(false);
+    ASSERT_TRUE(thumbnail.Save((folder / (std::string(name) + ".prs")).wstring().c_str(), 3));
+    if (!withPicture) return;
+    const fs::path png = folder / (std::string(name) + ".png.tmp");
+    CDibImage full = MakePicture(alpha);
+    ASSERT_TRUE(full.Save(png.wstring().c_str(), 4));
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(png.string());
+    fs::remove(png);
+    WriteBytes(folder / (std::string(name) + ".dct"), PackMaterial(std::vector<BYTE>(bytes.begin(), bytes.end()), 1));
+}
+
+void WriteInfo(const fs::path& folder, const std::u16string& text)
+{
+    std::vector<BYTE> bytes = {0xFF, 0xFE};
+    for (char16_t c : text) bytes.push_back(BYTE(c & 0xFF)), bytes.push_back(BYTE(c >> 8));
+    WriteBytes(folder / "info.ini", bytes);
+}
+
+// Records the page's message boxes and answers its custom-picture prompt.
+class CRecordingShell : public CAppShell {
+public:
+    struct Prompt {
+        CString title, filter, extension;
+        DWORD flags;
+    };
+    std::vector<std::pair<CString, UINT>> m_messages;
+    std::vector<Prompt> m_prompts;
+    CString m_answer;  // empty: the prompt is cancelled
+
+    int MessageBox(LPCTSTR text, UINT type, LPCTSTR) override
+    {
+        m_messages.emplace_back(text, type);
+        return IDOK;
+    }
+    BOOL PromptOpenFile(CString& path, const CString& title, const CString& filter, const CString& extension,
+                        DWORD flags) override
+    {
+        m_prompts.push_back({title, filter, extension, flags});
+        if (m_answer.IsEmpty()) return FALSE;
+        path = m_answer;
+        return TRUE;
+    }
+};
+
+// Records the web pages opened; every opening succeeds.
+class CRecordingLinkShell : public LinkShell {
+public:
+    std::vector<CString> m_opened;
+    int Open(const CString& target) override
+    {
+        m_opened.push_back(target);
+        return 33;
+    }
+    bool HtmCommand(CString&) override { return false; }
+    int Run(const CString&) override { return 0; }
+};
+
+// Records the pages the document and the page ask the main window to show.
+class CRecordingFrameLink : public CMainFrameLink {
+public:
+    std::vector<int> m_shown;
+    void AddDocument(CDemoDoc*) override {}
+    void RemoveDocument(CDemoDoc*) override {}
+    void BroadcastToBars(int, CDemoDoc*) override {}
+    void ShowPanel(int kind, int show) override { if (show) m_shown.push_back(kind); }
+    BOOL IsFunctionBarVisible() override { return TRUE; }
+    CPreviewZoom* GetActivePanelZoom() override { return nullptr; }
+};
+
+// The program folder of every test: frames and scenes alike hold
+//   "zz" (info.ini: 00-Missing) with C, whose full picture is missing;
+//   "more" (info.ini: 01-More, button 1) with B, a picture without alpha;
+//   "plain" (no info.ini) with A, a picture with an alpha plane.
+// Display indices after the sort: C 0, B 1, A 2.
+class MaterialBarTest : public ::testing::Test {
+protected:
+    enum { kMissing = 0, kOpaque = 1, kAlpha = 2 };
+
+    static void SetUpTestSuite()
+    {
+        const CString program = CString::FromUtf8(ProgramFolder().c_str());
+        g_messageText.SetFile(program + L"\\LANG.ini");
+        g_messageText.SetSection(L"TULVANE");
+    }
+
+    void SetUp() override
+    {
+        m_savedFolder = g_strAppFolder;
+        const fs::path root = fs::path(m_dir.Path());
+        for (const char* kind : {"frames", "scene"}) {
+            WriteMaterial(root / kind / "zz", "C", false, false);
+            WriteMaterial(root / kind / "more", "B", false);
+            WriteMaterial(root / kind / "plain", "A", true);
+            WriteInfo(root / kind / "zz", u"[Info]\r\nname=00-Missing\r\n");
+            WriteInfo(root / kind / "more", u"[Info]\r\nname=01-More\r\nbtnID=1\r\n");
+        }
+        g_strAppFolder = CString(root.wstring().c_str());
+        SetAppShell(&m_shell);
+        SetMainFrameLink(&m_link);
+    }
+
+    void TearDown() override
+    {
+        for (auto& doc : m_docs) doc.reset();
+        SetMainFrameLink(nullptr);
+        SetAppShell(nullptr);
+        g_imageCache.Trim();
+        g_strAppFolder = m_savedFolder;
+    }
+
+    // Creates the page in the frame, with its web pages recorded.
+    void Create(CMaterialBarDlg& bar)
+    {
+        ASSERT_TRUE(bar.Create(bar.GetDialogId(), &m_frame));
+        bar.SetLinkShell(&m_web);
+        bar.Place(0, 0, 200, 460);
+        testsupport::PumpPending();
+    }
+
+    // A document on a picture whose left-bar page is `kind`.
+    CDemoDoc* NewDoc(int kind)
+    {
+        m_docs.push_back(std::make_unique<CDemoDoc>());
+        CDemoDoc* doc = m_docs.back().get();
+        const CDibImage picture = MakePicture(false);
+        EXPECT_NE(nullptr, doc->m_layers.OpenImage(&picture));
+        doc->m_nPanelKind = kind;
+        return doc;
+    }
+
+    // Clicks the item with the display index as a user does.
+    static void Choose(CMaterialBarDlg& bar, int index)
+    {
+        CMaterialPanel& browser = bar.GetBrowser();
+        browser.SelectItem(index);
+        // The group's smooth reveal, to its end.
+        for (int i = 0; i < 25; ++i) browser.SendMessage(WM_TIMER, CMaterialPanel::kTimerReveal);
+        int first = 0, pos = 0;
+        while (MaterialGroup* g = browser.GetNextGroup(pos)) {
+            if (index < first + g->ItemCount()) {
+                const CPoint at = browser.GetLayout().Cell(*g, index - first).CenterPoint() -
+                                  CPoint(0, ::GetScrollPos(browser.m_hWnd, SB_VERT));
+                testsupport::Mouse(browser.m_hWnd, WM_LBUTTONDOWN, at.x, at.y, MK_LBUTTON);
+                testsupport::Mouse(browser.m_hWnd, WM_LBUTTONUP, at.x, at.y);
+                break;
+            }
+            first += g->ItemCount();
+            if (pos < 0) break;
+        }
+        testsupport::PumpPending();
+        ASSERT_EQ(index, browser.GetSelectedId());
+    }
+
+    static void Click(CMaterialBarDlg& bar, int id)
+    {
+        bar.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(::GetDlgItem(bar.m_hWnd, id)));
+        testsupport::PumpPending();
+    }
+
+    static std::string Groups(CMaterialPanel& browser)
+    {
+        std::string s;
+        int pos = 0;
+        while (MaterialGroup* g = browser.GetNextGroup(pos)) {
+            s += Utf8(g->Title()) + ":" + std::to_string(g->ItemCount()) + ":" + std::to_string(g->buttonId) + " ";
+            if (pos < 0) break;
+        }
+        return s;
+    }
+
+    testsupport::TempDir m_dir;
+    CString m_savedFolder;
+    CRecordingShell m_shell;
+    CRecordingLinkShell m_web;
+    CRecordingFrameLink m_link;
+    CRecordingFrame m_frame;
+    std::vector<std::unique_ptr<CDemoDoc>> m_docs;
+};
+
+TEST_F(MaterialBarTest, TheBrowserListsTheSortedGroupsThenThePagesOwnWithTheirFootButtons)
+{
+    CPhotoFrameBar frame;
+    CSceneBar scene;
+    Create(frame);
+    Create(scene);
+    // A folder without info.ini is titled by its name and offers "download
+    // this kind" (2); one whose info.ini names button 1 keeps it.
+    EXPECT_EQ("Missing:1:2 More:1:1 plain:1:2 自定义:0:3 下载更多相框:0:0 ", Groups(frame.GetBrowser()));
+    EXPECT_EQ("Missing:1:2 More:1:1 plain:1:2 下载更多场景:0:0 ", Groups(scene.GetBrowser()));
+    const struct {
+        CMaterialBarDlg& bar;
+        const char* texts[3];
+    } cases[] = {
+        {frame, {"下载更多该类相框", "下载该类相框", "打开自定义相框"}},
+        {scene, {"下载更多该类场景", "下载该类场景", ""}},
+    };
+    for (const auto& c : cases)
+        for (int button = 1; button <= 3; ++button)
+            EXPECT_EQ(c.texts[button - 1], Utf8(c.bar.GetBrowser().GetButtonText(button))) << c.bar.GetName().ToUtf8();
+    // The first item is selected, the browser sits in its scroll frame.
+    EXPECT_EQ(0, frame.GetBrowser().GetSelectedId());
+    ASSERT_NE(nullptr, frame.GetScrollFrame());
+    EXPECT_EQ(frame.GetScrollFrame(), CSkinScrollWnd::FromTarget(frame.GetBrowser().m_hWnd));
+}
+
+TEST_F(MaterialBarTest, TheControlsStartAsTheirPageSays)
+{
+    CPhotoFrameBar frame;
+    CSceneBar scene;
+    Create(frame);
+    Create(scene);
+    for (CMaterialBarDlg* bar : {static_cast<CMaterialBarDlg*>(&frame), static_cast<CMaterialBarDlg*>(&scene)}) {
+        EXPECT_EQ(BST_CHECKED, bar->SendDlgItemMessage(kFitPhotoRadio, BM_GETCHECK, 0, 0)) << bar->GetName().ToUtf8();
+        EXPECT_EQ(BST_UNCHECKED, bar->SendDlgItemMessage(kFitMaterialRadio, BM_GETCHECK, 0, 0));
+    }
+    CSkinStateCombo& overlay = frame.GetOverlayCombo();
+    ASSERT_EQ(4, overlay.GetCount());
+    const char* modes[] = {"相框黑色部分平滑透明", "相框白色部分平滑透明", "相框黑色部分直接透明", "相框白色部分直接透明"};
+    for (int i = 0; i < 4; ++i) {
+        CString text;
+        overlay.GetLBText(i, text);
+        EXPECT_EQ(modes[i], Utf8(text));
+    }
+    EXPECT_EQ(0, overlay.GetCurSel());
+    EXPECT_FALSE(overlay.IsWindowEnabled());
+    EXPECT_EQ(nullptr, scene.GetDlgItem(kOverlayCombo));
+}
+
+TEST_F(MaterialBarTest, PlaceLaysTheControlsOutByThePagesTable)
+{
+    CPhotoFrameBar frame;
+    CSceneBar scene;
+    Create(frame);
+    Create(scene);
+    auto where = [](CWnd& bar, HWND control) {
+        CRect r;
+        ::GetWindowRect(control, &r);
+        bar.ScreenToClient(&r);
+        return r;
+    };
+    EXPECT_EQ(CRect(10, 20, 220, 520), frame.Place(10, 20, 220, 520));
+    EXPECT_TRUE(frame.IsWindowVisible());
+    const struct {
+        CMaterialBarDlg& bar;
+        int id;
+        CRect rect;
+    } cases[] = {
+        {frame, kReturnButton, CRect(4, 8, 175, 34)},
+        {frame, kFitMaterialRadio, CRect(4, 65, 94, 79)},
+        {frame, kOverlayCombo, CRect(4, 105, 175, 125)},
+        // Centred across the 210 pixels of the page.
+        {frame, kDownloadButton, CRect(16, 134, 194, 172)},
+        {frame, kPromptLabel, CRect(4, 175, 148, 187)},
+        {scene, kUpperLabel, CRect(4, 88, 176, 114)},
+        {scene, kDownloadButton, CRect(11, 128, 189, 166)},
+    };
+    for (const auto& c : cases) {
+        HWND control = ::GetDlgItem(c.bar.m_hWnd, c.id);
+        if (c.id == kOverlayCombo) {
+            // A drop list is as tall as its edit field whatever it is given.
+            CRect r = where(c.bar, control);
+            EXPECT_EQ(c.rect.TopLeft(), r.TopLeft());
+            EXPECT_EQ(c.rect.Width(), r.Width());
+            continue;
+        }
+        EXPECT_EQ(c.rect, where(c.bar, control)) << c.bar.GetName().ToUtf8() << " " << c.id;
+    }
+    // The browser's frame takes the rest, the browser fills it.
+    EXPECT_EQ(CRect(0, 199, 210, 500), where(frame, frame.GetScrollFrame()->m_hWnd));
+    EXPECT_EQ(CRect(0, 193, 200, 460), where(scene, scene.GetScrollFrame()->m_hWnd));
+
+    // Without the combo the controls below move up by its advance only.
+    ::DestroyWindow(::GetDlgItem(frame.m_hWnd, kOverlayCombo));
+    frame.Place(0, 0, 200, 460);
+    EXPECT_EQ(CRect(11, 105, 189, 143), where(frame, ::GetDlgItem(frame.m_hWnd, kDownloadButton)));
+    EXPECT_EQ(CRect(0, 170, 200, 460), where(frame, frame.GetScrollFrame()->m_hWnd));
+}
+
+TEST_F(MaterialBarTest, PlaceBeforeTheWindowExistsMovesNothing)
+{
+    CSceneBar scene;
+    EXPECT_TRUE(scene.Place(0, 0, 200, 400).IsRectEmpty());
+}
+
+TEST_F(MaterialBarTest, ThePageHoldsTheActiveDocumentOfItsKindUntilItGoes)
+{
+    CPhotoFrameBar frame;
+    Create(frame);
+    CDemoDoc* mine = NewDoc(10);
+    CDemoDoc* other = NewDoc(10);
+    CDemoDoc* elsewhere = NewDoc(8);
+    const struct {
+        unsigned code;
+        CDemoDoc* doc;
+        CDemoDoc* held;  // afterwards
+    } steps[] = {
+        {0x2, elsewhere, nullptr},  // not on the frame page
+        {0x2, mine, mine},
+        {0x10, other, mine},        // not an activation
+        {0x4, other, mine},         // another document closing
+        {0x2, other, other},        // switched to another frame document
+        {0x1, mine, other},         // not the held one
+        {0x1, other, nullptr},
+        {0x2, mine, mine},
+        {0x4, mine, nullptr},
+        {0x2, nullptr, nullptr},
+    };
+    for (const auto& s : steps) {
+        frame.OnDocUpdate(s.code, s.doc);
+        EXPECT_EQ(s.held, frame.GetDocument()) << std::hex << s.code;
+    }
+    frame.OnDocUpdate(0x2, other);
+    frame.Reset();
+    EXPECT_EQ(nullptr, frame.GetDocument());
+}
+
+TEST_F(MaterialBarTest, ChoosingAMaterialOpensThePagesPanelInTheHeldDocument)
+{
+    CPhotoFrameBar frame;
+    CSceneBar scene;
+    Create(frame);
+    Create(scene);
+    const struct {
+        CMaterialBarDlg& bar;
+        int kind;
+        int panel;
+    } cases[] = {{frame, 10, 32905}, {scene, 11, 32957}};
+    for (const auto& c : cases) {
+        CDemoDoc* previous = NewDoc(c.kind);
+        CDemoDoc* doc = NewDoc(c.kind);
+        // Nothing is held: the click only selects.
+        Choose(c.bar, kOpaque);
+        EXPECT_EQ(0, doc->m_nPanelId);
+        c.bar.OnDocUpdate(0x2, previous);
+        c.bar.OnDocUpdate(0x2, doc);
+        Choose(c.bar, kAlpha);
+        EXPECT_EQ(c.panel, doc->m_nPanelId) << c.bar.GetName().ToUtf8();
+        // Never in the document held before.
+        EXPECT_EQ(0, previous->m_nPanelId);
+        EXPECT_TRUE(m_shell.m_messages.empty());
+    }
+}
+
+TEST_F(MaterialBarTest, TheOverlayModeIsOfferedOnlyForFramesWithoutTransparency)
+{
+    CPhotoFrameBar frame;
+    Create(frame);
+    CSkinStateCombo& overlay = frame.GetOverlayCombo();
+    const struct {
+        int index;
+        bool enabled;
+    } steps[] = {{kAlpha, false}, {kOpaque, true}, {kOpaque, true}, {kAlpha, false}, {kOpaque, true}};
+    for (const auto& s : steps) {
+        Choose(frame, s.index);
+        EXPECT_EQ(s.enabled, overlay.IsWindowEnabled() != FALSE) << s.index;
+    }
+}
+
+TEST_F(MaterialBarTest, AMissingMaterialIsExplainedAndChangesNothing)
+{
+    CPhotoFrameBar frame;
+    CSceneBar scene;
+    Create(frame);
+    Create(scene);
+    const struct {
+        CMaterialBarDlg& bar;
+        int kind;
+        const char* message;
+    } cases[] = {{frame, 10, "您所选的相框不存在或路径不正确!"}, {scene, 11, "您所选的场景不存在或路径不正确!"}};
+    Choose(frame, kOpaque);  // the combo enabled
+    for (const auto& c : cases) {
+        CDemoDoc* doc = NewDoc(c.kind);
+        c.bar.OnDocUpdate(0x2, doc);
+        m_shell.m_messages.clear();
+        Choose(c.bar, kMissing);
+        ASSERT_EQ(1u, m_shell.m_messages.size()) << c.bar.GetName().ToUtf8();
+        EXPECT_EQ(c.message, Utf8(m_shell.m_messages[0].first));
+        EXPECT_EQ(UINT(MB_OK), m_shell.m_messages[0].second);
+        EXPECT_EQ(0, doc->m_nPanelId);
+    }
+    EXPECT_TRUE(frame.GetOverlayCombo().IsWindowEnabled());
+}
+
+TEST_F(MaterialBarTest, TheDownloadLinksOpenThePagesWebPage)
+{
+    CPhotoFrameBar frame;
+    CSceneBar scene;
+    Create(frame);
+    Create(scene);
+    const CString framePage = L"http://www.tulvane.com/qz/sc/frame.htm";
+    const CString scenePage = L"http://www.tulvane.com/qz/sc/scene.htm";
+    auto header = [](CMaterialBarDlg& bar, const wchar_t* name) {
+        bar.SendMessage(CMaterialPanel::WM_MATERIAL_GROUP_CLICKED, WPARAM(bar.GetBrowser().FindGroup(name)), 0);
+    };
+    auto foot = [](CMaterialBarDlg& bar, int button) {
+        bar.SendMessage(CMaterialPanel::WM_MATERIAL_BUTTON_CLICKED, WPARAM(button), 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<CString> opened;
+    } cases[] = {
+        {"frame download button", [&] { Click(frame, kDownloadButton); }, {framePage}},
+        {"scene download button", [&] { Click(scene, kDownloadButton); }, {scenePage}},
+        {"frame download group", [&] { header(frame, L"下载更多相框"); }, {framePage}},
+        {"scene download group", [&] { header(scene, L"下载更多场景"); }, {scenePage}},
+        {"another group's header", [&] { header(frame, L"01-More"); }, {}},
+        {"a foreign group", [&] { frame.SendMessage(CMaterialPanel::WM_MATERIAL_GROUP_CLICKED, 0, 0); }, {}},
+        {"frame foot buttons 1 and 2", [&] { foot(frame, 1), foot(frame, 2); }, {framePage, framePage}},
+        {"scene foot buttons 1 and 2", [&] { foot(scene, 1), foot(scene, 2); }, {scenePage, scenePage}},
+        {"scene foot buttons 3 and 7", [&] { foot(scene, 3), foot(scene, 7); }, {}},
+    };
+    for (const auto& c : cases) {
+        m_web.m_opened.clear();
+        c.act();
+        EXPECT_EQ(c.opened, m_web.m_opened) << c.what;
+    }
+    EXPECT_TRUE(m_shell.m_prompts.empty());
+}
+
+TEST_F(MaterialBarTest, AWebPageThatCannotBeOpenedIsExplained)
+{
+    class CFailingLinkShell : public CRecordingLinkShell {
+        int Open(const CString&) override { return 2; }
+    } failing;
+    CSceneBar scene;
+    Create(scene);
+    scene.SetLinkShell(&failing);
+    Click(scene, kDownloadButton);
+    ASSERT_EQ(1u, m_shell.m_messages.size());
+    EXPECT_EQ(g_messageText.GetText(L"LinkErrorHead") + g_messageText.GetText(L"LinkError2"),
+              m_shell.m_messages[0].first);
+}
+
+TEST_F(MaterialBarTest, TheReturnButtonBringsBackTheCompositionPage)
+{
+    CPhotoFrameBar frame;
+    Create(frame);
+    // Without a document only the page changes.
+    Click(frame, kReturnButton);
+    EXPECT_EQ(std::vector<int>{8}, m_link.m_shown);
+
+    CDemoDoc* doc = NewDoc(10);
+    frame.OnDocUpdate(0x2, doc);
+    Choose(frame, kOpaque);
+    ASSERT_EQ(32905, doc->m_nPanelId);
+    m_link.m_shown.clear();
+    Click(frame, kReturnButton);
+    EXPECT_EQ(8, doc->m_nPanelKind);
+    EXPECT_EQ(0, doc->m_nPanelId);  // the panel closed without committing
+    EXPECT_EQ(std::vector<int>{8}, m_link.m_shown);
+}
+
+TEST_F(MaterialBarTest, AFrameOfTheUsersOwnJoinsTheCustomGroup)
+{
+    CPhotoFrameBar frame;
+    Create(frame);
+    const fs::path picture = fs::path(m_dir.Path()) / "mine.prs.png";
+    CDibImage own = MakePicture(true);
+    ASSERT_TRUE(own.Save(picture.wstring().c_str(), 4));
+    const CString path = CString(picture.wstring().c_str());
+
+    auto importOnce = [&](const CString& answer) {
+        m_shell.m_answer = answer;
+        frame.SendMessage(CMaterialPanel::WM_MATERIAL_BUTTON_CLICKED, kCustomButton, 0);
+    };
+    importOnce(CString());  // cancelled
+    MaterialGroup* custom = frame.GetBrowser().FindGroup(L"自定义");
+    ASSERT_NE(nullptr, custom);
+    EXPECT_EQ(0, custom->ItemCount());
+    ASSERT_EQ(1u, m_shell.m_prompts.size());
+    const CRecordingShell::Prompt& prompt = m_shell.m_prompts[0];
+    EXPECT_EQ("请打开自定义的相框：", Utf8(prompt.title));
+    EXPECT_EQ("所有支持的格|*.jpg;*.JPG;*.bmp;*.BMP;*.gif;*.GIF;*.tif;*.TIF;*.png;*.PNG|", Utf8(prompt.filter));
+    EXPECT_EQ("jpg", Utf8(prompt.extension));
+    EXPECT_EQ(DWORD(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY), prompt.flags);
+
+    importOnce(path);
+    ASSERT_EQ(1, custom->ItemCount());
+    EXPECT_EQ(CString(L"mine.prs.png"), custom->items[0]->title);
+    EXPECT_EQ(path, custom->items[0]->path);
+
+    // Chosen, it is used as it is: its path is no thumbnail's.
+    CDemoDoc* doc = NewDoc(10);
+    frame.OnDocUpdate(0x2, doc);
+    Choose(frame, 3);
+    EXPECT_TRUE(m_shell.m_messages.empty());
+    EXPECT_FALSE(frame.GetOverlayCombo().IsWindowEnabled());
+    EXPECT_EQ(32905, doc->m_nPanelId);
+}
+
+TEST_F(MaterialBarTest, EnterAndEscLeaveThePageAsItIs)
+{
+    CSceneBar scene;
+    Create(scene);
+    for (WPARAM key : {WPARAM(VK_RETURN), WPARAM(VK_ESCAPE)}) {
+        MSG msg = {scene.m_hWnd, WM_KEYDOWN, key, 0};
+        if (!scene.PreTranslateMessage(&msg)) scene.SendMessage(WM_COMMAND, key == VK_RETURN ? IDOK : IDCANCEL, 0);
+        testsupport::PumpPending();
+        EXPECT_TRUE(scene.IsWindowVisible()) << key;
+    }
+    EXPECT_TRUE(m_web.m_opened.empty());
+    EXPECT_TRUE(m_link.m_shown.empty());
+}
+
+// The frame page over the program's own sample frames, every group open,
+// saved as screenshots\frame-bar.png beside the test program.
+TEST(MaterialBarScreenshot, TheFramePageShowsTheSampleFrames)
+{
+    wchar_t full[MAX_PATH] = {};
+    ASSERT_GT(::GetFullPathNameW(CString::FromUtf8(ProgramFolder().c_str()), MAX_PATH, full, nullptr), 0u);
+    const CString saved = g_strAppFolder;
+    g_strAppFolder = full;
+    g_messageText.SetFile(g_strAppFolder + L"\\LANG.ini");
+    g_messageText.SetSection(L"TULVANE");
+    {
+        CRecordingFrame host;
+        CPhotoFrameBar frame;
+        ASSERT_TRUE(frame.Create(frame.GetDialogId(), &host));
+        frame.Place(0, 0, 210, 440);
+        CMaterialPanel& browser = frame.GetBrowser();
+        int pos = 0, frames = 0;
+        while (MaterialGroup* g = browser.GetNextGroup(pos)) {
+            g->open = TRUE;
+            frames += g->ItemCount();
+            if (pos < 0) break;
+        }
+        EXPECT_EQ(3, frames);
+        browser.UpdateLayout();
+        frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        testsupport::PumpPending();
+        const testsupport::Capture shot = testsupport::CaptureClient(frame.m_hWnd);
+        // The page's own background beside the controls, and the browser
+        // in its frame below them.
+        EXPECT_EQ(0xF3F3F3u, shot.At(198, 40));
+        EXPECT_TRUE(frame.GetScrollFrame()->IsWindowVisible());
+        wchar_t exe[MAX_PATH] = {};
+        ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
+        std::wstring folder = exe;
+        folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
+        ::CreateDirectoryW(folder.c_str(), nullptr);
+        const std::wstring path = folder + L"\\frame-bar.png";
+        ASSERT_TRUE(e2e::SavePng(shot, path));
+        std::printf("screenshot: %s\n", CString(path.c_str()).ToUtf8().c_str());
+        frame.DestroyWindow();
+    }
+    g_imageCache.Trim();
+    g_strAppFolder = saved;
+}
+
+}  // namespace
