@@ -153,6 +153,7 @@ void CImageLayer::SaveState(int flags, CLayerState* state)
     if ((flags & kUndoImage) && m_pSource) {
         state->m_pImage = m_pSource;
         if (m_pOwner) m_pOwner->AddObjectRef(m_pSource);
+        state->m_nClrImportant = m_pSource->GetClrImportant();
     }
 }
 
@@ -164,6 +165,11 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
         m_pSource = state->m_pImage;
         m_pSource->SelectionDelete();
         if (m_pOwner) m_pOwner->AddObjectRef(m_pSource);
+    }
+    if ((flags & kUndoInPlace) && m_pSource) {
+        // A restored picture comes back without a selection, as one swapped in does.
+        state->RepeatChange(*m_pSource);
+        m_pSource->SelectionDelete();
     }
     m_nBakedOpacity = IsBackground() ? state->m_nOpacity : 255;
     m_nShownOpacity = state->m_nOpacity;
@@ -215,6 +221,19 @@ BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy)
         m_matrix = kept;
     }
     if (resized) GetBounds(nullptr);
+    EndUndo(record, caption, flags);
+    m_bDirty = TRUE;
+    Touch();
+    return TRUE;
+}
+
+BOOL CImageLayer::ChangeInPlace(const CString& caption, SelfInverseChange change)
+{
+    if (!change || !m_pSource || !m_pSource->IsValid()) return FALSE;
+    const int flags = kUndoImage | kUndoBounds | kUndoInPlace;
+    CLayerUndoRecord* record = BeginUndo(flags);
+    change(*m_pSource);
+    if (record) record->m_before.m_pChange = record->m_after.m_pChange = change;
     EndUndo(record, caption, flags);
     m_bDirty = TRUE;
     Touch();

@@ -43,6 +43,10 @@ public:
     // The same without the copy: the layer takes the image over, or deletes
     // it when it refuses it. For worked copies nobody else holds.
     BOOL AdoptImage(const CString& caption, CDibImage* image);
+    // Runs a change that a second run takes back on the source itself, with
+    // one undo step whose undo and redo run it again: no picture is copied
+    // or kept. FALSE, with nothing changed, without a source.
+    BOOL ChangeInPlace(const CString& caption, SelfInverseChange change);
     // The layer as it lies on the canvas (matrix and committed opacity,
     // bicubic); FALSE without source or memory.
     BOOL RenderTo(CDibImage* out);
