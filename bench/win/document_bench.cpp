@@ -3,7 +3,7 @@
 // child frame and view included), once and again while the first is open,
 // saving it as JPEG, and the vertical flip (32775) sent through the main
 // frame's routing: flips one after another, each making its undo step, with
-// and without the display copy a paint at 1:1 renders, and mixed with undo.
+// and without the display copy a paint renders, and mixed with undo.
 // Prints milliseconds per step, first with freed picture blocks given
 // straight back to the system, then with the block cache keeping them for
 // reuse.
@@ -105,10 +105,17 @@ int main()
         Report("flip, flip, undo, undo", 5, [&] {
             for (UINT id : {ID_IMAGE_FLIP, ID_IMAGE_FLIP, ID_EDIT_UNDO_STEP, ID_EDIT_UNDO_STEP}) send(id);
         });
-        Report("five flips, each with a 1:1 display copy", 5, [&] {
-            send(ID_IMAGE_FLIP);
-            doc->m_layers.UpdateLayerDisplays();
-        });
+        // The display copy a paint renders: at 1:1, and at the zoom that
+        // fits the photo into a 1200 x 800 view.
+        for (const float zoom : {1.0f, 0.2f}) {
+            doc->m_layers.SetZoom(zoom);
+            Report(zoom == 1.0f ? "five flips, each with a 1:1 display copy" : "five flips, each with a 1:5 display copy",
+                   5, [&] {
+                       send(ID_IMAGE_FLIP);
+                       doc->m_layers.UpdateLayerDisplays();
+                   });
+        }
+        doc->m_layers.SetZoom(1.0f);
         ReportOpen(
             "open the same JPEG again while it is open", 5, [&] { return docTemplate->OpenDocumentFile(source); },
             [](CDocument* again) {

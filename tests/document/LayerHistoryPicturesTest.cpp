@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -188,6 +189,65 @@ TEST_F(HistoryPictures, InPlaceStepsKeepNoPictureAndCountTowardsTheCap)
     for (int i = 0; i < 100; i++) stack.Undo(FALSE);
     EXPECT_EQ(0, stack.GetHistoryIndex());
     EXPECT_EQ(ImageBytes(&opened), ImageBytes(Layer(0)->GetImage()));
+}
+
+// The display copy a drawing finds after a flip, its undo and its redo must
+// be the one a fresh render gives; a copy that shows the source 1:1 follows
+// the change in place instead of being rendered anew.
+struct DisplayCase {
+    const char* name;
+    int layer;
+    void (*setup)(CLayerStack& stack);
+    bool followsInPlace;
+};
+
+class DisplayAfterInPlace : public HistoryPictures, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(DisplayAfterInPlace, MatchesAFreshRender)
+{
+    const DisplayCase& c = GetParam();
+    c.setup(stack);
+    CImageLayer* layer = Layer(c.layer);
+    const std::function<void()> steps[] = {
+        [&] { ASSERT_TRUE(layer->ChangeInPlace(L"垂直翻转", Flip)); },
+        [&] { stack.Undo(FALSE); },
+        [&] { stack.Redo(FALSE); },
+    };
+    for (const auto& step : steps) {
+        stack.UpdateLayerDisplays();
+        const BYTE* shownBits = layer->GetDisplayImage()->GetBits(0);
+        step();
+        stack.UpdateLayerDisplays();
+        const std::vector<BYTE> shown = ImageBytes(layer->GetDisplayImage());
+        EXPECT_EQ(c.followsInPlace, shownBits == layer->GetDisplayImage()->GetBits(0));
+        layer->RefreshFromSource();
+        stack.UpdateLayerDisplays();
+        EXPECT_EQ(ImageBytes(layer->GetDisplayImage()), shown);
+    }
+}
+
+const DisplayCase kDisplayCases[] = {
+    {"BackgroundOneToOne", 0, [](CLayerStack&) {}, true},
+    {"BackgroundZoomed", 0, [](CLayerStack& s) { s.SetZoom(0.5f); }, false},
+    {"FloatingMovedByWholePixels", 1, [](CLayerStack& s) { s.GetLayerAt(1)->Move(2, 1, FALSE); }, true},
+    {"FloatingTurned", 1, [](CLayerStack& s) { s.GetLayerAt(1)->Rotate(90.0f, FALSE); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Placements, DisplayAfterInPlace, ::testing::ValuesIn(kDisplayCases),
+                         [](const ::testing::TestParamInfo<DisplayCase>& info) { return info.param.name; });
+
+TEST_F(HistoryPictures, AnUndoThatPutsBackAnotherOpacityRendersTheDisplayAnew)
+{
+    CImageLayer* layer = Layer(1);
+    ASSERT_TRUE(layer->ChangeInPlace(L"垂直翻转", Flip));
+    ASSERT_TRUE(layer->SetOpacity(100, FALSE));  // shown while dragging, not committed
+    stack.UpdateLayerDisplays();
+    stack.Undo(FALSE);
+    stack.UpdateLayerDisplays();
+    const std::vector<BYTE> shown = ImageBytes(layer->GetDisplayImage());
+    layer->RefreshFromSource();
+    stack.UpdateLayerDisplays();
+    EXPECT_EQ(ImageBytes(layer->GetDisplayImage()), shown);
 }
 
 TEST_F(HistoryPictures, AnInPlaceChangeNeedsAPicture)
