@@ -2,6 +2,7 @@
 // hold no picture; mixed with steps that swap in a new picture, undo and redo
 // must still give every picture back bit for bit, and the background's
 // previous and original pictures must be those of the steps' times.
+#include "ImageCopy.h"
 #include "LayerTestImages.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +249,21 @@ TEST_F(HistoryPictures, AnUndoThatPutsBackAnotherOpacityRendersTheDisplayAnew)
     layer->RefreshFromSource();
     stack.UpdateLayerDisplays();
     EXPECT_EQ(ImageBytes(layer->GetDisplayImage()), shown);
+}
+
+TEST_F(HistoryPictures, WithoutMemoryForTheEarlierPictureThereIsNone)
+{
+    Run('B');
+    Run('F');
+    SetLayerImageCopyFails(true);
+    const CDibImage* previous = stack.GetPreviousBackgroundImage();
+    const CDibImage* original = stack.GetOriginalBackgroundImage();
+    SetLayerImageCopyFails(false);
+    EXPECT_EQ(nullptr, previous);
+    // No in-place step ran on the opened picture: it needs no copy.
+    ASSERT_NE(nullptr, original);
+    EXPECT_EQ(steps[0].background, ImageBytes(original));
+    EXPECT_EQ(steps[3].background, ImageBytes(Layer(0)->GetImage()));
 }
 
 TEST_F(HistoryPictures, AnInPlaceChangeNeedsAPicture)
