@@ -1,5 +1,6 @@
-// Layer stack: undo and redo of a full-picture change, rendering a stack's
-// display copies, flattening and merging, and the memory of a full history.
+// Layer stack: undo and redo of a full-picture change, a flip in place with
+// its undo, rendering a stack's display copies, flattening and merging, and
+// the memory of a full history.
 #include "BenchLayerStack.h"
 #include "DibImage.h"
 #include "ImageLayer.h"
@@ -57,6 +58,25 @@ void BM_UndoRedoFullPictureChange(benchmark::State& state)
 }
 BENCHMARK(BM_UndoRedoFullPictureChange)->Unit(benchmark::kMillisecond);
 
+void Flip(CDibImage& image) { image.Flip(); }
+
+// The flip as the document runs it, in place, and its undo, each followed by
+// the display copy a paint at 1:1 asks for.
+void BM_FlipInPlaceAndUndo(benchmark::State& state)
+{
+    CDibImage photo = BenchPattern(6000, 4000, 1);
+    CLayerStack stack;
+    CImageLayer* bg = stack.OpenImage(&photo);
+    stack.UpdateLayerDisplays();
+    for (auto _ : state) {
+        bg->ChangeInPlace(L"垂直翻转", Flip);
+        stack.UpdateLayerDisplays();
+        stack.Undo(FALSE);
+        stack.UpdateLayerDisplays();
+    }
+}
+BENCHMARK(BM_FlipInPlaceAndUndo)->Unit(benchmark::kMillisecond);
+
 void BM_RenderFiveLayerView(benchmark::State& state)
 {
     CLayerStack stack;
@@ -96,16 +116,19 @@ void BM_MergeAllMixedModes(benchmark::State& state)
 }
 BENCHMARK(BM_MergeAllMixedModes)->Unit(benchmark::kMillisecond)->Iterations(8);
 
-// Bytes of the distinct pictures that 100 full-picture steps keep alive.
+// Bytes of the distinct pictures that 100 steps keep alive: full-picture
+// changes (0) or flips in place (1).
 void BM_HistoryMemoryOf100Steps(benchmark::State& state)
 {
+    const bool inPlace = state.range(0) != 0;
     for (auto _ : state) {
         CDibImage photo = BenchPattern(2000, 1500, 1);
         CLayerStack stack;
         CImageLayer* bg = stack.OpenImage(&photo);
         for (int i = 0; i < 100; i++) {
             photo.GetBits(0)[0] = BYTE(i);
-            bg->SetImage(L"画面更亮点", &photo);
+            if (inPlace) bg->ChangeInPlace(L"垂直翻转", Flip);
+            else bg->SetImage(L"画面更亮点", &photo);
         }
         std::set<CDibImage*> held;
         for (POSITION pos = stack.GetFirstHistoryPosition(); pos;) {
@@ -121,6 +144,6 @@ void BM_HistoryMemoryOf100Steps(benchmark::State& state)
         state.counters["MiB"] = bytes / (1024.0 * 1024.0);
     }
 }
-BENCHMARK(BM_HistoryMemoryOf100Steps)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HistoryMemoryOf100Steps)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
 }  // namespace

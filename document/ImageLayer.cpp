@@ -9,6 +9,7 @@
 #include "LayerStack.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -153,11 +154,18 @@ void CImageLayer::SaveState(int flags, CLayerState* state)
     if ((flags & kUndoImage) && m_pSource) {
         state->m_pImage = m_pSource;
         if (m_pOwner) m_pOwner->AddObjectRef(m_pSource);
+        state->m_nClrImportant = m_pSource->GetClrImportant();
     }
 }
 
 void CImageLayer::RestoreState(int flags, CLayerState* state)
 {
+    // An in-place step puts back neither another picture nor another place
+    // or opacity: the display copy can follow it.
+    const bool follow = (flags & kUndoInPlace) && state->m_pImage == m_pSource && DisplayIsCurrentCopy() &&
+                        std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), state->m_matrix.m) &&
+                        m_nShownOpacity == state->m_nOpacity &&
+                        m_nBakedOpacity == (IsBackground() ? state->m_nOpacity : 255);
     CLayer::RestoreState(flags, state);
     if ((flags & kUndoImage) && state->m_pImage && state->m_pImage != m_pSource) {
         ReleaseImage(m_pSource);
@@ -165,10 +173,15 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
         m_pSource->SelectionDelete();
         if (m_pOwner) m_pOwner->AddObjectRef(m_pSource);
     }
+    if ((flags & kUndoInPlace) && m_pSource) {
+        // A restored picture comes back without a selection, as one swapped in does.
+        state->RepeatChange(*m_pSource);
+        m_pSource->SelectionDelete();
+        if (follow && state->m_pChange) state->m_pChange(*m_pDisplay);
+    }
     m_nBakedOpacity = IsBackground() ? state->m_nOpacity : 255;
     m_nShownOpacity = state->m_nOpacity;
-    m_bDirty = TRUE;
-    Touch();
+    SourceChanged(follow);
 }
 
 BOOL CImageLayer::SetImage(const CString& caption, const CDibImage* image)
@@ -219,6 +232,33 @@ BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy)
     m_bDirty = TRUE;
     Touch();
     return TRUE;
+}
+
+BOOL CImageLayer::ChangeInPlace(const CString& caption, SelfInverseChange change)
+{
+    if (!change || !m_pSource || !m_pSource->IsValid()) return FALSE;
+    const int flags = kUndoImage | kUndoBounds | kUndoInPlace;
+    const bool follow = DisplayIsCurrentCopy();
+    CLayerUndoRecord* record = BeginUndo(flags);
+    change(*m_pSource);
+    if (follow) change(*m_pDisplay);
+    if (record) record->m_before.m_pChange = record->m_after.m_pChange = change;
+    EndUndo(record, caption, flags);
+    SourceChanged(follow);
+    return TRUE;
+}
+
+bool CImageLayer::DisplayIsCurrentCopy() const
+{
+    return m_pDisplay && m_pOwner && !m_bDirty && m_dwDrawnTick == m_dwChangeTick &&
+           m_dwDrawnStackTick == m_pOwner->GetChangeTick() && IsWholePixelTranslation(m_displayMatrix);
+}
+
+void CImageLayer::SourceChanged(bool displayFollowed)
+{
+    Touch();
+    if (displayFollowed) m_dwDrawnTick = m_dwChangeTick;
+    else m_bDirty = TRUE;
 }
 
 BOOL CImageLayer::RenderTo(CDibImage* out)

@@ -43,6 +43,12 @@ public:
     // The same without the copy: the layer takes the image over, or deletes
     // it when it refuses it. For worked copies nobody else holds.
     BOOL AdoptImage(const CString& caption, CDibImage* image);
+    // Runs a change that a second run takes back on the source itself, with
+    // one undo step whose undo and redo run it again: no picture is copied
+    // or kept, and a display copy that shows the source 1:1 is changed the
+    // same way instead of being rendered anew. FALSE, with nothing changed,
+    // without a source.
+    BOOL ChangeInPlace(const CString& caption, SelfInverseChange change);
     // The layer as it lies on the canvas (matrix and committed opacity,
     // bicubic); FALSE without source or memory.
     BOOL RenderTo(CDibImage* out);
@@ -60,6 +66,13 @@ private:
     // The source for the layer, or FALSE for none.
     BOOL TakeSource(CDibImage* source);
     BOOL IsBackground() const { return m_nId == 0; }
+    // Whether the display copy is the source drawn 1:1 at its latest render,
+    // and nothing has changed since: an in-place change of the source can
+    // then run on it as well.
+    bool DisplayIsCurrentCopy() const;
+    // After a change of the source: the next drawing renders the display
+    // copy anew, unless the change ran on it too.
+    void SourceChanged(bool displayFollowed);
 
     BOOL m_bFixedRect = FALSE;
     RECT m_rcFixed = {0, 0, 0, 0};

@@ -106,6 +106,13 @@ void CLayer::ToCanvasPoint(POINT* pt) const
     pt->y += m_rcBounds.top;
 }
 
+void CLayerState::RepeatChange(CDibImage& image) const
+{
+    if (!m_pChange) return;
+    m_pChange(image);
+    image.SetClrImportant(m_nClrImportant);
+}
+
 void CLayer::SaveState(int /*flags*/, CLayerState* state)
 {
     state->m_matrix = m_matrix;

@@ -11,6 +11,8 @@ CLayerHistory::CLayerHistory(int capacity) : m_nCapacity(capacity) {}
 
 CLayerHistory::~CLayerHistory() { Clear(); }
 
+void CLayerHistory::DropPictures() { m_pictures.clear(); }
+
 POSITION CLayerHistory::FindIndex(int index) const
 {
     if (index < 0) return nullptr;
@@ -45,6 +47,7 @@ CLayerUndoRecord* CLayerHistory::PeekNext() const
 void CLayerHistory::Push(CLayerUndoRecord* record)
 {
     if (!record) return;
+    DropPictures();
     bool cutAll = false;
     if (m_records.GetCount() >= m_nCapacity) {
         POSITION head = m_records.GetHeadPosition();
@@ -71,6 +74,7 @@ void CLayerHistory::Push(CLayerUndoRecord* record)
 CLayerUndoRecord* CLayerHistory::StepBack()
 {
     if (!m_posCurrent || m_posCurrent == m_records.GetHeadPosition()) return nullptr;
+    DropPictures();
     CLayerUndoRecord* record = GetCurrent();
     m_records.GetPrev(m_posCurrent);
     --m_nIndex;
@@ -80,6 +84,7 @@ CLayerUndoRecord* CLayerHistory::StepBack()
 CLayerUndoRecord* CLayerHistory::StepForward()
 {
     if (!m_posCurrent || m_posCurrent == m_records.GetTailPosition()) return nullptr;
+    DropPictures();
     m_records.GetNext(m_posCurrent);
     ++m_nIndex;
     return GetCurrent();
@@ -127,6 +132,7 @@ void CLayerHistory::DeleteUndoneRecord(CLayerUndoRecord*& record)
 
 void CLayerHistory::Clear()
 {
+    DropPictures();
     bool done = m_posCurrent != nullptr;
     POSITION pos = m_records.GetHeadPosition();
     while (pos) {

@@ -4,6 +4,10 @@
 
 #include "LayerUndoRecord.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 class CLayerStack;
 
 class CLayerHistory {
@@ -42,12 +46,24 @@ public:
     CLayerUndoRecord* PeekNext() const;
     CLayerUndoRecord* GetCurrent() const;
 
+    // LayerHistoryPictures.cpp: what the before-image of the record at pos
+    // (the current record or an older one) showed when the record was made.
+    // In-place steps done since may have changed that image: then a copy with
+    // them taken back, which the history keeps until it next changes. For a
+    // record of the redo tail, its before-image as it is. NULL without a
+    // before-image, or without memory for the copy.
+    CDibImage* GetPictureBefore(POSITION pos) const;
+
 private:
     void ReleaseState(CLayerState& state, int flags);
+    // Every change of the history calls it: the kept copies then show
+    // nothing that is still asked for.
+    void DropPictures();
 
     CLayerStack* m_pOwner = nullptr;
     int m_nCapacity;
     int m_nIndex = -1;
     POSITION m_posCurrent = nullptr;
     CPtrList m_records;
+    mutable std::vector<std::pair<const CLayerUndoRecord*, std::unique_ptr<CDibImage>>> m_pictures;
 };

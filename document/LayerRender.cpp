@@ -5,15 +5,11 @@
 
 #include <cmath>
 
-namespace {
-
 bool IsWholePixelTranslation(const LayerMatrix& m)
 {
     return m.m[0] == 1.0f && m.m[1] == 0.0f && m.m[2] == 0.0f && m.m[3] == 1.0f &&
            m.m[4] == std::trunc(m.m[4]) && m.m[5] == std::trunc(m.m[5]);
 }
-
-}  // namespace
 
 bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& m, int quality)
 {

@@ -6,6 +6,9 @@
 
 class CDibImage;
 
+// A matrix that only moves by whole pixels: rendering through it copies.
+bool IsWholePixelTranslation(const LayerMatrix& m);
+
 // dst = src through m with the quality of TransformImage. A whole-pixel
 // translation is copied exactly (the resampler would shift it by a pixel).
 // FALSE when dst could not be made.

@@ -77,6 +77,14 @@ public:
     POSITION GetCurrentHistoryPosition() const { return m_history.GetCurrentPosition(); }
     CLayerUndoRecord* GetNextHistoryRecord(POSITION& pos) const { return m_history.GetNext(pos); }
     CLayerUndoRecord* GetPrevHistoryRecord(POSITION& pos) const { return m_history.GetPrev(pos); }
+    // The background before its latest recorded image change (the before-
+    // image of the newest done record of the background that saved one), or
+    // else as first recorded; and as first recorded (the before-image of the
+    // oldest record of the background, or else its layer's source). Both show
+    // the picture of that time even where in-place steps changed the image
+    // since; valid until the history next changes. NULL without such a record.
+    CDibImage* GetPreviousBackgroundImage() const;
+    CDibImage* GetOriginalBackgroundImage() const;
 
     int AddObjectRef(void* object);
     int ReleaseObjectRef(void* object);

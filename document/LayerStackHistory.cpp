@@ -1,7 +1,7 @@
 // The stack's side of the undo history: records, undo and redo.
 #include "LayerStack.h"
 
-#include "Layer.h"
+#include "ImageLayer.h"
 
 namespace {
 
@@ -21,7 +21,38 @@ bool IsOpenPair(const CLayerUndoRecord* deletion, const CLayerUndoRecord* openin
     return HasCaption(deletion, kCaptionDelete) && deletion->m_nIndex == 0 && HasCaption(opening, kCaptionOpen);
 }
 
+bool IsBackgroundRecord(const CLayerUndoRecord* record)
+{
+    return record && record->m_pLayer && record->m_pLayer->GetId() == 0;
+}
+
 }  // namespace
+
+CDibImage* CLayerStack::GetPreviousBackgroundImage() const
+{
+    POSITION pos = m_history.GetCurrentPosition();
+    while (pos) {
+        const POSITION at = pos;
+        const CLayerUndoRecord* record = m_history.GetPrev(pos);
+        if (IsBackgroundRecord(record) && (record->m_nFlags & kUndoImage) && record->m_before.m_pImage)
+            return m_history.GetPictureBefore(at);
+    }
+    return GetOriginalBackgroundImage();
+}
+
+CDibImage* CLayerStack::GetOriginalBackgroundImage() const
+{
+    POSITION pos = m_history.GetHeadPosition();
+    while (pos) {
+        const POSITION at = pos;
+        const CLayerUndoRecord* record = m_history.GetNext(pos);
+        if (!IsBackgroundRecord(record)) continue;
+        if (record->m_before.m_pImage) return m_history.GetPictureBefore(at);
+        if (record->m_pLayer->GetType() == kImageLayer) return static_cast<CImageLayer*>(record->m_pLayer)->GetImage();
+        return nullptr;
+    }
+    return nullptr;
+}
 
 CLayerUndoRecord* CLayerStack::CreateUndoRecord() { return new CLayerUndoRecord(); }
 

@@ -9,6 +9,10 @@ class CDibImage;
 class CLayer;
 class CTextObject;
 
+// A change of a picture made in place that a second run takes back exactly
+// (a flip or a mirror): its undo step needs no copy of the picture.
+typedef void (*SelfInverseChange)(CDibImage& image);
+
 // Action flags of a record.
 enum LayerUndoFlags {
     kUndoMatrix = 0x01,     // recorded with changes in place; no effect of their own
@@ -20,7 +24,9 @@ enum LayerUndoFlags {
     kUndoAdd = 0x100,
     kUndoDelete = 0x200,
     kUndoReorder = 0x400,
-    kUndoCanvas = 0x800     // the background changed size
+    kUndoCanvas = 0x800,    // the background changed size
+    kUndoInPlace = 0x1000   // with kUndoImage: the states' change ran on the
+                            // saved image in place; undo and redo run it again
 };
 
 // A layer as it was; the image and text object are counted in the stack.
@@ -35,6 +41,14 @@ public:
     CDibImage* m_pImage = nullptr;
     CTextObject* m_pTextObject = nullptr;
     int m_nIndex = -1;          // old (before) and new (after) place of a reorder
+    // With kUndoInPlace: the change, and the image's count of important
+    // colours (which the change clears) as it was.
+    SelfInverseChange m_pChange = nullptr;
+    DWORD m_nClrImportant = 0;
+
+    // Runs the change again on image and gives it the saved count back:
+    // image then shows what it showed when this state was saved.
+    void RepeatChange(CDibImage& image) const;
 };
 
 class CLayerUndoRecord {

@@ -1,9 +1,12 @@
 // Timing of what a user waits for with a 6000 x 4000 photo, for the windows
 // build under Wine: opening a JPEG as a document through the template (its
-// child frame and view included), saving it as JPEG, and the vertical flip
-// (32775) sent through the main frame's routing with its undo step. Prints
-// milliseconds per step, first with freed picture blocks given straight back
-// to the system, then with the block cache keeping them for reuse.
+// child frame and view included), once and again while the first is open,
+// saving it as JPEG, and the vertical flip (32775) sent through the main
+// frame's routing: flips one after another, each making its undo step, with
+// and without the display copy a paint renders, and mixed with undo.
+// Prints milliseconds per step, first with freed picture blocks given
+// straight back to the system, then with the block cache keeping them for
+// reuse.
 #include "bench/BenchPhoto.h"
 #include "imagelib/BlockCache.h"
 #include "document/win/DemoDoc.h"
@@ -92,12 +95,32 @@ int main()
         WIN32_FILE_ATTRIBUTE_DATA saved = {};
         GetFileAttributesExW(copy, GetFileExInfoStandard, &saved);
         std::printf("  (%lu bytes written)\n", (unsigned long)saved.nFileSizeLow);
-        Report("flip 32775 through the routing", 5, [&] { frame->SendMessage(WM_COMMAND, ID_IMAGE_FLIP, 0); });
-        Report("undo one flip", 5, [&] { frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP, 0); });
+        auto send = [&](UINT id) { frame->SendMessage(WM_COMMAND, id, 0); };
+        Report("five flips in a row (32775), per flip", 5, [&] { send(ID_IMAGE_FLIP); });
+        Report("undo one flip", 5, [&] { send(ID_EDIT_UNDO_STEP); });
         Report("flip and its undo", 5, [&] {
-            frame->SendMessage(WM_COMMAND, ID_IMAGE_FLIP, 0);
-            frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP, 0);
+            send(ID_IMAGE_FLIP);
+            send(ID_EDIT_UNDO_STEP);
         });
+        Report("flip, flip, undo, undo", 5, [&] {
+            for (UINT id : {ID_IMAGE_FLIP, ID_IMAGE_FLIP, ID_EDIT_UNDO_STEP, ID_EDIT_UNDO_STEP}) send(id);
+        });
+        // The display copy a paint renders: at 1:1, and at the zoom that
+        // fits the photo into a 1200 x 800 view.
+        for (const float zoom : {1.0f, 0.2f}) {
+            doc->m_layers.SetZoom(zoom);
+            Report(zoom == 1.0f ? "five flips, each with a 1:1 display copy" : "five flips, each with a 1:5 display copy",
+                   5, [&] {
+                       send(ID_IMAGE_FLIP);
+                       doc->m_layers.UpdateLayerDisplays();
+                   });
+        }
+        doc->m_layers.SetZoom(1.0f);
+        ReportOpen(
+            "open the same JPEG again while it is open", 5, [&] { return docTemplate->OpenDocumentFile(source); },
+            [](CDocument* again) {
+                if (again) again->OnCloseDocument();
+            });
         doc->OnCloseDocument();
     }
 

@@ -207,36 +207,9 @@ CDibImage* CDemoDoc::GetActiveRenderedImage() const
     return layer ? layer->GetDisplayImageWithSelection() : nullptr;
 }
 
-namespace {
-bool IsBackgroundRecord(const CLayerUndoRecord* record)
-{
-    return record && record->m_pLayer && record->m_pLayer->GetId() == 0;
-}
-}  // namespace
+CDibImage* CDemoDoc::GetPreviousImage() const { return m_layers.GetPreviousBackgroundImage(); }
 
-CDibImage* CDemoDoc::GetPreviousImage() const
-{
-    POSITION pos = m_layers.GetCurrentHistoryPosition();
-    while (pos) {
-        const CLayerUndoRecord* record = m_layers.GetPrevHistoryRecord(pos);
-        if (IsBackgroundRecord(record) && (record->m_nFlags & kUndoImage) && record->m_before.m_pImage)
-            return record->m_before.m_pImage;
-    }
-    return GetOriginalImage();
-}
-
-CDibImage* CDemoDoc::GetOriginalImage() const
-{
-    POSITION pos = m_layers.GetFirstHistoryPosition();
-    while (pos) {
-        const CLayerUndoRecord* record = m_layers.GetNextHistoryRecord(pos);
-        if (!IsBackgroundRecord(record)) continue;
-        if (record->m_before.m_pImage) return record->m_before.m_pImage;
-        if (record->m_pLayer->GetType() == kImageLayer) return static_cast<CImageLayer*>(record->m_pLayer)->GetImage();
-        return nullptr;
-    }
-    return nullptr;
-}
+CDibImage* CDemoDoc::GetOriginalImage() const { return m_layers.GetOriginalBackgroundImage(); }
 
 void CDemoDoc::OpenEffectPanel(int panelId)
 {

@@ -52,7 +52,8 @@ public:
     CDibImage* GetBackgroundDisplayImage() const;
     CDibImage* GetActiveDisplayImage() const { return GetBackgroundDisplayImage(); }
     CDibImage* GetActiveRenderedImage() const;
-    // The background before its latest recorded change, and as first opened.
+    // The background before its latest recorded change, and as first opened;
+    // valid until the history next changes.
     CDibImage* GetPreviousImage() const;
     CDibImage* GetOriginalImage() const;
 
@@ -69,6 +70,8 @@ public:
     // tells the views (hint) and the bars; FALSE (nothing told) when refused.
     // The layer takes the copy over (deleted when refused).
     BOOL CommitImage(CImageLayer* layer, const CString& caption, CDibImage* image, int hint = 0);
+    // Tells the views (hint) and the bars that the background's picture changed.
+    void TellImageChanged(int hint);
 
     // The applying halves of the dialog commands, with the dialog's values;
     // values no dialog can give change nothing.

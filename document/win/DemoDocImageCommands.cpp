@@ -63,8 +63,8 @@ using Img = CDibImage&;
 using Fx = CEffectProcessor&;
 
 const DemoImageCommand kImageCommands[] = {
-    {ID_IMAGE_FLIP, R::Full, P::Picture, L"垂直翻转", false, [](Img i, Fx) { i.Flip(); }},
-    {ID_IMAGE_MIRROR, R::Full, P::Picture, L"水平镜像", false, [](Img i, Fx) { i.Mirror(); }},
+    {ID_IMAGE_FLIP, R::Full, P::Picture, L"垂直翻转", false, nullptr, [](Img i) { i.Flip(); }},
+    {ID_IMAGE_MIRROR, R::Full, P::Picture, L"水平镜像", false, nullptr, [](Img i) { i.Mirror(); }},
     {ID_IMAGE_ROTATE_LEFT, R::Full, P::Picture, L"旋转图层", false, [](Img i, Fx) { i.RotateLeft(); }},
     {ID_IMAGE_ROTATE_RIGHT, R::Full, P::Picture, L"旋转图层", false, [](Img i, Fx) { i.RotateRight(); }},
     {ID_IMAGE_NEGATIVE, R::Full, P::Picture, L"DemoDoc148", true, [](Img i, Fx) { i.Negative(); }},
@@ -173,23 +173,33 @@ void CDemoDoc::RunImageCommand(const DemoImageCommand& command)
     }
     CImageLayer* layer = ActiveImageLayer(this);
     if (!layer || !layer->GetImage()) return;
-    std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));
-    if (!copy || !copy->IsValid()) return;
-    CEffectProcessor effects;
-    effects.m_hProgressWnd = FirstViewWindow(this);
-    command.apply(*copy, effects);
     const CString caption = command.keyed ? g_messageText.GetText(command.caption) : CString(command.caption);
-    if (CommitImage(layer, caption, copy.release()) && command.road == DemoRoad::FullOpaque &&
-        layer->GetOpacity() != 255)
-        layer->SetOpacity(255, TRUE);
+    BOOL changed = FALSE;
+    if (command.inPlace) {
+        changed = layer->ChangeInPlace(caption, command.inPlace);
+        if (changed) TellImageChanged(kHintRedraw);
+    } else {
+        std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));
+        if (!copy || !copy->IsValid()) return;
+        CEffectProcessor effects;
+        effects.m_hProgressWnd = FirstViewWindow(this);
+        command.apply(*copy, effects);
+        changed = CommitImage(layer, caption, copy.release());
+    }
+    if (changed && command.road == DemoRoad::FullOpaque && layer->GetOpacity() != 255) layer->SetOpacity(255, TRUE);
 }
 
 BOOL CDemoDoc::CommitImage(CImageLayer* layer, const CString& caption, CDibImage* image, int hint)
 {
     if (!layer->AdoptImage(caption, image)) return FALSE;
+    TellImageChanged(hint);
+    return TRUE;
+}
+
+void CDemoDoc::TellImageChanged(int hint)
+{
     UpdateAllViews(nullptr, hint);
     NotifyFrame(kChangeImage);
-    return TRUE;
 }
 
 // Turns the picture's negative grey into its alpha plane: dark parts become

@@ -1,7 +1,9 @@
 // The direct image commands as rows: which road a command takes, when it is
-// enabled, its undo caption and the operation it runs on the layer's copy.
+// enabled, its undo caption and the operation it runs on the layer's copy,
+// or, for a change that a second run takes back, on the layer's picture itself.
 #pragma once
 
+#include "document/LayerUndoRecord.h"
 #include "framework/Afx.h"
 
 class CDibImage;
@@ -22,6 +24,7 @@ struct DemoImageCommand {
     const wchar_t* caption;     // literal, or the message key when keyed
     bool keyed;
     void (*apply)(CDibImage& image, CEffectProcessor& effects);
+    SelfInverseChange inPlace = nullptr;    // instead of apply
 };
 
 // The row of a command id, or NULL.

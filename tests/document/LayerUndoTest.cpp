@@ -60,6 +60,14 @@ const UndoCase kUndoCases[] = {
          img.Flip();
          ASSERT_TRUE(ImageLayerAt(s, 0)->SetImage(L"垂直翻转", &img));
      }},
+    {"BackgroundFlipInPlace", L"垂直翻转",
+     [](CLayerStack& s) {
+         ASSERT_TRUE(ImageLayerAt(s, 0)->ChangeInPlace(L"垂直翻转", [](CDibImage& i) { i.Flip(); }));
+     }},
+    {"FloatingMirrorInPlace", L"水平镜像",
+     [](CLayerStack& s) {
+         ASSERT_TRUE(ImageLayerAt(s, 1)->ChangeInPlace(L"水平镜像", [](CDibImage& i) { i.Mirror(); }));
+     }},
     {"BackgroundResized", L"调整大小",
      [](CLayerStack& s) {
          CDibImage img = Pattern(12, 9, 200);

@@ -2,7 +2,57 @@
 // change, and the menu states and texts their update handlers give.
 #include "DemoDocTestApp.h"
 
+#include "document/ImageLayer.h"
 #include "document/win/DemoDocCommandIds.h"
+
+namespace {
+
+// The pictures the commands must leave, made pixel by pixel (alpha along).
+CDibImage Moved(const CDibImage& src, bool vertical)
+{
+    CDibImage out(src);
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            const LONG sx = vertical ? x : w - 1 - x, sy = vertical ? h - 1 - y : y;
+            out.SetPixelColor(x, y, src.GetPixelColor(sx, sy));
+            if (src.AlphaIsValid()) out.AlphaSet(x, y, src.AlphaGet(sx, sy));
+        }
+    return out;
+}
+
+CDibImage Negative(const CDibImage& src)
+{
+    CDibImage out(src);
+    for (LONG y = 0; y < LONG(src.GetHeight()); ++y)
+        for (LONG x = 0; x < LONG(src.GetWidth()); ++x) {
+            const RGBQUAD c = src.GetPixelColor(x, y);
+            out.SetPixelColor(x, y, RGBQUAD{BYTE(255 - c.rgbBlue), BYTE(255 - c.rgbGreen), BYTE(255 - c.rgbRed), 0});
+        }
+    return out;
+}
+
+// The background after each step of a history of whole pictures, and the
+// current step, as undo and redo move along it.
+struct PictureHistory {
+    std::vector<CDibImage> pictures;
+    size_t at = 0;
+
+    void Run(UINT id)
+    {
+        switch (id) {
+        case ID_EDIT_UNDO_STEP: at -= at > 0 ? 1 : 0; return;
+        case ID_EDIT_REDO_STEP: at += at + 1 < pictures.size() ? 1 : 0; return;
+        }
+        const CDibImage& shown = pictures[at];
+        CDibImage next = id == ID_IMAGE_NEGATIVE ? Negative(shown) : Moved(shown, id == ID_IMAGE_FLIP);
+        pictures.resize(at + 1);
+        pictures.push_back(next);
+        ++at;
+    }
+};
+
+}  // namespace
 
 TEST_F(DemoDocTest, UndoNeverUndoesTheOpeningAndItsTextCountsTheSteps)
 {
@@ -95,6 +145,62 @@ TEST_F(DemoDocTest, PreviousAndOriginalImagesComeFromTheHistory)
     EXPECT_TRUE(SamePixels(fixture, *doc->GetOriginalImage()));
     Send(ID_EDIT_UNDO_STEP);
     EXPECT_TRUE(SamePixels(fixture, *doc->GetPreviousImage()));
+}
+
+TEST_F(DemoDocTest, FlipsAndMirrorsAmongOtherCommandsKeepEveryPictureAndTheComparisonPictures)
+{
+    const UINT F = ID_IMAGE_FLIP, M = ID_IMAGE_MIRROR, N = ID_IMAGE_NEGATIVE, U = ID_EDIT_UNDO_STEP,
+               R = ID_EDIT_REDO_STEP;
+    const std::vector<UINT> sequences[] = {
+        {F, F, F, F, F},
+        {F, F, U, U, R, R, U, R},
+        {F, N, M, U, U, U, U, R, R, N, F},
+        {M, F, U, U, N, F, F, U, R, M},
+    };
+    for (const std::vector<UINT>& sequence : sequences) {
+        const CDibImage fixture = MakeAlphaFixture();
+        CDemoDoc* doc = NewDoc(&fixture);
+        ASSERT_NE(nullptr, doc);
+        PictureHistory expected{{fixture}};
+        for (size_t i = 0; i < sequence.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "sequence of " << sequence.size() << ", step " << i);
+            Send(sequence[i]);
+            expected.Run(sequence[i]);
+            ASSERT_EQ(int(expected.pictures.size()), doc->m_layers.GetHistoryCount());
+            ASSERT_EQ(int(expected.at), doc->m_layers.GetHistoryIndex());
+            EXPECT_TRUE(SamePixels(expected.pictures[expected.at], *doc->GetBackgroundImage()));
+            const CDibImage* previous = doc->GetPreviousImage();
+            ASSERT_NE(nullptr, previous);
+            EXPECT_TRUE(SamePixels(expected.pictures[expected.at > 0 ? expected.at - 1 : 0], *previous));
+            ASSERT_NE(nullptr, doc->GetOriginalImage());
+            EXPECT_TRUE(SamePixels(fixture, *doc->GetOriginalImage()));
+        }
+        doc->OnCloseDocument();
+    }
+}
+
+TEST_F(DemoDocTest, AFlipTurnsTheAlphaAlongDropsTheSelectionAndLeavesFloatingLayersAlone)
+{
+    const CDibImage fixture = MakeAlphaFixture();
+    CDibImage floating = MakeFixture(3, 2);
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    CImageLayer* layer = doc->AddImageLayer(&floating);
+    ASSERT_NE(nullptr, layer);
+    CDibImage* background = doc->GetBackgroundImage();
+    ASSERT_TRUE(background->SelectionCreate());
+    ASSERT_TRUE(background->SelectionAddRect(RECT{1, 3, 5, 1}));
+    Send(ID_IMAGE_FLIP);
+    EXPECT_TRUE(SamePixels(Moved(fixture, true), *doc->GetBackgroundImage()));
+    EXPECT_FALSE(doc->GetBackgroundImage()->SelectionIsValid());
+    EXPECT_TRUE(SamePixels(floating, *layer->GetImage()));
+    EXPECT_EQ(3, doc->m_layers.GetHistoryCount());
+    // The layer's addition is not a change of the background's picture.
+    EXPECT_TRUE(SamePixels(fixture, *doc->GetPreviousImage()));
+    Send(ID_EDIT_UNDO_STEP);
+    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_FALSE(doc->GetBackgroundImage()->SelectionIsValid());
+    EXPECT_TRUE(SamePixels(floating, *layer->GetImage()));
 }
 
 TEST_F(DemoDocTest, OpeningAPanelNeedsAPictureAndTellsTheViewOnlyOfAChange)

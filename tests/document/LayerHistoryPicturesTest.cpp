@@ -1,0 +1,277 @@
+// Flips and mirrors change the layer's picture in place, with undo steps that
+// hold no picture; mixed with steps that swap in a new picture, undo and redo
+// must still give every picture back bit for bit, and the background's
+// previous and original pictures must be those of the steps' times.
+#include "ImageCopy.h"
+#include "LayerTestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+void Flip(CDibImage& i) { i.Flip(); }
+void Mirror(CDibImage& i) { i.Mirror(); }
+
+// The expected pictures, made pixel by pixel (alpha along) from the source.
+CDibImage Moved(const CDibImage& src, bool vertical)
+{
+    CDibImage out(src);
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    for (LONG y = 0; y < h; y++)
+        for (LONG x = 0; x < w; x++) {
+            const LONG sx = vertical ? x : w - 1 - x, sy = vertical ? h - 1 - y : y;
+            out.SetPixelColor(x, y, src.GetPixelColor(sx, sy));
+            if (src.AlphaIsValid()) out.AlphaSet(x, y, src.AlphaGet(sx, sy));
+        }
+    return out;
+}
+
+std::vector<BYTE> Bytes(const CDibImage& image) { return ImageBytes(&image); }
+
+// The step that swaps in a new picture: every channel 17 up.
+CDibImage Brighter(const CDibImage& src)
+{
+    CDibImage out(src);
+    for (LONG y = 0; y < LONG(src.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(src.GetWidth()); x++) {
+            RGBQUAD c = src.GetPixelColor(x, y);
+            c.rgbBlue = BYTE(c.rgbBlue + 17);
+            c.rgbGreen = BYTE(c.rgbGreen + 17);
+            c.rgbRed = BYTE(c.rgbRed + 17);
+            out.SetPixelColor(x, y, c);
+        }
+    return out;
+}
+
+// A background whose alpha differs per pixel, and one floating layer.
+CDibImage Background()
+{
+    CDibImage bg = Pattern(7, 5, 3);
+    bg.AlphaCreate();
+    for (LONG y = 0; y < 5; y++)
+        for (LONG x = 0; x < 7; x++) bg.AlphaSet(x, y, BYTE(x * 30 + y * 7));
+    return bg;
+}
+
+// The pictures after each record, as a history of whole pictures gives
+// them: what the layers show, and whether the record changed the
+// background's picture.
+struct Step {
+    std::vector<BYTE> background, floating;
+    bool backgroundImage;
+};
+
+class HistoryPictures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const CDibImage bg = Background(), floating = Pattern(3, 4, 50, 200);
+        ASSERT_NE(stack.OpenImage(&bg), nullptr);
+        ASSERT_NE(stack.AddImageLayer(&floating), nullptr);
+        steps = {{ImageBytes(&bg), {}, false}, {ImageBytes(&bg), ImageBytes(&floating), false}};
+        at = 1;
+    }
+
+    CImageLayer* Layer(int index) const { return ImageLayerAt(stack, index); }
+
+    // Runs one letter: F, M flip or mirror the background in place, B swaps
+    // in a brighter background, L mirrors the floating layer in place, U and
+    // R undo and redo; the model follows.
+    void Run(char step)
+    {
+        const CDibImage shown(*Layer(0)->GetImage()), floating(*Layer(1)->GetImage());
+        Step next{ImageBytes(&shown), ImageBytes(&floating), true};
+        switch (step) {
+        case 'U': at -= at > 0 ? 1 : 0; stack.Undo(FALSE); return;
+        case 'R': at += at + 1 < int(steps.size()) ? 1 : 0; stack.Redo(FALSE); return;
+        case 'F':
+            ASSERT_TRUE(Layer(0)->ChangeInPlace(L"垂直翻转", Flip));
+            next.background = Bytes(Moved(shown, true));
+            break;
+        case 'M':
+            ASSERT_TRUE(Layer(0)->ChangeInPlace(L"水平镜像", Mirror));
+            next.background = Bytes(Moved(shown, false));
+            break;
+        case 'B': {
+            const CDibImage brighter = Brighter(shown);
+            ASSERT_TRUE(Layer(0)->SetImage(L"亮", &brighter));
+            next.background = ImageBytes(&brighter);
+            break;
+        }
+        case 'L':
+            ASSERT_TRUE(Layer(1)->ChangeInPlace(L"水平镜像", Mirror));
+            next.floating = Bytes(Moved(floating, false));
+            next.backgroundImage = false;
+            break;
+        }
+        steps.resize(size_t(at) + 1);
+        steps.push_back(next);
+        ++at;
+    }
+
+    // The background before the newest done step that changed its picture.
+    const std::vector<BYTE>& ExpectedPrevious() const
+    {
+        for (int i = at; i > 0; i--)
+            if (steps[size_t(i)].backgroundImage) return steps[size_t(i) - 1].background;
+        return steps[0].background;
+    }
+
+    CLayerStack stack;
+    std::vector<Step> steps;
+    int at = 0;
+};
+
+struct Sequence {
+    const char* name;
+    const char* steps;
+};
+
+class HistoryPictureSequences : public HistoryPictures, public ::testing::WithParamInterface<Sequence> {};
+
+TEST_P(HistoryPictureSequences, EveryStepShowsTheOldDesignsPictures)
+{
+    const std::string sequence = GetParam().steps;
+    for (size_t i = 0; i < sequence.size(); i++) {
+        SCOPED_TRACE(sequence.substr(0, i + 1));
+        Run(sequence[i]);
+        ASSERT_EQ(int(steps.size()), stack.GetHistoryCount());
+        ASSERT_EQ(at, stack.GetHistoryIndex());
+        EXPECT_EQ(steps[size_t(at)].background, ImageBytes(Layer(0)->GetImage()));
+        EXPECT_EQ(steps[size_t(at)].floating, ImageBytes(Layer(1)->GetImage()));
+        EXPECT_EQ(ExpectedPrevious(), ImageBytes(stack.GetPreviousBackgroundImage()));
+        EXPECT_EQ(steps[0].background, ImageBytes(stack.GetOriginalBackgroundImage()));
+    }
+}
+
+const Sequence kSequences[] = {
+    {"FiveFlipsInARow", "FFFFF"},
+    {"FlipsUndoneAndRedone", "FFUURRUR"},
+    {"MixedWithNewPictures", "FMBFUUMBUUUR"},
+    {"NewPictureBetweenFlips", "BFFMUUURRR"},
+    {"FloatingLayerStepsBetween", "FLULRRBLF"},
+    {"NewStepCutsUndoneFlips", "MFUUBFFUF"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FlipsMirrorsAndNewPictures, HistoryPictureSequences, ::testing::ValuesIn(kSequences),
+                         [](const ::testing::TestParamInfo<Sequence>& info) { return info.param.name; });
+
+TEST_F(HistoryPictures, AFlipDropsTheSelectionAndItsUndoGivesThePictureBackWithoutOne)
+{
+    CDibImage* source = Layer(0)->GetImage();
+    const std::vector<BYTE> opened = ImageBytes(source);
+    ASSERT_TRUE(source->SelectionCreate());
+    ASSERT_TRUE(source->SelectionAddRect(RECT{1, 3, 4, 1}));
+    ASSERT_TRUE(source->SelectionIsValid());
+    Run('F');
+    EXPECT_FALSE(Layer(0)->GetImage()->SelectionIsValid());
+    EXPECT_EQ(opened, ImageBytes(stack.GetPreviousBackgroundImage()));
+    Run('U');
+    EXPECT_EQ(opened, ImageBytes(Layer(0)->GetImage()));
+    EXPECT_FALSE(Layer(0)->GetImage()->SelectionIsValid());
+}
+
+TEST_F(HistoryPictures, InPlaceStepsKeepNoPictureAndCountTowardsTheCap)
+{
+    CDibImage* source = Layer(0)->GetImage();
+    const int count = stack.GetObjectRefCount(source);
+    const CDibImage opened(*source);
+    for (int i = 0; i < 101; i++) ASSERT_TRUE(Layer(0)->ChangeInPlace(L"垂直翻转", Flip));
+    EXPECT_EQ(source, Layer(0)->GetImage());
+    EXPECT_EQ(100, stack.GetHistoryCount());
+    // The opening and the addition fell out; each flip holds the picture
+    // once per state instead of a copy.
+    EXPECT_EQ(count - 2 + 200, stack.GetObjectRefCount(source));
+    EXPECT_EQ(Bytes(Moved(opened, true)),
+              ImageBytes(stack.GetOriginalBackgroundImage()));
+    for (int i = 0; i < 100; i++) stack.Undo(FALSE);
+    EXPECT_EQ(0, stack.GetHistoryIndex());
+    EXPECT_EQ(ImageBytes(&opened), ImageBytes(Layer(0)->GetImage()));
+}
+
+// The display copy a drawing finds after a flip, its undo and its redo must
+// be the one a fresh render gives; a copy that shows the source 1:1 follows
+// the change in place instead of being rendered anew.
+struct DisplayCase {
+    const char* name;
+    int layer;
+    void (*setup)(CLayerStack& stack);
+    bool followsInPlace;
+};
+
+class DisplayAfterInPlace : public HistoryPictures, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(DisplayAfterInPlace, MatchesAFreshRender)
+{
+    const DisplayCase& c = GetParam();
+    c.setup(stack);
+    CImageLayer* layer = Layer(c.layer);
+    const std::function<void()> steps[] = {
+        [&] { ASSERT_TRUE(layer->ChangeInPlace(L"垂直翻转", Flip)); },
+        [&] { stack.Undo(FALSE); },
+        [&] { stack.Redo(FALSE); },
+    };
+    for (const auto& step : steps) {
+        stack.UpdateLayerDisplays();
+        const BYTE* shownBits = layer->GetDisplayImage()->GetBits(0);
+        step();
+        stack.UpdateLayerDisplays();
+        const std::vector<BYTE> shown = ImageBytes(layer->GetDisplayImage());
+        EXPECT_EQ(c.followsInPlace, shownBits == layer->GetDisplayImage()->GetBits(0));
+        layer->RefreshFromSource();
+        stack.UpdateLayerDisplays();
+        EXPECT_EQ(ImageBytes(layer->GetDisplayImage()), shown);
+    }
+}
+
+const DisplayCase kDisplayCases[] = {
+    {"BackgroundOneToOne", 0, [](CLayerStack&) {}, true},
+    {"BackgroundZoomed", 0, [](CLayerStack& s) { s.SetZoom(0.5f); }, false},
+    {"FloatingMovedByWholePixels", 1, [](CLayerStack& s) { s.GetLayerAt(1)->Move(2, 1, FALSE); }, true},
+    {"FloatingTurned", 1, [](CLayerStack& s) { s.GetLayerAt(1)->Rotate(90.0f, FALSE); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Placements, DisplayAfterInPlace, ::testing::ValuesIn(kDisplayCases),
+                         [](const ::testing::TestParamInfo<DisplayCase>& info) { return info.param.name; });
+
+TEST_F(HistoryPictures, AnUndoThatPutsBackAnotherOpacityRendersTheDisplayAnew)
+{
+    CImageLayer* layer = Layer(1);
+    ASSERT_TRUE(layer->ChangeInPlace(L"垂直翻转", Flip));
+    ASSERT_TRUE(layer->SetOpacity(100, FALSE));  // shown while dragging, not committed
+    stack.UpdateLayerDisplays();
+    stack.Undo(FALSE);
+    stack.UpdateLayerDisplays();
+    const std::vector<BYTE> shown = ImageBytes(layer->GetDisplayImage());
+    layer->RefreshFromSource();
+    stack.UpdateLayerDisplays();
+    EXPECT_EQ(ImageBytes(layer->GetDisplayImage()), shown);
+}
+
+TEST_F(HistoryPictures, WithoutMemoryForTheEarlierPictureThereIsNone)
+{
+    Run('B');
+    Run('F');
+    SetLayerImageCopyFails(true);
+    const CDibImage* previous = stack.GetPreviousBackgroundImage();
+    const CDibImage* original = stack.GetOriginalBackgroundImage();
+    SetLayerImageCopyFails(false);
+    EXPECT_EQ(nullptr, previous);
+    // No in-place step ran on the opened picture: it needs no copy.
+    ASSERT_NE(nullptr, original);
+    EXPECT_EQ(steps[0].background, ImageBytes(original));
+    EXPECT_EQ(steps[3].background, ImageBytes(Layer(0)->GetImage()));
+}
+
+TEST_F(HistoryPictures, AnInPlaceChangeNeedsAPicture)
+{
+    CImageLayer empty(5, CString(L"no such file.bmp"));
+    EXPECT_FALSE(empty.ChangeInPlace(L"垂直翻转", Flip));
+    EXPECT_FALSE(Layer(0)->ChangeInPlace(L"垂直翻转", nullptr));
+    EXPECT_EQ(2, stack.GetHistoryCount());
+}
+
+}  // namespace
