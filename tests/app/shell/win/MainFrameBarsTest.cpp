@@ -180,9 +180,9 @@ class MenuBarPageTest : public ShellTest {};
 
 // The material pages are filed in the left bar and hear its broadcasts: the
 // page of a document's page kind takes it on the activation.
-class LeftBarPagesTest : public ShellTest {};
+class MaterialPagesTest : public ShellTest {};
 
-TEST_F(LeftBarPagesTest, TheLeftBarHoldsTheFrameAndScenePages)
+TEST_F(MaterialPagesTest, TheLeftBarHoldsTheFrameAndScenePages)
 {
     auto* host = dynamic_cast<CDockedPanelHost*>(Frame()->GetBar(CMainFrame::kLeftBar).GetHost());
     ASSERT_NE(nullptr, host);
