@@ -31,6 +31,11 @@ HWND FindDescendantIf(HWND parent, const std::function<bool(HWND)>& match)
     return found;
 }
 
+bool IsControl(HWND wnd, int id, const wchar_t* className)
+{
+    return GetDlgCtrlID(wnd) == id && (!className || _wcsicmp(ClassOf(wnd).c_str(), className) == 0);
+}
+
 }  // namespace
 
 std::vector<HWND> TopLevelWindows(DWORD processId)
@@ -75,9 +80,12 @@ HWND FindView(HWND documentWindow) { return FindDescendant(documentWindow, kFirs
 
 HWND FindDescendant(HWND parent, int id, const wchar_t* className)
 {
-    return FindDescendantIf(parent, [=](HWND wnd) {
-        return GetDlgCtrlID(wnd) == id && (!className || _wcsicmp(ClassOf(wnd).c_str(), className) == 0);
-    });
+    return FindDescendantIf(parent, [=](HWND wnd) { return IsControl(wnd, id, className); });
+}
+
+HWND FindShownDescendant(HWND parent, int id, const wchar_t* className)
+{
+    return FindDescendantIf(parent, [=](HWND wnd) { return IsControl(wnd, id, className) && IsWindowVisible(wnd); });
 }
 
 std::wstring ClassOf(HWND wnd)

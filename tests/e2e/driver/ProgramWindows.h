@@ -28,6 +28,10 @@ HWND FindView(HWND documentWindow);
 // The first descendant with a control id (and of a window class, when one is
 // given); null when none.
 HWND FindDescendant(HWND parent, int id, const wchar_t* className = nullptr);
+// The first descendant with a control id (and of a window class, when one is
+// given) that shows on the screen (it and its ancestors visible): of several
+// pages with the same controls, the one shown. Null when none.
+HWND FindShownDescendant(HWND parent, int id, const wchar_t* className = nullptr);
 
 // A message sent and answered within a bound, so that a hung program does
 // not hold the caller; the answer, or -1 when none came.

@@ -114,6 +114,26 @@ int Brightness(const testsupport::Capture& capture, int left, int top, int right
     return int(sum / (3LL * (right - left) * (bottom - top)));
 }
 
+// Mean colour (0xRRGGBB) of a rectangle of a capture; 0 for an empty one.
+uint32_t MeanColour(const testsupport::Capture& capture, int left, int top, int right, int bottom)
+{
+    if (left >= right || top >= bottom) return 0;
+    uint64_t sum[3] = {0, 0, 0};
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            for (int channel = 0; channel < 3; ++channel) sum[channel] += capture.At(x, y) >> (16 - 8 * channel) & 0xFF;
+    const uint64_t count = uint64_t(right - left) * uint64_t(bottom - top);
+    return uint32_t(sum[0] / count << 16 | sum[1] / count << 8 | sum[2] / count);
+}
+
+// The sum of the channels' differences of two colours.
+int ColourDistance(uint32_t a, uint32_t b)
+{
+    int distance = 0;
+    for (int shift = 0; shift < 24; shift += 8) distance += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+    return distance;
+}
+
 Seen Look(HWND view)
 {
     Seen seen;
@@ -648,6 +668,75 @@ TEST_F(TulvaneProgram, SelectsDropsALayerOnAnotherWindowAndMovesIt)
     EXPECT_TRUE(testsupport::PumpUntil([&] { return quarterAt(target, moved) == Quarter::Red; }, kStepRounds))
         << "the layer did not move: " << QuarterName(quarterAt(target, moved));
     SaveScreenshot(mainWindow, L"dropped-layer.png");
+    CloseConfirmed(run, mainWindow);
+}
+
+// The composition commands' material pages in the running program: each
+// command shows its page in the left bar in place of the one before, with the
+// program's sample materials in its browser; a click on the first group's
+// header opens it onto its thumbnails, and choosing the first material finds
+// its full picture (a missing one would bring a message box).
+TEST_F(TulvaneProgram, TheCompositionCommandsShowTheirMaterialPages)
+{
+    const std::wstring photo = PhotoFile("compose.jpg");
+    ASSERT_TRUE(WritePhoto(photo));
+    ProgramRun run(m_exe, Quoted(photo));
+    ASSERT_TRUE(run.Started());
+    HWND mainWindow = nullptr;
+    ASSERT_EQ(Start(run, 1, &mainWindow).size(), 1u);
+
+    const int kFitPhotoRadio = 1601, kBrowser = 1126;
+    // In the browser's client: the first group's header, and the middle of
+    // its first cell, where a closed group shows the next header instead.
+    const POINT header = {40, 14}, cellMiddle = {41, 58};
+    const int kMargin = 3;
+    struct Case {
+        UINT command;
+        const wchar_t* fitPhotoText;
+        const wchar_t* screenshot;
+    };
+    const Case cases[] = {
+        {ID_COMPOSE_FRAMES, L"相片适应相框", L"frame-page.png"},
+        {ID_COMPOSE_SCENES, L"相片适应场景", L"scene-page.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.fitPhotoText));
+        // Sent as the menu item sends it: the driver's arrow keys do not reach
+        // this deeply nested pop-up's entries under Wine.
+        PostCommand(mainWindow, c.command);
+        EXPECT_TRUE(testsupport::PumpUntil(
+            [&] {
+                HWND radio = FindShownDescendant(mainWindow, kFitPhotoRadio);
+                return radio && TextOf(radio) == c.fitPhotoText;
+            },
+            kStepRounds))
+            << "the page did not show";
+        // The browser, not the scroll frame around it that has its id too.
+        HWND browser = FindShownDescendant(mainWindow, kBrowser, L"Button");
+        ASSERT_TRUE(browser) << Narrow(DescribeControls(mainWindow));
+
+        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
+        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
+        // Headers span the browser's width; cells leave a margin at its
+        // left edge. Beside the first cell, an open group shows that margin, a
+        // closed one the next header.
+        int difference = 0;
+        testsupport::PumpUntil(
+            [&] {
+                const testsupport::Capture shot = CaptureVisibleClient(browser);
+                difference = ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
+                                            MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8));
+                return difference > 60;
+            },
+            kStepRounds);
+        EXPECT_GT(difference, 60) << "the first group did not open";
+        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+        ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+        HWND box = FindDialog(run.Id());
+        EXPECT_FALSE(box) << "choosing a sample material: " << Narrow(MessageOf(box));
+        SaveScreenshot(mainWindow, c.screenshot);
+    }
     CloseConfirmed(run, mainWindow);
 }
 
