@@ -25,8 +25,9 @@ void RadioButton(Canvas& c, const LookArgs& a);
 // Panel buttons, menus and the menu bar
 void FlatButton(Canvas& c, const LookArgs& a);
 void ReturnButton(Canvas& c, const LookArgs& a);
-// The material pages' download button: hovered, then at rest.
-void DownloadButton(Canvas& c, const LookArgs& a);
+// The frame and scene pages' download buttons: hovered, then at rest.
+void DownloadFramesButton(Canvas& c, const LookArgs& a);
+void DownloadScenesButton(Canvas& c, const LookArgs& a);
 void MenuBackground(Canvas& c, const LookArgs& a);
 // The highlighted item and the caps of a pop-up, in the frames' accent.
 void MenuAccent(Canvas& c, const LookArgs& a);

@@ -1,5 +1,6 @@
 // Panel and side-bar buttons, pop-up menus and the menu bar's items.
 #include "Looks.h"
+#include "TextLabel.h"
 
 namespace look {
 
@@ -38,28 +39,37 @@ void ReturnButton(Canvas& c, const LookArgs& a)
 {
     const int states[] = {kNormal, kPressed, kHover};
     Flat(c, a, states[a.frame % 3]);
-    // A left-pointing arrow: back to where the panel came from.
-    const float w = float(a.width), h = float(a.height);
+    // A left-pointing arrow and "back": to where the page came from.
     const float dy = a.frame == 1 ? 1.0f : 0.0f;
-    c.Fill(Union({ArrowHead({w / 2 - 5, h / 2 + dy}, -1, 0, 5, 8), Line(w / 2 - 3, h / 2 + dy, w / 2 + 6, h / 2 + dy, 2)}),
-           Paint::Solid(a.tone.ink));
+    const auto arrow = [](float left, float top) {
+        const float y = top + 4;
+        return Union({ArrowHead({left, y}, -1, 0, 5, 8), Line(left + 2, y, left + 11, y, 2)});
+    };
+    FillIconAndText(c, arrow, 11, 8, "返回", 13, 6, float(a.width) / 2, float(a.height) / 2 + dy,
+                    Paint::Solid(a.tone.ink));
 }
 
-void DownloadButton(Canvas& c, const LookArgs& a)
+namespace {
+
+// An arrow down into a tray beside what the button fetches; frame 0 under
+// the mouse, frame 1 at rest.
+void DownloadButtonWith(Canvas& c, const LookArgs& a, const char* label)
 {
-    // Frame 0 under the mouse, frame 1 at rest.
     Flat(c, a, a.frame == 0 ? kHover : kNormal);
-    // An arrow down into a tray, then three lines of a page listing.
-    const float h = float(a.height), x = 24, y = h / 2;
     const Rgba ink = a.frame == 0 ? Hex(palette::kAccent) : a.tone.ink;
-    c.Fill(Union({Line(x, y - 10, x, y + 2, 3), ArrowHead({x, y + 6}, 0, 1, 7, 12),
-                  Line(x - 10, y + 10, x + 10, y + 10, 2)}),
-           Paint::Solid(ink));
-    for (int i = 0; i < 3; ++i) {
-        const float ly = y - 7 + float(i) * 7;
-        c.Fill(RoundRect(48, ly - 1.5f, float(a.width) - 18 - float(i) * 22, ly + 1.5f, 1.5f), Paint::Solid(ink));
-    }
+    const auto tray = [](float left, float top) {
+        const float x = left + 10;
+        return Union({Line(x, top, x, top + 12, 3), ArrowHead({x, top + 16}, 0, 1, 7, 12),
+                      Line(left, top + 20, left + 20, top + 20, 2)});
+    };
+    FillIconAndText(c, tray, 20, 21, label, 15, 10, float(a.width) / 2, float(a.height) / 2, Paint::Solid(ink));
 }
+
+}  // namespace
+
+void DownloadFramesButton(Canvas& c, const LookArgs& a) { DownloadButtonWith(c, a, "下载更多相框"); }
+
+void DownloadScenesButton(Canvas& c, const LookArgs& a) { DownloadButtonWith(c, a, "下载更多场景"); }
 
 void MenuBackground(Canvas& c, const LookArgs& a)
 {

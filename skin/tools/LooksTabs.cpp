@@ -56,13 +56,9 @@ Shape ModeIcon(int mode, float x, float y, float s)
 // when no text can be drawn.
 void IconAndName(Canvas& c, int mode, float cx, float cy, float iconSize, int textSize, const Rgba& colour)
 {
-    TextMask name;
-    const bool text = RenderText(kModeNames[mode], textSize, name);
-    const float gap = text ? std::round(iconSize / 3) : 0;
-    const float width = iconSize + gap + float(name.width);
-    const float left = std::round(cx - width / 2);
-    c.Fill(ModeIcon(mode, left, std::round(cy - iconSize / 2), iconSize), Paint::Solid(colour));
-    if (text) c.Fill(TextShape(name, left + iconSize + gap, std::round(cy - float(name.height) / 2)), Paint::Solid(colour));
+    FillIconAndText(
+        c, [&](float left, float top) { return ModeIcon(mode, left, top, iconSize); }, iconSize, iconSize,
+        kModeNames[mode], textSize, std::round(iconSize / 3), cx, cy, Paint::Solid(colour));
 }
 
 void ModeTabFrame(Canvas& c, const LookArgs& a, int mode)

@@ -29,8 +29,8 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "EffectButtonBG.png", T::Png, 96, 22, 4, 1, R::PanelButton, look::FlatButton, {}},
         {F::Images, "SidebarButtonBG.png", T::Png, 96, 24, 4, 1, R::PanelButton, look::FlatButton, {}},
         {F::Images, "TipsButton.png", T::Png, 240, 22, 4, 0, R::PanelButton, look::FlatButton, {}},
-        // The return button: normal, pressed, hover; corner 2.
-        {F::Images, "ReturnOC.png", T::Png, 72, 24, 3, 2, R::PanelButton, look::ReturnButton, {}},
+        // The material pages' return button, 171 x 26: normal, pressed, hover; corner 2.
+        {F::Images, "ReturnOC.png", T::Png, 513, 26, 3, 2, R::PanelButton, look::ReturnButton, {}},
         // Pop-up menus: background spread over the pop-up's height, the
         // highlighted item, the caps of a first and a last separator.
         {F::Images, "MenuBG.png", T::Png, 160, 320, 1, 0, R::Menu, look::MenuBackground, {}},
@@ -186,8 +186,8 @@ const std::vector<PictureRow>& PictureTable()
         // The frame and scene pages: download buttons (hovered, at rest;
         // corner 2) and the sample materials' full pictures beside their
         // thumbnails (frames around a transparent window; opaque scenes).
-        {F::Images, "downloadFrm.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadButton, {}},
-        {F::Images, "downloadSce.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadButton, {}},
+        {F::Images, "downloadFrm.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadFramesButton, {}},
+        {F::Images, "downloadSce.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadScenesButton, {}},
         {F::Materials, "frames/01/Classic.dct", T::Packed, 640, 480, 1, 0, R::Material, look::MaterialFrameWindow, {}},
         {F::Materials, "frames/01/Violet.dct", T::Packed, 480, 640, 1, 0, R::Brand, look::MaterialFrameWindow, {}},
         {F::Materials, "frames/02/Silver.dct", T::Packed, 640, 480, 1, 0, R::Surface, look::MaterialFrameWindow, {}},

@@ -97,3 +97,15 @@ Shape TextShape(const TextMask& mask, float left, float top)
         return 0.5f - mask.coverage[size_t(row) * size_t(mask.width) + size_t(col)];
     };
 }
+
+void FillIconAndText(Canvas& c, const std::function<Shape(float left, float top)>& icon, float iconWidth,
+                     float iconHeight, const std::string& utf8, int pixelSize, float gap, float cx, float cy,
+                     const Paint& paint)
+{
+    TextMask text;
+    const bool hasText = RenderText(utf8, pixelSize, text);
+    if (!hasText) gap = 0;
+    const float left = std::round(cx - (iconWidth + gap + float(text.width)) / 2);
+    c.Fill(icon(left, std::round(cy - iconHeight / 2)), paint);
+    if (hasText) c.Fill(TextShape(text, left + iconWidth + gap, std::round(cy - float(text.height) / 2)), paint);
+}

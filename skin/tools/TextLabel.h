@@ -6,6 +6,7 @@
 
 #include "Canvas.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,10 @@ bool RenderText(const std::string& utf8, int pixelSize, TextMask& mask);
 // are pixel centres, so a mask placed on whole pixels keeps its exact
 // coverage.
 Shape TextShape(const TextMask& mask, float left, float top);
+
+// An icon and a line of text side by side, the pair centred on (cx, cy) on
+// whole pixels, both filled with the paint; `icon` makes the icon from its
+// top-left corner. The icon alone, centred, without the font.
+void FillIconAndText(Canvas& c, const std::function<Shape(float left, float top)>& icon, float iconWidth,
+                     float iconHeight, const std::string& utf8, int pixelSize, float gap, float cx, float cy,
+                     const Paint& paint);
