@@ -168,10 +168,23 @@ std::wstring ScreenshotFolder()
     return folder;
 }
 
+// Saves the window once it has settled: two captures in a row alike, so a
+// screenshot shows every bar painted, not one caught between its move and
+// its paint. A window that keeps changing (marching ants) is saved as the
+// bound finds it.
 void SaveScreenshot(HWND mainWindow, const wchar_t* name)
 {
     const std::wstring path = ScreenshotFolder() + L"\\" + name;
-    if (SavePng(CaptureWindow(mainWindow), path))
+    testsupport::Capture shot = CaptureWindow(mainWindow);
+    testsupport::PumpUntil(
+        [&] {
+            testsupport::Capture next = CaptureWindow(mainWindow);
+            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
+            shot = std::move(next);
+            return settled;
+        },
+        kStepRounds);
+    if (SavePng(shot, path))
         std::printf("screenshot: %s\n", Narrow(path).c_str());
     else
         ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
