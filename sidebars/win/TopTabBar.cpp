@@ -2,6 +2,7 @@
 
 #include "document/ImageCache.h"
 #include "document/win/DemoDoc.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "document/win/DemoDocFrameLink.h"
 #include "document/win/DemoDocShell.h"
 #include "document/win/DrawImage.h"
@@ -14,8 +15,7 @@ namespace {
 
 // The document changes the tabs follow: the last document closed, the active
 // one changed, a document chose another mode or page.
-const unsigned kFollowedChanges = 0x1 | 0x2 | 0x10;
-const unsigned kDocumentClosing = 0x4;
+const unsigned kFollowedChanges = kChangeNoDocumentLeft | kChangeActiveDoc | kChangeMode;
 
 // In mode order: the tab's control and its wide and narrow skins.
 const struct {
@@ -103,7 +103,7 @@ void CTopTabBar::SetMode(int mode)
 void CTopTabBar::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
 {
     // A closing document is not followed, but must not be written to after.
-    if ((nCode & kDocumentClosing) && pDoc && pDoc == m_pDoc) m_pDoc = nullptr;
+    if ((nCode & kChangeDocumentClosing) && pDoc && pDoc == m_pDoc) m_pDoc = nullptr;
     if (!(nCode & kFollowedChanges)) return;
     m_pDoc = pDoc;
     SetMode(pDoc ? pDoc->m_nMode : 0);
