@@ -183,3 +183,9 @@
 #define IDC_MATERIAL_DOWNLOAD 1291
 #define IDC_MATERIAL_PROMPT 1083
 #define IDC_MATERIAL_BROWSER 1126
+// The decorations page: as the frame page's controls where they share ids,
+// with a second description line, the tip button and its own browser.
+#define IDD_ADORNINGBAR 383
+#define IDC_ADORN_LOWER_LABEL 1084
+#define IDC_ADORN_TIP 1688
+#define IDC_ADORN_BROWSER 1644

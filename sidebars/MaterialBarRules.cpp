@@ -12,7 +12,38 @@ const wchar_t kWebSite[] = L"http://www.tulvane.com";
 const wchar_t kThumbnailExtension[] = L".prs";
 const wchar_t kPictureExtension[] = L"dct";
 
+const wchar_t kImportFilterKey[] = L"PhotoFrameBar12";
+
 }  // namespace
+
+const MaterialBarSpec& AdorningBarSpec()
+{
+    static const MaterialBarSpec spec = {
+        L"AdorningBar", 383, 9, 1644, L"\\tools", L"pfw", L"/qz/sc/adornment.htm", 0,
+        L"\\data\\images\\downloadAdo.png",
+        {
+            {kReturnButton, 171, 26, 36, false},
+            {kUpperLabel, 180, 36, 19, false},
+            {kLowerLabel, 171, 36, 3, false},
+            // Beside the end of the lower label's text.
+            {kTipButton, 20, 20, 25, false, 120, -8},
+            {kDownloadButton, kDownloadWidth, 38, 41, true},
+            {kPromptLabel, 144, 12, 17, false},
+        },
+        {{L"AdorningBar3", kCustomButton}, {L"AdorningBar4", kNoButton}},
+        {L"AdorningBar5", L"AdorningBar6", L"AdorningBar7"},
+        L"AdorningBar4",
+        L"AdorningBar1",
+        L"AdorningBar3",
+        L"AdorningBar8",
+        kImportFilterKey,
+        true,
+        true,
+        L"png",
+        L"AdorningBar2",
+    };
+    return spec;
+}
 
 const MaterialBarSpec& PhotoFrameBarSpec()
 {
@@ -32,6 +63,13 @@ const MaterialBarSpec& PhotoFrameBarSpec()
         {L"PhotoFrameBar8", L"PhotoFrameBar9", L"PhotoFrameBar10"},
         L"PhotoFrameBar7",
         L"PhotoFrameBar1",
+        L"PhotoFrameBar6",
+        L"PhotoFrameBar11",
+        kImportFilterKey,
+        false,
+        false,
+        nullptr,
+        nullptr,
     };
     return spec;
 }
@@ -53,6 +91,13 @@ const MaterialBarSpec& SceneBarSpec()
         {L"SceneBar3", L"SceneBar4", nullptr},
         L"SceneBar2",
         L"SceneBar1",
+        nullptr,
+        nullptr,
+        nullptr,
+        false,
+        false,
+        nullptr,
+        nullptr,
     };
     return spec;
 }
@@ -65,8 +110,9 @@ BarLayout LayOutMaterialBar(const CRect& client, const std::vector<LayoutStep>& 
     int y = client.top + 8;
     for (const LayoutStep& step : steps) {
         if (!exists(step.id)) continue;
-        const int left = step.centred ? client.left + (client.Width() - step.width) / 2 : x;
-        out.controls.push_back({step.id, CRect(left, y, left + step.width, y + step.height)});
+        const int left = (step.centred ? client.left + (client.Width() - step.width) / 2 : x) + step.dx;
+        const int top = y + step.dy;
+        out.controls.push_back({step.id, CRect(left, top, left + step.width, top + step.height)});
         y += step.advance;
     }
     out.browser = CRect(client.left, y, client.right, client.bottom);
@@ -82,12 +128,14 @@ CString FullPicturePath(const CString& path)
     return path.Left(path.GetLength() - 3) + kPictureExtension;
 }
 
-void FinishMaterialGroups(MaterialModel& model, const std::vector<std::pair<CString, int>>& extras)
+void FinishMaterialGroups(MaterialModel& model, const std::vector<std::pair<CString, int>>& extras,
+                          const CString& bareGroup)
 {
     for (int i = 0; i < model.GroupCount(); ++i) {
         MaterialGroup* group = model.GroupAt(i);
         if (group->buttonId < 1) group->buttonId = kKindButton;
     }
+    if (MaterialGroup* bare = bareGroup.IsEmpty() ? nullptr : model.FindGroup(bareGroup)) bare->buttonId = kNoButton;
     for (const auto& extra : extras) model.AddGroup(extra.first, extra.second)->buttonId = extra.second;
 }
 

@@ -25,6 +25,8 @@ enum ControlId : int {
     kOverlayCombo = 1605,
     kDownloadButton = 1291,
     kPromptLabel = 1083,
+    kLowerLabel = 1084,
+    kTipButton = 1688,
 };
 
 // The browser's foot buttons: 1 "more of this kind", 2 "download this
@@ -38,15 +40,17 @@ constexpr int kCompositionPageKind = 8;
 // The width of the download button, which is centred.
 constexpr int kDownloadWidth = 178;
 
-// One control of a page's layout: moved to the running position with the
-// size, then the position advances; a centred control is centred across the
-// client area instead of starting at the left margin.
+// One control of a page's layout: moved to the running position (shifted
+// by dx, dy) with the size, then the position advances; a centred control
+// is centred across the client area instead of starting at the left margin.
 struct LayoutStep {
     int id;
     int width;
     int height;
     int advance;
     bool centred;
+    int dx = 0;
+    int dy = 0;
 };
 
 // An empty group a page adds after the scanned ones, with its foot button.
@@ -73,8 +77,24 @@ struct MaterialBarSpec {
     const wchar_t* buttonKeys[3];
     const wchar_t* downloadGroupKey;
     const wchar_t* missingKey;
+    // Foot button 3's import of a picture of the user's: the text-table keys
+    // of its group, its prompt's title and its filter's description (null:
+    // no import).
+    const wchar_t* customGroupKey;
+    const wchar_t* importTitleKey;
+    const wchar_t* importFilterKey;
+    // A page that holds the active document whatever its page kind, loads
+    // its browser afresh at every showing, also lists the user's own
+    // materials (userFilter, null: none) and leaves one of the user's
+    // groups without a foot button (bareGroupKey, null: none); it opens no
+    // panel (panelCommand 0).
+    bool anyDocument;
+    bool reloadOnShow;
+    const wchar_t* userFilter;
+    const wchar_t* bareGroupKey;
 };
 
+const MaterialBarSpec& AdorningBarSpec();
 const MaterialBarSpec& PhotoFrameBarSpec();
 const MaterialBarSpec& SceneBarSpec();
 
@@ -103,8 +123,10 @@ CString WebPageAddress(const wchar_t* path);
 CString FullPicturePath(const CString& path);
 
 // After the folder scan: every group without a foot button of its own
-// (below 1) gets button 2, then the extra groups are appended in order with
-// their buttons (an existing group of that name keeps its place).
-void FinishMaterialGroups(MaterialModel& model, const std::vector<std::pair<CString, int>>& extras);
+// (below 1) gets button 2, the group named bareGroup (if any) then none,
+// then the extra groups are appended in order with their buttons (an
+// existing group of that name keeps its place).
+void FinishMaterialGroups(MaterialModel& model, const std::vector<std::pair<CString, int>>& extras,
+                          const CString& bareGroup = CString());
 
 }  // namespace materialbar

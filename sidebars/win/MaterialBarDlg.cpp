@@ -2,6 +2,7 @@
 
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
+#include "app/win/WindowsFolders.h"
 #include "document/ImageCache.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
@@ -13,12 +14,16 @@
 
 #include "res/resource.h"
 
+#include <commdlg.h>
+
 using namespace materialbar;
 
 namespace {
 
 constexpr COLORREF kBackground = 0xF3F3F3;
 const wchar_t kReturnSkin[] = L"\\data\\images\\ReturnOC.png";
+const wchar_t kImportPatterns[] = L"*.jpg;*.JPG;*.bmp;*.BMP;*.gif;*.GIF;*.tif;*.TIF;*.png;*.PNG";
+const wchar_t kImportExtension[] = L"jpg";
 
 }  // namespace
 
@@ -54,8 +59,8 @@ BOOL CMaterialBarDlg::OnInitDialog()
     m_promptLabel.SubclassDlgItem(kPromptLabel, this);
 
     // Fit mode 0: the photo fits the material.
-    m_fitPhoto.SetCheck(BST_CHECKED);
-    m_fitMaterial.SetCheck(BST_UNCHECKED);
+    if (m_fitPhoto.m_hWnd) m_fitPhoto.SetCheck(BST_CHECKED);
+    if (m_fitMaterial.m_hWnd) m_fitMaterial.SetCheck(BST_UNCHECKED);
 
     m_return.SetSkin(g_strAppFolder + kReturnSkin, 3, 2);
     // The second frame at rest, the first under the mouse.
@@ -73,19 +78,38 @@ void CMaterialBarDlg::InitBrowser()
     if (!m_browser.SubclassDlgItem(m_spec.browserId, this)) return;
     for (int button = kMoreButton; button <= kCustomButton; ++button)
         if (const wchar_t* key = m_spec.buttonKeys[button - 1]) m_browser.SetButtonText(button, Text(key));
-    // Scanned while the default button id is still none, so that the rule
-    // below gives the groups without a button of their own the "download
-    // this kind" button; groups made later get button 1.
-    m_browser.LoadFolder(CString(), g_strAppFolder + m_spec.folder, m_spec.filter);
-    m_browser.SetDefaultButtonId(kMoreButton);
-    std::vector<std::pair<CString, int>> extras;
-    for (const ExtraGroup& extra : m_spec.extraGroups) extras.emplace_back(Text(extra.nameKey), extra.button);
-    FinishMaterialGroups(m_browser.GetModel(), extras);
+    if (!m_spec.reloadOnShow) LoadMaterials();
 
     if (!m_scrollBitmap.LoadBitmap(IDB_SCROLLSKIN)) return;
     auto* frame = new CSkinScrollWnd;
     // On failure the frame has ended itself.
     if (frame->SkinWndScroll(&m_browser, m_scrollBitmap)) m_pScrollFrame = frame;
+}
+
+void CMaterialBarDlg::LoadMaterials()
+{
+    // Scanned while the default button id is still none, so that the rule
+    // below gives the groups without a button of their own the "download
+    // this kind" button; groups made later get button 1.
+    m_browser.SetDefaultButtonId(kNoButton);
+    m_browser.LoadFolder(CString(), g_strAppFolder + m_spec.folder, m_spec.filter);
+    if (m_spec.userFilter) {
+        const CString user = m_userFolder.IsEmpty() ? UserFolder() + L"\\tools" : m_userFolder;
+        // A folder that does not exist adds nothing.
+        if (!user.IsEmpty()) m_browser.ScanFolder(CString(), user, m_spec.userFilter);
+    }
+    m_browser.SetDefaultButtonId(kMoreButton);
+    std::vector<std::pair<CString, int>> extras;
+    for (const ExtraGroup& extra : m_spec.extraGroups) extras.emplace_back(Text(extra.nameKey), extra.button);
+    FinishMaterialGroups(m_browser.GetModel(), extras, Text(m_spec.bareGroupKey));
+}
+
+void CMaterialBarDlg::OnShow()
+{
+    if (!m_spec.reloadOnShow || !m_browser.m_hWnd) return;
+    m_browser.Clear();
+    LoadMaterials();
+    m_browser.UpdateLayout();
 }
 
 void CMaterialBarDlg::OnDestroy()
@@ -115,15 +139,22 @@ CRect CMaterialBarDlg::Place(int left, int top, int right, int bottom)
 
 void CMaterialBarDlg::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
 {
-    if ((nCode & (kChangeNoDocumentLeft | kChangeDocumentClosing)) && pDoc == m_pDoc) m_pDoc = nullptr;
-    if ((nCode & kChangeActiveDoc) && pDoc && pDoc->m_nPanelKind == m_spec.pageKind && pDoc != m_pDoc) m_pDoc = pDoc;
+    if (nCode & (kChangeNoDocumentLeft | kChangeDocumentClosing)) {
+        if (pDoc == m_pDoc) m_pDoc = nullptr;
+        if (m_spec.anyDocument) return;
+    }
+    if ((nCode & kChangeActiveDoc) && pDoc && (m_spec.anyDocument || pDoc->m_nPanelKind == m_spec.pageKind))
+        m_pDoc = pDoc;
 }
 
 void CMaterialBarDlg::Reset() { m_pDoc = nullptr; }
 
 void CMaterialBarDlg::OnMaterialPicture(const CDibImage&) {}
 
-void CMaterialBarDlg::OnOtherFootButton(int) {}
+void CMaterialBarDlg::UseMaterial(const CString&)
+{
+    if (m_pDoc) m_pDoc->OpenEffectPanel(int(m_spec.panelCommand));
+}
 
 LRESULT CMaterialBarDlg::OnMaterialChosen(WPARAM, LPARAM)
 {
@@ -139,7 +170,7 @@ LRESULT CMaterialBarDlg::OnMaterialChosen(WPARAM, LPARAM)
     }
     OnMaterialPicture(*picture);
     g_imageCache.Release(path);
-    if (m_pDoc) m_pDoc->OpenEffectPanel(int(m_spec.panelCommand));
+    UseMaterial(path);
     return 0;
 }
 
@@ -154,8 +185,20 @@ LRESULT CMaterialBarDlg::OnFootButton(WPARAM wParam, LPARAM)
 {
     const int button = int(wParam);
     if (button == kMoreButton || button == kKindButton) OpenWebPage();
-    else OnOtherFootButton(button);
+    else if (button == kCustomButton && m_spec.importTitleKey) ImportCustom();
     return 0;
+}
+
+void CMaterialBarDlg::ImportCustom()
+{
+    const CString filter = Text(m_spec.importFilterKey) + L"|" + kImportPatterns + L"|";
+    CString path;
+    if (!GetAppShell().PromptOpenFile(path, Text(m_spec.importTitleKey), filter, kImportExtension,
+                                      OFN_FILEMUSTEXIST | OFN_HIDEREADONLY) ||
+        path.IsEmpty())
+        return;
+    const CString title = path.Mid(path.ReverseFind(L'\\') + 1);
+    if (m_browser.AddItem(Text(m_spec.customGroupKey), title, path)) m_browser.UpdateLayout();
 }
 
 void CMaterialBarDlg::OnDownload() { OpenWebPage(); }

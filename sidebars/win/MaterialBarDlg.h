@@ -2,8 +2,10 @@
 // the material browser (on its browser control, in a skinned scroll frame),
 // a return button, two fit-mode radio buttons, two labels and a download
 // button, laid out by its table; it works for the document whose page kind
-// is its own. Choosing a material loads its picture and opens the page's
-// composition panel in that document; the download button, the download
+// is its own (or, for some pages, the active one). Choosing a material loads
+// its picture and opens the page's composition panel in that document (or
+// hands it to the page's own use); foot button 3 imports a picture of the
+// user's into the group "custom"; the download button, the download
 // group's header and the "download" foot buttons open the page's web page.
 // Enter and Esc do nothing. What differs between the pages is their table
 // (MaterialBarRules.h) and the few hooks below.
@@ -29,7 +31,8 @@ public:
 
     CRect Place(int left, int top, int right, int bottom) override;
     void OnDocUpdate(unsigned nCode, CDemoDoc* pDoc) override;
-    void OnShow() override {}
+    // Pages that reload at every showing load their browser here.
+    void OnShow() override;
     // Forgets the document.
     void Reset() override;
 
@@ -44,13 +47,17 @@ public:
     CMaterialPanel& GetBrowser() { return m_browser; }
     // The skinned scroll frame around the browser; null before it is made.
     CSkinScrollWnd* GetScrollFrame() const { return m_pScrollFrame; }
+    // The folder of the user's own materials, for pages that list them
+    // (empty: the per-user folder's "tools").
+    void SetUserFolder(const CString& folder) { m_userFolder = folder; }
 
 protected:
     // The chosen material's picture was loaded (the cache's, valid during
     // the call), before the panel opens.
     virtual void OnMaterialPicture(const CDibImage& picture);
-    // A foot button other than the two download buttons was clicked.
-    virtual void OnOtherFootButton(int buttonId);
+    // The chosen material, its picture found: opens the page's panel in
+    // the held document.
+    virtual void UseMaterial(const CString& path);
 
     CString Text(const wchar_t* key) const;
     void OpenWebPage();
@@ -76,10 +83,13 @@ protected:
 
 private:
     void InitBrowser();
+    void LoadMaterials();
+    void ImportCustom();
 
     const materialbar::MaterialBarSpec& m_spec;
     CSkinScrollWnd* m_pScrollFrame = nullptr;
     CBitmap m_scrollBitmap;
     CDemoDoc* m_pDoc = nullptr;
     LinkShell* m_pLinkShell = nullptr;
+    CString m_userFolder;
 };

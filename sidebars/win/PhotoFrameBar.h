@@ -1,7 +1,7 @@
 // CPhotoFrameBar: the frame material page ("PhotoFrameBar", page kind 10).
 // Beside what every material page has, it offers the frame's overlay mode,
-// usable only for frames without transparency of their own, and imports
-// the user's own pictures as frames into its group "custom".
+// usable only for frames without transparency of their own; its table lets
+// it import the user's own pictures as frames into its group "custom".
 #pragma once
 
 #include "MaterialBarDlg.h"
@@ -19,11 +19,7 @@ public:
 protected:
     // Frames with an alpha plane bring their own transparency.
     void OnMaterialPicture(const CDibImage& picture) override;
-    // Button 3 imports a picture of the user's as a frame.
-    void OnOtherFootButton(int buttonId) override;
 
 private:
-    void ImportCustomFrame();
-
     CSkinStateCombo m_overlay;
 };

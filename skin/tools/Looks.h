@@ -28,6 +28,9 @@ void ReturnButton(Canvas& c, const LookArgs& a);
 // The frame and scene pages' download buttons: hovered, then at rest.
 void DownloadFramesButton(Canvas& c, const LookArgs& a);
 void DownloadScenesButton(Canvas& c, const LookArgs& a);
+void DownloadDecorationsButton(Canvas& c, const LookArgs& a);
+// A small round "?" tip mark: at rest, then under the mouse.
+void TipButton(Canvas& c, const LookArgs& a);
 void MenuBackground(Canvas& c, const LookArgs& a);
 // The highlighted item and the caps of a pop-up, in the frames' accent.
 void MenuAccent(Canvas& c, const LookArgs& a);

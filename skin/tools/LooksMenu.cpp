@@ -2,6 +2,8 @@
 #include "Looks.h"
 #include "TextLabel.h"
 
+#include <algorithm>
+
 namespace look {
 
 namespace {
@@ -70,6 +72,22 @@ void DownloadButtonWith(Canvas& c, const LookArgs& a, const char* label)
 void DownloadFramesButton(Canvas& c, const LookArgs& a) { DownloadButtonWith(c, a, "下载更多相框"); }
 
 void DownloadScenesButton(Canvas& c, const LookArgs& a) { DownloadButtonWith(c, a, "下载更多场景"); }
+
+void DownloadDecorationsButton(Canvas& c, const LookArgs& a) { DownloadButtonWith(c, a, "下载更多装饰物"); }
+
+void TipButton(Canvas& c, const LookArgs& a)
+{
+    const float w = float(a.width), h = float(a.height);
+    const float cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1;
+    const bool hover = a.frame == 1;
+    c.Fill(Circle(cx, cy, r), Paint::Solid(hover ? Hex(palette::kAccent) : Hex(0xFFFFFF)));
+    const Rgba mark = hover ? Hex(0xFFFFFF) : Hex(palette::kAccent);
+    if (!hover) c.Fill(Outline(Circle(cx, cy, r), 1.2f), Paint::Solid(mark));
+    // The question mark: a hook, its stem and the dot.
+    c.Fill(Union({Arc(cx, cy - 2.5f, 3, 3.14159265f, 2.5f * 3.14159265f, 1.6f), Line(cx, cy + 0.5f, cx, cy + 2, 1.6f),
+                  Circle(cx, cy + 4.5f, 1.1f)}),
+           Paint::Solid(mark));
+}
 
 void MenuBackground(Canvas& c, const LookArgs& a)
 {

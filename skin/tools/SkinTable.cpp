@@ -193,6 +193,10 @@ const std::vector<PictureRow>& PictureTable()
         {F::Materials, "frames/02/Silver.dct", T::Packed, 640, 480, 1, 0, R::Surface, look::MaterialFrameWindow, {}},
         {F::Materials, "scene/01/Sunset.dct", T::Packed, 640, 480, 1, 0, R::Material, look::MaterialScene, {}},
         {F::Materials, "scene/01/Dusk.dct", T::Packed, 640, 480, 1, 0, R::Brand, look::MaterialScene, {}},
+        // The decorations page: its download button (hovered, at rest;
+        // corner 2) and its tip button (at rest, under the mouse).
+        {F::Images, "downloadAdo.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadDecorationsButton, {}},
+        {F::Images, "AdorningBarTipBtn.png", T::Png, 40, 20, 2, 0, R::PanelButton, look::TipButton, {}},
     };
     return rows;
 }

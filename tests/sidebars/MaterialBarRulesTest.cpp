@@ -47,6 +47,11 @@ TEST(MaterialBarLayoutTest, EachPageStacksItsControlsByItsTable)
         {SceneBarSpec(), CRect(10, 20, 221, 300),
          "1144@14,28-185,54 1601@14,63-104,76 1603@14,85-104,98 1082@14,108-186,134 1291@26,148-204,186 "
          "1083@14,189-158,201 browser@10,213-221,300"},
+        // The tip button sits 120 right of the margin and 8 above the
+        // running position, beside the lower label's last line.
+        {AdorningBarSpec(), CRect(0, 0, 200, 500),
+         "1144@4,8-175,34 1082@4,44-184,80 1084@4,63-175,99 1688@124,58-144,78 1291@11,91-189,129 "
+         "1083@4,132-148,144 browser@0,149-200,500"},
     };
     for (const auto& c : cases) {
         const BarLayout layout = LayOutMaterialBar(c.client, c.spec.layout, kAll);
@@ -104,6 +109,7 @@ TEST(MaterialBarPathTest, TheWebPageLiesOnTheProgramsSite)
 {
     EXPECT_EQ(CString(L"http://www.tulvane.com/qz/sc/frame.htm"), WebPageAddress(PhotoFrameBarSpec().webPage));
     EXPECT_EQ(CString(L"http://www.tulvane.com/qz/sc/scene.htm"), WebPageAddress(SceneBarSpec().webPage));
+    EXPECT_EQ(CString(L"http://www.tulvane.com/qz/sc/adornment.htm"), WebPageAddress(AdorningBarSpec().webPage));
 }
 
 TEST(MaterialBarGroupsTest, ScannedGroupsWithoutAButtonGetTheDownloadButtonAndExtrasComeLast)
@@ -137,6 +143,29 @@ TEST(MaterialBarGroupsTest, AnExtraGroupTheFolderAlreadyHadKeepsItsPlaceAndItems
     EXPECT_EQ(kCustomButton, model.GroupAt(0)->buttonId);
     EXPECT_EQ(1, model.GroupAt(0)->ItemCount());
     EXPECT_EQ(CString(L"下载更多相框"), model.GroupAt(2)->name);
+}
+
+TEST(MaterialBarGroupsTest, TheBareGroupLosesItsButtonAfterTheRuleAndOnlyWhenPresent)
+{
+    const struct {
+        const wchar_t* bare;
+        const char* expected;
+    } cases[] = {
+        {L"我的装饰物", "01-a:2 我的装饰物:0 02-b:1 自定义:3 "},
+        {L"absent", "01-a:2 我的装饰物:2 02-b:1 自定义:3 "},
+        {L"", "01-a:2 我的装饰物:2 02-b:1 自定义:3 "},
+    };
+    for (const auto& c : cases) {
+        MaterialModel model;
+        model.AddGroup(L"01-a", 0);
+        model.AddGroup(L"我的装饰物", 0);
+        model.AddGroup(L"02-b", kMoreButton);
+        FinishMaterialGroups(model, {{L"自定义", kCustomButton}}, c.bare);
+        std::string order;
+        for (int i = 0; i < model.GroupCount(); ++i)
+            order += model.GroupAt(i)->name.ToUtf8() + ":" + std::to_string(model.GroupAt(i)->buttonId) + " ";
+        EXPECT_EQ(c.expected, order) << CString(c.bare).ToUtf8();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "sidebars/LeftBarPages.h"
 #include "sidebars/win/MainMenuBar.h"
 #include "sidebars/win/TopTabBar.h"
+#include "sidebars/win/AdorningBar.h"
 #include "sidebars/win/PhotoFrameBar.h"
 #include "sidebars/win/SceneBar.h"
 
@@ -188,7 +189,8 @@ void CMainFrame::CreatePages()
 
 void CMainFrame::CreateMaterialPages()
 {
-    std::unique_ptr<CSideBarDlg> pages[] = {std::make_unique<CPhotoFrameBar>(), std::make_unique<CSceneBar>()};
+    std::unique_ptr<CSideBarDlg> pages[] = {std::make_unique<CAdorningBar>(), std::make_unique<CPhotoFrameBar>(),
+                                            std::make_unique<CSceneBar>()};
     for (std::unique_ptr<CSideBarDlg>& page : pages)
         if (FilePage(*page, this, m_bars[kLeftBar])) m_materialPages.push_back(std::move(page));
 }
