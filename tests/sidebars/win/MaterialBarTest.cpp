@@ -1,9 +1,9 @@
-// The frame and scene material pages in real windows, over a temporary
-// program folder of known materials: the browser's groups and foot buttons,
-// the layout, the documents a page works for, choosing materials (overlay
-// mode, missing pictures, the composition panel), the web pages, the return
-// button, custom frames, Enter and Esc; and a screenshot of the frame page
-// over the program's own sample materials.
+// The material pages in real windows, over a temporary program folder of
+// known materials: the browser's groups and foot buttons, the layout, the
+// documents a page works for, choosing materials (overlay mode, missing
+// pictures, the composition panel, decorations added as layers), the web
+// pages, the return button, custom pictures, Enter and Esc; and a
+// screenshot of the frame page over the program's own sample materials.
 #include "SidebarTestApp.h"
 
 #include "app/AppFolder.h"
@@ -13,7 +13,10 @@
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocFrameLink.h"
 #include "document/win/DemoDocShell.h"
+#include "document/ImageLayer.h"
+#include "document/LayerUndoRecord.h"
 #include "imagelib/DibImage.h"
+#include "sidebars/win/AdorningBar.h"
 #include "sidebars/win/PhotoFrameBar.h"
 #include "sidebars/win/SceneBar.h"
 #include "skin/LinkLabelLogic.h"
@@ -573,6 +576,316 @@ TEST_F(MaterialBarTest, EnterAndEscLeaveThePageAsItIs)
     }
     EXPECT_TRUE(m_web.m_opened.empty());
     EXPECT_TRUE(m_link.m_shown.empty());
+}
+
+// The decorations page over the temporary program folder's
+//   "tools/01" with Alpha.pfw, a picture with an alpha plane, and
+//   "tools/02" with Gone.pfw, which cannot be read;
+// and a user folder with
+//   loose.png, directly in it, and "我的装饰物/White.png", a picture
+//   without alpha: pure white with a near-white block and a dark block.
+// Display indices after a showing: Alpha 0, Gone 1, White 2.
+class AdorningBarTest : public MaterialBarTest {
+protected:
+    enum { kAlphaDecoration = 0, kGone = 1, kWhite = 2 };
+    static constexpr COLORREF kNearWhite = RGB(254, 255, 255);
+    static constexpr COLORREF kDark = RGB(30, 60, 90);
+
+    void SetUp() override
+    {
+        MaterialBarTest::SetUp();
+        const fs::path root = fs::path(m_dir.Path());
+        const fs::path png = root / "alpha.png.tmp";
+        ASSERT_TRUE(AlphaPicture().Save(png.wstring().c_str(), 4));
+        const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(png.string());
+        fs::remove(png);
+        fs::create_directories(root / "tools" / "01");
+        fs::create_directories(root / "tools" / "02");
+        WriteBytes(root / "tools" / "01" / "Alpha.pfw", PackMaterial(std::vector<BYTE>(bytes.begin(), bytes.end()), 1));
+        WriteBytes(root / "tools" / "02" / "Gone.pfw", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+
+        m_user = root / "user" / "tools";
+        fs::create_directories(m_user / L"我的装饰物");
+        ASSERT_TRUE(WhitePicture().Save((m_user / "loose.png").wstring().c_str(), 4));
+        ASSERT_TRUE(WhitePicture().Save((m_user / L"我的装饰物" / "White.png").wstring().c_str(), 4));
+    }
+
+    // Created, pointed at the user folder and shown.
+    void CreateShown(CAdorningBar& bar)
+    {
+        bar.SetUserFolder(CString(m_user.wstring().c_str()));
+        Create(bar);
+        bar.OnShow();
+        testsupport::PumpPending();
+    }
+
+    // White, with (254, 255, 255) at the top left and a dark block.
+    static CDibImage WhitePicture()
+    {
+        CDibImage img(40, 30, 24);
+        img.Clear(0xFF);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                img.SetPixelColor(x, y, kNearWhite);
+                img.SetPixelColor(x + 24, y + 8, kDark);
+            }
+        return img;
+    }
+
+    // White and grey halves under an alpha plane of two levels.
+    static CDibImage AlphaPicture()
+    {
+        CDibImage img(40, 30, 24);
+        img.Clear(0xFF);
+        img.AlphaCreate();
+        img.AlphaSet(200);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 20; x < 40; ++x) img.SetPixelColor(x, y, RGB(128, 128, 128)), img.AlphaSet(x, y, 90);
+        return img;
+    }
+
+    static CDibImage* TopLayerImage(const CDemoDoc* doc)
+    {
+        CLayer* top = doc->m_layers.GetLayerAt(doc->m_layers.GetLayerCount() - 1);
+        return top && top->GetType() == kImageLayer ? static_cast<CImageLayer*>(top)->GetImage() : nullptr;
+    }
+
+    static CString LatestCaption(const CDemoDoc* doc)
+    {
+        POSITION pos = doc->m_layers.GetHistoryPosition(doc->m_layers.GetHistoryIndex());
+        const CLayerUndoRecord* record = pos ? doc->m_layers.GetNextHistoryRecord(pos) : nullptr;
+        return record ? record->m_strCaption : CString();
+    }
+
+    // Every pixel of the layer: the source's colour, with the alpha the
+    // source had or, without an alpha plane, 0 exactly where it is pure
+    // white and 255 elsewhere.
+    static void ExpectLayerOf(const CDibImage& layer, const CDibImage& source, const char* what)
+    {
+        ASSERT_EQ(source.GetWidth(), layer.GetWidth()) << what;
+        ASSERT_EQ(source.GetHeight(), layer.GetHeight()) << what;
+        ASSERT_TRUE(layer.AlphaIsValid()) << what;
+        int wrong = 0;
+        for (LONG y = 0; y < LONG(source.GetHeight()); ++y)
+            for (LONG x = 0; x < LONG(source.GetWidth()); ++x) {
+                const RGBQUAD s = source.GetPixelColor(x, y), l = layer.GetPixelColor(x, y);
+                const bool white = s.rgbRed == 255 && s.rgbGreen == 255 && s.rgbBlue == 255;
+                const BYTE alpha = source.AlphaIsValid() ? source.AlphaGet(x, y) : (white ? 0 : 255);
+                if (s.rgbRed != l.rgbRed || s.rgbGreen != l.rgbGreen || s.rgbBlue != l.rgbBlue ||
+                    layer.AlphaGet(x, y) != alpha)
+                    ++wrong;
+            }
+        EXPECT_EQ(0, wrong) << what;
+    }
+
+    fs::path m_user;
+};
+
+TEST_F(AdorningBarTest, TheBrowserStaysEmptyUntilShownThenListsTheProgramsAndTheUsersGroups)
+{
+    CAdorningBar bar;
+    bar.SetUserFolder(CString(m_user.wstring().c_str()));
+    Create(bar);
+    EXPECT_EQ("", Groups(bar.GetBrowser()));
+    bar.OnShow();
+    // The loose user picture is in no group; "我的装饰物" has no foot button.
+    EXPECT_EQ("01:1:2 02:1:2 我的装饰物:1:0 自定义:0:3 下载更多装饰物:0:0 ", Groups(bar.GetBrowser()));
+    const char* texts[] = {"下载更多该类装饰物", "下载该类装饰物", "打开自定义装饰物"};
+    for (int button = 1; button <= 3; ++button)
+        EXPECT_EQ(texts[button - 1], Utf8(bar.GetBrowser().GetButtonText(button)));
+    EXPECT_EQ(0, bar.GetBrowser().GetSelectedId());
+    ASSERT_NE(nullptr, bar.GetScrollFrame());
+    EXPECT_EQ(bar.GetScrollFrame(), CSkinScrollWnd::FromTarget(bar.GetBrowser().m_hWnd));
+
+    // A user folder that does not exist adds no group.
+    bar.SetUserFolder(CString((m_user / "none").wstring().c_str()));
+    bar.OnShow();
+    EXPECT_EQ("01:1:2 02:1:2 自定义:0:3 下载更多装饰物:0:0 ", Groups(bar.GetBrowser()));
+}
+
+TEST_F(AdorningBarTest, EveryShowingReloadsSoACustomDecorationGoesAndNewFilesCome)
+{
+    CAdorningBar bar;
+    CreateShown(bar);
+    const fs::path own = fs::path(m_dir.Path()) / "own.png";
+    ASSERT_TRUE(WhitePicture().Save(own.wstring().c_str(), 4));
+    m_shell.m_answer = CString(own.wstring().c_str());
+    bar.SendMessage(CMaterialPanel::WM_MATERIAL_BUTTON_CLICKED, kCustomButton, 0);
+    ASSERT_EQ(1u, m_shell.m_prompts.size());
+    EXPECT_EQ("请打开自定义的装饰物：", Utf8(m_shell.m_prompts[0].title));
+    EXPECT_EQ("所有支持的格|*.jpg;*.JPG;*.bmp;*.BMP;*.gif;*.GIF;*.tif;*.TIF;*.png;*.PNG|",
+              Utf8(m_shell.m_prompts[0].filter));
+    EXPECT_EQ(DWORD(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY), m_shell.m_prompts[0].flags);
+    EXPECT_EQ("01:1:2 02:1:2 我的装饰物:1:0 自定义:1:3 下载更多装饰物:0:0 ", Groups(bar.GetBrowser()));
+    Choose(bar, 3);
+
+    ASSERT_TRUE(WhitePicture().Save((m_user / L"我的装饰物" / "Later.png").wstring().c_str(), 4));
+    bar.ShowWindow(SW_HIDE);
+    bar.OnShow();
+    bar.ShowWindow(SW_SHOW);
+    EXPECT_EQ("01:1:2 02:1:2 我的装饰物:2:0 自定义:0:3 下载更多装饰物:0:0 ", Groups(bar.GetBrowser()));
+    EXPECT_EQ(0, bar.GetBrowser().GetSelectedId());
+}
+
+TEST_F(AdorningBarTest, AChosenDecorationBecomesANewTopLayerWithWhiteKeyedOnlyWithoutAlpha)
+{
+    CAdorningBar bar;
+    CreateShown(bar);
+    // A JPEG of the user's, imported: no alpha plane of its own.
+    const fs::path jpeg = fs::path(m_dir.Path()) / "own.jpg";
+    ASSERT_TRUE(WhitePicture().Save(jpeg.wstring().c_str(), 3));
+    m_shell.m_answer = CString(jpeg.wstring().c_str());
+    bar.SendMessage(CMaterialPanel::WM_MATERIAL_BUTTON_CLICKED, kCustomButton, 0);
+    CDibImage decodedJpeg;
+    ASSERT_TRUE(decodedJpeg.Load(jpeg.wstring().c_str()));
+    const CDibImage white = WhitePicture(), alpha = AlphaPicture();
+
+    // Any page kind: the page works for the active document.
+    CDemoDoc* doc = NewDoc(3);
+    bar.OnDocUpdate(0x2, doc);
+    const struct {
+        int index;
+        const CDibImage& source;
+        const char* what;
+    } cases[] = {
+        {kWhite, white, "PNG without alpha"},
+        // Again: the cached picture was keyed once and is added as it is.
+        {kWhite, white, "the same again"},
+        {kAlphaDecoration, alpha, "PNG with alpha, unchanged"},
+        {3, decodedJpeg, "JPEG"},
+    };
+    for (const auto& c : cases) {
+        const int before = doc->m_layers.GetLayerCount();
+        const int history = doc->m_layers.GetHistoryCount();
+        Choose(bar, c.index);
+        ASSERT_EQ(before + 1, doc->m_layers.GetLayerCount()) << c.what;
+        const CDibImage* layer = TopLayerImage(doc);
+        ASSERT_NE(nullptr, layer) << c.what;
+        ExpectLayerOf(*layer, c.source, c.what);
+        EXPECT_EQ(history + 1, doc->m_layers.GetHistoryCount()) << c.what;
+        EXPECT_EQ("添加图层", Utf8(LatestCaption(doc))) << c.what;
+    }
+    // The fixture's own pixels: the near-white block stays opaque.
+    const CDibImage* first = static_cast<CImageLayer*>(doc->m_layers.GetLayerAt(1))->GetImage();
+    EXPECT_EQ(255, first->AlphaGet(3, 3));
+    EXPECT_EQ(254, first->GetPixelColor(3, 3).rgbRed);
+    EXPECT_EQ(0, first->AlphaGet(39, 0));
+    EXPECT_TRUE(m_shell.m_messages.empty());
+    EXPECT_EQ(0, doc->m_nPanelId);
+
+    // Undone, the decoration's layer goes.
+    const int layers = doc->m_layers.GetLayerCount();
+    doc->m_layers.Undo(FALSE);
+    EXPECT_EQ(layers - 1, doc->m_layers.GetLayerCount());
+}
+
+TEST_F(AdorningBarTest, WithoutADocumentOrAPictureNothingIsAdded)
+{
+    CAdorningBar bar;
+    CreateShown(bar);
+    CDemoDoc* doc = NewDoc(9);
+    const struct {
+        CDemoDoc* held;
+        int index;
+        const char* message;  // null: none
+    } cases[] = {
+        {nullptr, kWhite, nullptr},
+        {nullptr, kGone, "您所选的装饰物不存在或路径不正确!"},
+        {doc, kGone, "您所选的装饰物不存在或路径不正确!"},
+    };
+    for (const auto& c : cases) {
+        bar.Reset();
+        if (c.held) bar.OnDocUpdate(0x2, c.held);
+        m_shell.m_messages.clear();
+        Choose(bar, c.index);
+        EXPECT_EQ(1, doc->m_layers.GetLayerCount()) << c.index;
+        ASSERT_EQ(c.message ? 1u : 0u, m_shell.m_messages.size()) << c.index;
+        if (c.message) EXPECT_EQ(c.message, Utf8(m_shell.m_messages[0].first));
+    }
+}
+
+TEST_F(AdorningBarTest, ThePageHoldsTheActiveDocumentOfAnyKindUntilItGoes)
+{
+    CAdorningBar bar;
+    Create(bar);
+    CDemoDoc* first = NewDoc(9);
+    CDemoDoc* second = NewDoc(2);
+    const struct {
+        unsigned code;
+        CDemoDoc* doc;
+        CDemoDoc* held;  // afterwards
+    } steps[] = {
+        {0x2, second, second}, {0x2, first, first}, {0x10, second, first}, {0x4, second, first},
+        // A closing document is forgotten and nothing more happens.
+        {0x6, first, nullptr}, {0x2, second, second}, {0x1, second, nullptr},
+    };
+    for (const auto& s : steps) {
+        bar.OnDocUpdate(s.code, s.doc);
+        EXPECT_EQ(s.held, bar.GetDocument()) << std::hex << s.code;
+    }
+}
+
+TEST_F(AdorningBarTest, ThePageIsLaidOutByItsTableWithTheTipButtonBesideTheText)
+{
+    CAdorningBar bar;
+    CreateShown(bar);
+    bar.Place(0, 0, 200, 460);
+    const struct {
+        int id;
+        CRect rect;
+    } cases[] = {
+        {kReturnButton, CRect(4, 8, 175, 34)},   {kUpperLabel, CRect(4, 44, 184, 80)},
+        {kLowerLabel, CRect(4, 63, 175, 99)},    {kTipButton, CRect(124, 58, 144, 78)},
+        {kDownloadButton, CRect(11, 91, 189, 129)}, {kPromptLabel, CRect(4, 132, 148, 144)},
+    };
+    for (const auto& c : cases) {
+        CRect r;
+        ::GetWindowRect(::GetDlgItem(bar.m_hWnd, c.id), &r);
+        bar.ScreenToClient(&r);
+        EXPECT_EQ(c.rect, r) << c.id;
+    }
+    CRect frame;
+    bar.GetScrollFrame()->GetWindowRect(&frame);
+    bar.ScreenToClient(&frame);
+    EXPECT_EQ(CRect(0, 149, 200, 460), frame);
+    EXPECT_EQ(nullptr, bar.GetDlgItem(kFitPhotoRadio));
+    EXPECT_EQ("提示：如果自定义装饰\n物图，确保它的透明区\n域使用透明色。另外\nPNG格式可直接导入。",
+              Utf8(CAdorningBar::TipText()));
+    EXPECT_NE(nullptr, bar.GetTip().m_hWnd);
+}
+
+TEST_F(AdorningBarTest, TheDownloadLinksOpenTheDecorationsWebPage)
+{
+    CAdorningBar bar;
+    CreateShown(bar);
+    const CString page = L"http://www.tulvane.com/qz/sc/adornment.htm";
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<CString> opened;
+    } cases[] = {
+        {"download button", [&] { Click(bar, kDownloadButton); }, {page}},
+        {"download group",
+         [&] {
+             bar.SendMessage(CMaterialPanel::WM_MATERIAL_GROUP_CLICKED,
+                             WPARAM(bar.GetBrowser().FindGroup(L"下载更多装饰物")), 0);
+         },
+         {page}},
+        {"another group", [&] {
+             bar.SendMessage(CMaterialPanel::WM_MATERIAL_GROUP_CLICKED, WPARAM(bar.GetBrowser().FindGroup(L"01")), 0);
+         }, {}},
+        {"foot buttons 1 and 2",
+         [&] {
+             bar.SendMessage(CMaterialPanel::WM_MATERIAL_BUTTON_CLICKED, 1, 0);
+             bar.SendMessage(CMaterialPanel::WM_MATERIAL_BUTTON_CLICKED, 2, 0);
+         },
+         {page, page}},
+    };
+    for (const auto& c : cases) {
+        m_web.m_opened.clear();
+        c.act();
+        EXPECT_EQ(c.opened, m_web.m_opened) << c.what;
+    }
 }
 
 // The frame page over the program's own sample frames, every group open,
