@@ -753,4 +753,81 @@ TEST_F(TulvaneProgram, TheCompositionCommandsShowTheirMaterialPages)
     CloseConfirmed(run, mainWindow);
 }
 
+
+// The pixels of two captures of the same size whose colours differ clearly.
+int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after)
+{
+    if (before.width != after.width || before.height != after.height) return -1;
+    int changed = 0;
+    for (int y = 0; y < before.height; ++y)
+        for (int x = 0; x < before.width; ++x) changed += ColourDistance(before.At(x, y), after.At(x, y)) > 60;
+    return changed;
+}
+
+TEST_F(TulvaneProgram, TheDecorationsCommandAddsTheChosenDecorationOverThePhoto)
+{
+    const std::wstring photo = PhotoFile("adorn.jpg");
+    ASSERT_TRUE(WritePhoto(photo));
+    ProgramRun run(m_exe, Quoted(photo));
+    ASSERT_TRUE(run.Started());
+    HWND mainWindow = nullptr;
+    const std::vector<HWND> documents = Start(run, 1, &mainWindow);
+    ASSERT_EQ(documents.size(), 1u);
+    HWND view = FindView(documents[0]);
+    ASSERT_TRUE(view);
+    WaitToSee(view, [](const Seen& s) { return s.HasSize(1.0) && s.layout == kUpright; });
+    const testsupport::Capture photoOnly = CaptureVisibleClient(view);
+
+    const int kDescription = 1082, kBrowser = 1644;
+    const wchar_t kDescriptionText[] = L"装饰物可以让相片更可爱有趣，";
+    PostCommand(mainWindow, ID_COMPOSE_DECORATIONS);
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] {
+            HWND label = FindShownDescendant(mainWindow, kDescription);
+            return label && TextOf(label) == kDescriptionText;
+        },
+        kStepRounds))
+        << "the decorations page did not show";
+    HWND browser = FindShownDescendant(mainWindow, kBrowser, L"Button");
+    ASSERT_TRUE(browser) << Narrow(DescribeControls(mainWindow));
+
+    // In the browser's client: the first group's header and the middle of
+    // its first cell. An open group shows the cells' left margin beside the
+    // cell, a closed one the next header; showing the page may already
+    // have opened the group of the selected first decoration.
+    const POINT header = {40, 14}, cellMiddle = {41, 58};
+    const int kMargin = 3;
+    const auto groupOpen = [&] {
+        const testsupport::Capture shot = CaptureVisibleClient(browser);
+        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
+                              MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
+    };
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    if (!groupOpen()) {
+        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
+        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
+        EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
+    }
+    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+    PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    HWND box = FindDialog(run.Id());
+    EXPECT_FALSE(box) << "choosing a sample decoration: " << Narrow(MessageOf(box));
+
+    // The photo window shows the decoration's layer over the photo: a
+    // clear part of what it showed changes, and the photo is still there.
+    int changed = 0;
+    testsupport::PumpUntil(
+        [&] {
+            changed = ChangedPixels(photoOnly, CaptureVisibleClient(view));
+            return changed > 400;
+        },
+        kStepRounds);
+    EXPECT_GT(changed, 400) << "no decoration over the photo";
+    const Seen seen = Look(view);
+    EXPECT_GT(seen.Width(), 0) << "the photo is gone";
+    SaveScreenshot(mainWindow, L"decorations-page.png");
+    CloseConfirmed(run, mainWindow);
+}
+
 }  // namespace
