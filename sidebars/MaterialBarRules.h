@@ -79,10 +79,11 @@ struct MaterialBarSpec {
     const wchar_t* missingKey;
     // Foot button 3's import of a picture of the user's: the text-table keys
     // of its group, its prompt's title and its filter's description (null:
-    // no import).
+    // no import), and whether the prompt shows a preview.
     const wchar_t* customGroupKey;
     const wchar_t* importTitleKey;
     const wchar_t* importFilterKey;
+    bool importPreview;
     // A page that holds the active document whatever its page kind, loads
     // its browser afresh at every showing, also lists the user's own
     // materials (userFilter, null: none) and leaves one of the user's

@@ -15,7 +15,10 @@ CAppShell& GetAppShell() { return *g_shell; }
 
 BOOL CAppShell::PromptFileName(CString&, UINT, DWORD, BOOL, int*) { return FALSE; }
 
-BOOL CAppShell::PromptOpenFile(CString&, const CString&, const CString&, const CString&, DWORD) { return FALSE; }
+BOOL CAppShell::PromptOpenFile(CString&, const CString&, const CString&, const CString&, DWORD, BOOL)
+{
+    return FALSE;
+}
 
 int CAppShell::GetWebFile(LPCTSTR, LPCTSTR, int, LPCTSTR) { return 0; }
 

@@ -26,11 +26,11 @@ public:
     // The open or save prompt; on OK the chosen path, its extension that of
     // the chosen format, and the format id. The default cancels.
     virtual BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type);
-    // The open prompt with preview with the caller's title, filter ("text|
-    // patterns|" pairs, the first selected), default extension and flags;
-    // TRUE with the chosen path. The default cancels.
+    // The open prompt, with or without preview, with the caller's title,
+    // filter ("text|patterns|" pairs, the first selected), default
+    // extension and flags; TRUE with the chosen path. The default cancels.
     virtual BOOL PromptOpenFile(CString& path, const CString& title, const CString& filter,
-                                const CString& defaultExtension, DWORD flags);
+                                const CString& defaultExtension, DWORD flags, BOOL preview);
     // HTTP GET of one file into the program folder: the status, 0 without a
     // connection. The default has no connection.
     virtual int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath);

@@ -194,7 +194,7 @@ void CMaterialBarDlg::ImportCustom()
     const CString filter = Text(m_spec.importFilterKey) + L"|" + kImportPatterns + L"|";
     CString path;
     if (!GetAppShell().PromptOpenFile(path, Text(m_spec.importTitleKey), filter, kImportExtension,
-                                      OFN_FILEMUSTEXIST | OFN_HIDEREADONLY) ||
+                                      OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, m_spec.importPreview) ||
         path.IsEmpty())
         return;
     const CString title = path.Mid(path.ReverseFind(L'\\') + 1);

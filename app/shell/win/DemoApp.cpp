@@ -5,6 +5,7 @@
 #include "DemoView.h"
 #include "DwnUrlDlg.h"
 #include "ExifDlg.h"
+#include "FileDialogEx.h"
 #include "FilePreviewPrompts.h"
 #include "KelvaraInfoDlg.h"
 #include "KvinDlg.h"
@@ -192,16 +193,25 @@ void CALLBACK CDemoApp::OnIdleTimer(HWND, UINT, UINT_PTR id, DWORD)
 
 namespace {
 
-// One run of a prompt with preview; the save prompt also reads the quality.
+// The save quality a prompt's preview panel offers; the open prompt
+// without preview has none.
 template <class Prompt>
-BOOL RunPreviewPrompt(Prompt& dlg, FilePromptRun& run)
+int PromptQuality(Prompt& dlg)
+{
+    return dlg.Panel().Quality();
+}
+int PromptQuality(CFileDialogEx&) { return FilePromptRun().jpegQuality; }
+
+// One run of a prompt; the save prompt also reads the quality.
+template <class Prompt>
+BOOL RunPrompt(Prompt& dlg, FilePromptRun& run)
 {
     dlg.m_ofn.lpstrTitle = run.title.IsEmpty() ? nullptr : LPCTSTR(run.title);
     dlg.m_ofn.nFilterIndex = DWORD(run.filterIndex);
     if (!run.initialFolder.IsEmpty()) dlg.m_ofn.lpstrInitialDir = run.initialFolder;
     if (dlg.DoModal() != IDOK) return FALSE;
     run.filterIndex = int(dlg.m_ofn.nFilterIndex);
-    run.jpegQuality = dlg.Panel().Quality();
+    run.jpegQuality = PromptQuality(dlg);
     run.chosen.clear();
     for (POSITION pos = dlg.GetStartPosition(); pos;) run.chosen.push_back(dlg.GetNextPathName(pos));
     if (run.chosen.empty()) return FALSE;
@@ -215,12 +225,16 @@ BOOL CDemoApp::RunFilePrompt(FilePromptRun& run)
 {
     const DWORD flags = run.flags | (run.multiSelect ? OFN_ALLOWMULTISELECT : 0);
     const LPCTSTR extension = run.defaultExtension.IsEmpty() ? nullptr : LPCTSTR(run.defaultExtension);
+    if (run.open && !run.preview) {
+        CFileDialogEx dlg(TRUE, extension, run.name, flags, run.filter, AfxGetMainWnd());
+        return RunPrompt(dlg, run);
+    }
     if (run.open) {
         CFileOpenPre dlg(TRUE, extension, run.name, flags, run.filter, AfxGetMainWnd());
-        return RunPreviewPrompt(dlg, run);
+        return RunPrompt(dlg, run);
     }
     CFileSavePre dlg(FALSE, extension, run.name, flags, run.filter, AfxGetMainWnd());
-    return RunPreviewPrompt(dlg, run);
+    return RunPrompt(dlg, run);
 }
 
 BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* type)
@@ -272,9 +286,10 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
 }
 
 BOOL CDemoApp::PromptOpenFile(CString& path, const CString& title, const CString& filter,
-                              const CString& defaultExtension, DWORD flags)
+                              const CString& defaultExtension, DWORD flags, BOOL preview)
 {
     FilePromptRun run;
+    run.preview = preview;
     run.open = TRUE;
     run.title = title;
     run.filter = filter;

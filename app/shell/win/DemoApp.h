@@ -26,6 +26,7 @@ struct FilePromptRun {
     DWORD flags = 0;
     int filterIndex = 1;  // 1-based, in and out
     int jpegQuality = 95;  // out: the save prompt's choice
+    BOOL preview = TRUE;   // FALSE: the open prompt without preview
     std::vector<CString> chosen;  // every chosen path, in the prompt's order
 };
 
@@ -43,7 +44,7 @@ public:
     // CAppShell
     BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type) override;
     BOOL PromptOpenFile(CString& path, const CString& title, const CString& filter, const CString& defaultExtension,
-                        DWORD flags) override;
+                        DWORD flags, BOOL preview) override;
     // Saves the file in the program folder (see FetchWebFile).
     int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
     void ShowExifDialog(CDibImageJPG* image) override;

@@ -97,6 +97,7 @@ public:
     struct Prompt {
         CString title, filter, extension;
         DWORD flags;
+        BOOL preview;
     };
     std::vector<std::pair<CString, UINT>> m_messages;
     std::vector<Prompt> m_prompts;
@@ -108,9 +109,9 @@ public:
         return IDOK;
     }
     BOOL PromptOpenFile(CString& path, const CString& title, const CString& filter, const CString& extension,
-                        DWORD flags) override
+                        DWORD flags, BOOL preview) override
     {
-        m_prompts.push_back({title, filter, extension, flags});
+        m_prompts.push_back({title, filter, extension, flags, preview});
         if (m_answer.IsEmpty()) return FALSE;
         path = m_answer;
         return TRUE;
@@ -549,6 +550,7 @@ TEST_F(MaterialBarTest, AFrameOfTheUsersOwnJoinsTheCustomGroup)
     EXPECT_EQ("所有支持的格|*.jpg;*.JPG;*.bmp;*.BMP;*.gif;*.GIF;*.tif;*.TIF;*.png;*.PNG|", Utf8(prompt.filter));
     EXPECT_EQ("jpg", Utf8(prompt.extension));
     EXPECT_EQ(DWORD(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY), prompt.flags);
+    EXPECT_TRUE(prompt.preview);
 
     importOnce(path);
     ASSERT_EQ(1, custom->ItemCount());
@@ -716,6 +718,7 @@ TEST_F(AdorningBarTest, EveryShowingReloadsSoACustomDecorationGoesAndNewFilesCom
     EXPECT_EQ("所有支持的格|*.jpg;*.JPG;*.bmp;*.BMP;*.gif;*.GIF;*.tif;*.TIF;*.png;*.PNG|",
               Utf8(m_shell.m_prompts[0].filter));
     EXPECT_EQ(DWORD(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY), m_shell.m_prompts[0].flags);
+    EXPECT_FALSE(m_shell.m_prompts[0].preview);
     EXPECT_EQ("01:1:2 02:1:2 我的装饰物:1:0 自定义:1:3 下载更多装饰物:0:0 ", Groups(bar.GetBrowser()));
     Choose(bar, 3);
 

@@ -149,11 +149,17 @@ TEST_F(FilePromptTest, FileOpenOpensEveryChosenFileStartingInTheActivePhotosFold
 TEST_F(FilePromptTest, ACallersOwnOpenPromptRunsWithItsTitleFilterAndFlags)
 {
     const CString filter = L"Pictures|*.png;*.PNG|";
-    for (const CString& answer : {CString(), Path("mine.png")}) {
+    const struct {
+        CString answer;
+        BOOL preview;
+    } cases[] = {{CString(), TRUE}, {Path("mine.png"), TRUE}, {Path("mine.png"), FALSE}};
+    for (const auto& c : cases) {
+        const CString& answer = c.answer;
         g_shellApp.Clear();
         if (!answer.IsEmpty()) g_shellApp.m_promptAnswers = {{answer, 1}};
         CString path = L"unchanged";
-        const BOOL chosen = g_shellApp.PromptOpenFile(path, L"Open mine", filter, L"png", OFN_FILEMUSTEXIST);
+        const BOOL chosen =
+            g_shellApp.PromptOpenFile(path, L"Open mine", filter, L"png", OFN_FILEMUSTEXIST, c.preview);
         ASSERT_EQ(1u, g_shellApp.m_promptRuns.size());
         const FilePromptRun& run = g_shellApp.m_promptRuns[0];
         EXPECT_TRUE(run.open);
@@ -163,6 +169,7 @@ TEST_F(FilePromptTest, ACallersOwnOpenPromptRunsWithItsTitleFilterAndFlags)
         EXPECT_EQ(1, run.filterIndex);
         EXPECT_EQ(CString(L"png"), run.defaultExtension);
         EXPECT_EQ(DWORD(OFN_FILEMUSTEXIST), run.flags);
+        EXPECT_EQ(c.preview, run.preview);
         EXPECT_EQ(!answer.IsEmpty(), chosen != FALSE);
         EXPECT_EQ(answer.IsEmpty() ? CString(L"unchanged") : answer, path);
     }
