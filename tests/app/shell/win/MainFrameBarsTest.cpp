@@ -6,6 +6,7 @@
 #include "document/win/DemoDocCommandIds.h"
 #include "sidebars/win/DockedPanelHost.h"
 #include "sidebars/win/MainMenuBar.h"
+#include "sidebars/win/AdorningBar.h"
 #include "sidebars/win/PhotoFrameBar.h"
 #include "sidebars/win/SceneBar.h"
 #include "sidebars/win/SideBarDlg.h"
@@ -179,24 +180,35 @@ namespace {
 class MenuBarPageTest : public ShellTest {};
 
 // The material pages are filed in the left bar and hear its broadcasts: the
-// page of a document's page kind takes it on the activation.
+// page of a document's page kind takes it on the activation, the
+// decorations page any active document.
 class MaterialPagesTest : public ShellTest {};
 
-TEST_F(MaterialPagesTest, TheLeftBarHoldsTheFrameAndScenePages)
+TEST_F(MaterialPagesTest, TheLeftBarHoldsTheDecorationsFrameAndScenePages)
 {
     auto* host = dynamic_cast<CDockedPanelHost*>(Frame()->GetBar(CMainFrame::kLeftBar).GetHost());
     ASSERT_NE(nullptr, host);
+    auto* adorn = dynamic_cast<CAdorningBar*>(host->Host().FindPanel(L"AdorningBar"));
     auto* frame = dynamic_cast<CPhotoFrameBar*>(host->Host().FindPanel(L"PhotoFrameBar"));
     auto* scene = dynamic_cast<CSceneBar*>(host->Host().FindPanel(L"SceneBar"));
+    ASSERT_NE(nullptr, adorn);
     ASSERT_NE(nullptr, frame);
     ASSERT_NE(nullptr, scene);
     EXPECT_FALSE(frame->IsWindowVisible());
+    EXPECT_FALSE(adorn->IsWindowVisible());
     CDemoDoc* doc = OpenPicture(SolidPicture(40, 30, RGB(1, 2, 3)));
     ASSERT_NE(nullptr, doc);
     doc->m_nPanelKind = 11;
     Frame()->CMainFrame::BroadcastToBars(0x2, doc);
     EXPECT_EQ(nullptr, frame->GetDocument());
     EXPECT_EQ(doc, scene->GetDocument());
+    EXPECT_EQ(doc, adorn->GetDocument());
+
+    // The decorations page loads its browser when it is shown.
+    EXPECT_EQ(0, adorn->GetBrowser().GetModel().GroupCount());
+    Frame()->ShowPanel(9, 1);
+    EXPECT_TRUE(adorn->IsWindowVisible());
+    EXPECT_NE(nullptr, adorn->GetBrowser().FindGroup(L"自定义"));
 }
 
 TEST_F(MenuBarPageTest, TheTopBarShowsTheDocumentMenu)
