@@ -1,14 +1,14 @@
 // CMaterialBarDlg: the base of the left bar's material pages. A page holds
 // the material browser (on its browser control, in a skinned scroll frame),
 // a return button, the fit-mode radio buttons and labels its dialog has and
-// a download button, laid out by its table; it works for the document whose page kind
-// is its own (or, for some pages, the active one). Choosing a material loads
-// its picture and opens the page's composition panel in that document (or
-// hands it to the page's own use); foot button 3 imports a picture of the
-// user's into the group "custom"; the download button, the download
-// group's header and the "download" foot buttons open the page's web page.
-// Enter and Esc do nothing. What differs between the pages is their table
-// (MaterialBarRules.h) and the few hooks below.
+// a download button, laid out by its table; it works for the document whose
+// page kind is its own (or, for some pages, the active one). Choosing a
+// material loads its picture and opens the page's composition panel in that
+// document (or hands it to the page's own use); foot button 3 imports a
+// picture of the user's into the group "custom"; the download button, the
+// download group's header and the "download" foot buttons open the page's
+// web page. Enter and Esc do nothing. What differs between the pages is
+// their table (MaterialBarRules.h) and the few hooks below.
 #pragma once
 
 #include "SideBarDlg.h"
