@@ -1,0 +1,220 @@
+// The composition panels' window-free arithmetic: the buttons' places, the
+// zoom fit with the buttons' margins, centring and scrolling on the canvas,
+// a drag kept on the material, the fit of photo and material, and the alpha
+// a material without transparency gets from its overlay mode.
+#include "sidebars/CompositionLayout.h"
+
+#include "imagelib/DibImage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace composition;
+
+std::string Print(const CRect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+const CRect kClient(0, 0, 800, 600);
+
+TEST(CompositionLayout, TheButtonsSitAtTheBottomCentreAndTheTopRight)
+{
+    EXPECT_EQ("285,515-515,575", Print(OkButtonRect(kClient)));
+    EXPECT_EQ("742,15-785,59", Print(CloseButtonRect(kClient)));
+    // An odd spare width rounds the OK button's left edge down.
+    EXPECT_EQ("285,515-515,575", Print(OkButtonRect(CRect(0, 0, 801, 600))));
+}
+
+TEST(CompositionLayout, TheZoomFitsTheCompositionAndKeepsRoomForTheButtonsOnlyWhenNeeded)
+{
+    const struct {
+        const char* what;
+        CRect client, photo, material;
+        float zoom;
+    } cases[] = {
+        {"fits, clear of the margins", kClient, {50, 50, 150, 150}, {0, 0, 200, 200}, 1.0f},
+        // 0.8 would touch the left and top edges: the box loses 28 + 28 in
+        // width and 46 in height, so 744 / 1000.
+        {"wider than the canvas", kClient, {0, 0, 1000, 500}, {0, 0, 1000, 500}, 0.744f},
+        // Top and bottom within the margins: the height is 600 - 74.
+        {"taller than the canvas", kClient, {0, 0, 400, 1000}, {0, 0, 400, 1000}, 0.526f},
+        // Fits at 1.0 but reaches the top margin: shrunk only when it no
+        // longer fits the reduced box.
+        {"near the top, still fits", kClient, {100, 10, 300, 110}, {100, 10, 300, 110}, 1.0f},
+        {"near the top and too tall", CRect(0, 0, 800, 120), {0, 0, 100, 100}, {0, 0, 100, 100}, 46.0f / 100.0f},
+        {"photo only (no material yet)", kClient, {0, 0, 1600, 300}, {0, 0, 0, 0}, 744.0f / 1600.0f},
+        {"nothing to show", kClient, {}, {}, 1.0f},
+        {"a canvas without room", CRect(0, 0, 0, 0), {0, 0, 100, 100}, {0, 0, 100, 100}, 1.0f},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(c.zoom, FitZoom(c.client, c.photo, c.material)) << c.what;
+}
+
+TEST(CompositionLayout, TheCanvasCentresOnTheAxesThatFitAndScrollsOnTheOthers)
+{
+    const struct {
+        const char* what;
+        CRect photo, material;
+        float zoom;
+        CPoint scroll;
+        const char* photoShown;
+        const char* materialShown;
+        CPoint offset;
+    } cases[] = {
+        {"both axes fit", {50, 25, 150, 75}, {0, 0, 200, 100}, 1.0f, {0, 0}, "350,275-450,325", "300,250-500,350",
+         {0, 0}},
+        {"wider: scrolled on x", {0, 0, 1000, 100}, {0, 0, 1000, 100}, 1.0f, {100, 0}, "-100,250-900,350",
+         "-100,250-900,350", {-100, 0}},
+        {"the zoom truncates", {0, 0, 201, 101}, {0, 0, 201, 101}, 0.5f, {0, 0}, "350,275-450,325",
+         "350,275-450,325", {0, 0}},
+        {"photo beyond the material", {-100, 0, 100, 100}, {0, 0, 200, 100}, 1.0f, {0, 0}, "250,250-450,350",
+         "350,250-550,350", {0, 0}},
+        {"no material", {0, 0, 100, 100}, {}, 1.0f, {0, 0}, "350,250-450,350", "350,250-350,250", {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const DisplayRects shown = PlaceOnCanvas(kClient, c.photo, c.material, c.zoom, c.scroll);
+        EXPECT_EQ(c.photoShown, Print(shown.photo)) << c.what;
+        EXPECT_EQ(c.materialShown, Print(shown.material)) << c.what;
+        EXPECT_EQ(c.offset, shown.scrollOffset) << c.what;
+    }
+}
+
+LayerMatrix Translate(float dx, float dy) { return LayerMatrix::Translation(dx, dy); }
+
+TEST(CompositionLayout, ADragMovesThePhotoInImagePixelsAndNeverLosesIt)
+{
+    const CRect photo(0, 0, 100, 100);
+    const CSize material(200, 200);
+    const struct {
+        const char* what;
+        LayerMatrix drag;
+        const char* bounds;
+    } cases[] = {
+        // At zoom 0.5 a canvas pixel is two image pixels.
+        {"within the material", Translate(20, 10), "40,20-140,120"},
+        {"far right: the left edge on the right edge", Translate(500, 0), "200,0-300,100"},
+        {"far left: the right edge on the left edge", Translate(-500, 0), "-100,0-0,100"},
+        {"far down", Translate(0, 400), "0,200-100,300"},
+        {"far up and right", Translate(300, -400), "200,-100-300,0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.bounds, Print(MappedBounds(photo, ApplyDrag(LayerMatrix(), c.drag, 0.5f, photo, material))))
+            << c.what;
+
+    // The drag follows the matrix the photo had.
+    LayerMatrix scaled;
+    scaled.PrependScale(2.0f, 2.0f);
+    EXPECT_EQ("20,0-220,200", Print(MappedBounds(photo, ApplyDrag(scaled, Translate(10, 0), 0.5f, photo, material))));
+}
+
+TEST(CompositionLayout, TheFitScalesThePhotoOrTheMaterialAndCentresThePhoto)
+{
+    const struct {
+        const char* what;
+        int mode;
+        CRect photo;
+        CSize material;
+        CSize fitted;
+        const char* bounds;
+    } cases[] = {
+        // Mapped coordinates round with the matrices' rule: negative ones
+        // move up by one (-49.5 gives -49).
+        {"photo fits the frame", 0, {50, 75, 150, 125}, {200, 200}, {200, 200}, "0,50-200,150"},
+        {"photo larger than the frame", 0, {-152, -152, 248, 248}, {100, 100}, {100, 100}, "0,0-99,99"},
+        // A frame twice the photo's size is halved; the photo keeps its size.
+        {"frame fits the photo", 1, {50, 25, 150, 75}, {200, 100}, {100, 50}, "0,0-100,50"},
+        {"frame fits a narrower photo", 1, {50, 0, 150, 200}, {200, 200}, {100, 100}, "0,-49-100,150"},
+        {"no photo", 0, {0, 0, 0, 0}, {200, 200}, {200, 200}, "0,0-0,0"},
+    };
+    for (const auto& c : cases) {
+        LayerMatrix m;
+        EXPECT_EQ(c.fitted, FitPhotoAndMaterial(c.mode, c.photo, c.material, m)) << c.what;
+        EXPECT_EQ(c.bounds, Print(MappedBounds(c.photo, m))) << c.what;
+    }
+}
+
+const RGBQUAD kBlack = {0, 0, 0, 0};
+const RGBQUAD kWhite = {255, 255, 255, 0};
+
+// Rows as given from the bottom of the picture (the library's row 0) up.
+CDibImage Picture(const std::vector<std::vector<RGBQUAD>>& rows)
+{
+    CDibImage image;
+    image.Create(DWORD(rows[0].size()), DWORD(rows.size()), 24);
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (size_t x = 0; x < rows[y].size(); ++x) image.SetPixelColor(LONG(x), LONG(y), rows[y][x]);
+    return image;
+}
+
+std::vector<std::vector<int>> AlphaOf(const CDibImage& image)
+{
+    std::vector<std::vector<int>> rows(image.GetHeight(), std::vector<int>(image.GetWidth()));
+    for (LONG y = 0; y < LONG(image.GetHeight()); ++y)
+        for (LONG x = 0; x < LONG(image.GetWidth()); ++x) rows[y][x] = image.AlphaGet(x, y);
+    return rows;
+}
+
+TEST(CompositionLayout, TheOverlayModesKeyAMaterialWithoutTransparency)
+{
+    const RGBQUAD blue = {255, 0, 0, 0};  // RGBQUAD is blue, green, red
+    const RGBQUAD orange = {0, 100, 200, 0};
+    const RGBQUAD nearBlack = {35, 35, 35, 0};
+    const RGBQUAD darkRed = {0, 0, 36, 0};
+    const RGBQUAD nearWhite = {220, 220, 220, 0};
+    const RGBQUAD light = {255, 255, 219, 0};
+    using Rows = std::vector<std::vector<RGBQUAD>>;
+    using Alpha = std::vector<std::vector<int>>;
+    const struct {
+        const char* what;
+        int mode;
+        Rows picture;
+        Alpha alpha;
+    } cases[] = {
+        {"smooth black: the larger of red and green, blue ignored", 0, {{blue, orange}}, {{0, 200}}},
+        {"smooth white: the inverse", 1, {{blue, orange}}, {{255, 55}}},
+        // The bottom row has nothing opaque below it: its kept pixels get 64.
+        {"black keyed under an opaque pixel softens it", 2,
+         {{kWhite, kWhite}, {kWhite, kWhite}, {kBlack, kWhite}},
+         {{64, 64}, {64, 255}, {0, 64}}},
+        {"black keyed right of a kept pixel softens that one", 2,
+         {{kWhite, kWhite}, {kWhite, kBlack}},
+         {{64, 64}, {64, 0}}},
+        {"the black threshold", 2, {{kWhite, kWhite}, {nearBlack, darkRed}}, {{64, 64}, {0, 64}}},
+        {"white keyed, the same edges", 3,
+         {{kBlack, kBlack}, {kBlack, kBlack}, {kWhite, kBlack}},
+         {{64, 64}, {64, 255}, {0, 64}}},
+        {"the white threshold", 3, {{kBlack, kBlack}, {nearWhite, light}}, {{64, 64}, {0, 64}}},
+        // A keyed first pixel of a row after a kept one: the kept pixel
+        // lies in the row below and is left alone.
+        {"no edge across the row start", 2, {{kWhite}, {kBlack}}, {{64}, {0}}},
+        {"an unknown mode leaves it transparent", 7, {{kWhite, kBlack}}, {{0, 0}}},
+    };
+    for (const auto& c : cases) {
+        CDibImage image = Picture(c.picture);
+        KeyMaterialAlpha(&image, c.mode);
+        ASSERT_TRUE(image.AlphaIsValid()) << c.what;
+        EXPECT_EQ(c.alpha, AlphaOf(image)) << c.what;
+    }
+}
+
+TEST(CompositionLayout, AMaterialWithItsOwnTransparencyIsNeverKeyed)
+{
+    for (int mode = 0; mode < 4; ++mode) {
+        CDibImage image = Picture({{kBlack, kWhite}});
+        image.AlphaCreate();
+        image.AlphaSet(BYTE(128));
+        KeyMaterialAlpha(&image, mode);
+        EXPECT_EQ((std::vector<std::vector<int>>{{128, 128}}), AlphaOf(image)) << mode;
+    }
+    KeyMaterialAlpha(nullptr, 0);
+    CDibImage empty;
+    KeyMaterialAlpha(&empty, 0);
+    EXPECT_FALSE(empty.AlphaIsValid());
+}
+
+}  // namespace
