@@ -189,3 +189,6 @@
 #define IDC_ADORN_LOWER_LABEL 1084
 #define IDC_ADORN_TIP 1688
 #define IDC_ADORN_BROWSER 1644
+// The frame and scene composition panels: empty canvases the panel paints.
+#define IDD_ADDFRAME 400
+#define IDD_ADDSCENE 401

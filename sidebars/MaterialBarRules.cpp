@@ -122,6 +122,17 @@ BarLayout LayOutMaterialBar(const CRect& client, const std::vector<LayoutStep>& 
     return out;
 }
 
+UINT PanelDialogOf(UINT panelCommand)
+{
+    static const struct {
+        UINT command;
+        UINT dialog;
+    } kPanels[] = {{32905, 400}, {32957, 401}, {32895, 402}, {32932, 403}};
+    for (const auto& panel : kPanels)
+        if (panel.command == panelCommand) return panel.dialog;
+    return 0;
+}
+
 CString WebPageAddress(const wchar_t* path) { return CString(kWebSite) + path; }
 
 CString FullPicturePath(const CString& path)

@@ -116,6 +116,10 @@ struct BarLayout {
 BarLayout LayOutMaterialBar(const CRect& client, const std::vector<LayoutStep>& steps,
                             const std::function<bool(int id)>& exists);
 
+// The dialog of the composition panel a page's command opens (frames 400,
+// scenes 401, masks 402, art photo 403); 0 for any other command.
+UINT PanelDialogOf(UINT panelCommand);
+
 // The page's web address: the program's web site followed by the path.
 CString WebPageAddress(const wchar_t* path);
 

@@ -1,5 +1,7 @@
 #include "MaterialBarDlg.h"
 
+#include "DlgAddFrame.h"
+
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
@@ -9,6 +11,7 @@
 #include "document/win/DemoDocFrameLink.h"
 #include "document/win/DemoDocShell.h"
 #include "imagelib/DibImage.h"
+#include "panels/win/EffectPanelView.h"
 #include "skin/win/SkinScrollWnd.h"
 #include "skin/win/SystemLinkShell.h"
 
@@ -33,6 +36,8 @@ BEGIN_MESSAGE_MAP(CMaterialBarDlg, CSideBarDlg)
     ON_WM_DESTROY()
     ON_BN_CLICKED(kReturnButton, OnReturn)
     ON_BN_CLICKED(kDownloadButton, OnDownload)
+    ON_BN_CLICKED(kFitPhotoRadio, OnFitPhoto)
+    ON_BN_CLICKED(kFitMaterialRadio, OnFitMaterial)
     ON_MESSAGE(CMaterialPanel::WM_MATERIAL_CHOSEN, OnMaterialChosen)
     ON_MESSAGE(CMaterialPanel::WM_MATERIAL_GROUP_CLICKED, OnGroupClicked)
     ON_MESSAGE(CMaterialPanel::WM_MATERIAL_BUTTON_CLICKED, OnFootButton)
@@ -140,20 +145,85 @@ CRect CMaterialBarDlg::Place(int left, int top, int right, int bottom)
 void CMaterialBarDlg::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
 {
     if (nCode & (kChangeNoDocumentLeft | kChangeDocumentClosing)) {
-        if (pDoc == m_pDoc) m_pDoc = nullptr;
+        if (pDoc == m_pDoc) {
+            m_pDoc = nullptr;
+            m_pPanel = nullptr;
+        }
         if (m_spec.anyDocument) return;
     }
-    if ((nCode & kChangeActiveDoc) && pDoc && (m_spec.anyDocument || pDoc->m_nPanelKind == m_spec.pageKind))
-        m_pDoc = pDoc;
+    if (!(nCode & kChangeActiveDoc) || !pDoc || (!m_spec.anyDocument && pDoc->m_nPanelKind != m_spec.pageKind))
+        return;
+    if (pDoc == m_pDoc) return;
+    m_pDoc = pDoc;
+    m_pPanel = ActivePanel();
+    if (!m_pPanel) return;
+    m_browser.SelectItem(m_pPanel->GetMaterialIndex());
+    const int fit = m_pPanel->GetFitMode();
+    if (m_fitPhoto.m_hWnd) m_fitPhoto.SetCheck(fit == 0 ? BST_CHECKED : BST_UNCHECKED);
+    if (m_fitMaterial.m_hWnd) m_fitMaterial.SetCheck(fit == 1 ? BST_CHECKED : BST_UNCHECKED);
+    ShowOverlayMode(m_pPanel->GetOverlayMode());
 }
 
-void CMaterialBarDlg::Reset() { m_pDoc = nullptr; }
+void CMaterialBarDlg::Reset()
+{
+    m_pDoc = nullptr;
+    m_pPanel = nullptr;
+}
+
+CDlgAddFrame* CMaterialBarDlg::ActivePanel() const
+{
+    const UINT dialog = PanelDialogOf(m_spec.panelCommand);
+    CEffectPanelDlg* panel = m_pDoc && dialog ? GetActiveViewPanel() : nullptr;
+    if (!panel || panel->GetDialogId() != dialog || panel->GetDocument() != m_pDoc) return nullptr;
+    return dynamic_cast<CDlgAddFrame*>(panel);
+}
+
+CDlgAddFrame* CMaterialBarDlg::HeldPanel() const
+{
+    // A panel closed without the page being told (another command replaced
+    // it) is never used.
+    return m_pPanel && m_pPanel == ActivePanel() ? m_pPanel : nullptr;
+}
+
+int CMaterialBarDlg::CheckedFitMode() const
+{
+    return m_fitMaterial.m_hWnd && m_fitMaterial.GetCheck() == BST_CHECKED &&
+                   !(m_fitPhoto.m_hWnd && m_fitPhoto.GetCheck() == BST_CHECKED)
+               ? 1
+               : 0;
+}
+
+void CMaterialBarDlg::OnFitPhoto()
+{
+    CDlgAddFrame* panel = HeldPanel();
+    if (panel && m_fitPhoto.GetCheck() == BST_CHECKED) panel->SetFitMode(0);
+}
+
+void CMaterialBarDlg::OnFitMaterial()
+{
+    CDlgAddFrame* panel = HeldPanel();
+    if (panel && m_fitMaterial.GetCheck() == BST_CHECKED) panel->SetFitMode(1);
+}
 
 void CMaterialBarDlg::OnMaterialPicture(const CDibImage&) {}
 
-void CMaterialBarDlg::UseMaterial(const CString&)
+void CMaterialBarDlg::UseMaterial(const CString& path)
 {
-    if (m_pDoc) m_pDoc->OpenEffectPanel(int(m_spec.panelCommand));
+    const int index = m_browser.GetSelectedId();
+    if (CDlgAddFrame* panel = HeldPanel()) {
+        panel->SetMaterialIndex(index);
+        panel->SetMaterial(path);
+        return;
+    }
+    m_pPanel = nullptr;
+    if (!m_pDoc) return;
+    m_pDoc->OpenEffectPanel(int(m_spec.panelCommand));
+    m_pPanel = ActivePanel();
+    if (!m_pPanel) return;
+    m_pPanel->SetMaterialIndex(index);
+    m_pPanel->SetFitMode(CheckedFitMode());
+    if (GetOverlayMode() >= 0) m_pPanel->SetOverlayMode(GetOverlayMode());
+    m_pPanel->SetMaterial(path);
 }
 
 LRESULT CMaterialBarDlg::OnMaterialChosen(WPARAM, LPARAM)

@@ -21,6 +21,7 @@
 #include "framework/win/AfxGdi.h"
 
 class CDibImage;
+class CDlgAddFrame;
 class CSkinScrollWnd;
 class LinkShell;
 
@@ -55,9 +56,15 @@ protected:
     // The chosen material's picture was loaded (the cache's, valid during
     // the call), before the panel opens.
     virtual void OnMaterialPicture(const CDibImage& picture);
-    // The chosen material, its picture found: opens the page's panel in
-    // the held document.
+    // The chosen material, its picture found: hands it to the page's open
+    // panel, or opens the panel in the held document and hands it over.
     virtual void UseMaterial(const CString& path);
+    // The overlay mode the page offers (-1: none) and showing a panel's.
+    virtual int GetOverlayMode() const { return -1; }
+    virtual void ShowOverlayMode(int) {}
+    // The held panel while it is still the active view's open panel of the
+    // page's dialog in the held document, else null.
+    CDlgAddFrame* HeldPanel() const;
 
     CString Text(const wchar_t* key) const;
     void OpenWebPage();
@@ -67,6 +74,8 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnReturn();
     afx_msg void OnDownload();
+    afx_msg void OnFitPhoto();
+    afx_msg void OnFitMaterial();
     afx_msg LRESULT OnMaterialChosen(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGroupClicked(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnFootButton(WPARAM wParam, LPARAM lParam);
@@ -85,11 +94,17 @@ private:
     void InitBrowser();
     void LoadMaterials();
     void ImportCustom();
+    // The active view's open panel of the page's dialog in the held
+    // document, else null.
+    CDlgAddFrame* ActivePanel() const;
+    // 0 when "photo fits" is checked or neither is, 1 for "material fits".
+    int CheckedFitMode() const;
 
     const materialbar::MaterialBarSpec& m_spec;
     CSkinScrollWnd* m_pScrollFrame = nullptr;
     CBitmap m_scrollBitmap;
     CDemoDoc* m_pDoc = nullptr;
+    CDlgAddFrame* m_pPanel = nullptr;  // the panel the page drives
     LinkShell* m_pLinkShell = nullptr;
     CString m_userFolder;
 };

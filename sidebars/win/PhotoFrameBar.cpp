@@ -1,6 +1,9 @@
 #include "PhotoFrameBar.h"
 
+#include "DlgAddFrame.h"
 #include "imagelib/DibImage.h"
+
+#include <algorithm>
 
 using namespace materialbar;
 
@@ -11,6 +14,10 @@ const wchar_t* const kOverlayModeKeys[] = {L"PhotoFrameBar2", L"PhotoFrameBar3",
                                            L"PhotoFrameBar5"};
 
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CPhotoFrameBar, CMaterialBarDlg)
+    ON_CBN_SELCHANGE(kOverlayCombo, OnOverlayChanged)
+END_MESSAGE_MAP()
 
 CPhotoFrameBar::CPhotoFrameBar(CWnd* pParent) : CMaterialBarDlg(PhotoFrameBarSpec(), pParent) {}
 
@@ -28,4 +35,16 @@ BOOL CPhotoFrameBar::OnInitDialog()
 void CPhotoFrameBar::OnMaterialPicture(const CDibImage& picture)
 {
     if (m_overlay.m_hWnd) m_overlay.EnableWindow(!picture.AlphaIsValid());
+}
+
+int CPhotoFrameBar::GetOverlayMode() const { return m_overlay.m_hWnd ? std::max(0, m_overlay.GetCurSel()) : 0; }
+
+void CPhotoFrameBar::ShowOverlayMode(int mode)
+{
+    if (m_overlay.m_hWnd) m_overlay.SetCurSel(mode);
+}
+
+void CPhotoFrameBar::OnOverlayChanged()
+{
+    if (CDlgAddFrame* panel = HeldPanel()) panel->SetOverlayMode(GetOverlayMode());
 }

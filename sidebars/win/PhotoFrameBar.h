@@ -19,6 +19,11 @@ public:
 protected:
     // Frames with an alpha plane bring their own transparency.
     void OnMaterialPicture(const CDibImage& picture) override;
+    int GetOverlayMode() const override;
+    void ShowOverlayMode(int mode) override;
+
+    afx_msg void OnOverlayChanged();
+    DECLARE_MESSAGE_MAP()
 
 private:
     CSkinStateCombo m_overlay;

@@ -31,6 +31,8 @@ void DownloadScenesButton(Canvas& c, const LookArgs& a);
 void DownloadDecorationsButton(Canvas& c, const LookArgs& a);
 // A small round "?" tip mark: at rest, then under the mouse.
 void TipButton(Canvas& c, const LookArgs& a);
+void PanelOkButton(Canvas& c, const LookArgs& a);
+void PanelCloseButton(Canvas& c, const LookArgs& a);
 void MenuBackground(Canvas& c, const LookArgs& a);
 // The highlighted item and the caps of a pop-up, in the frames' accent.
 void MenuAccent(Canvas& c, const LookArgs& a);

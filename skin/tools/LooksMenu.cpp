@@ -89,6 +89,28 @@ void TipButton(Canvas& c, const LookArgs& a)
            Paint::Solid(mark));
 }
 
+// The composition panels' OK and Close buttons: normal, hover, pressed.
+void PanelOkButton(Canvas& c, const LookArgs& a)
+{
+    const int states[] = {kNormal, kHover, kPressed};
+    Flat(c, a, states[a.frame % 3]);
+    const float dy = a.frame == 2 ? 1.0f : 0.0f;
+    const auto tick = [](float left, float top) {
+        return Union({Line(left, top + 10, left + 8, top + 18, 4), Line(left + 8, top + 18, left + 24, top, 4)});
+    };
+    const Rgba ink = a.frame == 1 ? Hex(palette::kAccent) : a.tone.ink;
+    FillIconAndText(c, tick, 24, 18, "确定", 24, 12, float(a.width) / 2, float(a.height) / 2 + dy, Paint::Solid(ink));
+}
+
+void PanelCloseButton(Canvas& c, const LookArgs& a)
+{
+    const int states[] = {kNormal, kHover, kPressed};
+    Flat(c, a, states[a.frame % 3]);
+    const float w = float(a.width), h = float(a.height), in = 13;
+    const Rgba ink = a.frame == 1 ? Hex(palette::kAccent) : a.tone.ink;
+    c.Fill(Union({Line(in, in, w - in, h - in, 3), Line(w - in, in, in, h - in, 3)}), Paint::Solid(ink));
+}
+
 void MenuBackground(Canvas& c, const LookArgs& a)
 {
     const float w = float(a.width), h = float(a.height);

@@ -197,6 +197,10 @@ const std::vector<PictureRow>& PictureTable()
         // corner 2) and its tip button (at rest, under the mouse).
         {F::Images, "downloadAdo.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadDecorationsButton, {}},
         {F::Images, "AdorningBarTipBtn.png", T::Png, 40, 20, 2, 0, R::PanelButton, look::TipButton, {}},
+        // The composition panels' OK and Close buttons: normal, hover,
+        // pressed; corner 4.
+        {F::Images, "OKBtn.png", T::Png, 690, 60, 3, 4, R::PanelButton, look::PanelOkButton, {}},
+        {F::Images, "CloseBtn.png", T::Png, 129, 44, 3, 4, R::PanelButton, look::PanelCloseButton, {}},
     };
     return rows;
 }

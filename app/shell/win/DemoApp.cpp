@@ -10,6 +10,7 @@
 #include "KelvaraInfoDlg.h"
 #include "KvinDlg.h"
 #include "MainFrame.h"
+#include "ProgramPanels.h"
 #include "WebFile.h"
 #include "app/AppFolder.h"
 #include "app/DocTypeTable.h"
@@ -126,6 +127,7 @@ void CDemoApp::PrepareSystem()
     const CString user = UserFolder();
     PrepareUserFolder(user);
     SeedGradientPresets(user, g_strAppFolder);
+    RegisterProgramPanels();
     if (!m_pDocTemplate) {
         m_pDocTemplate = new CMultiDocTemplate(IDR_DEMOTYPE, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CChildFrame),
                                                RUNTIME_CLASS(CDemoView));

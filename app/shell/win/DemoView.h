@@ -12,11 +12,12 @@
 #include "framework/win/AfxWin.h"
 #include "MultiRectTracker.h"
 #include "imagectrls/win/MatrixTracker.h"
+#include "panels/win/EffectPanelView.h"
 
 class CDibImage;
 class CEffectPanelDlg;
 
-class CDemoView : public CScrollView {
+class CDemoView : public CScrollView, public CEffectPanelView {
     DECLARE_DYNCREATE(CDemoView)
 public:
     // Private messages: fit the new picture (0x401), progress in percent (0x402).
@@ -63,6 +64,7 @@ public:
     // Deletes the open panel and redraws the document's views.
     void DestroyPanel();
     CEffectPanelDlg* GetPanel() const { return m_pPanel; }
+    CEffectPanelDlg* GetOpenPanel() const override { return m_pPanel; }
     UINT GetPanelId() const { return m_nPanelId; }
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnInitialUpdate() override;

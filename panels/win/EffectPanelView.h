@@ -1,0 +1,17 @@
+// What a window that shows effect panels tells of the panel it shows, and
+// the panel of the main window's active view, for the pages of the side
+// bars that drive a panel they opened.
+#pragma once
+
+class CEffectPanelDlg;
+
+class CEffectPanelView {
+public:
+    virtual ~CEffectPanelView() = default;
+    // The panel the view shows; null without one.
+    virtual CEffectPanelDlg* GetOpenPanel() const = 0;
+};
+
+// Null without a main window, an active document window, an active view
+// that shows panels, or an open panel.
+CEffectPanelDlg* GetActiveViewPanel();

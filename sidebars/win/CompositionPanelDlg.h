@@ -1,0 +1,97 @@
+// CCompositionPanelDlg: the base of the panels that compose the document's
+// photo with a material picture chosen on a left-bar page. The panel paints
+// its whole client area as a canvas: photo and material at a display zoom
+// over a tiled background, everything outside the material darkened, an OK
+// button at the bottom centre, a Close button at the top right and a matrix
+// tracker on the photo with which the user moves, scales, rotates and
+// shears it. The working image is the photo as drawn (stretched into its
+// display rectangle). OK commits one undo step named by the caption.
+#pragma once
+
+#include "document/LayerMatrix.h"
+#include "imagectrls/win/MatrixTracker.h"
+#include "panels/win/EffectPanelDlg.h"
+#include "skin/win/ClientMemory.h"
+
+class CCompositionPanelDlg : public CEffectPanelDlg {
+public:
+    CCompositionPanelDlg(UINT nIDTemplate, CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView);
+    ~CCompositionPanelDlg() override;
+
+    CDibImage* GetPreviewImage() override { return m_pWorkImage; }
+    CRect GetVisibleRect() override;
+    CRect GetImageRect() override;
+    CRect GetImageExtent() override;
+    CRect Place(const RECT& r) override;
+    void SetZoom(float zoom) override;
+    float GetZoom() override { return m_zoom; }
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw) override;
+    void InitControls() override {}
+    void Layout() override;
+    void Render() override {}
+    // Tells the view (which deletes the panel) and returns the left bar to
+    // the composition page; nothing is committed.
+    void OnCancel() override;
+
+    // The zoom at which photo and material fit the canvas, applied.
+    void FitView();
+    // The photo's bounds through its matrix; repaints.
+    void UpdatePhotoRect();
+
+    const LayerMatrix& GetPhotoMatrix() const { return m_photoMatrix; }
+    const CRect& GetPhotoRect() const { return m_photoRect; }
+    const CRect& GetMaterialRect() const { return m_materialRect; }
+    // Canvas rectangles of the last paint.
+    const CRect& GetPhotoDisplayRect() const { return m_photoShown; }
+    const CRect& GetMaterialDisplayRect() const { return m_materialShown; }
+    const CRect& GetOkRect() const { return m_okRect; }
+    const CRect& GetCloseRect() const { return m_closeRect; }
+    int GetOkState() const { return m_okState; }
+    int GetCloseState() const { return m_closeState; }
+
+protected:
+    // The material as loaded and prepared; null before one arrives.
+    virtual CDibImage* GetMaterialImage() const = 0;
+    // What Place does after the window moved: refit (the default).
+    virtual void OnPlaced() { FitView(); }
+    // The working image after a drag: the source through the photo matrix,
+    // nearest-neighbour.
+    virtual void RenderPhoto();
+    // The end of every OK once the result is in the working image: the left
+    // bar back to the composition page, the commit, full opacity.
+    void FinishOK();
+    // Repaints the whole canvas without erasing.
+    void Repaint();
+
+    float m_zoom = 1.0f;
+    CPoint m_scrollPos;
+    CRect m_photoBase;  // the untransformed photo, image coordinates
+    CRect m_photoRect;  // its bounds through the matrix
+    CRect m_materialRect;
+    LayerMatrix m_photoMatrix;
+
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Paint(CDC& canvas, const CRect& client);
+    void DrawButtons(CDC& canvas);
+    void Drag(UINT nFlags, CPoint point);
+    // Sets a button's state and repaints its rectangle when it changed.
+    void SetButtonState(int& state, const CRect& rect, int value);
+
+    CMatrixTracker m_tracker;
+    CClientMemory m_canvas;
+    CPoint m_scrollOffset;
+    CRect m_photoShown;
+    CRect m_materialShown;
+    CRect m_okRect;
+    CRect m_closeRect;
+    int m_okState = 0;  // 0 normal, 1 pressed, 2 hover
+    int m_closeState = 0;
+};

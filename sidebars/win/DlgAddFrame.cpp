@@ -1,0 +1,97 @@
+#include "DlgAddFrame.h"
+
+#include "app/win/LangText.h"
+#include "document/AffineResample.h"
+#include "document/Compositing.h"
+#include "document/ImageLoader.h"
+#include "imagelib/DibImage.h"
+#include "res/resource.h"
+#include "sidebars/CompositionLayout.h"
+
+#include <new>
+
+using namespace composition;
+
+namespace {
+
+const wchar_t kCaptionKey[] = L"DlgAddFrame1";
+const int kResampleBicubic = 2;
+
+}  // namespace
+
+CDlgAddFrame::CDlgAddFrame(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
+    : CCompositionPanelDlg(IDD_ADDFRAME, pDoc, reduceLarge, previewSelection, pView)
+{
+    SetCaption(g_messageText.GetText(kCaptionKey));
+}
+
+CDlgAddFrame::~CDlgAddFrame() = default;
+
+CDibImage* CDlgAddFrame::GetMaterialImage() const
+{
+    return m_material && m_material->IsValid() ? m_material.get() : nullptr;
+}
+
+void CDlgAddFrame::SetFitMode(int mode)
+{
+    if (mode == m_fitMode) return;
+    m_fitMode = mode;
+    SetMaterial(m_path);
+}
+
+void CDlgAddFrame::SetOverlayMode(int mode)
+{
+    if (mode == m_overlayMode) return;
+    m_overlayMode = mode;
+    SetMaterial(m_path);
+}
+
+void CDlgAddFrame::SetMaterial(const CString& path)
+{
+    if (path.IsEmpty()) return;
+    m_path = path;
+    if (!m_material) m_material.reset(new (std::nothrow) CDibImage);
+    if (!m_material) return;
+    m_material->Destroy();
+    if (!LoadImageFile(m_material.get(), path, 0, 0)) return;
+    if (!m_pSrcImage) return;
+    // The photo afresh: a drag made on the last picture is dropped.
+    std::unique_ptr<CDibImage> photo(new (std::nothrow) CDibImage(*m_pSrcImage));
+    if (!photo || !photo->IsValid()) return;
+    delete m_pWorkImage;
+    m_pWorkImage = photo.release();
+
+    const LONG mw = LONG(m_material->GetWidth());
+    const LONG mh = LONG(m_material->GetHeight());
+    const LONG pw = LONG(m_pWorkImage->GetWidth());
+    const LONG ph = LONG(m_pWorkImage->GetHeight());
+    const LONG left = (mw - pw) / 2;
+    const LONG top = (mh - ph) / 2;
+    m_photoBase = m_photoRect = CRect(left, top, left + pw, top + ph);
+    m_zoom = 1.0f;
+    m_photoMatrix = LayerMatrix();
+
+    KeyMaterialAlpha(m_material.get(), m_overlayMode);
+    const CSize fitted = FitPhotoAndMaterial(m_fitMode, m_photoBase, CSize(mw, mh), m_photoMatrix);
+    if (fitted != CSize(mw, mh)) m_material->Resample(fitted.cx, fitted.cy, kResampleBicubic);
+    m_materialRect = CRect(0, 0, LONG(m_material->GetWidth()), LONG(m_material->GetHeight()));
+    m_photoRect = MappedBounds(m_photoBase, m_photoMatrix);
+    FitView();
+    Repaint();
+}
+
+void CDlgAddFrame::OnOK()
+{
+    CDibImage* material = GetMaterialImage();
+    if (material && m_pLayerImage && m_pWorkImage) {
+        CDibImage photo;
+        TransformImage(m_pLayerImage, &photo, m_photoMatrix.m, kAffineBicubic);
+        std::unique_ptr<CDibImage> result(new (std::nothrow) CDibImage(*material));
+        if (photo.IsValid() && result && result->IsValid()) {
+            CompositeBehindInPlace(result.get(), &photo, m_photoRect.left, m_photoRect.top);
+            delete m_pWorkImage;
+            m_pWorkImage = result.release();
+        }
+    }
+    FinishOK();
+}
