@@ -1,0 +1,287 @@
+// The frame and scene composition panel inside a real view: built for the
+// frame and scene commands with their captions, the photo fitted to the
+// picture both ways, a picture without transparency keyed by the overlay
+// mode, the photo moved with the tracker, OK committing the composed
+// picture as one undo step and Close, Esc or a release off OK leaving the
+// photo as it was.
+#include "ShellTestApp.h"
+
+#include "app/shell/win/ProgramPanels.h"
+#include "document/ImageLayer.h"
+#include "document/LayerUndoRecord.h"
+#include "imagelib/DibImage.h"
+#include "sidebars/win/DlgAddFrame.h"
+#include "win/TestWindow.h"
+
+#include <string>
+
+namespace {
+
+const COLORREF kPhotoColor = RGB(10, 120, 200);
+const COLORREF kBorderColor = RGB(220, 40, 40);
+const int kPhotoWidth = 40;
+const int kPhotoHeight = 30;
+
+std::string Print(const CRect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+COLORREF ColorAt(const CDibImage& image, LONG x, LONG yFromTop)
+{
+    const RGBQUAD c = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
+    return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
+}
+
+class CompositionPanelTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        // Other tests stand their own classes in for the program's.
+        RegisterProgramPanels();
+        m_doc = OpenPicture(SolidPicture(kPhotoWidth, kPhotoHeight, kPhotoColor));
+        ASSERT_NE(nullptr, m_doc);
+        m_view = ViewOf(m_doc);
+    }
+
+    // Written into the program folder; the path.
+    CString Save(const CDibImage& picture, const char* name)
+    {
+        CDibImage copy(picture);
+        const CString path = CString::FromUtf8((ProgramFolder() + "\\" + name).c_str());
+        EXPECT_TRUE(copy.Save(path, 4));
+        return path;
+    }
+
+    // A frame of the photo's size: a 5-pixel opaque border around a fully
+    // transparent window.
+    CString WindowFrame()
+    {
+        CDibImage frame = SolidPicture(kPhotoWidth, kPhotoHeight, kBorderColor);
+        frame.AlphaCreate();
+        for (LONG y = 0; y < kPhotoHeight; ++y)
+            for (LONG x = 0; x < kPhotoWidth; ++x) {
+                const bool border = x < 5 || y < 5 || x >= kPhotoWidth - 5 || y >= kPhotoHeight - 5;
+                frame.AlphaSet(x, y, border ? 255 : 0);
+            }
+        return Save(frame, "window.png");
+    }
+
+    // Without alpha: the left half black, the right half white.
+    CString BlackAndWhiteFrame()
+    {
+        CDibImage frame = SolidPicture(kPhotoWidth, kPhotoHeight, RGB(255, 255, 255));
+        for (LONG y = 0; y < kPhotoHeight; ++y)
+            for (LONG x = 0; x < kPhotoWidth / 2; ++x) frame.SetPixelColor(x, y, RGB(0, 0, 0));
+        return Save(frame, "blackwhite.png");
+    }
+
+    CDlgAddFrame* Open(int command = 32905)
+    {
+        m_doc->OpenEffectPanel(command);
+        return dynamic_cast<CDlgAddFrame*>(m_view->GetPanel());
+    }
+
+    void Click(CDlgAddFrame* panel, CPoint down, CPoint up)
+    {
+        const HWND wnd = panel->m_hWnd;
+        ::SendMessageW(wnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
+        ::SendMessageW(wnd, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
+        testsupport::PumpPending();
+    }
+
+    const CDibImage& Photo() { return *m_doc->GetBackgroundImage(); }
+
+    CDemoDoc* m_doc = nullptr;
+    CDemoView* m_view = nullptr;
+};
+
+TEST_F(CompositionPanelTest, TheFrameAndScenePanelsOpenOverTheViewWithTheirCaptions)
+{
+    const struct {
+        int command;
+        UINT dialog;
+        const char* caption;
+    } cases[] = {{32905, 400, "添加相框"}, {32957, 401, "添加场景"}};
+    for (const auto& c : cases) {
+        CDlgAddFrame* panel = Open(c.command);
+        ASSERT_NE(nullptr, panel) << c.command;
+        EXPECT_EQ(c.dialog, panel->GetDialogId());
+        EXPECT_EQ(c.caption, panel->GetCaption().ToUtf8());
+        CRect client, covered;
+        m_view->GetClientRect(&client);
+        panel->GetWindowRect(&covered);
+        m_view->ScreenToClient(&covered);
+        EXPECT_EQ(Print(client), Print(covered));
+        // Until a picture arrives only the photo is there.
+        EXPECT_TRUE(panel->GetMaterialRect().IsRectEmpty());
+        EXPECT_EQ("0,0-40,30", Print(panel->GetPhotoRect()));
+        panel->GetClientRect(&client);
+        EXPECT_EQ((client.Width() - 230) / 2, panel->GetOkRect().left);
+        EXPECT_EQ(client.right - 58, panel->GetCloseRect().left);
+        m_doc->CloseEffectPanel();
+        testsupport::PumpPending();
+    }
+}
+
+TEST_F(CompositionPanelTest, ThePhotoFitsThePictureOrThePictureThePhoto)
+{
+    // 160 x 60: twice the photo's height, four times its width.
+    CDibImage wide = SolidPicture(160, 60, kBorderColor);
+    wide.AlphaCreate();
+    const CString path = Save(wide, "wide.png");
+    const struct {
+        int fit;
+        const char* material;
+        const char* photo;
+    } cases[] = {
+        // Scaled by 2 and centred.
+        {0, "0,0-160,60", "40,0-120,60"},
+        // The picture shrinks by 4 to 40 x 15; the photo keeps its size (its
+        // top, -7, maps to -6 by the matrices' rounding).
+        {1, "0,0-40,15", "0,-6-40,23"},
+    };
+    for (const auto& c : cases) {
+        CDlgAddFrame* panel = Open();
+        ASSERT_NE(nullptr, panel);
+        panel->SetFitMode(c.fit);
+        panel->SetMaterial(path);
+        EXPECT_EQ(c.material, Print(panel->GetMaterialRect())) << c.fit;
+        EXPECT_EQ(c.photo, Print(panel->GetPhotoRect())) << c.fit;
+        ::UpdateWindow(panel->m_hWnd);
+        // Shown centred on the canvas, the photo at its place on the picture.
+        const CRect shownMaterial = panel->GetMaterialDisplayRect();
+        const CRect shownPhoto = panel->GetPhotoDisplayRect();
+        CRect client;
+        panel->GetClientRect(&client);
+        EXPECT_NEAR(client.CenterPoint().x, shownMaterial.CenterPoint().x, 1) << c.fit;
+        EXPECT_NEAR(shownMaterial.CenterPoint().x, shownPhoto.CenterPoint().x, 1) << c.fit;
+        // Changing the mode reloads the picture and fits again.
+        panel->SetFitMode(1 - c.fit);
+        EXPECT_NE(c.material, Print(panel->GetMaterialRect())) << c.fit;
+        m_doc->CloseEffectPanel();
+        testsupport::PumpPending();
+    }
+}
+
+TEST_F(CompositionPanelTest, OkCommitsThePictureWithThePhotoInItsWindowAsOneStep)
+{
+    CDlgAddFrame* panel = Open();
+    ASSERT_NE(nullptr, panel);
+    panel->SetMaterial(WindowFrame());
+    EXPECT_TRUE(panel->GetPhotoMatrix().IsIdentity());
+    const int steps = m_doc->m_layers.GetHistoryCount();
+    Click(panel, panel->GetOkRect().CenterPoint(), panel->GetOkRect().CenterPoint());
+
+    EXPECT_EQ(nullptr, m_view->GetPanel());
+    EXPECT_EQ(0, m_doc->m_nPanelId);
+    EXPECT_EQ(8, m_doc->m_nPanelKind);
+    ASSERT_EQ(steps + 1, m_doc->m_layers.GetHistoryCount());
+    POSITION pos = m_doc->m_layers.GetCurrentHistoryPosition();
+    ASSERT_NE(nullptr, pos);
+    EXPECT_EQ("添加相框", m_doc->m_layers.GetNextHistoryRecord(pos)->m_strCaption.ToUtf8());
+    const CDibImage& result = Photo();
+    ASSERT_EQ(LONG(kPhotoWidth), LONG(result.GetWidth()));
+    ASSERT_EQ(LONG(kPhotoHeight), LONG(result.GetHeight()));
+    const struct {
+        LONG x, y;
+        COLORREF color;
+    } pixels[] = {{0, 0, kBorderColor},  {39, 29, kBorderColor}, {2, 15, kBorderColor},
+                  {20, 15, kPhotoColor}, {5, 5, kPhotoColor},    {34, 24, kPhotoColor}};
+    for (const auto& p : pixels) EXPECT_EQ(p.color, ColorAt(result, p.x, p.y)) << p.x << "," << p.y;
+}
+
+TEST_F(CompositionPanelTest, TheOverlayModesMakeBlackOrWhitePartsOfAnOpaquePictureShowThePhoto)
+{
+    const CString path = BlackAndWhiteFrame();
+    const COLORREF black = RGB(0, 0, 0);
+    const COLORREF white = RGB(255, 255, 255);
+    const struct {
+        int mode;
+        COLORREF left, right;  // well inside each half
+    } cases[] = {{0, kPhotoColor, white}, {1, black, kPhotoColor}, {2, kPhotoColor, white}, {3, black, kPhotoColor}};
+    for (const auto& c : cases) {
+        CDlgAddFrame* panel = Open();
+        ASSERT_NE(nullptr, panel);
+        panel->SetOverlayMode(c.mode);
+        panel->SetMaterial(path);
+        EXPECT_EQ(c.mode, panel->GetOverlayMode());
+        Click(panel, panel->GetOkRect().CenterPoint(), panel->GetOkRect().CenterPoint());
+        ASSERT_EQ(nullptr, m_view->GetPanel());
+        EXPECT_EQ(c.left, ColorAt(Photo(), 8, 15)) << c.mode;
+        EXPECT_EQ(c.right, ColorAt(Photo(), 30, 15)) << c.mode;
+        m_doc->m_layers.Undo(FALSE);
+        m_doc->UpdateAllViews(nullptr, 0);
+        ASSERT_EQ(kPhotoColor, ColorAt(Photo(), 30, 15));
+    }
+}
+
+TEST_F(CompositionPanelTest, CloseEscOrAReleaseOffOkLeaveThePhotoAsItWas)
+{
+    const CString path = WindowFrame();
+    const int steps = m_doc->m_layers.GetHistoryCount();
+    enum How { kCloseButton, kEscape, kReleaseOff };
+    for (How how : {kCloseButton, kEscape, kReleaseOff}) {
+        CDlgAddFrame* panel = Open();
+        ASSERT_NE(nullptr, panel);
+        panel->SetMaterial(path);
+        if (how == kCloseButton) {
+            Click(panel, panel->GetCloseRect().CenterPoint(), panel->GetCloseRect().CenterPoint());
+        } else if (how == kEscape) {
+            panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            testsupport::PumpPending();
+        } else {
+            const CRect ok = panel->GetOkRect();
+            Click(panel, ok.CenterPoint(), CPoint(ok.left - 5, ok.top - 5));
+            ASSERT_EQ(panel, m_view->GetPanel()) << "a release off the button commits nothing";
+            EXPECT_EQ(1, panel->GetOkState());
+            ::SendMessageW(panel->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(ok.left - 5, ok.top - 5));
+            EXPECT_EQ(0, panel->GetOkState());
+            m_doc->CloseEffectPanel();
+            testsupport::PumpPending();
+        }
+        EXPECT_EQ(nullptr, m_view->GetPanel()) << how;
+        EXPECT_EQ(0, m_doc->m_nPanelId) << how;
+        EXPECT_EQ(steps, m_doc->m_layers.GetHistoryCount()) << how;
+        EXPECT_EQ(kPhotoColor, ColorAt(Photo(), 0, 0)) << how;
+        EXPECT_EQ(LONG(kPhotoWidth), LONG(Photo().GetWidth())) << how;
+    }
+}
+
+TEST_F(CompositionPanelTest, DraggingThePhotoMovesItOnThePictureAndOkPlacesItThere)
+{
+    // A picture twice the photo's size, transparent: the photo, fitted,
+    // fills it; dragged right by a quarter of the shown width it moves by a
+    // quarter of the picture's width.
+    CDibImage clear = SolidPicture(2 * kPhotoWidth, 2 * kPhotoHeight, kBorderColor);
+    clear.AlphaCreate();
+    CDlgAddFrame* panel = Open();
+    ASSERT_NE(nullptr, panel);
+    panel->SetMaterial(Save(clear, "clear.png"));
+    ::UpdateWindow(panel->m_hWnd);
+    const CRect shown = panel->GetPhotoDisplayRect();
+    ASSERT_EQ("0,0-80,60", Print(panel->GetPhotoRect()));
+    const float zoom = panel->GetZoom();
+    const int dx = int(20 * zoom);
+    const CPoint from = shown.CenterPoint();
+    // The drag's loop reads these before anything else.
+    ::PostMessageW(panel->m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + dx / 2, from.y));
+    ::PostMessageW(panel->m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + dx, from.y));
+    ::PostMessageW(panel->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(from.x + dx, from.y));
+    ::SendMessageW(panel->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    testsupport::PumpPending();
+    const CRect moved = panel->GetPhotoRect();
+    EXPECT_NEAR(20, moved.left, 1) << Print(moved);
+    EXPECT_EQ(0, moved.top);
+    EXPECT_EQ(80, moved.Width());
+    // The committed picture: the left strip the photo left is the frame's
+    // (transparent, so black), the photo beyond it.
+    Click(panel, panel->GetOkRect().CenterPoint(), panel->GetOkRect().CenterPoint());
+    ASSERT_EQ(LONG(2 * kPhotoWidth), LONG(Photo().GetWidth()));
+    EXPECT_EQ(kPhotoColor, ColorAt(Photo(), 60, 30));
+    EXPECT_NE(kPhotoColor, ColorAt(Photo(), 5, 30));
+}
+
+}  // namespace
