@@ -8,11 +8,15 @@
 
 #include "app/shell/win/ProgramPanels.h"
 #include "document/ImageLayer.h"
+#include "document/MaterialContainerWriter.h"
 #include "document/LayerUndoRecord.h"
+#include "imagectrls/MaterialModel.h"
 #include "imagelib/DibImage.h"
 #include "sidebars/win/DlgAddFrame.h"
+#include "sidebars/win/PhotoFrameBar.h"
 #include "win/TestWindow.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -282,6 +286,139 @@ TEST_F(CompositionPanelTest, DraggingThePhotoMovesItOnThePictureAndOkPlacesItThe
     ASSERT_EQ(LONG(2 * kPhotoWidth), LONG(Photo().GetWidth()));
     EXPECT_EQ(kPhotoColor, ColorAt(Photo(), 60, 30));
     EXPECT_NE(kPhotoColor, ColorAt(Photo(), 5, 30));
+}
+
+// The frame page of the tests' own, over two frames of the program folder:
+// "A" with an alpha plane, "B" without.
+class FrameHandOverTest : public CompositionPanelTest {
+protected:
+    void SetUp() override
+    {
+        CompositionPanelTest::SetUp();
+        const std::string folder = ProgramFolder() + "\\frames\\01";
+        std::filesystem::create_directories(folder);
+        CDibImage alpha = SolidPicture(kPhotoWidth, kPhotoHeight, kBorderColor);
+        alpha.AlphaCreate();
+        WriteFrame(folder + "\\A", alpha);
+        WriteFrame(folder + "\\B", SolidPicture(kPhotoWidth, kPhotoHeight, RGB(0, 0, 0)));
+        ASSERT_TRUE(m_bar.Create(m_bar.GetDialogId(), Frame()));
+        m_doc->m_nPanelKind = 10;
+        m_bar.OnDocUpdate(0x2, m_doc);
+        m_alphaFrame = IndexOf(L"A.prs");
+        m_opaqueFrame = IndexOf(L"B.prs");
+    }
+    void TearDown() override
+    {
+        m_bar.DestroyWindow();
+        std::filesystem::remove_all(ProgramFolder() + "\\frames");
+        CompositionPanelTest::TearDown();
+    }
+
+    // A thumbnail and its full picture in a material container.
+    static void WriteFrame(const std::string& stem, const CDibImage& picture)
+    {
+        CDibImage copy(picture);
+        ASSERT_TRUE(copy.Save(CString::FromUtf8((stem + ".prs").c_str()), 4));
+        const CString png = CString::FromUtf8((stem + ".tmp").c_str());
+        ASSERT_TRUE(copy.Save(png, 4));
+        const std::string bytes = ReadBytes(png);
+        ::DeleteFileW(png);
+        const std::vector<BYTE> packed = PackMaterial(std::vector<BYTE>(bytes.begin(), bytes.end()), 1);
+        WriteBytes(CString::FromUtf8((stem + ".dct").c_str()), std::string(packed.begin(), packed.end()));
+    }
+
+    // The display index of the browser's item of that file.
+    int IndexOf(const wchar_t* file)
+    {
+        MaterialModel& model = m_bar.GetBrowser().GetModel();
+        for (int i = 0; i < model.ItemCount(); ++i)
+            if (model.GetItemByIndex(i)->path.Right(int(wcslen(file))) == file) return i;
+        ADD_FAILURE() << "not listed";
+        return -1;
+    }
+
+    // As the browser selects an item on a click and tells its page.
+    void Choose(int index)
+    {
+        MaterialModel& model = m_bar.GetBrowser().GetModel();
+        ASSERT_NE(nullptr, model.GetItemByIndex(index));
+        m_bar.GetBrowser().SelectItem(index);
+        model.selectedPath = model.GetItemByIndex(index)->path;
+        m_bar.SendMessage(CMaterialPanel::WM_MATERIAL_CHOSEN, 0, 0);
+        testsupport::PumpPending();
+    }
+    void Command(int id, int code)
+    {
+        m_bar.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), LPARAM(::GetDlgItem(m_bar.m_hWnd, id)));
+        testsupport::PumpPending();
+    }
+    void Activate(CDemoDoc* doc)
+    {
+        Frame()->MDIActivate(ViewOf(doc)->GetParentFrame());
+        testsupport::PumpPending();
+    }
+    CDlgAddFrame* PanelOf(CDemoDoc* doc) { return dynamic_cast<CDlgAddFrame*>(ViewOf(doc)->GetPanel()); }
+    bool Checked(int id) { return ::SendDlgItemMessageW(m_bar.m_hWnd, id, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+    CPhotoFrameBar m_bar;
+    int m_alphaFrame = -1;
+    int m_opaqueFrame = -1;
+};
+
+TEST_F(FrameHandOverTest, TheFirstFrameOpensThePanelAndLaterOnesAndTheModesGoToIt)
+{
+    Choose(m_opaqueFrame);
+    CDlgAddFrame* panel = PanelOf(m_doc);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(32905, m_doc->m_nPanelId);
+    EXPECT_EQ(m_opaqueFrame, panel->GetMaterialIndex());
+    EXPECT_TRUE(panel->GetMaterialPath().Right(5) == L"B.dct");
+
+    Choose(m_alphaFrame);
+    EXPECT_EQ(panel, PanelOf(m_doc)) << "handed to the open panel";
+    EXPECT_EQ(m_alphaFrame, panel->GetMaterialIndex());
+    EXPECT_TRUE(panel->GetMaterialPath().Right(5) == L"A.dct");
+
+    // The page's radio buttons and overlay combo change the panel live.
+    ::SendDlgItemMessageW(m_bar.m_hWnd, 1601, BM_SETCHECK, BST_UNCHECKED, 0);
+    ::SendDlgItemMessageW(m_bar.m_hWnd, 1603, BM_SETCHECK, BST_CHECKED, 0);
+    Command(1603, BN_CLICKED);
+    EXPECT_EQ(1, panel->GetFitMode());
+    m_bar.GetOverlayCombo().SetCurSel(3);
+    Command(1605, CBN_SELCHANGE);
+    EXPECT_EQ(3, panel->GetOverlayMode());
+}
+
+TEST_F(FrameHandOverTest, EachDocumentKeepsItsPanelAndThePageShowsItsState)
+{
+    Choose(m_opaqueFrame);
+    CDlgAddFrame* first = PanelOf(m_doc);
+    ASSERT_NE(nullptr, first);
+    first->SetFitMode(1);
+    first->SetOverlayMode(2);
+
+    CDemoDoc* second = OpenPicture(SolidPicture(kPhotoWidth, kPhotoHeight, kPhotoColor));
+    ASSERT_NE(nullptr, second);
+    second->m_nPanelKind = 10;
+    Activate(second);
+    m_bar.OnDocUpdate(0x2, second);
+    // The next frame opens a panel in the second document, never the first.
+    Choose(m_alphaFrame);
+    CDlgAddFrame* other = PanelOf(second);
+    ASSERT_NE(nullptr, other);
+    EXPECT_NE(first, other);
+    EXPECT_EQ(m_opaqueFrame, first->GetMaterialIndex());
+    EXPECT_EQ(0, other->GetFitMode());
+
+    // Back to the first: the page shows that panel's frame and modes.
+    Activate(m_doc);
+    m_bar.OnDocUpdate(0x2, m_doc);
+    EXPECT_EQ(m_opaqueFrame, m_bar.GetBrowser().GetSelectedId());
+    EXPECT_FALSE(Checked(1601));
+    EXPECT_TRUE(Checked(1603));
+    EXPECT_EQ(2, m_bar.GetOverlayCombo().GetCurSel());
+    Choose(m_alphaFrame);
+    EXPECT_EQ(m_alphaFrame, first->GetMaterialIndex());
 }
 
 }  // namespace
