@@ -754,6 +754,83 @@ TEST_F(TulvaneProgram, TheCompositionCommandsShowTheirMaterialPages)
 }
 
 
+TEST_F(TulvaneProgram, TheFramePanelPutsTheFirstSampleFrameAroundThePhotoOnOk)
+{
+    const std::wstring photo = PhotoFile("frame.jpg");
+    ASSERT_TRUE(WritePhoto(photo));
+    ProgramRun run(m_exe, Quoted(photo));
+    ASSERT_TRUE(run.Started());
+    HWND mainWindow = nullptr;
+    const std::vector<HWND> documents = Start(run, 1, &mainWindow);
+    ASSERT_EQ(documents.size(), 1u);
+    HWND view = FindView(documents[0]);
+    ASSERT_TRUE(view);
+    WaitToSee(view, [](const Seen& s) { return s.HasSize(1.0) && s.layout == kUpright; });
+
+    const int kFitPhotoRadio = 1601, kBrowser = 1126;
+    PostCommand(mainWindow, ID_COMPOSE_FRAMES);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return FindShownDescendant(mainWindow, kFitPhotoRadio) != nullptr; },
+                                       kStepRounds))
+        << "the frame page did not show";
+    HWND browser = FindShownDescendant(mainWindow, kBrowser, L"Button");
+    ASSERT_TRUE(browser) << Narrow(DescribeControls(mainWindow));
+    // The first group's header and the middle of its first cell (see above).
+    const POINT header = {40, 14}, cellMiddle = {41, 58};
+    const int kMargin = 3;
+    const auto groupOpen = [&] {
+        const testsupport::Capture shot = CaptureVisibleClient(browser);
+        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
+                              MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
+    };
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    if (!groupOpen()) {
+        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
+        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
+        EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
+    }
+    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+    PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+
+    // The panel covers the photo window's view.
+    HWND panel = nullptr;
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] {
+            panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
+            return panel && IsWindowVisible(panel);
+        },
+        kStepRounds))
+        << "no composition panel in the photo window";
+    ASSERT_TRUE(panel);
+    SaveScreenshot(mainWindow, L"frame-panel.png");
+
+    // Its OK button: 230 x 60, centred, 25 pixels above the bottom.
+    RECT client = {};
+    GetClientRect(panel, &client);
+    const POINT ok = {client.right / 2, client.bottom - 55};
+    PostMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ok.x, ok.y));
+    PostMessageW(panel, WM_LBUTTONUP, 0, MAKELPARAM(ok.x, ok.y));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
+
+    // The photo shows through the frame's window: along a row through the
+    // photo's upper half, the view's dark surround, then the frame for a
+    // clear stretch, then the photo's upper-left quarter.
+    const Seen seen = WaitToSee(view, [](const Seen& s) { return s.Width() > 0 && s.layout == kUpright; });
+    EXPECT_EQ(seen.layout, kUpright) << "the photo is gone";
+    const testsupport::Capture shot = CaptureVisibleClient(view);
+    const int row = shot.height / 2 - 40;
+    const uint32_t surround = shot.At(2, row);
+    const uint32_t quarter = shot.At(shot.width / 2 - 40, row);
+    int frameStart = -1, photoStart = -1;
+    for (int x = 0; x < shot.width / 2 && photoStart < 0; ++x) {
+        const uint32_t colour = shot.At(x, row);
+        if (frameStart < 0 && ColourDistance(colour, surround) > 60) frameStart = x;
+        if (ColourDistance(colour, quarter) < 30) photoStart = x;
+    }
+    EXPECT_GT(frameStart, 0) << "the picture fills the view";
+    EXPECT_GT(photoStart - frameStart, 20) << "no frame beside the photo: " << frameStart << " " << photoStart;
+    CloseConfirmed(run, mainWindow);
+}
+
 // The pixels of two captures of the same size whose colours differ clearly.
 int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after)
 {
