@@ -197,6 +197,27 @@ TEST_F(CompositionPanelTest, OkCommitsThePictureWithThePhotoInItsWindowAsOneStep
     for (const auto& p : pixels) EXPECT_EQ(p.color, ColorAt(result, p.x, p.y)) << p.x << "," << p.y;
 }
 
+TEST_F(CompositionPanelTest, OkMakesATranslucentBackgroundOpaqueAsASecondStep)
+{
+    const CString path = WindowFrame();
+    const struct {
+        BYTE opacity;
+        int steps;
+    } cases[] = {{255, 1}, {128, 2}};
+    for (const auto& c : cases) {
+        CLayer* background = m_doc->GetBackgroundLayer();
+        ASSERT_NE(nullptr, background);
+        if (background->GetOpacity() != c.opacity) background->SetOpacity(c.opacity, TRUE);
+        const int before = m_doc->m_layers.GetHistoryCount();
+        CDlgAddFrame* panel = Open();
+        ASSERT_NE(nullptr, panel);
+        panel->SetMaterial(path);
+        Click(panel, panel->GetOkRect().CenterPoint(), panel->GetOkRect().CenterPoint());
+        EXPECT_EQ(255, m_doc->GetBackgroundLayer()->GetOpacity()) << int(c.opacity);
+        EXPECT_EQ(before + c.steps, m_doc->m_layers.GetHistoryCount()) << int(c.opacity);
+    }
+}
+
 TEST_F(CompositionPanelTest, TheOverlayModesMakeBlackOrWhitePartsOfAnOpaquePictureShowThePhoto)
 {
     const CString path = BlackAndWhiteFrame();
