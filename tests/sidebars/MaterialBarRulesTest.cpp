@@ -168,4 +168,15 @@ TEST(MaterialBarGroupsTest, TheBareGroupLosesItsButtonAfterTheRuleAndOnlyWhenPre
     }
 }
 
+TEST(MaterialBarRules, EachPagesCommandOpensItsCompositionDialog)
+{
+    const struct {
+        const MaterialBarSpec& page;
+        UINT dialog;
+    } cases[] = {{PhotoFrameBarSpec(), 400}, {SceneBarSpec(), 401}, {AdorningBarSpec(), 0}};
+    for (const auto& c : cases) EXPECT_EQ(c.dialog, PanelDialogOf(c.page.panelCommand)) << CString(c.page.name).ToUtf8();
+    EXPECT_EQ(402u, PanelDialogOf(32895));
+    EXPECT_EQ(403u, PanelDialogOf(32932));
+}
+
 }  // namespace
