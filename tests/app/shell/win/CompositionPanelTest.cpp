@@ -197,6 +197,35 @@ TEST_F(CompositionPanelTest, OkCommitsThePictureWithThePhotoInItsWindowAsOneStep
     for (const auto& p : pixels) EXPECT_EQ(p.color, ColorAt(result, p.x, p.y)) << p.x << "," << p.y;
 }
 
+TEST_F(CompositionPanelTest, TheViewZoomsAndScrollsTheCanvasAndZeroFitsItAgain)
+{
+    CDlgAddFrame* panel = Open();
+    ASSERT_NE(nullptr, panel);
+    panel->SetMaterial(WindowFrame());
+    CRect client;
+    panel->GetClientRect(&client);
+    // Zoomed in so far that the picture is wider and higher than the canvas.
+    const float zoom = 4.0f * float(client.Width()) / float(kPhotoWidth);
+    panel->SetZoom(zoom);
+    panel->SetScrollPos(SB_HORZ, 50, FALSE);
+    panel->SetScrollPos(SB_VERT, 20, TRUE);
+    ::UpdateWindow(panel->m_hWnd);
+    EXPECT_FLOAT_EQ(zoom, panel->GetZoom());
+    const CRect shown = panel->GetMaterialDisplayRect();
+    EXPECT_EQ(-50, shown.left);
+    EXPECT_EQ(-20, shown.top);
+    EXPECT_EQ(int(kPhotoWidth * zoom), shown.Width());
+    EXPECT_EQ(Print(CRect(CPoint(0, 0), shown.Size())), Print(panel->GetImageRect()));
+    EXPECT_EQ(Print(CRect(50, 20, 50 + client.Width(), 20 + client.Height())), Print(panel->GetVisibleRect()));
+
+    panel->SetZoom(0);
+    ::UpdateWindow(panel->m_hWnd);
+    EXPECT_LT(panel->GetZoom(), zoom);
+    CRect fitted = panel->GetMaterialDisplayRect();
+    EXPECT_TRUE(fitted.left >= 0 && fitted.top >= 0 && fitted.right <= client.right && fitted.bottom <= client.bottom)
+        << Print(fitted);
+}
+
 TEST_F(CompositionPanelTest, OkMakesATranslucentBackgroundOpaqueAsASecondStep)
 {
     const CString path = WindowFrame();
