@@ -187,7 +187,6 @@ void CCompositionPanelDlg::Paint(CDC& canvas, const CRect& client)
     const DisplayRects shown = PlaceOnCanvas(client, m_photoRect, m_materialRect, m_zoom, m_scrollPos);
     m_photoShown = shown.photo;
     m_materialShown = shown.material;
-    m_scrollOffset = shown.scrollOffset;
     if (m_pWorkImage) DrawImageInRect(canvas.m_hDC, m_pWorkImage, m_photoShown, kDrawStretch);
     if (CDibImage* material = GetMaterialImage()) DrawImageInRect(canvas.m_hDC, material, m_materialShown, kDrawStretch);
 

@@ -87,7 +87,6 @@ private:
 
     CMatrixTracker m_tracker;
     CClientMemory m_canvas;
-    CPoint m_scrollOffset;
     CRect m_photoShown;
     CRect m_materialShown;
     CRect m_okRect;

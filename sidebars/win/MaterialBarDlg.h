@@ -4,7 +4,9 @@
 // a download button, laid out by its table; it works for the document whose
 // page kind is its own (or, for some pages, the active one). Choosing a
 // material loads its picture and opens the page's composition panel in that
-// document (or hands it to the page's own use); foot button 3 imports a
+// document, or hands it to the panel already open there (or to the page's
+// own use); the fit-mode buttons change that panel live, and a document
+// shown again brings its panel's choices back; foot button 3 imports a
 // picture of the user's into the group "custom"; the download button, the
 // download group's header and the "download" foot buttons open the page's
 // web page. Enter and Esc do nothing. What differs between the pages is
