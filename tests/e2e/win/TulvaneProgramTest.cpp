@@ -168,13 +168,20 @@ std::wstring ScreenshotFolder()
     return folder;
 }
 
-// Saves the window once it has settled: two captures in a row alike, so a
-// screenshot shows every bar painted, not one caught between its move and
-// its paint. A window that keeps changing (marching ants) is saved as the
-// bound finds it.
 void SaveScreenshot(HWND mainWindow, const wchar_t* name)
 {
     const std::wstring path = ScreenshotFolder() + L"\\" + name;
+    if (SavePng(CaptureWindow(mainWindow), path))
+        std::printf("screenshot: %s\n", Narrow(path).c_str());
+    else
+        ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
+}
+
+// A freshly started window saved once it has settled (two captures in a
+// row alike), so that it shows every bar painted, not one caught between its
+// move and its paint.
+void SaveSettledScreenshot(HWND mainWindow, const wchar_t* name)
+{
     testsupport::Capture shot = CaptureWindow(mainWindow);
     testsupport::PumpUntil(
         [&] {
@@ -184,10 +191,7 @@ void SaveScreenshot(HWND mainWindow, const wchar_t* name)
             return settled;
         },
         kStepRounds);
-    if (SavePng(shot, path))
-        std::printf("screenshot: %s\n", Narrow(path).c_str());
-    else
-        ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
+    SaveScreenshot(mainWindow, name);
 }
 
 // Pixels of a saved file that differ from the opened photo seen through
@@ -340,7 +344,7 @@ TEST_F(TulvaneProgram, EditsAPhotoSavesItThroughThePromptAndClosesWritingItsSett
     // A photo smaller than the window opens at 100 %, upright.
     Seen seen = WaitToSee(view, [](const Seen& s) { return s.HasSize(1.0) && s.layout == kUpright; });
     ASSERT_TRUE(seen.HasSize(1.0) && seen.layout == kUpright) << "opened: " << seen;
-    SaveScreenshot(mainWindow, L"main-photo.png");
+    SaveSettledScreenshot(mainWindow, L"main-photo.png");
 
     // Start-up recorded the program in the registry.
     const std::wstring folder = m_exe.substr(0, m_exe.find_last_of(L'\\'));
@@ -521,7 +525,7 @@ TEST_F(TulvaneProgram, StartsEmptyAndRefusesASecondInstance)
     ASSERT_GT(area.width, 0);
     EXPECT_EQ(area.At(2, 2), kEmptyAreaGrey) << "the empty area's corner";
     EXPECT_GT(logoPixels(), 0) << "nothing but grey in the middle of the empty area";
-    SaveScreenshot(mainWindow, L"main-empty.png");
+    SaveSettledScreenshot(mainWindow, L"main-empty.png");
 
     ProgramRun second(m_exe, Quoted(photoPath));
     ASSERT_TRUE(second.Started());
