@@ -666,6 +666,19 @@ TEST_F(TulvaneProgram, SelectsDropsALayerOnAnotherWindowAndMovesIt)
     POINT dropOnScreen = drop;
     ClientToScreen(target, &dropOnScreen);
     ASSERT_TRUE(SetCursorPos(dropOnScreen.x, dropOnScreen.y));
+    // The drag reads the pointer where the display last reported it: wait
+    // until it stays over the drop point, so that a late report of where it
+    // was before cannot move the drop back onto the source.
+    int still = 0;
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] {
+            POINT at = {};
+            GetCursorPos(&at);
+            still = at.x == dropOnScreen.x && at.y == dropOnScreen.y ? still + 1 : 0;
+            return still >= 5;
+        },
+        kStepRounds))
+        << "the pointer did not stay over the drop point";
     PostMessageW(source, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(sourceSeen.photo.left + 300, sourceSeen.photo.top + 150));
     PostMessageW(source, WM_LBUTTONUP, 0, MAKELPARAM(sourceSeen.photo.left + 300, sourceSeen.photo.top + 150));
     auto quarterAt = [](HWND view, POINT p) {
