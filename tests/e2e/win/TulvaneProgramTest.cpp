@@ -134,6 +134,31 @@ int ColourDistance(uint32_t a, uint32_t b)
     return distance;
 }
 
+// Chooses the first material of a page's browser as a user does: its first
+// group opened with a click on the header when it is closed (showing a page
+// may already have opened the group of the selected first item), then a
+// click on the group's first cell. In the browser's client, headers span the
+// width and cells leave a margin at the left edge: beside the first cell an
+// open group shows that margin, a closed one the next header.
+void ChooseFirstMaterial(HWND mainWindow, HWND browser)
+{
+    const POINT header = {40, 14}, cellMiddle = {41, 58};
+    const int kMargin = 3;
+    const auto groupOpen = [&] {
+        const testsupport::Capture shot = CaptureVisibleClient(browser);
+        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
+                              MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
+    };
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    if (!groupOpen()) {
+        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
+        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
+        EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
+    }
+    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+    PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+}
+
 Seen Look(HWND view)
 {
     Seen seen;
@@ -791,22 +816,7 @@ TEST_F(TulvaneProgram, TheFramePanelPutsTheFirstSampleFrameAroundThePhotoOnOk)
         << "the frame page did not show";
     HWND browser = FindShownDescendant(mainWindow, kBrowser, L"Button");
     ASSERT_TRUE(browser) << Narrow(DescribeControls(mainWindow));
-    // The first group's header and the middle of its first cell (see above).
-    const POINT header = {40, 14}, cellMiddle = {41, 58};
-    const int kMargin = 3;
-    const auto groupOpen = [&] {
-        const testsupport::Capture shot = CaptureVisibleClient(browser);
-        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
-                              MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
-    };
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    if (!groupOpen()) {
-        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
-        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
-        EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
-    }
-    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
-    PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstMaterial(mainWindow, browser));
 
     // The panel covers the photo window's view.
     HWND panel = nullptr;
@@ -885,25 +895,7 @@ TEST_F(TulvaneProgram, TheDecorationsCommandAddsTheChosenDecorationOverThePhoto)
     HWND browser = FindShownDescendant(mainWindow, kBrowser, L"Button");
     ASSERT_TRUE(browser) << Narrow(DescribeControls(mainWindow));
 
-    // In the browser's client: the first group's header and the middle of
-    // its first cell. An open group shows the cells' left margin beside the
-    // cell, a closed one the next header; showing the page may already
-    // have opened the group of the selected first decoration.
-    const POINT header = {40, 14}, cellMiddle = {41, 58};
-    const int kMargin = 3;
-    const auto groupOpen = [&] {
-        const testsupport::Capture shot = CaptureVisibleClient(browser);
-        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
-                              MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
-    };
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    if (!groupOpen()) {
-        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
-        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
-        EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
-    }
-    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
-    PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstMaterial(mainWindow, browser));
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
     HWND box = FindDialog(run.Id());
     EXPECT_FALSE(box) << "choosing a sample decoration: " << Narrow(MessageOf(box));
