@@ -122,7 +122,8 @@ TypedText CheckTypedText(ValueFormat format, const CString& text, int min, int m
     const double low = ScaledValue(format, min);
     // What typing more digits can still reach: any size without a point,
     // less than one more unit of the last place after one.
-    const bool canGrow = d.fractionDigits < 0 || d.value + std::pow(10.0, -d.fractionDigits) > low;
+    // (Compared with a margin: "0.00" reaches no higher than 0.00999...)
+    const bool canGrow = d.fractionDigits < 0 || d.value + std::pow(10.0, -d.fractionDigits) > low + 1e-9;
     CString bare = text;
     bare.Trim();
     const bool number = d.complete && !d.negative && (d.hasDigits || bare.IsEmpty() || bare == L".");
