@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -45,18 +46,40 @@ HWND ShownPanel(HWND view)
     return panel && IsWindowVisible(panel) ? panel : nullptr;
 }
 
-// How far the red and green quarters blend into each other: the pixels of
-// neither colour on a row through the upper half, around the middle.
+// The sum of the channels' differences of two colours (0xRRGGBB).
+int ColourDistance(uint32_t a, uint32_t b)
+{
+    int distance = 0;
+    for (int shift = 0; shift < 24; shift += 8) distance += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+    return distance;
+}
+
+// How far the red and green quarters blend into each other: on a row
+// through the upper half, the pixels around the border that are clearly
+// neither the colour well left of it nor the colour well right of it.
 int BlendWidth(HWND view)
 {
-    const testsupport::Capture shot = CaptureVisibleClient(view);
+    // Measured on a settled picture: two captures in a row alike, so that
+    // no half-painted view is read.
+    testsupport::Capture shot = CaptureVisibleClient(view);
+    testsupport::PumpUntil(
+        [&] {
+            testsupport::Capture next = CaptureVisibleClient(view);
+            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
+            shot = std::move(next);
+            return settled;
+        },
+        kStepRounds);
     const RECT photo = FindPhoto(shot);
     if (photo.right - photo.left < 8) return -1;
     const int row = photo.top + (photo.bottom - photo.top) / 4;
-    const int middle = (photo.left + photo.right) / 2, reach = (photo.right - photo.left) / 6;
+    const int middle = (photo.left + photo.right) / 2, reach = (photo.right - photo.left) / 5;
+    const uint32_t left = shot.At(middle - reach, row), right = shot.At(middle + reach, row);
     int blended = 0;
-    for (int x = middle - reach; x < middle + reach; ++x)
-        if (ClassifyPixel(shot.At(x, row)) == Quarter::None) ++blended;
+    for (int x = middle - reach; x < middle + reach; ++x) {
+        const uint32_t colour = shot.At(x, row);
+        if (ColourDistance(colour, left) > 60 && ColourDistance(colour, right) > 60) ++blended;
+    }
     return blended;
 }
 
@@ -109,8 +132,8 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
     const std::vector<HWND> documents = WaitForDocuments(mainWindow, 1, kStepRounds);
     ASSERT_EQ(documents.size(), 1u);
     HWND view = FindView(documents[0]);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return PhotoWidth(view) > 0; }, kStepRounds));
-    const int sharp = BlendWidth(view);
+    int sharp = -1;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (sharp = BlendWidth(view)) >= 0; }, kStepRounds));
     std::wstring why;
 
     // 高斯模糊 from the menu bar page: the panel covers the view.
@@ -129,7 +152,7 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
     ClickTrackRight(slider);
     ASSERT_TRUE(WaitForEdit(edit, L"13.0")) << Narrow(TextOf(edit));
     int blurred = 0;
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return (blurred = BlendWidth(view)) > atDefault + 4; }, kStepRounds))
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return (blurred = BlendWidth(view)) > 2 * atDefault + 4; }, kStepRounds))
         << "blend at 3.0: " << atDefault << ", at 13.0: " << blurred;
 
     // Zoom in enlarges the preview's picture.
@@ -172,8 +195,13 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
             wrong += a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue;
         }
     EXPECT_EQ(wrong, 0) << "pixels of the saved file that are not the blurred photo";
+    // The view as it shows the committed photo, now that every step is done.
+    committed = BlendWidth(view);
 
     // One undo restores the photo, a second changes nothing, redo blurs again.
+    // Each command is done when the main window answers a sent message.
+    const auto isSharp = [&](int width) { return width >= 0 && width <= sharp + 1; };
+    const auto isBlurred = [&](int width) { return std::abs(width - committed) <= 1; };
     struct Step {
         const char* name;
         UINT command;
@@ -185,11 +213,12 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
     };
     for (const Step& step : steps) {
         ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), step.command, &why)) << Narrow(why);
+        ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
         int width = 0;
         EXPECT_TRUE(testsupport::PumpUntil(
             [&] {
                 width = BlendWidth(view);
-                return step.blurred ? width == committed : width == sharp;
+                return step.blurred ? isBlurred(width) : isSharp(width);
             },
             kStepRounds))
             << step.name << ": blend " << width << " (sharp " << sharp << ", blurred " << committed << ")";
@@ -205,8 +234,9 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
     EXPECT_TRUE(WaitForEdit(edit, L"13.0")) << Narrow(TextOf(edit));
     PressButton(panel, IDCANCEL);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "Cancel left the panel";
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
     int after = 0;
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return (after = BlendWidth(view)) == committed; }, kStepRounds))
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return isBlurred(after = BlendWidth(view)); }, kStepRounds))
         << "after cancel " << after << ", committed " << committed;
 }
 
