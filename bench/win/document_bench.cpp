@@ -12,6 +12,7 @@
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
 
+#include "BenchDocuments.h"
 #include "WinTiming.h"
 
 #include <windows.h>
@@ -19,25 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-class CBenchApp : public CWinApp {
-public:
-    CBenchApp() : CWinApp(L"Tulvane") {}
-};
-
-CBenchApp g_app;
-
-class CBenchView : public CView {
-    DECLARE_DYNCREATE(CBenchView)
-public:
-    void OnDraw(CDC*) override {}
-};
-IMPLEMENT_DYNCREATE(CBenchView, CView)
-
-class CBenchChild : public CMDIChildWnd {
-    DECLARE_DYNCREATE(CBenchChild)
-};
-IMPLEMENT_DYNCREATE(CBenchChild, CMDIChildWnd)
 
 // Mean time of `open` over the runs; `close` undoes each run untimed.
 template <class Open, class Close>

@@ -504,6 +504,25 @@ TEST_F(SliderPanelsTest, CtrlVPastesIntoAnEditButOpensTheClipboardPhotoElsewhere
     EXPECT_EQ(documents + 1, g_shellApp.GetOpenDocumentCount());
 }
 
+TEST_F(SliderPanelsTest, APanelWithoutPicturesSetsUpRendersAndCommitsNothing)
+{
+    CDemoDoc empty;  // no layer at all
+    CDlgGaussianBlur panel(&empty, 0, 1, m_view);
+    ASSERT_TRUE(panel.Create(kGaussianBlurPanel, m_view));
+    panel.InitPanel();
+    EXPECT_EQ(nullptr, panel.GetPreviewImage());
+    EXPECT_EQ(0, panel.GetRenderCount());
+    EXPECT_EQ("3.0", Narrow(EditText(panel, 0)));
+    panel.SendMessage(WM_SLIDER_RELEASED, 1228, 0);
+    Click(panel, 1140);
+    EXPECT_EQ(0, panel.GetRenderCount());
+    panel.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(IDOK, panel.GetModalResult());
+    EXPECT_TRUE(g_shellApp.m_messages.empty());
+    EXPECT_EQ(0, empty.m_layers.GetHistoryCount());
+    testsupport::PumpPending();
+}
+
 // ---- OK with nothing sound to commit stays open and says so
 
 bool g_renderFails = false;
