@@ -1,14 +1,16 @@
 // Timing of the slider panels with a 6000 x 4000 photo, for the windows
 // build under Wine: each panel opened over a 1200 x 800 view at fit zoom; a
 // drag step (0x28D1: the edit follows, no render), a release (0x28D2: the
-// render and the repainted preview), the routine alone, and so the panel's
-// own share of a release (copies, parse, repaint); then OK on the Gaussian
-// panel, which hands its working image to the layer without a second copy.
-// Prints milliseconds per step.
+// render and the repainted preview), the render call alone (its copy of the
+// source included), that copy and the preview's repaint, and so the panel's
+// own share of a release: everything but the pixel routine (copy, parse,
+// repaint). Then OK on the Gaussian panel, which hands its working image to
+// the layer without a second copy. Prints milliseconds per step.
 #include "bench/BenchPhoto.h"
 #include "document/win/DemoDoc.h"
 #include "panels/win/SliderPanels.h"
 
+#include "BenchDocuments.h"
 #include "WinTiming.h"
 
 #include <windows.h>
@@ -16,25 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-class CBenchApp : public CWinApp {
-public:
-    CBenchApp() : CWinApp(L"Tulvane") {}
-};
-
-CBenchApp g_app;
-
-class CBenchView : public CView {
-    DECLARE_DYNCREATE(CBenchView)
-public:
-    void OnDraw(CDC*) override {}
-};
-IMPLEMENT_DYNCREATE(CBenchView, CView)
-
-class CBenchChild : public CMDIChildWnd {
-    DECLARE_DYNCREATE(CBenchChild)
-};
-IMPLEMENT_DYNCREATE(CBenchChild, CMDIChildWnd)
 
 const int kRuns = 3;
 
@@ -73,7 +56,8 @@ int main()
     POSITION pos = doc->GetFirstViewPosition();
     CView* view = doc->GetNextView(pos);
 
-    std::printf("%-22s %10s %10s %10s %10s\n", "panel (ms)", "drag step", "release", "routine", "own share");
+    std::printf("%-20s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "drag", "release", "render", "copy", "repaint",
+                "own share");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
         CSliderPanelDlg panel(*spec, doc, 0, 1, view);
         if (!panel.Create(spec->templateId, view)) return 1;
@@ -94,8 +78,11 @@ int main()
         const PanelValues values = panel.ReadValues();
         CEffectProcessor fx;
         CDibImage work(photo);
-        const double routine = Mean(kRuns, [&] { spec->render(fx, photo, work, values); });
-        std::printf("%-22ls %10.1f %10.1f %10.1f %10.1f\n", spec->resourceName, drag, release, routine, release - routine);
+        const double render = Mean(kRuns, [&] { spec->render(fx, photo, work, values); });
+        const double copy = Mean(kRuns, [&] { CopyIntoWork(photo, work); });
+        const double repaint = Mean(kRuns, [&] { Repaint(panel.Preview()); });
+        std::printf("%-20ls %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", spec->resourceName, drag, release, render, copy,
+                    repaint, release - render + copy);
         panel.CloseDialog(2);
     }
 
@@ -107,6 +94,8 @@ int main()
         const double start = NowMs();
         panel.SendMessage(WM_COMMAND, IDOK, 0);
         std::printf("%-40s %10.1f ms\n", "Gaussian OK (commit, one undo step)", NowMs() - start);
+        CDibImage work(photo);
+        Report("one full copy of the photo, for scale", kRuns, [&] { CopyIntoWork(photo, work); });
     }
 
     doc->OnCloseDocument();
