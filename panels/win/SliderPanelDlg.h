@@ -11,8 +11,13 @@
 //   - Default puts every control back as set-up leaves it and renders once;
 //   - a check box renders on its click (one standing for a row's label
 //     switches that row on and off first); the dial renders on release.
-// Adding a panel: a spec row in a family file, a class below that names it
-// (see SliderPanels.h), its template, its texts, its registration.
+// Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
+// render function, a line naming its class in SliderPanels.h, its template
+// (res/Tulvane.rc, resource.h), its texts (data/FRAME.ini) and its line in
+// the program's panel registry (app/shell/win/ProgramPanels.cpp). A panel
+// with controls no spec describes derives from this class, extends
+// DoDataExchange, Layout and OnCommand, and may override Render (reporting
+// its outcome with SetRenderResult).
 #pragma once
 
 #include "EffectPanelDlg.h"

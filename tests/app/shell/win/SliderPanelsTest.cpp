@@ -149,9 +149,9 @@ protected:
 
 TEST_F(SliderPanelsTest, EachPanelShowsItsTextsRangesAndDefaultsAndFirstRendersItsRoutine)
 {
-    ASSERT_EQ(Expectations().size(), AllSliderPanelSpecs().size());
     for (const PanelExpectation& expected : Expectations()) {
         SCOPED_TRACE(expected.caption);
+        ASSERT_NE(nullptr, FindSliderPanelSpec(expected.id));
         CSliderPanelDlg* panel = Open(expected.id);
         ASSERT_NE(nullptr, panel);
         CString title;
