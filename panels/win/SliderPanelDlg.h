@@ -59,6 +59,7 @@ public:
     CWnd& Extra(size_t index) { return *m_extras[index]; }
     CAngleSliderCtrl& Dial() { return m_dial; }
     CEffectPreviewWnd& Preview() { return m_preview; }
+    CBalloonTip& Tips() { return m_tips; }
     int GetRenderCount() const { return m_nRenderCount; }
     BOOL IsRenderOnEdit() const { return m_bRenderOnEdit; }
 

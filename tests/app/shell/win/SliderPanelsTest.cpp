@@ -329,6 +329,28 @@ TEST_F(SliderPanelsTest, ChecksRenderOnTheirClickAndTheDialOnItsRelease)
     EXPECT_TRUE(SamePixels(moved, *motion->GetPreviewImage()));
 }
 
+TEST_F(SliderPanelsTest, TheTipsButtonShowsItsBalloonWhileTheMouseRestsOnIt)
+{
+    CSliderPanelDlg* panel = Open(137);
+    ASSERT_NE(nullptr, panel);
+    CWnd& tips = panel->Extra(1);
+    CString text;
+    tips.GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty());
+    const CString expected = g_dialogText.GetText(L"m_static3IDD_REPAIR");
+    ASSERT_FALSE(expected.IsEmpty());
+    EXPECT_NE(-1, expected.Find(L'\n'));  // written "\n" in the text file
+    CRect button;
+    tips.GetWindowRect(&button);
+    ::SetCursorPos(button.CenterPoint().x, button.CenterPoint().y);
+    // Every message the panel pre-translates reaches the balloon first.
+    MSG move = {tips.m_hWnd, WM_MOUSEMOVE, 0, 0};
+    panel->PreTranslateMessage(&move);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return panel->Tips().GetText() == expected; }));
+    EXPECT_EQ(-1, panel->Tips().m_nHideCheck);
+    Close();
+}
+
 TEST_F(SliderPanelsTest, ANarrowPanelGoesCompactAndBackWithItsPreviewRefitted)
 {
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
