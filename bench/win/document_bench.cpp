@@ -52,13 +52,9 @@ int main()
         return 1;
     }
 
-    CMultiDocTemplate* docTemplate =
-        new CMultiDocTemplate(0, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CBenchChild), RUNTIME_CLASS(CBenchView));
-    g_app.AddDocTemplate(docTemplate);
-    CMDIFrameWnd* frame = new CMDIFrameWnd;
-    if (!frame->Create(nullptr, L"Tulvane", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1600, 1200))) return 1;
-    g_app.m_pMainWnd = frame;
-    frame->ShowWindow(SW_SHOW);
+    CMultiDocTemplate* docTemplate = StartDocuments(CRect(0, 0, 1600, 1200));
+    if (!docTemplate) return 1;
+    CWnd* frame = g_app.m_pMainWnd;
 
     const size_t limit = blockcache::Limit();
     for (const bool reuse : {false, true}) {

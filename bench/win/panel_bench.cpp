@@ -44,13 +44,9 @@ int main()
     CDibImage photo(BenchPhoto());
     if (!photo.Save(source, 4)) return 1;
 
-    CMultiDocTemplate* docTemplate =
-        new CMultiDocTemplate(0, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CBenchChild), RUNTIME_CLASS(CBenchView));
-    g_app.AddDocTemplate(docTemplate);
-    CMDIFrameWnd* frame = new CMDIFrameWnd;
-    if (!frame->Create(nullptr, L"Tulvane", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1300, 1000))) return 1;
-    g_app.m_pMainWnd = frame;
-    frame->ShowWindow(SW_SHOW);
+    CMultiDocTemplate* docTemplate = StartDocuments(CRect(0, 0, 1300, 1000));
+    if (!docTemplate) return 1;
+    CWnd* frame = g_app.m_pMainWnd;
     CDemoDoc* doc = DYNAMIC_DOWNCAST(CDemoDoc, docTemplate->OpenDocumentFile(source));
     if (!doc) return 1;
     POSITION pos = doc->GetFirstViewPosition();
