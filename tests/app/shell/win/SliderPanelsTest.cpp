@@ -329,6 +329,30 @@ TEST_F(SliderPanelsTest, ChecksRenderOnTheirClickAndTheDialOnItsRelease)
     EXPECT_TRUE(SamePixels(moved, *motion->GetPreviewImage()));
 }
 
+TEST_F(SliderPanelsTest, TheStripIsPaintedGreyWithTheCaptionInWhiteAtItsRight)
+{
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    CRect client;
+    panel->GetClientRect(&client);
+    const int strip = panel->GetStripHeight();
+    ASSERT_EQ(100, strip);
+    uint32_t stripColour = 0;
+    int white = 0;
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        const testsupport::Capture shot = testsupport::CaptureClient(panel->m_hWnd);
+        stripColour = shot.At(2, client.bottom - 5);
+        // The caption's line: 19 pixels from 59 above the bottom, right-aligned.
+        white = 0;
+        for (int y = client.bottom - 59; y < client.bottom - 40; ++y)
+            for (int x = client.right - 120; x < client.right - 3; ++x) white += shot.At(x, y) == 0xFFFFFF;
+        return stripColour == 0xBBBBBB && white > 20;
+    }));
+    EXPECT_EQ(0xBBBBBBu, stripColour);
+    EXPECT_GT(white, 20);
+    Close();
+}
+
 TEST_F(SliderPanelsTest, TheTipsButtonShowsItsBalloonWhileTheMouseRestsOnIt)
 {
     CSliderPanelDlg* panel = Open(137);
