@@ -237,7 +237,7 @@ void CEffectPanelDlg::OnOK()
 {
     // A second OK (Enter held) before the view removes the panel does nothing.
     if (m_bAccepted) return;
-    if (!Commit()) {
+    if (!ChangesNothing() && !Commit()) {
         ReportCommitFailure();
         return;
     }
