@@ -26,7 +26,6 @@ const int kStartRounds = 2000;
 const int kStepRounds = 500;
 const UINT kGaussianBlurCommand = 32857;
 const int kRadiusSlider = 1228, kRadiusEdit = 1473;
-const DWORD kPngType = 4;
 const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
 
 // The sum of the channels' differences of two colours (0xRRGGBB).
@@ -44,15 +43,7 @@ int BlendWidth(HWND view)
 {
     // Measured on a settled picture: two captures in a row alike, so that
     // no half-painted view is read.
-    testsupport::Capture shot = CaptureVisibleClient(view);
-    testsupport::PumpUntil(
-        [&] {
-            testsupport::Capture next = CaptureVisibleClient(view);
-            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
-            shot = std::move(next);
-            return settled;
-        },
-        kStepRounds);
+    const testsupport::Capture shot = SettledCapture(view, kStepRounds);
     const RECT photo = FindPhoto(shot);
     if (photo.right - photo.left < 8) return -1;
     const int row = photo.top + (photo.bottom - photo.top) / 4;
@@ -91,20 +82,17 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
 {
     testsupport::TempDir dir;
     const std::wstring photoPath = Wide(dir.File("quarters.png"));
-    CDibImage opened = MakeQuarterPhoto(kPhotoWidth, kPhotoHeight);
-    ASSERT_TRUE(opened.Save(photoPath.c_str(), kPngType));
-    ASSERT_TRUE(opened.Load(photoPath.c_str(), kPngType));
+    const CDibImage opened = WriteQuarterPhoto(photoPath, kPhotoWidth, kPhotoHeight);
+    ASSERT_TRUE(opened.IsValid());
 
     const std::wstring exe = ProgramPath();
     MenuBarDriver menu(exe);
     ASSERT_TRUE(menu.Loaded());
     ProgramRun run(exe, Quoted(photoPath));
     ASSERT_TRUE(run.Started());
-    HWND mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
-    ASSERT_TRUE(mainWindow);
-    const std::vector<HWND> documents = WaitForDocuments(mainWindow, 1, kStepRounds);
-    ASSERT_EQ(documents.size(), 1u);
-    HWND view = FindView(documents[0]);
+    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
+    HWND mainWindow = windows.mainWindow, view = windows.view;
+    ASSERT_TRUE(mainWindow && view);
     int sharp = -1;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (sharp = BlendWidth(view)) >= 0; }, kStepRounds));
     std::wstring why;

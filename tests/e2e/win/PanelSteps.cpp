@@ -1,9 +1,10 @@
 #include "PanelSteps.h"
 
+#include "QuarterPhoto.h"
 #include "SavePrompt.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
-#include "win/TestWindow.h"
+#include "driver/ScreenCapture.h"
 
 namespace e2e {
 
@@ -22,6 +23,37 @@ std::string Narrow(const std::wstring& text)
 }
 
 std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height)
+{
+    CDibImage photo = MakeQuarterPhoto(width, height);
+    if (!photo.Save(path.c_str(), kPngType) || !photo.Load(path.c_str(), kPngType)) return CDibImage();
+    return photo;
+}
+
+PhotoWindows WaitForPhotoWindows(DWORD processId, int startRounds, int stepRounds)
+{
+    PhotoWindows windows;
+    windows.mainWindow = WaitForMainWindow(processId, startRounds);
+    if (!windows.mainWindow) return windows;
+    const std::vector<HWND> documents = WaitForDocuments(windows.mainWindow, 1, stepRounds);
+    if (documents.size() == 1) windows.view = FindView(documents[0]);
+    return windows;
+}
+
+testsupport::Capture SettledCapture(HWND wnd, int rounds)
+{
+    testsupport::Capture shot = CaptureVisibleClient(wnd);
+    testsupport::PumpUntil(
+        [&] {
+            testsupport::Capture next = CaptureVisibleClient(wnd);
+            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
+            shot = std::move(next);
+            return settled;
+        },
+        rounds);
+    return shot;
+}
 
 HWND ShownPanel(HWND view)
 {

@@ -1,10 +1,11 @@
-// Steps the end-to-end tests of the effect panels share: the panel shown in
-// a photo window, a screenshot's path, saving the photo as PNG through the
+// Steps the end-to-end tests of the effect panels share: the program started
+// over a photo, settled captures, the panel shown in a photo window, a screenshot's path, saving the photo as PNG through the
 // menu and its prompt, and counting the pixels two pictures differ in.
 #pragma once
 
 #include "driver/MenuBarDriver.h"
 #include "imagelib/DibImage.h"
+#include "win/TestWindow.h"
 
 #include <windows.h>
 
@@ -14,6 +15,22 @@ namespace e2e {
 
 std::string Narrow(const std::wstring& text);
 std::wstring Wide(const std::string& text);
+
+// The quarter photo written as PNG to `path` and read back as the program
+// will read it; an empty picture when either failed.
+CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height);
+
+// The main window and the view of the one photo the program was started
+// with; null members when they did not show.
+struct PhotoWindows {
+    HWND mainWindow = nullptr;
+    HWND view = nullptr;
+};
+PhotoWindows WaitForPhotoWindows(DWORD processId, int startRounds, int stepRounds);
+
+// A capture of the window's visible client area once it has settled (two
+// captures in a row alike), so that no half-painted picture is read.
+testsupport::Capture SettledCapture(HWND wnd, int rounds);
 
 // The view's visible panel; null while there is none.
 HWND ShownPanel(HWND view);

@@ -25,22 +25,13 @@ const int kStartRounds = 2000;
 const int kStepRounds = 500;
 const UINT kLightAndContrastCommand = 32961;
 const int kBrightnessEdit = 1471;
-const DWORD kPngType = 4;
 const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
 
 // The mean of the channels over the inner half of the photo in the view;
 // -1 while no photo shows. Read from a settled picture: two captures alike.
 int MeanLevel(HWND view)
 {
-    testsupport::Capture shot = CaptureVisibleClient(view);
-    testsupport::PumpUntil(
-        [&] {
-            testsupport::Capture next = CaptureVisibleClient(view);
-            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
-            shot = std::move(next);
-            return settled;
-        },
-        kStepRounds);
+    const testsupport::Capture shot = SettledCapture(view, kStepRounds);
     const RECT photo = FindPhoto(shot);
     const int width = photo.right - photo.left, height = photo.bottom - photo.top;
     if (width < 8 || height < 8) return -1;
@@ -58,20 +49,17 @@ TEST(TonePanel, BrightnessTypedLightensThePhotoWithUndoAndRedo)
 {
     testsupport::TempDir dir;
     const std::wstring photoPath = Wide(dir.File("quarters.png"));
-    CDibImage opened = MakeQuarterPhoto(kPhotoWidth, kPhotoHeight);
-    ASSERT_TRUE(opened.Save(photoPath.c_str(), kPngType));
-    ASSERT_TRUE(opened.Load(photoPath.c_str(), kPngType));
+    const CDibImage opened = WriteQuarterPhoto(photoPath, kPhotoWidth, kPhotoHeight);
+    ASSERT_TRUE(opened.IsValid());
 
     const std::wstring exe = ProgramPath();
     MenuBarDriver menu(exe);
     ASSERT_TRUE(menu.Loaded());
     ProgramRun run(exe, Quoted(photoPath));
     ASSERT_TRUE(run.Started());
-    HWND mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
-    ASSERT_TRUE(mainWindow);
-    const std::vector<HWND> documents = WaitForDocuments(mainWindow, 1, kStepRounds);
-    ASSERT_EQ(documents.size(), 1u);
-    HWND view = FindView(documents[0]);
+    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
+    HWND mainWindow = windows.mainWindow, view = windows.view;
+    ASSERT_TRUE(mainWindow && view);
     int original = -1;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (original = MeanLevel(view)) >= 0; }, kStepRounds));
     std::wstring why;
