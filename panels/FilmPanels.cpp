@@ -1,7 +1,8 @@
 // The film-look panels: LOMO, slide film, cross-process, shadow/highlight
-// detail, infrared and night vision.
+// detail, infrared, night vision and purple fantasy.
 #include "SliderPanelFamilies.h"
 
+#include "PurpleFantasy.h"
 #include "ToneValues.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
@@ -61,6 +62,12 @@ bool RenderNightVision(CEffectProcessor&, const CDibImage& src, CDibImage& work,
            work.Light(LightnessOf(v.positions[1]), 0) && work.Noise(v.positions[2]);
 }
 
+// Without the panel's cloud texture, which its window loads.
+bool RenderMagicPurple(CEffectProcessor& fx, const CDibImage& src, CDibImage& work, const PanelValues& v)
+{
+    return RenderPurpleFantasy(fx, src, nullptr, work, v.positions[0]);
+}
+
 SliderRowSpec LomoHueStrip()
 {
     SliderRowSpec row = {1324, 1463, 1082, L"m_static1", 0, 180, 10, 20, W, 60, 47, 30};
@@ -115,6 +122,8 @@ const std::vector<SliderPanelSpec>& FilmPanelSpecs()
           {1254, 1471, 1083, L"m_static2", -100, 100, 10, 0, W, 48, L5, 30},
           {1318, 1496, 1084, L"m_static3", 0, 255, 5, 50, W, 48, L5, 30}},
          {}, 0, 0, nullptr, RenderNightVision},
+        {kMagicPurplePanel, L"IDD_MAGICPURPLE", {37, 140, 30, 50, 428, 20, 313, 20}, 1115, 0, nullptr, L"m_cancel",
+         {{1255, 1589, 1082, L"m_static1", 0, 100, 5, 100, W, 36, L5, 30}}, {}, 0, 0, nullptr, RenderMagicPurple},
     };
     return specs;
 }

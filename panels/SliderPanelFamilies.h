@@ -14,7 +14,8 @@ const std::vector<SliderPanelSpec>& PainterlyPanelSpecs();
 const std::vector<SliderPanelSpec>& TonePanelSpecs();
 // Fill light, dimming, soft light, light ratio, black-and-white, red detail.
 const std::vector<SliderPanelSpec>& LightPanelSpecs();
-// LOMO, slide film, cross-process, shadow/highlight, infrared, night vision.
+// LOMO, slide film, cross-process, shadow/highlight, infrared, night vision,
+// purple fantasy.
 const std::vector<SliderPanelSpec>& FilmPanelSpecs();
 // Golden autumn, sunset glow, Abao tone, yellow filter, faded photo, studio.
 const std::vector<SliderPanelSpec>& StylePanelSpecs();
@@ -52,6 +53,7 @@ enum SliderPanelId : UINT {
     kNegativePanel = 205,
     kInfraredPanel = 370,
     kNightVisionPanel = 371,
+    kMagicPurplePanel = 372,
     kGoldPanel = 417,
     kAfterglowPanel = 206,
     kAbStylePanel = 284,

@@ -309,6 +309,11 @@ PanelValues CSliderPanelDlg::ReadValues() const
     return values;
 }
 
+bool CSliderPanelDlg::RenderImages(const PanelValues& values)
+{
+    return m_spec.render(m_processor, *m_pSrcImage, *m_pWorkImage, values);
+}
+
 BOOL CSliderPanelDlg::ChangesNothing()
 {
     return m_spec.changesNothing && m_spec.changesNothing(ReadValues()) ? TRUE : FALSE;
@@ -320,7 +325,7 @@ void CSliderPanelDlg::Render()
     // nothing to render.
     if (!HasImages() || !m_spec.render) return;
     ++m_nRenderCount;
-    SetRenderResult(m_spec.render(m_processor, *m_pSrcImage, *m_pWorkImage, ReadValues()) ? TRUE : FALSE);
+    SetRenderResult(RenderImages(ReadValues()) ? TRUE : FALSE);
     if (m_preview.m_hWnd) m_preview.Refresh();
 }
 

@@ -71,6 +71,8 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnWorkImageChanged() override;
     BOOL ChangesNothing() override;
+    // Source to working image from the values; the spec's render call.
+    virtual bool RenderImages(const PanelValues& values);
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);

@@ -1,9 +1,14 @@
 // The numbers the tone, light, film and style panels give their routines,
-// the gamma edit's text rule and where the new row shapes put controls.
+// the gamma edit's text rule, where the new row shapes put controls and
+// where the purple-fantasy clouds go for a whole-picture render.
+#include "imagelib/DibImage.h"
+#include "panels/PurpleFantasy.h"
 #include "panels/SliderPanelFamilies.h"
 #include "panels/ToneValues.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -127,6 +132,31 @@ TEST(ToneValuesTest, TwoColumnRowsAndInsetEditsStandWhereTheirPanelsSay)
     rects = PlaceSpecRow(m, area, 500, lomo.rows[3], 12);
     EXPECT_EQ(CRect(159, 499, 565, 522), rects.slider);
     EXPECT_EQ(CRect(570, 500, 600, 520), rects.edit);
+}
+
+// A selection as wide as the picture: the box-sized clouds go to the box,
+// not to the picture's first rows.
+TEST(ToneValuesTest, PurpleCloudsArePlacedAtTheSelectionBox)
+{
+    CDibImage whole(DWORD(20), DWORD(10), 24), clouds(DWORD(20), DWORD(4), 24);
+    for (LONG y = 0; y < 4; ++y)
+        for (LONG x = 0; x < 20; ++x) clouds.SetPixelColor(x, y, RGBQUAD{BYTE(x + 1), BYTE(y + 1), 200, 0});
+    ASSERT_TRUE(whole.SelectionCreate());
+    ASSERT_TRUE(whole.SelectionAddRect(RECT{0, 3, 20, 7}));
+    RECT box;
+    whole.SelectionGetBox(box);
+    const LONG bottom = std::min(box.top, box.bottom);
+    CDibImage placed;
+    ASSERT_TRUE(PlaceAtSelectionBox(clouds, whole, placed));
+    ASSERT_EQ(20u, placed.GetWidth());
+    ASSERT_EQ(10u, placed.GetHeight());
+    for (LONG y = 0; y < 10; ++y)
+        for (LONG x = 0; x < 20; ++x) {
+            const bool inBox = y >= bottom && y < bottom + 4;
+            const RGBQUAD got = placed.GetPixelColor(x, y);
+            EXPECT_EQ(inBox ? 200 : 0, got.rgbRed) << x << "," << y;
+            if (inBox) EXPECT_EQ(x + 1, got.rgbBlue);
+        }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ProgramPanels.h"
 
 #include "PanelClasses.h"
+#include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
 
@@ -55,6 +56,7 @@ void RegisterProgramPanels()
         {"CDlgNegative", Make<CDlgNegative>, nullptr},
         {"CDlgInfrared", Make<CDlgInfrared>, nullptr},
         {"CDlgNightVision", Make<CDlgNightVision>, nullptr},
+        {"CDlgMagicPurple", Make<CDlgMagicPurple>, nullptr},
         {"CDlgGold", Make<CDlgGold>, nullptr},
         {"CDlgAfterglow", Make<CDlgAfterglow>, nullptr},
         {"CDlgAbStyle", Make<CDlgAbStyle>, nullptr},

@@ -13,6 +13,7 @@
 #include "document/LayerUndoRecord.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
+#include "panels/PurpleFantasy.h"
 #include "panels/win/SliderPanels.h"
 #include "skin/win/SkinCheckBox.h"
 #include "win/TestWindow.h"
@@ -123,6 +124,9 @@ const std::vector<PanelExpectation>& Expectations()
          }},
         {371, "夜视效果", {{"饱和度：", 0, 100, 5, "90"}, {"明度：", -100, 100, 10, "0"}, {"噪点数：", 0, 255, 5, "50"}},
          nullptr},
+        // Without its cloud texture in the program's data: no clouds.
+        {372, "幻紫效果", {{"强度：", 0, 100, 5, "100"}},
+         [](Fx& fx, const Img& s, Img& w) { return RenderPurpleFantasy(fx, s, nullptr, w, 100); }},
         {417, "金秋效果（水印金辉）", {{"金黄浓度：", 0, 100, 5, "85"}},
          [](Fx& fx, const Img& s, Img& w) {
              Img map(s);

@@ -5,10 +5,14 @@
 #include "SliderPanelFixture.h"
 
 #include "app/win/LangText.h"
+#include "app/AppFolder.h"
 #include "effects/EffectProcessor.h"
+#include "panels/PurpleFantasy.h"
+#include "panels/win/MagicPurpleDlg.h"
 #include "win/TestWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -246,6 +250,109 @@ TEST_F(TonePanelsTest, BrightnessContrastAndRgbAcceptedAtTheirDefaultsMakeNoStep
     Release(*panel, 1, 20);
     panel->SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_EQ(history + 1, History());
+}
+
+// The cloud texture where the panel reads it: the program's own, a file
+// that is no picture, or none.
+class PurpleFantasyTest : public TonePanelsTest {
+protected:
+    void SetUp() override
+    {
+        TonePanelsTest::SetUp();
+        ::CreateDirectoryW(g_strAppFolder + L"\\data\\Effect", nullptr);
+    }
+    void TearDown() override
+    {
+        ::DeleteFileW(CloudFile());
+        TonePanelsTest::TearDown();
+    }
+    static CString CloudFile() { return g_strAppFolder + L"\\data\\Effect\\cloud.dct"; }
+    static bool InstallClouds()
+    {
+        const char* installed = std::getenv("TULVANE_PROGRAM_FOLDER");
+        return installed &&
+               ::CopyFileW(CString::FromUtf8(installed) + L"\\data\\Effect\\cloud.dct", CloudFile(), FALSE);
+    }
+    CDlgMagicPurple* OpenPurple() { return dynamic_cast<CDlgMagicPurple*>(Open(kMagicPurplePanel)); }
+};
+
+TEST_F(PurpleFantasyTest, CloudsFittedToThePhotoAreOverlaidAtEveryStrength)
+{
+    ASSERT_TRUE(InstallClouds());
+    CDlgMagicPurple* panel = OpenPurple();
+    ASSERT_NE(nullptr, panel);
+    const CDibImage& clouds = panel->CloudLayer();
+    ASSERT_TRUE(clouds.IsValid());
+    EXPECT_EQ(DWORD(kPhotoWidth), clouds.GetWidth());
+    EXPECT_EQ(DWORD(kPhotoHeight), clouds.GetHeight());
+    CEffectProcessor fx;
+    for (int strength : {100, 0}) {
+        SCOPED_TRACE(strength);
+        Release(*panel, 0, strength);
+        CDibImage expected(*Photo()), withoutClouds(*Photo());
+        ASSERT_TRUE(RenderPurpleFantasy(fx, *Photo(), &clouds, expected, strength));
+        ASSERT_TRUE(RenderPurpleFantasy(fx, *Photo(), nullptr, withoutClouds, strength));
+        EXPECT_TRUE(SamePixels(expected, *panel->GetPreviewImage()));
+        EXPECT_FALSE(SamePixels(withoutClouds, *panel->GetPreviewImage()));
+        EXPECT_FALSE(SamePixels(*Photo(), *panel->GetPreviewImage()));
+    }
+}
+
+TEST_F(PurpleFantasyTest, WithAFullWidthSelectionOkCommitsTheCloudsThePreviewShowed)
+{
+    ASSERT_TRUE(InstallClouds());
+    Select(RECT{0, 8, kPhotoWidth, 40});
+    const CDibImage before(*Photo());
+    RECT part;
+    before.SelectionGetBox(part);
+    CDlgMagicPurple* panel = OpenPurple();
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(panel->CloudLayer().IsValid());
+    EXPECT_EQ(DWORD(part.right - part.left), panel->CloudLayer().GetWidth());
+    const CDibImage preview(*panel->GetPreviewImage());
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(panel->LastRenderSucceeded());
+    const LONG top = std::min(part.top, part.bottom);
+    int wrong = 0;
+    for (LONG y = 0; y < kPhotoHeight; ++y)
+        for (LONG x = 0; x < kPhotoWidth; ++x) {
+            const RGBQUAD got = Photo()->GetPixelColor(x, y);
+            const RGBQUAD want = before.SelectionIsInside(x, y) ? preview.GetPixelColor(x - part.left, y - top)
+                                                                : before.GetPixelColor(x, y);
+            wrong += got.rgbRed != want.rgbRed || got.rgbGreen != want.rgbGreen || got.rgbBlue != want.rgbBlue;
+        }
+    EXPECT_EQ(0, wrong);
+}
+
+TEST_F(PurpleFantasyTest, AMissingOrUnreadableTextureRendersWithoutClouds)
+{
+    struct Case {
+        const char* what;
+        const char* contents;  // null: no file
+    } cases[] = {{"no file", nullptr}, {"no picture", "not a picture at all"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::DeleteFileW(CloudFile());
+        if (c.contents) {
+            FILE* file = _wfopen(CloudFile(), L"wb");
+            ASSERT_NE(nullptr, file);
+            std::fputs(c.contents, file);
+            std::fclose(file);
+        }
+        CDlgMagicPurple* panel = OpenPurple();
+        ASSERT_NE(nullptr, panel);
+        EXPECT_FALSE(panel->CloudLayer().IsValid());
+        EXPECT_TRUE(panel->LastRenderSucceeded());
+        CEffectProcessor fx;
+        CDibImage expected(*Photo());
+        ASSERT_TRUE(RenderPurpleFantasy(fx, *Photo(), nullptr, expected, 100));
+        EXPECT_TRUE(SamePixels(expected, *panel->GetPreviewImage()));
+        const int history = History();
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(history + 1, History());
+        EXPECT_TRUE(SamePixels(expected, *Photo()));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+    }
 }
 
 }  // namespace
