@@ -103,6 +103,59 @@ TEST_F(TonePanelsTest, TogglesReplaceValuesAndRangesAndRenderAtOnce)
     EXPECT_TRUE(SamePixels(crossed, *Photo()));
 }
 
+TEST_F(TonePanelsTest, WithNoiseAtZeroTheNoisyPanelsRenderTheirRoutines)
+{
+    struct Case {
+        UINT panel;
+        size_t noiseRow;
+        std::function<bool(CEffectProcessor&, const CDibImage&, CDibImage&)> routine;
+    } cases[] = {
+        {kLomoPanel, 0,
+         [](CEffectProcessor& fx, const CDibImage& s, CDibImage& w) {
+             // Hue 20: red to yellow, (255, 170, 0).
+             return bool(fx.Lomo(&s, &w, 80, 0, 30, 255, 170, 0));
+         }},
+        {kNightVisionPanel, 2,
+         [](CEffectProcessor&, const CDibImage&, CDibImage& w) {
+             return w.Colorize(85, 229) && w.Light(0, 0) && w.Noise(0);
+         }},
+        {kOldStylePanel, 2,
+         [](CEffectProcessor& fx, const CDibImage& s, CDibImage& w) { return bool(fx.OldPhoto(&s, &w, 140, 10, 0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.panel));
+        CSliderPanelDlg* panel = Open(c.panel);
+        ASSERT_NE(nullptr, panel);
+        Release(*panel, c.noiseRow, 0);
+        CEffectProcessor fx;
+        CDibImage expected(*Photo());
+        ASSERT_TRUE(c.routine(fx, *Photo(), expected));
+        EXPECT_TRUE(SamePixels(expected, *panel->GetPreviewImage()));
+        Close();
+    }
+}
+
+TEST_F(TonePanelsTest, TheGammaSliderReleasedKeepsItsPositionAndRendersIt)
+{
+    CSliderPanelDlg* panel = Open(kGammaPanel);
+    ASSERT_NE(nullptr, panel);
+    for (int pos : {102, 100, 4999}) {
+        Release(*panel, 0, pos);
+        EXPECT_EQ(pos, panel->Slider(0).GetPos());
+        CString shown;
+        panel->Edit(0).GetWindowText(shown);
+        EXPECT_EQ(Narrow(FormatPosition(ValueFormat::Thousandths, pos)), Narrow(shown));
+        CDibImage expected(*Photo());
+        ASSERT_TRUE(expected.Gamma(float(pos * 0.001)));
+        EXPECT_TRUE(SamePixels(expected, *panel->GetPreviewImage())) << pos;
+    }
+    Click(*panel, 1140);
+    EXPECT_EQ("1.000", Narrow(EditText(*panel, 0)));
+    CString ok;
+    panel->GetDlgItem(1140)->GetWindowText(ok);
+    EXPECT_EQ(Narrow(g_dialogText.GetText(L"m_defaultIDD_ABSTYLE")), Narrow(ok));
+}
+
 TEST_F(TonePanelsTest, HueStripsWriteTheirEditWhileMovingAndRenderOnRelease)
 {
     struct Case {
