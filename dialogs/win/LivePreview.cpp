@@ -1,0 +1,55 @@
+#include "LivePreview.h"
+
+#include "document/ImageLayer.h"
+#include "document/win/DemoDoc.h"
+#include "imagelib/DibImage.h"
+
+#include <new>
+
+CLivePreview::CLivePreview() = default;
+CLivePreview::~CLivePreview() = default;
+
+bool CLivePreview::SetImage(CDibImage* image)
+{
+    m_image = image;
+    m_backup.reset();
+    if (!image) return false;
+    std::unique_ptr<CDibImage> backup(new (std::nothrow) CDibImage(*image, true, true, true));
+    if (!backup || backup->IsValid() != image->IsValid()) return false;
+    m_backup = std::move(backup);
+    return true;
+}
+
+void CLivePreview::Restore()
+{
+    if (Ready()) m_image->Copy(*m_backup, true, true, true);
+}
+
+void CLivePreview::Redraw()
+{
+    if (m_document) m_document->UpdateAllViews(nullptr, 0);
+}
+
+void CLivePreview::Preview(const std::function<void(CDibImage&)>& adjust)
+{
+    if (!Ready()) return;
+    Restore();
+    adjust(*m_image);
+    Redraw();
+}
+
+bool CLivePreview::Commit(const CString& caption,
+                          const std::function<void(const CDibImage& source, CDibImage& copy)>& adjust)
+{
+    if (!m_document) return true;
+    CImageLayer* layer = ActiveImageLayer(m_document);
+    const CDibImage* source = layer ? layer->GetImage() : nullptr;
+    std::unique_ptr<CDibImage> copy(source ? new (std::nothrow) CDibImage(*source, true, true, true) : nullptr);
+    if (copy && copy->IsValid()) {
+        adjust(*source, *copy);
+        if (m_document->CommitImage(layer, caption, copy.release(), 0)) return true;
+    }
+    Restore();
+    Redraw();
+    return false;
+}
