@@ -90,10 +90,7 @@ BOOL CColorBalanceDlg::OnInitDialog()
                           {IDCANCEL, L"m_cancelIDD_COLORBALANCE"}});
     m_nPreserveLightness = 0;
     m_shifts.Reset();
-    if (CDemoDoc* doc = m_preview.Document()) {
-        POSITION pos = doc->GetFirstViewPosition();
-        if (CView* view = pos ? doc->GetNextView(pos) : nullptr) m_processor.m_hProgressWnd = view->GetSafeHwnd();
-    }
+    m_processor.m_hProgressWnd = m_preview.ProgressWindow();
     SkinToolButtons({&m_ok, &m_cancel, &m_reset});
     {
         EditCoupling::Quiet quiet(m_coupling);

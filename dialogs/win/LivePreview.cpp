@@ -20,6 +20,14 @@ bool CLivePreview::SetImage(CDibImage* image)
     return true;
 }
 
+HWND CLivePreview::ProgressWindow() const
+{
+    if (!m_document) return nullptr;
+    POSITION pos = m_document->GetFirstViewPosition();
+    CView* view = pos ? m_document->GetNextView(pos) : nullptr;
+    return view ? view->GetSafeHwnd() : nullptr;
+}
+
 void CLivePreview::Restore()
 {
     if (Ready()) m_image->Copy(*m_backup, true, true, true);

@@ -24,6 +24,8 @@ public:
     bool SetImage(CDibImage* image);
     void SetDocument(CDemoDoc* document) { m_document = document; }
     CDemoDoc* Document() const { return m_document; }
+    // The document's first view, which receives an effect's progress.
+    HWND ProgressWindow() const;
     CDibImage* Image() const { return m_image; }
     const CDibImage* Backup() const { return m_backup.get(); }
     bool Ready() const { return m_image && m_backup; }

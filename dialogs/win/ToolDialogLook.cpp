@@ -61,4 +61,11 @@ void FillListFromStrings(CComboBox& list, std::initializer_list<UINT> stringIds)
     list.SetCurSel(0);
 }
 
+void FillListFromKeys(CComboBox& list, std::initializer_list<const wchar_t*> keys)
+{
+    list.ResetContent();
+    for (const wchar_t* key : keys) list.AddString(g_dialogText.GetText(key));
+    list.SetCurSel(0);
+}
+
 int ShowToolMessage(const wchar_t* key, UINT type) { return GetAppShell().MessageBox(g_messageText.GetText(key), type); }

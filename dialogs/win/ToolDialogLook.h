@@ -27,5 +27,7 @@ void CaretToEnd(CWnd& dialog, int editId);
 CString ControlText(const CWnd& dialog, int id);
 // Fills a list with the string table's texts and selects the first.
 void FillListFromStrings(CComboBox& list, std::initializer_list<UINT> stringIds);
+// Fills a list with the dialog texts of the keys and selects the first.
+void FillListFromKeys(CComboBox& list, std::initializer_list<const wchar_t*> keys);
 // The message text of the key, shown over the main window.
 int ShowToolMessage(const wchar_t* key, UINT type = MB_OK | MB_ICONINFORMATION);

@@ -3,7 +3,11 @@
 #include "ColorBalanceDlg.h"
 #include "ColorDepthDlgs.h"
 #include "ColorLevelDlg.h"
+#include "CombineDlg.h"
+#include "CopyToDocDlg.h"
 #include "CurveDlg.h"
+#include "ImageToTextDlg.h"
+#include "MixChannelDlg.h"
 #include "OpacityDlg.h"
 #include "ResampleDlg.h"
 #include "RotateDlg.h"
@@ -28,6 +32,21 @@ void RunLivePreview(const ToolDialogRequest& request)
     dlg.DoModal();
 }
 
+void RunImageToText(const ToolDialogRequest& request)
+{
+    CImageToTextDlg dlg;
+    dlg.SetImage(request.image);
+    dlg.DoModal();
+}
+
+void RunCopyToDocument(const ToolDialogRequest& request)
+{
+    CCopyToDocDlg dlg;
+    dlg.SetDocument(request.doc);
+    dlg.SetMode(request.mode);
+    dlg.DoModal();
+}
+
 struct DialogRow {
     UINT dialogId;
     void (*run)(const ToolDialogRequest& request);
@@ -37,6 +56,9 @@ const DialogRow kDialogs[] = {
     {IDD_TOOL_COLOR_BALANCE, RunLivePreview<CColorBalanceDlg>},
     {IDD_TOOL_LEVELS, RunLivePreview<CColorLevelDlg>},
     {IDD_TOOL_CURVES, RunLivePreview<CCurveDlg>},
+    {IDD_TOOL_MIX_CHANNEL, RunLivePreview<CMixChannelDlg>},
+    {IDD_TOOL_IMAGE_TO_TEXT, RunImageToText},
+    {IDD_TOOL_COPY_TO_DOC, RunCopyToDocument},
 };
 
 }  // namespace
@@ -114,7 +136,18 @@ BOOL CToolDialogs::AskOpacityPercent(CDemoDoc* doc, CDibImage* image, int& perce
     return TRUE;
 }
 
-BOOL CToolDialogs::AskCombine(CombineChoice& choice) { return FALSE; }
+BOOL CToolDialogs::AskCombine(CombineChoice& choice)
+{
+    return Ask<CCombineDlg>([](CCombineDlg&) {},
+                            [&](CCombineDlg& dlg) {
+                                for (int i = 0; i < 4; ++i) {
+                                    choice.sources[i] = dlg.m_pSources[i];
+                                    choice.channels[i] = dlg.m_nChannels[i];
+                                }
+                                choice.useFourth = dlg.m_pSources[3] != nullptr;
+                                choice.colorSpace = dlg.m_nColorSpace;
+                            });
+}
 
 void CToolDialogs::RunDialog(const ToolDialogRequest& request)
 {

@@ -80,12 +80,14 @@ CDibImage MakePicture(DWORD width, DWORD height)
 void DialogTest::SetUp()
 {
     SetAppShell(&m_shell);
+    SetMainFrameLink(&m_link);
     TakeFrameworkMessages();
 }
 
 void DialogTest::TearDown()
 {
     m_docs.clear();
+    SetMainFrameLink(nullptr);
     SetAppShell(nullptr);
 }
 

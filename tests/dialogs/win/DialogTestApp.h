@@ -5,6 +5,7 @@
 #pragma once
 
 #include "document/win/DemoDoc.h"
+#include "document/win/DemoDocFrameLink.h"
 #include "document/win/DemoDocShell.h"
 #include "imagelib/DibImage.h"
 
@@ -49,6 +50,23 @@ public:
     }
 };
 
+// The main window's open documents as the test sets them, and the pictures
+// it was asked to open as new documents.
+class CRecordingFrameLink : public CMainFrameLink {
+public:
+    std::vector<CDemoDoc*> m_open;
+    std::vector<CDibImage> m_opened;
+
+    void AddDocument(CDemoDoc*) override {}
+    void RemoveDocument(CDemoDoc*) override {}
+    void BroadcastToBars(int, CDemoDoc*) override {}
+    void ShowPanel(int, int) override {}
+    BOOL IsFunctionBarVisible() override { return TRUE; }
+    CPreviewZoom* GetActivePanelZoom() override { return nullptr; }
+    std::vector<CDemoDoc*> GetOpenDocuments() override { return m_open; }
+    void OpenImageAsDocument(const CDibImage* image) override { m_opened.push_back(*image); }
+};
+
 // 24-bit, every pixel different.
 CDibImage MakePicture(DWORD width = 24, DWORD height = 16);
 // Same size and pixels (colour and alpha).
@@ -71,6 +89,7 @@ protected:
     static void Select(CWnd& dialog, int id, int index);
 
     CRecordingShell m_shell;
+    CRecordingFrameLink m_link;
     std::vector<std::unique_ptr<CDemoDoc>> m_docs;
 };
 

@@ -19,6 +19,17 @@
 namespace dialogtest {
 namespace {
 
+// A live-preview dialog made modelessly on the document's display copy.
+template <typename Dialog, UINT id>
+std::unique_ptr<CZTDialog> OpenOn(CDemoDoc* doc, CDibImage* image)
+{
+    auto dlg = std::make_unique<Dialog>();
+    dlg->SetDocument(doc);
+    EXPECT_TRUE(dlg->SetImage(image));
+    EXPECT_TRUE(dlg->Create(id));
+    return dlg;
+}
+
 class LivePreviewTest : public DialogTest {
 protected:
     // The balance of the three ranges, computed here as the preview must.
@@ -90,27 +101,6 @@ TEST_F(LivePreviewTest, CancelRestoresAndOkRecordsOneStep)
         std::function<void(CZTDialog&)> edit;
         const wchar_t* caption;
     };
-    const auto balance = [](CDemoDoc* doc, CDibImage* image) {
-        auto dlg = std::make_unique<CColorBalanceDlg>();
-        dlg->SetDocument(doc);
-        EXPECT_TRUE(dlg->SetImage(image));
-        EXPECT_TRUE(dlg->Create(IDD_COLORBALANCE));
-        return std::unique_ptr<CZTDialog>(std::move(dlg));
-    };
-    const auto curves = [](CDemoDoc* doc, CDibImage* image) {
-        auto dlg = std::make_unique<CCurveDlg>();
-        dlg->SetDocument(doc);
-        EXPECT_TRUE(dlg->SetImage(image));
-        EXPECT_TRUE(dlg->Create(IDD_CURVE));
-        return std::unique_ptr<CZTDialog>(std::move(dlg));
-    };
-    const auto levels = [](CDemoDoc* doc, CDibImage* image) {
-        auto dlg = std::make_unique<CColorLevelDlg>();
-        dlg->SetDocument(doc);
-        EXPECT_TRUE(dlg->SetImage(image));
-        EXPECT_TRUE(dlg->Create(IDD_COLORLEVEL));
-        return std::unique_ptr<CZTDialog>(std::move(dlg));
-    };
     // A curve point dragged up at the graph's middle; a black point moved in.
     const auto dragCurve = [](CZTDialog& dlg) {
         CCurveCtrl& curve = static_cast<CCurveDlg&>(dlg).GetEditor();
@@ -135,9 +125,9 @@ TEST_F(LivePreviewTest, CancelRestoresAndOkRecordsOneStep)
         testsupport::Mouse(levels.m_hWnd, WM_LBUTTONUP, to.x, to.y);
     };
     const Case cases[] = {
-        {"colour balance", balance, [](CZTDialog& dlg) { Type(dlg, IDC_BALANCE_CYAN_RED_EDIT, L"60"); }, L"色彩平衡"},
-        {"curves", curves, dragCurve, L"曲线调节"},
-        {"levels", levels, moveBlackPoint, L"色阶调节"},
+        {"colour balance", OpenOn<CColorBalanceDlg, IDD_COLORBALANCE>, [](CZTDialog& dlg) { Type(dlg, IDC_BALANCE_CYAN_RED_EDIT, L"60"); }, L"色彩平衡"},
+        {"curves", OpenOn<CCurveDlg, IDD_CURVE>, dragCurve, L"曲线调节"},
+        {"levels", OpenOn<CColorLevelDlg, IDD_COLORLEVEL>, moveBlackPoint, L"色阶调节"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
