@@ -1,10 +1,10 @@
 #include "LivePreview.h"
 
+#include "document/ImageCopy.h"
 #include "document/ImageLayer.h"
 #include "document/win/DemoDoc.h"
 #include "imagelib/DibImage.h"
 
-#include <new>
 
 CLivePreview::CLivePreview() = default;
 CLivePreview::~CLivePreview() = default;
@@ -14,10 +14,8 @@ bool CLivePreview::SetImage(CDibImage* image)
     m_image = image;
     m_backup.reset();
     if (!image) return false;
-    std::unique_ptr<CDibImage> backup(new (std::nothrow) CDibImage(*image, true, true, true));
-    if (!backup || backup->IsValid() != image->IsValid()) return false;
-    m_backup = std::move(backup);
-    return true;
+    m_backup.reset(CopyLayerImage(image));
+    return m_backup != nullptr;
 }
 
 HWND CLivePreview::ProgressWindow() const
@@ -52,8 +50,8 @@ bool CLivePreview::Commit(const CString& caption,
     if (!m_document) return true;
     CImageLayer* layer = ActiveImageLayer(m_document);
     const CDibImage* source = layer ? layer->GetImage() : nullptr;
-    std::unique_ptr<CDibImage> copy(source ? new (std::nothrow) CDibImage(*source, true, true, true) : nullptr);
-    if (copy && copy->IsValid()) {
+    std::unique_ptr<CDibImage> copy(CopyLayerImage(source));
+    if (copy) {
         adjust(*source, *copy);
         if (m_document->CommitImage(layer, caption, copy.release(), 0)) return true;
     }

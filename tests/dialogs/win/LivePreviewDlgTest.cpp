@@ -8,6 +8,7 @@
 #include "dialogs/win/ColorLevelDlg.h"
 #include "dialogs/win/CurveDlg.h"
 #include "dialogs/win/OpacityDlg.h"
+#include "document/ImageCopy.h"
 #include "document/ImageLayer.h"
 #include "effects/EffectProcessor.h"
 #include "res/resource.h"
@@ -193,6 +194,33 @@ TEST_F(LivePreviewTest, ACommitThatCannotBeMadeRestoresThePreview)
 
     CCurveDlg curves;
     EXPECT_FALSE(curves.SetImage(nullptr));
+}
+
+// Memory that cannot hold a copy: no backup means no dialog, and a commit
+// whose copy fails puts the preview back without a step.
+TEST_F(LivePreviewTest, CopiesThatMemoryCannotHoldChangeNothing)
+{
+    const CDibImage picture = MakePicture();
+    CDemoDoc* doc = NewDoc(picture);
+    CDibImage* display = doc->GetActiveRenderedImage();
+    SetLayerImageCopyFails(true);
+    CColorBalanceDlg refused;
+    EXPECT_FALSE(refused.SetImage(display));
+    SetLayerImageCopyFails(false);
+
+    CColorBalanceDlg dlg;
+    dlg.SetDocument(doc);
+    ASSERT_TRUE(dlg.SetImage(display));
+    ASSERT_TRUE(dlg.Create(IDD_COLORBALANCE));
+    Type(dlg, IDC_BALANCE_CYAN_RED_EDIT, L"80");
+    ASSERT_FALSE(SamePixels(picture, *display));
+    SetLayerImageCopyFails(true);
+    dlg.SendMessage(WM_COMMAND, IDOK);
+    SetLayerImageCopyFails(false);
+    EXPECT_EQ(IDOK, dlg.GetModalResult());
+    EXPECT_TRUE(SamePixels(picture, *display));
+    EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
+    dlg.DestroyWindow();
 }
 
 TEST_F(LivePreviewTest, OpacityPreviewsTheShownOpacityAndCancelPutsItBack)
