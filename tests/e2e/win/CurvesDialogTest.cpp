@@ -6,6 +6,7 @@
 #include "Screenshots.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
+#include "framework/Afx.h"
 #include "driver/MenuBarDriver.h"
 #include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
@@ -25,13 +26,6 @@ const int kStartRounds = 2000;
 const int kStepRounds = 500;
 const DWORD kExitBoundMs = 15000;
 const int kCurveEditor = 1216;
-
-std::wstring Wide(const std::string& text)
-{
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(size_t(MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), &wide[0], int(wide.size()))));
-    return wide;
-}
 
 bool SamePixels(const testsupport::Capture& a, const testsupport::Capture& b)
 {
@@ -85,7 +79,7 @@ testsupport::Capture SettledView(HWND view)
 TEST(CurvesDialog, ADragPreviewsOkKeepsItAndOneUndoGivesThePhotoBack)
 {
     testsupport::TempDir dir;
-    const std::wstring exe = ProgramPath(), photo = Wide(dir.File("curves.jpg"));
+    const std::wstring exe = ProgramPath(), photo = LPCWSTR(CString::FromUtf8(dir.File("curves.jpg")));
     MenuBarDriver menu(exe);
     ASSERT_TRUE(menu.Loaded());
     CDibImage picture = MakeQuarterPhoto(400, 200);
