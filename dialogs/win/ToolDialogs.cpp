@@ -52,6 +52,7 @@ struct DialogRow {
     void (*run)(const ToolDialogRequest& request);
 };
 
+// The dialogs that do their own work, one row each.
 const DialogRow kDialogs[] = {
     {IDD_TOOL_COLOR_BALANCE, RunLivePreview<CColorBalanceDlg>},
     {IDD_TOOL_LEVELS, RunLivePreview<CColorLevelDlg>},
@@ -60,10 +61,6 @@ const DialogRow kDialogs[] = {
     {IDD_TOOL_IMAGE_TO_TEXT, RunImageToText},
     {IDD_TOOL_COPY_TO_DOC, RunCopyToDocument},
 };
-
-}  // namespace
-
-namespace {
 
 // A value dialog preset, run, and read back on OK.
 template <typename Dialog, typename Preset, typename Read>
