@@ -30,7 +30,8 @@ bool RenderPurpleFantasy(CEffectProcessor& fx, const CDibImage& source, const CD
         const double* w = kPurpleMix[channel];
         if (!fx.ChannelMixer(&overlaid, &work, &work, kColourMix, channel + 1, w[0], w[1], w[2], w[3])) return false;
     }
-    return fx.ApplySplineCurve(&work, &work, 0, kCurvePoints, kCurveX, kCurveY, 0) && fx.MixByStrength(&overlaid, &work, strength);
+    return fx.ApplySplineCurve(&work, &work, 0, kCurvePoints, kCurveX, kCurveY, 0) &&
+           fx.MixByStrength(&overlaid, &work, strength);
 }
 
 bool PlaceAtSelectionBox(const CDibImage& clouds, const CDibImage& whole, CDibImage& placed)

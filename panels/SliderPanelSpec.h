@@ -1,7 +1,8 @@
 // A slider panel as data: its template and caption key, strip metrics,
-// buttons, rows (label, slider, edit, range, page step, default, format,
-// widths), the extra controls of the line after the last row, the optional
-// angle dial, and the render call. The window skeleton (win/SliderPanelDlg)
+// buttons, rows (label, slider or hue strip, edit, range, page step,
+// default, format, widths, column of a two-column strip), the extra
+// controls (notes, check boxes with their presets, tips, a combo) in or
+// after the rows, the optional angle dial, and the render call. The window skeleton (win/SliderPanelDlg)
 // runs every panel from its spec; a new slider panel is a spec and a render
 // function. Keys of the dialog texts are a member name followed by the
 // resource name ("m_static1" + "IDD_GAUSSIANBLUR").

@@ -96,7 +96,8 @@ const std::vector<SliderPanelSpec>& TonePanelSpecs()
     static const std::vector<SliderPanelSpec> specs = {
         {kGammaPanel, L"IDD_GAMMA", {15, 170, 25, 0, 475, 50, 340, 50}, 1115, 1140, L"m_default", L"m_cancel",
          {{1237, 1000, 1082, L"m_static1", 100, 5000, 100, 1000, T, 85, L5, 40, false, true, 100, 5000}},
-         {{ExtraKind::Note, 1409, L"m_static3", 0, 260, -1, 10, 30}, {ExtraKind::Tips, 1531, L"m_static2", 245, 20, -1, 10}},
+         {{ExtraKind::Note, 1409, L"m_static3", 0, 260, -1, 10, 30},
+          {ExtraKind::Tips, 1531, L"m_static2", 245, 20, -1, 10}},
          0, 0, nullptr, RenderGamma, L"IDD_ABSTYLE"},
         {kLightAndContrastPanel, L"IDD_LIGHTANDCONTRAST", {50, 144, 31, 0, 428, 38, 285, 38}, 1115, 0, nullptr,
          L"m_cancel",

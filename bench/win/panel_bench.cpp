@@ -5,7 +5,8 @@
 // source included), that copy and the preview's repaint, and so the panel's
 // own share of a release: everything but the pixel routine (copy, parse,
 // repaint). Then OK on the Gaussian panel, which hands its working image to
-// the layer without a second copy. Prints milliseconds per step.
+// the layer without a second copy. Prints milliseconds per step. Template
+// ids on the command line time only those panels.
 #include "bench/BenchPhoto.h"
 #include "document/win/DemoDoc.h"
 #include "panels/win/SliderPanels.h"
@@ -16,6 +17,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -35,8 +38,10 @@ double Mean(int runs, F f)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    std::set<UINT> chosen;
+    for (int i = 1; i < argc; ++i) chosen.insert(UINT(std::atoi(argv[i])));
     wchar_t folder[MAX_PATH] = {0}, name[MAX_PATH] = {0};
     GetTempPathW(MAX_PATH, folder);
     GetTempFileNameW(folder, L"tlv", 0, name);
@@ -55,6 +60,7 @@ int main()
     std::printf("%-20s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "drag", "release", "render", "copy", "repaint",
                 "own share");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
+        if (!chosen.empty() && !chosen.count(spec->templateId)) continue;
         CSliderPanelDlg panel(*spec, doc, 0, 1, view);
         if (!panel.Create(spec->templateId, view)) return 1;
         panel.InitPanel();

@@ -1,6 +1,7 @@
 // Steps the end-to-end tests of the effect panels share: the program started
-// over a photo, settled captures, the panel shown in a photo window, a screenshot's path, saving the photo as PNG through the
-// menu and its prompt, and counting the pixels two pictures differ in.
+// over a photo, settled captures, the panel shown in a photo window, a
+// screenshot's path, saving the photo as PNG through the menu and its
+// prompt, and counting the pixels two pictures differ in.
 #pragma once
 
 #include "driver/MenuBarDriver.h"

@@ -272,7 +272,8 @@ TEST_F(TonePanelsTest, WithASelectionPointWisePanelsCommitExactlyThePreviewInsid
                 const bool inside = before.SelectionIsInside(x, y);
                 const RGBQUAD want =
                     inside ? preview.GetPixelColor(x - part.left, y - top) : before.GetPixelColor(x, y);
-                const bool same = got.rgbRed == want.rgbRed && got.rgbGreen == want.rgbGreen && got.rgbBlue == want.rgbBlue;
+                const bool same =
+                    got.rgbRed == want.rgbRed && got.rgbGreen == want.rgbGreen && got.rgbBlue == want.rgbBlue;
                 (inside ? wrongInside : wrongOutside) += !same;
             }
         EXPECT_EQ(0, wrongInside);
