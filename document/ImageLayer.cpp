@@ -162,7 +162,7 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
 {
     // An in-place step puts back neither another picture nor another place
     // or opacity: the display copy can follow it.
-    const bool follow = (flags & kUndoInPlace) && state->m_pImage == m_pSource && DisplayIsCurrentCopy() &&
+    bool follow = (flags & kUndoInPlace) && state->m_pImage == m_pSource && DisplayIsCurrentCopy() &&
                         std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), state->m_matrix.m) &&
                         m_nShownOpacity == state->m_nOpacity &&
                         m_nBakedOpacity == (IsBackground() ? state->m_nOpacity : 255);
@@ -173,11 +173,11 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
         m_pSource->SelectionDelete();
         if (m_pOwner) m_pOwner->AddObjectRef(m_pSource);
     }
-    if ((flags & kUndoInPlace) && m_pSource) {
+    if ((flags & kUndoInPlace) && m_pSource && state->m_pChange) {
         // A restored picture comes back without a selection, as one swapped in does.
-        state->RepeatChange(*m_pSource);
+        follow = RunInPlace(state->m_pChange, follow);
+        m_pSource->SetClrImportant(state->m_nClrImportant);
         m_pSource->SelectionDelete();
-        if (follow && state->m_pChange) state->m_pChange(*m_pDisplay);
     }
     m_nBakedOpacity = IsBackground() ? state->m_nOpacity : 255;
     m_nShownOpacity = state->m_nOpacity;
@@ -234,18 +234,36 @@ BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy)
     return TRUE;
 }
 
-BOOL CImageLayer::ChangeInPlace(const CString& caption, SelfInverseChange change)
+BOOL CImageLayer::ChangeInPlace(const CString& caption, InPlaceChange change, InPlaceChange undo)
 {
     if (!change || !m_pSource || !m_pSource->IsValid()) return FALSE;
     const int flags = kUndoImage | kUndoBounds | kUndoInPlace;
-    const bool follow = DisplayIsCurrentCopy();
     CLayerUndoRecord* record = BeginUndo(flags);
-    change(*m_pSource);
-    if (follow) change(*m_pDisplay);
-    if (record) record->m_before.m_pChange = record->m_after.m_pChange = change;
+    const bool follow = RunInPlace(change, DisplayIsCurrentCopy());
+    if (record) {
+        record->m_before.m_pChange = undo ? undo : change;
+        record->m_after.m_pChange = change;
+    }
     EndUndo(record, caption, flags);
     SourceChanged(follow);
     return TRUE;
+}
+
+bool CImageLayer::RunInPlace(InPlaceChange change, bool displayFollows)
+{
+    const DWORD width = m_pSource->GetWidth(), height = m_pSource->GetHeight();
+    change(*m_pSource);
+    if (m_pSource->GetWidth() == width && m_pSource->GetHeight() == height) {
+        if (displayFollows) change(*m_pDisplay);
+        return displayFollows;
+    }
+    if (IsBackground() && m_pOwner) {
+        const LayerMatrix kept = m_matrix;
+        m_pOwner->ResizeCanvas(int(m_pSource->GetWidth()), int(m_pSource->GetHeight()));
+        m_matrix = kept;
+    }
+    GetBounds(nullptr);
+    return false;
 }
 
 bool CImageLayer::DisplayIsCurrentCopy() const
