@@ -175,7 +175,10 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
     }
     if ((flags & kUndoInPlace) && m_pSource && state->m_pChange) {
         // A restored picture comes back without a selection, as one swapped in does.
-        follow = RunInPlace(state->m_pChange, follow);
+        // Without memory for a turn's block the picture stays as it is: the
+        // history has moved all the same, and says so.
+        if (!RunInPlace(state->m_pChange, follow, &follow) && m_pOwner)
+            m_pOwner->SetLastError(kLayerOutOfMemoryText);
         m_pSource->SetClrImportant(state->m_nClrImportant);
         m_pSource->SelectionDelete();
     }
@@ -239,7 +242,15 @@ BOOL CImageLayer::ChangeInPlace(const CString& caption, InPlaceChange change, In
     if (!change || !m_pSource || !m_pSource->IsValid()) return FALSE;
     const int flags = kUndoImage | kUndoBounds | kUndoInPlace;
     CLayerUndoRecord* record = BeginUndo(flags);
-    const bool follow = RunInPlace(change, DisplayIsCurrentCopy());
+    bool follow = false;
+    if (!RunInPlace(change, DisplayIsCurrentCopy(), &follow)) {
+        if (record) {
+            record->m_nFlags = flags;   // what its states hold, for their release
+            m_pOwner->DeleteUndoRecord(record);
+        }
+        if (m_pOwner) m_pOwner->SetLastError(kLayerOutOfMemoryText);
+        return FALSE;
+    }
     if (record) {
         record->m_before.m_pChange = undo ? undo : change;
         record->m_after.m_pChange = change;
@@ -249,13 +260,14 @@ BOOL CImageLayer::ChangeInPlace(const CString& caption, InPlaceChange change, In
     return TRUE;
 }
 
-bool CImageLayer::RunInPlace(InPlaceChange change, bool displayFollows)
+bool CImageLayer::RunInPlace(InPlaceChange change, bool displayFollows, bool* followed)
 {
+    *followed = false;
     const DWORD width = m_pSource->GetWidth(), height = m_pSource->GetHeight();
-    change(*m_pSource);
+    if (!change(*m_pSource)) return false;
     if (m_pSource->GetWidth() == width && m_pSource->GetHeight() == height) {
-        if (displayFollows) change(*m_pDisplay);
-        return displayFollows;
+        *followed = displayFollows && change(*m_pDisplay);
+        return true;
     }
     if (IsBackground() && m_pOwner) {
         const LayerMatrix kept = m_matrix;
@@ -263,7 +275,7 @@ bool CImageLayer::RunInPlace(InPlaceChange change, bool displayFollows)
         m_matrix = kept;
     }
     GetBounds(nullptr);
-    return false;
+    return true;
 }
 
 bool CImageLayer::DisplayIsCurrentCopy() const

@@ -10,8 +10,10 @@ class CLayer;
 class CTextObject;
 
 // A change of a picture made in place (a flip, a mirror, a quarter turn) that
-// a known change takes back exactly: its undo step needs no copy of the picture.
-typedef void (*InPlaceChange)(CDibImage& image);
+// a known change takes back exactly: its undo step needs no copy of the
+// picture. False, with the picture as it was, when it could not be made (a
+// turn without memory for its new block).
+typedef bool (*InPlaceChange)(CDibImage& image);
 
 // Action flags of a record.
 enum LayerUndoFlags {
@@ -48,8 +50,9 @@ public:
     DWORD m_nClrImportant = 0;
 
     // Runs the change again on image and gives it the saved count back:
-    // image then shows what it showed when this state was saved.
-    void RepeatChange(CDibImage& image) const;
+    // image then shows what it showed when this state was saved. False, with
+    // image unchanged, when the change could not be made.
+    bool RepeatChange(CDibImage& image) const;
 };
 
 class CLayerUndoRecord {

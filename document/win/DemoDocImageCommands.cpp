@@ -63,14 +63,14 @@ using Img = CDibImage&;
 using Fx = CEffectProcessor&;
 
 const DemoImageCommand kImageCommands[] = {
-    {ID_IMAGE_FLIP, R::Full, P::Picture, L"垂直翻转", false, nullptr, [](Img i) { i.Flip(); }},
-    {ID_IMAGE_MIRROR, R::Full, P::Picture, L"水平镜像", false, nullptr, [](Img i) { i.Mirror(); }},
-    {ID_IMAGE_ROTATE_LEFT, R::Full, P::Picture, L"旋转图层", false, nullptr, [](Img i) { i.RotateLeft(); },
-     [](Img i) { i.RotateRight(); }},
-    {ID_IMAGE_ROTATE_RIGHT, R::Full, P::Picture, L"旋转图层", false, nullptr, [](Img i) { i.RotateRight(); },
-     [](Img i) { i.RotateLeft(); }},
+    {ID_IMAGE_FLIP, R::Full, P::Picture, L"垂直翻转", false, nullptr, [](Img i) { return i.Flip(); }},
+    {ID_IMAGE_MIRROR, R::Full, P::Picture, L"水平镜像", false, nullptr, [](Img i) { return i.Mirror(); }},
+    {ID_IMAGE_ROTATE_LEFT, R::Full, P::Picture, L"旋转图层", false, nullptr, [](Img i) { return i.RotateLeft(); },
+     [](Img i) { return i.RotateRight(); }},
+    {ID_IMAGE_ROTATE_RIGHT, R::Full, P::Picture, L"旋转图层", false, nullptr, [](Img i) { return i.RotateRight(); },
+     [](Img i) { return i.RotateLeft(); }},
     {ID_IMAGE_NEGATIVE, R::Full, P::Picture, L"DemoDoc148", true, [](Img i, Fx) { i.Negative(); },
-     [](Img i) { i.Negative(); }},
+     [](Img i) { return i.Negative(); }},
     {ID_IMAGE_FALSE_COLOUR, R::Full, P::Picture, L"DemoDoc164", true,
      [](Img i, Fx) { i.GrayScale(); i.HuePalette(1.0f); }},
     {ID_IMAGE_EMBOSS, R::Full, P::Picture, L"DemoDoc160", true,

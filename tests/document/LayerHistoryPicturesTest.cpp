@@ -3,6 +3,7 @@
 // picture, undo and redo must still give every picture back bit for bit (and
 // a turned background the canvas its size), and the background's previous
 // and original pictures must be those of the steps' times.
+#include "BlockCache.h"
 #include "ImageCopy.h"
 #include "LayerTestImages.h"
 
@@ -13,10 +14,10 @@
 
 namespace {
 
-void Flip(CDibImage& i) { i.Flip(); }
-void Mirror(CDibImage& i) { i.Mirror(); }
-void TurnLeft(CDibImage& i) { i.RotateLeft(); }
-void TurnRight(CDibImage& i) { i.RotateRight(); }
+bool Flip(CDibImage& i) { return i.Flip(); }
+bool Mirror(CDibImage& i) { return i.Mirror(); }
+bool TurnLeft(CDibImage& i) { return i.RotateLeft(); }
+bool TurnRight(CDibImage& i) { return i.RotateRight(); }
 
 // The expected pictures, made pixel by pixel (alpha along) from the source:
 // the picture of the given size whose pixel (x, y) is the source's from(x, y);
@@ -289,7 +290,7 @@ const DisplayCase kDisplayCases[] = {
     {"BackgroundTurnedZoomed", 0, [](CLayerStack& s) { s.SetZoom(0.5f); }, false, TurnRight, TurnLeft},
     {"FloatingMovedAndTurned", 1, [](CLayerStack& s) { s.GetLayerAt(1)->Move(2, 1, FALSE); }, false, TurnLeft,
      TurnRight},
-    {"NegativeOneToOne", 0, [](CLayerStack&) {}, true, [](CDibImage& i) { i.Negative(); }},
+    {"NegativeOneToOne", 0, [](CLayerStack&) {}, true, [](CDibImage& i) { return i.Negative(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Placements, DisplayAfterInPlace, ::testing::ValuesIn(kDisplayCases),
@@ -322,6 +323,30 @@ TEST_F(HistoryPictures, WithoutMemoryForTheEarlierPictureThereIsNone)
     ASSERT_NE(nullptr, original);
     EXPECT_EQ(steps[0].background, ImageBytes(original));
     EXPECT_EQ(steps[3].background, ImageBytes(Layer(0)->GetImage()));
+}
+
+// A turn needs a new block for its picture: without memory for it nothing
+// changes, no step is recorded and the stack says why.
+TEST_F(HistoryPictures, ATurnWithoutMemoryChangesNothing)
+{
+    Run('T');
+    const std::vector<BYTE> turned = ImageBytes(Layer(0)->GetImage());
+    RECT canvas;
+    stack.GetCanvasRect(&canvas);
+    blockcache::Release();
+    blockcache::SetAllocator([](size_t, bool) -> void* { return nullptr; });
+    const BOOL changed = Layer(0)->ChangeInPlace(L"旋转图层", TurnLeft, TurnRight);
+    blockcache::SetAllocator(nullptr);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(CString(kLayerOutOfMemoryText), stack.GetLastError());
+    EXPECT_EQ(turned, ImageBytes(Layer(0)->GetImage()));
+    EXPECT_EQ(int(steps.size()), stack.GetHistoryCount());
+    RECT now;
+    stack.GetCanvasRect(&now);
+    EXPECT_EQ(canvas.right - canvas.left, now.right - now.left);
+    EXPECT_EQ(canvas.bottom - canvas.top, now.bottom - now.top);
+    Run('U');
+    EXPECT_EQ(steps[1].background, ImageBytes(Layer(0)->GetImage()));
 }
 
 TEST_F(HistoryPictures, AnInPlaceChangeNeedsAPicture)
