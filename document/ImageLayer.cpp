@@ -163,9 +163,9 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
     // An in-place step puts back neither another picture nor another place
     // or opacity: the display copy can follow it.
     bool follow = (flags & kUndoInPlace) && state->m_pImage == m_pSource && DisplayIsCurrentCopy() &&
-                        std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), state->m_matrix.m) &&
-                        m_nShownOpacity == state->m_nOpacity &&
-                        m_nBakedOpacity == (IsBackground() ? state->m_nOpacity : 255);
+                  std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), state->m_matrix.m) &&
+                  m_nShownOpacity == state->m_nOpacity &&
+                  m_nBakedOpacity == (IsBackground() ? state->m_nOpacity : 255);
     CLayer::RestoreState(flags, state);
     if ((flags & kUndoImage) && state->m_pImage && state->m_pImage != m_pSource) {
         ReleaseImage(m_pSource);

@@ -10,10 +10,10 @@
 // repainted view, at 1:1 and at the zoom that fits the photo into the view.
 #include "bench/BenchPhoto.h"
 #include "document/ImageLayer.h"
-#include "imagelib/BlockCache.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "document/win/DemoDocToolDialogs.h"
+#include "imagelib/BlockCache.h"
 
 #include "BenchDocuments.h"
 #include "WinTiming.h"
