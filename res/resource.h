@@ -206,3 +206,6 @@
 #define IDD_THRESHOLD 121
 #define IDD_CHARCOALDRAW 278
 #define IDD_ENJOYABLESTYLE 276
+// The free-crop panel: the crop control over a strip of ratio, size and
+// position rows; the panel places every control.
+#define IDD_CROP 353

@@ -32,6 +32,9 @@
 #include <memory>
 #include <vector>
 
+// Gives OK, Cancel, Default or Undo the effect panels' button skin.
+void SkinEffectButton(CSkinButton& button);
+
 class CSliderPanelDlg : public CEffectPanelDlg {
 public:
     CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView);

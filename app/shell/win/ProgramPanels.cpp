@@ -1,6 +1,7 @@
 #include "ProgramPanels.h"
 
 #include "PanelClasses.h"
+#include "panels/win/DlgCrop.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
 
@@ -37,4 +38,6 @@ void RegisterProgramPanels()
         {"CDlgEnjoyableStyle", Make<CDlgEnjoyableStyle>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
+    // The free-crop panel.
+    RegisterPanelClass({"CDlgCrop", Make<CDlgCrop>, nullptr});
 }
