@@ -2,6 +2,7 @@
 // page, its slider clicked, its preview zoomed, OK committing the blur that
 // the saved file shows pixel for pixel, undo and redo over it, and a second
 // opening cancelled without a trace. Its screenshot goes beside the others.
+#include "PanelSteps.h"
 #include "QuarterPhoto.h"
 #include "SavePrompt.h"
 #include "TestFiles.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -28,23 +28,6 @@ const UINT kGaussianBlurCommand = 32857;
 const int kRadiusSlider = 1228, kRadiusEdit = 1473;
 const DWORD kPngType = 4;
 const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
-
-std::string Narrow(const std::wstring& text)
-{
-    std::string narrow(text.size() * 3, '\0');
-    narrow.resize(size_t(
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &narrow[0], int(narrow.size()), nullptr, nullptr)));
-    return narrow;
-}
-
-std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
-// The view's visible panel; null while there is none.
-HWND ShownPanel(HWND view)
-{
-    HWND panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
-    return panel && IsWindowVisible(panel) ? panel : nullptr;
-}
 
 // The sum of the channels' differences of two colours (0xRRGGBB).
 int ColourDistance(uint32_t a, uint32_t b)
@@ -104,16 +87,6 @@ bool WaitForEdit(HWND edit, const wchar_t* text)
     return testsupport::PumpUntil([&] { return TextOf(edit) == text; }, kStepRounds);
 }
 
-std::wstring ScreenshotPath(const wchar_t* name)
-{
-    wchar_t path[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder + L"\\" + name;
-}
-
 TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
 {
     testsupport::TempDir dir;
@@ -160,11 +133,7 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
     ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_VIEW_ZOOM_IN, &why)) << Narrow(why);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return PhotoWidth(view) > fitWidth + 20; }, kStepRounds))
         << "width at fit " << fitWidth << ", after zoom in " << PhotoWidth(view);
-    const std::wstring shotPath = ScreenshotPath(L"gaussian-panel.png");
-    if (SavePng(CaptureWindow(mainWindow), shotPath))
-        std::printf("screenshot: %s\n", Narrow(shotPath).c_str());
-    else
-        ADD_FAILURE() << "cannot save " << Narrow(shotPath);
+    SaveScreenshot(mainWindow, L"gaussian-panel.png");
 
     // OK: the panel goes and the photo is blurred.
     PressButton(panel, IDOK);
