@@ -10,6 +10,8 @@ const std::vector<SliderPanelSpec>& BlurPanelSpecs();
 const std::vector<SliderPanelSpec>& NoisePanelSpecs();
 // Sketch, freehand painting.
 const std::vector<SliderPanelSpec>& PainterlyPanelSpecs();
+// Wide-angle, vertical and horizontal perspective correction.
+const std::vector<SliderPanelSpec>& LensPanelSpecs();
 
 // Template ids of the panels above.
 enum SliderPanelId : UINT {
@@ -25,4 +27,7 @@ enum SliderPanelId : UINT {
     kThresholdPanel = 121,
     kCharcoalDrawPanel = 278,
     kEnjoyableStylePanel = 276,
+    kCalibrationPanel = 359,
+    kPerspectiveVPanel = 360,
+    kPerspectiveLPanel = 361,
 };

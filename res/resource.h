@@ -209,3 +209,7 @@
 // The free-crop panel: the crop control over a strip of ratio, size and
 // position rows; the panel places every control.
 #define IDD_CROP 353
+// The lens and perspective correction panels: slider panels.
+#define IDD_CALIBRATION 359
+#define IDD_PERSPECTIVEV 360
+#define IDD_PERSPECTIVEL 361

@@ -2,6 +2,7 @@
 // the slider panel skeleton. A new slider panel is one line here.
 #pragma once
 
+#include "LensPanelDlg.h"
 #include "SliderPanelDlg.h"
 #include "panels/SliderPanelFamilies.h"
 
@@ -27,3 +28,7 @@ class CDlgMosaic : public CSliderPanelOf<kMosaicPanel> { using CSliderPanelOf::C
 class CDlgThreshold : public CSliderPanelOf<kThresholdPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgCharcoalDraw : public CSliderPanelOf<kCharcoalDrawPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgEnjoyableStyle : public CSliderPanelOf<kEnjoyableStylePanel> { using CSliderPanelOf::CSliderPanelOf; };
+// Lens and perspective correction: their renders change the picture's size.
+class CDlgCalibration : public CLensPanelOf<kCalibrationPanel> { using CLensPanelOf::CLensPanelOf; };
+class CDlgPerspectiveV : public CLensPanelOf<kPerspectiveVPanel> { using CLensPanelOf::CLensPanelOf; };
+class CDlgPerspectiveL : public CLensPanelOf<kPerspectiveLPanel> { using CLensPanelOf::CLensPanelOf; };

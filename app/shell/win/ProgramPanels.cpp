@@ -38,6 +38,12 @@ void RegisterProgramPanels()
         {"CDlgEnjoyableStyle", Make<CDlgEnjoyableStyle>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
-    // The free-crop panel.
-    RegisterPanelClass({"CDlgCrop", Make<CDlgCrop>, nullptr});
+    // The free-crop panel; lens and perspective correction.
+    const PanelClass cropPanels[] = {
+        {"CDlgCrop", Make<CDlgCrop>, nullptr},
+        {"CDlgCalibration", Make<CDlgCalibration>, nullptr},
+        {"CDlgPerspectiveV", Make<CDlgPerspectiveV>, nullptr},
+        {"CDlgPerspectiveL", Make<CDlgPerspectiveL>, nullptr},
+    };
+    for (const PanelClass& panelClass : cropPanels) RegisterPanelClass(panelClass);
 }

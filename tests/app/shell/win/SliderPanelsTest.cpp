@@ -97,6 +97,14 @@ const std::vector<PanelExpectation>& Expectations()
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.CharcoalDraw(&s, &w, 5, 0, 0, 20)); }},
         {276, "写意画风格", {{"画笔半径：", 0, 10, 1, "5"}, {"饱和度：", 0, 100, 5, "20"}, {"强度：", 0, 100, 5, "100"}},
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.EnjoyableStyle(&s, &w, 5, 20, 100)); }},
+        // The lens panels crop what the correction leaves uncovered: on the
+        // 96 x 64 photo at 15, 0.0375 of each side, truncated.
+        {359, "广角畸变校正", {{"消除扭曲程度：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.WideAngleCorrect(&s, &w, 15) && w.Crop(3, 2, 93, 62); }},
+        {360, "垂直透视校正", {{"垂直透视校正：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.PerspectiveVertical(&s, &w, 15) && w.Crop(3, 0, 93, 64); }},
+        {361, "水平透视校正", {{"水平透视校正：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.PerspectiveHorizontal(&s, &w, 15) && w.Crop(0, 2, 96, 62); }},
     };
     return table;
 }
@@ -398,9 +406,11 @@ TEST_F(SliderPanelsTest, ANarrowPanelGoesCompactAndBackWithItsPreviewRefitted)
         CRect preview;
         panel->Preview().GetClientRect(&preview);
         EXPECT_EQ(CSize(1000, 500 - panel->GetStripHeight()), preview.Size());
-        // The small photo fits at 100 %, centred in the new preview.
+        // The small photo (as rendered: the lens panels crop it) fits at
+        // 100 %, centred in the new preview.
         const CRect shown = panel->GetImageRect();
-        EXPECT_EQ(CSize(kPhotoWidth, kPhotoHeight), shown.Size());
+        EXPECT_EQ(CSize(int(panel->GetPreviewImage()->GetWidth()), int(panel->GetPreviewImage()->GetHeight())),
+                  shown.Size());
         EXPECT_NEAR(preview.CenterPoint().x, shown.CenterPoint().x, 1);
         EXPECT_NEAR(preview.CenterPoint().y, shown.CenterPoint().y, 1);
         Close();
