@@ -12,6 +12,8 @@ const std::vector<SliderPanelSpec>& NoisePanelSpecs();
 const std::vector<SliderPanelSpec>& PainterlyPanelSpecs();
 // Wide-angle, vertical and horizontal perspective correction.
 const std::vector<SliderPanelSpec>& LensPanelSpecs();
+// Advanced (two blue passes) and shift purple-fringe repair.
+const std::vector<SliderPanelSpec>& PurpleFringePanelSpecs();
 
 // Template ids of the panels above.
 enum SliderPanelId : UINT {
@@ -30,4 +32,6 @@ enum SliderPanelId : UINT {
     kCalibrationPanel = 359,
     kPerspectiveVPanel = 360,
     kPerspectiveLPanel = 361,
+    kHighUnisplendourRepairPanel = 414,
+    kUniSplendourRepairPanel = 356,
 };

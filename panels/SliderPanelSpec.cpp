@@ -39,7 +39,7 @@ TemporaryCopy::~TemporaryCopy() { delete m_copy; }
 std::vector<const SliderPanelSpec*> AllSliderPanelSpecs()
 {
     std::vector<const SliderPanelSpec*> all;
-    for (auto family : {BlurPanelSpecs, NoisePanelSpecs, PainterlyPanelSpecs, LensPanelSpecs})
+    for (auto family : {BlurPanelSpecs, NoisePanelSpecs, PainterlyPanelSpecs, LensPanelSpecs, PurpleFringePanelSpecs})
         for (const SliderPanelSpec& spec : family()) all.push_back(&spec);
     return all;
 }

@@ -213,3 +213,6 @@
 #define IDD_CALIBRATION 359
 #define IDD_PERSPECTIVEV 360
 #define IDD_PERSPECTIVEL 361
+// The purple-fringe repair panels: slider panels with a tips button.
+#define IDD_HIGHUNISPLENDOURREPAIR 414
+#define IDD_UNISPLENDOURREPAIR 356

@@ -2,6 +2,7 @@
 // the slider panel skeleton. A new slider panel is one line here.
 #pragma once
 
+#include "DlgUniSplendourRepair.h"
 #include "LensPanelDlg.h"
 #include "SliderPanelDlg.h"
 #include "panels/SliderPanelFamilies.h"
@@ -32,3 +33,5 @@ class CDlgEnjoyableStyle : public CSliderPanelOf<kEnjoyableStylePanel> { using C
 class CDlgCalibration : public CLensPanelOf<kCalibrationPanel> { using CLensPanelOf::CLensPanelOf; };
 class CDlgPerspectiveV : public CLensPanelOf<kPerspectiveVPanel> { using CLensPanelOf::CLensPanelOf; };
 class CDlgPerspectiveL : public CLensPanelOf<kPerspectiveLPanel> { using CLensPanelOf::CLensPanelOf; };
+// Purple-fringe repair (the shift panel lays its rows out in two columns).
+class CDlgHighUnisplendourRepair : public CSliderPanelOf<kHighUnisplendourRepairPanel> { using CSliderPanelOf::CSliderPanelOf; };

@@ -38,12 +38,14 @@ void RegisterProgramPanels()
         {"CDlgEnjoyableStyle", Make<CDlgEnjoyableStyle>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
-    // The free-crop panel; lens and perspective correction.
+    // The free-crop panel; lens and perspective correction; purple-fringe repair.
     const PanelClass cropPanels[] = {
         {"CDlgCrop", Make<CDlgCrop>, nullptr},
         {"CDlgCalibration", Make<CDlgCalibration>, nullptr},
         {"CDlgPerspectiveV", Make<CDlgPerspectiveV>, nullptr},
         {"CDlgPerspectiveL", Make<CDlgPerspectiveL>, nullptr},
+        {"CDlgHighUnisplendourRepair", Make<CDlgHighUnisplendourRepair>, nullptr},
+        {"CDlgUniSplendourRepair", Make<CDlgUniSplendourRepair>, nullptr},
     };
     for (const PanelClass& panelClass : cropPanels) RegisterPanelClass(panelClass);
 }

@@ -105,6 +105,16 @@ const std::vector<PanelExpectation>& Expectations()
          [](Fx& fx, const Img& s, Img& w) { return fx.PerspectiveVertical(&s, &w, 15) && w.Crop(3, 0, 93, 64); }},
         {361, "水平透视校正", {{"水平透视校正：", -100, 100, 5, "15"}},
          [](Fx& fx, const Img& s, Img& w) { return fx.PerspectiveHorizontal(&s, &w, 15) && w.Crop(0, 2, 96, 62); }},
+        // Purple fringes: two passes chained through a copy; four shifts of 0.
+        {414, "高级紫边修复", {{"红通道：", -255, 255, 5, "-180"}, {"绿通道：", -255, 255, 5, "-180"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             Img t(s);
+             return fx.PurpleFringeRedPass(&t, &t, -180) && fx.PurpleFringeGreenPass(&t, &w, -180);
+         }},
+        {356, "位移紫边修复",
+         {{"左右移动：", -10, 10, 1, "0"}, {"上下移动：", -10, 10, 1, "0"}, {"左右移动：", -10, 10, 1, "0"},
+          {"上下移动：", -10, 10, 1, "0"}},
+         nullptr},
     };
     return table;
 }
