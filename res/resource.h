@@ -216,3 +216,5 @@
 // The purple-fringe repair panels: slider panels with a tips button.
 #define IDD_HIGHUNISPLENDOURREPAIR 414
 #define IDD_UNISPLENDOURREPAIR 356
+// The sky-filter panel: its own preview with the sky box, and a dial.
+#define IDD_AIRFILTER 395

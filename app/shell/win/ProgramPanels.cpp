@@ -1,6 +1,7 @@
 #include "ProgramPanels.h"
 
 #include "PanelClasses.h"
+#include "panels/win/DlgAirFilter.h"
 #include "panels/win/DlgCrop.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
@@ -38,7 +39,8 @@ void RegisterProgramPanels()
         {"CDlgEnjoyableStyle", Make<CDlgEnjoyableStyle>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
-    // The free-crop panel; lens and perspective correction; purple-fringe repair.
+    // The free-crop panel; lens and perspective correction; purple-fringe
+    // repair; the sky filter.
     const PanelClass cropPanels[] = {
         {"CDlgCrop", Make<CDlgCrop>, nullptr},
         {"CDlgCalibration", Make<CDlgCalibration>, nullptr},
@@ -46,6 +48,7 @@ void RegisterProgramPanels()
         {"CDlgPerspectiveL", Make<CDlgPerspectiveL>, nullptr},
         {"CDlgHighUnisplendourRepair", Make<CDlgHighUnisplendourRepair>, nullptr},
         {"CDlgUniSplendourRepair", Make<CDlgUniSplendourRepair>, nullptr},
+        {"CDlgAirFilter", Make<CDlgAirFilter>, nullptr},
     };
     for (const PanelClass& panelClass : cropPanels) RegisterPanelClass(panelClass);
 }
