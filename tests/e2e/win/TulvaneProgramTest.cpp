@@ -6,6 +6,7 @@
 // folder beside this test program.
 #include "QuarterPhoto.h"
 #include "SavePrompt.h"
+#include "Screenshots.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
@@ -198,25 +199,6 @@ Seen WaitToSee(HWND view, const std::function<bool(const Seen&)>& expected)
     Seen seen;
     testsupport::PumpUntil([&] { return expected(seen = Look(view)); }, kStepRounds);
     return seen;
-}
-
-std::wstring ScreenshotFolder()
-{
-    wchar_t path[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-void SaveScreenshot(HWND mainWindow, const wchar_t* name)
-{
-    const std::wstring path = ScreenshotFolder() + L"\\" + name;
-    if (SavePng(CaptureWindow(mainWindow), path))
-        std::printf("screenshot: %s\n", Narrow(path).c_str());
-    else
-        ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
 }
 
 // A freshly started window saved once it has settled (two captures in a
