@@ -4,6 +4,7 @@
 // whole photo back. Its screenshot goes beside the others.
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
+#include "Screenshots.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"

@@ -4,6 +4,7 @@
 // opening cancelled without a trace. Its screenshot goes beside the others.
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
+#include "Screenshots.h"
 #include "SavePrompt.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"

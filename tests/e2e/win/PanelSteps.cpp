@@ -2,9 +2,6 @@
 
 #include "driver/ScreenCapture.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
 #include <utility>
 
 namespace e2e {
@@ -36,20 +33,6 @@ bool WaitToSettle(HWND window, int rounds)
             return settled;
         },
         rounds);
-}
-
-void SaveScreenshot(HWND window, const wchar_t* name)
-{
-    wchar_t path[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    const std::wstring shot = folder + L"\\" + name;
-    if (SavePng(CaptureWindow(window), shot))
-        std::printf("screenshot: %s\n", Narrow(shot).c_str());
-    else
-        ADD_FAILURE() << "cannot save " << Narrow(shot);
 }
 
 }  // namespace e2e

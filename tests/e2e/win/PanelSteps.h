@@ -1,6 +1,7 @@
 // What the panel steps of the end-to-end test share: texts between the
 // program's wide strings and the test's narrow ones, the panel shown over a
-// photo window's view, and the screenshots saved beside the test program.
+// photo window's view, and a window left to settle before its screenshot
+// (Screenshots.h).
 #pragma once
 
 #include <windows.h>
@@ -18,9 +19,5 @@ HWND ShownPanel(HWND view);
 // Waits until two captures of the window in a row are alike, so that a
 // screenshot shows no half-painted control; false when the bound passed.
 bool WaitToSettle(HWND window, int rounds);
-
-// Saves a capture of the window as `name` in the screenshots folder beside
-// the test program, or adds a failure.
-void SaveScreenshot(HWND window, const wchar_t* name);
 
 }  // namespace e2e
