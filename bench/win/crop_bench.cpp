@@ -1,12 +1,14 @@
 // Timing of the free-crop and lens panels with a 6000 x 4000 photo, for the
 // windows build under Wine: the crop panel over a 1200 x 800 view at fit
 // zoom, one step of a frame handle's drag with its repaint, and OK cropping
-// to the centre half; then each lens panel's render against its routine
-// alone, whose difference is the render's one copy and its crop. Prints
+// to the centre half; each lens panel's render against its routine alone,
+// whose difference is the render's one copy and its crop; and the sky
+// filter panel's render, as a box move runs it, to its repainted preview. Prints
 // milliseconds.
 #include "bench/BenchPhoto.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
+#include "panels/win/DlgAirFilter.h"
 #include "panels/win/DlgCrop.h"
 #include "panels/win/SliderPanels.h"
 #include "res/resource.h"
@@ -90,6 +92,22 @@ int main()
         });
         const double copy = MeanMs(kRuns, [&] { CopyIntoWork(photo, target); });
         std::printf("%-20ls %9.1f %9.1f %9.1f %9.1f\n", spec.resourceName, render, routine, copy, render - routine);
+    }
+
+    {
+        CDlgAirFilter panel(doc, 0, 0, view);
+        if (!panel.Create(IDD_AIRFILTER, view)) return 1;
+        panel.InitPanel();
+        panel.Place(CRect(0, 0, 1200, 800));
+        Repaint(panel.Preview());
+        // What a box move runs, over the top half that the box covers first
+        // (a move posted here would find no box dragged yet).
+        const double move = MeanMs(kRuns, [&] {
+            panel.Render();
+            Repaint(panel.Preview());
+        });
+        std::printf("%-44s %8.1f ms\n", "sky render (top half) to repainted preview", move);
+        panel.CloseDialog(2);
     }
 
     doc->OnCloseDocument();
