@@ -19,6 +19,10 @@ const std::vector<SliderPanelSpec>& LightPanelSpecs();
 const std::vector<SliderPanelSpec>& FilmPanelSpecs();
 // Golden autumn, sunset glow, Abao tone, yellow filter, faded photo, studio.
 const std::vector<SliderPanelSpec>& StylePanelSpecs();
+// Wide-angle, vertical and horizontal perspective correction.
+const std::vector<SliderPanelSpec>& LensPanelSpecs();
+// Advanced (two blue passes) and shift purple-fringe repair.
+const std::vector<SliderPanelSpec>& PurpleFringePanelSpecs();
 
 // Template ids of the panels above.
 enum SliderPanelId : UINT {
@@ -60,4 +64,9 @@ enum SliderPanelId : UINT {
     kYellowFilterPanel = 275,
     kOldStylePanel = 274,
     kStudioStylePanel = 207,
+    kCalibrationPanel = 359,
+    kPerspectiveVPanel = 360,
+    kPerspectiveLPanel = 361,
+    kHighUnisplendourRepairPanel = 414,
+    kUniSplendourRepairPanel = 356,
 };

@@ -90,7 +90,7 @@ std::vector<const SliderPanelSpec*> AllSliderPanelSpecs()
 {
     std::vector<const SliderPanelSpec*> all;
     for (auto family : {BlurPanelSpecs, NoisePanelSpecs, PainterlyPanelSpecs, TonePanelSpecs, LightPanelSpecs,
-                        FilmPanelSpecs, StylePanelSpecs})
+                        FilmPanelSpecs, StylePanelSpecs, LensPanelSpecs, PurpleFringePanelSpecs})
         for (const SliderPanelSpec& spec : family()) all.push_back(&spec);
     return all;
 }

@@ -98,6 +98,12 @@ CString ShortestText(ValueFormat format, int position)
 
 }  // namespace
 
+double LeadingNumber(const CString& text, double none)
+{
+    const Decimal d = ReadDecimal(text);
+    return d.hasDigits ? d.value : none;
+}
+
 double ScaledValue(ValueFormat format, int position) { return double(position) / Divisor(format); }
 
 CString FormatPosition(ValueFormat format, int position)

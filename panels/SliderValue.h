@@ -20,6 +20,11 @@ double ScaledValue(ValueFormat format, int position);
 // The edit's text for a position.
 CString FormatPosition(ValueFormat format, int position);
 
+// A text's leading decimal number (blanks, a sign, digits, a point, more
+// digits), saturated far beyond any picture size; `none` when it has no
+// digits. Whatever follows the number is ignored.
+double LeadingNumber(const CString& text, double none);
+
 // The position a typed text asks for: its leading decimal number (0 without
 // one) divided by the scale and rounded to the nearest position, clamped to
 // [min, max]. Long digit strings and huge values saturate before any cast.

@@ -235,6 +235,18 @@
 #define IDD_YELLOWFILTER 275
 #define IDD_OLDSTYLE 274
 #define IDD_STUDIOSTYLE 207
+// The free-crop panel: the crop control over a strip of ratio, size and
+// position rows; the panel places every control.
+#define IDD_CROP 353
+// The lens and perspective correction panels: slider panels.
+#define IDD_CALIBRATION 359
+#define IDD_PERSPECTIVEV 360
+#define IDD_PERSPECTIVEL 361
+// The purple-fringe repair panels: slider panels with a tips button.
+#define IDD_HIGHUNISPLENDOURREPAIR 414
+#define IDD_UNISPLENDOURREPAIR 356
+// The sky-filter panel: its own preview with the sky box, and a dial.
+#define IDD_AIRFILTER 395
 
 // The image commands' tool dialogs and the grey ramps beside the tone
 // editors. Their labels and group boxes share IDC_TOOL_TEXT1 to 10, their

@@ -26,16 +26,6 @@ const int kRuns = 3;
 
 void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
-// The mean of `runs` timed calls after one untimed.
-template <class F>
-double Mean(int runs, F f)
-{
-    f();
-    const double start = NowMs();
-    for (int i = 0; i < runs; i++) f();
-    return (NowMs() - start) / runs;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -67,22 +57,22 @@ int main(int argc, char** argv)
         panel.Place(CRect(0, 0, 1200, 800));
         const SliderRowSpec& row = spec->rows[0];
         int step = row.min;
-        const double drag = Mean(kRuns, [&] {
+        const double drag = MeanMs(kRuns, [&] {
             panel.Slider(0).SetPos(step++ % (row.max - row.min + 1) + row.min);
             panel.SendMessage(WM_SLIDER_MOVING, row.slider, 0);
             Repaint(panel.Edit(0));
         });
         panel.Slider(0).SetPos(row.def);
-        const double release = Mean(kRuns, [&] {
+        const double release = MeanMs(kRuns, [&] {
             panel.SendMessage(WM_SLIDER_RELEASED, row.slider, 0);
             Repaint(panel.Preview());
         });
         const PanelValues values = panel.ReadValues();
         CEffectProcessor fx;
         CDibImage work(photo);
-        const double render = Mean(kRuns, [&] { spec->render(fx, photo, work, values); });
-        const double copy = Mean(kRuns, [&] { CopyIntoWork(photo, work); });
-        const double repaint = Mean(kRuns, [&] { Repaint(panel.Preview()); });
+        const double render = MeanMs(kRuns, [&] { spec->render(fx, photo, work, values); });
+        const double copy = MeanMs(kRuns, [&] { CopyIntoWork(photo, work); });
+        const double repaint = MeanMs(kRuns, [&] { Repaint(panel.Preview()); });
         std::printf("%-20ls %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", spec->resourceName, drag, release, render, copy,
                     repaint, release - render + copy);
         panel.CloseDialog(2);

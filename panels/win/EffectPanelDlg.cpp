@@ -203,6 +203,7 @@ BOOL CEffectPanelDlg::Commit()
         return TRUE;
     }
     if (!m_pLayer) return TRUE;  // no pictures: nothing to commit, nothing lost
+    if (!HasChanges()) return TRUE;
     if (!m_pWorkImage) return FALSE;
     if (m_pSrcImage != m_pLayerImage) {
         // The preview ran on a part or a reduced copy: the whole image now.
@@ -237,7 +238,7 @@ void CEffectPanelDlg::OnOK()
 {
     // A second OK (Enter held) before the view removes the panel does nothing.
     if (m_bAccepted) return;
-    if (!ChangesNothing() && !Commit()) {
+    if (!Commit()) {
         ReportCommitFailure();
         return;
     }

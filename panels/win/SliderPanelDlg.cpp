@@ -41,6 +41,11 @@ int ExtraHeight(ExtraKind kind)
 
 }  // namespace
 
+void SkinEffectButton(CSkinButton& button)
+{
+    if (button.m_hWnd) button.SetSkin(g_strAppFolder + kButtonSkin, kSkinFrames, kButtonCorner);
+}
+
 BEGIN_MESSAGE_MAP(CSliderPanelDlg, CEffectPanelDlg)
     ON_MESSAGE(WM_SLIDER_MOVING, OnSliderMoving)
     ON_MESSAGE(WM_SLIDER_RELEASED, OnSliderReleased)
@@ -173,9 +178,7 @@ void CSliderPanelDlg::SetTexts()
 void CSliderPanelDlg::InitControls()
 {
     SetTexts();
-    const CString buttonSkin = g_strAppFolder + kButtonSkin;
-    for (CSkinButton* button : {&m_ok, &m_cancel, &m_default})
-        if (button->m_hWnd) button->SetSkin(buttonSkin, kSkinFrames, kButtonCorner);
+    for (CSkinButton* button : {&m_ok, &m_cancel, &m_default}) SkinEffectButton(*button);
     for (size_t i = 0; i < m_extras.size(); ++i)
         if (m_spec.extras[i].kind == ExtraKind::Tips && m_extras[i]->m_hWnd) {
             auto& tips = static_cast<CSkinButton&>(*m_extras[i]);
@@ -314,9 +317,9 @@ bool CSliderPanelDlg::RenderImages(const PanelValues& values)
     return m_spec.render(m_processor, *m_pSrcImage, *m_pWorkImage, values);
 }
 
-BOOL CSliderPanelDlg::ChangesNothing()
+BOOL CSliderPanelDlg::HasChanges() const
 {
-    return m_spec.changesNothing && m_spec.changesNothing(ReadValues()) ? TRUE : FALSE;
+    return m_spec.changesNothing && m_spec.changesNothing(ReadValues()) ? FALSE : TRUE;
 }
 
 void CSliderPanelDlg::Render()

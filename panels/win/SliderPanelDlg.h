@@ -35,6 +35,9 @@
 #include <memory>
 #include <vector>
 
+// Gives OK, Cancel, Default or Undo the effect panels' button skin.
+void SkinEffectButton(CSkinButton& button);
+
 class CSliderPanelDlg : public CEffectPanelDlg {
 public:
     CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView);
@@ -70,7 +73,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnWorkImageChanged() override;
-    BOOL ChangesNothing() override;
+    BOOL HasChanges() const override;
     // Source to working image from the values; the spec's render call.
     virtual bool RenderImages(const PanelValues& values);
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);

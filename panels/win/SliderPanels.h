@@ -2,6 +2,8 @@
 // the slider panel skeleton. A new slider panel is one line here.
 #pragma once
 
+#include "DlgUniSplendourRepair.h"
+#include "LensPanelDlg.h"
 #include "SliderPanelDlg.h"
 #include "panels/SliderPanelFamilies.h"
 
@@ -52,3 +54,9 @@ class CDlgAbStyle : public CSliderPanelOf<kAbStylePanel> { using CSliderPanelOf:
 class CDlgYellowFilter : public CSliderPanelOf<kYellowFilterPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgOldStyle : public CSliderPanelOf<kOldStylePanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgStudioStyle : public CSliderPanelOf<kStudioStylePanel> { using CSliderPanelOf::CSliderPanelOf; };
+// Lens and perspective correction: their renders change the picture's size.
+class CDlgCalibration : public CLensPanelOf<kCalibrationPanel> { using CLensPanelOf::CLensPanelOf; };
+class CDlgPerspectiveV : public CLensPanelOf<kPerspectiveVPanel> { using CLensPanelOf::CLensPanelOf; };
+class CDlgPerspectiveL : public CLensPanelOf<kPerspectiveLPanel> { using CLensPanelOf::CLensPanelOf; };
+// Purple-fringe repair (the shift panel lays its rows out in two columns).
+class CDlgHighUnisplendourRepair : public CSliderPanelOf<kHighUnisplendourRepairPanel> { using CSliderPanelOf::CSliderPanelOf; };

@@ -2,6 +2,8 @@
 
 #include "PanelClasses.h"
 #include "panels/win/MagicPurpleDlg.h"
+#include "panels/win/DlgAirFilter.h"
+#include "panels/win/DlgCrop.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
 
@@ -65,4 +67,16 @@ void RegisterProgramPanels()
         {"CDlgStudioStyle", Make<CDlgStudioStyle>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
+    // The free-crop panel; lens and perspective correction; purple-fringe
+    // repair; the sky filter.
+    const PanelClass cropPanels[] = {
+        {"CDlgCrop", Make<CDlgCrop>, nullptr},
+        {"CDlgCalibration", Make<CDlgCalibration>, nullptr},
+        {"CDlgPerspectiveV", Make<CDlgPerspectiveV>, nullptr},
+        {"CDlgPerspectiveL", Make<CDlgPerspectiveL>, nullptr},
+        {"CDlgHighUnisplendourRepair", Make<CDlgHighUnisplendourRepair>, nullptr},
+        {"CDlgUniSplendourRepair", Make<CDlgUniSplendourRepair>, nullptr},
+        {"CDlgAirFilter", Make<CDlgAirFilter>, nullptr},
+    };
+    for (const PanelClass& panelClass : cropPanels) RegisterPanelClass(panelClass);
 }

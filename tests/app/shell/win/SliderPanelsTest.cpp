@@ -143,6 +143,24 @@ const std::vector<PanelExpectation>& Expectations()
          nullptr},
         {207, "影楼风格", {{"力量：", 0, 100, 5, "100"}},
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.StudioStyle(&s, &w, 50, 23, 160, 238)); }},
+        // The lens panels crop what the correction leaves uncovered: on the
+        // 96 x 64 photo at 15, 0.0375 of each side, truncated.
+        {359, "广角畸变校正", {{"消除扭曲程度：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.WideAngleCorrect(&s, &w, 15) && w.Crop(3, 2, 93, 62); }},
+        {360, "垂直透视校正", {{"垂直透视校正：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.PerspectiveVertical(&s, &w, 15) && w.Crop(3, 0, 93, 64); }},
+        {361, "水平透视校正", {{"水平透视校正：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.PerspectiveHorizontal(&s, &w, 15) && w.Crop(0, 2, 96, 62); }},
+        // Purple fringes: two passes chained through a copy; four shifts of 0.
+        {414, "高级紫边修复", {{"红通道：", -255, 255, 5, "-180"}, {"绿通道：", -255, 255, 5, "-180"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             Img t(s);
+             return fx.PurpleFringeRedPass(&t, &t, -180) && fx.PurpleFringeGreenPass(&t, &w, -180);
+         }},
+        {356, "位移紫边修复",
+         {{"左右移动：", -10, 10, 1, "0"}, {"上下移动：", -10, 10, 1, "0"}, {"左右移动：", -10, 10, 1, "0"},
+          {"上下移动：", -10, 10, 1, "0"}},
+         nullptr},
     };
     return table;
 }
@@ -414,9 +432,11 @@ TEST_F(SliderPanelsTest, ANarrowPanelGoesCompactAndBackWithItsPreviewRefitted)
         CRect preview;
         panel->Preview().GetClientRect(&preview);
         EXPECT_EQ(CSize(1000, 500 - panel->GetStripHeight()), preview.Size());
-        // The small photo fits at 100 %, centred in the new preview.
+        // The small photo (as rendered: the lens panels crop it) fits at
+        // 100 %, centred in the new preview.
         const CRect shown = panel->GetImageRect();
-        EXPECT_EQ(CSize(kPhotoWidth, kPhotoHeight), shown.Size());
+        EXPECT_EQ(CSize(int(panel->GetPreviewImage()->GetWidth()), int(panel->GetPreviewImage()->GetHeight())),
+                  shown.Size());
         EXPECT_NEAR(preview.CenterPoint().x, shown.CenterPoint().x, 1);
         EXPECT_NEAR(preview.CenterPoint().y, shown.CenterPoint().y, 1);
         Close();
