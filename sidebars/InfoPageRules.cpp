@@ -137,8 +137,8 @@ NavigatorScroll NavigatorDragTo(const NavigatorMap& map, CPoint point, const CRe
     const CRect& thumb = map.thumb;
     const int fw = map.frame.Width(), fh = map.frame.Height();
     // A frame larger than the thumbnail stays at its top-left corner.
-    const int left = std::max(int(thumb.left), std::min(point.x - fw / 2, int(thumb.right) - fw));
-    const int top = std::max(int(thumb.top), std::min(point.y - fh / 2, int(thumb.bottom) - fh));
+    const int left = std::max(int(thumb.left), std::min(int(point.x) - fw / 2, int(thumb.right) - fw));
+    const int top = std::max(int(thumb.top), std::min(int(point.y) - fh / 2, int(thumb.bottom) - fh));
     scroll.frame = CRect(CPoint(left, top), CSize(fw, fh));
     const int vw = visible.Width(), vh = visible.Height();
     if (vw >= canvas.cx && vh >= canvas.cy && visible.left <= 0 && visible.top <= 0) return scroll;

@@ -141,4 +141,8 @@ void HeaderDivider(Canvas& c, const LookArgs& a);
 void HeaderPressedCell(Canvas& c, const LookArgs& a);
 void HeaderHotCell(Canvas& c, const LookArgs& a);
 
+// LooksBars.cpp: the layer list's eye (open, closed) and the bottom bar's
+// toggle icons.
+void Eye(Canvas& c, const LookArgs& a);
+void BarIcon(Canvas& c, const LookArgs& a);
 }  // namespace look
