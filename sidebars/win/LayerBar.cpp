@@ -17,9 +17,10 @@
 namespace {
 
 // The changes the page follows: a document came or went, a layer changed
-// or was chosen.
+// or was chosen, and the history moved (an undone layer leaves the list).
 const unsigned kChangeLayerContent = 0x100;
-const unsigned kFollowedChanges = kChangeNoDocumentLeft | kChangeActiveDoc | kChangeLayerContent | kChangeLayerSelection;
+const unsigned kFollowedChanges =
+    kChangeNoDocumentLeft | kChangeActiveDoc | kChangeHistory | kChangeLayerContent | kChangeLayerSelection;
 const UINT kFeatherCommand = 33073;
 constexpr int kSkinCorner = 2;
 
@@ -172,13 +173,24 @@ void CLayerBar::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
 void CLayerBar::ShowOpacity()
 {
     if (!m_opacity.m_hWnd) return;
+    int percent = -1;
+    BYTE opacity = 255;
     if (m_layers.GetSelectedIndex() > 0) {
-        m_opacity.SetValue(OpacityPercent(BYTE(m_layers.GetSelectedOpacity())));
+        opacity = BYTE(m_layers.GetSelectedOpacity());
+        percent = OpacityPercent(opacity);
     } else if (!m_pDoc) {
-        m_opacity.SetValue(100);
+        percent = 100;
     } else if (const CLayer* background = m_pDoc->GetActiveLayer()) {
-        m_opacity.SetValue(OpacityPercent(background->GetOpacity()));
+        opacity = background->GetOpacity();
+        percent = OpacityPercent(opacity);
     }
+    // A value that already gives this byte stays as typed (50 is kept,
+    // though 127 reads back as 49).
+    if (percent < 0 || (m_pDoc && OpacityByte(m_opacity.GetValue()) == opacity)) return;
+    // The page's own rewriting is no edit of the user's.
+    m_bShowingOpacity = TRUE;
+    m_opacity.SetValue(percent);
+    m_bShowingOpacity = FALSE;
 }
 
 LRESULT CLayerBar::OnLayerChosen(WPARAM, LPARAM)
@@ -204,7 +216,7 @@ void CLayerBar::ApplyOpacity(int percent, BOOL record)
 
 void CLayerBar::OnOpacityChanged()
 {
-    if (!m_pDoc || !m_opacity.m_hWnd) return;
+    if (!m_pDoc || !m_opacity.m_hWnd || m_bShowingOpacity) return;
     // Only the user's typing or the pop-up's slider change an opacity; the
     // page's own SetValue has neither.
     const BOOL typed = GetFocus() == &m_opacity;

@@ -66,6 +66,7 @@ private:
     CLayerListPanel m_layers;
     CBalloonTip m_tip;
     CDemoDoc* m_pDoc = nullptr;
+    BOOL m_bShowingOpacity = FALSE;
     CSkinScrollWnd* m_pScrollFrame = nullptr;
     CBitmap m_scrollBitmap;
 };

@@ -6,7 +6,7 @@ CNavigableView* GetActiveNavigableView()
 {
     CFrameWnd* pMain = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
     if (!pMain || !pMain->m_hWnd) return nullptr;
+    // A frame without document windows answers its own active view.
     CFrameWnd* pFrame = pMain->GetActiveFrame();
-    if (!pFrame || pFrame == pMain) return nullptr;
-    return dynamic_cast<CNavigableView*>(pFrame->GetActiveView());
+    return pFrame ? dynamic_cast<CNavigableView*>(pFrame->GetActiveView()) : nullptr;
 }
