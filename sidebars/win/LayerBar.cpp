@@ -216,15 +216,10 @@ void CLayerBar::ApplyOpacity(int percent, BOOL record)
 
 void CLayerBar::OnOpacityChanged()
 {
+    // The page's own rewriting is flagged; every other change is the user's:
+    // a preview while the pop-up slider moves, a step for typing.
     if (!m_pDoc || !m_opacity.m_hWnd || m_bShowingOpacity) return;
-    // Only the user's typing or the pop-up's slider change an opacity; the
-    // page's own SetValue has neither.
-    const BOOL typed = GetFocus() == &m_opacity;
-    const BOOL popup = m_opacity.IsPopupOpen();
-    if (popup)
-        ApplyOpacity(m_opacity.GetValue(), FALSE);
-    else if (typed)
-        ApplyOpacity(m_opacity.GetValue(), TRUE);
+    ApplyOpacity(m_opacity.GetValue(), !m_opacity.IsPopupOpen());
 }
 
 LRESULT CLayerBar::OnOpacityPopupClosed(WPARAM wParam, LPARAM)

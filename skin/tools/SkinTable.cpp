@@ -218,7 +218,7 @@ const std::vector<PictureRow>& PictureTable()
         // (normal, pressed, hover) and the navigator's information strip.
         {F::Images, "IntoMasterModeBtn.png", T::Png, 396, 26, 3, 2, R::PanelButton, look::FlatButton, {}},
         {F::Images, "InfoSubBarTitle.png", T::Png, 32, 20, 1, 0, R::CaptionActive, look::CaptionBackground, {}},
-        {F::Images, "PanelCloseBtn.png", T::Png, 42, 14, 3, 0, R::CloseButton, look::ReturnButton, {}},
+        {F::Images, "PanelCloseBtn.png", T::Png, 42, 14, 3, 0, R::CloseButton, look::CloseButton, {}},
         {F::Images, "ExifBtn.png", T::Png, 48, 16, 3, 0, R::PanelButton, look::TipButton, {}},
         {F::Images, "NavInfoBG.png", T::Png, 396, 20, 3, 0, R::PanelButton, look::FlatButton, {}},
         // The bottom bar: the pool's background, inactive cell and active
