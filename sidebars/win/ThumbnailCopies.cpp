@@ -14,7 +14,9 @@ CDibImage* CThumbnailCopies::Get(const void* owner, DWORD tick, CDibImage* pictu
     if (entry.copy && entry.tick == tick && entry.picture == picture && entry.box == box) return entry.copy.get();
     const ImagePlace place = FitImage(width, height, CRect(0, 0, box.cx, box.cy));
     auto copy = std::make_unique<CDibImage>();
-    if (!picture->Resample(std::max<LONG>(1, place.width), std::max<LONG>(1, place.height), 0, copy.get())) {
+    // Nearest neighbours: a layer changed while a slider moves is copied
+    // again at every step, and a thumbnail shows no finer detail.
+    if (!picture->Resample(std::max<LONG>(1, place.width), std::max<LONG>(1, place.height), 1, copy.get())) {
         m_entries.erase(owner);
         return picture;
     }
