@@ -33,7 +33,8 @@ public:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
-    // What the bars read and set, in view coordinates (client plus scroll).
+    // What the bars read and set, in view coordinates (client plus scroll);
+    // while a panel is open, its preview answers.
     CDemoDoc* GetNavigatedDocument() const override { return GetDocument(); }
     void GetVisibleRect(RECT* out) const override;
     void GetCanvasRect(RECT* out) const override;
