@@ -42,6 +42,7 @@ public:
     void ShowPanel(int kind, int show) override;
     BOOL IsFunctionBarVisible() override;
     CPreviewZoom* GetActivePanelZoom() override;
+    std::vector<CDemoDoc*> GetOpenDocuments() override { return m_docs; }
 
     // CSideBarFrame (MainFrameBars.cpp)
     int GetDocCount() const override { return int(m_docs.size()); }
@@ -82,7 +83,7 @@ public:
     // New documents from outside the files (MainFrameNewDocs.cpp), each
     // made only once its picture is there. A tool dialog's result: a copy
     // of the picture (the caller keeps it); null or empty makes none.
-    void OpenImageAsDocument(const CDibImage* image);
+    void OpenImageAsDocument(const CDibImage* image) override;
     // One picture the scanner transferred, as a device-independent bitmap
     // block (the caller keeps it); null when it gave no picture. CopyImage
     // calls it once per picture.

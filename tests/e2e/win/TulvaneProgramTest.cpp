@@ -7,6 +7,7 @@
 #include "ProgramSteps.h"
 #include "QuarterPhoto.h"
 #include "SavePrompt.h"
+#include "Screenshots.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
@@ -138,7 +139,6 @@ Seen WaitToSee(HWND view, const std::function<bool(const Seen&)>& expected)
     testsupport::PumpUntil([&] { return expected(seen = Look(view)); }, kStepRounds);
     return seen;
 }
-
 
 // A freshly started window saved once it has settled (two captures in a
 // row alike), so that it shows every bar painted, not one caught between its
