@@ -4,6 +4,7 @@
 // undo buttons.
 #include "ProgramSteps.h"
 #include "QuarterPhoto.h"
+#include "Screenshots.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"

@@ -68,25 +68,6 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
     PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
 }
 
-std::wstring ScreenshotFolder()
-{
-    wchar_t path[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-void SaveScreenshot(HWND mainWindow, const wchar_t* name)
-{
-    const std::wstring path = ScreenshotFolder() + L"\\" + name;
-    if (SavePng(CaptureWindow(mainWindow), path))
-        std::printf("screenshot: %s\n", Narrow(path).c_str());
-    else
-        ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
-}
-
 void CloseConfirmed(const ProgramRun& run, HWND mainWindow)
 {
     HWND box = AskToClose(mainWindow, run.Id(), kStepRounds);

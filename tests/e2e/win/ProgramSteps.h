@@ -1,6 +1,6 @@
 // Steps and helpers the end-to-end tests share: the bounds of their waits,
 // text conversions, colour measures of captures, choosing a page's first
-// material, screenshots, and closing the program as a user does.
+// material, and closing the program as a user does.
 #pragma once
 
 #include "driver/ProgramRun.h"
@@ -31,10 +31,6 @@ int ColourDistance(uint32_t a, uint32_t b);
 // group opened with a click on the header when it is closed, then a click
 // on the group's first cell.
 void ChooseFirstMaterial(HWND mainWindow, HWND browser);
-
-// The "screenshots" folder beside this test program, made when missing.
-std::wstring ScreenshotFolder();
-void SaveScreenshot(HWND mainWindow, const wchar_t* name);
 
 // Closes the program through its close box and the confirmation's OK; the
 // process must then end, with exit code 0, within the bound.
