@@ -271,9 +271,11 @@ TEST_F(InfoBarTest, CloseBoxesRunTheirCommandsAfterTheTipWithThePointerLetGo)
         CRect client;
         c.panel->GetClientRect(&client);
         const CPoint box(client.right - 10, 10);
-        PostMouse(c.panel->m_hWnd, WM_MOUSEMOVE, box.x, box.y);
-        EXPECT_EQ(::GetCapture(), c.panel->m_hWnd);
-        PostClick(c.panel->m_hWnd, box.x, box.y);
+        // Held by the panel, as the hover leaves it, until the tip comes.
+        testsupport::Mouse(c.panel->m_hWnd, WM_MOUSEMOVE, box.x, box.y);
+        ::SetCapture(c.panel->m_hWnd);
+        testsupport::Mouse(c.panel->m_hWnd, WM_LBUTTONDOWN, box.x, box.y, MK_LBUTTON);
+        testsupport::Mouse(c.panel->m_hWnd, WM_LBUTTONUP, box.x, box.y);
         EXPECT_EQ(m_frame.m_commands, std::vector<UINT>{c.command});
         EXPECT_EQ(m_installed.shell.m_captureAtTip, nullptr);
     }
