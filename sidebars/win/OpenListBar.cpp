@@ -262,19 +262,25 @@ void COpenListBar::SetProgress(int percent)
 {
     if (!m_progress.m_hWnd) return;
     const BOOL running = percent >= 1 && percent <= 100;
-    if (running && !m_progress.IsWindowVisible()) {
+    const BOOL shown = m_progress.IsWindowVisible();
+    if (running && !shown) {
         ShowZoomControls(FALSE);
         m_progress.ShowWindow(SW_SHOW);
-    } else if (!running && m_progress.IsWindowVisible()) {
+    } else if (!running && shown) {
         m_progress.ShowWindow(SW_HIDE);
         ShowZoomControls(TRUE);
     }
     m_progress.SetPos(percent);
-    // Long work pumps no messages: the strip is painted now.
-    CRect strip(0, 0, 0, kStripHeight);
-    GetClientRect(&strip);
-    strip.bottom = kStripHeight;
-    RedrawWindow(&strip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // Long work pumps no messages: what changed is painted now, the strip
+    // only when the zoom controls came or went.
+    if (running != shown) {
+        CRect strip;
+        GetClientRect(&strip);
+        strip.bottom = kStripHeight;
+        RedrawWindow(&strip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    } else if (running) {
+        m_progress.UpdateWindow();
+    }
 }
 
 BOOL COpenListBar::PreTranslateMessage(MSG* pMsg)
