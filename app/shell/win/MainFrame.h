@@ -137,6 +137,8 @@ protected:
     // every scanned picture becomes a document (CopyImage).
     afx_msg void OnTwainSelectSource();
     afx_msg void OnTwainAcquire();
+    // The GIF animation maker over the open documents (MainFrameGifAnimation.cpp).
+    afx_msg void OnGifAnimation();
     // The right bar's pages and the information page's panels, each with
     // its check mark (MainFrameBars.cpp).
     afx_msg void OnToggleInfoPage();
