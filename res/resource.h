@@ -354,3 +354,45 @@
 #define IDS_TOOL_SOURCE_RED 2806
 #define IDS_TOOL_SOURCE_GREEN 2807
 #define IDS_TOOL_SOURCE_BLUE 2808
+
+// The right bar's information and layer pages and the bottom bar's page:
+// title buttons, the layer page's opacity, blend mode and tool buttons, the
+// panels the pages paint themselves (layers, history, file information,
+// navigator, picture pool), the tool strip's buttons, zoom slider and
+// progress bar.
+#define IDD_INFOBAR 346
+#define IDD_OPENLISTBAR 347
+#define IDD_LAYERBAR 348
+#define IDC_INFOBAR_TITLE 1565
+#define IDC_INFOBAR_EXIF 1538
+#define IDC_INFOBAR_HISTORY 1535
+#define IDC_INFOBAR_NAVIGATOR 1536
+#define IDC_LAYERBAR_TITLE 1614
+#define IDC_LAYERBAR_OPACITY_LABEL 1082
+#define IDC_LAYERBAR_OPACITY 1616
+#define IDC_LAYERBAR_BLEND_LABEL 1083
+#define IDC_LAYERBAR_BLEND 1719
+#define IDC_LAYERBAR_MERGE 1135
+#define IDC_LAYERBAR_FEATHER 1718
+#define IDC_LAYERBAR_STROKE 1151
+#define IDC_LAYERBAR_SHADOW 1164
+#define IDC_LAYERBAR_DELETE 1128
+#define IDC_LAYERBAR_LAYERS 1534
+#define IDC_OPENLIST_LEFT_BAR 1540
+#define IDC_OPENLIST_POOL_TOGGLE 1541
+#define IDC_OPENLIST_OPEN 1157
+#define IDC_OPENLIST_SAVE 1019
+#define IDC_OPENLIST_UNDO 1141
+#define IDC_OPENLIST_REDO 1168
+#define IDC_OPENLIST_ROTATE_LEFT 1180
+#define IDC_OPENLIST_ROTATE_RIGHT 1186
+#define IDC_OPENLIST_COMPARE 1275
+#define IDC_OPENLIST_ZOOM_OUT 1338
+#define IDC_OPENLIST_ZOOM 1227
+#define IDC_OPENLIST_ZOOM_IN 1125
+#define IDC_OPENLIST_ACTUAL_SIZE 1199
+#define IDC_OPENLIST_FIT 1205
+#define IDC_OPENLIST_INFO_PAGE 1212
+#define IDC_OPENLIST_LAYER_PAGE 1218
+#define IDC_OPENLIST_PROGRESS 1569
+#define IDC_OPENLIST_POOL 1537

@@ -144,4 +144,8 @@ void HeaderHotCell(Canvas& c, const LookArgs& a);
 // left to right when wide, bottom to top when tall.
 void GrayRamp(Canvas& c, const LookArgs& a);
 
+// LooksBars.cpp: the layer list's eye (open, closed) and the bottom bar's
+// toggle icons.
+void Eye(Canvas& c, const LookArgs& a);
+void BarIcon(Canvas& c, const LookArgs& a);
 }  // namespace look

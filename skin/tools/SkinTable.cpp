@@ -205,6 +205,53 @@ const std::vector<PictureRow>& PictureTable()
         // 192 (under the curve and the histogram).
         {F::Res, "GrayRamp191.bmp", T::Bmp, 15, 262, 1, 0, R::Surface, look::GrayRamp, {}},
         {F::Res, "GrayRamp192.bmp", T::Bmp, 262, 15, 1, 0, R::Surface, look::GrayRamp, {}},
+        // The layer page: the selected row, the eye (open, closed), a text
+        // layer's thumbnail, the title button (normal, pressed, hover; corner
+        // 2), merge and the four tool buttons (normal, pressed, focused, hover).
+        {F::Images, "LayerPanelSel.png", T::Png, 113, 48, 1, 0, R::Menu, look::MenuAccent, {}},
+        {F::Images, "eye.png", T::Png, 36, 16, 2, 0, R::Control, look::Eye, {}},
+        {F::Images, "Text.png", T::Png, 40, 40, 1, 0, R::Brand, look::OpenHint, {}},
+        {F::Images, "IntoInfoBarBtn.png", T::Png, 396, 26, 3, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "TextArtBtn.png", T::Png, 180, 20, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "eclosionBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "DrawBorderBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "DrawShadowBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "DelLayerBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::FlatButton, {}},
+        // The information page: its title button (normal, pressed, hover;
+        // corner 2), the panels' title strip, close box and EXIF button
+        // (normal, pressed, hover) and the navigator's information strip.
+        {F::Images, "IntoMasterModeBtn.png", T::Png, 396, 26, 3, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "InfoSubBarTitle.png", T::Png, 32, 20, 1, 0, R::CaptionActive, look::CaptionBackground, {}},
+        {F::Images, "PanelCloseBtn.png", T::Png, 42, 14, 3, 0, R::CloseButton, look::CloseButton, {}},
+        {F::Images, "ExifBtn.png", T::Png, 48, 16, 3, 0, R::PanelButton, look::TipButton, {}},
+        {F::Images, "NavInfoBG.png", T::Png, 396, 20, 3, 0, R::PanelButton, look::FlatButton, {}},
+        // The bottom bar: the pool's background, inactive cell and active
+        // highlight, the tool strip's background; the toggles (left: normal,
+        // pressed, hover, checked; right: normal, pressed, checked, hover,
+        // checked and hover; corner 2) with their icons; the file buttons
+        // (normal, pressed, focused, hover, disabled) and the tool buttons
+        // (normal, pressed, hover, disabled).
+        {F::Images, "OpenList_BG0.png", T::Png, 32, 58, 1, 0, R::Surface, look::TabBarBackground, {}},
+        {F::Images, "OpenList_BG1.png", T::Png, 60, 56, 1, 0, R::Surface, look::DialogBackground, {}},
+        {F::Images, "OpenList_BG2.png", T::Png, 70, 56, 1, 0, R::Menu, look::MenuAccent, {}},
+        {F::Images, "OpenList_BG3.png", T::Png, 32, 35, 1, 0, R::Surface, look::TabBarBackground, {}},
+        {F::Images, "LockLeftBtn.png", T::Png, 344, 33, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "LockRightBtn.png", T::Png, 335, 35, 5, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "leftbarIco.png", T::Png, 20, 18, 1, 0, R::Control, look::BarIcon, {}},
+        {F::Images, "openlistIco.png", T::Png, 20, 18, 1, 0, R::Control, look::BarIcon, {}},
+        {F::Images, "infobarIco.png", T::Png, 20, 18, 1, 0, R::Control, look::BarIcon, {}},
+        {F::Images, "layerbarIco.png", T::Png, 20, 18, 1, 0, R::Control, look::BarIcon, {}},
+        {F::Images, "open.png", T::Png, 350, 26, 5, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "save.png", T::Png, 350, 26, 5, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "undo.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "redo.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "lrotate.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "rrotate.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "contrast.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "zoomout.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "zoomin.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "1p1.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "fitsize.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
     };
     return rows;
 }
