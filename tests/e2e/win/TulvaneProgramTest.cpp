@@ -578,7 +578,7 @@ TEST_F(TulvaneProgram, OpensAPhotoThroughFileOpenWithItsPreview)
     Start(run, 0, &mainWindow);
     ASSERT_TRUE(mainWindow) << "no main window";
 
-    PostCommand(mainWindow, kFileOpen);
+    Choose(run, mainWindow, kFileOpen);
     HWND prompt = WaitForDialog(run.Id(), kStepRounds);
     ASSERT_TRUE(prompt) << "File Open showed no prompt";
     HWND preview = FindDescendant(prompt, 1115);
@@ -661,7 +661,7 @@ TEST_F(TulvaneProgram, SelectsDropsALayerOnAnotherWindowAndMovesIt)
 
     // A rectangle in the red quarter of the big photo.
     SendBounded(client, WM_MDIACTIVATE, WPARAM(sourceFrame));
-    PostCommand(mainWindow, 32886);
+    Choose(run, mainWindow, 32886);
     const POINT from = {sourceSeen.photo.left + 20, sourceSeen.photo.top + 20};
     const POINT to = {from.x + 100, from.y + 50};
     PostMessageW(source, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
@@ -756,9 +756,7 @@ TEST_F(TulvaneProgram, TheCompositionCommandsShowTheirMaterialPages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.fitPhotoText));
-        // Sent as the menu item sends it: the driver's arrow keys do not reach
-        // this deeply nested pop-up's entries under Wine.
-        PostCommand(mainWindow, c.command);
+        Choose(run, mainWindow, c.command);
         EXPECT_TRUE(testsupport::PumpUntil(
             [&] {
                 HWND radio = FindShownDescendant(mainWindow, kFitPhotoRadio);
@@ -810,7 +808,7 @@ TEST_F(TulvaneProgram, TheFramePanelPutsTheFirstSampleFrameAroundThePhotoOnOk)
     WaitToSee(view, [](const Seen& s) { return s.HasSize(1.0) && s.layout == kUpright; });
 
     const int kFitPhotoRadio = 1601, kBrowser = 1126;
-    PostCommand(mainWindow, ID_COMPOSE_FRAMES);
+    Choose(run, mainWindow, ID_COMPOSE_FRAMES);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return FindShownDescendant(mainWindow, kFitPhotoRadio) != nullptr; },
                                        kStepRounds))
         << "the frame page did not show";
@@ -884,7 +882,7 @@ TEST_F(TulvaneProgram, TheDecorationsCommandAddsTheChosenDecorationOverThePhoto)
 
     const int kDescription = 1082, kBrowser = 1644;
     const wchar_t kDescriptionText[] = L"装饰物可以让相片更可爱有趣，";
-    PostCommand(mainWindow, ID_COMPOSE_DECORATIONS);
+    Choose(run, mainWindow, ID_COMPOSE_DECORATIONS);
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
             HWND label = FindShownDescendant(mainWindow, kDescription);
