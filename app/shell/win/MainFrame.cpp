@@ -12,6 +12,9 @@
 #include "sidebars/win/AdorningBar.h"
 #include "sidebars/win/PhotoFrameBar.h"
 #include "sidebars/win/SceneBar.h"
+// The left bar's command pages.
+#include "sidebars/win/DarkRoomBar.h"
+#include "sidebars/win/IconColumnBar.h"
 
 #include <shellapi.h>
 
@@ -181,6 +184,7 @@ void CMainFrame::CreatePages()
     CreatePage(m_pMenuBar, this, m_bars[kMenuBar]);
     CreatePage(m_pTopTabBar, this, m_bars[kTabBar]);
     CreateMaterialPages();
+    CreateModePages();
     // A page not made is not filed, and showing it does nothing.
     m_bars[kMenuBar].ShowPanel(L"MainMenuBar", CPanelHostDlg::kShow);
     m_bars[kTabBar].ShowPanel(L"TopTabBar", CPanelHostDlg::kShow);
@@ -193,6 +197,15 @@ void CMainFrame::CreateMaterialPages()
                                             std::make_unique<CSceneBar>()};
     for (std::unique_ptr<CSideBarDlg>& page : pages)
         if (FilePage(*page, this, m_bars[kLeftBar])) m_materialPages.push_back(std::move(page));
+}
+
+void CMainFrame::CreateModePages()
+{
+    std::unique_ptr<CSideBarDlg> pages[] = {std::make_unique<CBaseAdjustBar>(), std::make_unique<CCameraReviseBar>(),
+                                            std::make_unique<CSuperRestoreBar>(), std::make_unique<COriginalComposeBar>(),
+                                            std::make_unique<CDarkRoomBar>()};
+    for (std::unique_ptr<CSideBarDlg>& page : pages)
+        if (FilePage(*page, this, m_bars[kLeftBar])) m_modePages.push_back(std::move(page));
 }
 
 void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)

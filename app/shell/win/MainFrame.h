@@ -139,6 +139,8 @@ private:
     void CreatePages();
     // The left bar's material pages, filed hidden.
     void CreateMaterialPages();
+    // The left bar's command pages of the modes, filed hidden.
+    void CreateModePages();
     void ShowBar(Bar bar, BOOL show);
     // The bottom bar visible and higher than its folded buttons.
     BOOL IsPhotoPoolOpen();
@@ -154,6 +156,7 @@ private:
     std::unique_ptr<CMainMenuBar> m_pMenuBar;
     std::unique_ptr<CTopTabBar> m_pTopTabBar;
     std::vector<std::unique_ptr<CSideBarDlg>> m_materialPages;
+    std::vector<std::unique_ptr<CSideBarDlg>> m_modePages;
     int m_nBottomBarHeight = 0;
     BOOL m_bFullScreen = FALSE;
     // What leaving full screen brings back.

@@ -180,6 +180,7 @@ TEST_F(MainMenuBarTest, KeysChooseTheFirstAndLastEntryOfEveryPopupAndEveryCompos
     for (const MenuEntry& entry : entries) composition += entry.command == 32905 || entry.command == 32897;
     ASSERT_EQ(composition, 2u) << "the composition sub-menu's entries are not all in the table";
 
+    const sidebartest::CPointerKept pointer;
     m_frame.SetForegroundWindow();
     const UINT_PTR guard = ::SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); });
     for (const MenuEntry& entry : entries) {
@@ -188,7 +189,11 @@ TEST_F(MainMenuBarTest, KeysChooseTheFirstAndLastEntryOfEveryPopupAndEveryCompos
         m_frame.m_onMenuIdle = [&] {
             for (WPARAM key : keys) m_frame.PostMessage(WM_KEYDOWN, key, 0);
         };
+        // Clicked with the pointer on the item, as a user does.
         const CPoint item = m_page.GetItems()[size_t(entry.path[0])].rect.CenterPoint();
+        CPoint onScreen = item;
+        m_page.ClientToScreen(&onScreen);
+        ::SetCursorPos(onScreen.x, onScreen.y);
         m_page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
         testsupport::PumpUntil([&] { return !m_frame.m_commands.empty(); });
         EXPECT_EQ(m_frame.m_commands, std::vector<UINT>{entry.command}) << testing::PrintToString(entry.path);
