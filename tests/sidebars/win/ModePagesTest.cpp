@@ -7,6 +7,8 @@
 // sub-pages.
 #include "SidebarTestApp.h"
 
+#include "TestFiles.h"
+#include "app/AppFolder.h"
 #include "sidebars/ModeBarLayout.h"
 #include "sidebars/win/DarkRoomBar.h"
 #include "sidebars/win/IconColumnBar.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 using namespace modebars;
@@ -231,6 +234,34 @@ TEST_F(LariatPopupTest, ThreeToolsShowTheirBalloonTipRightOfTheirCorner)
     MSG move = {Tool(0), WM_MOUSEMOVE, 0, 0};
     m_popup->PreTranslateMessage(&move);
     EXPECT_NE(m_popup->GetTip().GetAnchor(), CPoint(r.left + 24, r.top));
+}
+
+// A tool picture without transparency and wider and taller than the
+// background: it gets an opaque plane (so it shows at full fade) and reaches
+// evenly past the background's edges.
+TEST(LariatPictureTest, AnOpaqueLargerPictureIsShownWholeAndCentred)
+{
+    testsupport::TempDir dir;
+    const std::filesystem::path images = std::filesystem::path(dir.Path()) / "data" / "images";
+    std::filesystem::create_directories(images);
+    CDibImage picture(20, 16, 24), background(10, 10, 24);
+    picture.Clear(0x60);
+    background.Clear(0xF0);
+    const DWORD kBmp = 1;
+    ASSERT_TRUE(picture.Save((images / "selectlariatItem.png").wstring().c_str(), kBmp));
+    ASSERT_TRUE(background.Save((images / "selectlariatBG.png").wstring().c_str(), kBmp));
+    const CString saved = g_strAppFolder;
+    g_strAppFolder = CString(std::filesystem::path(dir.Path()).wstring().c_str());
+    CSelectLariatBar popup;
+    g_strAppFolder = saved;
+
+    const CDibImage& tools = popup.GetToolPicture();
+    ASSERT_TRUE(tools.IsValid());
+    ASSERT_TRUE(tools.AlphaIsValid());
+    EXPECT_EQ(tools.AlphaGet(0, 0), 255);
+    EXPECT_EQ(tools.AlphaGet(19, 15), 255);
+    EXPECT_EQ(tools.AlphaGetMax(), 0);  // hidden until the fade
+    EXPECT_EQ(popup.GetToolPictureRect(), CRect(-5, -3, 15, 13));
 }
 
 TEST(DarkRoomBarTest, EveryIconOfBothGridsRunsItsCommand)
