@@ -140,6 +140,9 @@ void HeaderCell(Canvas& c, const LookArgs& a);
 void HeaderDivider(Canvas& c, const LookArgs& a);
 void HeaderPressedCell(Canvas& c, const LookArgs& a);
 void HeaderHotCell(Canvas& c, const LookArgs& a);
+// The grey ramp beside a tone editor: black to white along its long side,
+// left to right when wide, bottom to top when tall.
+void GrayRamp(Canvas& c, const LookArgs& a);
 
 // The left bar's command pages.
 void LariatBackground(Canvas& c, const LookArgs& a);

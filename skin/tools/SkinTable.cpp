@@ -223,6 +223,10 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "selectlariattoolBG.png", T::Png, 1208, 32, 8, 1, R::PanelButton, look::LariatToggle, {}},
         {F::Images, "cooleffectbotton.png", T::Png, 516, 34, 3, 0, R::PanelButton, look::DarkRoomSwitch<0>, {}},
         {F::Images, "lateeffectbutton.png", T::Png, 516, 34, 3, 0, R::PanelButton, look::DarkRoomSwitch<1>, {}},
+        // The tone editors' grey ramps, bitmaps 191 (beside the curve) and
+        // 192 (under the curve and the histogram).
+        {F::Res, "GrayRamp191.bmp", T::Bmp, 15, 262, 1, 0, R::Surface, look::GrayRamp, {}},
+        {F::Res, "GrayRamp192.bmp", T::Bmp, 262, 15, 1, 0, R::Surface, look::GrayRamp, {}},
     };
     return rows;
 }

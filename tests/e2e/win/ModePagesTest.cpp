@@ -3,6 +3,7 @@
 // an icon of the darkroom grid applies its effect; the selection-tool
 // pop-up fades in and its rectangle tool selects. Screenshot: mode-pages.png.
 #include "ProgramSteps.h"
+#include "Screenshots.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"

@@ -10,20 +10,6 @@
 
 namespace e2e {
 
-namespace {
-
-std::wstring ScreenshotFolder()
-{
-    wchar_t path[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-}  // namespace
-
 std::wstring Wide(const std::string& text)
 {
     std::wstring wide(text.size(), L'\0');
@@ -127,15 +113,6 @@ bool DrawsMarchingAnts(HWND view, POINT from, POINT to)
             return white > 20 && black > 20;
         },
         kStepRounds);
-}
-
-void SaveScreenshot(HWND mainWindow, const wchar_t* name)
-{
-    const std::wstring path = ScreenshotFolder() + L"\\" + name;
-    if (SavePng(CaptureWindow(mainWindow), path))
-        std::printf("screenshot: %s\n", Narrow(path).c_str());
-    else
-        ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
 }
 
 void CloseConfirmed(const ProgramRun& run, HWND mainWindow)

@@ -1,6 +1,6 @@
 // The steps and looks the end-to-end tests of the real program share: the
 // bounds of their waits, the quarter photo written as a camera leaves it,
-// what a view shows of it, screenshots, and closing the program.
+// what a view shows of it, and closing the program.
 #pragma once
 
 #include "QuarterPhoto.h"
@@ -74,10 +74,6 @@ Seen WaitToSee(HWND view, const std::function<bool(const Seen&)>& expected);
 // A rectangle dragged in a view with the current selection tool: whether
 // marching ants (white and black dashes) come along its top edge.
 bool DrawsMarchingAnts(HWND view, POINT from, POINT to);
-
-// The main window saved as a PNG in the "screenshots" folder beside the test
-// program.
-void SaveScreenshot(HWND mainWindow, const wchar_t* name);
 
 // Closes the program through its close box and the confirmation's OK; the
 // process must then end, with exit code 0, within the bound.
