@@ -195,6 +195,16 @@
 // The frame and scene composition panels: empty canvases the panel paints.
 #define IDD_ADDFRAME 400
 #define IDD_ADDSCENE 401
+// The left bar's command pages: the four columns of icon buttons, the
+// selection-tool pop-up, the darkroom page and its two grid sub-pages.
+#define IDD_BASEADJUSTBAR 378
+#define IDD_CAMERAREVISEBAR 379
+#define IDD_SUPERRESTOREBAR 380
+#define IDD_ORIGINALCOMPOSEBAR 388
+#define IDD_SELECTLARIATBAR 437
+#define IDD_DARKROOMBAR 386
+#define IDD_DARKROOMCOOLBAR 407
+#define IDD_DARKROOMLATEBAR 408
 // The slider effect panels' templates; their controls keep the numbers the
 // panels' specs name.
 #define IDD_GAUSSIANBLUR 263

@@ -16,6 +16,9 @@
 #include "sidebars/win/InfoBar.h"
 #include "sidebars/win/LayerBar.h"
 #include "sidebars/win/OpenListBar.h"
+// The left bar's command pages.
+#include "sidebars/win/DarkRoomBar.h"
+#include "sidebars/win/IconColumnBar.h"
 
 #include <shellapi.h>
 
@@ -196,6 +199,7 @@ void CMainFrame::CreatePages()
     CreatePage(m_pTopTabBar, this, m_bars[kTabBar]);
     CreateMaterialPages();
     CreateRightAndBottomPages();
+    CreateModePages();
     // A page not made is not filed, and showing it does nothing.
     m_bars[kMenuBar].ShowPanel(L"MainMenuBar", CPanelHostDlg::kShow);
     m_bars[kTabBar].ShowPanel(L"TopTabBar", CPanelHostDlg::kShow);
@@ -217,6 +221,15 @@ void CMainFrame::CreateRightAndBottomPages()
     CreatePage(m_pOpenListBar, this, m_bars[kBottomBar]);
     m_bars[kBottomBar].ShowPanel(L"OpenListBar", CPanelHostDlg::kShow);
     m_bars[kRightBar].ShowPanel(L"InfoBar", CPanelHostDlg::kShow);
+}
+
+void CMainFrame::CreateModePages()
+{
+    std::unique_ptr<CSideBarDlg> pages[] = {std::make_unique<CBaseAdjustBar>(), std::make_unique<CCameraReviseBar>(),
+                                            std::make_unique<CSuperRestoreBar>(), std::make_unique<COriginalComposeBar>(),
+                                            std::make_unique<CDarkRoomBar>()};
+    for (std::unique_ptr<CSideBarDlg>& page : pages)
+        if (FilePage(*page, this, m_bars[kLeftBar])) m_modePages.push_back(std::move(page));
 }
 
 void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)

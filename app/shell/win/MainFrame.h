@@ -168,6 +168,8 @@ private:
     void CreateRightAndBottomPages();
     // Kinds 1 (information) and 2 (layers): the page in the right bar.
     void ShowRightPage(int kind, int show);
+    // The left bar's command pages of the modes, filed hidden.
+    void CreateModePages();
     void ShowBar(Bar bar, BOOL show);
 
     BOOL m_bShowSplash;
@@ -184,6 +186,7 @@ private:
     std::unique_ptr<CInfoBar> m_pInfoBar;
     std::unique_ptr<CLayerBar> m_pLayerBar;
     std::unique_ptr<COpenListBar> m_pOpenListBar;
+    std::vector<std::unique_ptr<CSideBarDlg>> m_modePages;
     int m_nBottomBarHeight = 0;
     BOOL m_bFullScreen = FALSE;
     // What leaving full screen brings back.

@@ -106,7 +106,8 @@ TEST_F(LayerPages, TheLayerPageFadesADecorationAndTheHistoryTakesItBack)
     const testsupport::Capture photoOnly = CaptureVisibleClient(view);
 
     // A decoration over the photo: the page's first sample.
-    PostCommand(mainWindow, ID_COMPOSE_DECORATIONS);
+    std::wstring why;
+    ASSERT_TRUE(m_menu->Choose(mainWindow, run.Id(), ID_COMPOSE_DECORATIONS, &why)) << Narrow(why);
     HWND browser = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (browser = FindShownDescendant(mainWindow, 1644, L"Button")); },
                                        kStepRounds));
@@ -121,7 +122,6 @@ TEST_F(LayerPages, TheLayerPageFadesADecorationAndTheHistoryTakesItBack)
     ASSERT_GT(covered.points.size(), 200u) << "no decoration over the photo";
 
     // The layer page from the menu bar; 50 typed into its opacity.
-    std::wstring why;
     ASSERT_TRUE(m_menu->Choose(mainWindow, run.Id(), ID_VIEW_LAYER_PAGE, &why)) << Narrow(why);
     HWND opacity = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(

@@ -14,16 +14,6 @@ const DWORD kPngType = 4;
 
 }  // namespace
 
-std::string Narrow(const std::wstring& text)
-{
-    std::string narrow(text.size() * 3, '\0');
-    narrow.resize(size_t(
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &narrow[0], int(narrow.size()), nullptr, nullptr)));
-    return narrow;
-}
-
-std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
 CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height)
 {
     CDibImage photo = MakeQuarterPhoto(width, height);

@@ -4,6 +4,7 @@
 // prompt, and counting the pixels two pictures differ in.
 #pragma once
 
+#include "ProgramSteps.h"
 #include "driver/MenuBarDriver.h"
 #include "imagelib/DibImage.h"
 #include "win/TestWindow.h"
@@ -13,9 +14,6 @@
 #include <string>
 
 namespace e2e {
-
-std::string Narrow(const std::wstring& text);
-std::wstring Wide(const std::string& text);
 
 // The quarter photo written as PNG to `path` and read back as the program
 // will read it; an empty picture when either failed.

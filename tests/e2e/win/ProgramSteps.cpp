@@ -25,6 +25,36 @@ std::string Narrow(const std::wstring& text)
     return narrow;
 }
 
+// The quarter photo written as a JPEG, as a camera leaves it.
+bool WritePhoto(const std::wstring& path, DWORD width, DWORD height)
+{
+    CDibImage photo = MakeQuarterPhoto(width, height);
+    photo.SetJpegQuality(95);
+    return photo.Save(path.c_str(), kJpegType);
+}
+
+std::ostream& operator<<(std::ostream& out, const Seen& seen)
+{
+    if (seen.Width() <= 0) return out << "no photo in the view";
+    return out << "photo " << seen.Width() << "x" << seen.Height() << " at (" << seen.photo.left << ","
+               << seen.photo.top << ") in a view of " << seen.viewWidth << "x" << seen.viewHeight << ", quarters "
+               << QuarterName(seen.layout[0][0]) << " " << QuarterName(seen.layout[0][1]) << " / "
+               << QuarterName(seen.layout[1][0]) << " " << QuarterName(seen.layout[1][1]) << ", bands left "
+               << seen.leftBand << " top " << seen.topBand;
+}
+
+int Brightness(const testsupport::Capture& capture, int left, int top, int right, int bottom)
+{
+    if (left >= right || top >= bottom) return -1;
+    long long sum = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const uint32_t rgb = capture.At(x, y);
+            sum += (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF);
+        }
+    return int(sum / (3LL * (right - left) * (bottom - top)));
+}
+
 uint32_t MeanColour(const testsupport::Capture& capture, int left, int top, int right, int bottom)
 {
     if (left >= right || top >= bottom) return 0;
@@ -66,6 +96,48 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
     }
     PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
     PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+}
+
+Seen Look(HWND view)
+{
+    Seen seen;
+    const testsupport::Capture capture = CaptureVisibleClient(view);
+    seen.viewWidth = capture.width;
+    seen.viewHeight = capture.height;
+    seen.photo = FindPhoto(capture);
+    if (seen.Width() <= 0) return seen;
+    seen.layout = ReadLayout(capture, seen.photo);
+    // Edge strips beside the photo, clear of the zoom text in the lower left.
+    seen.leftBand = Brightness(capture, 0, seen.photo.top, seen.photo.left - kSizeTolerance,
+                               (seen.photo.top + seen.photo.bottom) / 2);
+    seen.topBand = Brightness(capture, seen.photo.left, 0, seen.photo.right, seen.photo.top - kSizeTolerance);
+    return seen;
+}
+
+Seen WaitToSee(HWND view, const std::function<bool(const Seen&)>& expected)
+{
+    Seen seen;
+    testsupport::PumpUntil([&] { return expected(seen = Look(view)); }, kStepRounds);
+    return seen;
+}
+
+bool DrawsMarchingAnts(HWND view, POINT from, POINT to)
+{
+    PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    PostMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    PostMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    return testsupport::PumpUntil(
+        [&] {
+            const testsupport::Capture shot = CaptureVisibleClient(view);
+            int white = 0, black = 0;
+            for (LONG x = from.x + 10; x < to.x - 10; ++x) {
+                const uint32_t c = shot.At(x, from.y);
+                white += c == 0xFFFFFF;
+                black += c == 0x000000;
+            }
+            return white > 20 && black > 20;
+        },
+        kStepRounds);
 }
 
 void CloseConfirmed(const ProgramRun& run, HWND mainWindow)
