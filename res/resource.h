@@ -192,3 +192,7 @@
 // The frame and scene composition panels: empty canvases the panel paints.
 #define IDD_ADDFRAME 400
 #define IDD_ADDSCENE 401
+// The question before a changed photo closes: its text; the buttons are
+// IDYES (save), IDNO (don't save) and IDCANCEL.
+#define IDD_SAVECHANGES 451
+#define IDC_SAVECHANGES_TEXT 1718

@@ -15,6 +15,11 @@ class CDemoDoc;
 // without a main window or when no handler takes the command.
 void ForwardCommand(UINT nCommandId);
 
+// Whether a document change means that the held document is gone: the last
+// document closed (told without it) or this one closing. A page that holds
+// a document forgets it then and never touches it again.
+bool HeldDocumentGone(unsigned nCode, const CDemoDoc* pTold, const CDemoDoc* pHeld);
+
 class CSideBarDlg : public CDialog {
 public:
     CSideBarDlg(UINT nIDTemplate, CWnd* pParent);

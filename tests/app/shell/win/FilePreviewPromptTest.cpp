@@ -104,7 +104,7 @@ protected:
     testsupport::TempDir m_dir;
 };
 
-TEST_F(FilePreviewPromptTest, OpenPromptPreviewsEachNewlyChosenPictureAndKeepsItForFilesItCannotShow)
+TEST_F(FilePreviewPromptTest, OpenPromptPreviewsEachNewlyChosenPictureAndClearsItForFilesItCannotRead)
 {
     const CString red = WritePicture("red.png", 40, 20, RGB(220, 20, 20), 4);
     WritePicture("BLUE.JPG", 30, 30, RGB(20, 20, 220), 3);
@@ -121,7 +121,7 @@ TEST_F(FilePreviewPromptTest, OpenPromptPreviewsEachNewlyChosenPictureAndKeepsIt
         {"missing.png", 0, 0, nullptr},
         {"red.png", 40, RGB(220, 20, 20), "red.png"},
         {"bare", 40, RGB(220, 20, 20), "red.png"},          // never previewed, not recorded
-        {"broken.png", 40, RGB(220, 20, 20), "broken.png"},  // recorded, preview kept
+        {"broken.png", 0, 0, "broken.png"},  // recorded, the preview cleared
         {"BLUE.JPG", 30, RGB(20, 20, 220), "BLUE.JPG"},      // upper-case extension
     };
     CDrivenPrompt<CFileOpenPre> dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter());
