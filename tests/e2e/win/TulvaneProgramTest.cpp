@@ -4,6 +4,7 @@
 // through their controls, what it shows read from the screen, what it saves
 // read back from disk. Screenshots of the main window go to a "screenshots"
 // folder beside this test program.
+#include "ProgramSteps.h"
 #include "QuarterPhoto.h"
 #include "SavePrompt.h"
 #include "TestFiles.h"
@@ -26,12 +27,6 @@ namespace {
 
 using namespace e2e;
 
-// Bounds in rounds of testsupport::PumpUntil, each a short yield to the
-// display: start-up includes the splash of a few seconds.
-const int kStartRounds = 2000;
-const int kStepRounds = 500;
-const DWORD kExitBoundMs = 15000;
-
 const DWORD kPhotoWidth = 400;
 const DWORD kPhotoHeight = 200;
 // Scaling blurs the photo's edges by a pixel or two on the screen.
@@ -44,21 +39,6 @@ const int kDarkBand = 100;
 
 const DWORD kJpegType = 3;
 const DWORD kPngType = 4;
-
-std::wstring Wide(const std::string& text)
-{
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(size_t(MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), &wide[0], int(wide.size()))));
-    return wide;
-}
-
-std::string Narrow(const std::wstring& text)
-{
-    std::string narrow(text.size() * 3, '\0');
-    narrow.resize(size_t(
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &narrow[0], int(narrow.size()), nullptr, nullptr)));
-    return narrow;
-}
 
 // The quarter photo written as a JPEG, as a camera leaves it.
 bool WritePhoto(const std::wstring& path, DWORD width = kPhotoWidth, DWORD height = kPhotoHeight)
@@ -114,51 +94,6 @@ int Brightness(const testsupport::Capture& capture, int left, int top, int right
     return int(sum / (3LL * (right - left) * (bottom - top)));
 }
 
-// Mean colour (0xRRGGBB) of a rectangle of a capture; 0 for an empty one.
-uint32_t MeanColour(const testsupport::Capture& capture, int left, int top, int right, int bottom)
-{
-    if (left >= right || top >= bottom) return 0;
-    uint64_t sum[3] = {0, 0, 0};
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            for (int channel = 0; channel < 3; ++channel) sum[channel] += capture.At(x, y) >> (16 - 8 * channel) & 0xFF;
-    const uint64_t count = uint64_t(right - left) * uint64_t(bottom - top);
-    return uint32_t(sum[0] / count << 16 | sum[1] / count << 8 | sum[2] / count);
-}
-
-// The sum of the channels' differences of two colours.
-int ColourDistance(uint32_t a, uint32_t b)
-{
-    int distance = 0;
-    for (int shift = 0; shift < 24; shift += 8) distance += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
-    return distance;
-}
-
-// Chooses the first material of a page's browser as a user does: its first
-// group opened with a click on the header when it is closed (showing a page
-// may already have opened the group of the selected first item), then a
-// click on the group's first cell. In the browser's client, headers span the
-// width and cells leave a margin at the left edge: beside the first cell an
-// open group shows that margin, a closed one the next header.
-void ChooseFirstMaterial(HWND mainWindow, HWND browser)
-{
-    const POINT header = {40, 14}, cellMiddle = {41, 58};
-    const int kMargin = 3;
-    const auto groupOpen = [&] {
-        const testsupport::Capture shot = CaptureVisibleClient(browser);
-        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
-                              MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
-    };
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    if (!groupOpen()) {
-        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
-        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
-        EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
-    }
-    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
-    PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
-}
-
 Seen Look(HWND view)
 {
     Seen seen;
@@ -181,42 +116,6 @@ Seen WaitToSee(HWND view, const std::function<bool(const Seen&)>& expected)
     Seen seen;
     testsupport::PumpUntil([&] { return expected(seen = Look(view)); }, kStepRounds);
     return seen;
-}
-
-std::wstring ScreenshotFolder()
-{
-    wchar_t path[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-void SaveScreenshot(HWND mainWindow, const wchar_t* name)
-{
-    const std::wstring path = ScreenshotFolder() + L"\\" + name;
-    if (SavePng(CaptureWindow(mainWindow), path))
-        std::printf("screenshot: %s\n", Narrow(path).c_str());
-    else
-        ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
-}
-
-// A freshly started window saved once it has settled (two captures in a
-// row alike), so that it shows every bar painted, not one caught between its
-// move and its paint.
-void SaveSettledScreenshot(HWND mainWindow, const wchar_t* name)
-{
-    testsupport::Capture shot = CaptureWindow(mainWindow);
-    testsupport::PumpUntil(
-        [&] {
-            testsupport::Capture next = CaptureWindow(mainWindow);
-            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
-            shot = std::move(next);
-            return settled;
-        },
-        kStepRounds);
-    SaveScreenshot(mainWindow, name);
 }
 
 // Pixels of a saved file that differ from the opened photo seen through
@@ -283,15 +182,6 @@ bool WaitForSave(HWND mainWindow, const std::wstring& path, ULONGLONG before)
            SendBounded(mainWindow, WM_NULL) != -1;
 }
 
-// The texts a message box shows (its statics, the icon's empty one left out).
-std::wstring MessageOf(HWND box)
-{
-    std::wstring text;
-    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0) text += TextOf(child);
-    return text;
-}
-
 // The button that Enter presses: the one drawn as the default. (Wine's
 // message box answers DM_GETDEFID with its first button whatever it chose.)
 int DefaultButtonOf(HWND box)
@@ -301,18 +191,6 @@ int DefaultButtonOf(HWND box)
             (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             return GetDlgCtrlID(child);
     return 0;
-}
-
-// Closes the program through its close box and the confirmation's OK; the
-// process must then end, with exit code 0, within the bound.
-void CloseConfirmed(const ProgramRun& run, HWND mainWindow)
-{
-    HWND box = AskToClose(mainWindow, run.Id(), kStepRounds);
-    ASSERT_TRUE(box) << "closing the main window asked nothing";
-    PressButton(box, IDOK);
-    DWORD code = 1;
-    ASSERT_TRUE(run.WaitForExit(kExitBoundMs, &code)) << "the program still runs after the close was confirmed";
-    EXPECT_EQ(code, 0u) << "exit code";
 }
 
 class TulvaneProgram : public ::testing::Test {

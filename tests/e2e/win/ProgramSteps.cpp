@@ -1,0 +1,140 @@
+#include "ProgramSteps.h"
+
+#include "driver/ProgramWindows.h"
+#include "driver/ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace e2e {
+
+std::wstring Wide(const std::string& text)
+{
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(size_t(MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), &wide[0], int(wide.size()))));
+    return wide;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    std::string narrow(text.size() * 3, '\0');
+    narrow.resize(size_t(
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &narrow[0], int(narrow.size()), nullptr, nullptr)));
+    return narrow;
+}
+
+uint32_t MeanColour(const testsupport::Capture& capture, int left, int top, int right, int bottom)
+{
+    if (left >= right || top >= bottom) return 0;
+    uint64_t sum[3] = {0, 0, 0};
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            for (int channel = 0; channel < 3; ++channel) sum[channel] += capture.At(x, y) >> (16 - 8 * channel) & 0xFF;
+    const uint64_t count = uint64_t(right - left) * uint64_t(bottom - top);
+    return uint32_t(sum[0] / count << 16 | sum[1] / count << 8 | sum[2] / count);
+}
+
+int ColourDistance(uint32_t a, uint32_t b)
+{
+    int distance = 0;
+    for (int shift = 0; shift < 24; shift += 8) distance += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+    return distance;
+}
+
+// In the browser's client, headers span the width and cells leave a margin
+// at the left edge: beside the first cell an open group shows that margin, a
+// closed one the next header.
+void ChooseFirstMaterial(HWND mainWindow, HWND browser)
+{
+    const POINT header = {40, 14}, cellMiddle = {41, 58};
+    const int kMargin = 3;
+    const auto groupOpen = [&] {
+        const testsupport::Capture shot = CaptureVisibleClient(browser);
+        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
+                              MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
+    };
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    if (!groupOpen()) {
+        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
+        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
+        EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
+    }
+    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+    PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+}
+
+std::wstring ScreenshotFolder()
+{
+    wchar_t path[MAX_PATH] = {0};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder = path;
+    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+void SaveScreenshot(HWND window, const wchar_t* name)
+{
+    const std::wstring path = ScreenshotFolder() + L"\\" + name;
+    if (SavePng(CaptureWindow(window), path))
+        std::printf("screenshot: %s\n", Narrow(path).c_str());
+    else
+        ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
+}
+
+void WaitUntilSettled(HWND window)
+{
+    testsupport::Capture shot = CaptureWindow(window);
+    testsupport::PumpUntil(
+        [&] {
+            testsupport::Capture next = CaptureWindow(window);
+            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
+            shot = std::move(next);
+            return settled;
+        },
+        kStepRounds);
+}
+
+void SaveSettledScreenshot(HWND window, const wchar_t* name)
+{
+    WaitUntilSettled(window);
+    SaveScreenshot(window, name);
+}
+
+std::wstring MessageOf(HWND box)
+{
+    std::wstring text;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0) text += TextOf(child);
+    return text;
+}
+
+bool IsSaveQuestion(HWND dialog) { return dialog && GetDlgItem(dialog, IDYES) && GetDlgItem(dialog, IDNO); }
+
+void CloseConfirmed(const ProgramRun& run, HWND mainWindow)
+{
+    HWND box = AskToClose(mainWindow, run.Id(), kStepRounds);
+    ASSERT_TRUE(box) << "closing the main window asked nothing";
+    // Each changed photo asks in turn; then the program ends without the
+    // confirmation.
+    while (IsSaveQuestion(box)) {
+        PressButton(box, IDNO);
+        HWND asked = box;
+        testsupport::PumpUntil(
+            [&] {
+                box = FindDialog(run.Id());
+                return !run.Running() || (box && box != asked && IsWindowVisible(box));
+            },
+            kStepRounds);
+        if (!run.Running()) box = nullptr;
+    }
+    if (box) PressButton(box, IDOK);
+    DWORD code = 1;
+    ASSERT_TRUE(run.WaitForExit(kExitBoundMs, &code)) << "the program still runs after the close was confirmed";
+    EXPECT_EQ(code, 0u) << "exit code";
+}
+
+}  // namespace e2e
