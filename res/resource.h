@@ -192,6 +192,21 @@
 // The frame and scene composition panels: empty canvases the panel paints.
 #define IDD_ADDFRAME 400
 #define IDD_ADDSCENE 401
+// The slider effect panels' templates; their controls keep the numbers the
+// panels' specs name.
+#define IDD_GAUSSIANBLUR 263
+#define IDD_UNSHARPMASK 363
+#define IDD_SHARPEN 362
+#define IDD_HIGHCLEARFOG 394
+#define IDD_AMBILIGHT 413
+#define IDD_MOTIONBLUR 366
+#define IDD_ADDNOISE 287
+#define IDD_REPAIR 137
+#define IDD_MOSAIC 312
+#define IDD_THRESHOLD 121
+#define IDD_CHARCOALDRAW 278
+#define IDD_ENJOYABLESTYLE 276
+
 // The question before a changed photo closes: its text; the buttons are
 // IDYES (save), IDNO (don't save) and IDCANCEL.
 #define IDD_SAVECHANGES 451
