@@ -11,6 +11,7 @@
 #include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
+#include "win/TestWindow.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,7 @@ TEST_F(ClosingPhotos, AMaterialPageShowingWhenEveryPhotoClosesIsHarmlessToClick)
                  {ID_COMPOSE_FRAMES, kMaterialBrowser, "frames", false},
                  {ID_COMPOSE_SCENES, kMaterialBrowser, "scenes", false}};
     for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
         ProgramRun run(m_exe, Quoted(WritePhoto("material.jpg")));
         ASSERT_TRUE(run.Started());
         HWND mainWindow = Start(run);
@@ -151,15 +153,25 @@ TEST_F(ClosingPhotos, AMaterialPageShowingWhenEveryPhotoClosesIsHarmlessToClick)
         }
         EXPECT_TRUE(testsupport::PumpUntil([&] { return PhotoCount(mainWindow) == 0; }, kStepRounds)) << p.page;
 
-        // The page still shows; its first material, clicked, adds nothing
-        // anywhere and the program goes on.
+        // The page still shows, its group open; a material clicked there
+        // adds nothing anywhere and the program goes on. The click is done
+        // once the selection shows on the second cell (the browser paints
+        // after the choice is handled).
         ASSERT_EQ(browser, FindShownDescendant(mainWindow, p.browser, L"Button")) << p.page;
-        // Painted anew where the menu was, once the program is idle, so that
-        // the click finds its group open.
-        InvalidateRect(browser, nullptr, FALSE);
-        ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1) << p.page;
         WaitUntilSettled(browser);
-        ASSERT_NO_FATAL_FAILURE(ChooseFirstMaterial(mainWindow, browser));
+        const testsupport::Capture before = CaptureVisibleClient(browser);
+        ClickFirstRowCell(browser, 1);
+        EXPECT_TRUE(testsupport::PumpUntil(
+            [&] {
+                const testsupport::Capture now = CaptureVisibleClient(browser);
+                int changed = 0;
+                for (int y = 20; y < 100 && y < now.height && y < before.height; ++y)
+                    for (int x = 0; x < 160 && x < now.width && x < before.width; ++x)
+                        changed += ColourDistance(now.At(x, y), before.At(x, y)) > 60;
+                return changed > 50 || !run.Running();
+            },
+            kStepRounds))
+            << p.page << ": the click changed nothing";
         EXPECT_NE(SendBounded(mainWindow, WM_NULL), -1) << p.page << ": the program stopped answering";
         EXPECT_TRUE(run.Running()) << p.page << ": the program ended";
         EXPECT_EQ(0u, PhotoCount(mainWindow)) << p.page;

@@ -44,12 +44,29 @@ int ColourDistance(uint32_t a, uint32_t b)
     return distance;
 }
 
-// In the browser's client, headers span the width and cells leave a margin
-// at the left edge: beside the first cell an open group shows that margin, a
-// closed one the next header.
+namespace {
+
+// In the browser's client: the first group's header, and the middle of its
+// first cell, where a closed group shows the next header instead; the cells
+// of a row lie this far apart.
+const POINT kFirstHeader = {40, 14}, kFirstCellMiddle = {41, 58};
+const int kCellPitch = 80;
+
+}  // namespace
+
+void ClickFirstRowCell(HWND browser, int column)
+{
+    const LPARAM at = MAKELPARAM(kFirstCellMiddle.x + column * kCellPitch, kFirstCellMiddle.y);
+    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(browser, WM_LBUTTONUP, 0, at);
+}
+
+// Headers span the browser's width and cells leave a margin at the left
+// edge: beside the first cell an open group shows that margin, a closed one
+// the next header.
 void ChooseFirstMaterial(HWND mainWindow, HWND browser)
 {
-    const POINT header = {40, 14}, cellMiddle = {41, 58};
+    const POINT header = kFirstHeader, cellMiddle = kFirstCellMiddle;
     const int kMargin = 3;
     const auto groupOpen = [&] {
         const testsupport::Capture shot = CaptureVisibleClient(browser);
@@ -62,8 +79,7 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
         PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
         EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
     }
-    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
-    PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+    ClickFirstRowCell(browser, 0);
 }
 
 std::wstring ScreenshotFolder()

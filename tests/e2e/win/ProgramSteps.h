@@ -32,6 +32,9 @@ int ColourDistance(uint32_t a, uint32_t b);
 // may already have opened the group of the selected first item), then a
 // click on the group's first cell.
 void ChooseFirstMaterial(HWND mainWindow, HWND browser);
+// A click on a cell of the first row of the browser's first group, known to
+// be open: column 0 the first material, 1 the second.
+void ClickFirstRowCell(HWND browser, int column);
 
 // The "screenshots" folder beside this test program, made when missing.
 std::wstring ScreenshotFolder();
