@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -80,25 +79,6 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
         EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
     }
     ClickFirstRowCell(browser, 0);
-}
-
-std::wstring ScreenshotFolder()
-{
-    wchar_t path[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-void SaveScreenshot(HWND window, const wchar_t* name)
-{
-    const std::wstring path = ScreenshotFolder() + L"\\" + name;
-    if (SavePng(CaptureWindow(window), path))
-        std::printf("screenshot: %s\n", Narrow(path).c_str());
-    else
-        ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
 }
 
 void WaitUntilSettled(HWND window)

@@ -1,8 +1,10 @@
 // Steps the end-to-end tests share: their bounds, text conversions, colour
-// measures of captures, choosing a page's first material, screenshots, the
-// texts of a message box and closing the program as a user does.
+// measures of captures, choosing a page's first material, settled
+// screenshots, the texts of a message box and closing the program as a user
+// does.
 #pragma once
 
+#include "Screenshots.h"
 #include "driver/ProgramRun.h"
 #include "win/TestWindow.h"
 
@@ -36,10 +38,6 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser);
 // be open: column 0 the first material, 1 the second.
 void ClickFirstRowCell(HWND browser, int column);
 
-// The "screenshots" folder beside this test program, made when missing.
-std::wstring ScreenshotFolder();
-// The whole window saved there under the name.
-void SaveScreenshot(HWND window, const wchar_t* name);
 // Waits until the window has settled (two captures in a row alike), so that
 // it shows every part painted, not one caught between its move and its
 // paint (or still showing a menu that has gone).

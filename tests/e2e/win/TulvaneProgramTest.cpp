@@ -7,6 +7,7 @@
 #include "ProgramSteps.h"
 #include "QuarterPhoto.h"
 #include "SavePrompt.h"
+#include "Screenshots.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
