@@ -377,8 +377,9 @@ void CMaterialPanel::OnKillFocus(CWnd* pNewWnd)
 
 void CMaterialPanel::OnMouseLeave()
 {
+    // Not passed on: the button underneath would paint its own face over
+    // the panel.
     m_popup.Hide();
-    Default();
 }
 
 void CMaterialPanel::OnShowWindow(BOOL bShow, UINT nStatus)

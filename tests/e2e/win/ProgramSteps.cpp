@@ -73,6 +73,8 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
                               MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
     };
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    // A page just shown may still show the pixels of the one before it.
+    WaitUntilSettled(browser);
     if (!groupOpen()) {
         PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
         PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));

@@ -403,6 +403,8 @@ TEST_F(TulvaneProgram, OpensEveryPhotoOfTheCommandLine)
         if (documents.size() == 2) {
             // Side by side, so that neither covers the other.
             SendBounded(FindMdiClient(mainWindow), WM_MDITILE, MDITILE_VERTICAL);
+            // Looked at once painted where they were moved to, not before.
+            WaitUntilSettled(FindMdiClient(mainWindow));
             std::vector<Seen> seen;
             for (HWND document : documents)
                 seen.push_back(WaitToSee(FindView(document), [](const Seen& s) {
