@@ -6,6 +6,7 @@
 #include "CombineDlg.h"
 #include "CopyToDocDlg.h"
 #include "CurveDlg.h"
+#include "DocumentLayoutDlg.h"
 #include "ImageToTextDlg.h"
 #include "MixChannelDlg.h"
 #include "OpacityDlg.h"
@@ -47,6 +48,13 @@ void RunCopyToDocument(const ToolDialogRequest& request)
     dlg.DoModal();
 }
 
+// The ID-photo sheet, opened as a new document on OK.
+void RunDocumentLayout(const ToolDialogRequest&)
+{
+    CDocumentLayoutDlg dlg;
+    dlg.DoModal();
+}
+
 struct DialogRow {
     UINT dialogId;
     void (*run)(const ToolDialogRequest& request);
@@ -60,6 +68,7 @@ const DialogRow kDialogs[] = {
     {IDD_TOOL_MIX_CHANNEL, RunLivePreview<CMixChannelDlg>},
     {IDD_TOOL_IMAGE_TO_TEXT, RunImageToText},
     {IDD_TOOL_COPY_TO_DOC, RunCopyToDocument},
+    {IDD_TOOL_DOCUMENT_LAYOUT, RunDocumentLayout},
 };
 
 // A value dialog preset, run, and read back on OK.
