@@ -144,4 +144,12 @@ void HeaderHotCell(Canvas& c, const LookArgs& a);
 // left to right when wide, bottom to top when tall.
 void GrayRamp(Canvas& c, const LookArgs& a);
 
+// The ID-photo layout dialog: the photos' placeholder, the divider between
+// their buttons, the crop and remove buttons (normal, pressed, hover,
+// disabled).
+void LayoutPlaceholder(Canvas& c, const LookArgs& a);
+void LayoutDivider(Canvas& c, const LookArgs& a);
+void CropButton(Canvas& c, const LookArgs& a);
+void RemoveButton(Canvas& c, const LookArgs& a);
+
 }  // namespace look
