@@ -10,6 +10,7 @@
 #include "ImageToTextDlg.h"
 #include "MixChannelDlg.h"
 #include "OpacityDlg.h"
+#include "PhotoSizeListDlg.h"
 #include "ResampleDlg.h"
 #include "RotateDlg.h"
 #include "ToolDialogLook.h"
@@ -55,6 +56,12 @@ void RunDocumentLayout(const ToolDialogRequest&)
     dlg.DoModal();
 }
 
+void RunPhotoSizeList(const ToolDialogRequest&)
+{
+    CPhotoSizeListDlg dlg;
+    dlg.DoModal();
+}
+
 struct DialogRow {
     UINT dialogId;
     void (*run)(const ToolDialogRequest& request);
@@ -69,6 +76,7 @@ const DialogRow kDialogs[] = {
     {IDD_TOOL_IMAGE_TO_TEXT, RunImageToText},
     {IDD_TOOL_COPY_TO_DOC, RunCopyToDocument},
     {IDD_TOOL_DOCUMENT_LAYOUT, RunDocumentLayout},
+    {IDD_TOOL_PHOTO_SIZE_LIST, RunPhotoSizeList},
 };
 
 // A value dialog preset, run, and read back on OK.

@@ -48,6 +48,7 @@ public:
     void SetBarSize(int kind, int size);
     int GetDocCount() const { return int(m_docs.size()); }
     std::vector<CDemoDoc*> GetOpenDocuments() override { return m_docs; }
+    CDemoDoc* GetActiveDemoDoc() override;
     // The open document of a serial number, or null.
     CDemoDoc* FindDocument(UINT64 serial) const;
     BOOL IsFullScreen() const { return m_bFullScreen; }
