@@ -58,7 +58,7 @@ void BM_UndoRedoFullPictureChange(benchmark::State& state)
 }
 BENCHMARK(BM_UndoRedoFullPictureChange)->Unit(benchmark::kMillisecond);
 
-void Flip(CDibImage& image) { image.Flip(); }
+bool Flip(CDibImage& image) { return image.Flip(); }
 
 // The flip as the document runs it, in place, and its undo, each followed by
 // the display copy a paint at 1:1 asks for.

@@ -162,10 +162,10 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
 {
     // An in-place step puts back neither another picture nor another place
     // or opacity: the display copy can follow it.
-    const bool follow = (flags & kUndoInPlace) && state->m_pImage == m_pSource && DisplayIsCurrentCopy() &&
-                        std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), state->m_matrix.m) &&
-                        m_nShownOpacity == state->m_nOpacity &&
-                        m_nBakedOpacity == (IsBackground() ? state->m_nOpacity : 255);
+    bool follow = (flags & kUndoInPlace) && state->m_pImage == m_pSource && DisplayIsCurrentCopy() &&
+                  std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), state->m_matrix.m) &&
+                  m_nShownOpacity == state->m_nOpacity &&
+                  m_nBakedOpacity == (IsBackground() ? state->m_nOpacity : 255);
     CLayer::RestoreState(flags, state);
     if ((flags & kUndoImage) && state->m_pImage && state->m_pImage != m_pSource) {
         ReleaseImage(m_pSource);
@@ -173,11 +173,14 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
         m_pSource->SelectionDelete();
         if (m_pOwner) m_pOwner->AddObjectRef(m_pSource);
     }
-    if ((flags & kUndoInPlace) && m_pSource) {
+    if ((flags & kUndoInPlace) && m_pSource && state->m_pChange) {
         // A restored picture comes back without a selection, as one swapped in does.
-        state->RepeatChange(*m_pSource);
+        // Without memory for a turn's block the picture stays as it is: the
+        // history has moved all the same, and says so.
+        if (!RunInPlace(state->m_pChange, follow, &follow) && m_pOwner)
+            m_pOwner->SetLastError(kLayerOutOfMemoryText);
+        m_pSource->SetClrImportant(state->m_nClrImportant);
         m_pSource->SelectionDelete();
-        if (follow && state->m_pChange) state->m_pChange(*m_pDisplay);
     }
     m_nBakedOpacity = IsBackground() ? state->m_nOpacity : 255;
     m_nShownOpacity = state->m_nOpacity;
@@ -234,18 +237,45 @@ BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy)
     return TRUE;
 }
 
-BOOL CImageLayer::ChangeInPlace(const CString& caption, SelfInverseChange change)
+BOOL CImageLayer::ChangeInPlace(const CString& caption, InPlaceChange change, InPlaceChange undo)
 {
     if (!change || !m_pSource || !m_pSource->IsValid()) return FALSE;
     const int flags = kUndoImage | kUndoBounds | kUndoInPlace;
-    const bool follow = DisplayIsCurrentCopy();
     CLayerUndoRecord* record = BeginUndo(flags);
-    change(*m_pSource);
-    if (follow) change(*m_pDisplay);
-    if (record) record->m_before.m_pChange = record->m_after.m_pChange = change;
+    bool follow = false;
+    if (!RunInPlace(change, DisplayIsCurrentCopy(), &follow)) {
+        if (record) {
+            record->m_nFlags = flags;   // what its states hold, for their release
+            m_pOwner->DeleteUndoRecord(record);
+        }
+        if (m_pOwner) m_pOwner->SetLastError(kLayerOutOfMemoryText);
+        return FALSE;
+    }
+    if (record) {
+        record->m_before.m_pChange = undo ? undo : change;
+        record->m_after.m_pChange = change;
+    }
     EndUndo(record, caption, flags);
     SourceChanged(follow);
     return TRUE;
+}
+
+bool CImageLayer::RunInPlace(InPlaceChange change, bool displayFollows, bool* followed)
+{
+    *followed = false;
+    const DWORD width = m_pSource->GetWidth(), height = m_pSource->GetHeight();
+    if (!change(*m_pSource)) return false;
+    if (m_pSource->GetWidth() == width && m_pSource->GetHeight() == height) {
+        *followed = displayFollows && change(*m_pDisplay);
+        return true;
+    }
+    if (IsBackground() && m_pOwner) {
+        const LayerMatrix kept = m_matrix;
+        m_pOwner->ResizeCanvas(int(m_pSource->GetWidth()), int(m_pSource->GetHeight()));
+        m_matrix = kept;
+    }
+    GetBounds(nullptr);
+    return true;
 }
 
 bool CImageLayer::DisplayIsCurrentCopy() const

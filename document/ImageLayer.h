@@ -43,12 +43,14 @@ public:
     // The same without the copy: the layer takes the image over, or deletes
     // it when it refuses it. For worked copies nobody else holds.
     BOOL AdoptImage(const CString& caption, CDibImage* image);
-    // Runs a change that a second run takes back on the source itself, with
-    // one undo step whose undo and redo run it again: no picture is copied
-    // or kept, and a display copy that shows the source 1:1 is changed the
-    // same way instead of being rendered anew. FALSE, with nothing changed,
-    // without a source.
-    BOOL ChangeInPlace(const CString& caption, SelfInverseChange change);
+    // Runs change on the source itself, with one undo step whose undo runs
+    // undo (the change again when NULL: a flip takes itself back) and whose
+    // redo runs change: no picture is copied or kept, and a display copy that
+    // shows the source 1:1 is changed the same way instead of being rendered
+    // anew where the change keeps the size. A background that changes size
+    // takes the canvas with it. FALSE, with nothing changed, without a source
+    // or when the change could not be made (the stack's error then says why).
+    BOOL ChangeInPlace(const CString& caption, InPlaceChange change, InPlaceChange undo = nullptr);
     // The layer as it lies on the canvas (matrix and committed opacity,
     // bicubic); FALSE without source or memory.
     BOOL RenderTo(CDibImage* out);
@@ -70,6 +72,13 @@ private:
     // and nothing has changed since: an in-place change of the source can
     // then run on it as well.
     bool DisplayIsCurrentCopy() const;
+    // Runs an in-place change on the source, and on the display copy when it
+    // can follow and the change kept the size (*followed then true). A change
+    // of size (a turn) leaves the copy to be rendered anew: at 1:1 a plain
+    // copy of the source, cheaper than turning it as well. A background whose
+    // size changed resizes the canvas and stays at its origin. False, with
+    // nothing changed, when the change could not be made.
+    bool RunInPlace(InPlaceChange change, bool displayFollows, bool* followed);
     // After a change of the source: the next drawing renders the display
     // copy anew, unless the change ran on it too.
     void SourceChanged(bool displayFollowed);

@@ -106,11 +106,12 @@ void CLayer::ToCanvasPoint(POINT* pt) const
     pt->y += m_rcBounds.top;
 }
 
-void CLayerState::RepeatChange(CDibImage& image) const
+bool CLayerState::RepeatChange(CDibImage& image) const
 {
-    if (!m_pChange) return;
-    m_pChange(image);
+    if (!m_pChange) return true;
+    if (!m_pChange(image)) return false;
     image.SetClrImportant(m_nClrImportant);
+    return true;
 }
 
 void CLayer::SaveState(int /*flags*/, CLayerState* state)

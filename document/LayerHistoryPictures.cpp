@@ -25,7 +25,8 @@ CDibImage* CLayerHistory::GetPictureBefore(POSITION pos) const
         if (kept.first == asked) return kept.second.get();
     std::unique_ptr<CDibImage> picture(CopyLayerImage(image));
     if (!picture) return nullptr;
-    for (auto it = done.rbegin(); it != done.rend(); ++it) (*it)->m_before.RepeatChange(*picture);
+    for (auto it = done.rbegin(); it != done.rend(); ++it)
+        if (!(*it)->m_before.RepeatChange(*picture)) return nullptr;
     m_pictures.emplace_back(asked, std::move(picture));
     return m_pictures.back().second.get();
 }

@@ -9,9 +9,11 @@ class CDibImage;
 class CLayer;
 class CTextObject;
 
-// A change of a picture made in place that a second run takes back exactly
-// (a flip or a mirror): its undo step needs no copy of the picture.
-typedef void (*SelfInverseChange)(CDibImage& image);
+// A change of a picture made in place (a flip, a mirror, a quarter turn) that
+// a known change takes back exactly: its undo step needs no copy of the
+// picture. False, with the picture as it was, when it could not be made (a
+// turn without memory for its new block).
+typedef bool (*InPlaceChange)(CDibImage& image);
 
 // Action flags of a record.
 enum LayerUndoFlags {
@@ -25,8 +27,8 @@ enum LayerUndoFlags {
     kUndoDelete = 0x200,
     kUndoReorder = 0x400,
     kUndoCanvas = 0x800,    // the background changed size
-    kUndoInPlace = 0x1000   // with kUndoImage: the states' change ran on the
-                            // saved image in place; undo and redo run it again
+    kUndoInPlace = 0x1000   // with kUndoImage: the change ran on the saved image
+                            // in place; undo and redo run the states' changes
 };
 
 // A layer as it was; the image and text object are counted in the stack.
@@ -41,14 +43,16 @@ public:
     CDibImage* m_pImage = nullptr;
     CTextObject* m_pTextObject = nullptr;
     int m_nIndex = -1;          // old (before) and new (after) place of a reorder
-    // With kUndoInPlace: the change, and the image's count of important
-    // colours (which the change clears) as it was.
-    SelfInverseChange m_pChange = nullptr;
+    // With kUndoInPlace: the change that brings the image to this state
+    // from the other one, and the image's count of important colours (which
+    // the change clears) as it was.
+    InPlaceChange m_pChange = nullptr;
     DWORD m_nClrImportant = 0;
 
     // Runs the change again on image and gives it the saved count back:
-    // image then shows what it showed when this state was saved.
-    void RepeatChange(CDibImage& image) const;
+    // image then shows what it showed when this state was saved. False, with
+    // image unchanged, when the change could not be made.
+    bool RepeatChange(CDibImage& image) const;
 };
 
 class CLayerUndoRecord {

@@ -224,8 +224,11 @@ bool CDibImage::Negative()
                 }
             }
         } else {
+            // The size read once: a write through p could change a member
+            // for all the compiler knows, which would keep the loop bytewise.
             BYTE* p = GetBits(0);
-            for (DWORD i = 0; i < head.biSizeImage; i++) p[i] = BYTE(255 - p[i]);
+            const DWORD size = head.biSizeImage;
+            for (DWORD i = 0; i < size; i++) p[i] = BYTE(255 - p[i]);
         }
         info.transColor.rgbBlue = BYTE(255 - info.transColor.rgbBlue);
         info.transColor.rgbGreen = BYTE(255 - info.transColor.rgbGreen);

@@ -29,27 +29,34 @@ void ForgetAsRebuilt(BITMAPINFOHEADER& head, ImageInfo& info, BYTE*& selection, 
 }
 
 // Copies the source's pixel (x, y) of E bytes to where a quarter turn puts it:
-// left, (height - 1 - y, x); right, (y, width - 1 - x). Tiles keep both
-// pictures' rows in cache.
+// left, (height - 1 - y, x); right, (y, width - 1 - x). Each block of pixels
+// is turned through a small buffer, so that both pictures are read and
+// written a row piece at a time and stay in cache.
 template <int E>
 void TurnQuarter(const CDibImage& src, const BYTE* sbits, size_t sstride, BYTE* dbits, size_t dstride, bool left,
                  CDibImage& progress)
 {
     const int64_t w = src.GetWidth(), h = src.GetHeight();
-    const int64_t tile = 64;
+    const int tile = 32;
+    // block[i]: the piece of destination row x0 + i (or w - 1 - x0 - i) that the band fills.
+    BYTE block[tile][tile * E];
     for (int64_t y0 = 0; y0 < h; y0 += tile) {
         progress.SetProgress(LONG(100 * y0 / h));
-        const int64_t y1 = std::min(y0 + tile, h);
+        const int rows = int(std::min<int64_t>(tile, h - y0));
+        const int64_t first = left ? h - y0 - rows : y0;
         for (int64_t x0 = 0; x0 < w; x0 += tile) {
-            const int64_t x1 = std::min(x0 + tile, w);
-            for (int64_t x = x0; x < x1; x++) {
-                BYTE* drow = dbits + size_t(left ? x : w - 1 - x) * dstride;
-                const BYTE* s = sbits + size_t(y0) * sstride + size_t(x) * E;
-                for (int64_t y = y0; y < y1; y++, s += sstride) {
-                    BYTE* d = drow + size_t(left ? h - 1 - y : y) * E;
-                    if (E == 1) *d = *s;
-                    else memcpy(d, s, E);
+            const int columns = int(std::min<int64_t>(tile, w - x0));
+            for (int j = 0; j < rows; j++) {
+                const BYTE* s = sbits + size_t(y0 + j) * sstride + size_t(x0) * E;
+                BYTE* to = &block[0][size_t(left ? rows - 1 - j : j) * E];
+                for (int i = 0; i < columns; i++, s += E, to += sizeof(block[0])) {
+                    if (E == 1) *to = *s;
+                    else memcpy(to, s, E);
                 }
+            }
+            for (int i = 0; i < columns; i++) {
+                const int64_t row = left ? x0 + i : w - 1 - x0 - i;
+                memcpy(dbits + size_t(row) * dstride + size_t(first) * E, block[i], size_t(rows) * E);
             }
         }
     }

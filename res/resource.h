@@ -159,6 +159,9 @@
 #define IDC_GIF_INSERT 1055
 #define IDC_GIF_DELETE 1056
 #define IDC_GIF_DELAY 1060
+#define IDC_GIF_LOOP 1059
+#define IDC_GIF_TRANSPARENT 1061
+#define IDC_GIF_PREVIEW 1062
 // The mode tab page of the second top bar: one tab per mode and the help
 // button; the page lays them out itself.
 #define IDD_TOPTABBAR 349

@@ -63,11 +63,14 @@ using Img = CDibImage&;
 using Fx = CEffectProcessor&;
 
 const DemoImageCommand kImageCommands[] = {
-    {ID_IMAGE_FLIP, R::Full, P::Picture, L"垂直翻转", false, nullptr, [](Img i) { i.Flip(); }},
-    {ID_IMAGE_MIRROR, R::Full, P::Picture, L"水平镜像", false, nullptr, [](Img i) { i.Mirror(); }},
-    {ID_IMAGE_ROTATE_LEFT, R::Full, P::Picture, L"旋转图层", false, [](Img i, Fx) { i.RotateLeft(); }},
-    {ID_IMAGE_ROTATE_RIGHT, R::Full, P::Picture, L"旋转图层", false, [](Img i, Fx) { i.RotateRight(); }},
-    {ID_IMAGE_NEGATIVE, R::Full, P::Picture, L"DemoDoc148", true, [](Img i, Fx) { i.Negative(); }},
+    {ID_IMAGE_FLIP, R::Full, P::Picture, L"垂直翻转", false, nullptr, [](Img i) { return i.Flip(); }},
+    {ID_IMAGE_MIRROR, R::Full, P::Picture, L"水平镜像", false, nullptr, [](Img i) { return i.Mirror(); }},
+    {ID_IMAGE_ROTATE_LEFT, R::Full, P::Picture, L"旋转图层", false, nullptr, [](Img i) { return i.RotateLeft(); },
+     [](Img i) { return i.RotateRight(); }},
+    {ID_IMAGE_ROTATE_RIGHT, R::Full, P::Picture, L"旋转图层", false, nullptr, [](Img i) { return i.RotateRight(); },
+     [](Img i) { return i.RotateLeft(); }},
+    {ID_IMAGE_NEGATIVE, R::Full, P::Picture, L"DemoDoc148", true, [](Img i, Fx) { i.Negative(); },
+     [](Img i) { return i.Negative(); }},
     {ID_IMAGE_FALSE_COLOUR, R::Full, P::Picture, L"DemoDoc164", true,
      [](Img i, Fx) { i.GrayScale(); i.HuePalette(1.0f); }},
     {ID_IMAGE_EMBOSS, R::Full, P::Picture, L"DemoDoc160", true,
@@ -115,6 +118,12 @@ const DemoImageCommand kImageCommands[] = {
     {ID_ALPHA_PALETTE_TOGGLE, R::Layer, P::AlphaPalette, L"", false,
      [](Img i, Fx) { i.AlphaPaletteEnable(!i.AlphaPaletteIsEnabled()); }},
 };
+
+bool RunsInPlace(const DemoImageCommand& command, const CDibImage& image)
+{
+    if (!command.inPlace) return false;
+    return !command.apply || (image.GetBpp() > 8 && !image.SelectionIsValid());
+}
 
 bool RuleHolds(DemoRule rule, const CDibImage* image)
 {
@@ -175,8 +184,8 @@ void CDemoDoc::RunImageCommand(const DemoImageCommand& command)
     if (!layer || !layer->GetImage()) return;
     const CString caption = command.keyed ? g_messageText.GetText(command.caption) : CString(command.caption);
     BOOL changed = FALSE;
-    if (command.inPlace) {
-        changed = layer->ChangeInPlace(caption, command.inPlace);
+    if (RunsInPlace(command, *layer->GetImage())) {
+        changed = layer->ChangeInPlace(caption, command.inPlace, command.undo);
         if (changed) TellImageChanged(kHintRedraw);
     } else {
         std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));

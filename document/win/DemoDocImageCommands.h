@@ -1,6 +1,6 @@
 // The direct image commands as rows: which road a command takes, when it is
 // enabled, its undo caption and the operation it runs on the layer's copy,
-// or, for a change that a second run takes back, on the layer's picture itself.
+// or, for a change that a known change takes back, on the layer's picture itself.
 #pragma once
 
 #include "document/LayerUndoRecord.h"
@@ -24,7 +24,10 @@ struct DemoImageCommand {
     const wchar_t* caption;     // literal, or the message key when keyed
     bool keyed;
     void (*apply)(CDibImage& image, CEffectProcessor& effects);
-    SelfInverseChange inPlace = nullptr;    // instead of apply
+    // Instead of apply; with apply as well, only on a true-colour picture
+    // without a selection, where the change takes itself back exactly.
+    InPlaceChange inPlace = nullptr;
+    InPlaceChange undo = nullptr;       // takes inPlace back; NULL when it takes itself back
 };
 
 // The row of a command id, or NULL.

@@ -1,7 +1,9 @@
-// Flips and mirrors change the layer's picture in place, with undo steps that
-// hold no picture; mixed with steps that swap in a new picture, undo and redo
-// must still give every picture back bit for bit, and the background's
-// previous and original pictures must be those of the steps' times.
+// Flips, mirrors and quarter turns change the layer's picture in place, with
+// undo steps that hold no picture; mixed with steps that swap in a new
+// picture, undo and redo must still give every picture back bit for bit (and
+// a turned background the canvas its size), and the background's previous
+// and original pictures must be those of the steps' times.
+#include "BlockCache.h"
 #include "ImageCopy.h"
 #include "LayerTestImages.h"
 
@@ -12,21 +14,42 @@
 
 namespace {
 
-void Flip(CDibImage& i) { i.Flip(); }
-void Mirror(CDibImage& i) { i.Mirror(); }
+bool Flip(CDibImage& i) { return i.Flip(); }
+bool Mirror(CDibImage& i) { return i.Mirror(); }
+bool TurnLeft(CDibImage& i) { return i.RotateLeft(); }
+bool TurnRight(CDibImage& i) { return i.RotateRight(); }
 
-// The expected pictures, made pixel by pixel (alpha along) from the source.
-CDibImage Moved(const CDibImage& src, bool vertical)
+// The expected pictures, made pixel by pixel (alpha along) from the source:
+// the picture of the given size whose pixel (x, y) is the source's from(x, y);
+// y counts rows from the bottom.
+template <class From>
+CDibImage Remapped(const CDibImage& src, LONG width, LONG height, From from)
 {
-    CDibImage out(src);
-    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
-    for (LONG y = 0; y < h; y++)
-        for (LONG x = 0; x < w; x++) {
-            const LONG sx = vertical ? x : w - 1 - x, sy = vertical ? h - 1 - y : y;
-            out.SetPixelColor(x, y, src.GetPixelColor(sx, sy));
-            if (src.AlphaIsValid()) out.AlphaSet(x, y, src.AlphaGet(sx, sy));
+    CDibImage out;
+    out.Create(DWORD(width), DWORD(height), src.GetBpp());
+    if (src.AlphaIsValid()) out.AlphaCreate();
+    for (LONG y = 0; y < height; y++)
+        for (LONG x = 0; x < width; x++) {
+            const POINT p = from(x, y);
+            out.SetPixelColor(x, y, src.GetPixelColor(p.x, p.y));
+            if (src.AlphaIsValid()) out.AlphaSet(x, y, src.AlphaGet(p.x, p.y));
         }
     return out;
+}
+
+CDibImage Moved(const CDibImage& src, bool vertical)
+{
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    return Remapped(src, w, h, [&](LONG x, LONG y) { return vertical ? POINT{x, h - 1 - y} : POINT{w - 1 - x, y}; });
+}
+
+// A quarter turn counterclockwise (left) or clockwise: the turned picture's
+// pixel (x, y) is the source's (y, h - 1 - x) turning left, (w - 1 - y, x)
+// turning right.
+CDibImage Turned(const CDibImage& src, bool left)
+{
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    return Remapped(src, h, w, [&](LONG x, LONG y) { return left ? POINT{y, h - 1 - x} : POINT{w - 1 - y, x}; });
 }
 
 std::vector<BYTE> Bytes(const CDibImage& image) { return ImageBytes(&image); }
@@ -77,9 +100,10 @@ protected:
 
     CImageLayer* Layer(int index) const { return ImageLayerAt(stack, index); }
 
-    // Runs one letter: F, M flip or mirror the background in place, B swaps
-    // in a brighter background, L mirrors the floating layer in place, U and
-    // R undo and redo; the model follows.
+    // Runs one letter: F, M flip or mirror the background in place, T and
+    // Q turn it left and right in place, B swaps in a brighter background,
+    // L mirrors and K turns the floating layer in place, U and R undo and
+    // redo; the model follows.
     void Run(char step)
     {
         const CDibImage shown(*Layer(0)->GetImage()), floating(*Layer(1)->GetImage());
@@ -94,6 +118,17 @@ protected:
         case 'M':
             ASSERT_TRUE(Layer(0)->ChangeInPlace(L"水平镜像", Mirror));
             next.background = Bytes(Moved(shown, false));
+            break;
+        case 'T':
+        case 'Q':
+            ASSERT_TRUE(Layer(0)->ChangeInPlace(L"旋转图层", step == 'T' ? TurnLeft : TurnRight,
+                                                step == 'T' ? TurnRight : TurnLeft));
+            next.background = Bytes(Turned(shown, step == 'T'));
+            break;
+        case 'K':
+            ASSERT_TRUE(Layer(1)->ChangeInPlace(L"旋转图层", TurnRight, TurnLeft));
+            next.floating = Bytes(Turned(floating, false));
+            next.backgroundImage = false;
             break;
         case 'B': {
             const CDibImage brighter = Brighter(shown);
@@ -144,6 +179,10 @@ TEST_P(HistoryPictureSequences, EveryStepShowsTheOldDesignsPictures)
         EXPECT_EQ(steps[size_t(at)].floating, ImageBytes(Layer(1)->GetImage()));
         EXPECT_EQ(ExpectedPrevious(), ImageBytes(stack.GetPreviousBackgroundImage()));
         EXPECT_EQ(steps[0].background, ImageBytes(stack.GetOriginalBackgroundImage()));
+        RECT canvas;
+        stack.GetCanvasRect(&canvas);
+        EXPECT_EQ(LONG(Layer(0)->GetImage()->GetWidth()), canvas.right - canvas.left);
+        EXPECT_EQ(LONG(Layer(0)->GetImage()->GetHeight()), canvas.bottom - canvas.top);
     }
 }
 
@@ -154,9 +193,12 @@ const Sequence kSequences[] = {
     {"NewPictureBetweenFlips", "BFFMUUURRR"},
     {"FloatingLayerStepsBetween", "FLULRRBLF"},
     {"NewStepCutsUndoneFlips", "MFUUBFFUF"},
+    {"TurnsBackAndForth", "TTQUUURRR"},
+    {"TurnsMixedWithFlipsAndNewPictures", "TFBQUUURMTUU"},
+    {"FloatingLayerTurnsBetween", "KTKUUUBRK"},
 };
 
-INSTANTIATE_TEST_SUITE_P(FlipsMirrorsAndNewPictures, HistoryPictureSequences, ::testing::ValuesIn(kSequences),
+INSTANTIATE_TEST_SUITE_P(FlipsMirrorsTurnsAndNewPictures, HistoryPictureSequences, ::testing::ValuesIn(kSequences),
                          [](const ::testing::TestParamInfo<Sequence>& info) { return info.param.name; });
 
 TEST_F(HistoryPictures, AFlipDropsTheSelectionAndItsUndoGivesThePictureBackWithoutOne)
@@ -192,14 +234,18 @@ TEST_F(HistoryPictures, InPlaceStepsKeepNoPictureAndCountTowardsTheCap)
     EXPECT_EQ(ImageBytes(&opened), ImageBytes(Layer(0)->GetImage()));
 }
 
-// The display copy a drawing finds after a flip, its undo and its redo must
-// be the one a fresh render gives; a copy that shows the source 1:1 follows
-// the change in place instead of being rendered anew.
+// The display copy a drawing finds after an in-place change, its undo and
+// its redo must be the one a fresh render gives; a copy that shows the source
+// 1:1 follows the change in place instead of being rendered anew. A pixel of
+// the copy set apart before each step tells which: a followed copy still
+// has it (moved with the change), a rendered one has not.
 struct DisplayCase {
     const char* name;
     int layer;
     void (*setup)(CLayerStack& stack);
     bool followsInPlace;
+    InPlaceChange change = Flip;
+    InPlaceChange undo = nullptr;
 };
 
 class DisplayAfterInPlace : public HistoryPictures, public ::testing::WithParamInterface<DisplayCase> {};
@@ -210,20 +256,26 @@ TEST_P(DisplayAfterInPlace, MatchesAFreshRender)
     c.setup(stack);
     CImageLayer* layer = Layer(c.layer);
     const std::function<void()> steps[] = {
-        [&] { ASSERT_TRUE(layer->ChangeInPlace(L"垂直翻转", Flip)); },
+        [&] { ASSERT_TRUE(layer->ChangeInPlace(L"变", c.change, c.undo)); },
         [&] { stack.Undo(FALSE); },
         [&] { stack.Redo(FALSE); },
     };
     for (const auto& step : steps) {
         stack.UpdateLayerDisplays();
-        const BYTE* shownBits = layer->GetDisplayImage()->GetBits(0);
+        CDibImage* display = layer->GetDisplayImage();
+        RGBQUAD marked = display->GetPixelColor(0, 0);
+        marked = RGBQUAD{BYTE(~marked.rgbBlue), BYTE(~marked.rgbGreen), BYTE(~marked.rgbRed), 0};
+        display->SetPixelColor(0, 0, marked);
         step();
         stack.UpdateLayerDisplays();
         const std::vector<BYTE> shown = ImageBytes(layer->GetDisplayImage());
-        EXPECT_EQ(c.followsInPlace, shownBits == layer->GetDisplayImage()->GetBits(0));
         layer->RefreshFromSource();
         stack.UpdateLayerDisplays();
-        EXPECT_EQ(ImageBytes(layer->GetDisplayImage()), shown);
+        const std::vector<BYTE> fresh = ImageBytes(layer->GetDisplayImage());
+        ASSERT_EQ(fresh.size(), shown.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < shown.size(); i++) differing += shown[i] != fresh[i];
+        EXPECT_EQ(c.followsInPlace ? 3u : 0u, differing);
     }
 }
 
@@ -232,6 +284,13 @@ const DisplayCase kDisplayCases[] = {
     {"BackgroundZoomed", 0, [](CLayerStack& s) { s.SetZoom(0.5f); }, false},
     {"FloatingMovedByWholePixels", 1, [](CLayerStack& s) { s.GetLayerAt(1)->Move(2, 1, FALSE); }, true},
     {"FloatingTurned", 1, [](CLayerStack& s) { s.GetLayerAt(1)->Rotate(90.0f, FALSE); }, false},
+    // A turn leaves the copy to a fresh render, which at 1:1 costs less than
+    // turning it too.
+    {"BackgroundTurnedOneToOne", 0, [](CLayerStack&) {}, false, TurnLeft, TurnRight},
+    {"BackgroundTurnedZoomed", 0, [](CLayerStack& s) { s.SetZoom(0.5f); }, false, TurnRight, TurnLeft},
+    {"FloatingMovedAndTurned", 1, [](CLayerStack& s) { s.GetLayerAt(1)->Move(2, 1, FALSE); }, false, TurnLeft,
+     TurnRight},
+    {"NegativeOneToOne", 0, [](CLayerStack&) {}, true, [](CDibImage& i) { return i.Negative(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Placements, DisplayAfterInPlace, ::testing::ValuesIn(kDisplayCases),
@@ -264,6 +323,30 @@ TEST_F(HistoryPictures, WithoutMemoryForTheEarlierPictureThereIsNone)
     ASSERT_NE(nullptr, original);
     EXPECT_EQ(steps[0].background, ImageBytes(original));
     EXPECT_EQ(steps[3].background, ImageBytes(Layer(0)->GetImage()));
+}
+
+// A turn needs a new block for its picture: without memory for it nothing
+// changes, no step is recorded and the stack says why.
+TEST_F(HistoryPictures, ATurnWithoutMemoryChangesNothing)
+{
+    Run('T');
+    const std::vector<BYTE> turned = ImageBytes(Layer(0)->GetImage());
+    RECT canvas;
+    stack.GetCanvasRect(&canvas);
+    blockcache::Release();
+    blockcache::SetAllocator([](size_t, bool) -> void* { return nullptr; });
+    const BOOL changed = Layer(0)->ChangeInPlace(L"旋转图层", TurnLeft, TurnRight);
+    blockcache::SetAllocator(nullptr);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(CString(kLayerOutOfMemoryText), stack.GetLastError());
+    EXPECT_EQ(turned, ImageBytes(Layer(0)->GetImage()));
+    EXPECT_EQ(int(steps.size()), stack.GetHistoryCount());
+    RECT now;
+    stack.GetCanvasRect(&now);
+    EXPECT_EQ(canvas.right - canvas.left, now.right - now.left);
+    EXPECT_EQ(canvas.bottom - canvas.top, now.bottom - now.top);
+    Run('U');
+    EXPECT_EQ(steps[1].background, ImageBytes(Layer(0)->GetImage()));
 }
 
 TEST_F(HistoryPictures, AnInPlaceChangeNeedsAPicture)

@@ -62,11 +62,11 @@ const UndoCase kUndoCases[] = {
      }},
     {"BackgroundFlipInPlace", L"垂直翻转",
      [](CLayerStack& s) {
-         ASSERT_TRUE(ImageLayerAt(s, 0)->ChangeInPlace(L"垂直翻转", [](CDibImage& i) { i.Flip(); }));
+         ASSERT_TRUE(ImageLayerAt(s, 0)->ChangeInPlace(L"垂直翻转", [](CDibImage& i) { return i.Flip(); }));
      }},
     {"FloatingMirrorInPlace", L"水平镜像",
      [](CLayerStack& s) {
-         ASSERT_TRUE(ImageLayerAt(s, 1)->ChangeInPlace(L"水平镜像", [](CDibImage& i) { i.Mirror(); }));
+         ASSERT_TRUE(ImageLayerAt(s, 1)->ChangeInPlace(L"水平镜像", [](CDibImage& i) { return i.Mirror(); }));
      }},
     {"BackgroundResized", L"调整大小",
      [](CLayerStack& s) {

@@ -111,6 +111,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CZTMainFrame)
     ON_COMMAND(ID_COMPANION_INFO, OnCompanionInfo)
     ON_COMMAND(ID_TWAIN_SELECT_SOURCE, OnTwainSelectSource)
     ON_COMMAND(ID_TWAIN_ACQUIRE, OnTwainAcquire)
+    ON_COMMAND(ID_GIF_ANIMATION, OnGifAnimation)
+    ON_UPDATE_COMMAND_UI(ID_GIF_ANIMATION, OnUpdateNeedsDocument)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame(BOOL showSplash) : m_bShowSplash(showSplash) {}

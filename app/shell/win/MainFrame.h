@@ -127,6 +127,8 @@ protected:
     // every scanned picture becomes a document (CopyImage).
     afx_msg void OnTwainSelectSource();
     afx_msg void OnTwainAcquire();
+    // The GIF animation maker over the open documents (MainFrameGifAnimation.cpp).
+    afx_msg void OnGifAnimation();
     // The window picker; TRUE with the chosen window on OK.
     virtual BOOL AskCaptureWindow(HWND& window);
     DECLARE_MESSAGE_MAP()

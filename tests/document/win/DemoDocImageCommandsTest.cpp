@@ -121,6 +121,49 @@ TEST_F(DemoDocTest, EachImageCommandIsOneUndoStepThatUndoAndRedoRestoreExactly)
     }
 }
 
+// The negative runs in place only on a whole true-colour picture; with a
+// selection or a palette it works on a copy, as the routine alone gives it,
+// and undo and redo still give the exact pictures back.
+TEST_F(DemoDocTest, NegativeOfASelectionOrAPalettePictureMatchesTheRoutine)
+{
+    struct Case {
+        const char* name;
+        CDibImage (*fixture)();
+    };
+    const Case cases[] = {
+        {"selection",
+         [] {
+             CDibImage img = MakeFixture();
+             img.SelectionCreate();
+             img.SelectionAddRect(RECT{1, 4, 5, 1});
+             return img;
+         }},
+        {"grey palette",
+         [] {
+             CDibImage img = MakeFixture();
+             img.GrayScale();
+             return img;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CDibImage fixture = c.fixture();
+        CDibImage expected(fixture, true, true, true);
+        ASSERT_TRUE(expected.Negative());
+        CDemoDoc* doc = NewDoc(&fixture);
+        ASSERT_NE(nullptr, doc);
+        ActiveImageLayer(doc)->GetImage()->Copy(fixture);
+        ASSERT_EQ(fixture.SelectionIsValid(), doc->GetBackgroundImage()->SelectionIsValid());
+        Send(ID_IMAGE_NEGATIVE);
+        EXPECT_TRUE(SamePixels(expected, *doc->GetBackgroundImage()));
+        Send(ID_EDIT_UNDO_STEP);
+        EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+        Send(ID_EDIT_REDO_STEP);
+        EXPECT_TRUE(SamePixels(expected, *doc->GetBackgroundImage()));
+        doc->OnCloseDocument();
+    }
+}
+
 TEST_F(DemoDocTest, EmptyDocumentDisablesAndIgnoresEveryImageCommand)
 {
     CDemoDoc* doc = NewDoc(nullptr);

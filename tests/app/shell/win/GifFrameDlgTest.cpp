@@ -1,8 +1,17 @@
-// The GIF animation maker's frame list in its dialog: inserting the chosen
-// open picture, choosing a frame shows its delay, typing a delay sets it,
-// deleting keeps the others'.
+// The GIF animation maker in its dialog: inserting the chosen open picture,
+// choosing a frame shows its delay and its picture, typing a delay sets it,
+// deleting keeps the others'; OK asks for the name and writes the frames in
+// list order with their delays and the loop and transparency choices, and
+// stays open when there is nothing to write or the prompt is cancelled.
 #include "ShellTestApp.h"
+#include "app/shell/FilePromptRules.h"
 #include "app/shell/win/GifFrameDlg.h"
+#include "document/win/DemoDoc.h"
+#include "imagelib/DibImageGIF.h"
+#include "imagelib/DibIOFile.h"
+#include "TestFiles.h"
+
+#include <string>
 
 namespace {
 
@@ -18,19 +27,37 @@ protected:
         dlg.GetDlgItemText(IDC_GIF_DELAY, text);
         return text;
     }
+    // Two open photos: 30 x 20 red and 60 x 40 blue, each with a white corner.
+    void OpenTwo()
+    {
+        for (int i = 0; i < 2; ++i) {
+            CDibImage picture(DWORD(30 * (i + 1)), DWORD(20 * (i + 1)), 24);
+            picture.Clear(0);
+            for (LONG y = 0; y < LONG(picture.GetHeight()); ++y)
+                for (LONG x = 0; x < LONG(picture.GetWidth()); ++x)
+                    picture.SetPixelColor(x, y, i ? RGBQUAD{220, 40, 30, 0} : RGBQUAD{30, 40, 220, 0});
+            picture.SetPixelColor(0, LONG(picture.GetHeight()) - 1, RGBQUAD{255, 255, 255, 0});
+            docs[i] = OpenPicture(picture);
+            ASSERT_NE(nullptr, docs[i]);
+        }
+    }
+    CDemoDoc* docs[2] = {nullptr, nullptr};
 };
 
 TEST_F(GifFrameDlgTest, FramesAreInsertedChosenTimedAndDeleted)
 {
-    const int first = 0, second = 0;
+    OpenTwo();
     CGifFrameDlg dlg;
-    dlg.AddOpenPicture(L"一.jpg", &first);
-    dlg.AddOpenPicture(L"二.jpg", &second);
+    dlg.AddOpenPicture(L"一.jpg", docs[0]);
+    dlg.AddOpenPicture(L"二.jpg", docs[1]);
     ASSERT_TRUE(dlg.Create(IDD_GIFANIMATION));
     CListBox* open = static_cast<CListBox*>(dlg.GetDlgItem(IDC_GIF_OPEN_PICTURES));
     CListBox* frames = static_cast<CListBox*>(dlg.GetDlgItem(IDC_GIF_FRAMES));
+    CEffectPreviewWnd* preview = static_cast<CEffectPreviewWnd*>(dlg.GetDlgItem(IDC_GIF_PREVIEW));
+    EXPECT_EQ(docs[0]->GetBackgroundDisplayImage(), preview->GetImage());
 
     open->SetCurSel(1);
+    Command(dlg, IDC_GIF_OPEN_PICTURES, LBN_SELCHANGE);
     for (int i = 0; i < 3; ++i) Command(dlg, IDC_GIF_INSERT, BN_CLICKED);
     open->SetCurSel(0);
     Command(dlg, IDC_GIF_INSERT, BN_CLICKED);
@@ -40,8 +67,13 @@ TEST_F(GifFrameDlgTest, FramesAreInsertedChosenTimedAndDeleted)
     EXPECT_EQ(CString(L"一.jpg"), title);
     EXPECT_EQ(CString(L"1"), DelayText(dlg));
 
+    EXPECT_EQ(docs[1]->GetBackgroundDisplayImage(), preview->GetImage());
+    frames->SetCurSel(3);
+    Command(dlg, IDC_GIF_FRAMES, LBN_SELCHANGE);
+    EXPECT_EQ(docs[0]->GetBackgroundDisplayImage(), preview->GetImage());
     frames->SetCurSel(1);
     Command(dlg, IDC_GIF_FRAMES, LBN_SELCHANGE);
+    EXPECT_EQ(docs[1]->GetBackgroundDisplayImage(), preview->GetImage());
     dlg.SetDlgItemText(IDC_GIF_DELAY, L"50");
     EXPECT_EQ(50, dlg.Frames().Frames()[1].delay);
     frames->SetCurSel(2);
@@ -59,6 +91,92 @@ TEST_F(GifFrameDlgTest, FramesAreInsertedChosenTimedAndDeleted)
     dlg.SetDlgItemText(IDC_GIF_DELAY, L"70");
     EXPECT_EQ(3, frames->GetCount());
     EXPECT_EQ(50, dlg.Frames().Frames()[0].delay);
+    dlg.DestroyWindow();
+}
+
+// The file as the project's own reader and the bytes show it: frames,
+// delays, sizes, the looping extension and the transparent colour.
+struct WrittenGif {
+    int frames = 0;
+    std::vector<DWORD> delays;
+    std::vector<std::pair<DWORD, DWORD>> sizes;
+    std::vector<LONG> keys;
+    bool loops = false;
+};
+
+WrittenGif ReadGif(const std::string& path)
+{
+    WrittenGif read;
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(path);
+    read.loops = std::string(bytes.begin(), bytes.end()).find("NETSCAPE2.0") != std::string::npos;
+    for (int f = 0; read.frames == 0 || f < read.frames; ++f) {
+        CDibIOFile file;
+        if (!file.Open(path.c_str(), "rb")) break;
+        CDibImageGIF gif;
+        gif.SetFrame(f);
+        if (!gif.Decode(&file)) break;
+        read.frames = gif.GetNumFrames();
+        read.delays.push_back(gif.GetFrameDelay());
+        read.sizes.push_back({gif.GetWidth(), gif.GetHeight()});
+        read.keys.push_back(gif.GetTransIndex());
+    }
+    return read;
+}
+
+TEST_F(GifFrameDlgTest, OkWritesTheFramesInListOrderWithTheirDelaysAndChoices)
+{
+    OpenTwo();
+    testsupport::TempDir dir;
+    struct Case {
+        const char* name;
+        int loop, transparent;  // combo rows: loop 是, 否; transparency 否, 是
+    };
+    for (const Case& c : {Case{"loops, opaque", 0, 0}, Case{"once, keyed", 1, 1}}) {
+        SCOPED_TRACE(c.name);
+        CGifFrameDlg dlg;
+        dlg.AddOpenPicture(L"一.png", docs[0]);
+        dlg.AddOpenPicture(L"二.png", docs[1]);
+        ASSERT_TRUE(dlg.Create(IDD_GIFANIMATION));
+        CListBox* open = static_cast<CListBox*>(dlg.GetDlgItem(IDC_GIF_OPEN_PICTURES));
+        for (int pick : {1, 0, 1}) {
+            open->SetCurSel(pick);
+            Command(dlg, IDC_GIF_INSERT, BN_CLICKED);
+            dlg.SetDlgItemText(IDC_GIF_DELAY, std::to_wstring(10 + 40 * pick).c_str());
+        }
+        static_cast<CComboBox*>(dlg.GetDlgItem(IDC_GIF_LOOP))->SetCurSel(c.loop);
+        static_cast<CComboBox*>(dlg.GetDlgItem(IDC_GIF_TRANSPARENT))->SetCurSel(c.transparent);
+
+        const std::string path = dir.File(std::string("anim ") + c.name + ".gif");
+        g_shellApp.m_promptAnswers.push_back({CString::FromUtf8(path), InitialFilterIndex(2, FALSE)});
+        Command(dlg, IDOK, BN_CLICKED);
+        ASSERT_EQ(CString::FromUtf8(path), dlg.WrittenPath());
+        const WrittenGif read = ReadGif(path);
+        EXPECT_EQ(3, read.frames);
+        EXPECT_EQ((std::vector<DWORD>{50, 10, 50}), read.delays);
+        // The first frame's 60 x 40 sets every frame's size.
+        for (const auto& size : read.sizes) EXPECT_EQ((std::pair<DWORD, DWORD>{60, 40}), size);
+        EXPECT_EQ(c.loop == 0, read.loops);
+        for (LONG key : read.keys) EXPECT_EQ(c.transparent == 1, key >= 0);
+        dlg.DestroyWindow();
+    }
+}
+
+TEST_F(GifFrameDlgTest, OkWithoutFramesOrWithTheNameRefusedWritesNothingAndStaysOpen)
+{
+    OpenTwo();
+    CGifFrameDlg dlg;
+    dlg.AddOpenPicture(L"一.png", docs[0]);
+    ASSERT_TRUE(dlg.Create(IDD_GIFANIMATION));
+    g_shellApp.m_messages.clear();
+    Command(dlg, IDOK, BN_CLICKED);
+    ASSERT_EQ(1u, g_shellApp.m_messages.size());
+    EXPECT_TRUE(g_shellApp.m_promptRuns.empty());
+
+    Command(dlg, IDC_GIF_INSERT, BN_CLICKED);
+    g_shellApp.m_promptAnswers.push_back({CString(), 0});
+    Command(dlg, IDOK, BN_CLICKED);
+    EXPECT_EQ(1u, g_shellApp.m_promptRuns.size());
+    EXPECT_TRUE(dlg.WrittenPath().IsEmpty());
     dlg.DestroyWindow();
 }
 

@@ -1,0 +1,85 @@
+#include "GifAnimation.h"
+
+#include "effects/OctreeQuantizer.h"
+#include "imagelib/DibImageGIF.h"
+#include "imagelib/DibIOFile.h"
+#include "imagelib/DibMemFile.h"
+
+#include <memory>
+
+namespace {
+
+const wchar_t kNoFramesText[] = L"没有可生成的帧。";
+const wchar_t kNoMemoryText[] = L"内存不足，无法生成GIF动画。";
+
+// Bilinear, averaging areas when a frame shrinks.
+constexpr int kScaleMode = 0;
+
+}  // namespace
+
+BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool transparent, CDibImage* out)
+{
+    out->Copy(picture);
+    if (!out->IsValid()) return FALSE;
+    out->AlphaDelete();
+    out->AlphaPaletteEnable(false);
+    if (out->GetBpp() < 24 && !out->IncreaseBpp(24)) return FALSE;
+    if ((out->GetWidth() != width || out->GetHeight() != height) && !out->Resample(LONG(width), LONG(height), kScaleMode))
+        return FALSE;
+    RGBQUAD palette[256] = {};
+    COctreeQuantizer quantizer(256, 7);
+    if (!quantizer.ProcessImage(out->GetDIB())) return FALSE;
+    quantizer.GetColorTable(palette);
+    const DWORD colors = quantizer.GetLeafCount() < 256 ? quantizer.GetLeafCount() : 256;
+    if (!out->DecreaseBpp(8, false, palette, colors)) return FALSE;
+    // Rows count from the bottom: the top-left corner is in the last row.
+    if (transparent) out->SetTransIndex(out->GetPixelIndex(0, LONG(height) - 1));
+    return TRUE;
+}
+
+BOOL EncodeGifAnimation(CDibFile* out, const std::vector<GifAnimationFrame>& frames, const GifAnimationChoice& choice,
+                        CString* error)
+{
+    if (frames.empty() || !frames[0].picture || !frames[0].picture->IsValid()) {
+        if (error) *error = kNoFramesText;
+        return FALSE;
+    }
+    const DWORD width = frames[0].picture->GetWidth(), height = frames[0].picture->GetHeight();
+    std::vector<std::unique_ptr<CDibImage>> made;
+    std::vector<CDibImage*> pointers;
+    for (const GifAnimationFrame& frame : frames) {
+        made.emplace_back(new CDibImage());
+        if (!frame.picture || !MakeGifFrame(*frame.picture, width, height, choice.transparent, made.back().get())) {
+            if (error) *error = frame.picture ? kNoMemoryText : kNoFramesText;
+            return FALSE;
+        }
+        made.back()->SetFrameDelay(DWORD(frame.delay));
+        pointers.push_back(made.back().get());
+    }
+    CDibImageGIF writer;
+    writer.SetLoops(choice.loop ? 0 : 1);
+    // A keyed frame clears to the background before the next one, so that
+    // frames do not show through each other's holes.
+    writer.SetDisposalMethod(choice.transparent ? 2 : 1);
+    if (!writer.Encode(out, pointers.data(), int(pointers.size()), true)) {
+        if (error) *error = CString(writer.GetLastError());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL WriteGifAnimation(const CString& path, const std::vector<GifAnimationFrame>& frames,
+                       const GifAnimationChoice& choice, CString* error)
+{
+    CDibMemFile encoded;
+    encoded.Open();
+    if (!EncodeGifAnimation(&encoded, frames, choice, error)) return FALSE;
+    CDibIOFile file;
+    const size_t size = size_t(encoded.Size());
+    if (!file.Open(path.ToUtf8().c_str(), "wb") || file.Write(encoded.GetBuffer(false), 1, size) != size ||
+        !file.Close()) {
+        if (error) *error = L"无法写入文件：" + path;
+        return FALSE;
+    }
+    return TRUE;
+}

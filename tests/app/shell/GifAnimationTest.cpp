@@ -1,0 +1,210 @@
+// The GIF animation maker's file, read back by Pillow and ImageMagick: the
+// frame count, each frame's delay, the loop count, the frames scaled to the
+// first one's size with pixels within the quantisation's error, and the
+// keyed background.
+#include "app/shell/GifAnimation.h"
+#include "imagelib/DibIOFile.h"
+#include "imagelib/DibMemFile.h"
+#include "tests/imagelib/CodecInterop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+using namespace codectest;
+using namespace interop;
+
+namespace {
+
+// A picture whose pixels say where they came from: red across, green down,
+// blue from the seed; a plain white border, a twentieth of the width, that a
+// key can take out (halving the picture leaves it white).
+CDibImage Picture(LONG w, LONG h, int seed)
+{
+    CDibImage img;
+    img.Create(DWORD(w), DWORD(h), 24);
+    const LONG b = w / 20;
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            const bool border = x < b || y < b || x >= w - b || y >= h - b;
+            RGBQUAD c = {BYTE(seed * 70), BYTE(y * 255 / (h - 1)), BYTE(x * 255 / (w - 1)), 0};
+            if (border) c = RGBQUAD{255, 255, 255, 0};
+            img.SetPixelColor(x, y, c);
+        }
+    return img;
+}
+
+Bytes Encode(const std::vector<GifAnimationFrame>& frames, const GifAnimationChoice& choice)
+{
+    CDibMemFile out;
+    out.Open();
+    CString error;
+    EXPECT_TRUE(EncodeGifAnimation(&out, frames, choice, &error)) << error.ToUtf8();
+    return Bytes(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int LargestError(const CDibImage& a, const CDibImage& b)
+{
+    int worst = 0;
+    for (LONG y = 0; y < LONG(a.GetHeight()); ++y)
+        for (LONG x = 0; x < LONG(a.GetWidth()); ++x) {
+            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+            worst = std::max({worst, std::abs(p.rgbRed - q.rgbRed), std::abs(p.rgbGreen - q.rgbGreen),
+                              std::abs(p.rgbBlue - q.rgbBlue)});
+        }
+    return worst;
+}
+
+// What Pillow says of the file: "frames loop" and, per frame, "delay size",
+// with the first frame's transparent index (-1 for none); Pillow gives later
+// frames composed, without their own.
+std::string PillowSays(const Bytes& file)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.File("anim.gif"), out = dir.File("said.txt"), py = dir.File("say.py");
+    testsupport::WriteFileBytes(path, file);
+    const std::string script =
+        "import sys\n"
+        "from PIL import Image\n"
+        "im = Image.open(sys.argv[1])\n"
+        "said = ['%d %d %d' % (im.n_frames, im.info.get('loop', -1), im.info.get('transparency', -1))]\n"
+        "for f in range(im.n_frames):\n"
+        "    im.seek(f)\n"
+        "    said.append('%d %dx%d' % (im.info['duration'], im.size[0], im.size[1]))\n"
+        "open(sys.argv[2], 'w').write('\\n'.join(said))\n";
+    testsupport::WriteFileBytes(py, Bytes(script.begin(), script.end()));
+    EXPECT_TRUE(RunTool("/usr/bin/python3 " + py + " " + path + " " + out, dir));
+    const Bytes said = testsupport::ReadFileBytes(out);
+    return std::string(said.begin(), said.end());
+}
+
+// What ImageMagick says: per frame "delay widthxheight;", then the loop
+// count of each frame that has one ("Iterations: 0" for ever).
+std::string MagickSays(const Bytes& file)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.File("anim.gif");
+    testsupport::WriteFileBytes(path, file);
+    std::string said;
+    for (const std::string& command : {"/usr/bin/identify -format '%T %wx%h;' gif:" + path,
+                                       "/usr/bin/identify -verbose gif:" + path + " | grep -o 'Iterations: [0-9]*'"}) {
+        EXPECT_TRUE(RunTool(command, dir) || command.find("grep") != std::string::npos);
+        const Bytes out = testsupport::ReadFileBytes(dir.File("tool.log"));
+        said += std::string(out.begin(), out.end());
+    }
+    return said;
+}
+
+// ImageMagick reads the first frame as img's pixels.
+testing::AssertionResult MagickReadsFirstFrame(const Bytes& file, const CDibImage& img)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.File("anim.gif"), out = dir.File("read.rgb");
+    testsupport::WriteFileBytes(path, file);
+    testing::AssertionResult r = RunTool("/usr/bin/convert 'gif:" + path + "[0]' -depth 8 rgb:" + out, dir);
+    if (!r) return r;
+    if (testsupport::ReadFileBytes(out) != RawPixels(img, false))
+        return testing::AssertionFailure() << "ImageMagick read other pixels";
+    return testing::AssertionSuccess();
+}
+
+struct ChoiceCase {
+    const char* name;
+    bool loop, transparent;
+};
+
+class GifAnimationFile : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(GifAnimationFile, ReadsBackAsMade)
+{
+    SKIP_WITHOUT_PILLOW();
+    if (!HaveMagick()) GTEST_SKIP() << "ImageMagick is not available";
+    const ChoiceCase& c = GetParam();
+    // The second picture is larger and goes down to the first one's size.
+    const CDibImage first = Picture(40, 30, 0), second = Picture(80, 60, 1), third = Picture(40, 30, 2);
+    const std::vector<GifAnimationFrame> frames = {{&first, 1}, {&second, 50}, {&third, 250}};
+    const Bytes file = Encode(frames, {c.loop, c.transparent});
+
+    // The white border's index after quantisation is the key; Pillow gives it
+    // per frame.
+    std::vector<CDibImage> made(3);
+    std::ostringstream pillow, magick;
+    for (int f = 0; f < 3; ++f) ASSERT_TRUE(MakeGifFrame(*frames[f].picture, 40, 30, c.transparent, &made[f]));
+    pillow << "3 " << (c.loop ? 0 : -1) << " " << (c.transparent ? int(made[0].GetTransIndex()) : -1);
+    for (int f = 0; f < 3; ++f) {
+        pillow << "\n" << frames[f].delay * 10 << " 40x30";
+        magick << frames[f].delay << " 40x30;";
+    }
+    for (int f = 0; c.loop && f < 3; ++f) magick << "Iterations: 0\n";
+    EXPECT_EQ(pillow.str(), PillowSays(file));
+    EXPECT_EQ(magick.str(), MagickSays(file));
+
+    CDibImage scaled(second);
+    ASSERT_TRUE(scaled.Resample(40, 30, 0));
+    const CDibImage* sources[] = {&first, &scaled, &third};
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_LE(LargestError(made[f], *sources[f]), 24);
+        // Later keyed frames show through to what a viewer clears to.
+        if (!c.transparent) EXPECT_TRUE(PillowReads(file, f, made[f], false));
+        if (!c.transparent) continue;
+        // The whole white border is keyed, and nothing inside it.
+        for (LONG y = 0; y < 30; ++y)
+            for (LONG x = 0; x < 40; ++x) {
+                const bool border = x < 2 || y < 2 || x >= 38 || y >= 28;
+                ASSERT_EQ(border, made[f].GetPixelIndex(x, y) == BYTE(made[f].GetTransIndex())) << x << "," << y;
+            }
+    }
+    if (c.transparent) {
+        CDibImage shown(made[0]);
+        shown.AlphaCreate();
+        for (LONG y = 0; y < 30; ++y)
+            for (LONG x = 0; x < 40; ++x)
+                shown.AlphaSet(x, y, made[0].GetPixelIndex(x, y) == BYTE(made[0].GetTransIndex()) ? 0 : 255);
+        EXPECT_TRUE(PillowReads(file, 0, shown, true));
+    }
+    // The first frame is what ImageMagick shows without compositing.
+    EXPECT_TRUE(MagickReadsFirstFrame(file, made[0]));
+}
+
+const ChoiceCase kChoices[] = {
+    {"LoopsOpaque", true, false},
+    {"PlaysOnceOpaque", false, false},
+    {"LoopsKeyed", true, true},
+    {"PlaysOnceKeyed", false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Choices, GifAnimationFile, ::testing::ValuesIn(kChoices),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+TEST(GifAnimation, NothingToWriteIsAClearErrorAndNoFile)
+{
+    testsupport::TempDir dir;
+    const CString path = CString::FromUtf8(dir.File("none.gif"));
+    CString error;
+    EXPECT_FALSE(WriteGifAnimation(path, {}, GifAnimationChoice(), &error));
+    EXPECT_EQ(CString(L"没有可生成的帧。"), error);
+    const CDibImage empty;
+    EXPECT_FALSE(WriteGifAnimation(path, {{&empty, 1}}, GifAnimationChoice(), &error));
+    EXPECT_TRUE(testsupport::ReadFileBytes(dir.File("none.gif")).empty());
+}
+
+TEST(GifAnimation, WritesTheFileAtAChinesePath)
+{
+    testsupport::TempDir dir;
+    const CDibImage picture = Picture(12, 9, 1);
+    const CString path = CString::FromUtf8(dir.File("动画 一.gif"));
+    CString error;
+    ASSERT_TRUE(WriteGifAnimation(path, {{&picture, 7}, {&picture, 8}}, GifAnimationChoice(), &error)) << error.ToUtf8();
+    // Read by the name as the program passes it on, in UTF-8.
+    CDibIOFile file;
+    ASSERT_TRUE(file.Open(dir.File("动画 一.gif").c_str(), "rb"));
+    char head[6] = {};
+    ASSERT_EQ(6u, file.Read(head, 1, 6));
+    EXPECT_EQ("GIF89a", std::string(head, 6));
+}
+
+}  // namespace
