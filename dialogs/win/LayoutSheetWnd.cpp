@@ -73,22 +73,6 @@ private:
     HGDIOBJ m_oldBitmap = nullptr, m_oldPen = nullptr;
 };
 
-// One copy of the photo prepared for the group, scaled once to the first
-// cell and drawn at every cell.
-void DrawGroup(HDC dc, CDibImage* photo, const CellGroup& group, int fitMode)
-{
-    if (!photo || group.cells.empty()) return;
-    CDibImage prepared;
-    prepared.Copy(*photo);
-    if (!prepared.IsValid()) return;
-    CLayoutSheetWnd::PreparePhoto(&prepared, group.n, group.d, group.landscape, fitMode);
-    const RECT& first = group.cells.front();
-    CDibImage cell;
-    CLayoutSheetWnd::ScaleIntoCell(&prepared, &cell, first.left, first.top, first.right, first.bottom);
-    if (!cell.IsValid()) return;
-    for (const RECT& c : group.cells) cell.Draw(dc, c.left, c.top, c.right - c.left, c.bottom - c.top);
-}
-
 }  // namespace
 
 CLayoutSheetWnd::CLayoutSheetWnd() : m_background(RGB(0x80, 0x80, 0x80)), m_pSheet(new CDibImage) {}
@@ -99,14 +83,25 @@ CLayoutSheetWnd::~CLayoutSheetWnd()
     delete m_pSheet;
 }
 
+void CLayoutSheetWnd::ForgetPrepared()
+{
+    for (PreparedPhoto& p : m_prepared) {
+        p.source = nullptr;
+        p.image.Destroy();
+    }
+}
+
+// A photo handed again may have been cropped in place: prepared anew.
 void CLayoutSheetWnd::SetPhoto1(CDibImage* photo)
 {
+    ForgetPrepared();
     m_pPhoto1 = photo;
     Changed();
 }
 
 void CLayoutSheetWnd::SetPhoto2(CDibImage* photo)
 {
+    ForgetPrepared();
     m_pPhoto2 = photo;
     Changed();
 }
@@ -152,8 +147,8 @@ CDibImage* CLayoutSheetWnd::RenderSheet(int width, int height, BOOL withCutLines
     CDibImage* one = Drawable(m_pPhoto1);
     CDibImage* two = Drawable(m_pPhoto2);
     // A single photo fills both groups.
-    DrawGroup(section.Dc(), one ? one : two, plan.groups[0], m_nFitMode);
-    DrawGroup(section.Dc(), two ? two : one, plan.groups[1], m_nFitMode);
+    DrawGroup(section.Dc(), 0, one ? one : two, plan.groups[0]);
+    DrawGroup(section.Dc(), 1, two ? two : one, plan.groups[1]);
     if (withCutLines && m_bCutLines)
         for (const SheetLine& line : plan.lines) {
             ::MoveToEx(section.Dc(), line.x0, line.y0, nullptr);
@@ -161,6 +156,37 @@ CDibImage* CLayoutSheetWnd::RenderSheet(int width, int height, BOOL withCutLines
         }
     section.CopyTo(*m_pSheet);
     return m_pSheet;
+}
+
+CDibImage* CLayoutSheetWnd::Prepared(int group, CDibImage* photo, const CellGroup& cells)
+{
+    PreparedPhoto& p = m_prepared[group];
+    if (p.source == photo && p.n == cells.n && p.d == cells.d && p.landscape == cells.landscape &&
+        p.fitMode == m_nFitMode && p.image.IsValid())
+        return &p.image;
+    p.source = nullptr;
+    p.image.Copy(*photo);
+    if (!p.image.IsValid()) return nullptr;
+    PreparePhoto(&p.image, cells.n, cells.d, cells.landscape, m_nFitMode);
+    p.source = photo;
+    p.n = cells.n;
+    p.d = cells.d;
+    p.fitMode = m_nFitMode;
+    p.landscape = cells.landscape;
+    return &p.image;
+}
+
+// The prepared photo scaled once to the first cell and drawn at every cell.
+void CLayoutSheetWnd::DrawGroup(HDC dc, int group, CDibImage* photo, const CellGroup& cells)
+{
+    if (!photo || cells.cells.empty()) return;
+    CDibImage* prepared = Prepared(group, photo, cells);
+    if (!prepared) return;
+    const RECT& first = cells.cells.front();
+    CDibImage cell;
+    ScaleIntoCell(prepared, &cell, first.left, first.top, first.right, first.bottom);
+    if (!cell.IsValid()) return;
+    for (const RECT& c : cells.cells) cell.Draw(dc, c.left, c.top, c.right - c.left, c.bottom - c.top);
 }
 
 void CLayoutSheetWnd::PreparePhoto(CDibImage* photo, int n, int d, BOOL landscape, int fitMode)

@@ -6,8 +6,10 @@
 #include "framework/win/AfxGdi.h"
 #include "framework/win/AfxWin.h"
 #include "imagectrls/win/KeptCanvas.h"
+#include "imagelib/DibImage.h"
 
-class CDibImage;
+struct CellGroup;
+
 
 class CLayoutSheetWnd : public CButton {
 public:
@@ -45,8 +47,21 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A photo turned and cropped for a group, kept while the photo and the
+    // group's ratio stay, so that a repaint composes from it directly.
+    struct PreparedPhoto {
+        const CDibImage* source = nullptr;
+        int n = 0, d = 0, fitMode = 0;
+        bool landscape = false;
+        CDibImage image;
+    };
+
     void Changed() { Invalidate(FALSE); }
     void PaintPreview(CDC& dc, const CRect& client);
+    void ForgetPrepared();
+    // The photo prepared for the group; null when it cannot be made.
+    CDibImage* Prepared(int group, CDibImage* photo, const CellGroup& cells);
+    void DrawGroup(HDC dc, int group, CDibImage* photo, const CellGroup& cells);
 
     RECT m_previewRect{};
     CDibImage* m_pPhoto1 = nullptr;
@@ -58,4 +73,5 @@ private:
     int m_nFitMode = 1;
     int m_nResolution = 300;
     int m_nLayoutStyle = 0;
+    PreparedPhoto m_prepared[2];
 };
