@@ -105,6 +105,13 @@ TEST_F(DocumentLayoutDlgTest, StyleZeroPlacesTurnedCopiesWhereTheCutterExpects)
     EXPECT_EQ(kWhite, At(*sheet, 360, 525));
     EXPECT_EQ(kWhite, At(*sheet, 375, 10));
     EXPECT_EQ((std::vector<COLORREF>{kGreen, kYellow, kRed, kBlue}), Quarters(*sheet, first));
+
+    // A photo changed in place (as the hand crop does) and handed again is
+    // prepared anew.
+    photo = SolidPhoto(400, 200, kBlue);
+    m_sheetWnd.SetPhoto1(&photo);
+    sheet = m_sheetWnd.ComposeSheet();
+    EXPECT_EQ((std::vector<COLORREF>{kBlue, kBlue, kBlue, kBlue}), Quarters(*sheet, first));
 }
 
 TEST_F(DocumentLayoutDlgTest, TwoPhotosFillTheirGroupsAndOneFillsBoth)
