@@ -1,5 +1,6 @@
 #include "SideBarDlg.h"
 
+#include "document/win/DemoDocCommandIds.h"
 #include "framework/win/AfxWin.h"
 #include "panels/win/MainWindowKeys.h"
 #include "panels/win/PanelMessages.h"
@@ -9,6 +10,19 @@ void ForwardCommand(UINT nCommandId)
     CWnd* pMain = AfxGetMainWnd();
     if (!pMain) return;
     pMain->OnCmdMsg(nCommandId, CN_COMMAND, nullptr, nullptr);
+}
+
+void PaintLeftBarBackground(CWnd& page)
+{
+    CPaintDC dc(&page);
+    CRect client;
+    page.GetClientRect(&client);
+    dc.FillSolidRect(&client, 0xF3F3F3);
+}
+
+bool HeldDocumentGone(unsigned nCode, const CDemoDoc* pTold, const CDemoDoc* pHeld)
+{
+    return pHeld && ((nCode & kChangeNoDocumentLeft) || ((nCode & kChangeDocumentClosing) && pTold == pHeld));
 }
 
 BEGIN_MESSAGE_MAP(CSideBarDlg, CDialog)

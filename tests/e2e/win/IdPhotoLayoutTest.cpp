@@ -1,5 +1,5 @@
-// The ID-photo layout in the running program: its command sent with a
-// landscape photo open, style 0 and OK open a new 5 x 3.5 inch
+// The ID-photo layout in the running program: chosen from the menu bar
+// page with a landscape photo open, style 0 and OK open a new 5 x 3.5 inch
 // sheet whose eight copies, turned to portrait, sit where the cutter
 // expects them between grey cut lines; the photo's own window is unchanged.
 #include "QuarterPhoto.h"
@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "framework/Afx.h"
+#include "driver/MenuBarDriver.h"
 #include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
@@ -70,6 +71,8 @@ TEST(IdPhotoLayout, StyleZeroOpensASheetWithTurnedCopiesBetweenCutLines)
 {
     testsupport::TempDir dir;
     const std::wstring exe = ProgramPath(), photo = LPCWSTR(CString::FromUtf8(dir.File("idphoto.jpg")));
+    MenuBarDriver menu(exe);
+    ASSERT_TRUE(menu.Loaded());
     CDibImage picture = MakeQuarterPhoto(400, 200);
     picture.SetJpegQuality(95);
     ASSERT_TRUE(picture.Save(photo.c_str(), 3));
@@ -90,10 +93,10 @@ TEST(IdPhotoLayout, StyleZeroOpensASheetWithTurnedCopiesBetweenCutLines)
         kStepRounds));
     const testsupport::Capture photoBefore = Settled(photoView);
 
-    // The menu bar page's command, as its item 基本编辑 > 创意合成 > 证件排版
-    // sends it: the menu driver's key walk stops one entry short in this
-    // sub-menu under Wine.
-    PostCommand(mainWindow, ID_TOOL_DOCUMENT_LAYOUT);
+    // 基本编辑 > 创意合成 > 证件排版 on the menu bar page.
+    std::wstring why;
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_TOOL_DOCUMENT_LAYOUT, &why))
+        << std::string(why.begin(), why.end());
     HWND dialog = nullptr, sheet = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {

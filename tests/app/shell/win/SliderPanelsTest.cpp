@@ -3,7 +3,7 @@
 // called directly, the slider, edit, check box, dial and Default behaviour,
 // the compact strip, OK and Cancel, the view's zoom questions answered by
 // the panel, and the faults OK must not commit.
-#include "ShellTestApp.h"
+#include "SliderPanelFixture.h"
 
 #include "app/shell/win/PanelClasses.h"
 #include "app/shell/win/ProgramPanels.h"
@@ -13,6 +13,7 @@
 #include "document/LayerUndoRecord.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
+#include "panels/PurpleFantasy.h"
 #include "panels/win/SliderPanels.h"
 #include "skin/win/SkinCheckBox.h"
 #include "win/TestWindow.h"
@@ -22,33 +23,7 @@
 
 namespace {
 
-const int kPhotoWidth = 96, kPhotoHeight = 64;
-
-// Every pixel says where it is, so blurs, shifts and crops show.
-CDibImage PatternPicture()
-{
-    CDibImage picture(DWORD(kPhotoWidth), DWORD(kPhotoHeight), 24);
-    for (LONG y = 0; y < kPhotoHeight; ++y)
-        for (LONG x = 0; x < kPhotoWidth; ++x) {
-            const BYTE r = BYTE(x * 255 / kPhotoWidth), g = BYTE(y * 255 / kPhotoHeight);
-            const BYTE b = BYTE((x / 8 + y / 8) % 2 ? 220 : 30);
-            picture.SetPixelColor(x, y, RGBQUAD{b, g, r, 0});
-        }
-    return picture;
-}
-
-std::string Narrow(const CString& text) { return text.ToUtf8(); }
-
-bool SamePixels(const CDibImage& a, const CDibImage& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight() || a.GetBpp() != b.GetBpp()) return false;
-    for (LONG y = 0; y < LONG(a.GetHeight()); ++y)
-        for (LONG x = 0; x < LONG(a.GetWidth()); ++x) {
-            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
-            if (p.rgbRed != q.rgbRed || p.rgbGreen != q.rgbGreen || p.rgbBlue != q.rgbBlue) return false;
-        }
-    return true;
-}
+using namespace slidertest;
 
 // What the menu texts and the template show, and the routine each panel
 // runs at its defaults, called directly with the arguments of its rows.
@@ -63,6 +38,8 @@ struct PanelExpectation {
     std::vector<RowExpectation> rows;
     // Null for the panels whose noise is random.
     std::function<bool(CEffectProcessor&, const CDibImage&, CDibImage&)> routine;
+    // False for the panels whose defaults leave the photo as it is.
+    bool changes = true;
 };
 
 const std::vector<PanelExpectation>& Expectations()
@@ -97,55 +74,97 @@ const std::vector<PanelExpectation>& Expectations()
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.CharcoalDraw(&s, &w, 5, 0, 0, 20)); }},
         {276, "写意画风格", {{"画笔半径：", 0, 10, 1, "5"}, {"饱和度：", 0, 100, 5, "20"}, {"强度：", 0, 100, 5, "100"}},
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.EnjoyableStyle(&s, &w, 5, 20, 100)); }},
+        // Tone, colour and film looks.
+        {126, "GAMMA校正", {{"色彩亮度纠正：", 100, 5000, 100, "1.000"}},
+         [](Fx&, const Img&, Img& w) { return w.Gamma(1.0f); }, false},
+        {262, "亮度/对比度", {{"亮度：", -255, 255, 10, "0"}, {"对比度：", -100, 100, 10, "0"}},
+         [](Fx&, const Img&, Img&) { return true; }, false},
+        {122, "RGB色彩调整", {{"红色：", -255, 255, 5, "0"}, {"绿色：", -255, 255, 5, "0"}, {"蓝色：", -255, 255, 5, "0"}},
+         [](Fx&, const Img&, Img&) { return true; }, false},
+        // At 0, 0, 0 a plain copy, byte for byte.
+        {264, "色相/饱和度", {{"色相：", -180, 180, 10, "0"}, {"饱和度：", -100, 100, 5, "0"}, {"明度：", -100, 100, 10, "0"}},
+         [](Fx&, const Img&, Img&) { return true; }, false},
+        {286, "更多色调", {{"色调：", 0, 360, 5, "0"}}, [](Fx&, const Img&, Img& w) { return w.Colorize(0, 64); }},
+        {373, "双色调",
+         {{"开始(R)", 0, 255, 5, "0"}, {"开始(G)", 0, 255, 5, "0"}, {"开始(B)", 0, 255, 5, "0"},
+          {"结束(R)", 0, 255, 5, "255"}, {"结束(G)", 0, 255, 5, "255"}, {"结束(B)", 0, 255, 5, "255"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.GradientMap(&s, &w, RGB(0, 0, 0), RGB(255, 255, 255))); }},
+        {277, "数码补光", {{"补光范围：", 0, 400, 5, "300"}, {"补光强度：", 0, 100, 5, "40"}, {"强力追补：", 0, 10, 1, "0"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.AddLight(&s, &w, 300, 40, 0)); }},
+        {279, "数码减光", {{"减光范围：", 0, 400, 5, "65"}, {"强力增效：", 0, 5, 1, "1"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.SubLight(&s, &w, 65, 1)); }},
+        {199, "柔光", {{"柔化程度：", 0, 100, 10, "30"}, {"光强：", 0, 100, 5, "80"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Lambency(&s, &w, 80, 51)); }},
+        {404, "光比校正", {{"中间值：", 0, 100, 10, "62"}, {"阴影：", 0, 100, 10, "27"}, {"高光：", 0, 100, 10, "24"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             if (!fx.LightRatioBlend(&s, &s, &w, 0, 0, LONG(s.GetWidth()), LONG(s.GetHeight()))) return false;
+             const Img blended(w);
+             return bool(fx.ApplyLevels(&blended, &w, 0, 68, 155, 210, 0));
+         }},
+        {273, "黑白相片效果", {{"反差：", 0, 100, 10, "50"}, {"对比度：", -100, 100, 10, "0"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.BlackAndWhite(&s, &w, 50, 0)); }},
+        {201, "红色细节", {{"数量：", 0, 100, 10, "20"}, {"饱和度：", 0, 100, 10, "10"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.ReduceRedSaturation(&s, &w, 20, 10)); }},
+        {202, "LOMO风格",
+         {{"噪点数量：", 0, 100, 10, "20"}, {"暗角范围：", 0, 100, 10, "80"}, {"对比加强：", 0, 100, 10, "30"},
+          {"色调：", 0, 180, 10, "20"}},
+         nullptr},
+        {204, "正片效果",
+         {{"细节：", 0, 100, 5, "50"}, {"曝光：", -100, 100, 5, "25"}, {"对比度：", -100, 100, 5, "33"},
+          {"饱和度：", -100, 100, 5, "0"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Positive(&s, &w, 50, 33, 25, 0, 0)); }},
+        {203, "正片负冲", {{"绿色饱和度：", 0, 100, 5, "65"}, {"红色饱和度：", 0, 100, 5, "10"}, {"黄色饱和度：", 0, 100, 5, "45"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.NegativePress(&s, &w, 65, 10, 45, 0)); }},
+        {205, "提升明暗细节（HDR）", {{"暗部细节：", 0, 100, 5, "50"}, {"亮部细节：", 0, 100, 5, "75"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.HdrDetail(&s, &w, 50, 75)); }},
+        {370, "红外线效果", {{"亮度：", -255, 255, 10, "0"}, {"对比度：", -100, 100, 10, "0"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             return fx.ChannelMixer(&s, &s, &w, 1, 0, 110, 43, -79, 0) && fx.OverlayBlend(&s, &w, &w, 100) &&
+                    w.Light(0, 0);
+         }},
+        {371, "夜视效果", {{"饱和度：", 0, 100, 5, "90"}, {"明度：", -100, 100, 10, "0"}, {"噪点数：", 0, 255, 5, "50"}},
+         nullptr},
+        // Without its cloud texture in the program's data: no clouds.
+        {372, "幻紫效果", {{"强度：", 0, 100, 5, "100"}},
+         [](Fx& fx, const Img& s, Img& w) { return RenderPurpleFantasy(fx, s, nullptr, w, 100); }},
+        {417, "金秋效果（水印金辉）", {{"金黄浓度：", 0, 100, 5, "85"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             Img map(s);
+             return fx.GradientMap(&map, &map, RGB(239, 13, 13), RGB(244, 219, 10)) &&
+                    fx.OverlayBlend(&map, &w, &w, 85);
+         }},
+        {206, "晚霞效果", {{"域值：", 0, 255, 5, "200"}, {"过渡范围：", 1, 100, 5, "50"}, {"色彩艳丽度：", 1, 300, 10, "120"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Afterglow(&s, &w, 200, 50, 120)); }},
+        {284, "阿宝色调", {{"效果强度：", 0, 100, 5, "100"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.AbStyle(&s, &w, 100)); }},
+        {275, "黄色滤镜", {{"强度：", 0, 100, 5, "50"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.YellowFilter(&s, &w, 50)); }},
+        {274, "褪色旧相", {{"褪色程度：", 0, 200, 5, "140"}, {"反差增强：", 0, 100, 5, "10"}, {"加入噪点：", 0, 100, 5, "25"}},
+         nullptr},
+        {207, "影楼风格", {{"力量：", 0, 100, 5, "100"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.StudioStyle(&s, &w, 50, 23, 160, 238)); }},
+        // The lens panels crop what the correction leaves uncovered: on the
+        // 96 x 64 photo at 15, 0.0375 of each side, truncated.
+        {359, "广角畸变校正", {{"消除扭曲程度：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.WideAngleCorrect(&s, &w, 15) && w.Crop(3, 2, 93, 62); }},
+        {360, "垂直透视校正", {{"垂直透视校正：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.PerspectiveVertical(&s, &w, 15) && w.Crop(3, 0, 93, 64); }},
+        {361, "水平透视校正", {{"水平透视校正：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.PerspectiveHorizontal(&s, &w, 15) && w.Crop(0, 2, 96, 62); }},
+        // Purple fringes: two passes chained through a copy; four shifts of 0.
+        {414, "高级紫边修复", {{"红通道：", -255, 255, 5, "-180"}, {"绿通道：", -255, 255, 5, "-180"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             Img t(s);
+             return fx.PurpleFringeRedPass(&t, &t, -180) && fx.PurpleFringeGreenPass(&t, &w, -180);
+         }},
+        {356, "位移紫边修复",
+         {{"左右移动：", -10, 10, 1, "0"}, {"上下移动：", -10, 10, 1, "0"}, {"左右移动：", -10, 10, 1, "0"},
+          {"上下移动：", -10, 10, 1, "0"}},
+         nullptr},
     };
     return table;
 }
 
-class SliderPanelsTest : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        RegisterProgramPanels();
-        m_doc = OpenPicture(PatternPicture());
-        ASSERT_NE(nullptr, m_doc);
-        m_view = ViewOf(m_doc);
-    }
-
-    CSliderPanelDlg* Open(UINT id)
-    {
-        m_doc->OpenEffectPanel(int(id));
-        return dynamic_cast<CSliderPanelDlg*>(m_view->GetPanel());
-    }
-    // As a direct command closes it: the document's panel id back to 0.
-    void Close() { m_doc->CloseEffectPanel(); }
-    CDibImage* Photo() { return m_doc->GetBackgroundImage(); }
-    int History() { return m_doc->m_layers.GetHistoryCount(); }
-    static CString EditText(CSliderPanelDlg& panel, size_t row)
-    {
-        CString text;
-        panel.Edit(row).GetWindowText(text);
-        return text;
-    }
-    static void Type(CSliderPanelDlg& panel, size_t row, const wchar_t* text) { panel.Edit(row).SetWindowText(text); }
-    static void Click(CSliderPanelDlg& panel, UINT id)
-    {
-        panel.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(::GetDlgItem(panel.m_hWnd, int(id))));
-    }
-    static void Tick(CSliderPanelDlg& panel, CWnd& box)
-    {
-        static_cast<CSkinCheckBox&>(box).SetCheck(!static_cast<CSkinCheckBox&>(box).GetCheck());
-        Click(panel, UINT(box.GetDlgCtrlID()));
-    }
-    void Select(const RECT& box)
-    {
-        Photo()->SelectionCreate();
-        Photo()->SelectionAddRect(box);
-    }
-
-    CDemoDoc* m_doc = nullptr;
-    CDemoView* m_view = nullptr;
-};
 
 TEST_F(SliderPanelsTest, EachPanelShowsItsTextsRangesAndDefaultsAndFirstRendersItsRoutine)
 {
@@ -181,7 +200,7 @@ TEST_F(SliderPanelsTest, EachPanelShowsItsTextsRangesAndDefaultsAndFirstRendersI
             CDibImage direct(*Photo());
             ASSERT_TRUE(expected.routine(fx, *Photo(), direct));
             EXPECT_TRUE(SamePixels(direct, *panel->GetPreviewImage()));
-            EXPECT_FALSE(SamePixels(*Photo(), *panel->GetPreviewImage()));
+            EXPECT_EQ(expected.changes, !SamePixels(*Photo(), *panel->GetPreviewImage()));
         }
         Close();
     }
@@ -249,6 +268,20 @@ TEST_F(SliderPanelsTest, TypedValuesMoveTheSliderClampedAndRenderOnce)
         {137, 0, L"0.29", 29, "0.29"},
         {137, 1, L"25", 10, "10"},
         {137, 1, L"-3", 1, "0"},  // the text's limit is 0, the slider's 1
+        // The gamma edit: thousandths to the nearest position; only text that
+        // can no longer become valid is rewritten, so 0.5 can be typed.
+        {126, 0, L"2.5", 2500, "2.5"},
+        {126, 0, L"0.1234", 123, "0.1234"},
+        {126, 0, L"0.102", 102, "0.102"},
+        {126, 0, L"9", 5000, "5"},
+        {126, 0, L"abc", 100, "0.1"},
+        {126, 0, L"-1", 100, "0.1"},
+        {126, 0, L"0", 100, "0"},
+        {126, 0, L"0.5", 500, "0.5"},
+        {262, 0, L"300", 255, "300"},
+        {277, 2, L"12", 10, "12"},
+        {206, 2, L"400", 300, "400"},
+        {206, 1, L"0", 1, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.typed));
@@ -381,7 +414,8 @@ TEST_F(SliderPanelsTest, ANarrowPanelGoesCompactAndBackWithItsPreviewRefitted)
         SCOPED_TRACE(Narrow(spec->resourceName));
         CSliderPanelDlg* panel = Open(spec->templateId);
         ASSERT_NE(nullptr, panel);
-        const StripMetrics& m = spec->metrics;
+        // As the panel holds them: a bottom padding of 0 is the top's.
+        const StripMetrics& m = panel->GetMetrics();
         const int narrow = m.areaWidth + m.minRightMargin + m.minLeft - 1;
         CRect client = panel->Place(CRect(0, 0, narrow, 400));
         EXPECT_TRUE(panel->IsCompact());
@@ -398,9 +432,11 @@ TEST_F(SliderPanelsTest, ANarrowPanelGoesCompactAndBackWithItsPreviewRefitted)
         CRect preview;
         panel->Preview().GetClientRect(&preview);
         EXPECT_EQ(CSize(1000, 500 - panel->GetStripHeight()), preview.Size());
-        // The small photo fits at 100 %, centred in the new preview.
+        // The small photo (as rendered: the lens panels crop it) fits at
+        // 100 %, centred in the new preview.
         const CRect shown = panel->GetImageRect();
-        EXPECT_EQ(CSize(kPhotoWidth, kPhotoHeight), shown.Size());
+        EXPECT_EQ(CSize(int(panel->GetPreviewImage()->GetWidth()), int(panel->GetPreviewImage()->GetHeight())),
+                  shown.Size());
         EXPECT_NEAR(preview.CenterPoint().x, shown.CenterPoint().x, 1);
         EXPECT_NEAR(preview.CenterPoint().y, shown.CenterPoint().y, 1);
         Close();
