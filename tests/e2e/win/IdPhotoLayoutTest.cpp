@@ -2,6 +2,7 @@
 // page with a landscape photo open, style 0 and OK open a new 5 x 3.5 inch
 // sheet whose eight copies, turned to portrait, sit where the cutter
 // expects them between grey cut lines; the photo's own window is unchanged.
+#include "ProgramSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
 #include "TestFiles.h"
@@ -22,8 +23,6 @@ namespace {
 
 using namespace e2e;
 
-const int kStartRounds = 2000;
-const int kStepRounds = 500;
 const DWORD kExitBoundMs = 15000;
 const int kSheetWindow = 1671;
 
