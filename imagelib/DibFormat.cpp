@@ -53,18 +53,45 @@ FILE* OpenWide(const wchar_t* name, bool write)
 #endif
 }
 
+void RemoveWide(const wchar_t* name)
+{
+#ifdef _WIN32
+    _wremove(name);
+#else
+    remove(WideToUtf8(name).c_str());
+#endif
+}
+
+#ifdef _WIN32
+// Narrow names are UTF-8 throughout the program.
+std::wstring Utf8ToWide(const char* name)
+{
+    int n = MultiByteToWideChar(CP_UTF8, 0, name, -1, NULL, 0);
+    if (n <= 0) return std::wstring();
+    std::wstring wide(n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, name, -1, &wide[0], n);
+    return wide;
+}
+#endif
+
 FILE* OpenNarrow(const char* name, bool write)
 {
     if (!name) return NULL;
 #ifdef _WIN32
-    // Narrow names are UTF-8 throughout the program.
-    int n = MultiByteToWideChar(CP_UTF8, 0, name, -1, NULL, 0);
-    if (n <= 0) return NULL;
-    std::wstring wide(n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, name, -1, &wide[0], n);
-    return OpenWide(wide.c_str(), write);
+    const std::wstring wide = Utf8ToWide(name);
+    return wide.empty() ? NULL : OpenWide(wide.c_str(), write);
 #else
     return fopen(name, write ? "wb" : "rb");
+#endif
+}
+
+void RemoveNarrow(const char* name)
+{
+#ifdef _WIN32
+    const std::wstring wide = Utf8ToWide(name);
+    if (!wide.empty()) RemoveWide(wide.c_str());
+#else
+    remove(name);
 #endif
 }
 
@@ -265,14 +292,17 @@ bool CDibImage::Encode(FILE* fp, CDibImage** pages, int count, DWORD type)
 
 namespace {
 
-template <class OpenFn>
-bool SaveWith(CDibImage& image, OpenFn open, DWORD type)
+// A failed save removes what it wrote: half a file would be taken for the
+// picture by whoever opens it next.
+template <class Name>
+bool SaveWith(CDibImage& image, FILE* (*open)(Name, bool), void (*discard)(Name), Name filename, DWORD type)
 {
-    FILE* fp = open();
+    FILE* fp = open(filename, true);
     if (!fp) return false;
     bool ok = image.Encode(fp, type);
     // A file that cannot be completed on disk is a failed save too.
     if (fclose(fp) != 0) ok = false;
+    if (!ok) discard(filename);
     return ok;
 }
 
@@ -280,10 +310,10 @@ bool SaveWith(CDibImage& image, OpenFn open, DWORD type)
 
 bool CDibImage::Save(const char* filename, DWORD type)
 {
-    return SaveWith(*this, [filename]() { return OpenNarrow(filename, true); }, type);
+    return SaveWith(*this, OpenNarrow, RemoveNarrow, filename, type);
 }
 
 bool CDibImage::Save(const wchar_t* filename, DWORD type)
 {
-    return SaveWith(*this, [filename]() { return OpenWide(filename, true); }, type);
+    return SaveWith(*this, OpenWide, RemoveWide, filename, type);
 }

@@ -63,10 +63,10 @@ LONG TruncateToLong(float v)
 
 // The least bytes the page's strips or tiles take: the most one byte of a
 // strip stands for is bounded by the compression (a run of 128 in two bytes,
-// deflate's 1032 to 1, a 12-bit fax code of 2560 pixels, or a one-bit row of
-// two-dimensional fax code, a two-bit JPEG block of subsampled samples, a
-// 12-bit LZW code of 4096 bytes). Fax code holds one-bit samples only: other
-// pages no data can fill.
+// deflate's 1032 to 1, a 12-bit fax code of 2560 pixels in rows of whole
+// bytes, a one-bit row of two-dimensional fax code, a two-bit JPEG block of
+// subsampled samples, a 12-bit LZW code of 4096 bytes). Fax code holds
+// one-bit samples only: other pages no data can fill.
 uint64_t LeastStripBytes(TIFF* tif, uint32_t width, uint32_t height, uint16_t samples, uint16_t bitsPerSample)
 {
     uint16_t compression = COMPRESSION_NONE;
@@ -79,7 +79,8 @@ uint64_t LeastStripBytes(TIFF* tif, uint32_t width, uint32_t height, uint16_t sa
     case COMPRESSION_NONE: return raw;
     case COMPRESSION_PACKBITS: return LeastBytesFor(raw, 64);
     case COMPRESSION_CCITTRLE:
-    case COMPRESSION_CCITTRLEW: return LeastBytesFor(SaturatingProduct({LeastBytesFor(width, 2560) * 12, height}), 8);
+    case COMPRESSION_CCITTRLEW:
+        return SaturatingProduct({std::max<uint64_t>(1, LeastBytesFor((uint64_t)width * 12, 2560 * 8)), height});
     case COMPRESSION_CCITTFAX3:
     case COMPRESSION_CCITTFAX4: return LeastBytesFor(height, 8);
     case COMPRESSION_ADOBE_DEFLATE:
@@ -103,6 +104,25 @@ uint64_t StripBytesInFile(TIFF* tif, uint64_t enough)
         if (offset > 0 && offset < fileSize) total += std::min<uint64_t>(TIFFGetStrileByteCount(tif, i), fileSize - offset);
     }
     return total;
+}
+
+// Min-is-black samples of n bits stand for the levels 0 to 255 in equal steps:
+// only a palette that is that ramp can be written as grey.
+bool IsGreyRamp(const RGBQUAD* pal, DWORD entries, WORD bpp)
+{
+    if (!pal) return false;
+    const DWORD step = 255 / ((1u << bpp) - 1);
+    for (DWORD i = 0; i < entries; ++i)
+        if (pal[i].rgbRed != i * step || pal[i].rgbGreen != i * step || pal[i].rgbBlue != i * step) return false;
+    return true;
+}
+
+// Black and white in either order: the two colours min-is-white can hold.
+bool IsBlackAndWhite(const RGBQUAD* pal, DWORD entries)
+{
+    if (!pal || entries != 2) return false;
+    const auto is = [](const RGBQUAD& c, BYTE v) { return c.rgbRed == v && c.rgbGreen == v && c.rgbBlue == v; };
+    return (is(pal[0], 0) && is(pal[1], 255)) || (is(pal[0], 255) && is(pal[1], 0));
 }
 
 }  // namespace
@@ -230,7 +250,8 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     DWORD depth;
     if (rgba || colourSamples)
         depth = 24;
-    else if ((photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK) && bitsPerSample == 1)
+    else if ((photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK ||
+              photometric == PHOTOMETRIC_PALETTE) && bitsPerSample == 1)
         depth = 1;
     else
         depth = bitsPerSample == 4 ? 4 : 8;
@@ -514,14 +535,14 @@ bool CDibImageTIF::EncodeBody(TIFF* tif, bool multipage, int page, int pages)
 
     uint16_t photometric;
     bool invert = false;
-    if (bpp == 1) {
+    if (bpp == 1 && IsBlackAndWhite(pal, head.biClrUsed)) {
         // Bit 0 is written as the brighter colour.
-        invert = pal && CompareColors(&pal[0], &pal[1]) < 0;
+        invert = CompareColors(&pal[0], &pal[1]) < 0;
         photometric = PHOTOMETRIC_MINISWHITE;
     } else if (bpp == 4 || bpp == 8) {
-        photometric = IsGrayScale() ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_PALETTE;
+        photometric = IsGreyRamp(pal, head.biClrUsed, bpp) ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_PALETTE;
     } else {
-        photometric = PHOTOMETRIC_RGB;
+        photometric = bpp == 1 ? PHOTOMETRIC_PALETTE : PHOTOMETRIC_RGB;
     }
 
     uint32_t compression = info.encodeOption;
@@ -564,7 +585,9 @@ bool CDibImageTIF::EncodeBody(TIFF* tif, bool multipage, int page, int pages)
         TIFFSetField(tif, TIFFTAG_COLORMAP, map.data(), map.data() + 256, map.data() + 512);
     }
     uint32_t rowsPerStrip = TIFFDefaultStripSize(tif, 0);
-    if (compression == COMPRESSION_LZW) TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    // Differencing works on whole samples: below 8 bits libtiff refuses it.
+    if (compression == COMPRESSION_LZW && bitsPerSample >= 8)
+        TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
     if (compression == COMPRESSION_JPEG) {
         TIFFSetField(tif, TIFFTAG_JPEGQUALITY, (int)info.jpegQuality);
         rowsPerStrip = (rowsPerStrip + 7) / 8 * 8;

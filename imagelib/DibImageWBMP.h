@@ -1,5 +1,5 @@
-// CDibImageWBMP: two-colour wireless bitmaps of at most 255 x 255 pixels
-// (format id 9).
+// CDibImageWBMP: two-colour wireless bitmaps (format id 9), written at most
+// 255 x 255 pixels.
 #pragma once
 
 #include "DibImage.h"

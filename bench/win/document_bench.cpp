@@ -12,6 +12,7 @@
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
 
+#include "BenchDocuments.h"
 #include "WinTiming.h"
 
 #include <windows.h>
@@ -19,25 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-class CBenchApp : public CWinApp {
-public:
-    CBenchApp() : CWinApp(L"Tulvane") {}
-};
-
-CBenchApp g_app;
-
-class CBenchView : public CView {
-    DECLARE_DYNCREATE(CBenchView)
-public:
-    void OnDraw(CDC*) override {}
-};
-IMPLEMENT_DYNCREATE(CBenchView, CView)
-
-class CBenchChild : public CMDIChildWnd {
-    DECLARE_DYNCREATE(CBenchChild)
-};
-IMPLEMENT_DYNCREATE(CBenchChild, CMDIChildWnd)
 
 // Mean time of `open` over the runs; `close` undoes each run untimed.
 template <class Open, class Close>
@@ -70,13 +52,9 @@ int main()
         return 1;
     }
 
-    CMultiDocTemplate* docTemplate =
-        new CMultiDocTemplate(0, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CBenchChild), RUNTIME_CLASS(CBenchView));
-    g_app.AddDocTemplate(docTemplate);
-    CMDIFrameWnd* frame = new CMDIFrameWnd;
-    if (!frame->Create(nullptr, L"Tulvane", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1600, 1200))) return 1;
-    g_app.m_pMainWnd = frame;
-    frame->ShowWindow(SW_SHOW);
+    CMultiDocTemplate* docTemplate = StartDocuments(CRect(0, 0, 1600, 1200));
+    if (!docTemplate) return 1;
+    CWnd* frame = g_app.m_pMainWnd;
 
     const size_t limit = blockcache::Limit();
     for (const bool reuse : {false, true}) {

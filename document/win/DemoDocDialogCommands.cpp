@@ -6,6 +6,7 @@
 #include "DemoDocToolDialogs.h"
 #include "app/win/LangText.h"
 #include "document/ImageLayer.h"
+#include "document/OpacityPercent.h"
 #include "effects/OctreeQuantizer.h"
 #include "imagelib/DibImage.h"
 
@@ -52,12 +53,10 @@ void CDemoDoc::OnResize()
     choice.width = int(image->GetWidth());
     choice.height = int(image->GetHeight());
     choice.dpi = int(image->GetXDPI() > image->GetYDPI() ? image->GetXDPI() : image->GetYDPI());
-    if (choice.dpi < 1) {
-        // A picture without resolution is taken as a screen picture.
-        choice.dpi = 96;
-        image->SetXDPI(96);
-        image->SetYDPI(96);
-    }
+    // A picture without resolution is taken as a screen picture; the
+    // resolution goes into the committed copy only, so Cancel leaves the
+    // photo as it was.
+    if (choice.dpi < 1) choice.dpi = 96;
     if (g_toolDialogs->AskResample(choice)) ApplyResize(choice);
 }
 
@@ -123,7 +122,7 @@ void CDemoDoc::OnBackgroundOpacity()
     if (!GetBackgroundImage()) return;
     CloseEffectPanel();
     CLayer* layer = GetActiveLayer();
-    int percent = layer->GetOpacity() * 100 / 255;
+    int percent = OpacityToPercent(layer->GetOpacity());
     if (g_toolDialogs->AskOpacityPercent(this, GetActiveDisplayImage(), percent))
         ApplyBackgroundOpacity(percent);
 }
@@ -132,11 +131,7 @@ void CDemoDoc::ApplyBackgroundOpacity(int percent)
 {
     CLayer* layer = GetActiveLayer();
     if (!layer) return;
-    if (percent < 0) percent = 0;
-    if (percent > 100) percent = 100;
-    // Single-precision constants in a wider sum: 50 per cent gives 127.
-    const long double opacity = (long double)percent * 2.55f + 0.499999f;
-    if (!layer->SetOpacity(BYTE(opacity), TRUE)) return;
+    if (!layer->SetOpacity(CommittedOpacity(percent, layer->GetOpacity()), TRUE)) return;
     UpdateAllViews(nullptr, kHintRedraw);
     NotifyFrame(kChangeImage);
 }

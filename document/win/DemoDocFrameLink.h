@@ -4,7 +4,10 @@
 
 #include "framework/Afx.h"
 
+#include <vector>
+
 class CDemoDoc;
+class CDibImage;
 
 // The zoom of an open effect panel's preview; 0 or below fits the picture.
 class CPreviewZoom {
@@ -25,6 +28,10 @@ public:
     virtual BOOL IsFunctionBarVisible() = 0;
     // The panel of the active child frame's view; NULL when any is missing.
     virtual CPreviewZoom* GetActivePanelZoom() = 0;
+    // The open documents in the main window's order; none by default.
+    virtual std::vector<CDemoDoc*> GetOpenDocuments() { return {}; }
+    // A copy of the picture as a new counted document; nothing by default.
+    virtual void OpenImageAsDocument(const CDibImage* image) {}
 };
 
 // The main window sets itself when it is created and NULL when it goes.

@@ -20,6 +20,8 @@ BOOL CAppShell::PromptOpenFile(CString&, const CString&, const CString&, const C
     return FALSE;
 }
 
+BOOL CAppShell::PromptSaveFile(CString&, const CString&, const CString&, DWORD) { return FALSE; }
+
 int CAppShell::GetWebFile(LPCTSTR, LPCTSTR, int, LPCTSTR) { return 0; }
 
 void CAppShell::ShowExifDialog(CDibImageJPG*) {}

@@ -31,6 +31,9 @@ public:
     // extension and flags; TRUE with the chosen path. The default cancels.
     virtual BOOL PromptOpenFile(CString& path, const CString& title, const CString& filter,
                                 const CString& defaultExtension, DWORD flags, BOOL preview);
+    // The plain save prompt with the caller's title, filter and flags; TRUE
+    // with the chosen path. The default cancels.
+    virtual BOOL PromptSaveFile(CString& path, const CString& title, const CString& filter, DWORD flags);
     // HTTP GET of one file into the program folder: the status, 0 without a
     // connection. The default has no connection.
     virtual int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath);

@@ -2,12 +2,17 @@
 
 #include "MainWindowKeys.h"
 #include "PanelMessages.h"
-#include "document/win/DemoDocCommandIds.h"
-#include "framework/win/AfxWin.h"
+#include "app/win/LangText.h"
 #include "document/ImageLayer.h"
 #include "document/win/DemoDoc.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "document/win/DemoDocShell.h"
+#include "document/win/TextLayer.h"
+#include "framework/win/AfxWin.h"
 #include "imagelib/DibImage.h"
 #include "res/resource.h"
+
+#include <gdiplus.h>
 
 #include <algorithm>
 #include <memory>
@@ -16,15 +21,34 @@
 namespace {
 
 const COLORREF kPanelBackground = RGB(0xCA, 0xCA, 0xCA);
+const COLORREF kStripBackground = RGB(0xBB, 0xBB, 0xBB);
+const wchar_t kCaptionFace[] = L"黑体";
+const float kCaptionSize = 19.0f;
+// The caption's line: its top this far above the client's bottom, right
+// aligned a few pixels short of the right edge.
+const int kCaptionRise = 59;
+const int kCaptionRightGap = 3;
 // A reduced preview fits this box.
 const float kReduceWidth = 800.0f;
 const float kReduceHeight = 600.0f;
+// The message shown when OK has nothing sound to commit.
+const wchar_t kCommitFailedKey[] = L"EffectPanel1";
 
 // A full copy (pixels, selection, alpha), or null without memory.
 CDibImage* CopyOf(const CDibImage& image)
 {
     std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(image));
     return copy && copy->IsValid() ? copy.release() : nullptr;
+}
+
+// Ctrl+C, Ctrl+X and Ctrl+V in an edit are the edit's, not the menu's.
+bool IsEditClipboardKey(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN || ::GetKeyState(VK_CONTROL) >= 0) return false;
+    if (msg.wParam != 'C' && msg.wParam != 'X' && msg.wParam != 'V') return false;
+    wchar_t className[16] = {};
+    ::GetClassNameW(msg.hwnd, className, 16);
+    return ::lstrcmpiW(className, L"Edit") == 0;
 }
 
 }  // namespace
@@ -36,8 +60,9 @@ BEGIN_MESSAGE_MAP(CEffectPanelDlg, CDialog)
 END_MESSAGE_MAP()
 
 CEffectPanelDlg::CEffectPanelDlg(UINT nIDTemplate, CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
-    : CDialog(nIDTemplate, pView), m_pDoc(pDoc), m_nDialogId(nIDTemplate)
+    : CDialog(nIDTemplate, pView), m_nDialogId(nIDTemplate)
 {
+    m_pDoc = pDoc;
     Attach(reduceLarge, previewSelection);
 }
 
@@ -58,24 +83,31 @@ void CEffectPanelDlg::Attach(int reduceLarge, int previewSelection)
 {
     if (!m_pDoc) return;
     CLayer* layer = m_pDoc->GetActiveLayer();
-    if (!layer || layer->GetType() != kImageLayer) return;
-    m_pLayer = static_cast<CImageLayer*>(layer);
-    m_pLayerImage = m_pLayer->GetImage();
-    if (!m_pLayerImage || !m_pLayerImage->IsValid()) {
-        m_pLayerImage = nullptr;
+    if (!layer) return;
+    if (layer->GetType() == kTextLayer) {
+        m_pTextLayer = static_cast<CTextLayer*>(layer);
+        m_pTextObject = m_pTextLayer->GetTextObject();
         return;
     }
-    const float width = float(m_pLayerImage->GetWidth());
-    const float height = float(m_pLayerImage->GetHeight());
-    if (previewSelection && m_pLayerImage->SelectionIsValid()) {
+    if (layer->GetType() != kImageLayer) return;
+    CImageLayer* imageLayer = static_cast<CImageLayer*>(layer);
+    CDibImage* image = imageLayer->GetImage();
+    // Without pixels the panel simply has no images: there is no window yet
+    // to cancel, and OK commits nothing.
+    if (!image || !image->IsValid()) return;
+    m_pLayer = imageLayer;
+    m_pLayerImage = image;
+    const float width = float(image->GetWidth());
+    const float height = float(image->GetHeight());
+    if (previewSelection && image->SelectionIsValid()) {
         std::unique_ptr<CDibImage> part(new (std::nothrow) CDibImage);
         if (part && m_pLayer->CopySelection(part.get())) m_pSrcImage = part.release();
     } else if (reduceLarge && (width > kReduceWidth || height > kReduceHeight)) {
         const float scale = std::min(kReduceWidth / width, kReduceHeight / height);
-        std::unique_ptr<CDibImage> reduced(CopyOf(*m_pLayerImage));
+        std::unique_ptr<CDibImage> reduced(CopyOf(*image));
         if (reduced && reduced->Resample(LONG(width * scale), LONG(height * scale), 0)) m_pSrcImage = reduced.release();
     }
-    if (!m_pSrcImage) m_pSrcImage = m_pLayerImage;
+    if (!m_pSrcImage) m_pSrcImage = image;
     m_pWorkImage = CopyOf(*m_pSrcImage);
 }
 
@@ -85,8 +117,39 @@ BOOL CEffectPanelDlg::Create(UINT nIDTemplate, CWnd* pParent)
     return CDialog::Create(MAKEINTRESOURCEW(LOWORD(nIDTemplate)), pParent);
 }
 
+void CEffectPanelDlg::SetControlAreaPadding(int top, int bottom)
+{
+    m_metrics.padTop = top;
+    m_metrics.padBottom = bottom == 0 ? top : bottom;
+}
+
+void CEffectPanelDlg::SetControlAreaSize(int width, int height)
+{
+    m_metrics.areaWidth = width;
+    m_metrics.areaHeight = height;
+}
+
+void CEffectPanelDlg::SetCompactAreaSize(int width, int height)
+{
+    m_metrics.compactWidth = width;
+    m_metrics.compactHeight = height;
+}
+
+int CEffectPanelDlg::CalcControlArea()
+{
+    if (!m_hWnd) return 0;
+    CRect client;
+    GetClientRect(&client);
+    const StripLayout layout = CalcStrip(m_metrics, client);
+    m_rcControlArea = layout.area;
+    m_nStripHeight = layout.stripHeight;
+    m_bCompact = layout.compact ? TRUE : FALSE;
+    return m_rcControlArea.top;
+}
+
 void CEffectPanelDlg::InitPanel()
 {
+    CalcControlArea();
     InitControls();
     Layout();
     Render();
@@ -111,28 +174,74 @@ BOOL CEffectPanelDlg::OnInitDialog()
 
 BOOL CEffectPanelDlg::PreTranslateMessage(MSG* pMsg)
 {
-    if (TranslateMainWindowKey(m_hAccel, pMsg)) return TRUE;
+    if (!IsEditClipboardKey(*pMsg) && TranslateMainWindowKey(m_hAccel, pMsg)) return TRUE;
     // A double click anywhere in the panel also switches to full screen.
     CWnd* pMain = AfxGetMainWnd();
     if (pMsg->message == WM_LBUTTONDBLCLK && pMain) pMain->OnCmdMsg(ID_VIEW_FULLSCREEN, CN_COMMAND, nullptr, nullptr);
     return CDialog::PreTranslateMessage(pMsg);
 }
 
+BOOL CEffectPanelDlg::TakeWholeImage()
+{
+    CDibImage* whole = CopyOf(*m_pLayerImage);
+    if (!whole) return FALSE;
+    CDibImage* oldSource = m_pSrcImage;
+    CDibImage* oldWork = m_pWorkImage;
+    m_pSrcImage = m_pLayerImage;
+    m_pWorkImage = whole;
+    // Nothing may show the old working image once it is gone.
+    OnWorkImageChanged();
+    if (oldSource != m_pLayerImage) delete oldSource;
+    delete oldWork;
+    return TRUE;
+}
+
+BOOL CEffectPanelDlg::Commit()
+{
+    if (m_pTextLayer) {
+        if (m_pResultText && !m_pTextLayer->SetTextObject(m_strCaption, m_pResultText)) return FALSE;
+        return TRUE;
+    }
+    if (!m_pLayer) return TRUE;  // no pictures: nothing to commit, nothing lost
+    if (!m_pWorkImage) return FALSE;
+    if (m_pSrcImage != m_pLayerImage) {
+        // The preview ran on a part or a reduced copy: the whole image now.
+        if (!TakeWholeImage()) return FALSE;
+        Render();
+    }
+    if (!m_bRenderOk) return FALSE;
+    // The layer takes the working image over: nothing shows it any more.
+    CDibImage* result = m_pWorkImage;
+    m_pWorkImage = nullptr;
+    OnWorkImageChanged();
+    if (!m_pLayer->AdoptImage(m_strCaption, result)) {
+        // The layer deleted it; a fresh working copy keeps the panel usable.
+        m_pWorkImage = CopyOf(*m_pSrcImage);
+        OnWorkImageChanged();
+        if (m_pWorkImage) Render();
+        return FALSE;
+    }
+    // The layer's picture was replaced: the panel holds none of it.
+    if (m_pSrcImage != m_pLayerImage) delete m_pSrcImage;
+    m_pSrcImage = m_pLayerImage = nullptr;
+    m_pLayer = nullptr;
+    return TRUE;
+}
+
+void CEffectPanelDlg::ReportCommitFailure()
+{
+    GetAppShell().MessageBox(g_messageText.GetText(kCommitFailedKey), MB_OK | MB_ICONWARNING);
+}
+
 void CEffectPanelDlg::OnOK()
 {
-    if (m_pLayer && m_pLayerImage) {
-        if (m_pSrcImage != m_pLayerImage) {
-            // The preview ran on a part or a reduced copy: the whole image now.
-            ReleaseImages();
-            m_pSrcImage = m_pLayerImage;
-            m_pWorkImage = CopyOf(*m_pLayerImage);
-            if (m_pWorkImage) Render();
-        }
-        if (m_pWorkImage) m_pLayer->SetImage(m_strCaption, m_pWorkImage);
-        // The layer has its own copy now; its old image may be gone.
-        ReleaseImages();
-        m_pLayerImage = nullptr;
+    // A second OK (Enter held) before the view removes the panel does nothing.
+    if (m_bAccepted) return;
+    if (!Commit()) {
+        ReportCommitFailure();
+        return;
     }
+    m_bAccepted = TRUE;
     if (m_pDoc) {
         m_pDoc->m_nPanelId = 0;
         m_pDoc->UpdateAllViews(nullptr, 0);
@@ -152,6 +261,7 @@ void CEffectPanelDlg::OnCancel()
 void CEffectPanelDlg::OnSize(UINT nType, int cx, int cy)
 {
     CDialog::OnSize(nType, cx, cy);
+    CalcControlArea();
     Layout();
 }
 
@@ -162,5 +272,28 @@ void CEffectPanelDlg::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, kPanelBackground);
+    const int stripTop = std::max(client.top, client.bottom - m_nStripHeight);
+    dc.FillSolidRect(CRect(client.left, stripTop, client.right, client.bottom), kStripBackground);
+    dc.FillSolidRect(CRect(client.left, client.top, client.right, stripTop), kPanelBackground);
+    if (!m_strCaption.IsEmpty()) DrawCaption(dc, client);
+}
+
+void CEffectPanelDlg::DrawCaption(CDC& dc, const CRect& client)
+{
+    using namespace Gdiplus;
+    Graphics graphics(dc.GetSafeHdc());
+    graphics.SetSmoothingMode(SmoothingModeHighQuality);
+    graphics.SetInterpolationMode(InterpolationModeHighQualityBicubic);
+    graphics.SetPixelOffsetMode(PixelOffsetModeHighQuality);
+    graphics.SetTextRenderingHint(TextRenderingHintAntiAlias);
+    FontFamily face(kCaptionFace);
+    const FontFamily* family = face.IsAvailable() ? &face : FontFamily::GenericSansSerif();
+    Font font(family, kCaptionSize, FontStyleRegular, UnitPixel);
+    StringFormat format;
+    format.SetAlignment(StringAlignmentFar);
+    SolidBrush brush(Color(255, 255, 255, 255));
+    const RectF layout(REAL(client.left), REAL(client.bottom - kCaptionRise), REAL(client.Width() - kCaptionRightGap),
+                       kCaptionSize);
+    graphics.DrawString(m_strCaption, m_strCaption.GetLength(), &font, layout, &format, &brush);
+    graphics.Flush(FlushIntentionSync);
 }

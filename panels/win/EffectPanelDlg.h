@@ -3,15 +3,22 @@
 // open. A panel works on the document's active layer: it previews on a
 // working copy of the layer image (or of its selected part), commits that
 // copy as one undo step named by its caption on OK, and leaves the layer
-// untouched on Cancel. The view alone creates, places, closes and deletes
-// panels; a panel never deletes itself.
+// untouched on Cancel. The base owns the bottom strip's geometry (the rows
+// rectangle from the metrics a panel sets), paints the strip and caption,
+// and keeps the main window's shortcuts working inside the panel. The view
+// alone creates, places, closes and deletes panels; a panel never deletes
+// itself.
 #pragma once
 
+#include "effects/EffectProcessor.h"
 #include "framework/win/AfxDialog.h"
+#include "panels/PanelStrip.h"
 
 class CDemoDoc;
 class CDibImage;
 class CImageLayer;
+class CTextLayer;
+class CTextObject;
 
 class CEffectPanelDlg : public CDialog {
 public:
@@ -33,15 +40,19 @@ public:
     virtual float GetZoom() = 0;
     virtual int SetScrollPos(int nBar, int nPos, BOOL bRedraw) = 0;
     // The panel's own set-up, layout (also before its controls exist) and
-    // preview; Render reads the source and working images afresh each time.
+    // preview. Render reads the source and working images afresh each time
+    // (OK replaces them) and reports its outcome with SetRenderResult.
     virtual void InitControls() = 0;
     virtual void Layout() = 0;
     virtual void Render() = 0;
     // Keeps the id and creates the hidden child window from that template.
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParent);
 
-    // Set-up, layout and first preview, once, after Create.
+    // CalcControlArea, InitControls, Layout, Render, once, after Create.
     void InitPanel();
+    // The rows rectangle and strip height for the client as it is now; 0
+    // without a window, else the rows' top.
+    int CalcControlArea();
     BOOL IsInitialized() const { return m_bInitialized; }
     void CloseDialog(int nResult) { EndDialog(nResult); }
     void SetCaption(const CString& caption) { m_strCaption = caption; }
@@ -49,20 +60,50 @@ public:
     UINT GetDialogId() const { return m_nDialogId; }
     CDemoDoc* GetDocument() const { return m_pDoc; }
 
+    // The strip metrics; a bottom padding of 0 is the top's.
+    void SetMinLeft(int x) { m_metrics.minLeft = x; }
+    void SetMinRightMargin(int margin) { m_metrics.minRightMargin = margin; }
+    void SetControlAreaPadding(int top, int bottom);
+    void SetControlAreaSize(int width, int height);
+    void SetCompactAreaSize(int width, int height);
+    void SetRowHeight(int h) { m_metrics.rowHeight = h; }
+    void SetLabelGap(int g) { m_metrics.labelGap = g; }
+    void SetRowGap(int g) { m_metrics.rowGap = g; }
+    const StripMetrics& GetMetrics() const { return m_metrics; }
+    const CRect& GetControlArea() const { return m_rcControlArea; }
+    int GetStripHeight() const { return m_nStripHeight; }
+    BOOL IsCompact() const { return m_bCompact; }
+    // Whether the last render gave a picture OK may commit.
+    BOOL LastRenderSucceeded() const { return m_bRenderOk; }
+
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // Commits the working image, clears the document's panel id, updates
-    // the views and bars and tells the parent (0x0477).
+    // Commits the working image (rendered again on the whole layer image
+    // when the preview ran on a part), clears the document's panel id,
+    // updates the views and bars and tells the parent (0x0477). Acts once;
+    // when nothing can be committed (no working image, a failed render, the
+    // layer refusing it) the panel stays open and says so.
     void OnOK() override;
     // Tells the parent (0x0476), which deletes the panel; nothing committed.
     void OnCancel() override;
 
 protected:
+    // Whether the panel has pictures to work on (an image layer with pixels).
+    BOOL HasImages() const { return m_pSrcImage && m_pWorkImage; }
+    void SetRenderResult(BOOL ok) { m_bRenderOk = ok; }
+    // The working image was replaced (or is gone, when null): whatever shows
+    // it must point at the new one before the old one is deleted.
+    virtual void OnWorkImageChanged() {}
+
+    CEffectProcessor m_processor;
     CDemoDoc* m_pDoc = nullptr;
     CImageLayer* m_pLayer = nullptr;    // image layers only; the stack's
     CDibImage* m_pLayerImage = nullptr; // the layer's own
     CDibImage* m_pSrcImage = nullptr;   // the layer's, or owned when a copy
     CDibImage* m_pWorkImage = nullptr;  // owned; the render target
+    CTextLayer* m_pTextLayer = nullptr;
+    CTextObject* m_pTextObject = nullptr;  // a text layer's; not owned
+    CTextObject* m_pResultText = nullptr;  // what OK gives a text layer; set by a text panel
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
@@ -72,9 +113,20 @@ protected:
 private:
     void Attach(int reduceLarge, int previewSelection);
     void ReleaseImages();
+    // The layer's whole image as source and a fresh copy to render into.
+    BOOL TakeWholeImage();
+    BOOL Commit();
+    void ReportCommitFailure();
+    void DrawCaption(CDC& dc, const CRect& client);
 
     HACCEL m_hAccel = nullptr;
     UINT m_nDialogId;
     CString m_strCaption;
     BOOL m_bInitialized = FALSE;
+    BOOL m_bCompact = FALSE;
+    BOOL m_bRenderOk = TRUE;
+    BOOL m_bAccepted = FALSE;
+    CRect m_rcControlArea;
+    int m_nStripHeight = 0;
+    StripMetrics m_metrics;
 };

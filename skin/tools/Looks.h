@@ -140,5 +140,8 @@ void HeaderCell(Canvas& c, const LookArgs& a);
 void HeaderDivider(Canvas& c, const LookArgs& a);
 void HeaderPressedCell(Canvas& c, const LookArgs& a);
 void HeaderHotCell(Canvas& c, const LookArgs& a);
+// The grey ramp beside a tone editor: black to white along its long side,
+// left to right when wide, bottom to top when tall.
+void GrayRamp(Canvas& c, const LookArgs& a);
 
 }  // namespace look

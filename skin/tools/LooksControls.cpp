@@ -176,6 +176,14 @@ void ProgressFill(Canvas& c, const LookArgs& a)
 
 void HeaderCell(Canvas& c, const LookArgs& a) { HeaderRows(c, a, kHeaderGrey); }
 
+void GrayRamp(Canvas& c, const LookArgs& a)
+{
+    const float w = float(a.width), h = float(a.height);
+    const Paint ramp = a.width >= a.height ? Paint::Linear(Hex(0x000000), Hex(0xFFFFFF), 0, 0, w, 0)
+                                           : Paint::Linear(Hex(0x000000), Hex(0xFFFFFF), 0, h, 0, 0);
+    c.Fill(Rect(0, 0, w, h), ramp);
+}
+
 void HeaderDivider(Canvas& c, const LookArgs& a)
 {
     HeaderRows(c, a, kHeaderGrey);

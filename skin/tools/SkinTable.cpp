@@ -201,6 +201,10 @@ const std::vector<PictureRow>& PictureTable()
         // pressed; corner 4.
         {F::Images, "OKBtn.png", T::Png, 690, 60, 3, 4, R::PanelButton, look::PanelOkButton, {}},
         {F::Images, "CloseBtn.png", T::Png, 129, 44, 3, 4, R::PanelButton, look::PanelCloseButton, {}},
+        // The tone editors' grey ramps, bitmaps 191 (beside the curve) and
+        // 192 (under the curve and the histogram).
+        {F::Res, "GrayRamp191.bmp", T::Bmp, 15, 262, 1, 0, R::Surface, look::GrayRamp, {}},
+        {F::Res, "GrayRamp192.bmp", T::Bmp, 262, 15, 1, 0, R::Surface, look::GrayRamp, {}},
     };
     return rows;
 }

@@ -1,8 +1,11 @@
 // The crop frame's geometry without its window: placement by mode, handle
 // drags with the lock and the picture's edges, a frame dragged through its
 // anchor, the tilt line's rotation and cover scale, the fit zoom, the hit
-// test, and the arithmetic that must not overflow or loop on huge input.
+// test, the cropped pixels straight and turned, and the arithmetic that
+// must not overflow or loop on huge input.
 #include "imagectrls/CropFrameModel.h"
+
+#include "CoordinatePicture.h"
 
 #include "imagelib/DibImage.h"
 
@@ -213,23 +216,35 @@ TEST(CropFrameModelTest, AngleBetweenLines)
     for (const Case& c : cases) EXPECT_NEAR(c.angle, AngleBetweenLines(c.x1, c.y1, c.x0, c.y0, c.x2, c.y2), 1e-3);
 }
 
-TEST(CropFrameModelTest, CropCutsTheFrameAndCropOnlyWholeIsACopy)
+TEST(CropFrameModelTest, CropCutsTheFramesPixelsStraightAndTurned)
 {
     CDibImage picture(40, 30, 24);
     ASSERT_TRUE(picture.IsValid());
+    croptest::FillWithCoordinates(picture);
     CropFrameModel m = Model(kCropOnly, 40, 30);
+    m.SetFramePos(7, 4);
+    m.SetFrameSize(20, 15, false);
     CDibImage out;
     ASSERT_TRUE(m.Crop(&picture, &out));
-    EXPECT_EQ(20u, out.GetWidth());
-    EXPECT_EQ(15u, out.GetHeight());
+    ASSERT_EQ(20u, out.GetWidth());
+    ASSERT_EQ(15u, out.GetHeight());
+    EXPECT_TRUE(croptest::PixelsCameFrom(out, [](LONG i, LONG j) { return POINT{7 + i, 4 + j}; }));
+
+    // The whole picture is a copy.
     m.SetFramePos(0, 0);
     m.SetFrameSize(40, 30, false);
     ASSERT_TRUE(m.Crop(&picture, &out));
-    EXPECT_EQ(40u, out.GetWidth());
-    EXPECT_EQ(30u, out.GetHeight());
+    ASSERT_EQ(40u, out.GetWidth());
+    EXPECT_TRUE(croptest::PixelsCameFrom(out, [](LONG i, LONG j) { return POINT{i, j}; }));
+
+    // A quarter turn counter-clockwise: the turned picture is 30 wide and 40
+    // tall, its point (u, v) the source's (39 - v, u). The resampling fills
+    // pixel (u, v) from the turned picture's point (u + 1, v + 1).
     CropFrameModel turned = Model(kCropAndRotate, 40, 30);
     turned.SetRotation(90.0f);
     ASSERT_TRUE(turned.Crop(&picture, &out));
-    EXPECT_EQ(20u, out.GetWidth());
-    EXPECT_EQ(15u, out.GetHeight());
+    ASSERT_EQ(20u, out.GetWidth());
+    ASSERT_EQ(15u, out.GetHeight());
+    const POINT at = turned.FramePos();
+    EXPECT_TRUE(croptest::PixelsCameFrom(out, [at](LONG i, LONG j) { return POINT{39 - (at.y + j + 1), at.x + i + 1}; }));
 }

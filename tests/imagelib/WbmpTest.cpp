@@ -34,7 +34,7 @@ TEST(WbmpCodec, RowsRunFromTheTopWithTheLeftPixelInTheTopBit)
     EXPECT_EQ(255, wbmp.GetPaletteColor(1).rgbBlue);
 }
 
-TEST(WbmpCodec, WritingKeepsIndicesAndReadsBackBlackAndWhite)
+TEST(WbmpCodec, WritingKeepsDarkFirstIndicesAndReadsBackBlackAndWhite)
 {
     CDibImage img = MakeIndexed(13, 7, 1);
     img.SetPaletteColor(0, 10, 200, 30, 0);
@@ -47,6 +47,65 @@ TEST(WbmpCodec, WritingKeepsIndicesAndReadsBackBlackAndWhite)
         for (LONG x = 0; x < 13; ++x) EXPECT_EQ(img.GetPixelIndex(x, y), back.GetPixelIndex(x, y));
     EXPECT_EQ(0, back.GetPaletteColor(0).rgbGreen);
     EXPECT_EQ(255, back.GetPaletteColor(1).rgbGreen);
+}
+
+TEST(WbmpCodec, SizesOf128AndMoreAreIntegersOfSevenBitsAByte)
+{
+    struct Case {
+        DWORD width, height;
+        Bytes header;
+    };
+    const Case cases[] = {
+        {127, 1, {0, 0, 0x7F, 0x01}},
+        {128, 3, {0, 0, 0x81, 0x00, 0x03}},
+        {255, 129, {0, 0, 0x81, 0x7F, 0x81, 0x01}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        CDibImage img = MakeIndexed(c.width, c.height, 1);
+        const Bytes b = EncodeBytes(img, 9);
+        ASSERT_EQ(c.header.size() + (c.width + 7) / 8 * c.height, b.size());
+        EXPECT_EQ(c.header, Bytes(b.begin(), b.begin() + c.header.size()));
+        CDibImageWBMP back;
+        ASSERT_TRUE(DecodeWbmp(back, b)) << back.GetLastError();
+        EXPECT_EQ(c.width, back.GetWidth());
+        EXPECT_EQ(c.height, back.GetHeight());
+    }
+}
+
+TEST(WbmpCodec, FilesOfSingleByteSizesStillRead)
+{
+    // 200 x 2 as earlier versions wrote it: read as integers, 0xC8 0x02 is
+    // a width of 9218 and the rows' bytes no height.
+    Bytes file = {0, 0, 200, 2};
+    for (int i = 0; i < 2 * 25; ++i) file.push_back(i < 25 ? 0xFF : 0x00);
+    CDibImageWBMP wbmp;
+    ASSERT_TRUE(DecodeWbmp(wbmp, file)) << wbmp.GetLastError();
+    EXPECT_EQ(200u, wbmp.GetWidth());
+    EXPECT_EQ(2u, wbmp.GetHeight());
+    EXPECT_EQ(1, wbmp.GetPixelIndex(199, 1));
+    EXPECT_EQ(0, wbmp.GetPixelIndex(0, 0));
+
+    // 128 x 3 of old reads as 3 wide and as tall as the first row byte says
+    // (1): the file's length tells the two apart.
+    Bytes old128 = {0, 0, 128, 3, 0x01};
+    old128.resize(4 + 16 * 3, 0x55);
+    CDibImageWBMP wide;
+    ASSERT_TRUE(DecodeWbmp(wide, old128)) << wide.GetLastError();
+    EXPECT_EQ(128u, wide.GetWidth());
+    EXPECT_EQ(3u, wide.GetHeight());
+}
+
+TEST(WbmpCodec, OneIsWrittenForTheBrighterColour)
+{
+    CDibImage img(9, 1, 1, 0);
+    img.SetPaletteColor(0, 250, 250, 200, 0);
+    img.SetPaletteColor(1, 30, 0, 60, 0);
+    for (LONG x = 0; x < 9; ++x) img.SetPixelIndex(x, 0, x == 0 || x == 8 ? 1 : 0);
+    const Bytes b = EncodeBytes(img, 9);
+    ASSERT_EQ(6u, b.size());
+    EXPECT_EQ(0x7F, b[4]);
+    EXPECT_EQ(0x00, b[5] & 0x80);
 }
 
 TEST(WbmpCodec, DetectionReadsAStreamNoOtherReaderAccepts)

@@ -18,6 +18,7 @@
 #include "app/shell/FilePromptRules.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
+#include "dialogs/win/ToolDialogs.h"
 #include "document/win/DemoDoc.h"
 #include "imagelib/BlockCache.h"
 #include "res/resource.h"
@@ -128,6 +129,7 @@ void CDemoApp::PrepareSystem()
     PrepareUserFolder(user);
     SeedGradientPresets(user, g_strAppFolder);
     RegisterProgramPanels();
+    SetToolDialogProvider(&ProgramToolDialogs());
     if (!m_pDocTemplate) {
         m_pDocTemplate = new CMultiDocTemplate(IDR_DEMOTYPE, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CChildFrame),
                                                RUNTIME_CLASS(CDemoView));
@@ -227,8 +229,8 @@ BOOL CDemoApp::RunFilePrompt(FilePromptRun& run)
 {
     const DWORD flags = run.flags | (run.multiSelect ? OFN_ALLOWMULTISELECT : 0);
     const LPCTSTR extension = run.defaultExtension.IsEmpty() ? nullptr : LPCTSTR(run.defaultExtension);
-    if (run.open && !run.preview) {
-        CFileDialogEx dlg(TRUE, extension, run.name, flags, run.filter, AfxGetMainWnd());
+    if (!run.preview) {
+        CFileDialogEx dlg(run.open, extension, run.name, flags, run.filter, AfxGetMainWnd());
         return RunPrompt(dlg, run);
     }
     if (run.open) {
@@ -290,9 +292,20 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
 BOOL CDemoApp::PromptOpenFile(CString& path, const CString& title, const CString& filter,
                               const CString& defaultExtension, DWORD flags, BOOL preview)
 {
+    return RunCallerPrompt(path, TRUE, title, filter, defaultExtension, flags, preview);
+}
+
+BOOL CDemoApp::PromptSaveFile(CString& path, const CString& title, const CString& filter, DWORD flags)
+{
+    return RunCallerPrompt(path, FALSE, title, filter, CString(), flags, FALSE);
+}
+
+BOOL CDemoApp::RunCallerPrompt(CString& path, BOOL open, const CString& title, const CString& filter,
+                               const CString& defaultExtension, DWORD flags, BOOL preview)
+{
     FilePromptRun run;
     run.preview = preview;
-    run.open = TRUE;
+    run.open = open;
     run.title = title;
     run.filter = filter;
     run.defaultExtension = defaultExtension;

@@ -26,7 +26,7 @@ struct FilePromptRun {
     DWORD flags = 0;
     int filterIndex = 1;  // 1-based, in and out
     int jpegQuality = 95;  // out: the save prompt's choice
-    BOOL preview = TRUE;   // FALSE: the open prompt without preview
+    BOOL preview = TRUE;   // FALSE: the prompt without preview (and, saving, without quality)
     std::vector<CString> chosen;  // every chosen path, in the prompt's order
 };
 
@@ -45,6 +45,7 @@ public:
     BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type) override;
     BOOL PromptOpenFile(CString& path, const CString& title, const CString& filter, const CString& defaultExtension,
                         DWORD flags, BOOL preview) override;
+    BOOL PromptSaveFile(CString& path, const CString& title, const CString& filter, DWORD flags) override;
     // Saves the file in the program folder (see FetchWebFile).
     int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
     void ShowExifDialog(CDibImageJPG* image) override;
@@ -69,6 +70,9 @@ protected:
     // Runs the system's prompt; TRUE on OK with run.name and run.chosen
     // filled. Tests answer in its place.
     virtual BOOL RunFilePrompt(FilePromptRun& run);
+    // A prompt with the caller's title, filter and flags; TRUE with the path.
+    BOOL RunCallerPrompt(CString& path, BOOL open, const CString& title, const CString& filter,
+                         const CString& defaultExtension, DWORD flags, BOOL preview);
     // Runs the download dialog; TRUE with the address and the bytes.
     // Tests answer in its place.
     virtual BOOL RunDownloadDialog(CString& address, std::vector<BYTE>& bytes);

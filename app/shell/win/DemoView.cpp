@@ -9,6 +9,7 @@
 #include "document/win/DemoDocFrameLink.h"
 #include "document/win/DrawImage.h"
 #include "imagelib/DibImage.h"
+#include "panels/win/EffectPanelDlg.h"
 #include "panels/win/PanelMessages.h"
 #include "res/resource.h"
 #include "skin/win/BufferDC.h"
@@ -302,9 +303,16 @@ void CDemoView::SizeFrameToPicture(const CSize& display)
 
 // ---- what the bars read and set
 
+// While a panel covers the view, its preview answers instead of the
+// canvas, so the zoom and navigator bars act on the preview.
+
 void CDemoView::GetVisibleRect(RECT* out) const
 {
     *out = RECT{0, 0, 0, 0};
+    if (m_pPanel) {
+        *out = m_pPanel->GetVisibleRect();
+        return;
+    }
     if (!m_hWnd) return;
     CRect client;
     GetClientRect(&client);
@@ -315,18 +323,31 @@ void CDemoView::GetVisibleRect(RECT* out) const
 void CDemoView::GetCanvasRect(RECT* out) const
 {
     *out = RECT{0, 0, 0, 0};
+    if (m_pPanel) {
+        *out = m_pPanel->GetImageRect();
+        return;
+    }
     if (CDemoDoc* doc = GetDocument()) doc->m_layers.GetDisplayRect(out);
 }
 
 void CDemoView::GetBackgroundRect(RECT* out) const
 {
     *out = RECT{0, 0, 0, 0};
+    if (m_pPanel) {
+        *out = m_pPanel->GetImageExtent();
+        return;
+    }
     CDemoDoc* doc = GetDocument();
     if (CLayer* background = doc ? doc->GetBackgroundLayer() : nullptr) background->GetBounds(out);
 }
 
 void CDemoView::SetZoom(float zoom)
 {
+    if (m_pPanel) {
+        m_pPanel->SetZoom(zoom);
+        NotifyFrame(kChangeZoom);
+        return;
+    }
     CDemoDoc* doc = GetDocument();
     if (!doc) return;
     doc->m_layers.SetZoom(zoom);
@@ -335,12 +356,14 @@ void CDemoView::SetZoom(float zoom)
 
 float CDemoView::GetZoom() const
 {
+    if (m_pPanel) return m_pPanel->GetZoom();
     CDemoDoc* doc = GetDocument();
     return doc ? doc->m_layers.GetZoom() : 1.0f;
 }
 
 CDibImage* CDemoView::GetImage() const
 {
+    if (m_pPanel) return m_pPanel->GetPreviewImage();
     CDemoDoc* doc = GetDocument();
     return doc ? doc->GetBackgroundDisplayImage() : nullptr;
 }
@@ -348,6 +371,10 @@ CDibImage* CDemoView::GetImage() const
 void CDemoView::SetScrollPosition(int bar, int pos, BOOL redraw)
 {
     if (bar != SB_HORZ && bar != SB_VERT) return;
+    if (m_pPanel) {
+        m_pPanel->SetScrollPos(bar, pos, redraw);
+        return;
+    }
     SetScrollPos(bar, pos, redraw);
     if (redraw) Invalidate(FALSE);
 }

@@ -32,7 +32,8 @@ public:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
-    // What the bars read and set, in view coordinates (client plus scroll).
+    // What the bars read and set, in view coordinates (client plus scroll);
+    // while a panel is open, its preview answers.
     void GetVisibleRect(RECT* out) const;
     void GetCanvasRect(RECT* out) const;
     void GetBackgroundRect(RECT* out) const;

@@ -5,6 +5,7 @@
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "document/win/DemoDocShell.h"
+#include "panels/win/EffectPanelView.h"
 #include "res/resource.h"
 #include "sidebars/LeftBarPages.h"
 #include "sidebars/win/MainMenuBar.h"
@@ -377,7 +378,7 @@ void CMainFrame::OnUpdatePhotoPool(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsPhotoPoo
 
 BOOL CMainFrame::IsFunctionBarVisible() { return m_bars[kLeftBar].m_hWnd && m_bars[kLeftBar].IsVisible(); }
 
-CPreviewZoom* CMainFrame::GetActivePanelZoom() { return nullptr; }
+CPreviewZoom* CMainFrame::GetActivePanelZoom() { return ActiveViewPanelZoom(); }
 
 void CMainFrame::SetProgress(int)
 {

@@ -47,6 +47,7 @@ public:
     // height is kept), 4 the left bar; other kinds change nothing.
     void SetBarSize(int kind, int size);
     int GetDocCount() const { return int(m_docs.size()); }
+    std::vector<CDemoDoc*> GetOpenDocuments() override { return m_docs; }
     // The open document of a serial number, or null.
     CDemoDoc* FindDocument(UINT64 serial) const;
     BOOL IsFullScreen() const { return m_bFullScreen; }
@@ -71,7 +72,7 @@ public:
     // New documents from outside the files (MainFrameNewDocs.cpp), each
     // made only once its picture is there. A tool dialog's result: a copy
     // of the picture (the caller keeps it); null or empty makes none.
-    void OpenImageAsDocument(const CDibImage* image);
+    void OpenImageAsDocument(const CDibImage* image) override;
     // One picture the scanner transferred, as a device-independent bitmap
     // block (the caller keeps it); null when it gave no picture. CopyImage
     // calls it once per picture.

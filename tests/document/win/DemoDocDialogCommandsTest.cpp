@@ -94,7 +94,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DemoDocDialogTest, ResizeGivesThePictureAResolutionEvenWhenCancelled)
+TEST_F(DemoDocDialogTest, ResizeOffersScreenResolutionThatOnlyTheCommitKeeps)
 {
     CDibImage fixture = MakeFixture();
     fixture.SetXDPI(0);
@@ -106,9 +106,15 @@ TEST_F(DemoDocDialogTest, ResizeGivesThePictureAResolutionEvenWhenCancelled)
     EXPECT_EQ(7, m_dialogs.m_resamplePreset.width);
     EXPECT_EQ(5, m_dialogs.m_resamplePreset.height);
     EXPECT_EQ(96, m_dialogs.m_resamplePreset.dpi);
-    EXPECT_EQ(96, doc->GetBackgroundImage()->GetXDPI());
+    EXPECT_EQ(0, doc->GetBackgroundImage()->GetXDPI()) << "Cancel left a resolution in the photo";
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
     EXPECT_TRUE(TakeHints(doc).empty());
+    m_dialogs.m_ok = true;
+    m_dialogs.m_resample = ResampleChoice{7, 5, 96, 0};
+    Send(ID_IMAGE_RESIZE);
+    EXPECT_EQ(96, doc->GetBackgroundImage()->GetXDPI());
+    EXPECT_EQ(96, doc->GetBackgroundImage()->GetYDPI());
+    EXPECT_EQ(2, doc->m_layers.GetHistoryCount());
 }
 
 TEST_F(DemoDocDialogTest, ResizeIsAlwaysOneStepAndFitsTheFrame)
@@ -150,11 +156,15 @@ TEST_F(DemoDocDialogTest, OpacityPercentBecomesTheLayerOpacity)
     ASSERT_NE(nullptr, doc);
     CLayer* layer = doc->GetActiveLayer();
     ASSERT_TRUE(layer->SetOpacity(128, TRUE));
-    const struct { int percent, opacity; } cases[] = {{50, 127}, {100, 255}, {1, 3}, {500, 255}, {-20, 1}};
+    // 128 shows as 50: kept as it stood, the layer keeps its 128 (still a
+    // step); from 255 the same 50 gives 127.
+    const struct { int percent, opacity; } cases[] = {{50, 128}, {100, 255}, {50, 127}, {1, 3}, {500, 255}, {-20, 1}};
     for (const auto& c : cases) {
+        const int steps = doc->m_layers.GetHistoryCount();
         m_dialogs.m_percent = c.percent;
         Send(ID_BACKGROUND_OPACITY);
         EXPECT_EQ(c.opacity, layer->GetOpacity()) << c.percent;
+        EXPECT_EQ(steps + 1, doc->m_layers.GetHistoryCount()) << c.percent;
     }
     layer->SetOpacity(128, TRUE);
     TakeBroadcasts();

@@ -1,102 +1,62 @@
 // The effect-panel commands through the frame's routing: the panel id each
-// stores, the one hint that tells the view, the tool they clear, the enable
-// rule, the commands that store their id by other roads, and the restore
-// brush's refusal after the picture changed size.
+// stores (hand-picked items of the menu resource, and the rules every one
+// follows), the one hint that tells the view, the tool they clear, the
+// enable rule, the commands that store their id by other roads, and the
+// restore brush's refusal after the picture changed size.
 #include "DemoDocTestApp.h"
+#include "MenuItems.h"
+
+#include "resource.h"
 
 #include "document/ImageLayer.h"
 #include "document/DemoTools.h"
 
+#include <iterator>
+#include <map>
+
 namespace {
 
-struct PanelCase {
-    UINT id;
+// The commands opened like any effect panel: picture needed, tool cleared.
+const UINT kPanelCommands[] = {
+    32778, 32790, 32797, 32804, 32831, 32845, 32857, 32939, 32940, 32941, 32942, 32943, 32946, 32947, 32948,
+    32949, 32950, 32961, 32962, 32963, 32964, 32965, 32966, 32967, 32968, 32969, 32970, 32972, 32973, 32975,
+    32981, 32986, 32987, 32988, 32989, 32990, 32991, 32997, 33000, 33001, 33002, 33003, 33004, 33005, 33006,
+    33007, 33008, 33009, 33010, 33011, 33012, 33013, 33014, 33015, 33016, 33017, 33018, 33019, 33020, 33021,
+    33022, 33023, 33024, 33025, 33026, 33027, 33028, 33029, 33030, 33032, 33033, 33034, 33035, 33037, 33040,
+    33041, 33042, 33053, 33054, 33063};
+
+// Hand-picked commands, found by their place in the menu resource under
+// 基本编辑, and the panel each opens: its dialog number, or the command's own
+// id where one panel serves several commands.
+struct PanelByMenu {
+    const wchar_t* path;
     int panel;
 };
-
-// Opened like any effect panel: picture needed, tool cleared.
-const PanelCase kPanelCases[] = {
-    {32778, 273},  // 数码暗房/怀旧/黑白相片效果
-    {32790, 451},  // 创意合成/透明背景颜色
-    {32797, 121},  // 数码暗房/阈值
-    {32804, 122},  // 调整与修复/调整工具/RGB色彩调整
-    {32831, 126},  // 调整与修复/GAMMA校正
-    {32845, 137},  // 调整与修复/智能消除噪点
-    {32857, 263},  // 调整与修复/模糊（全套）/高斯模糊
-    {32939, 197},  // 调整与修复/白平衡校正
-    {32940, 204},  // 数码暗房/正片效果
-    {32941, 199},  // 数码暗房/柔光
-    {32942, 206},  // 数码暗房/晚霞效果
-    {32943, 198},  // 调整与修复/消除红眼
-    {32946, 203},  // 数码暗房/正片负冲
-    {32947, 205},  // 调整与修复/提升明暗细节（HDR）
-    {32948, 201},  // 调整与修复/红色细节
-    {32949, 207},  // 数码暗房/影楼风格
-    {32950, 202},  // 数码暗房/怀旧/LOMO风格
-    {32961, 262},  // 调整与修复/调整工具/亮度/对比度
-    {32962, 264},  // 调整与修复/调整工具/色相/饱和度
-    {32963, 272},  // 数码暗房/晕影效果
-    {32964, 274},  // 数码暗房/怀旧/褪色旧相
-    {32965, 275},  // 数码暗房/艺术效果/黄色滤镜
-    {32966, 277},  // 调整与修复/数码补光
-    {32967, 279},  // 调整与修复/数码减光
-    {32968, 276},  // 数码暗房/艺术效果/写意画风格
-    {32969, 278},  // 数码暗房/艺术效果/素描风格
-    {32970, 282},  // 调整与修复/美容专家/人像去黄
-    {32972, 285},  // 调整与修复/美容专家/人像美容（磨皮）
-    {32973, 284},  // 数码暗房: colour-tone styles
-    {32975, 286},  // 数码暗房/单色效果/更多色调
-    {32981, 287},  // 数码暗房/增加噪点
-    {32986, 314},  // 视图与窗口/原图/效果图对比
-    {32987, 312},  // 数码暗房/艺术效果/加马赛克
-    {32988, 319},  // 数码暗房/聚焦魔术棒
-    {32989, 389},  // 数码暗房/彩色魔术棒
-    {32990, 390},  // 数码暗房/小梦效果（柔焦）
-    {32991, 317},  // 调整与修复/美容专家/高质量去斑
-    {32997, 356},  // 调整与修复/位移紫边修复
-    {33000, 359},  // 调整与修复/广角畸变
-    {33001, 360},  // 调整与修复/垂直透视校正
-    {33002, 361},  // 调整与修复/水平透视校正
-    {33003, 362},  // 调整与修复/锐化（全套）/自由锐化
-    {33004, 363},  // 调整与修复/锐化（全套）/USM高级锐化
-    {33005, 33005},  // 数码暗房/灯光效果
-    {33006, 366},  // 调整与修复/模糊（全套）/动感模糊
-    {33007, 367},  // 调整与修复/模糊（全套）/缩放径向模糊
-    {33008, 368},  // 调整与修复/模糊（全套）/旋转径向模糊
-    {33009, 369},  // 数码暗房/下雪效果
-    {33010, 370},  // 数码暗房/红外线效果
-    {33011, 371},  // 数码暗房/夜视效果
-    {33012, 372},  // 数码暗房/幻紫效果
-    {33013, 373},  // 数码暗房/双色调
-    {33014, 374},  // 数码暗房/扭曲/挤压效果
-    {33015, 375},  // 数码暗房/扭曲/球面效果
-    {33016, 376},  // 数码暗房/扭曲/漩涡效果
-    {33017, 377},  // 数码暗房/扭曲/波浪效果
-    {33018, 399},  // 数码暗房/扭曲/摩尔纹效果
-    {33019, 398},  // 数码暗房/星光镜
-    {33020, 33020},  // 调整与修复/模糊笔刷
-    {33021, 392},  // 调整与修复/美容专家/牙齿美白
-    {33022, 33022},  // 数码暗房/局部放大与收缩
-    {33023, 394},  // 调整与修复/高级除雾技术（除灰霾）
-    {33024, 395},  // 数码暗房/天空滤镜
-    {33025, 33025},  // 调整与修复/美容专家/局部磨皮
-    {33026, 33026},  // 调整与修复/摄影灯辅助
-    {33027, 33027},  // 调整与修复/扩瞳工具
-    {33028, 396},  // 调整与修复/替换颜色
-    {33029, 397},  // 数码暗房/我的色彩
-    {33030, 404},  // 调整与修复/光比校正
-    {33032, 33032},  // 调整与修复/着色画笔
-    {33033, 33033},  // 调整与修复/美容专家/头发染色
-    {33034, 33034},  // 调整与修复/美容专家/唇彩
-    {33035, 33035},  // 调整与修复/美容专家/粉底
-    {33037, 409},  // 创意合成/高级抠图工具
-    {33040, 444},  // 创意合成/自由创意涂鸦
-    {33041, 417},  // 数码暗房/金秋效果（水印金辉）
-    {33042, 413},  // 数码暗房/流光溢彩
-    {33053, 410},  // 创意合成/高级蒙板抠图工具
-    {33054, 414},  // 调整与修复/高级紫边修复
-    {33063, 434},  // 创意合成/精美日历
+const PanelByMenu kPanelsByMenu[] = {
+    {L"数码暗房/怀旧/黑白相片效果", 273},
+    {L"数码暗房/艺术效果/素描风格", 278},
+    {L"数码暗房/扭曲/摩尔纹效果", 399},
+    {L"数码暗房/星光镜", 398},
+    {L"数码暗房/灯光效果", 33005},
+    {L"调整与修复/调整工具/RGB色彩调整", 122},
+    {L"调整与修复/模糊（全套）/高斯模糊", 263},
+    {L"调整与修复/模糊（全套）/旋转径向模糊", 368},
+    {L"调整与修复/锐化（全套）/USM高级锐化", 363},
+    {L"调整与修复/美容专家/人像美容（磨皮）", 285},
+    {L"调整与修复/美容专家/唇彩", 33034},
+    {L"视图与窗口/原图/效果图对比", 314},
+    {L"创意合成/透明背景颜色", 451},
+    {L"创意合成/精美日历", 434},
 };
+
+// The command at a path under 基本编辑 of the photo menu (the key text
+// after a tab left out); 0 when there is none.
+UINT CommandAt(const std::vector<MenuItem>& items, const std::wstring& path)
+{
+    for (const MenuItem& item : items)
+        if (item.path.substr(0, item.path.find(L'\t')) == L"基本编辑/" + path) return item.id;
+    return 0;
+}
 
 constexpr UINT kCrop = 32820, kTilt = 33051, kFreeRotation = 33062, kRestoreBrush = 33031;
 constexpr UINT kSpinRadialBlur = 33008, kThreshold = 32797;
@@ -124,24 +84,49 @@ TEST_F(DemoDocPanelTest, EachPanelCommandStoresItsPanelAndTellsTheViewOnce)
     const CDibImage fixture = MakeFixture();
     CDemoDoc* doc = NewDoc(&fixture);
     ASSERT_NE(nullptr, doc);
-    for (const PanelCase& c : kPanelCases) {
-        SCOPED_TRACE(c.id);
-        EXPECT_TRUE(StateOf(c.id).enabled);
+    std::map<int, UINT> dialogs;  // dialog number -> the command that opened it
+    for (UINT id : kPanelCommands) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(StateOf(id).enabled);
         doc->m_nTool = kToolLasso;
-        // Each follows another panel: the stored id differs, so the view rebuilds.
-        Send(c.id);
-        EXPECT_EQ(c.panel, doc->m_nPanelId);
+        const int before = doc->m_nPanelId;
+        Send(id);
+        const int panel = doc->m_nPanelId;
+        // A dialog number, or the command's own id for a panel of several
+        // commands; no two commands open the same dialog.
+        EXPECT_TRUE(panel == int(id) || (panel > 0 && panel < 1000)) << panel;
+        if (panel != int(id)) {
+            const auto first = dialogs.emplace(panel, id);
+            EXPECT_TRUE(first.second) << "dialog " << panel << " also opened by " << first.first->second;
+        }
+        EXPECT_NE(before, panel);
         EXPECT_EQ(kToolNone, doc->m_nTool);
         EXPECT_EQ(std::vector<LPARAM>{1180}, TakeHints(doc));
         // Again while it is open: the panel stays as it is.
-        Send(c.id);
-        EXPECT_EQ(c.panel, doc->m_nPanelId);
+        Send(id);
+        EXPECT_EQ(panel, doc->m_nPanelId);
         EXPECT_TRUE(TakeHints(doc).empty());
     }
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
     EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
     EXPECT_TRUE(TakeBroadcasts().empty());
     EXPECT_TRUE(m_shell.m_messages.empty());
+}
+
+TEST_F(DemoDocPanelTest, MenuItemsOpenTheirPanels)
+{
+    const std::vector<MenuItem> items = LoadMenuItems(IDR_DEMOTYPE);
+    ASSERT_FALSE(items.empty());
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    for (const PanelByMenu& row : kPanelsByMenu) {
+        SCOPED_TRACE(Utf8(row.path));
+        const UINT id = CommandAt(items, row.path);
+        ASSERT_NE(0u, id) << "no such menu item";
+        Send(id);
+        EXPECT_EQ(row.panel, doc->m_nPanelId);
+    }
 }
 
 TEST_F(DemoDocPanelTest, BlurBrushAndLocalSmoothingShareAPanelButRebuildIt)
@@ -160,7 +145,7 @@ TEST_F(DemoDocPanelTest, WithoutPictureNothingOpensAndOnlySpinBlurStaysEnabled)
     CDemoDoc* doc = NewDoc(nullptr);
     ASSERT_NE(nullptr, doc);
     std::vector<UINT> ids = {kCrop, kRestoreBrush};
-    for (const PanelCase& c : kPanelCases) ids.push_back(c.id);
+    ids.insert(ids.end(), std::begin(kPanelCommands), std::end(kPanelCommands));
     for (UINT id : ids) {
         SCOPED_TRACE(id);
         const CommandState state = StateOf(id);

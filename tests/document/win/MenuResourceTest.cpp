@@ -4,16 +4,15 @@
 // one its item shows.
 #include "DemoDocCommandLists.h"
 #include "DemoDocTestApp.h"
+#include "MenuItems.h"
 
 #include "document/win/DemoDocCommandIds.h"
 #include "resource.h"
 
 #include <cwctype>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -40,45 +39,6 @@ const std::set<UINT> kNoMenuEntry = {32771, 32776, 32805, 32806, 32807, 32809, 3
                                      32838, 32840, 32842, 32847, 32848, 32850, 32856, 32860, 32887, 32888,
                                      32889, 32890, 32891, 32892, 32894, 32899, 32900, 32901, 32922, 32956,
                                      32958, 32971, 57603};
-
-struct MenuItem {
-    UINT id;
-    std::wstring path;  // pop-ups and item text joined by '/'
-};
-
-struct MenuDestroyer {
-    void operator()(HMENU menu) const { ::DestroyMenu(menu); }
-};
-using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer>;
-
-std::string Utf8(const std::wstring& text) { return CString(text.c_str()).ToUtf8(); }
-
-void CollectItems(HMENU menu, const std::wstring& path, std::vector<MenuItem>& items)
-{
-    for (int i = 0, count = ::GetMenuItemCount(menu); i < count; ++i) {
-        wchar_t text[256] = {};
-        MENUITEMINFOW info = {};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_FTYPE | MIIM_STRING;
-        info.dwTypeData = text;
-        info.cch = ARRAYSIZE(text);
-        ASSERT_TRUE(::GetMenuItemInfoW(menu, UINT(i), TRUE, &info)) << Utf8(path);
-        if (info.fType & MFT_SEPARATOR) continue;
-        if (info.hSubMenu)
-            CollectItems(info.hSubMenu, path + text + L"/", items);
-        else
-            items.push_back({info.wID, path + text});
-    }
-}
-
-// Every command item of the menu resource, pop-ups walked depth first.
-std::vector<MenuItem> LoadMenuItems(UINT resourceId)
-{
-    MenuHandle menu(::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId)));
-    std::vector<MenuItem> items;
-    if (menu) CollectItems(menu.get(), L"", items);
-    return items;
-}
 
 std::vector<ACCEL> LoadAccelerators(UINT resourceId)
 {

@@ -6,6 +6,7 @@
 // folder beside this test program.
 #include "QuarterPhoto.h"
 #include "SavePrompt.h"
+#include "Screenshots.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
@@ -159,6 +160,23 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
     PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
 }
 
+// The effect or composition panel shown over a photo window's view, or null.
+HWND ShownPanel(HWND view)
+{
+    HWND panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
+    return panel && IsWindowVisible(panel) ? panel : nullptr;
+}
+
+// Waits until what a step should do has happened, or a message box came
+// instead; true when it happened. A box that came with it is found by the
+// caller afterwards, once the program has finished the step.
+bool WaitForOutcomeOrBox(const ProgramRun& run, const std::function<bool()>& happened)
+{
+    bool done = false;
+    testsupport::PumpUntil([&] { return (done = happened()) || FindDialog(run.Id()); }, kStepRounds);
+    return done;
+}
+
 Seen Look(HWND view)
 {
     Seen seen;
@@ -181,25 +199,6 @@ Seen WaitToSee(HWND view, const std::function<bool(const Seen&)>& expected)
     Seen seen;
     testsupport::PumpUntil([&] { return expected(seen = Look(view)); }, kStepRounds);
     return seen;
-}
-
-std::wstring ScreenshotFolder()
-{
-    wchar_t path[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-void SaveScreenshot(HWND mainWindow, const wchar_t* name)
-{
-    const std::wstring path = ScreenshotFolder() + L"\\" + name;
-    if (SavePng(CaptureWindow(mainWindow), path))
-        std::printf("screenshot: %s\n", Narrow(path).c_str());
-    else
-        ADD_FAILURE() << "cannot save the screenshot " << Narrow(path);
 }
 
 // A freshly started window saved once it has settled (two captures in a
@@ -738,13 +737,12 @@ TEST_F(TulvaneProgram, TheCompositionCommandsShowTheirMaterialPages)
     ProgramRun run(m_exe, Quoted(photo));
     ASSERT_TRUE(run.Started());
     HWND mainWindow = nullptr;
-    ASSERT_EQ(Start(run, 1, &mainWindow).size(), 1u);
+    const std::vector<HWND> documents = Start(run, 1, &mainWindow);
+    ASSERT_EQ(documents.size(), 1u);
+    HWND view = FindView(documents[0]);
+    ASSERT_TRUE(view);
 
     const int kFitPhotoRadio = 1601, kBrowser = 1126;
-    // In the browser's client: the first group's header, and the middle of
-    // its first cell, where a closed group shows the next header instead.
-    const POINT header = {40, 14}, cellMiddle = {41, 58};
-    const int kMargin = 3;
     struct Case {
         UINT command;
         const wchar_t* fitPhotoText;
@@ -770,23 +768,13 @@ TEST_F(TulvaneProgram, TheCompositionCommandsShowTheirMaterialPages)
         HWND browser = FindShownDescendant(mainWindow, kBrowser, L"Button");
         ASSERT_TRUE(browser) << Narrow(DescribeControls(mainWindow));
 
-        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
-        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
-        // Headers span the browser's width; cells leave a margin at its
-        // left edge. Beside the first cell, an open group shows that margin, a
-        // closed one the next header.
-        int difference = 0;
-        testsupport::PumpUntil(
-            [&] {
-                const testsupport::Capture shot = CaptureVisibleClient(browser);
-                difference = ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
-                                            MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8));
-                return difference > 60;
-            },
-            kStepRounds);
-        EXPECT_GT(difference, 60) << "the first group did not open";
-        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
-        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+        // The material's panel takes the place of the page's earlier one.
+        const HWND before = ShownPanel(view);
+        ASSERT_NO_FATAL_FAILURE(ChooseFirstMaterial(mainWindow, browser));
+        EXPECT_TRUE(WaitForOutcomeOrBox(run, [&] {
+            const HWND panel = ShownPanel(view);
+            return panel && panel != before;
+        })) << "choosing a sample material opened no panel";
         ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
         HWND box = FindDialog(run.Id());
         EXPECT_FALSE(box) << "choosing a sample material: " << Narrow(MessageOf(box));
@@ -896,20 +884,17 @@ TEST_F(TulvaneProgram, TheDecorationsCommandAddsTheChosenDecorationOverThePhoto)
     ASSERT_TRUE(browser) << Narrow(DescribeControls(mainWindow));
 
     ASSERT_NO_FATAL_FAILURE(ChooseFirstMaterial(mainWindow, browser));
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    HWND box = FindDialog(run.Id());
-    EXPECT_FALSE(box) << "choosing a sample decoration: " << Narrow(MessageOf(box));
-
     // The photo window shows the decoration's layer over the photo: a
     // clear part of what it showed changes, and the photo is still there.
     int changed = 0;
-    testsupport::PumpUntil(
-        [&] {
-            changed = ChangedPixels(photoOnly, CaptureVisibleClient(view));
-            return changed > 400;
-        },
-        kStepRounds);
+    WaitForOutcomeOrBox(run, [&] {
+        changed = ChangedPixels(photoOnly, CaptureVisibleClient(view));
+        return changed > 400;
+    });
     EXPECT_GT(changed, 400) << "no decoration over the photo";
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    HWND box = FindDialog(run.Id());
+    EXPECT_FALSE(box) << "choosing a sample decoration: " << Narrow(MessageOf(box));
     const Seen seen = Look(view);
     EXPECT_GT(seen.Width(), 0) << "the photo is gone";
     SaveScreenshot(mainWindow, L"decorations-page.png");

@@ -1,8 +1,11 @@
 // The crop frame on a push button under Wine: the first paint fits the
 // picture, a handle drag by mouse messages resizes the frame and the panel
-// hears BN_CLICKED, a tilt line turns the picture, and a window too small
+// hears BN_CLICKED, the cropped picture holds the frame's pixels straight
+// and turned, a tilt line turns the picture, and a window too small
 // for any zoom or a picture without pixels neither breaks nor zeroes it.
 #include "imagectrls/win/CropFrameCtrl.h"
+
+#include "../CoordinatePicture.h"
 
 #include "imagelib/DibImage.h"
 #include "win/GdiplusSession.h"
@@ -98,6 +101,44 @@ TEST(CropFrameCtrlTest, AHandleDragResizesTheFrameAndThePanelHearsTheClick)
     for (int y = 62; y <= 66; ++y) grey = grey || shot.At(111, y) != 0xFF0000u;
     EXPECT_TRUE(grey);
     EXPECT_EQ(0xFF0000u, shot.At(150, 120));
+    panel.DestroyWindow();
+}
+
+TEST(CropFrameCtrlTest, TheCroppedPictureIsTheFramesPixelsStraightAndTurned)
+{
+    testsupport::GdiplusSession gdiplus;
+    CDibImage picture(400, 300, 24);
+    croptest::FillWithCoordinates(picture);
+    CCropPanel panel;
+    ASSERT_TRUE(panel.Make(300, 240));
+    panel.m_crop.SetMode(kCropAndRotate);
+    panel.m_crop.SetImage(&picture);
+    Paint(panel.m_crop);
+    ASSERT_FLOAT_EQ(0.65f, panel.m_crop.GetZoom());
+    // The frame's inside, centred at (150, 119) on the screen, dragged by
+    // (26, 13): 40 and 20 picture pixels. In this mode the picture is
+    // resampled even unturned, pixel (u, v) from its point (u + 1, v + 1).
+    testsupport::Mouse(panel.m_crop, WM_LBUTTONDOWN, 150, 119, MK_LBUTTON);
+    testsupport::Mouse(panel.m_crop, WM_MOUSEMOVE, 176, 132, MK_LBUTTON);
+    testsupport::Mouse(panel.m_crop, WM_LBUTTONUP, 176, 132, 0);
+    POINT pos;
+    panel.m_crop.GetFramePos(&pos);
+    ASSERT_EQ(140, pos.x);
+    ASSERT_EQ(95, pos.y);
+    CDibImage* cropped = panel.m_crop.GetCroppedImage();
+    ASSERT_NE(nullptr, cropped);
+    ASSERT_EQ(200u, cropped->GetWidth());
+    ASSERT_EQ(150u, cropped->GetHeight());
+    EXPECT_TRUE(croptest::PixelsCameFrom(*cropped, [](LONG i, LONG j) { return POINT{141 + i, 96 + j}; }));
+
+    // A quarter turn counter-clockwise: turned point (u, v) is the source's
+    // (399 - v, u).
+    panel.m_crop.SetRotation(90.0f);
+    panel.m_crop.GetFramePos(&pos);
+    cropped = panel.m_crop.GetCroppedImage();
+    ASSERT_NE(nullptr, cropped);
+    ASSERT_EQ(200u, cropped->GetWidth());
+    EXPECT_TRUE(croptest::PixelsCameFrom(*cropped, [pos](LONG i, LONG j) { return POINT{399 - (pos.y + j + 1), pos.x + i + 1}; }));
     panel.DestroyWindow();
 }
 

@@ -1,7 +1,7 @@
 // The frame and scene composition panel inside a real view: built for the
 // frame and scene commands with their captions, the photo fitted to the
 // picture both ways, a picture without transparency keyed by the overlay
-// mode, the photo moved with the tracker, OK committing the composed
+// mode, the photo moved, scaled, turned and sheared with the tracker, OK committing the composed
 // picture as one undo step and Close, Esc or a release off OK leaving the
 // photo as it was.
 #include "ShellTestApp.h"
@@ -16,8 +16,10 @@
 #include "sidebars/win/PhotoFrameBar.h"
 #include "win/TestWindow.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,13 @@ COLORREF ColorAt(const CDibImage& image, LONG x, LONG yFromTop)
 {
     const RGBQUAD c = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
     return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
+}
+
+// Within 3 on each channel: the rounding of a blend or of bicubic sampling.
+bool Alike(COLORREF a, COLORREF b)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 3;
 }
 
 class CompositionPanelTest : public ShellTest {
@@ -73,13 +82,16 @@ protected:
         return Save(frame, "window.png");
     }
 
-    // Without alpha: the left half black, the right half white.
-    CString BlackAndWhiteFrame()
+    // Without alpha: three upright bands of dark, middle and light grey.
+    CString GreyBandsFrame()
     {
-        CDibImage frame = SolidPicture(kPhotoWidth, kPhotoHeight, RGB(255, 255, 255));
+        CDibImage frame = SolidPicture(kPhotoWidth, kPhotoHeight, RGB(128, 128, 128));
         for (LONG y = 0; y < kPhotoHeight; ++y)
-            for (LONG x = 0; x < kPhotoWidth / 2; ++x) frame.SetPixelColor(x, y, RGB(0, 0, 0));
-        return Save(frame, "blackwhite.png");
+            for (LONG x = 0; x < kPhotoWidth; ++x) {
+                if (x < 13) frame.SetPixelColor(x, y, RGB(20, 20, 20));
+                if (x >= 27) frame.SetPixelColor(x, y, RGB(230, 230, 230));
+            }
+        return Save(frame, "greybands.png");
     }
 
     CDlgAddFrame* Open(int command = 32905)
@@ -218,9 +230,13 @@ TEST_F(CompositionPanelTest, TheViewZoomsAndScrollsTheCanvasAndZeroFitsItAgain)
     EXPECT_EQ(Print(CRect(CPoint(0, 0), shown.Size())), Print(panel->GetImageRect()));
     EXPECT_EQ(Print(CRect(50, 20, 50 + client.Width(), 20 + client.Height())), Print(panel->GetVisibleRect()));
 
+    // The 40 x 30 composition fits the canvas less its margins (28 at the
+    // sides and bottom, 46 at the top) at its own size: the fit is 1.
+    ASSERT_GT(client.Width(), kPhotoWidth + 56);
+    ASSERT_GT(client.Height(), kPhotoHeight + 74);
     panel->SetZoom(0);
     ::UpdateWindow(panel->m_hWnd);
-    EXPECT_LT(panel->GetZoom(), zoom);
+    EXPECT_FLOAT_EQ(1.0f, panel->GetZoom());
     CRect fitted = panel->GetMaterialDisplayRect();
     EXPECT_TRUE(fitted.left >= 0 && fitted.top >= 0 && fitted.right <= client.right && fitted.bottom <= client.bottom)
         << Print(fitted);
@@ -247,16 +263,25 @@ TEST_F(CompositionPanelTest, OkMakesATranslucentBackgroundOpaqueAsASecondStep)
     }
 }
 
-TEST_F(CompositionPanelTest, TheOverlayModesMakeBlackOrWhitePartsOfAnOpaquePictureShowThePhoto)
+// Each band keyed by each mode, worked by hand for the photo (10, 120, 200)
+// under grey g with alpha a: (g a + photo (255 - a)) / 255. The smooth modes
+// take a = g (0) or 255 - g (1); the direct ones key g <= 35 (2) or
+// g >= 220 (3) to 0 and leave the rest opaque.
+TEST_F(CompositionPanelTest, TheOverlayModesKeyAnOpaquePictureEachItsOwnWay)
 {
-    const CString path = BlackAndWhiteFrame();
-    const COLORREF black = RGB(0, 0, 0);
-    const COLORREF white = RGB(255, 255, 255);
+    const CString path = GreyBandsFrame();
+    const COLORREF dark = RGB(20, 20, 20), middle = RGB(128, 128, 128), light = RGB(230, 230, 230);
     const struct {
         int mode;
-        COLORREF left, right;  // well inside each half
-    } cases[] = {{0, kPhotoColor, white}, {1, black, kPhotoColor}, {2, kPhotoColor, white}, {3, black, kPhotoColor}};
+        COLORREF dark, middle, light;  // well inside each band
+    } cases[] = {
+        {0, RGB(11, 112, 186), RGB(69, 124, 164), RGB(208, 219, 227)},
+        {1, RGB(19, 28, 34), RGB(69, 124, 164), RGB(32, 131, 203)},
+        {2, kPhotoColor, middle, light},
+        {3, dark, middle, kPhotoColor},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
         CDlgAddFrame* panel = Open();
         ASSERT_NE(nullptr, panel);
         panel->SetOverlayMode(c.mode);
@@ -264,8 +289,15 @@ TEST_F(CompositionPanelTest, TheOverlayModesMakeBlackOrWhitePartsOfAnOpaquePictu
         EXPECT_EQ(c.mode, panel->GetOverlayMode());
         Click(panel, panel->GetOkRect().CenterPoint(), panel->GetOkRect().CenterPoint());
         ASSERT_EQ(nullptr, m_view->GetPanel());
-        EXPECT_EQ(c.left, ColorAt(Photo(), 8, 15)) << c.mode;
-        EXPECT_EQ(c.right, ColorAt(Photo(), 30, 15)) << c.mode;
+        const struct {
+            LONG x;
+            COLORREF want;
+        } bands[] = {{6, c.dark}, {20, c.middle}, {33, c.light}};
+        for (const auto& b : bands) {
+            const COLORREF got = ColorAt(Photo(), b.x, 15);
+            EXPECT_TRUE(Alike(got, b.want)) << "x " << b.x << ": " << int(GetRValue(got)) << "," << int(GetGValue(got))
+                                           << "," << int(GetBValue(got));
+        }
         m_doc->m_layers.Undo(FALSE);
         m_doc->UpdateAllViews(nullptr, 0);
         ASSERT_EQ(kPhotoColor, ColorAt(Photo(), 30, 15));
@@ -304,38 +336,74 @@ TEST_F(CompositionPanelTest, CloseEscOrAReleaseOffOkLeaveThePhotoAsItWas)
     }
 }
 
-TEST_F(CompositionPanelTest, DraggingThePhotoMovesItOnThePictureAndOkPlacesItThere)
+// The four gestures of the photo's tracker through the panel, each committed
+// by OK and checked on the committed picture. The picture is 120 x 60 and
+// transparent: the photo, fitted, is 80 x 60 at x 20 to 100 and shown at its
+// own size. The tracker's handles stand 6 pixels outside the photo; the
+// rotation handle 36 and the top shear handle 18 above those.
+TEST_F(CompositionPanelTest, TheTrackersGesturesPlaceThePhotoAndOkCommitsIt)
 {
-    // A picture twice the photo's size, transparent: the photo, fitted,
-    // fills it; dragged right by a quarter of the shown width it moves by a
-    // quarter of the picture's width.
-    CDibImage clear = SolidPicture(2 * kPhotoWidth, 2 * kPhotoHeight, kBorderColor);
+    CDibImage clear = SolidPicture(3 * kPhotoWidth, 2 * kPhotoHeight, kBorderColor);
     clear.AlphaCreate();
-    CDlgAddFrame* panel = Open();
-    ASSERT_NE(nullptr, panel);
-    panel->SetMaterial(Save(clear, "clear.png"));
-    ::UpdateWindow(panel->m_hWnd);
-    const CRect shown = panel->GetPhotoDisplayRect();
-    ASSERT_EQ("0,0-80,60", Print(panel->GetPhotoRect()));
-    const float zoom = panel->GetZoom();
-    const int dx = int(20 * zoom);
-    const CPoint from = shown.CenterPoint();
-    // The drag's loop reads these before anything else.
-    ::PostMessageW(panel->m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + dx / 2, from.y));
-    ::PostMessageW(panel->m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + dx, from.y));
-    ::PostMessageW(panel->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(from.x + dx, from.y));
-    ::SendMessageW(panel->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-    testsupport::PumpPending();
-    const CRect moved = panel->GetPhotoRect();
-    EXPECT_NEAR(20, moved.left, 1) << Print(moved);
-    EXPECT_EQ(0, moved.top);
-    EXPECT_EQ(80, moved.Width());
-    // The committed picture: the left strip the photo left is the frame's
-    // (transparent, so black), the photo beyond it.
-    Click(panel, panel->GetOkRect().CenterPoint(), panel->GetOkRect().CenterPoint());
-    ASSERT_EQ(LONG(2 * kPhotoWidth), LONG(Photo().GetWidth()));
-    EXPECT_EQ(kPhotoColor, ColorAt(Photo(), 60, 30));
-    EXPECT_NE(kPhotoColor, ColorAt(Photo(), 5, 30));
+    const CString path = Save(clear, "clear.png");
+    struct Spot {
+        LONG x, y;
+        bool photo;
+    };
+    enum Gesture { kMove, kScale, kRotate, kShear };
+    const struct {
+        const char* name;
+        Gesture gesture;
+        std::vector<Spot> spots;
+    } cases[] = {
+        // 20 to the right: x 40 to 120.
+        {"move", kMove, {{30, 30, false}, {45, 30, true}, {115, 30, true}}},
+        // The bottom-right corner halfway to the top-left one, which stays:
+        // from (14, -6), x 17 to 57 and y -3 to 27.
+        {"scale", kScale, {{30, 15, true}, {70, 15, false}, {30, 45, false}}},
+        // A quarter turn about the centre (60, 30): x 30 to 90.
+        {"rotate", kRotate, {{25, 30, false}, {35, 30, true}, {85, 30, true}, {95, 30, false}}},
+        // The top shear handle 30 to the right about the bottom handle (y 66):
+        // the top row moves 22 to the right, the bottom row 2.
+        {"shear", kShear, {{25, 3, false}, {110, 3, true}, {28, 57, true}, {108, 57, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDlgAddFrame* panel = Open();
+        ASSERT_NE(nullptr, panel);
+        panel->SetMaterial(path);
+        ::UpdateWindow(panel->m_hWnd);
+        ASSERT_EQ("20,0-100,60", Print(panel->GetPhotoRect()));
+        ASSERT_FLOAT_EQ(1.0f, panel->GetZoom());
+        const CRect shown = panel->GetPhotoDisplayRect();
+        const int l = shown.left - 6, t = shown.top - 6, r = shown.right + 6, b = shown.bottom + 6;
+        const CPoint centre((l + r) / 2, (t + b) / 2);
+        CPoint from, to;
+        switch (c.gesture) {
+        case kMove: from = centre, to = centre + CPoint(20, 0); break;
+        case kScale: from = CPoint(r, b), to = CPoint((l + r) / 2, (t + b) / 2); break;
+        case kRotate: from = CPoint(centre.x, t - 36), to = centre + CPoint(60, 0); break;
+        case kShear: from = CPoint(centre.x, t - 18), to = CPoint(centre.x + 30, t - 18); break;
+        }
+        // The drag's loop reads these before anything else.
+        const CPoint half((from.x + to.x) / 2, (from.y + to.y) / 2);
+        ::PostMessageW(panel->m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(half.x, half.y));
+        ::PostMessageW(panel->m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        ::PostMessageW(panel->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        ::SendMessageW(panel->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        testsupport::PumpPending();
+        Click(panel, panel->GetOkRect().CenterPoint(), panel->GetOkRect().CenterPoint());
+        ASSERT_EQ(nullptr, m_view->GetPanel());
+        ASSERT_EQ(LONG(3 * kPhotoWidth), LONG(Photo().GetWidth()));
+        for (const Spot& spot : c.spots) {
+            const COLORREF got = ColorAt(Photo(), spot.x, spot.y);
+            EXPECT_EQ(spot.photo, Alike(got, kPhotoColor)) << spot.x << "," << spot.y << ": " << int(GetRValue(got)) << ","
+                                                      << int(GetGValue(got)) << "," << int(GetBValue(got));
+        }
+        m_doc->m_layers.Undo(FALSE);
+        m_doc->UpdateAllViews(nullptr, 0);
+        ASSERT_EQ(LONG(kPhotoWidth), LONG(Photo().GetWidth()));
+    }
 }
 
 // The frame page of the tests' own, over two frames of the program folder:

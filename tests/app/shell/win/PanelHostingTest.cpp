@@ -168,9 +168,11 @@ TEST_F(PanelHostingTest, WithoutAPanelTheDocumentLeavesPanelModeAtOnce)
         UINT id;
         bool failCreate;
     } cases[] = {
-        {"class not built yet", 121, false},
+        {"class not registered", 121, false},
         {"window not made", 263, true},
     };
+    // Other tests of the program register the program's own panels.
+    UnregisterPanelClass("CDlgThreshold");
     for (const Case& c : cases) {
         g_events.clear();
         g_failCreate = c.failCreate;

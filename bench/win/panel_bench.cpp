@@ -1,0 +1,103 @@
+// Timing of the slider panels with a 6000 x 4000 photo, for the windows
+// build under Wine: each panel opened over a 1200 x 800 view at fit zoom; a
+// drag step (0x28D1: the edit follows, no render), a release (0x28D2: the
+// render and the repainted preview), the render call alone (its copy of the
+// source included), that copy and the preview's repaint, and so the panel's
+// own share of a release: everything but the pixel routine (copy, parse,
+// repaint). Then OK on the Gaussian panel, which hands its working image to
+// the layer without a second copy. Prints milliseconds per step.
+#include "bench/BenchPhoto.h"
+#include "document/win/DemoDoc.h"
+#include "panels/win/SliderPanels.h"
+
+#include "BenchDocuments.h"
+#include "WinTiming.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+const int kRuns = 3;
+
+void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+
+// The mean of `runs` timed calls after one untimed.
+template <class F>
+double Mean(int runs, F f)
+{
+    f();
+    const double start = NowMs();
+    for (int i = 0; i < runs; i++) f();
+    return (NowMs() - start) / runs;
+}
+
+}  // namespace
+
+int main()
+{
+    wchar_t folder[MAX_PATH] = {0}, name[MAX_PATH] = {0};
+    GetTempPathW(MAX_PATH, folder);
+    GetTempFileNameW(folder, L"tlv", 0, name);
+    const CString source = CString(name) + L".png";
+    CDibImage photo(BenchPhoto());
+    if (!photo.Save(source, 4)) return 1;
+
+    CMultiDocTemplate* docTemplate = StartDocuments(CRect(0, 0, 1300, 1000));
+    if (!docTemplate) return 1;
+    CWnd* frame = g_app.m_pMainWnd;
+    CDemoDoc* doc = DYNAMIC_DOWNCAST(CDemoDoc, docTemplate->OpenDocumentFile(source));
+    if (!doc) return 1;
+    POSITION pos = doc->GetFirstViewPosition();
+    CView* view = doc->GetNextView(pos);
+
+    std::printf("%-20s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "drag", "release", "render", "copy", "repaint",
+                "own share");
+    for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
+        CSliderPanelDlg panel(*spec, doc, 0, 1, view);
+        if (!panel.Create(spec->templateId, view)) return 1;
+        panel.InitPanel();
+        panel.Place(CRect(0, 0, 1200, 800));
+        const SliderRowSpec& row = spec->rows[0];
+        int step = row.min;
+        const double drag = Mean(kRuns, [&] {
+            panel.Slider(0).SetPos(step++ % (row.max - row.min + 1) + row.min);
+            panel.SendMessage(WM_SLIDER_MOVING, row.slider, 0);
+            Repaint(panel.Edit(0));
+        });
+        panel.Slider(0).SetPos(row.def);
+        const double release = Mean(kRuns, [&] {
+            panel.SendMessage(WM_SLIDER_RELEASED, row.slider, 0);
+            Repaint(panel.Preview());
+        });
+        const PanelValues values = panel.ReadValues();
+        CEffectProcessor fx;
+        CDibImage work(photo);
+        const double render = Mean(kRuns, [&] { spec->render(fx, photo, work, values); });
+        const double copy = Mean(kRuns, [&] { CopyIntoWork(photo, work); });
+        const double repaint = Mean(kRuns, [&] { Repaint(panel.Preview()); });
+        std::printf("%-20ls %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", spec->resourceName, drag, release, render, copy,
+                    repaint, release - render + copy);
+        panel.CloseDialog(2);
+    }
+
+    {
+        CDlgGaussianBlur panel(doc, 0, 1, view);
+        if (!panel.Create(kGaussianBlurPanel, view)) return 1;
+        panel.InitPanel();
+        panel.Place(CRect(0, 0, 1200, 800));
+        const double start = NowMs();
+        panel.SendMessage(WM_COMMAND, IDOK, 0);
+        std::printf("%-40s %10.1f ms\n", "Gaussian OK (commit, one undo step)", NowMs() - start);
+        CDibImage work(photo);
+        Report("one full copy of the photo, for scale", kRuns, [&] { CopyIntoWork(photo, work); });
+    }
+
+    doc->OnCloseDocument();
+    frame->DestroyWindow();
+    g_app.m_pMainWnd = nullptr;
+    DeleteFileW(source);
+    DeleteFileW(name);
+    return 0;
+}

@@ -1,0 +1,14 @@
+// The tool dialogs' file prompts, through the application shell: a save
+// prompt whose final name (the dialog's extension put in place of the
+// chosen one) is confirmed when it names an existing file, an open
+// prompt, and the message that a file could not be written or read.
+#pragma once
+
+#include "framework/Afx.h"
+
+// The full path to write, extension applied; false when the user cancelled
+// the prompt or declined to replace an existing file.
+bool AskSavePath(CString& path, const wchar_t* titleKey, const wchar_t* filterKey, const wchar_t* extension);
+bool AskOpenPath(CString& path, const wchar_t* titleKey, const wchar_t* filterKey);
+// The message of the key, formatted with the path.
+void ShowFileMessage(const wchar_t* key, const CString& path);

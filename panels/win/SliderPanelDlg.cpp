@@ -1,0 +1,409 @@
+#include "SliderPanelDlg.h"
+
+#include "app/AppFolder.h"
+#include "app/win/LangText.h"
+#include "document/win/DemoDoc.h"
+#include "framework/win/AfxDDX.h"
+#include "skin/win/SkinCheckBox.h"
+
+namespace {
+
+const wchar_t kButtonSkin[] = L"\\data\\images\\EffectButtonBG.png";
+const wchar_t kTipsSkin[] = L"\\data\\images\\TipsButton.png";
+const int kSkinFrames = 4;
+const int kButtonCorner = 1, kTipsCorner = 0;
+const int kLabelHeight = 12, kCheckHeight = 14, kTipsSize = 20;
+// The balloon stays until the mouse leaves the tips button.
+const int kNoHidePoll = -1;
+
+void MoveIfMade(CWnd& control, const CRect& rect)
+{
+    if (control.m_hWnd) ::SetWindowPos(control.m_hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                       SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetTextIfMade(CWnd& control, const CString& text)
+{
+    if (control.m_hWnd) control.SetWindowText(text);
+}
+
+int ExtraHeight(ExtraKind kind)
+{
+    return kind == ExtraKind::Check ? kCheckHeight : kind == ExtraKind::Tips ? kTipsSize : kLabelHeight;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CSliderPanelDlg, CEffectPanelDlg)
+    ON_MESSAGE(WM_SLIDER_MOVING, OnSliderMoving)
+    ON_MESSAGE(WM_SLIDER_RELEASED, OnSliderReleased)
+    ON_MESSAGE(WM_ANGLE_RELEASED, OnDialReleased)
+END_MESSAGE_MAP()
+
+CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge, int previewSelection,
+                                 CWnd* pView)
+    : CEffectPanelDlg(spec.templateId, pDoc, reduceLarge, previewSelection, pView), m_spec(spec)
+{
+    for (const SliderRowSpec& rowSpec : spec.rows) {
+        auto row = std::make_unique<Row>();
+        row->label.reset(rowSpec.labelIsCheck ? static_cast<CWnd*>(new CSkinCheckBox) : new CTransparentStatic);
+        m_rows.push_back(std::move(row));
+    }
+    for (const ExtraSpec& extra : spec.extras) {
+        CWnd* control = extra.kind == ExtraKind::Check  ? static_cast<CWnd*>(new CSkinCheckBox)
+                        : extra.kind == ExtraKind::Tips ? static_cast<CWnd*>(new CSkinButton)
+                                                        : new CTransparentStatic;
+        m_extras.emplace_back(control);
+    }
+    SetCaption(g_dialogText.GetText(spec.resourceName));
+    const StripMetrics& m = spec.metrics;
+    SetMinLeft(m.minLeft);
+    SetMinRightMargin(m.minRightMargin);
+    SetControlAreaPadding(m.padTop, m.padBottom);
+    SetControlAreaSize(m.areaWidth, m.areaHeight);
+    SetCompactAreaSize(m.compactWidth, m.compactHeight);
+    SetRowHeight(m.rowHeight);
+    SetLabelGap(m.labelGap);
+    SetRowGap(m.rowGap);
+}
+
+CSliderPanelDlg::~CSliderPanelDlg()
+{
+    // The controls go before the panel's window and images; the preview
+    // never deletes the working image it shows.
+    if (m_tips.m_hWnd) m_tips.DestroyWindow();
+    if (m_preview.m_hWnd) m_preview.DestroyWindow();
+}
+
+void CSliderPanelDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CEffectPanelDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_ok);
+    DDX_Control(pDX, IDCANCEL, m_cancel);
+    if (m_spec.defaultId) DDX_Control(pDX, int(m_spec.defaultId), m_default);
+    DDX_Control(pDX, int(m_spec.previewId), m_preview);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const SliderRowSpec& spec = m_spec.rows[i];
+        DDX_Control(pDX, int(spec.label), *m_rows[i]->label);
+        DDX_Control(pDX, int(spec.slider), m_rows[i]->slider);
+        DDX_Control(pDX, int(spec.edit), m_rows[i]->edit);
+    }
+    for (size_t i = 0; i < m_extras.size(); ++i) DDX_Control(pDX, int(m_spec.extras[i].id), *m_extras[i]);
+    if (m_spec.dialId) {
+        DDX_Control(pDX, int(m_spec.dialLabelId), m_dialLabel);
+        DDX_Control(pDX, int(m_spec.dialId), m_dial);
+    }
+}
+
+// ---- the preview, as the view asks for it
+
+CRect CSliderPanelDlg::GetVisibleRect()
+{
+    CRect rect;
+    m_preview.GetViewRect(&rect);
+    return rect;
+}
+
+CRect CSliderPanelDlg::GetImageRect()
+{
+    CRect rect;
+    m_preview.GetImageRect(&rect);
+    return rect;
+}
+
+CRect CSliderPanelDlg::GetImageExtent()
+{
+    CRect rect;
+    m_preview.GetImageExtent(&rect);
+    return rect;
+}
+
+int CSliderPanelDlg::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
+{
+    m_preview.SetScrollPos(nBar, nPos, bRedraw);
+    return nPos;
+}
+
+void CSliderPanelDlg::OnWorkImageChanged()
+{
+    if (m_pWorkImage) {
+        m_preview.SetPreviewImage(m_pWorkImage, kPictureBorrow);
+    } else if (m_preview.m_hWnd) {
+        // The picture it showed is committed and gone from the panel.
+        m_preview.ShowWindow(SW_HIDE);
+    }
+}
+
+// ---- set-up
+
+void CSliderPanelDlg::SetTexts()
+{
+    if (m_hWnd) SetWindowText(GetCaption());
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        SetTextIfMade(*m_rows[i]->label, g_dialogText.GetText(m_spec.Key(m_spec.rows[i].labelMember)));
+    for (size_t i = 0; i < m_extras.size(); ++i)
+        if (m_spec.extras[i].kind != ExtraKind::Tips)
+            SetTextIfMade(*m_extras[i], g_dialogText.GetText(m_spec.Key(m_spec.extras[i].member)));
+    if (m_spec.dialId) SetTextIfMade(m_dialLabel, g_dialogText.GetText(m_spec.Key(m_spec.dialLabelMember)));
+    SetTextIfMade(m_ok, g_dialogText.GetText(m_spec.Key(L"m_ok")));
+    SetTextIfMade(m_cancel, g_dialogText.GetText(m_spec.Key(m_spec.cancelMember)));
+    if (m_spec.defaultId) SetTextIfMade(m_default, g_dialogText.GetText(m_spec.Key(m_spec.defaultMember)));
+}
+
+void CSliderPanelDlg::InitControls()
+{
+    SetTexts();
+    const CString buttonSkin = g_strAppFolder + kButtonSkin;
+    for (CSkinButton* button : {&m_ok, &m_cancel, &m_default})
+        if (button->m_hWnd) button->SetSkin(buttonSkin, kSkinFrames, kButtonCorner);
+    for (size_t i = 0; i < m_extras.size(); ++i)
+        if (m_spec.extras[i].kind == ExtraKind::Tips && m_extras[i]->m_hWnd) {
+            auto& tips = static_cast<CSkinButton&>(*m_extras[i]);
+            tips.SetSkin(g_strAppFolder + kTipsSkin, kSkinFrames, kTipsCorner);
+            tips.SetWindowText(L"");
+        }
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        CSkinSliderCtrl& slider = m_rows[i]->slider;
+        if (!slider.m_hWnd) continue;
+        slider.SetRange(m_spec.rows[i].min, m_spec.rows[i].max);
+        slider.SetPageStep(m_spec.rows[i].page);
+    }
+    ResetControls();
+    if (m_dial.m_hWnd) {
+        m_dial.SetKnobCount(1);
+        m_dial.SetAngle(0, 0);
+    }
+    POSITION pos = m_pDoc ? m_pDoc->GetFirstViewPosition() : nullptr;
+    CView* firstView = pos ? m_pDoc->GetNextView(pos) : nullptr;
+    m_processor.m_hProgressWnd = firstView ? firstView->m_hWnd : nullptr;
+    if (m_pWorkImage && m_preview.m_hWnd) {
+        m_preview.SetPreviewImage(m_pWorkImage, kPictureBorrow);
+        m_preview.FitImageToWindow();
+    }
+    CreateTips();
+}
+
+void CSliderPanelDlg::ResetControls()
+{
+    m_bRenderOnEdit = FALSE;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row& row = *m_rows[i];
+        if (row.slider.m_hWnd) row.slider.SetPos(m_spec.rows[i].def);
+        WriteEdit(i);
+        if (m_spec.rows[i].labelIsCheck) {
+            if (row.label->m_hWnd) static_cast<CSkinCheckBox&>(*row.label).SetCheck(0);
+            if (row.slider.m_hWnd) row.slider.EnableWindow(FALSE);
+            if (row.edit.m_hWnd) row.edit.EnableWindow(FALSE);
+        }
+    }
+    for (size_t i = 0; i < m_extras.size(); ++i)
+        if (m_spec.extras[i].kind == ExtraKind::Check && m_extras[i]->m_hWnd)
+            static_cast<CSkinCheckBox&>(*m_extras[i]).SetCheck(0);
+    m_bRenderOnEdit = TRUE;
+}
+
+void CSliderPanelDlg::CreateTips()
+{
+    if (m_bTipsCreated) return;
+    for (size_t i = 0; i < m_extras.size(); ++i) {
+        if (m_spec.extras[i].kind != ExtraKind::Tips || !m_extras[i]->m_hWnd) continue;
+        if (!m_tips.m_hWnd && !m_tips.Create(this)) return;
+        m_tips.m_nHideCheck = kNoHidePoll;
+        // The text table already turns "\n" into line breaks.
+        m_tips.AddTool(m_extras[i].get(), g_dialogText.GetText(m_spec.Key(m_spec.extras[i].member)));
+        m_bTipsCreated = true;
+    }
+}
+
+BOOL CSliderPanelDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_bTipsCreated) m_tips.RelayEvent(pMsg);
+    return CEffectPanelDlg::PreTranslateMessage(pMsg);
+}
+
+// ---- layout
+
+void CSliderPanelDlg::Layout()
+{
+    if (!m_hWnd) return;
+    CRect client;
+    GetClientRect(&client);
+    MoveIfMade(m_default, PlaceButton(client, StripButton::Default));
+    MoveIfMade(m_ok, PlaceButton(client, StripButton::Ok));
+    MoveIfMade(m_cancel, PlaceButton(client, StripButton::Cancel));
+    MoveIfMade(m_preview, PlacePreview(client, GetStripHeight()));
+
+    const StripMetrics& m = GetMetrics();
+    const CRect& area = GetControlArea();
+    int top = area.top, indent = 0;
+    if (m_spec.dialId) {
+        const DialRects dial = PlaceDial(m, area);
+        MoveIfMade(m_dialLabel, dial.label);
+        MoveIfMade(m_dial, dial.dial);
+        top = dial.rowTop;
+        indent = dial.rowIndent;
+    }
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const SliderRowSpec& spec = m_spec.rows[i];
+        const RowRects rects = PlaceRow(m, area, RowTop(m, top, int(i)), spec.labelWidth,
+                                        spec.labelIsCheck ? kCheckHeight : kLabelHeight, spec.Offset(),
+                                        spec.editWidth, indent);
+        MoveIfMade(*m_rows[i]->label, rects.label);
+        MoveIfMade(m_rows[i]->slider, rects.slider);
+        MoveIfMade(m_rows[i]->edit, rects.edit);
+    }
+    const int lineTop = RowTop(m, top, int(m_rows.size()));
+    for (size_t i = 0; i < m_extras.size(); ++i) {
+        const ExtraSpec& extra = m_spec.extras[i];
+        const int x = extra.kind == ExtraKind::Tips ? m.labelGap + extra.x : extra.x;
+        MoveIfMade(*m_extras[i], PlaceInRow(m, area, lineTop, x, extra.width, ExtraHeight(extra.kind)));
+    }
+    if (m_preview.m_hWnd) m_preview.FitImageToWindow();
+    Invalidate(FALSE);
+}
+
+// ---- values and rendering
+
+PanelValues CSliderPanelDlg::ReadValues() const
+{
+    PanelValues values = m_spec.Defaults();
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const Row& row = *m_rows[i];
+        if (row.slider.m_hWnd) values.positions[i] = row.slider.GetPos();
+        if (m_spec.rows[i].labelIsCheck && row.label->m_hWnd)
+            values.checks[i] = static_cast<const CSkinCheckBox&>(*row.label).GetCheck();
+    }
+    for (size_t i = 0; i < m_extras.size(); ++i)
+        if (m_spec.extras[i].kind == ExtraKind::Check && m_extras[i]->m_hWnd)
+            values.extraChecks[i] = static_cast<const CSkinCheckBox&>(*m_extras[i]).GetCheck();
+    if (m_dial.m_hWnd) values.angle = m_dial.GetAngle(0);
+    return values;
+}
+
+void CSliderPanelDlg::Render()
+{
+    // A panel without pictures (a text layer, an image without pixels) has
+    // nothing to render.
+    if (!HasImages() || !m_spec.render) return;
+    ++m_nRenderCount;
+    SetRenderResult(m_spec.render(m_processor, *m_pSrcImage, *m_pWorkImage, ReadValues()) ? TRUE : FALSE);
+    if (m_preview.m_hWnd) m_preview.Refresh();
+}
+
+// ---- the controls' messages
+
+int CSliderPanelDlg::RowOfSlider(UINT id) const
+{
+    for (size_t i = 0; i < m_spec.rows.size(); ++i)
+        if (m_spec.rows[i].slider == id) return int(i);
+    return -1;
+}
+
+int CSliderPanelDlg::RowOfEdit(UINT id) const
+{
+    for (size_t i = 0; i < m_spec.rows.size(); ++i)
+        if (m_spec.rows[i].edit == id) return int(i);
+    return -1;
+}
+
+void CSliderPanelDlg::WriteEdit(size_t row)
+{
+    Row& controls = *m_rows[row];
+    const int pos = controls.slider.m_hWnd ? controls.slider.GetPos() : m_spec.rows[row].def;
+    SetTextIfMade(controls.edit, FormatPosition(m_spec.rows[row].format, pos));
+}
+
+LRESULT CSliderPanelDlg::OnSliderMoving(WPARAM wParam, LPARAM)
+{
+    const int row = RowOfSlider(UINT(wParam));
+    if (row < 0) return 0;
+    m_bRenderOnEdit = FALSE;
+    WriteEdit(size_t(row));
+    return 0;
+}
+
+LRESULT CSliderPanelDlg::OnSliderReleased(WPARAM wParam, LPARAM)
+{
+    const int row = RowOfSlider(UINT(wParam));
+    if (row < 0) return 0;
+    // The edit shows the position exactly, so rendering from the slider is
+    // what its change would render; once, whether or not the edit reports
+    // an unchanged text.
+    m_bRenderOnEdit = FALSE;
+    WriteEdit(size_t(row));
+    m_bRenderOnEdit = TRUE;
+    Render();
+    return 0;
+}
+
+LRESULT CSliderPanelDlg::OnDialReleased(WPARAM wParam, LPARAM)
+{
+    if (m_spec.dialId && UINT(wParam) == m_spec.dialId) Render();
+    return 0;
+}
+
+void CSliderPanelDlg::OnEditChanged(size_t row)
+{
+    if (!m_bRenderOnEdit) return;
+    const SliderRowSpec& spec = m_spec.rows[row];
+    Row& controls = *m_rows[row];
+    CString text;
+    controls.edit.GetWindowText(text);
+    int position;
+    if (spec.keepsText) {
+        const TypedText typed = CheckTypedText(spec.format, text, spec.textMin, spec.textMax);
+        if (typed.rewrite) {
+            m_bRenderOnEdit = FALSE;
+            controls.edit.SetWindowText(typed.text);
+            controls.edit.SetSel(typed.text.GetLength(), typed.text.GetLength());
+            m_bRenderOnEdit = TRUE;
+        }
+        position = typed.position;
+    } else {
+        position = ParsePosition(spec.format, text, spec.min, spec.max);
+    }
+    if (controls.slider.m_hWnd) controls.slider.SetPos(position);
+    Render();
+}
+
+void CSliderPanelDlg::OnChecked(UINT id)
+{
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (!m_spec.rows[i].labelIsCheck || m_spec.rows[i].label != id) continue;
+        const BOOL on = static_cast<CSkinCheckBox&>(*m_rows[i]->label).GetCheck() ? TRUE : FALSE;
+        m_rows[i]->slider.EnableWindow(on);
+        m_rows[i]->edit.EnableWindow(on);
+    }
+    Render();
+}
+
+BOOL CSliderPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (lParam && code == EN_CHANGE) {
+        const int row = RowOfEdit(id);
+        if (row >= 0) {
+            OnEditChanged(size_t(row));
+            return TRUE;
+        }
+    }
+    if (lParam && code == BN_CLICKED) {
+        if (m_spec.defaultId && id == m_spec.defaultId) {
+            ResetControls();
+            Render();
+            return TRUE;
+        }
+        for (const SliderRowSpec& row : m_spec.rows)
+            if (row.labelIsCheck && row.label == id) {
+                OnChecked(id);
+                return TRUE;
+            }
+        for (const ExtraSpec& extra : m_spec.extras)
+            if (extra.kind == ExtraKind::Check && extra.id == id) {
+                OnChecked(id);
+                return TRUE;
+            }
+    }
+    return CEffectPanelDlg::OnCommand(wParam, lParam);
+}

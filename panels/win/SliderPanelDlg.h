@@ -1,0 +1,103 @@
+// CSliderPanelDlg: the skeleton every slider panel runs on. A panel is a
+// SliderPanelSpec (panels/SliderPanelSpec.h): its rows, metrics, buttons,
+// extra controls and render call; this class makes the rest from it once:
+// the controls attached to the template, their texts and skins, the
+// layout, the preview over the working image, and the slider, edit, check
+// box, dial and Default behaviour:
+//   - a slider moving (0x28D1) only writes its edit;
+//   - a slider released (0x28D2) writes its edit and renders once;
+//   - a typed value moves the slider (clamped to its range, the text left
+//     as typed unless the row keeps its text inside limits) and renders;
+//   - Default puts every control back as set-up leaves it and renders once;
+//   - a check box renders on its click (one standing for a row's label
+//     switches that row on and off first); the dial renders on release.
+// Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
+// render function, a line naming its class in SliderPanels.h, its template
+// (res/Tulvane.rc, resource.h), its texts (data/FRAME.ini) and its line in
+// the program's panel registry (app/shell/win/ProgramPanels.cpp). A panel
+// with controls no spec describes derives from this class, extends
+// DoDataExchange, Layout and OnCommand, and may override Render (reporting
+// its outcome with SetRenderResult).
+#pragma once
+
+#include "EffectPanelDlg.h"
+#include "imagectrls/win/EffectPreviewWnd.h"
+#include "panels/SliderPanelSpec.h"
+#include "skin/win/AngleSliderCtrl.h"
+#include "skin/win/BalloonTip.h"
+#include "skin/win/SkinButton.h"
+#include "skin/win/SkinSliderCtrl.h"
+#include "skin/win/TransparentStatic.h"
+
+#include <memory>
+#include <vector>
+
+class CSliderPanelDlg : public CEffectPanelDlg {
+public:
+    CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView);
+    ~CSliderPanelDlg() override;
+
+    CDibImage* GetPreviewImage() override { return m_pWorkImage; }
+    CRect GetVisibleRect() override;
+    CRect GetImageRect() override;
+    CRect GetImageExtent() override;
+    void SetZoom(float zoom) override { m_preview.SetZoom(zoom); }
+    float GetZoom() override { return m_preview.GetZoom(); }
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw) override;
+    void InitControls() override;
+    void Layout() override;
+    void Render() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    const SliderPanelSpec& GetSpec() const { return m_spec; }
+    // The controls' values as a render reads them.
+    PanelValues ReadValues() const;
+    // For inspection.
+    CSkinSliderCtrl& Slider(size_t row) { return m_rows[row]->slider; }
+    CEdit& Edit(size_t row) { return m_rows[row]->edit; }
+    CWnd& Label(size_t row) { return *m_rows[row]->label; }
+    CWnd& Extra(size_t index) { return *m_extras[index]; }
+    CAngleSliderCtrl& Dial() { return m_dial; }
+    CEffectPreviewWnd& Preview() { return m_preview; }
+    CBalloonTip& Tips() { return m_tips; }
+    int GetRenderCount() const { return m_nRenderCount; }
+    BOOL IsRenderOnEdit() const { return m_bRenderOnEdit; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnWorkImageChanged() override;
+    afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Row {
+        std::unique_ptr<CWnd> label;  // a label, or a check box switching the row
+        CSkinSliderCtrl slider;
+        CEdit edit;
+    };
+
+    int RowOfSlider(UINT id) const;
+    int RowOfEdit(UINT id) const;
+    void WriteEdit(size_t row);
+    void OnEditChanged(size_t row);
+    void OnChecked(UINT id);
+    // Every control as set-up leaves it, without rendering.
+    void ResetControls();
+    void SetTexts();
+    void CreateTips();
+
+    const SliderPanelSpec& m_spec;
+    std::vector<std::unique_ptr<Row>> m_rows;
+    std::vector<std::unique_ptr<CWnd>> m_extras;
+    CSkinButton m_ok, m_cancel, m_default;
+    CEffectPreviewWnd m_preview;
+    CTransparentStatic m_dialLabel;
+    CAngleSliderCtrl m_dial;
+    CBalloonTip m_tips;
+    bool m_bTipsCreated = false;
+    BOOL m_bRenderOnEdit = TRUE;
+    int m_nRenderCount = 0;
+};

@@ -1,0 +1,650 @@
+// The slider panels inside the view, opened as the menu commands open them:
+// their texts, ranges and defaults, their first render against the routine
+// called directly, the slider, edit, check box, dial and Default behaviour,
+// the compact strip, OK and Cancel, the view's zoom questions answered by
+// the panel, and the faults OK must not commit.
+#include "ShellTestApp.h"
+
+#include "app/shell/win/PanelClasses.h"
+#include "app/shell/win/ProgramPanels.h"
+#include "app/win/LangText.h"
+#include "document/ImageCache.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "document/LayerUndoRecord.h"
+#include "effects/EffectProcessor.h"
+#include "imagelib/DibImage.h"
+#include "panels/win/SliderPanels.h"
+#include "skin/win/SkinCheckBox.h"
+#include "win/TestWindow.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+const int kPhotoWidth = 96, kPhotoHeight = 64;
+
+// Every pixel says where it is, so blurs, shifts and crops show.
+CDibImage PatternPicture()
+{
+    CDibImage picture(DWORD(kPhotoWidth), DWORD(kPhotoHeight), 24);
+    for (LONG y = 0; y < kPhotoHeight; ++y)
+        for (LONG x = 0; x < kPhotoWidth; ++x) {
+            const BYTE r = BYTE(x * 255 / kPhotoWidth), g = BYTE(y * 255 / kPhotoHeight);
+            const BYTE b = BYTE((x / 8 + y / 8) % 2 ? 220 : 30);
+            picture.SetPixelColor(x, y, RGBQUAD{b, g, r, 0});
+        }
+    return picture;
+}
+
+std::string Narrow(const CString& text) { return text.ToUtf8(); }
+
+bool SamePixels(const CDibImage& a, const CDibImage& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight() || a.GetBpp() != b.GetBpp()) return false;
+    for (LONG y = 0; y < LONG(a.GetHeight()); ++y)
+        for (LONG x = 0; x < LONG(a.GetWidth()); ++x) {
+            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+            if (p.rgbRed != q.rgbRed || p.rgbGreen != q.rgbGreen || p.rgbBlue != q.rgbBlue) return false;
+        }
+    return true;
+}
+
+// What the menu texts and the template show, and the routine each panel
+// runs at its defaults, called directly with the arguments of its rows.
+struct RowExpectation {
+    const char* label;
+    int min, max, page;
+    const char* edit;
+};
+struct PanelExpectation {
+    UINT id;
+    const char* caption;
+    std::vector<RowExpectation> rows;
+    // Null for the panels whose noise is random.
+    std::function<bool(CEffectProcessor&, const CDibImage&, CDibImage&)> routine;
+};
+
+const std::vector<PanelExpectation>& Expectations()
+{
+    using Fx = CEffectProcessor;
+    using Img = CDibImage;
+    static const std::vector<PanelExpectation> table = {
+        {263, "高斯模糊", {{"模糊半径：", 10, 2500, 100, "3.0"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.GaussianBlur(&s, &w, 3.0, 0, 1)); }},
+        {363, "USM高级锐化",
+         {{"数量：", 1, 500, 10, "50"}, {"半径：", 1, 2500, 10, "2.0"}, {"阈值：", 0, 255, 10, "0"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.UnsharpMask(&s, &w, 50, 2.0, 0)); }},
+        {362, "自由锐化", {{"锐化度:", 0, 100, 5, "5"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Sharpen(&s, &w, 5)); }},
+        {394, "高级除雾技术", {{"细节清晰度：", 1, 500, 10, "123"}, {"除雾力度：", 1, 2500, 10, "73.2"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.UnsharpMask(&s, &w, 123, 73.2, 0)); }},
+        {413, "流光溢彩", {{"溢光度：", 0, 100, 5, "72"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             Img t(s);
+             return fx.GaussianBlur(&t, &t, 50.0, 0, 1) && fx.UnsharpMask(&t, &t, 360, 72 * 1.2925, 3) &&
+                    fx.ScreenLayer(&t, &w, &w, 100, 0);
+         }},
+        {366, "动感模糊", {{"距离：", 1, 200, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.MotionBlur(&s, &w, 0, 15)); }},
+        {287, "增加噪点", {{"噪点数量：", 0, 255, 5, "80"}}, nullptr},
+        {137, "智能消除噪点", {{"去除噪点的力度：", 1, 50, 5, "0.100"}, {"重复检查次数：", 1, 10, 1, "2"}},
+         [](Fx&, const Img&, Img& w) { return w.Repair(0.1f, 2, 0); }},
+        {312, "加马赛克", {{"马赛克大小：", 1, 50, 2, "10"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Mosaic(&s, &w, 10)); }},
+        {121, "阈值", {{"黑色比重：", 0, 255, 10, "127"}}, [](Fx&, const Img&, Img& w) { return w.Threshold(127); }},
+        {278, "素描风格", {{"画笔半径：", 1, 30, 1, "5"}, {"着色浓度：", 0, 100, 5, "0"}, {"使用炭笔：", 0, 100, 5, "20"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.CharcoalDraw(&s, &w, 5, 0, 0, 20)); }},
+        {276, "写意画风格", {{"画笔半径：", 0, 10, 1, "5"}, {"饱和度：", 0, 100, 5, "20"}, {"强度：", 0, 100, 5, "100"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.EnjoyableStyle(&s, &w, 5, 20, 100)); }},
+    };
+    return table;
+}
+
+class SliderPanelsTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        RegisterProgramPanels();
+        m_doc = OpenPicture(PatternPicture());
+        ASSERT_NE(nullptr, m_doc);
+        m_view = ViewOf(m_doc);
+    }
+
+    CSliderPanelDlg* Open(UINT id)
+    {
+        m_doc->OpenEffectPanel(int(id));
+        return dynamic_cast<CSliderPanelDlg*>(m_view->GetPanel());
+    }
+    // As a direct command closes it: the document's panel id back to 0.
+    void Close() { m_doc->CloseEffectPanel(); }
+    CDibImage* Photo() { return m_doc->GetBackgroundImage(); }
+    int History() { return m_doc->m_layers.GetHistoryCount(); }
+    static CString EditText(CSliderPanelDlg& panel, size_t row)
+    {
+        CString text;
+        panel.Edit(row).GetWindowText(text);
+        return text;
+    }
+    static void Type(CSliderPanelDlg& panel, size_t row, const wchar_t* text) { panel.Edit(row).SetWindowText(text); }
+    static void Click(CSliderPanelDlg& panel, UINT id)
+    {
+        panel.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(::GetDlgItem(panel.m_hWnd, int(id))));
+    }
+    static void Tick(CSliderPanelDlg& panel, CWnd& box)
+    {
+        static_cast<CSkinCheckBox&>(box).SetCheck(!static_cast<CSkinCheckBox&>(box).GetCheck());
+        Click(panel, UINT(box.GetDlgCtrlID()));
+    }
+    void Select(const RECT& box)
+    {
+        Photo()->SelectionCreate();
+        Photo()->SelectionAddRect(box);
+    }
+
+    CDemoDoc* m_doc = nullptr;
+    CDemoView* m_view = nullptr;
+};
+
+TEST_F(SliderPanelsTest, EachPanelShowsItsTextsRangesAndDefaultsAndFirstRendersItsRoutine)
+{
+    for (const PanelExpectation& expected : Expectations()) {
+        SCOPED_TRACE(expected.caption);
+        ASSERT_NE(nullptr, FindSliderPanelSpec(expected.id));
+        CSliderPanelDlg* panel = Open(expected.id);
+        ASSERT_NE(nullptr, panel);
+        CString title;
+        panel->GetWindowText(title);
+        EXPECT_EQ(expected.caption, Narrow(panel->GetCaption()));
+        EXPECT_EQ(expected.caption, Narrow(title));
+        ASSERT_EQ(expected.rows.size(), panel->GetSpec().rows.size());
+        for (size_t i = 0; i < expected.rows.size(); ++i) {
+            const RowExpectation& row = expected.rows[i];
+            CString label;
+            panel->Label(i).GetWindowText(label);
+            EXPECT_EQ(row.label, Narrow(label));
+            EXPECT_EQ(row.min, panel->Slider(i).GetRangeMin());
+            EXPECT_EQ(row.max, panel->Slider(i).GetRangeMax());
+            EXPECT_EQ(row.page, panel->Slider(i).GetPageStep());
+            EXPECT_EQ(row.edit, Narrow(EditText(*panel, i)));
+        }
+        CString ok;
+        panel->GetDlgItem(IDOK)->GetWindowText(ok);
+        EXPECT_EQ("确定", Narrow(ok));
+        EXPECT_EQ(1, panel->GetRenderCount());
+        EXPECT_TRUE(panel->LastRenderSucceeded());
+        ASSERT_NE(nullptr, panel->GetPreviewImage());
+        EXPECT_EQ(panel->GetPreviewImage(), panel->Preview().GetImage());
+        if (expected.routine) {
+            CEffectProcessor fx;
+            CDibImage direct(*Photo());
+            ASSERT_TRUE(expected.routine(fx, *Photo(), direct));
+            EXPECT_TRUE(SamePixels(direct, *panel->GetPreviewImage()));
+            EXPECT_FALSE(SamePixels(*Photo(), *panel->GetPreviewImage()));
+        }
+        Close();
+    }
+}
+
+TEST_F(SliderPanelsTest, MovingOnlyWritesTheEditWhileReleaseRendersOnce)
+{
+    for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
+        SCOPED_TRACE(Narrow(spec->resourceName));
+        CSliderPanelDlg* panel = Open(spec->templateId);
+        ASSERT_NE(nullptr, panel);
+        const size_t last = spec->rows.size() - 1;
+        const SliderRowSpec& row = spec->rows[last];
+        panel->Slider(last).EnableWindow(TRUE);
+        const int pos = row.max - 1;
+        panel->Slider(last).SetPos(pos);
+        panel->SendMessage(WM_SLIDER_MOVING, row.slider, pos);
+        EXPECT_EQ(Narrow(FormatPosition(row.format, pos)), Narrow(EditText(*panel, last)));
+        EXPECT_EQ(1, panel->GetRenderCount());
+        EXPECT_FALSE(panel->IsRenderOnEdit());
+        // Another control's id does nothing.
+        panel->SendMessage(WM_SLIDER_RELEASED, 9999, 0);
+        EXPECT_EQ(1, panel->GetRenderCount());
+        panel->SendMessage(WM_SLIDER_RELEASED, row.slider, pos);
+        EXPECT_EQ(2, panel->GetRenderCount());
+        EXPECT_EQ(pos, panel->ReadValues().positions[last]);
+        EXPECT_TRUE(panel->IsRenderOnEdit());
+        Close();
+    }
+}
+
+TEST_F(SliderPanelsTest, ReleasedAtATenthTheSliderKeepsItAndRendersIt)
+{
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    panel->Slider(0).SetPos(125);
+    panel->SendMessage(WM_SLIDER_RELEASED, 1228, 125);
+    EXPECT_EQ("12.5", Narrow(EditText(*panel, 0)));
+    EXPECT_EQ(125, panel->Slider(0).GetPos());
+    CEffectProcessor fx;
+    CDibImage direct(*Photo());
+    ASSERT_TRUE(fx.GaussianBlur(Photo(), &direct, 12.5, 0, 1));
+    EXPECT_TRUE(SamePixels(direct, *panel->GetPreviewImage()));
+}
+
+TEST_F(SliderPanelsTest, TypedValuesMoveTheSliderClampedAndRenderOnce)
+{
+    struct Case {
+        UINT panel;
+        size_t row;
+        const wchar_t* typed;
+        int position;
+        const char* shown;  // the edit afterwards
+    } cases[] = {
+        {263, 0, L"400", 2500, "400"},       // above the range: the maximum, the text kept
+        {263, 0, L"abc", 10, "abc"},          // letters: the minimum
+        {263, 0, L"", 10, ""},                // empty: the minimum
+        {263, 0, L"7.25", 73, "7.25"},        // to the nearest tenth
+        {287, 0, L"99999999999999", 255, "99999999999999"},
+        {363, 2, L"-5", 0, "-5"},
+        // The noise-removal edits rewrite what can no longer become valid.
+        {137, 0, L"0.9", 50, "0.5"},
+        {137, 0, L"0.001", 1, "0.01"},
+        {137, 0, L"0", 1, "0"},  // on the way to 0.2: left alone
+        {137, 0, L"0.29", 29, "0.29"},
+        {137, 1, L"25", 10, "10"},
+        {137, 1, L"-3", 1, "0"},  // the text's limit is 0, the slider's 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.typed));
+        CSliderPanelDlg* panel = Open(c.panel);
+        ASSERT_NE(nullptr, panel);
+        Type(*panel, c.row, c.typed);
+        EXPECT_EQ(c.position, panel->Slider(c.row).GetPos());
+        EXPECT_EQ(c.shown, Narrow(EditText(*panel, c.row)));
+        EXPECT_EQ(2, panel->GetRenderCount());
+        Close();
+    }
+}
+
+TEST_F(SliderPanelsTest, DefaultPutsEveryControlBackAndRendersOnce)
+{
+    for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
+        if (!spec->defaultId) continue;
+        SCOPED_TRACE(Narrow(spec->resourceName));
+        CSliderPanelDlg* panel = Open(spec->templateId);
+        ASSERT_NE(nullptr, panel);
+        for (size_t i = 0; i < spec->rows.size(); ++i) {
+            if (spec->rows[i].labelIsCheck) Tick(*panel, panel->Label(i));
+            panel->Slider(i).SetPos(spec->rows[i].min == spec->rows[i].def ? spec->rows[i].max : spec->rows[i].min);
+            panel->SendMessage(WM_SLIDER_RELEASED, spec->rows[i].slider, 0);
+        }
+        for (size_t i = 0; i < spec->extras.size(); ++i)
+            if (spec->extras[i].kind == ExtraKind::Check) Tick(*panel, panel->Extra(i));
+        const int before = panel->GetRenderCount();
+        Click(*panel, spec->defaultId);
+        EXPECT_EQ(before + 1, panel->GetRenderCount());
+        const PanelValues values = panel->ReadValues();
+        EXPECT_EQ(spec->Defaults().positions, values.positions);
+        EXPECT_EQ(spec->Defaults().checks, values.checks);
+        EXPECT_EQ(spec->Defaults().extraChecks, values.extraChecks);
+        for (size_t i = 0; i < spec->rows.size(); ++i) {
+            EXPECT_EQ(Narrow(FormatPosition(spec->rows[i].format, spec->rows[i].def)), Narrow(EditText(*panel, i)));
+            EXPECT_EQ(!spec->rows[i].labelIsCheck, bool(panel->Slider(i).IsWindowEnabled()));
+        }
+        Close();
+    }
+}
+
+TEST_F(SliderPanelsTest, ChecksRenderOnTheirClickAndTheDialOnItsRelease)
+{
+    // The sketch box switches its row on, renders, and the render uses it.
+    CSliderPanelDlg* sketch = Open(278);
+    ASSERT_NE(nullptr, sketch);
+    EXPECT_FALSE(sketch->Slider(2).IsWindowEnabled());
+    EXPECT_FALSE(sketch->Edit(2).IsWindowEnabled());
+    Tick(*sketch, sketch->Label(2));
+    EXPECT_TRUE(sketch->Slider(2).IsWindowEnabled());
+    EXPECT_TRUE(sketch->Edit(2).IsWindowEnabled());
+    EXPECT_EQ(2, sketch->GetRenderCount());
+    CEffectProcessor fx;
+    CDibImage direct(*Photo());
+    ASSERT_TRUE(fx.CharcoalDraw(Photo(), &direct, 5, 0, 1, 20));
+    EXPECT_TRUE(SamePixels(direct, *sketch->GetPreviewImage()));
+
+    // Ticking 单色 renders at once: grey noise on every pixel of a grey photo.
+    CSliderPanelDlg* noise = Open(287);
+    ASSERT_NE(nullptr, noise);
+    Tick(*noise, noise->Extra(0));
+    EXPECT_EQ(2, noise->GetRenderCount());
+    EXPECT_EQ(1, noise->ReadValues().extraChecks[0]);
+
+    // The dial: dragging reports through WM_HSCROLL, which renders nothing.
+    CSliderPanelDlg* motion = Open(366);
+    ASSERT_NE(nullptr, motion);
+    EXPECT_EQ(1, motion->Dial().GetKnobCount());
+    motion->Dial().SetAngle(0, 45);
+    motion->SendMessage(WM_HSCROLL, SB_THUMBTRACK, LPARAM(motion->Dial().m_hWnd));
+    motion->SendMessage(WM_ANGLE_RELEASED, 1289, 0);
+    EXPECT_EQ(1, motion->GetRenderCount());
+    motion->SendMessage(WM_ANGLE_RELEASED, 1252, 0);
+    EXPECT_EQ(2, motion->GetRenderCount());
+    CDibImage moved(*Photo());
+    ASSERT_TRUE(fx.MotionBlur(Photo(), &moved, 45, 15));
+    EXPECT_TRUE(SamePixels(moved, *motion->GetPreviewImage()));
+}
+
+TEST_F(SliderPanelsTest, TheStripIsPaintedGreyWithTheCaptionInWhiteAtItsRight)
+{
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    CRect client;
+    panel->GetClientRect(&client);
+    const int strip = panel->GetStripHeight();
+    ASSERT_EQ(100, strip);
+    uint32_t stripColour = 0;
+    int white = 0;
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        const testsupport::Capture shot = testsupport::CaptureClient(panel->m_hWnd);
+        stripColour = shot.At(2, client.bottom - 5);
+        // The caption's line: 19 pixels from 59 above the bottom, right-aligned.
+        white = 0;
+        for (int y = client.bottom - 59; y < client.bottom - 40; ++y)
+            for (int x = client.right - 120; x < client.right - 3; ++x) white += shot.At(x, y) == 0xFFFFFF;
+        return stripColour == 0xBBBBBB && white > 20;
+    }));
+    EXPECT_EQ(0xBBBBBBu, stripColour);
+    EXPECT_GT(white, 20);
+    Close();
+}
+
+TEST_F(SliderPanelsTest, TheTipsButtonShowsItsBalloonWhileTheMouseRestsOnIt)
+{
+    CSliderPanelDlg* panel = Open(137);
+    ASSERT_NE(nullptr, panel);
+    CWnd& tips = panel->Extra(1);
+    CString text;
+    tips.GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty());
+    const CString expected = g_dialogText.GetText(L"m_static3IDD_REPAIR");
+    ASSERT_FALSE(expected.IsEmpty());
+    EXPECT_NE(-1, expected.Find(L'\n'));  // written "\n" in the text file
+    CRect button;
+    tips.GetWindowRect(&button);
+    ::SetCursorPos(button.CenterPoint().x, button.CenterPoint().y);
+    // Every message the panel pre-translates reaches the balloon first.
+    MSG move = {tips.m_hWnd, WM_MOUSEMOVE, 0, 0};
+    panel->PreTranslateMessage(&move);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return panel->Tips().GetText() == expected; }));
+    EXPECT_EQ(-1, panel->Tips().m_nHideCheck);
+    Close();
+}
+
+TEST_F(SliderPanelsTest, ANarrowPanelGoesCompactAndBackWithItsPreviewRefitted)
+{
+    for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
+        SCOPED_TRACE(Narrow(spec->resourceName));
+        CSliderPanelDlg* panel = Open(spec->templateId);
+        ASSERT_NE(nullptr, panel);
+        const StripMetrics& m = spec->metrics;
+        const int narrow = m.areaWidth + m.minRightMargin + m.minLeft - 1;
+        CRect client = panel->Place(CRect(0, 0, narrow, 400));
+        EXPECT_TRUE(panel->IsCompact());
+        EXPECT_EQ(m.minLeft, panel->GetControlArea().left);
+        EXPECT_EQ(m.compactHeight + m.padTop + m.padBottom, panel->GetStripHeight());
+        CRect label;
+        panel->Label(0).GetWindowRect(&label);
+        panel->ScreenToClient(&label);
+        EXPECT_EQ(m.minLeft + (spec->dialId ? 140 : 0), label.left);
+
+        client = panel->Place(CRect(0, 0, 1000, 500));
+        EXPECT_FALSE(panel->IsCompact());
+        EXPECT_EQ(1000 - (1000 - m.areaWidth) / 2 - m.areaWidth, panel->GetControlArea().left);
+        CRect preview;
+        panel->Preview().GetClientRect(&preview);
+        EXPECT_EQ(CSize(1000, 500 - panel->GetStripHeight()), preview.Size());
+        // The small photo fits at 100 %, centred in the new preview.
+        const CRect shown = panel->GetImageRect();
+        EXPECT_EQ(CSize(kPhotoWidth, kPhotoHeight), shown.Size());
+        EXPECT_NEAR(preview.CenterPoint().x, shown.CenterPoint().x, 1);
+        EXPECT_NEAR(preview.CenterPoint().y, shown.CenterPoint().y, 1);
+        Close();
+    }
+}
+
+TEST_F(SliderPanelsTest, OkCommitsTheWholePictureOnceAsOneStepNamedByTheCaption)
+{
+    struct Case {
+        UINT panel;
+        bool selection;
+    } cases[] = {{263, false}, {263, true}, {121, true}};
+    const RECT box = {10, 8, 50, 40};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.panel) + (c.selection ? " with a selection" : ""));
+        CDemoDoc* doc = OpenPicture(PatternPicture());
+        m_doc = doc;
+        m_view = ViewOf(doc);
+        if (c.selection) Select(box);
+        const CDibImage before(*Photo());
+        CSliderPanelDlg* panel = Open(c.panel);
+        ASSERT_NE(nullptr, panel);
+        const bool onPart = c.selection && c.panel == 263;
+        EXPECT_EQ(onPart ? 40u : DWORD(kPhotoWidth), panel->GetPreviewImage()->GetWidth());
+        const int renders = panel->GetRenderCount();
+        const int history = History();
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        // Enter held: a second OK before the view removes the panel.
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(history + 1, History());
+        EXPECT_EQ(onPart ? renders + 1 : renders, panel->GetRenderCount());
+        EXPECT_FALSE(panel->Preview().IsWindowVisible());
+        POSITION pos = m_doc->m_layers.GetCurrentHistoryPosition();
+        ASSERT_NE(nullptr, pos);
+        EXPECT_EQ(Narrow(panel->GetCaption()), Narrow(m_doc->m_layers.GetNextHistoryRecord(pos)->m_strCaption));
+
+        CEffectProcessor fx;
+        CDibImage expected(before);
+        if (c.panel == 263) {
+            ASSERT_TRUE(fx.GaussianBlur(&before, &expected, 3.0, 0, 1));
+        } else {
+            ASSERT_TRUE(expected.Threshold(127));
+        }
+        EXPECT_TRUE(SamePixels(expected, *Photo()));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+        EXPECT_EQ(0, m_doc->m_nPanelId);
+    }
+}
+
+TEST_F(SliderPanelsTest, CancelLeavesLayerHistoryAndModifiedFlagAndNothingIsLeftBehind)
+{
+    const CDibImage before(*Photo());
+    const int history = History();
+    const BOOL modified = m_doc->IsModified();
+    // A first opening of each panel loads what stays loaded (fonts, skins).
+    for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
+        Open(spec->templateId);
+        Close();
+    }
+    testsupport::PumpPending();
+    g_imageCache.Trim();
+    const DWORD gdiObjects = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const int cached = g_imageCache.GetUsed();
+    for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
+        SCOPED_TRACE(Narrow(spec->resourceName));
+        CSliderPanelDlg* panel = Open(spec->templateId);
+        ASSERT_NE(nullptr, panel);
+        panel->Slider(0).SetPos(spec->rows[0].max);
+        panel->SendMessage(WM_SLIDER_RELEASED, spec->rows[0].slider, 0);
+        panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+        EXPECT_EQ(0, m_doc->m_nPanelId);
+        EXPECT_TRUE(SamePixels(before, *Photo()));
+        EXPECT_EQ(history, History());
+        EXPECT_EQ(modified, m_doc->IsModified());
+    }
+    testsupport::PumpPending();
+    g_imageCache.Trim();
+    EXPECT_EQ(gdiObjects, ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
+    EXPECT_EQ(cached, g_imageCache.GetUsed());
+}
+
+TEST_F(SliderPanelsTest, TheViewAnswersZoomAndPictureQuestionsFromTheOpenPanel)
+{
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    Frame()->m_broadcasts.clear();
+    m_view->SetZoom(2.0f);
+    EXPECT_FLOAT_EQ(2.0f, panel->GetZoom());
+    EXPECT_FLOAT_EQ(2.0f, m_view->GetZoom());
+    bool notified = false;
+    for (const auto& sent : Frame()->m_broadcasts) notified |= sent.first == 0x20 && sent.second == m_doc;
+    EXPECT_TRUE(notified);
+    EXPECT_EQ(panel->GetPreviewImage(), m_view->GetImage());
+    RECT canvas, background, visible;
+    m_view->GetCanvasRect(&canvas);
+    m_view->GetBackgroundRect(&background);
+    m_view->GetVisibleRect(&visible);
+    EXPECT_EQ(panel->GetImageRect(), CRect(canvas));
+    EXPECT_EQ(CRect(0, 0, 2 * kPhotoWidth, 2 * kPhotoHeight), CRect(background));
+    EXPECT_EQ(panel->GetVisibleRect(), CRect(visible));
+
+    // The document's zoom commands reach the same preview through the main
+    // window.
+    m_view->GetParentFrame()->ActivateFrame();
+    ASSERT_EQ(panel, GetActiveViewPanel());
+    CPreviewZoom* zoom = Frame()->GetActivePanelZoom();
+    ASSERT_NE(nullptr, zoom);
+    EXPECT_FLOAT_EQ(2.0f, zoom->GetZoom());
+    zoom->SetZoom(1.5f);
+    EXPECT_FLOAT_EQ(1.5f, panel->GetZoom());
+    Close();
+    EXPECT_EQ(nullptr, Frame()->GetActivePanelZoom());
+}
+
+TEST_F(SliderPanelsTest, CtrlVPastesIntoAnEditButOpensTheClipboardPhotoElsewhere)
+{
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    ::SetClipboardData(CF_DIB, SolidPicture(8, 8, RGB(200, 10, 10)).CopyToHandle());
+    ::CloseClipboard();
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    const BYTE control = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    const int documents = g_shellApp.GetOpenDocumentCount();
+    struct Case {
+        const char* where;
+        HWND focus;
+        int newDocuments;
+    } cases[] = {
+        {"in the radius edit", panel->Edit(0).m_hWnd, 0},
+        {"on the slider", panel->Slider(0).m_hWnd, 1},
+    };
+    for (const Case& c : cases) {
+        const int before = g_shellApp.GetOpenDocumentCount();
+        MSG msg = {c.focus, WM_KEYDOWN, 'V', 0};
+        panel->PreTranslateMessage(&msg);
+        testsupport::PumpPending();
+        EXPECT_EQ(before + c.newDocuments, g_shellApp.GetOpenDocumentCount()) << c.where;
+    }
+    keys[VK_CONTROL] = control;
+    ::SetKeyboardState(keys);
+    EXPECT_EQ(documents + 1, g_shellApp.GetOpenDocumentCount());
+}
+
+TEST_F(SliderPanelsTest, APanelWithoutPicturesSetsUpRendersAndCommitsNothing)
+{
+    CDemoDoc empty;  // no layer at all
+    CDlgGaussianBlur panel(&empty, 0, 1, m_view);
+    ASSERT_TRUE(panel.Create(kGaussianBlurPanel, m_view));
+    panel.InitPanel();
+    EXPECT_EQ(nullptr, panel.GetPreviewImage());
+    EXPECT_EQ(0, panel.GetRenderCount());
+    EXPECT_EQ("3.0", Narrow(EditText(panel, 0)));
+    panel.SendMessage(WM_SLIDER_RELEASED, 1228, 0);
+    Click(panel, 1140);
+    EXPECT_EQ(0, panel.GetRenderCount());
+    panel.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(IDOK, panel.GetModalResult());
+    EXPECT_TRUE(g_shellApp.m_messages.empty());
+    EXPECT_EQ(0, empty.m_layers.GetHistoryCount());
+    testsupport::PumpPending();
+}
+
+// ---- OK with nothing sound to commit stays open and says so
+
+bool g_renderFails = false;
+
+bool FailingGaussianRender(CEffectProcessor& fx, const CDibImage& src, CDibImage& work, const PanelValues& v)
+{
+    if (g_renderFails) return false;
+    return FindSliderPanelSpec(263)->render(fx, src, work, v);
+}
+
+class CFaultyGaussianPanel : public CSliderPanelDlg {
+public:
+    static SliderPanelSpec& Spec()
+    {
+        static SliderPanelSpec spec = [] {
+            SliderPanelSpec copy = *FindSliderPanelSpec(263);
+            copy.render = FailingGaussianRender;
+            return copy;
+        }();
+        return spec;
+    }
+    CFaultyGaussianPanel(CDemoDoc* doc, int sel, CWnd* view) : CSliderPanelDlg(Spec(), doc, 0, sel, view) {}
+    // A working copy that could not be made.
+    void LoseWorkImage()
+    {
+        delete m_pWorkImage;
+        m_pWorkImage = nullptr;
+        OnWorkImageChanged();
+    }
+};
+
+TEST_F(SliderPanelsTest, OkAfterAFailureCommitsNothingStaysOpenAndSaysSo)
+{
+    RegisterPanelClass({"CDlgGaussianBlur",
+                        [](CDemoDoc* doc, int sel, CWnd* view) -> CEffectPanelDlg* {
+                            return new CFaultyGaussianPanel(doc, sel, view);
+                        },
+                        nullptr});
+    struct Case {
+        const char* what;
+        bool selection;
+        std::function<void(CFaultyGaussianPanel&)> fault;
+    } cases[] = {
+        {"a failed render", false,
+         [](CFaultyGaussianPanel& p) {
+             g_renderFails = true;
+             p.SendMessage(WM_SLIDER_RELEASED, 1228, 0);
+         }},
+        {"a failed render on the whole picture", true, [](CFaultyGaussianPanel&) { g_renderFails = true; }},
+        {"no working image", false, [](CFaultyGaussianPanel& p) { p.LoseWorkImage(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_renderFails = false;
+        m_doc = OpenPicture(PatternPicture());
+        m_view = ViewOf(m_doc);
+        if (c.selection) Select(RECT{10, 8, 50, 40});
+        const CDibImage before(*Photo());
+        const int history = History();
+        auto* panel = dynamic_cast<CFaultyGaussianPanel*>(Open(263));
+        ASSERT_NE(nullptr, panel);
+        c.fault(*panel);
+        g_shellApp.m_messages.clear();
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        testsupport::PumpPending();
+        EXPECT_EQ(panel, m_view->GetPanel());
+        EXPECT_EQ(263, m_doc->m_nPanelId);
+        EXPECT_EQ(history, History());
+        EXPECT_TRUE(SamePixels(before, *Photo()));
+        ASSERT_EQ(1u, g_shellApp.m_messages.size());
+        EXPECT_EQ(Narrow(g_messageText.GetText(L"EffectPanel1")), Narrow(g_shellApp.m_messages[0].text));
+        EXPECT_FALSE(g_shellApp.m_messages[0].text.IsEmpty());
+        Close();
+    }
+    g_renderFails = false;
+    RegisterProgramPanels();
+}
+
+}  // namespace

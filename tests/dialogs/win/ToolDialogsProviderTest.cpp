@@ -1,0 +1,109 @@
+// The provider the document asks: each value dialog opens modally preset
+// with the command's values and, on OK, gives back what it shows; a dialog
+// without a backup does not open; ids without a row do nothing.
+#include "DialogTestApp.h"
+
+#include "dialogs/win/ToolDialogs.h"
+
+namespace dialogtest {
+namespace {
+
+// Presses OK (or Cancel) in the first modal dialog this thread shows, once
+// its loop runs.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(UINT button)
+    {
+        s_button = button;
+        s_pressed = false;
+        m_timer = ::SetTimer(nullptr, 0, 1, Press);
+    }
+    ~ModalAnswer() { ::KillTimer(nullptr, m_timer); }
+    static bool Pressed() { return s_pressed; }
+
+private:
+    static BOOL CALLBACK Find(HWND wnd, LPARAM found)
+    {
+        wchar_t name[16] = {};
+        ::GetClassNameW(wnd, name, 16);
+        if (::IsWindowVisible(wnd) && wcscmp(name, L"#32770") == 0) *reinterpret_cast<HWND*>(found) = wnd;
+        return TRUE;
+    }
+    static void CALLBACK Press(HWND, UINT, UINT_PTR, DWORD)
+    {
+        HWND dialog = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), Find, LPARAM(&dialog));
+        if (!dialog || s_pressed) return;
+        s_pressed = true;
+        ::PostMessageW(dialog, WM_COMMAND, s_button, 0);
+    }
+
+    UINT_PTR m_timer;
+    static UINT s_button;
+    static bool s_pressed;
+};
+
+UINT ModalAnswer::s_button = IDOK;
+bool ModalAnswer::s_pressed = false;
+
+class ProviderTest : public DialogTest {};
+
+TEST_F(ProviderTest, ValueDialogsOpenPresetAndGiveBackWhatTheyShow)
+{
+    CToolDialogProvider& dialogs = ProgramToolDialogs();
+    {
+        ModalAnswer ok(IDOK);
+        float angle = 15.5f;
+        EXPECT_TRUE(dialogs.AskRotateAngle(angle));
+        EXPECT_TRUE(ModalAnswer::Pressed());
+        EXPECT_EQ(15.5f, angle);
+    }
+    {
+        ModalAnswer ok(IDOK);
+        ResampleChoice choice{1600, 1200, 96, 1};
+        EXPECT_TRUE(dialogs.AskResample(choice));
+        EXPECT_EQ(1600, choice.width);
+        EXPECT_EQ(1200, choice.height);
+        EXPECT_EQ(96, choice.dpi);
+        EXPECT_EQ(0, choice.mode);  // high quality is checked at opening
+    }
+    {
+        ModalAnswer ok(IDOK);
+        DecreaseBppChoice choice;
+        EXPECT_TRUE(dialogs.AskDecreaseBpp(choice));
+        EXPECT_EQ(1, choice.method);
+        EXPECT_EQ(8, choice.bits);
+        EXPECT_TRUE(choice.errorDiffusion);
+        EXPECT_EQ(256, choice.colors);
+    }
+    {
+        ModalAnswer ok(IDOK);
+        int bits = 24;
+        EXPECT_TRUE(dialogs.AskIncreaseBpp(bits));
+        EXPECT_EQ(24, bits);
+    }
+    {
+        ModalAnswer cancel(IDCANCEL);
+        int method = 0;
+        EXPECT_FALSE(dialogs.AskDitherMethod(method));
+        EXPECT_TRUE(ModalAnswer::Pressed());
+    }
+}
+
+TEST_F(ProviderTest, ALivePreviewWithoutABackupTellsTheUserAndDoesNotOpen)
+{
+    CToolDialogProvider& dialogs = ProgramToolDialogs();
+    CDemoDoc* doc = NewDoc(MakePicture());
+    ToolDialogRequest request;
+    request.dialogId = IDD_TOOL_CURVES;
+    request.doc = doc;
+    dialogs.RunDialog(request);  // no image: no backup
+    EXPECT_EQ(1u, m_shell.m_messages.size());
+    m_shell.m_messages.clear();
+    request.dialogId = 9999;
+    dialogs.RunDialog(request);
+    EXPECT_TRUE(m_shell.m_messages.empty());
+}
+
+}  // namespace
+}  // namespace dialogtest

@@ -1,0 +1,296 @@
+// The channel mixer's presets and monochrome switches, the character
+// picture's text file, and the dialogs that work across the open photos:
+// channel composition and copy to a new or another window. Last, every
+// dialog made and destroyed again leaves no GDI object behind.
+#include "DialogTestApp.h"
+
+#include "TestFiles.h"
+#include "dialogs/win/ColorBalanceDlg.h"
+#include "dialogs/win/ColorDepthDlgs.h"
+#include "dialogs/win/ColorLevelDlg.h"
+#include "dialogs/win/CombineDlg.h"
+#include "dialogs/win/CopyToDocDlg.h"
+#include "dialogs/win/CurveDlg.h"
+#include "dialogs/win/ImageToTextDlg.h"
+#include "dialogs/win/MixChannelDlg.h"
+#include "dialogs/win/OpacityDlg.h"
+#include "dialogs/win/ResampleDlg.h"
+#include "dialogs/win/RotateDlg.h"
+#include "document/ImageLayer.h"
+#include "effects/EffectProcessor.h"
+#include "res/resource.h"
+#include "skin/LinkLabelLogic.h"
+
+#include "win/TestWindow.h"
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace dialogtest {
+namespace {
+
+class WorkingDlgTest : public DialogTest {};
+
+CDibImage Mixed(const CDibImage& picture, int mode, const int (&rows)[3][4])
+{
+    CDibImage out(picture, true, true, true);
+    CEffectProcessor processor;
+    if (mode == 1) {
+        processor.ChannelMixer(&picture, &picture, &out, 1, 0, rows[0][0], rows[0][1], rows[0][2], rows[0][3]);
+        return out;
+    }
+    for (int o = 0; o < 3; ++o)
+        processor.ChannelMixer(&picture, &out, &out, 2, o + 1, rows[o][0], rows[o][1], rows[o][2], rows[o][3]);
+    return out;
+}
+
+TEST_F(WorkingDlgTest, MixerPresetsMonochromeAndCustomValues)
+{
+    const CDibImage picture = MakePicture();
+    CDemoDoc* doc = NewDoc(picture);
+    CDibImage* display = doc->GetActiveRenderedImage();
+    CMixChannelDlg dlg;
+    dlg.SetDocument(doc);
+    ASSERT_TRUE(dlg.SetImage(display));
+    ASSERT_TRUE(dlg.Create(IDD_MIXCHANNEL));
+    const auto slider = [&](int id) { return CString(TextOf(dlg, id)); };
+    EXPECT_EQ(CString(L"100"), slider(IDC_MIX_RED_EDIT));
+
+    Select(dlg, IDC_MIX_PRESET, 6);
+    EXPECT_EQ(BST_CHECKED, dlg.IsDlgButtonChecked(IDC_MIX_MONOCHROME));
+    EXPECT_EQ(1, int(::SendDlgItemMessageW(dlg.m_hWnd, IDC_MIX_OUTPUT, CB_GETCOUNT, 0, 0)));
+    EXPECT_EQ(CString(L"-70"), slider(IDC_MIX_RED_EDIT));
+    EXPECT_TRUE(SamePixels(Mixed(picture, 1, {{-70, 200, -30, 0}}), *display));
+
+    // Unticked: the grey look stays until a weight changes; the red output
+    // then shows the preset's weights.
+    Click(dlg, IDC_MIX_MONOCHROME);
+    EXPECT_EQ(3, int(::SendDlgItemMessageW(dlg.m_hWnd, IDC_MIX_OUTPUT, CB_GETCOUNT, 0, 0)));
+    EXPECT_EQ(kMixCustomPreset, int(::SendDlgItemMessageW(dlg.m_hWnd, IDC_MIX_PRESET, CB_GETCURSEL, 0, 0)));
+    EXPECT_TRUE(SamePixels(Mixed(picture, 1, {{-70, 200, -30, 0}}), *display));
+    Type(dlg, IDC_MIX_CONSTANT_EDIT, L"500");  // beyond the slider: its end
+    EXPECT_EQ(200, dlg.GetTable().row[kMixRed][3]);
+    const int colour[3][4] = {{-70, 200, -30, 200}, {-70, 200, -30, 0}, {-70, 200, -30, 0}};
+    EXPECT_TRUE(SamePixels(Mixed(picture, 2, colour), *display));
+
+    // A drag previews only on release, and selects the custom entry.
+    Select(dlg, IDC_MIX_PRESET, 0);
+    EXPECT_TRUE(SamePixels(picture, *display));
+    dlg.SendMessage(WM_SLIDER_MOVING, IDC_MIX_GREEN, 50);
+    EXPECT_TRUE(SamePixels(picture, *display));
+    EXPECT_EQ(0, int(::SendDlgItemMessageW(dlg.m_hWnd, IDC_MIX_PRESET, CB_GETCURSEL, 0, 0)));
+    dlg.SendMessage(WM_SLIDER_RELEASED, IDC_MIX_GREEN, 50);
+    EXPECT_EQ(kMixCustomPreset, int(::SendDlgItemMessageW(dlg.m_hWnd, IDC_MIX_PRESET, CB_GETCURSEL, 0, 0)));
+    const int greened[3][4] = {{100, 50, 0, 0}, {0, 100, 0, 0}, {0, 0, 100, 0}};
+    EXPECT_TRUE(SamePixels(Mixed(picture, 2, greened), *display));
+
+    dlg.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(CString(L"通道混合"), LatestCaption(doc));
+    EXPECT_TRUE(SamePixels(Mixed(picture, 2, greened), *Background(doc)->GetImage()));
+    dlg.DestroyWindow();
+}
+
+class CRecordingOpener : public LinkShell {
+public:
+    std::vector<CString> m_opened;
+    int Open(const CString& target) override
+    {
+        m_opened.push_back(target);
+        return 33;
+    }
+    bool HtmCommand(CString&) override { return false; }
+    int Run(const CString&) override { return 0; }
+};
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(WorkingDlgTest, CharacterPictureFileIsWrittenUnderTheChosenNameAndOpened)
+{
+    testsupport::TempDir dir;
+    struct Case {
+        const char* name;
+        CDibImage image;
+        const wchar_t* characters;
+        const char* chosen;
+        const char* written;
+        int lines, columns;  // of each line, in bytes
+    } cases[] = {
+        {"default blocks", CDibImage(100, 100, 24), L"$@o*+:.,", "picture.jpg", "picture.txt", 8, 12},
+        {"narrower than a block", CDibImage(5, 30, 24), L"$@", "narrow", "narrow.txt", 2, 0},
+        {"Chinese fill", CDibImage(16, 12, 24), L"国", "wide.txt", "wide.txt", 1, 4},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.image.Clear(0xFF);
+        CRecordingOpener opener;
+        CImageToTextDlg dlg;
+        dlg.SetImage(&c.image);
+        dlg.SetShell(&opener);
+        ASSERT_TRUE(dlg.Create(IDD_IMAGETOTEXT));
+        EXPECT_EQ(CString(L"$@o*+:.,"), TextOf(dlg, IDC_TEXTPIC_CHARS));
+        EXPECT_EQ(8, dlg.GetSlider(0).GetPos());
+        EXPECT_EQ(12, dlg.GetSlider(1).GetPos());
+        dlg.SetDlgItemText(IDC_TEXTPIC_CHARS, c.characters);
+        m_shell.m_savePath = CString::FromUtf8(dir.File(c.chosen));
+        dlg.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(IDOK, dlg.GetModalResult());
+        const std::string path = dir.File(c.written);
+        ASSERT_EQ(1u, opener.m_opened.size());
+        EXPECT_EQ(CString::FromUtf8(path), opener.m_opened[0]);
+        const std::string text = ReadBytes(path);
+        const std::string line = std::string(size_t(c.columns), ' ') + "\r\n";
+        std::string expected;
+        for (int i = 0; i < c.lines; ++i) expected += line;
+        EXPECT_EQ(expected, text);
+        dlg.DestroyWindow();
+    }
+
+    // A file that cannot be written is reported and nothing opens; a
+    // cancelled prompt writes nothing.
+    CDibImage image(20, 20, 24);
+    for (const char* chosen : {"missing-folder\\x", ""}) {
+        CRecordingOpener opener;
+        CImageToTextDlg dlg;
+        dlg.SetImage(&image);
+        dlg.SetShell(&opener);
+        ASSERT_TRUE(dlg.Create(IDD_IMAGETOTEXT));
+        m_shell.m_messages.clear();
+        m_shell.m_savePath = *chosen ? CString::FromUtf8(dir.File(chosen)) : CString();
+        dlg.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(IDOK, dlg.GetModalResult());
+        EXPECT_TRUE(opener.m_opened.empty());
+        EXPECT_EQ(*chosen ? 1u : 0u, m_shell.m_messages.size());
+        dlg.DestroyWindow();
+    }
+}
+
+// A picture of one colour, to tell the channels apart.
+CDibImage Plain(COLORREF colour, DWORD width, DWORD height)
+{
+    CDibImage image(width, height, 24);
+    for (LONG y = 0; y < LONG(height); ++y)
+        for (LONG x = 0; x < LONG(width); ++x) image.SetPixelColor(x, y, colour);
+    return image;
+}
+
+TEST_F(WorkingDlgTest, CompositionTakesEachRowsPictureAndChannelAndRefusesARowWithoutAPicture)
+{
+    CDemoDoc* a = NewDoc(Plain(RGB(200, 10, 20), 30, 20));
+    CDemoDoc* b = NewDoc(Plain(RGB(5, 150, 60), 10, 10));
+    m_link.m_open = {a, b};
+    CCombineDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_COMBINE));
+    EXPECT_EQ(3, int(::SendDlgItemMessageW(dlg.m_hWnd, IDC_COMBINE_ALPHA_DOC, CB_GETCOUNT, 0, 0)));
+    EXPECT_EQ(2, int(::SendDlgItemMessageW(dlg.m_hWnd, IDC_COMBINE_RED_DOC, CB_GETCOUNT, 0, 0)));
+    const int opening[4] = {1, 2, 3, 0};
+    const int lists[4] = {IDC_COMBINE_RED_CHANNEL, IDC_COMBINE_GREEN_CHANNEL, IDC_COMBINE_BLUE_CHANNEL,
+                          IDC_COMBINE_ALPHA_CHANNEL};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(opening[i], int(::SendDlgItemMessageW(dlg.m_hWnd, lists[i], CB_GETCURSEL, 0, 0)));
+    Select(dlg, IDC_COMBINE_GREEN_DOC, 1);
+    Select(dlg, IDC_COMBINE_ALPHA_DOC, 2);
+    dlg.SendMessage(WM_COMMAND, IDOK);
+    ASSERT_EQ(IDOK, dlg.GetModalResult());
+    EXPECT_EQ(a->GetBackgroundImage(), dlg.m_pSources[0]);
+    EXPECT_EQ(b->GetBackgroundImage(), dlg.m_pSources[1]);
+    EXPECT_EQ(a->GetBackgroundImage(), dlg.m_pSources[2]);
+    EXPECT_EQ(b->GetBackgroundImage(), dlg.m_pSources[3]);
+    EXPECT_EQ(1, dlg.m_nChannels[0]);
+    EXPECT_EQ(2, dlg.m_nChannels[1]);
+    EXPECT_EQ(3, dlg.m_nChannels[2]);
+    EXPECT_EQ(0, dlg.m_nChannels[3]);
+    dlg.DestroyWindow();
+
+    // A document whose background has no picture cannot give a channel.
+    m_docs.push_back(std::make_unique<CDemoDoc>());
+    m_link.m_open = {m_docs.back().get(), a};
+    CCombineDlg refused;
+    ASSERT_TRUE(refused.Create(IDD_COMBINE));
+    m_shell.m_messages.clear();
+    refused.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(-1, refused.GetModalResult());
+    EXPECT_EQ(1u, m_shell.m_messages.size());
+    refused.DestroyWindow();
+}
+
+TEST_F(WorkingDlgTest, CopyGoesToANewWindowOrAsALayerIntoTheChosenPhoto)
+{
+    const CDibImage picture = MakePicture();
+    CDemoDoc* source = NewDoc(picture);
+    CDemoDoc* other = NewDoc(MakePicture(10, 8));
+    CDemoDoc* third = NewDoc(MakePicture(12, 9));
+    m_link.m_open = {source, other, third};
+
+    // Another window: the first photo that is not the source is preselected.
+    CCopyToDocDlg into;
+    into.SetDocument(source);
+    into.SetMode(1);
+    ASSERT_TRUE(into.Create(IDD_COPYTODOC));
+    EXPECT_EQ(1, into.GetTargetList().GetCurSel());
+    EXPECT_TRUE(into.GetTargetList().IsWindowEnabled());
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(into.m_hWnd, IDC_COPY_SELECTION)));
+    EXPECT_EQ(BST_CHECKED, into.IsDlgButtonChecked(IDC_COPY_WHOLE));
+    const int layers = other->m_layers.GetLayerCount();
+    into.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(IDOK, into.GetModalResult());
+    EXPECT_EQ(layers + 1, other->m_layers.GetLayerCount());
+    into.DestroyWindow();
+
+    // A new window of the selection only.
+    CDibImage* image = source->GetActiveImage();
+    image->SelectionCreate();
+    image->SelectionAddRect(RECT{2, 3, 8, 7});
+    CCopyToDocDlg copy;
+    copy.SetDocument(source);
+    ASSERT_TRUE(copy.Create(IDD_COPYTODOC));
+    EXPECT_FALSE(copy.GetTargetList().IsWindowEnabled());
+    EXPECT_EQ(BST_CHECKED, copy.IsDlgButtonChecked(IDC_COPY_NEW_WINDOW));
+    EXPECT_EQ(BST_CHECKED, copy.IsDlgButtonChecked(IDC_COPY_SELECTION));
+    Click(copy, IDC_COPY_OTHER_WINDOW);
+    EXPECT_TRUE(copy.GetTargetList().IsWindowEnabled());
+    Click(copy, IDC_COPY_NEW_WINDOW);
+    EXPECT_FALSE(copy.GetTargetList().IsWindowEnabled());
+    copy.SendMessage(WM_COMMAND, IDOK);
+    ASSERT_EQ(1u, m_link.m_opened.size());
+    const CDibImage& opened = m_link.m_opened[0];
+    EXPECT_LT(opened.GetWidth(), picture.GetWidth());
+    EXPECT_LT(opened.GetHeight(), picture.GetHeight());
+    copy.DestroyWindow();
+}
+
+// Every dialog made and destroyed a few times: the process's GDI objects
+// come back to their count.
+TEST_F(WorkingDlgTest, DialogsLeaveNoGdiObjectsBehind)
+{
+    const CDibImage picture = MakePicture();
+    CDemoDoc* doc = NewDoc(picture);
+    m_link.m_open = {doc};
+    const std::function<void()> rounds[] = {
+        [&] { CColorBalanceDlg d; d.SetDocument(doc); d.SetImage(doc->GetActiveRenderedImage()); d.Create(IDD_COLORBALANCE); testsupport::PumpPending(); d.SendMessage(WM_COMMAND, IDCANCEL); d.DestroyWindow(); },
+        [&] { CCurveDlg d; d.SetDocument(doc); d.SetImage(doc->GetActiveRenderedImage()); d.Create(IDD_CURVE); testsupport::PumpPending(); d.SendMessage(WM_COMMAND, IDCANCEL); d.DestroyWindow(); },
+        [&] { CColorLevelDlg d; d.SetDocument(doc); d.SetImage(doc->GetActiveRenderedImage()); d.Create(IDD_COLORLEVEL); testsupport::PumpPending(); d.SendMessage(WM_COMMAND, IDCANCEL); d.DestroyWindow(); },
+        [&] { CMixChannelDlg d; d.SetDocument(doc); d.SetImage(doc->GetActiveRenderedImage()); d.Create(IDD_MIXCHANNEL); testsupport::PumpPending(); d.SendMessage(WM_COMMAND, IDCANCEL); d.DestroyWindow(); },
+        [&] { COpacityDlg d; d.SetDocument(doc); d.SetImage(doc->GetActiveDisplayImage()); d.Create(IDD_OPACITY); testsupport::PumpPending(); d.SendMessage(WM_COMMAND, IDCANCEL); d.DestroyWindow(); },
+        [&] { CDecBppDlg d; d.Create(IDD_DECBPP); testsupport::PumpPending(); d.DestroyWindow(); },
+        [&] { CIncBppDlg d; d.Create(IDD_INCBPP); testsupport::PumpPending(); d.DestroyWindow(); },
+        [&] { CDitherDlg d; d.Create(IDD_DITHER); testsupport::PumpPending(); d.DestroyWindow(); },
+        [&] { CResampleDlg d; d.m_nWidth = d.m_nStartWidth = 24; d.m_nHeight = d.m_nStartHeight = 16; d.m_nDpi = 96; d.Create(IDD_RESAMPLE); testsupport::PumpPending(); d.DestroyWindow(); },
+        [&] { CRotateDlg d; d.Create(IDD_ROTATE); testsupport::PumpPending(); d.DestroyWindow(); },
+        [&] { CImageToTextDlg d; d.Create(IDD_IMAGETOTEXT); testsupport::PumpPending(); d.DestroyWindow(); },
+        [&] { CCombineDlg d; d.Create(IDD_COMBINE); testsupport::PumpPending(); d.DestroyWindow(); },
+        [&] { CCopyToDocDlg d; d.SetDocument(doc); d.Create(IDD_COPYTODOC); testsupport::PumpPending(); d.DestroyWindow(); },
+    };
+    for (const auto& round : rounds) round();  // caches warmed
+    const DWORD before = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int i = 0; i < 3; ++i)
+        for (const auto& round : rounds) round();
+    EXPECT_EQ(before, ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
+}
+
+}  // namespace
+}  // namespace dialogtest

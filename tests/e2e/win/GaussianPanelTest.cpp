@@ -1,0 +1,243 @@
+// The Gaussian blur panel in the real program: opened from the menu bar
+// page, its slider clicked, its preview zoomed, OK committing the blur that
+// the saved file shows pixel for pixel, undo and redo over it, and a second
+// opening cancelled without a trace. Its screenshot goes beside the others.
+#include "QuarterPhoto.h"
+#include "SavePrompt.h"
+#include "TestFiles.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "driver/MenuBarDriver.h"
+#include "driver/ProgramRun.h"
+#include "driver/ProgramWindows.h"
+#include "driver/ScreenCapture.h"
+#include "effects/EffectProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace e2e;
+
+const int kStartRounds = 2000;
+const int kStepRounds = 500;
+const UINT kGaussianBlurCommand = 32857;
+const int kRadiusSlider = 1228, kRadiusEdit = 1473;
+const DWORD kPngType = 4;
+const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
+
+std::string Narrow(const std::wstring& text)
+{
+    std::string narrow(text.size() * 3, '\0');
+    narrow.resize(size_t(
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &narrow[0], int(narrow.size()), nullptr, nullptr)));
+    return narrow;
+}
+
+std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+// The view's visible panel; null while there is none.
+HWND ShownPanel(HWND view)
+{
+    HWND panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
+    return panel && IsWindowVisible(panel) ? panel : nullptr;
+}
+
+// The sum of the channels' differences of two colours (0xRRGGBB).
+int ColourDistance(uint32_t a, uint32_t b)
+{
+    int distance = 0;
+    for (int shift = 0; shift < 24; shift += 8) distance += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+    return distance;
+}
+
+// How far the red and green quarters blend into each other: on a row
+// through the upper half, the pixels around the border that are clearly
+// neither the colour well left of it nor the colour well right of it.
+int BlendWidth(HWND view)
+{
+    // Measured on a settled picture: two captures in a row alike, so that
+    // no half-painted view is read.
+    testsupport::Capture shot = CaptureVisibleClient(view);
+    testsupport::PumpUntil(
+        [&] {
+            testsupport::Capture next = CaptureVisibleClient(view);
+            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
+            shot = std::move(next);
+            return settled;
+        },
+        kStepRounds);
+    const RECT photo = FindPhoto(shot);
+    if (photo.right - photo.left < 8) return -1;
+    const int row = photo.top + (photo.bottom - photo.top) / 4;
+    const int middle = (photo.left + photo.right) / 2, reach = (photo.right - photo.left) / 5;
+    const uint32_t left = shot.At(middle - reach, row), right = shot.At(middle + reach, row);
+    int blended = 0;
+    for (int x = middle - reach; x < middle + reach; ++x) {
+        const uint32_t colour = shot.At(x, row);
+        if (ColourDistance(colour, left) > 60 && ColourDistance(colour, right) > 60) ++blended;
+    }
+    return blended;
+}
+
+int PhotoWidth(HWND view)
+{
+    const RECT photo = FindPhoto(CaptureVisibleClient(view));
+    return photo.right - photo.left;
+}
+
+// A click on the slider's track well right of its thumb: one page step up.
+void ClickTrackRight(HWND slider)
+{
+    RECT client = {};
+    GetClientRect(slider, &client);
+    const LPARAM at = MAKELPARAM(client.right - 4, client.bottom / 2);
+    PostMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(slider, WM_LBUTTONUP, 0, at);
+}
+
+bool WaitForEdit(HWND edit, const wchar_t* text)
+{
+    return testsupport::PumpUntil([&] { return TextOf(edit) == text; }, kStepRounds);
+}
+
+std::wstring ScreenshotPath(const wchar_t* name)
+{
+    wchar_t path[MAX_PATH] = {0};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder = path;
+    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder + L"\\" + name;
+}
+
+TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
+{
+    testsupport::TempDir dir;
+    const std::wstring photoPath = Wide(dir.File("quarters.png"));
+    CDibImage opened = MakeQuarterPhoto(kPhotoWidth, kPhotoHeight);
+    ASSERT_TRUE(opened.Save(photoPath.c_str(), kPngType));
+    ASSERT_TRUE(opened.Load(photoPath.c_str(), kPngType));
+
+    const std::wstring exe = ProgramPath();
+    MenuBarDriver menu(exe);
+    ASSERT_TRUE(menu.Loaded());
+    ProgramRun run(exe, Quoted(photoPath));
+    ASSERT_TRUE(run.Started());
+    HWND mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
+    ASSERT_TRUE(mainWindow);
+    const std::vector<HWND> documents = WaitForDocuments(mainWindow, 1, kStepRounds);
+    ASSERT_EQ(documents.size(), 1u);
+    HWND view = FindView(documents[0]);
+    int sharp = -1;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (sharp = BlendWidth(view)) >= 0; }, kStepRounds));
+    std::wstring why;
+
+    // 高斯模糊 from the menu bar page: the panel covers the view.
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kGaussianBlurCommand, &why)) << Narrow(why);
+    HWND panel = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds))
+        << "no panel in the photo window";
+    HWND slider = FindDescendant(panel, kRadiusSlider), edit = FindDescendant(panel, kRadiusEdit);
+    ASSERT_TRUE(slider && edit) << Narrow(DescribeControls(panel));
+    EXPECT_TRUE(WaitForEdit(edit, L"3.0")) << Narrow(TextOf(edit));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return PhotoWidth(view) > 0; }, kStepRounds));
+    const int atDefault = BlendWidth(view);
+
+    // A click on the track: one page step, radius 13.0, and the preview's
+    // quarter borders blur further.
+    ClickTrackRight(slider);
+    ASSERT_TRUE(WaitForEdit(edit, L"13.0")) << Narrow(TextOf(edit));
+    int blurred = 0;
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return (blurred = BlendWidth(view)) > 2 * atDefault + 4; }, kStepRounds))
+        << "blend at 3.0: " << atDefault << ", at 13.0: " << blurred;
+
+    // Zoom in enlarges the preview's picture.
+    const int fitWidth = PhotoWidth(view);
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_VIEW_ZOOM_IN, &why)) << Narrow(why);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return PhotoWidth(view) > fitWidth + 20; }, kStepRounds))
+        << "width at fit " << fitWidth << ", after zoom in " << PhotoWidth(view);
+    const std::wstring shotPath = ScreenshotPath(L"gaussian-panel.png");
+    if (SavePng(CaptureWindow(mainWindow), shotPath))
+        std::printf("screenshot: %s\n", Narrow(shotPath).c_str());
+    else
+        ADD_FAILURE() << "cannot save " << Narrow(shotPath);
+
+    // OK: the panel goes and the photo is blurred.
+    PressButton(panel, IDOK);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
+    int committed = 0;
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return (committed = BlendWidth(view)) > sharp + 4; }, kStepRounds))
+        << "sharp " << sharp << ", after OK " << committed;
+
+    // Saved as PNG, the photo is GaussianBlur of the opened pixels.
+    const std::wstring savedPath = Wide(dir.File("blurred.png"));
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_FILE_SAVE_AS_PICTURE, &why)) << Narrow(why);
+    HWND prompt = WaitForDialog(run.Id(), kStepRounds);
+    ASSERT_TRUE(prompt) << "Save As showed no prompt";
+    ASSERT_TRUE(AnswerSavePrompt(prompt, L"PNG", savedPath, &why)) << Narrow(why);
+    CDibImage saved;
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return SendBounded(mainWindow, WM_NULL) != -1 && saved.Load(savedPath.c_str(), kPngType); },
+        kStepRounds));
+    CDibImage expected(opened);
+    CEffectProcessor fx;
+    ASSERT_TRUE(fx.GaussianBlur(&opened, &expected, 13.0, 0, 1));
+    ASSERT_EQ(saved.GetWidth(), kPhotoWidth);
+    ASSERT_EQ(saved.GetHeight(), kPhotoHeight);
+    int wrong = 0;
+    for (LONG y = 0; y < LONG(kPhotoHeight); ++y)
+        for (LONG x = 0; x < LONG(kPhotoWidth); ++x) {
+            const RGBQUAD a = saved.GetPixelColor(x, y), b = expected.GetPixelColor(x, y);
+            wrong += a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue;
+        }
+    EXPECT_EQ(wrong, 0) << "pixels of the saved file that are not the blurred photo";
+    // The view as it shows the committed photo, now that every step is done.
+    committed = BlendWidth(view);
+
+    // One undo restores the photo, a second changes nothing, redo blurs again.
+    // Each command is done when the main window answers a sent message.
+    const auto isSharp = [&](int width) { return width >= 0 && width <= sharp + 1; };
+    const auto isBlurred = [&](int width) { return std::abs(width - committed) <= 1; };
+    struct Step {
+        const char* name;
+        UINT command;
+        bool blurred;
+    } steps[] = {
+        {"undo", ID_EDIT_UNDO_STEP, false},
+        {"second undo", ID_EDIT_UNDO_STEP, false},
+        {"redo", ID_EDIT_REDO_STEP, true},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), step.command, &why)) << Narrow(why);
+        ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+        int width = 0;
+        EXPECT_TRUE(testsupport::PumpUntil(
+            [&] {
+                width = BlendWidth(view);
+                return step.blurred ? isBlurred(width) : isSharp(width);
+            },
+            kStepRounds))
+            << step.name << ": blend " << width << " (sharp " << sharp << ", blurred " << committed << ")";
+    }
+
+    // Reopened, moved and cancelled: the photo stays as it was.
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kGaussianBlurCommand, &why)) << Narrow(why);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds));
+    slider = FindDescendant(panel, kRadiusSlider);
+    edit = FindDescendant(panel, kRadiusEdit);
+    ASSERT_TRUE(slider && edit);
+    ClickTrackRight(slider);
+    EXPECT_TRUE(WaitForEdit(edit, L"13.0")) << Narrow(TextOf(edit));
+    PressButton(panel, IDCANCEL);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "Cancel left the panel";
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    int after = 0;
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return isBlurred(after = BlendWidth(view)); }, kStepRounds))
+        << "after cancel " << after << ", committed " << committed;
+}
+
+}  // namespace
