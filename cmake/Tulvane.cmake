@@ -46,6 +46,15 @@ endfunction()
 # There is no unity build: most sources keep helpers in anonymous namespaces
 # under common names (kMargin, Rgb, Mouse), which would clash, or silently
 # overload one another, once files are compiled together.
+# ccache caches a compilation that uses a precompiled header only when told
+# that the header's macros and time stamps may be taken as they are.
+foreach(lang C CXX)
+    set(launcher "${CMAKE_${lang}_COMPILER_LAUNCHER}")
+    if(launcher MATCHES "ccache$" AND NOT launcher MATCHES "CCACHE_SLOPPINESS")
+        set(CMAKE_${lang}_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${launcher})
+    endif()
+endforeach()
+
 set(TULVANE_PCH_STD <algorithm> <cstdint> <cstring> <functional> <memory> <string> <vector>)
 set(TULVANE_PCH_WINDOWS <winsock2.h> <windows.h> <commctrl.h> <commdlg.h> <shellapi.h> <gdiplus.h>)
 
