@@ -10,6 +10,9 @@ const std::vector<SliderPanelSpec>& BlurPanelSpecs();
 const std::vector<SliderPanelSpec>& NoisePanelSpecs();
 // Sketch, freehand painting.
 const std::vector<SliderPanelSpec>& PainterlyPanelSpecs();
+// Effects placed about a centre clicked on the preview: pinch, spherize,
+// swirl, wave, moire, lighting.
+const std::vector<SliderPanelSpec>& CentrePanelSpecs();
 
 // Template ids of the panels above.
 enum SliderPanelId : UINT {
@@ -25,4 +28,10 @@ enum SliderPanelId : UINT {
     kThresholdPanel = 121,
     kCharcoalDrawPanel = 278,
     kEnjoyableStylePanel = 276,
+    kPinchPanel = 374,
+    kSpherizePanel = 375,
+    kSwirlPanel = 376,
+    kWavePanel = 377,
+    kMoireFringePanel = 399,
+    kLightingPanel = 364,
 };

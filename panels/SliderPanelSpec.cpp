@@ -9,6 +9,11 @@ int SliderRowSpec::Offset() const { return sliderOffset == kLabelOffset ? labelW
 
 CString SliderPanelSpec::Key(const wchar_t* member) const { return CString(member) + resourceName; }
 
+CString SliderPanelSpec::ButtonKey(const wchar_t* member) const
+{
+    return CString(member) + (buttonsResource ? buttonsResource : resourceName);
+}
+
 PanelValues SliderPanelSpec::Defaults() const
 {
     PanelValues values;
@@ -39,7 +44,7 @@ TemporaryCopy::~TemporaryCopy() { delete m_copy; }
 std::vector<const SliderPanelSpec*> AllSliderPanelSpecs()
 {
     std::vector<const SliderPanelSpec*> all;
-    for (auto family : {BlurPanelSpecs, NoisePanelSpecs, PainterlyPanelSpecs})
+    for (auto family : {BlurPanelSpecs, NoisePanelSpecs, PainterlyPanelSpecs, CentrePanelSpecs})
         for (const SliderPanelSpec& spec : family()) all.push_back(&spec);
     return all;
 }

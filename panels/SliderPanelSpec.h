@@ -7,6 +7,7 @@
 // resource name ("m_static1" + "IDD_GAUSSIANBLUR").
 #pragma once
 
+#include "CentrePick.h"
 #include "PanelStrip.h"
 #include "SliderValue.h"
 
@@ -56,6 +57,20 @@ struct PanelValues {
     std::vector<int> checks;     // per row whose label is a check box, else 0
     std::vector<int> extraChecks;  // per extra, 0 for those that are no check box
     int angle = 0;                 // the dial's, degrees counter-clockwise from east
+    CentrePercent centre{50, 50};  // the picked centre of a panel without centre sliders
+};
+
+// How a click on the preview places the effect's centre (CentrePick.h).
+enum class CentrePlace {
+    None,
+    Sliders,  // rows 0 and 1 are the centre's X (from the left) and Y (from the top)
+    Fields,   // no control shows it; renders read PanelValues::centre
+};
+
+// What the preview's brush circle around the mouse shows.
+enum class BrushSize {
+    RowPixels,       // the brush row's position, in picture pixels
+    SpherizeRadius,  // the spherize lens radius of the brush row's percent
 };
 
 // Source to working image; false when the routine refused or a copy failed
@@ -77,9 +92,17 @@ struct SliderPanelSpec {
     UINT dialLabelId = 0;
     const wchar_t* dialLabelMember = nullptr;
     RenderFn render = nullptr;
+    CentrePlace centre = CentrePlace::None;
+    int brushRow = -1;  // -1: no brush circle
+    BrushSize brushSize = BrushSize::RowPixels;
+    // The row whose upper end is half the picture's larger side; -1: none.
+    int halfSideRow = -1;
+    // The suffix of the OK and Cancel keys when not resourceName.
+    const wchar_t* buttonsResource = nullptr;
 
-    // The dialog-text key of a member.
+    // The dialog-text key of a member, and of a button's.
     CString Key(const wchar_t* member) const;
+    CString ButtonKey(const wchar_t* member) const;
     // The values as the controls stand right after set-up or Default.
     PanelValues Defaults() const;
 };

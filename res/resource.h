@@ -209,6 +209,13 @@
 #define IDD_THRESHOLD 121
 #define IDD_CHARCOALDRAW 278
 #define IDD_ENJOYABLESTYLE 276
+// The panels that place an effect about a clicked centre.
+#define IDD_PINCH 374
+#define IDD_SPHERIZE 375
+#define IDD_SWIRL 376
+#define IDD_WAVE 377
+#define IDD_MOIREFRINGE 399
+#define IDD_LIGHTING 364
 
 // The image commands' tool dialogs and the grey ramps beside the tone
 // editors. Their labels and group boxes share IDC_TOOL_TEXT1 to 10, their

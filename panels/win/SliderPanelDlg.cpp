@@ -145,9 +145,9 @@ void CSliderPanelDlg::SetTexts()
         if (m_spec.extras[i].kind != ExtraKind::Tips)
             SetTextIfMade(*m_extras[i], g_dialogText.GetText(m_spec.Key(m_spec.extras[i].member)));
     if (m_spec.dialId) SetTextIfMade(m_dialLabel, g_dialogText.GetText(m_spec.Key(m_spec.dialLabelMember)));
-    SetTextIfMade(m_ok, g_dialogText.GetText(m_spec.Key(L"m_ok")));
-    SetTextIfMade(m_cancel, g_dialogText.GetText(m_spec.Key(m_spec.cancelMember)));
-    if (m_spec.defaultId) SetTextIfMade(m_default, g_dialogText.GetText(m_spec.Key(m_spec.defaultMember)));
+    SetTextIfMade(m_ok, g_dialogText.GetText(m_spec.ButtonKey(L"m_ok")));
+    SetTextIfMade(m_cancel, g_dialogText.GetText(m_spec.ButtonKey(m_spec.cancelMember)));
+    if (m_spec.defaultId) SetTextIfMade(m_default, g_dialogText.GetText(m_spec.ButtonKey(m_spec.defaultMember)));
 }
 
 void CSliderPanelDlg::InitControls()
@@ -165,7 +165,7 @@ void CSliderPanelDlg::InitControls()
     for (size_t i = 0; i < m_rows.size(); ++i) {
         CSkinSliderCtrl& slider = m_rows[i]->slider;
         if (!slider.m_hWnd) continue;
-        slider.SetRange(m_spec.rows[i].min, m_spec.rows[i].max);
+        slider.SetRange(m_spec.rows[i].min, RowMax(i));
         slider.SetPageStep(m_spec.rows[i].page);
     }
     ResetControls();
@@ -177,10 +177,53 @@ void CSliderPanelDlg::InitControls()
     CView* firstView = pos ? m_pDoc->GetNextView(pos) : nullptr;
     m_processor.m_hProgressWnd = firstView ? firstView->m_hWnd : nullptr;
     if (m_pWorkImage && m_preview.m_hWnd) {
+        // With centre sliders the cross-hair shows where a click puts the centre.
+        if (m_spec.centre == CentrePlace::Sliders) m_preview.SetCrosshairMode(1);
         m_preview.SetPreviewImage(m_pWorkImage, kPictureBorrow);
         m_preview.FitImageToWindow();
+        SizeBrush();
     }
     CreateTips();
+}
+
+int CSliderPanelDlg::RowMax(size_t row) const
+{
+    if (int(row) != m_spec.halfSideRow) return m_spec.rows[row].max;
+    return m_pSrcImage ? HalfLargerSide(int(m_pSrcImage->GetWidth()), int(m_pSrcImage->GetHeight())) : 1;
+}
+
+void CSliderPanelDlg::SizeBrush()
+{
+    if (m_spec.brushRow < 0 || !m_preview.m_hWnd) return;
+    const int pos = ReadValues().positions[size_t(m_spec.brushRow)];
+    if (m_spec.brushSize == BrushSize::RowPixels || !m_pSrcImage)
+        m_preview.SetBrushRadius(pos);
+    else
+        m_preview.SetBrushRadius(
+            SpherizeBrushRadius(pos, int(m_pSrcImage->GetWidth()), int(m_pSrcImage->GetHeight())));
+}
+
+void CSliderPanelDlg::PickCentre()
+{
+    // Without a source the pick has nothing to measure against.
+    if (!HasImages()) return;
+    int x = 0, y = 0;
+    const BOOL onPicture = m_preview.GetPickedPoint(&x, &y);
+    const auto centre =
+        PickedCentre(onPicture != FALSE, x, y, int(m_pSrcImage->GetWidth()), int(m_pSrcImage->GetHeight()));
+    if (!centre) return;
+    if (m_spec.centre == CentrePlace::Sliders) {
+        m_bRenderOnEdit = FALSE;
+        const int positions[] = {centre->x, FlipPercent(centre->y)};
+        for (size_t i = 0; i < 2; ++i) {
+            if (m_rows[i]->slider.m_hWnd) m_rows[i]->slider.SetPos(positions[i]);
+            WriteEdit(i);
+        }
+        m_bRenderOnEdit = TRUE;
+    } else {
+        m_centre = *centre;
+    }
+    Render();
 }
 
 void CSliderPanelDlg::ResetControls()
@@ -277,6 +320,7 @@ PanelValues CSliderPanelDlg::ReadValues() const
         if (m_spec.extras[i].kind == ExtraKind::Check && m_extras[i]->m_hWnd)
             values.extraChecks[i] = static_cast<const CSkinCheckBox&>(*m_extras[i]).GetCheck();
     if (m_dial.m_hWnd) values.angle = m_dial.GetAngle(0);
+    values.centre = m_centre;
     return values;
 }
 
@@ -360,9 +404,10 @@ void CSliderPanelDlg::OnEditChanged(size_t row)
         }
         position = typed.position;
     } else {
-        position = ParsePosition(spec.format, text, spec.min, spec.max);
+        position = ParsePosition(spec.format, text, spec.min, RowMax(row));
     }
     if (controls.slider.m_hWnd) controls.slider.SetPos(position);
+    if (int(row) == m_spec.brushRow) SizeBrush();
     Render();
 }
 
@@ -389,6 +434,10 @@ BOOL CSliderPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         }
     }
     if (lParam && code == BN_CLICKED) {
+        if (id == m_spec.previewId && m_spec.centre != CentrePlace::None) {
+            PickCentre();
+            return TRUE;
+        }
         if (m_spec.defaultId && id == m_spec.defaultId) {
             ResetControls();
             Render();

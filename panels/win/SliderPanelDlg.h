@@ -88,6 +88,12 @@ private:
     void ResetControls();
     void SetTexts();
     void CreateTips();
+    // The row's upper end: its spec's, or half the picture's larger side.
+    int RowMax(size_t row) const;
+    void SizeBrush();
+    // A click on the preview: the centre at the pixel under the mouse, and
+    // a render; a click beside the picture changes nothing.
+    void PickCentre();
 
     const SliderPanelSpec& m_spec;
     std::vector<std::unique_ptr<Row>> m_rows;
@@ -99,5 +105,6 @@ private:
     CBalloonTip m_tips;
     bool m_bTipsCreated = false;
     BOOL m_bRenderOnEdit = TRUE;
+    CentrePercent m_centre{50, 50};  // for a spec whose centre no control shows
     int m_nRenderCount = 0;
 };

@@ -27,3 +27,9 @@ class CDlgMosaic : public CSliderPanelOf<kMosaicPanel> { using CSliderPanelOf::C
 class CDlgThreshold : public CSliderPanelOf<kThresholdPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgCharcoalDraw : public CSliderPanelOf<kCharcoalDrawPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgEnjoyableStyle : public CSliderPanelOf<kEnjoyableStylePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgPinch : public CSliderPanelOf<kPinchPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgSpherize : public CSliderPanelOf<kSpherizePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgSwirl : public CSliderPanelOf<kSwirlPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgWave : public CSliderPanelOf<kWavePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgMoireFringe : public CSliderPanelOf<kMoireFringePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgLighting : public CSliderPanelOf<kLightingPanel> { using CSliderPanelOf::CSliderPanelOf; };

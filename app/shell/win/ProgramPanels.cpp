@@ -21,7 +21,8 @@ void RegisterProgramPanels()
                             return new CDlgAddFrame(doc, 0, previewSelection, view);
                         },
                         nullptr});
-    // Slider panels: blur and sharpen, noise, mosaic and threshold, painterly.
+    // Slider panels: blur and sharpen, noise, mosaic and threshold, painterly,
+    // centre-placed effects.
     const PanelClass sliderPanels[] = {
         {"CDlgGaussianBlur", Make<CDlgGaussianBlur>, nullptr},
         {"CDlgUnsharpMask", Make<CDlgUnsharpMask>, nullptr},
@@ -35,6 +36,12 @@ void RegisterProgramPanels()
         {"CDlgThreshold", Make<CDlgThreshold>, nullptr},
         {"CDlgCharcoalDraw", Make<CDlgCharcoalDraw>, nullptr},
         {"CDlgEnjoyableStyle", Make<CDlgEnjoyableStyle>, nullptr},
+        {"CDlgPinch", Make<CDlgPinch>, nullptr},
+        {"CDlgSpherize", Make<CDlgSpherize>, nullptr},
+        {"CDlgSwirl", Make<CDlgSwirl>, nullptr},
+        {"CDlgWave", Make<CDlgWave>, nullptr},
+        {"CDlgMoireFringe", Make<CDlgMoireFringe>, nullptr},
+        {"CDlgLighting", Make<CDlgLighting>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
 }
