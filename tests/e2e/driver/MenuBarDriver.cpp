@@ -47,8 +47,10 @@ bool FindIn(HMENU menu, UINT command, std::vector<int>* path)
 int StepsTo(HMENU menu, int position)
 {
     int steps = 0;
+    // A sub-menu's state holds its item count in the high byte, which can
+    // look like the separator flag: only plain items can be separators.
     for (int i = 0; i < position; ++i)
-        if (!(GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_SEPARATOR)) ++steps;
+        if (GetSubMenu(menu, i) || !(GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_SEPARATOR)) ++steps;
     return steps;
 }
 
