@@ -1,5 +1,6 @@
 // The panels that place an effect about a centre clicked on the preview:
-// pinch, spherize, swirl and moire, the wave (no centre) and the lighting.
+// pinch, spherize, swirl, moire, the spin and zoom radial blurs, the wave
+// (no centre) and the lighting.
 // Every routine receives the centre in percent of the width from the left
 // and of the height from the bottom row; centre Y sliders count from the top.
 #include "SliderPanelFamilies.h"
@@ -49,6 +50,20 @@ bool RenderMoireFringe(CEffectProcessor& fx, const CDibImage& src, CDibImage& wo
                                              100 - v.positions[3]));
 }
 
+// The direction (0 anticlockwise, 1 clockwise) or the sampling step is the
+// chosen radio's value.
+bool RenderRadialBlurSpin(CEffectProcessor& fx, const CDibImage& src, CDibImage& work, const PanelValues& v)
+{
+    TemporaryCopy temp(src);
+    return temp.Get() && bool(fx.RadialBlurSpin(temp.Get(), &work, v.positions[2], CentreX(v), CentreY(v), v.radio));
+}
+
+bool RenderRadialBlurZoom(CEffectProcessor& fx, const CDibImage& src, CDibImage& work, const PanelValues& v)
+{
+    TemporaryCopy temp(src);
+    return temp.Get() && bool(fx.RadialBlurZoom(temp.Get(), &work, v.positions[2], CentreX(v), CentreY(v), v.radio));
+}
+
 // Every centre renders, those on the left and bottom edges (0 %) too.
 bool RenderLighting(CEffectProcessor& fx, const CDibImage& src, CDibImage& work, const PanelValues& v)
 {
@@ -86,6 +101,26 @@ const std::vector<SliderPanelSpec>& CentrePanelSpecs()
           {1230, 1496, 1082, L"m_static1", 1, 16, 2, 10, W, 60, L5, 30},
           {1604, 1491, 1405, L"m_static4", 1, 100, 5, 50, W, 60, L5, 30}},
          {}, 0, 0, nullptr, RenderMoireFringe, Sliders},
+        // Centre X and Y share the first line; the radios follow the distance.
+        {kRadialBlurSpinPanel, L"IDD_RADIALBLURSPIN", {21, 101, 17, 17, 592, 66, 453, 72}, 1115, 0, nullptr,
+         L"m_cancel",
+         {{1288, 1573, 1083, L"m_static2", 0, 100, 5, 50, W, 55, L5, 30},
+          {1316, 1574, 1084, L"m_static3", 0, 100, 5, 50, W, 55, L5, 30},
+          {1230, 1496, 1082, L"m_static1", 1, 100, 5, 5, W, 55, L5, 30}},
+         {}, 0, 0, nullptr, RenderRadialBlurSpin, Sliders, -1, BrushSize::RowPixels, -1, nullptr, true,
+         {{1583, L"m_counterclockwise", 0, true, {0, false, 0, 56, 16, 20}},
+          {1584, L"m_clockwise", 1, false, {56, true, 0, 56, 16, 20}}}},
+        {kRadialBlurZoomPanel, L"IDD_RADIALBLURZOOM", {21, 101, 17, 17, 592, 66, 453, 66}, 1115, 0, nullptr,
+         L"m_cancel",
+         {{1288, 1573, 1083, L"m_static2", 0, 100, 5, 50, W, 55, L5, 30},
+          {1316, 1574, 1084, L"m_static3", 0, 100, 5, 50, W, 55, L5, 30},
+          {1230, 1496, 1082, L"m_static1", 1, 100, 5, 16, W, 55, L5, 30}},
+         {}, 0, 0, nullptr, RenderRadialBlurZoom, Sliders, -1, BrushSize::RowPixels, -1, nullptr, true,
+         {{1579, L"m_bad", 16, false, {50, true, 0, 30, 14, 14}},
+          {1580, L"m_medium", 4, false, {50, true, 1, 30, 14, 14}},
+          {1581, L"m_good", 2, true, {50, true, 2, 30, 14, 14}},
+          {1582, L"m_best", 1, false, {50, true, 3, 42, 14, 14}}},
+         1405, L"m_static4"},
         // The coverage runs up to half the picture's larger side; its brush
         // circle shows the light's reach.
         {kLightingPanel, L"IDD_LIGHTING", {37, 144, 14, 14, 404, 72, 275, 72}, 1115, 0, nullptr, L"m_cancel",

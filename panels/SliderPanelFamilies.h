@@ -11,7 +11,7 @@ const std::vector<SliderPanelSpec>& NoisePanelSpecs();
 // Sketch, freehand painting.
 const std::vector<SliderPanelSpec>& PainterlyPanelSpecs();
 // Effects placed about a centre clicked on the preview: pinch, spherize,
-// swirl, wave, moire, lighting.
+// swirl, wave, moire, spin and zoom radial blurs, lighting.
 const std::vector<SliderPanelSpec>& CentrePanelSpecs();
 
 // Template ids of the panels above.
@@ -34,4 +34,6 @@ enum SliderPanelId : UINT {
     kWavePanel = 377,
     kMoireFringePanel = 399,
     kLightingPanel = 364,
+    kRadialBlurSpinPanel = 368,
+    kRadialBlurZoomPanel = 367,
 };

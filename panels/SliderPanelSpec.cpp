@@ -22,6 +22,8 @@ PanelValues SliderPanelSpec::Defaults() const
         values.checks.push_back(0);
     }
     values.extraChecks.assign(extras.size(), 0);
+    for (const RadioSpec& radio : radios)
+        if (radio.startsOn) values.radio = radio.value;
     return values;
 }
 

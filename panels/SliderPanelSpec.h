@@ -51,6 +51,16 @@ struct ExtraSpec {
     int width;  // below 0: the rows' width
 };
 
+// A radio button of the line after the rows; the chosen one's value goes
+// to the render (PanelValues::radio).
+struct RadioSpec {
+    UINT id;
+    const wchar_t* member;
+    int value;
+    bool startsOn;
+    RadioPlace place;
+};
+
 // What a render reads of the controls.
 struct PanelValues {
     std::vector<int> positions;  // per row
@@ -58,6 +68,7 @@ struct PanelValues {
     std::vector<int> extraChecks;  // per extra, 0 for those that are no check box
     int angle = 0;                 // the dial's, degrees counter-clockwise from east
     CentrePercent centre{50, 50};  // the picked centre of a panel without centre sliders
+    int radio = 0;                 // the chosen radio button's value
 };
 
 // How a click on the preview places the effect's centre (CentrePick.h).
@@ -99,6 +110,12 @@ struct SliderPanelSpec {
     int halfSideRow = -1;
     // The suffix of the OK and Cancel keys when not resourceName.
     const wchar_t* buttonsResource = nullptr;
+    // Rows 0 and 1 share the first line (LeftHalf, RightHalf); the rows
+    // after keep to the left half.
+    bool pairedRows = false;
+    std::vector<RadioSpec> radios;
+    UINT radioLabelId = 0;  // 0: the radios have no label
+    const wchar_t* radioLabelMember = nullptr;
 
     // The dialog-text key of a member, and of a button's.
     CString Key(const wchar_t* member) const;

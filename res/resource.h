@@ -216,6 +216,8 @@
 #define IDD_WAVE 377
 #define IDD_MOIREFRINGE 399
 #define IDD_LIGHTING 364
+#define IDD_RADIALBLURSPIN 368
+#define IDD_RADIALBLURZOOM 367
 
 // The image commands' tool dialogs and the grey ramps beside the tone
 // editors. Their labels and group boxes share IDC_TOOL_TEXT1 to 10, their

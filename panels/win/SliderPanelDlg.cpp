@@ -4,7 +4,6 @@
 #include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
 #include "framework/win/AfxDDX.h"
-#include "skin/win/SkinCheckBox.h"
 
 namespace {
 
@@ -13,6 +12,7 @@ const wchar_t kTipsSkin[] = L"\\data\\images\\TipsButton.png";
 const int kSkinFrames = 4;
 const int kButtonCorner = 1, kTipsCorner = 0;
 const int kLabelHeight = 12, kCheckHeight = 14, kTipsSize = 20;
+const int kRadioLabelWidth = 36;
 // The balloon stays until the mouse leaves the tips button.
 const int kNoHidePoll = -1;
 
@@ -55,6 +55,8 @@ CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, in
                                                         : new CTransparentStatic;
         m_extras.emplace_back(control);
     }
+    for (size_t i = 0; i < spec.radios.size(); ++i) m_radios.push_back(std::make_unique<CSkinCheckBox>());
+    m_nRadio = spec.Defaults().radio;
     SetCaption(g_dialogText.GetText(spec.resourceName));
     const StripMetrics& m = spec.metrics;
     SetMinLeft(m.minLeft);
@@ -89,6 +91,8 @@ void CSliderPanelDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, int(spec.edit), m_rows[i]->edit);
     }
     for (size_t i = 0; i < m_extras.size(); ++i) DDX_Control(pDX, int(m_spec.extras[i].id), *m_extras[i]);
+    for (size_t i = 0; i < m_radios.size(); ++i) DDX_Control(pDX, int(m_spec.radios[i].id), *m_radios[i]);
+    if (m_spec.radioLabelId) DDX_Control(pDX, int(m_spec.radioLabelId), m_radioLabel);
     if (m_spec.dialId) {
         DDX_Control(pDX, int(m_spec.dialLabelId), m_dialLabel);
         DDX_Control(pDX, int(m_spec.dialId), m_dial);
@@ -144,6 +148,9 @@ void CSliderPanelDlg::SetTexts()
     for (size_t i = 0; i < m_extras.size(); ++i)
         if (m_spec.extras[i].kind != ExtraKind::Tips)
             SetTextIfMade(*m_extras[i], g_dialogText.GetText(m_spec.Key(m_spec.extras[i].member)));
+    for (size_t i = 0; i < m_radios.size(); ++i)
+        SetTextIfMade(*m_radios[i], g_dialogText.GetText(m_spec.Key(m_spec.radios[i].member)));
+    if (m_spec.radioLabelId) SetTextIfMade(m_radioLabel, g_dialogText.GetText(m_spec.Key(m_spec.radioLabelMember)));
     if (m_spec.dialId) SetTextIfMade(m_dialLabel, g_dialogText.GetText(m_spec.Key(m_spec.dialLabelMember)));
     SetTextIfMade(m_ok, g_dialogText.GetText(m_spec.ButtonKey(L"m_ok")));
     SetTextIfMade(m_cancel, g_dialogText.GetText(m_spec.ButtonKey(m_spec.cancelMember)));
@@ -169,6 +176,9 @@ void CSliderPanelDlg::InitControls()
         slider.SetPageStep(m_spec.rows[i].page);
     }
     ResetControls();
+    m_nRadio = m_spec.Defaults().radio;
+    for (size_t i = 0; i < m_radios.size(); ++i)
+        if (m_spec.radios[i].startsOn && m_radios[i]->m_hWnd) m_radios[i]->SetCheck(1);
     if (m_dial.m_hWnd) {
         m_dial.SetKnobCount(1);
         m_dial.SetAngle(0, 0);
@@ -286,16 +296,23 @@ void CSliderPanelDlg::Layout()
         top = dial.rowTop;
         indent = dial.rowIndent;
     }
+    // Paired rows: the first two share a line and the rest keep to its left half.
+    const bool paired = m_spec.pairedRows;
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const SliderRowSpec& spec = m_spec.rows[i];
-        const RowRects rects = PlaceRow(m, area, RowTop(m, top, int(i)), spec.labelWidth,
+        const int line = paired && i > 0 ? int(i) - 1 : int(i);
+        const RECT rowArea = !paired ? RECT(area) : i == 1 ? RightHalf(area) : LeftHalf(area);
+        const RowRects rects = PlaceRow(m, rowArea, RowTop(m, top, line), spec.labelWidth,
                                         spec.labelIsCheck ? kCheckHeight : kLabelHeight, spec.Offset(),
                                         spec.editWidth, indent);
         MoveIfMade(*m_rows[i]->label, rects.label);
         MoveIfMade(m_rows[i]->slider, rects.slider);
         MoveIfMade(m_rows[i]->edit, rects.edit);
     }
-    const int lineTop = RowTop(m, top, int(m_rows.size()));
+    const int lineTop = RowTop(m, top, int(m_rows.size()) - (paired ? 1 : 0));
+    MoveIfMade(m_radioLabel, PlaceInRow(m, area, lineTop, 0, kRadioLabelWidth, kLabelHeight));
+    for (size_t i = 0; i < m_radios.size(); ++i)
+        MoveIfMade(*m_radios[i], PlaceRadio(m, area, lineTop, m_spec.radios[i].place));
     for (size_t i = 0; i < m_extras.size(); ++i) {
         const ExtraSpec& extra = m_spec.extras[i];
         const int x = extra.kind == ExtraKind::Tips ? m.labelGap + extra.x : extra.x;
@@ -321,6 +338,7 @@ PanelValues CSliderPanelDlg::ReadValues() const
             values.extraChecks[i] = static_cast<const CSkinCheckBox&>(*m_extras[i]).GetCheck();
     if (m_dial.m_hWnd) values.angle = m_dial.GetAngle(0);
     values.centre = m_centre;
+    values.radio = m_nRadio;
     return values;
 }
 
@@ -446,6 +464,14 @@ BOOL CSliderPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         for (const SliderRowSpec& row : m_spec.rows)
             if (row.labelIsCheck && row.label == id) {
                 OnChecked(id);
+                return TRUE;
+            }
+        // A radio's click sets its value whatever its state; the marks are
+        // the radio buttons' own business.
+        for (const RadioSpec& radio : m_spec.radios)
+            if (radio.id == id) {
+                m_nRadio = radio.value;
+                Render();
                 return TRUE;
             }
         for (const ExtraSpec& extra : m_spec.extras)

@@ -25,6 +25,7 @@
 #include "panels/SliderPanelSpec.h"
 #include "skin/win/AngleSliderCtrl.h"
 #include "skin/win/BalloonTip.h"
+#include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinButton.h"
 #include "skin/win/SkinSliderCtrl.h"
 #include "skin/win/TransparentStatic.h"
@@ -57,6 +58,7 @@ public:
     CEdit& Edit(size_t row) { return m_rows[row]->edit; }
     CWnd& Label(size_t row) { return *m_rows[row]->label; }
     CWnd& Extra(size_t index) { return *m_extras[index]; }
+    CSkinCheckBox& Radio(size_t index) { return *m_radios[index]; }
     CAngleSliderCtrl& Dial() { return m_dial; }
     CEffectPreviewWnd& Preview() { return m_preview; }
     CBalloonTip& Tips() { return m_tips; }
@@ -98,6 +100,8 @@ private:
     const SliderPanelSpec& m_spec;
     std::vector<std::unique_ptr<Row>> m_rows;
     std::vector<std::unique_ptr<CWnd>> m_extras;
+    std::vector<std::unique_ptr<CSkinCheckBox>> m_radios;
+    CTransparentStatic m_radioLabel;
     CSkinButton m_ok, m_cancel, m_default;
     CEffectPreviewWnd m_preview;
     CTransparentStatic m_dialLabel;
@@ -106,5 +110,6 @@ private:
     bool m_bTipsCreated = false;
     BOOL m_bRenderOnEdit = TRUE;
     CentrePercent m_centre{50, 50};  // for a spec whose centre no control shows
+    int m_nRadio = 0;                // the chosen radio button's value
     int m_nRenderCount = 0;
 };

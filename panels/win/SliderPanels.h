@@ -33,3 +33,5 @@ class CDlgSwirl : public CSliderPanelOf<kSwirlPanel> { using CSliderPanelOf::CSl
 class CDlgWave : public CSliderPanelOf<kWavePanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgMoireFringe : public CSliderPanelOf<kMoireFringePanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgLighting : public CSliderPanelOf<kLightingPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgRadialBlurSpin : public CSliderPanelOf<kRadialBlurSpinPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgRadialBlurZoom : public CSliderPanelOf<kRadialBlurZoomPanel> { using CSliderPanelOf::CSliderPanelOf; };

@@ -42,6 +42,8 @@ void RegisterProgramPanels()
         {"CDlgWave", Make<CDlgWave>, nullptr},
         {"CDlgMoireFringe", Make<CDlgMoireFringe>, nullptr},
         {"CDlgLighting", Make<CDlgLighting>, nullptr},
+        {"CDlgRadialBlurSpin", Make<CDlgRadialBlurSpin>, nullptr},
+        {"CDlgRadialBlurZoom", Make<CDlgRadialBlurZoom>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
 }

@@ -59,17 +59,8 @@ int ColourDistance(uint32_t a, uint32_t b)
 // neither the colour well left of it nor the colour well right of it.
 int BlendWidth(HWND view)
 {
-    // Measured on a settled picture: two captures in a row alike, so that
-    // no half-painted view is read.
-    testsupport::Capture shot = CaptureVisibleClient(view);
-    testsupport::PumpUntil(
-        [&] {
-            testsupport::Capture next = CaptureVisibleClient(view);
-            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
-            shot = std::move(next);
-            return settled;
-        },
-        kStepRounds);
+    // Measured on a settled picture, so that no half-painted view is read.
+    const testsupport::Capture shot = CaptureSettledClient(view, kStepRounds);
     const RECT photo = FindPhoto(shot);
     if (photo.right - photo.left < 8) return -1;
     const int row = photo.top + (photo.bottom - photo.top) / 4;

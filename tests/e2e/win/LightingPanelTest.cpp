@@ -32,20 +32,8 @@ std::string Narrow(const std::wstring& text) { return std::string(text.begin(), 
 
 int Brightness(uint32_t rgb) { return int(rgb >> 16 & 0xFF) + int(rgb >> 8 & 0xFF) + int(rgb & 0xFF); }
 
-// The view's picture once two captures in a row are alike.
-testsupport::Capture Settled(HWND wnd)
-{
-    testsupport::Capture shot = CaptureVisibleClient(wnd);
-    testsupport::PumpUntil(
-        [&] {
-            testsupport::Capture next = CaptureVisibleClient(wnd);
-            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
-            shot = std::move(next);
-            return settled;
-        },
-        kStepRounds);
-    return shot;
-}
+// The window's picture once two captures in a row are alike.
+testsupport::Capture Settled(HWND wnd) { return CaptureSettledClient(wnd, kStepRounds); }
 
 // Pixels of two pictures of the photo (the view grows when a panel opens)
 // that differ at all, the lower-left quarter left out: the view's fading

@@ -117,6 +117,12 @@ const std::vector<PanelExpectation>& Expectations()
           {"幅度调节：", 1, 16, 2, "10"},
           {"透明度：", 1, 100, 5, "50"}},
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.MoireFringe(&s, &w, 10, 50, 50, 50)); }},
+        {368, "旋转径向模糊",
+         {{"X轴坐标：", 0, 100, 5, "50"}, {"Y轴坐标：", 0, 100, 5, "50"}, {"距离：", 1, 100, 5, "5"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.RadialBlurSpin(&s, &w, 5, 50, 50, 0)); }},
+        {367, "缩放径向模糊",
+         {{"X轴坐标：", 0, 100, 5, "50"}, {"Y轴坐标：", 0, 100, 5, "50"}, {"距离：", 1, 100, 5, "16"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.RadialBlurZoom(&s, &w, 16, 50, 50, 2)); }},
         {364, "灯光效果", {{"覆盖范围：", 1, kPhotoWidth / 2, 5, "48"}, {"光强度：", 0, 255, 10, "160"}},
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.Lighting(&s, &w, 160, kPhotoWidth / 2, 50, 50)); }},
     };
@@ -691,6 +697,10 @@ const std::vector<CentrePanel>& CentrePanels()
         {376, true, [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.Swirl(&s, &w, 10, x, y)); }},
         {399, true,
          [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.MoireFringe(&s, &w, 10, x, y, 50)); }},
+        {368, true,
+         [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.RadialBlurSpin(&s, &w, 5, x, y, 0)); }},
+        {367, true,
+         [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.RadialBlurZoom(&s, &w, 16, x, y, 2)); }},
         {375, false,
          [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.Spherize(&s, &w, x, y, 50, 30)); }},
         {364, false,
@@ -800,6 +810,38 @@ TEST_F(SliderPanelsTest, AClickOnThePreviewPlacesTheCentreForSlidersAndRoutineAl
             EXPECT_TRUE(SamePixels(direct, *panel->GetPreviewImage()));
             Close();
         }
+    }
+}
+
+TEST_F(SliderPanelsTest, RadialBlurRadiosRenderTheirValueAtOnceAndKeepIt)
+{
+    using Fx = CEffectProcessor;
+    struct Case {
+        UINT panel;
+        size_t startsOn;  // the radio checked at start
+        size_t clicked;
+        std::function<bool(Fx&, const CDibImage&, CDibImage&)> routine;
+    } cases[] = {
+        {368, 0, 1, [](Fx& fx, const CDibImage& s, CDibImage& w) { return bool(fx.RadialBlurSpin(&s, &w, 5, 50, 50, 1)); }},
+        {367, 2, 0, [](Fx& fx, const CDibImage& s, CDibImage& w) { return bool(fx.RadialBlurZoom(&s, &w, 16, 50, 50, 16)); }},
+        {367, 2, 3, [](Fx& fx, const CDibImage& s, CDibImage& w) { return bool(fx.RadialBlurZoom(&s, &w, 16, 50, 50, 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.panel) + " radio " + std::to_string(c.clicked));
+        CSliderPanelDlg* panel = Open(c.panel);
+        ASSERT_NE(nullptr, panel);
+        for (size_t i = 0; i < panel->GetSpec().radios.size(); ++i)
+            EXPECT_EQ(i == c.startsOn ? 1 : 0, panel->Radio(i).GetCheck());
+        Tick(*panel, panel->Radio(c.clicked));
+        EXPECT_EQ(2, panel->GetRenderCount());
+        CEffectProcessor fx;
+        CDibImage direct(*Photo());
+        ASSERT_TRUE(c.routine(fx, *Photo(), direct));
+        EXPECT_TRUE(SamePixels(direct, *panel->GetPreviewImage()));
+        // A slider change keeps the chosen radio's value.
+        Type(*panel, 2, L"3");
+        EXPECT_EQ(panel->GetSpec().radios[c.clicked].value, panel->ReadValues().radio);
+        Close();
     }
 }
 
