@@ -36,6 +36,12 @@ if(TULVANE_WINDOWS)
         string(REGEX MATCH "{\"([^\"]+)\"" unused "${row}")
         list(APPEND pictures ${TULVANE_PROGRAM_DIR}/${CMAKE_MATCH_1}/info.ini)
     endforeach()
+    # The command icons (rows {"folder", "file", u8"glyph"}) under data\icons.
+    file(STRINGS ${table} icons REGEX "^ *{\"[^\"]+\", \"[^\"]+\", u8\"")
+    foreach(row IN LISTS icons)
+        string(REGEX MATCH "{\"([^\"]+)\", \"([^\"]+)\"" unused "${row}")
+        list(APPEND pictures "${TULVANE_PROGRAM_DIR}/data/icons/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+    endforeach()
     add_custom_command(OUTPUT ${pictures} ${TULVANE_RESOURCE_INPUTS}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${TULVANE_PROGRAM_DIR}/data/images ${TULVANE_GENERATED_RES}
         COMMAND ${TULVANE_SKINGEN} ${TULVANE_PROGRAM_DIR}/data/images ${TULVANE_GENERATED_RES} ${TULVANE_PROGRAM_DIR}

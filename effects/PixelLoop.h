@@ -72,6 +72,13 @@ public:
         return m_img->GetPixelColor(x, y);
     }
 
+    // Straight access to the rows of a 24-bit picture (IsRaw), for loops
+    // that walk whole rows inside the picture.
+    bool IsRaw() const { return m_raw; }
+    BYTE* RowAt(LONG x, LONG y) const { return m_bits + size_t(y) * m_stride + size_t(x) * 3; }
+    const BYTE* AlphaAt(LONG x, LONG y) const { return m_alpha ? m_alpha + size_t(y) * m_width + size_t(x) : nullptr; }
+    BYTE Fourth() const { return m_fourth; }
+
 protected:
     const CDibImage* m_img;
     BYTE* m_bits;
@@ -125,6 +132,31 @@ void ForEachPixel(const CEffectProcessor& proc, const CDibImage& src, CDibImage&
     const PixelReader in(src);
     PixelWriter out(dst);
     const RowProgress progress(proc, area.progressRows);
+    if (in.IsRaw() && out.IsRaw() && !area.masked) {
+        // Every pixel of the area: row by row through the bits.
+        for (LONG y = area.bottom; y < area.top; y++) {
+            const BYTE* s = in.RowAt(area.left, y);
+            const BYTE* a = in.AlphaAt(area.left, y);
+            BYTE* d = out.RowAt(area.left, y);
+            for (LONG x = area.left; x < area.right; x++, s += 3, d += 3) {
+                RGBQUAD c;
+                c.rgbBlue = s[0];
+                c.rgbGreen = s[1];
+                c.rgbRed = s[2];
+                c.rgbReserved = a ? *a++ : in.Fourth();
+                if constexpr (std::is_invocable_r_v<RGBQUAD, Fn, RGBQUAD>) {
+                    c = fn(c);
+                } else if (!fn(c, x, y)) {
+                    continue;
+                }
+                d[0] = c.rgbBlue;
+                d[1] = c.rgbGreen;
+                d[2] = c.rgbRed;
+            }
+            progress.Done(y);
+        }
+        return;
+    }
     for (LONG y = area.bottom; y < area.top; y++) {
         for (LONG x = area.left; x < area.right; x++) {
             if (area.masked && !src.SelectionIsInside(x, y)) continue;

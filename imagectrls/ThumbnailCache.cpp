@@ -42,7 +42,7 @@ void ShrinkToBox(CDibImage& picture, DWORD box)
 
 int GetImageTypeFromExt(const CString& path) { return path.IsEmpty() ? 0 : ImageTypeFromExtension(path); }
 
-CDibImage* CThumbnailCache::Get(const CString& path)
+CDibImage* CThumbnailCache::GetThumbnail(const CString& path)
 {
     if (path.IsEmpty()) return nullptr;
     const std::string key = path.ToUtf8();
@@ -75,7 +75,7 @@ CDibImage* CThumbnailCache::Find(const CString& path)
     return it->second.picture.get();
 }
 
-void CThumbnailCache::Release(const CString& path, BOOL freeNow)
+void CThumbnailCache::ReleaseThumbnail(const CString& path, BOOL freeNow)
 {
     auto it = m_entries.find(path.ToUtf8());
     if (path.IsEmpty() || it == m_entries.end()) return;

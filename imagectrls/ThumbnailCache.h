@@ -21,12 +21,12 @@ public:
     // The picture of `path` with one more holder; null for an empty path or
     // a file that does not decode (nothing of it is kept). Of a file with
     // several frames the larger of its first and last frame is kept.
-    CDibImage* Get(const CString& path);
+    CDibImage* GetThumbnail(const CString& path);
     // The picture of `path` with one more holder when it is cached, else
     // null; never decodes.
     CDibImage* Find(const CString& path);
     // One holder less; with freeNow the picture goes at zero holders.
-    void Release(const CString& path, BOOL freeNow);
+    void ReleaseThumbnail(const CString& path, BOOL freeNow);
     // Frees every picture nobody holds.
     void Trim();
 

@@ -1,6 +1,7 @@
 #include "ToneHistogram.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 void LevelCounts::Clear()
@@ -34,7 +35,27 @@ void CountLevels(const CDibImage& image, int kind, LevelCounts& counts)
     counts.Clear();
     if (!image.IsValid() || !image.GetBits()) return;
     const LONG w = LONG(image.GetWidth()), h = LONG(image.GetHeight());
-    if (image.GetBpp() == 24) {
+    if (image.GetBpp() == 24 && kind == kHistRgb) {
+        // Every byte of a row is a red, green or blue level: counted into
+        // eight tables in turn, so that neighbouring equal bytes do not wait
+        // on each other's increment, and summed at the end.
+        uint32_t bins[8][256] = {};
+        const size_t bytes = size_t(w) * 3;
+        int64_t total[256] = {};
+        for (LONG y = 0; y < h; y++) {
+            const BYTE* p = image.GetBits(0) + size_t(y) * image.GetEffWidth();
+            size_t i = 0;
+            for (; i + 8 <= bytes; i += 8)
+                for (int t = 0; t < 8; ++t) ++bins[t][p[i + size_t(t)]];
+            for (; i < bytes; ++i) ++bins[0][p[i]];
+            // Emptied every so often, before a table could overflow.
+            if ((y & 1023) == 1023 || y == h - 1) {
+                for (int level = 0; level < 256; ++level)
+                    for (auto& table : bins) total[level] += table[level], table[level] = 0;
+            }
+        }
+        for (int level = 0; level < 256; ++level) counts.count[level] = int(total[level]);
+    } else if (image.GetBpp() == 24) {
         for (LONG y = 0; y < h; y++) {
             const BYTE* p = image.GetBits(0) + size_t(y) * image.GetEffWidth();
             for (LONG x = 0; x < w; x++, p += 3) {

@@ -363,3 +363,34 @@ bool CExifReader::WalkIfd(DWORD dirOffset, BYTE* base, DWORD length)
     }
     return true;
 }
+
+namespace {
+
+// A positive finite value rounded to an int; false when it does not fit.
+bool RoundedInRange(double value, int* out)
+{
+    if (!(value >= 0.5) || !(value < 2147483647.0)) return false;
+    *out = int(value + 0.5);
+    return true;
+}
+
+}  // namespace
+
+float SensorWidthMillimetres(const ExifRecord& exif)
+{
+    const float millimetres = exif.sensorWidth * 25.4f;
+    return std::isfinite(millimetres) && millimetres > 0 ? millimetres : 0.0f;
+}
+
+bool Focal35mmEquivalent(const ExifRecord& exif, int* focal)
+{
+    const double width = SensorWidthMillimetres(exif);
+    if (width <= 0 || !(exif.focalLength > 0)) return false;
+    return RoundedInRange(exif.focalLength / width * 36.0, focal);
+}
+
+bool ExposureFractionDenominator(float seconds, int* denominator)
+{
+    if (!(seconds > 0) || seconds > 0.5f) return false;
+    return RoundedInRange(1.0 / seconds, denominator);
+}

@@ -43,6 +43,15 @@ struct ExifRecord {
     bool isExif;
 };
 
+// The sensor width in millimetres (the record keeps inches); 0 when unknown.
+float SensorWidthMillimetres(const ExifRecord& exif);
+// The focal length that gives the same view on a 36 mm wide frame, rounded;
+// false without a positive sensor width or focal length, or out of range.
+bool Focal35mmEquivalent(const ExifRecord& exif, int* focal);
+// n of an exposure of 1/n second, rounded; false for exposures above half a
+// second, of 0 or below, or too short to count.
+bool ExposureFractionDenominator(float seconds, int* denominator);
+
 class CExifReader {
 public:
     // target may be null: the reader then owns a zeroed record of its own.

@@ -63,18 +63,6 @@ CRect PlaceInRow(const StripMetrics& m, const RECT& area, int top, int x, int wi
     return Box(area.left + x, top + Centre(m.rowHeight, height), width < 0 ? area.right - area.left : width, height);
 }
 
-RECT LeftHalf(const RECT& area)
-{
-    const int half = (area.right - area.left - 20) / 2;
-    return {area.left, area.top, area.left + half, area.bottom};
-}
-
-RECT RightHalf(const RECT& area)
-{
-    const int half = (area.right - area.left - 20) / 2;
-    return {area.left + half + 20, area.top, area.right, area.bottom};
-}
-
 CRect PlaceRadio(const StripMetrics& m, const RECT& area, int top, const RadioPlace& place)
 {
     const int x = area.left + (place.gapped ? m.labelGap : 0) + place.x +

@@ -42,11 +42,6 @@ RowRects PlaceRow(const StripMetrics& metrics, const RECT& area, int top, int la
 // width below 0 spans the area.
 CRect PlaceInRow(const StripMetrics& metrics, const RECT& area, int top, int x, int width, int height);
 
-// Two rows sharing a line: the left one in the left half of the area, the
-// right one 20 further on to the area's right edge; half = (width - 20) / 2.
-RECT LeftHalf(const RECT& area);
-RECT RightHalf(const RECT& area);
-
 // A radio button of the line after the rows: x after the area's left edge
 // (and the label gap when gapped) plus eighths of (area width - 20); placed
 // in the row as a control `centredAs` high would be centred.

@@ -1,7 +1,8 @@
 // A slider panel as data: its template and caption key, strip metrics,
-// buttons, rows (label, slider, edit, range, page step, default, format,
-// widths), the extra controls of the line after the last row, the optional
-// angle dial, and the render call. The window skeleton (win/SliderPanelDlg)
+// buttons, rows (label, slider or hue strip, edit, range, page step,
+// default, format, widths, column of a two-column strip), the extra
+// controls (notes, check boxes with their presets, tips, a combo) in or
+// after the rows, the optional angle dial, and the render call. The window skeleton (win/SliderPanelDlg)
 // runs every panel from its spec; a new slider panel is a spec and a render
 // function. Keys of the dialog texts are a member name followed by the
 // resource name ("m_static1" + "IDD_GAUSSIANBLUR").
@@ -30,9 +31,31 @@ struct SliderRowSpec {
     // CheckTypedText rule, instead of leaving any typed text standing.
     bool keepsText = false;
     int textMin = 0, textMax = 0;
+    // Two-column strips: the column the row stands in (0 left, 1 right);
+    // rows fill each column from its top in the order they are listed.
+    int column = 0;
+    // The edit's left edge and the slider's end from the rows' right edge
+    // (0: the edit width).
+    int editInset = 0, sliderInset = 0;
+    // A hue strip (reports 0x28D3 and 0x28D4) with its own height and drop
+    // from the row's top; 0 height: a plain slider, centred.
+    bool hueStrip = false;
+    int stripHeight = 0, stripDrop = 0;
 
     int Offset() const;
 };
+
+// The row in the right column of a two-column strip.
+SliderRowSpec RightColumn(SliderRowSpec row);
+
+// The controls of one row, for a rows' area (already the row's column).
+RowRects PlaceSpecRow(const StripMetrics& metrics, const RECT& area, int top, const SliderRowSpec& row,
+                      int labelHeight, int indent = 0);
+
+// The area of a column of a two-column strip: the left column from the
+// left edge over half of the width less a 20 pixel gutter, the right one
+// after the gutter to the right edge.
+CRect ColumnArea(const RECT& area, int column);
 
 constexpr int kLabelOffset = -1;
 
@@ -41,14 +64,29 @@ enum class ExtraKind {
     Check,  // a check box: cleared at start and by Default, renders on a click
     Note,   // a label
     Tips,   // a tips button whose balloon text is the member's key
+    Combo,  // a drop list of the items' texts: the first chosen at start and by Default, renders on a change
+};
+
+// What ticking or clearing a check box does to rows before it renders:
+// each listed row gets the range (when min < max) and the position.
+struct RowPreset {
+    int row, min, max, pos;
+};
+struct CheckPreset {
+    std::vector<RowPreset> on, off;
 };
 
 struct ExtraSpec {
     ExtraKind kind;
     UINT id;
     const wchar_t* member;
-    int x;  // from the rows' left edge (tips buttons add the label gap)
+    int x;  // from the rows' left edge (tips buttons add the label gap); below 0 from their right edge
     int width;  // below 0: the rows' width
+    int line = -1;  // the row line it stands in; -1: the line after the rows
+    int drop = 0;   // extra pixels down from that line's top
+    int height = 0;  // drawn height, 0: the kind's (placed by the kind's either way)
+    const CheckPreset* preset = nullptr;  // check boxes only
+    std::vector<const wchar_t*> items;    // combo boxes only: the items' members
 };
 
 // A radio button of the line after the rows; the chosen one's value goes
@@ -65,7 +103,7 @@ struct RadioSpec {
 struct PanelValues {
     std::vector<int> positions;  // per row
     std::vector<int> checks;     // per row whose label is a check box, else 0
-    std::vector<int> extraChecks;  // per extra, 0 for those that are no check box
+    std::vector<int> extraChecks;  // per extra: a check box's state, a combo's item, else 0
     int angle = 0;                 // the dial's, degrees counter-clockwise from east
     CentrePercent centre{50, 50};  // the picked centre of a panel without centre sliders
     int radio = 0;                 // the chosen radio button's value
@@ -103,23 +141,28 @@ struct SliderPanelSpec {
     UINT dialLabelId = 0;
     const wchar_t* dialLabelMember = nullptr;
     RenderFn render = nullptr;
+    // The resource name whose keys the OK, Cancel and Default buttons take
+    // (null: the panel's own).
+    const wchar_t* buttonResource = nullptr;
+    // Whether the values leave the photo as it is, so that OK makes no step
+    // (null: they never do).
+    bool (*changesNothing)(const PanelValues& values) = nullptr;
     CentrePlace centre = CentrePlace::None;
     int brushRow = -1;  // -1: no brush circle
     BrushSize brushSize = BrushSize::RowPixels;
     // The row whose upper end is half the picture's larger side; -1: none.
     int halfSideRow = -1;
-    // The suffix of the OK and Cancel keys when not resourceName.
-    const wchar_t* buttonsResource = nullptr;
-    // Rows 0 and 1 share the first line (LeftHalf, RightHalf); the rows
-    // after keep to the left half.
-    bool pairedRows = false;
     std::vector<RadioSpec> radios;
     UINT radioLabelId = 0;  // 0: the radios have no label
     const wchar_t* radioLabelMember = nullptr;
 
-    // The dialog-text key of a member, and of a button's.
+    // The dialog-text key of a member; of a button's member.
     CString Key(const wchar_t* member) const;
     CString ButtonKey(const wchar_t* member) const;
+    // The row lines the rows take (the longer column of a two-column strip).
+    int RowLines() const;
+    // The line of a row within its column.
+    int LineOf(size_t row) const;
     // The values as the controls stand right after set-up or Default.
     PanelValues Defaults() const;
 };

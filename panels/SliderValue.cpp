@@ -13,6 +13,7 @@ int Divisor(ValueFormat format)
     switch (format) {
     case ValueFormat::Tenths: return 10;
     case ValueFormat::Hundredths: return 100;
+    case ValueFormat::Thousandths: return 1000;
     case ValueFormat::Whole: break;
     }
     return 1;
@@ -82,7 +83,8 @@ CString ShortestText(ValueFormat format, int position)
         text.Format(L"%d", whole);
         return text;
     }
-    int digits = divisor == 100 ? 2 : 1;
+    int digits = 0;
+    for (int unit = divisor; unit > 1; unit /= 10) ++digits;
     while (fraction % 10 == 0) {
         fraction /= 10;
         --digits;
@@ -96,6 +98,12 @@ CString ShortestText(ValueFormat format, int position)
 
 }  // namespace
 
+double LeadingNumber(const CString& text, double none)
+{
+    const Decimal d = ReadDecimal(text);
+    return d.hasDigits ? d.value : none;
+}
+
 double ScaledValue(ValueFormat format, int position) { return double(position) / Divisor(format); }
 
 CString FormatPosition(ValueFormat format, int position)
@@ -104,7 +112,8 @@ CString FormatPosition(ValueFormat format, int position)
     switch (format) {
     case ValueFormat::Whole: text.Format(L"%d", position); break;
     case ValueFormat::Tenths: text.Format(L"%.1f", ScaledValue(format, position)); break;
-    case ValueFormat::Hundredths: text.Format(L"%1.3f", ScaledValue(format, position)); break;
+    case ValueFormat::Hundredths:
+    case ValueFormat::Thousandths: text.Format(L"%1.3f", ScaledValue(format, position)); break;
     }
     return text;
 }

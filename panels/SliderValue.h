@@ -1,5 +1,5 @@
 // The numbers of a slider row: how a slider position is shown in its edit
-// ("%d", "%.1f" of position x 0.1, "%1.3f" of position x 0.01), what the
+// ("%d", "%.1f" of position x 0.1, "%1.3f" of position x 0.01 or 0.001), what the
 // routine is given, and which position a typed text asks for. Reading is
 // overflow-safe and goes to the nearest position, so that every shown text
 // reads back as the position that wrote it.
@@ -11,6 +11,7 @@ enum class ValueFormat {
     Whole,       // "%d", scale 1
     Tenths,      // "%.1f", scale 0.1
     Hundredths,  // "%1.3f", scale 0.01
+    Thousandths, // "%1.3f", scale 0.001
 };
 
 // The parameter the pixel routine gets for a position.
@@ -18,6 +19,11 @@ double ScaledValue(ValueFormat format, int position);
 
 // The edit's text for a position.
 CString FormatPosition(ValueFormat format, int position);
+
+// A text's leading decimal number (blanks, a sign, digits, a point, more
+// digits), saturated far beyond any picture size; `none` when it has no
+// digits. Whatever follows the number is ignored.
+double LeadingNumber(const CString& text, double none);
 
 // The position a typed text asks for: its leading decimal number (0 without
 // one) divided by the scale and rounded to the nearest position, clamped to

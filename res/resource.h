@@ -195,6 +195,16 @@
 // The frame and scene composition panels: empty canvases the panel paints.
 #define IDD_ADDFRAME 400
 #define IDD_ADDSCENE 401
+// The left bar's command pages: the four columns of icon buttons, the
+// selection-tool pop-up, the darkroom page and its two grid sub-pages.
+#define IDD_BASEADJUSTBAR 378
+#define IDD_CAMERAREVISEBAR 379
+#define IDD_SUPERRESTOREBAR 380
+#define IDD_ORIGINALCOMPOSEBAR 388
+#define IDD_SELECTLARIATBAR 437
+#define IDD_DARKROOMBAR 386
+#define IDD_DARKROOMCOOLBAR 407
+#define IDD_DARKROOMLATEBAR 408
 // The slider effect panels' templates; their controls keep the numbers the
 // panels' specs name.
 #define IDD_GAUSSIANBLUR 263
@@ -209,6 +219,44 @@
 #define IDD_THRESHOLD 121
 #define IDD_CHARCOALDRAW 278
 #define IDD_ENJOYABLESTYLE 276
+// Tone, colour and film-look panels
+#define IDD_GAMMA 126
+#define IDD_LIGHTANDCONTRAST 262
+#define IDD_COLORIZERGB 122
+#define IDD_HUBANDSAT 264
+#define IDD_SINGLECOLOR 286
+#define IDD_TWOTONE 373
+#define IDD_ADDLIGHT 277
+#define IDD_SUBLIGHT 279
+#define IDD_LAMBENCY 199
+#define IDD_LIGHTCORECTION 404
+#define IDD_GRAYSCALE 273
+#define IDD_REDUCEREDSAT 201
+#define IDD_LOMO 202
+#define IDD_POSITIVE 204
+#define IDD_NEGATIVEPRESS 203
+#define IDD_NEGATIVE 205
+#define IDD_INFRARED 370
+#define IDD_NIGHTVISION 371
+#define IDD_MAGICPURPLE 372
+#define IDD_GOLD 417
+#define IDD_AFTERGLOW 206
+#define IDD_ABSTYLE 284
+#define IDD_YELLOWFILTER 275
+#define IDD_OLDSTYLE 274
+#define IDD_STUDIOSTYLE 207
+// The free-crop panel: the crop control over a strip of ratio, size and
+// position rows; the panel places every control.
+#define IDD_CROP 353
+// The lens and perspective correction panels: slider panels.
+#define IDD_CALIBRATION 359
+#define IDD_PERSPECTIVEV 360
+#define IDD_PERSPECTIVEL 361
+// The purple-fringe repair panels: slider panels with a tips button.
+#define IDD_HIGHUNISPLENDOURREPAIR 414
+#define IDD_UNISPLENDOURREPAIR 356
+// The sky-filter panel: its own preview with the sky box, and a dial.
+#define IDD_AIRFILTER 395
 // The panels that place an effect about a clicked centre.
 #define IDD_PINCH 374
 #define IDD_SPHERIZE 375
@@ -325,3 +373,45 @@
 #define IDS_TOOL_SOURCE_RED 2806
 #define IDS_TOOL_SOURCE_GREEN 2807
 #define IDS_TOOL_SOURCE_BLUE 2808
+
+// The right bar's information and layer pages and the bottom bar's page:
+// title buttons, the layer page's opacity, blend mode and tool buttons, the
+// panels the pages paint themselves (layers, history, file information,
+// navigator, picture pool), the tool strip's buttons, zoom slider and
+// progress bar.
+#define IDD_INFOBAR 346
+#define IDD_OPENLISTBAR 347
+#define IDD_LAYERBAR 348
+#define IDC_INFOBAR_TITLE 1565
+#define IDC_INFOBAR_EXIF 1538
+#define IDC_INFOBAR_HISTORY 1535
+#define IDC_INFOBAR_NAVIGATOR 1536
+#define IDC_LAYERBAR_TITLE 1614
+#define IDC_LAYERBAR_OPACITY_LABEL 1082
+#define IDC_LAYERBAR_OPACITY 1616
+#define IDC_LAYERBAR_BLEND_LABEL 1083
+#define IDC_LAYERBAR_BLEND 1719
+#define IDC_LAYERBAR_MERGE 1135
+#define IDC_LAYERBAR_FEATHER 1718
+#define IDC_LAYERBAR_STROKE 1151
+#define IDC_LAYERBAR_SHADOW 1164
+#define IDC_LAYERBAR_DELETE 1128
+#define IDC_LAYERBAR_LAYERS 1534
+#define IDC_OPENLIST_LEFT_BAR 1540
+#define IDC_OPENLIST_POOL_TOGGLE 1541
+#define IDC_OPENLIST_OPEN 1157
+#define IDC_OPENLIST_SAVE 1019
+#define IDC_OPENLIST_UNDO 1141
+#define IDC_OPENLIST_REDO 1168
+#define IDC_OPENLIST_ROTATE_LEFT 1180
+#define IDC_OPENLIST_ROTATE_RIGHT 1186
+#define IDC_OPENLIST_COMPARE 1275
+#define IDC_OPENLIST_ZOOM_OUT 1338
+#define IDC_OPENLIST_ZOOM 1227
+#define IDC_OPENLIST_ZOOM_IN 1125
+#define IDC_OPENLIST_ACTUAL_SIZE 1199
+#define IDC_OPENLIST_FIT 1205
+#define IDC_OPENLIST_INFO_PAGE 1212
+#define IDC_OPENLIST_LAYER_PAGE 1218
+#define IDC_OPENLIST_PROGRESS 1569
+#define IDC_OPENLIST_POOL 1537

@@ -81,14 +81,16 @@ std::vector<ExifRow> BuildExifRows(const ExifRecord& exif, const TextLookup& tex
     if (exif.flashFired >= 0) add(L"ExifDlg18", text(exif.flashFired ? L"ExifDlg16" : L"ExifDlg17"));
     if (NonZero(exif.focalLength)) {
         CString value = Formatted(L"%4.1fmm", exif.focalLength);
-        if (NonZero(exif.sensorWidth))
-            value += Part(text(L"ExifDlg19"), int(exif.focalLength / exif.sensorWidth * 36 + 0.5));
+        int equivalent = 0;
+        if (Focal35mmEquivalent(exif, &equivalent)) value += Part(text(L"ExifDlg19"), equivalent);
         add(L"ExifDlg20", value);
     }
-    if (NonZero(exif.sensorWidth)) add(L"ExifDlg21", Formatted(L"%4.2fmm", exif.sensorWidth));
+    const float sensorWidth = SensorWidthMillimetres(exif);
+    if (sensorWidth > 0) add(L"ExifDlg21", Formatted(L"%4.2fmm", sensorWidth));
     if (NonZero(exif.exposureTime)) {
         CString value = Formatted(text(L"ExifDlg22"), double(exif.exposureTime));
-        if (exif.exposureTime <= 0.5f) value += Part(L" (1/%d)", int(1 / exif.exposureTime + 0.5));
+        int denominator = 0;
+        if (ExposureFractionDenominator(exif.exposureTime, &denominator)) value += Part(L" (1/%d)", denominator);
         add(L"ExifDlg23", value);
     }
     if (NonZero(exif.brightness)) add(L"ExifDlg24", Formatted(L"%6.3f", exif.brightness));

@@ -14,6 +14,16 @@ inline double NowMs()
     return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
 }
 
+// The mean of `runs` timed calls after one untimed.
+template <class F>
+double MeanMs(int runs, F f)
+{
+    f();
+    const double start = NowMs();
+    for (int i = 0; i < runs; i++) f();
+    return (NowMs() - start) / runs;
+}
+
 template <class F>
 void Report(const char* name, int runs, F f)
 {

@@ -7,7 +7,8 @@
 // repaint). Then OK on the Gaussian panel, which hands its working image to
 // the layer without a second copy, and a click on the lighting panel's
 // preview (the light moved there, the preview repainted). Prints
-// milliseconds per step.
+// milliseconds per step. Template ids on the command line time only those
+// panels.
 #include "bench/BenchPhoto.h"
 #include "document/win/DemoDoc.h"
 #include "panels/win/SliderPanels.h"
@@ -18,6 +19,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -25,20 +28,12 @@ const int kRuns = 3;
 
 void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
-// The mean of `runs` timed calls after one untimed.
-template <class F>
-double Mean(int runs, F f)
-{
-    f();
-    const double start = NowMs();
-    for (int i = 0; i < runs; i++) f();
-    return (NowMs() - start) / runs;
-}
-
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    std::set<UINT> chosen;
+    for (int i = 1; i < argc; ++i) chosen.insert(UINT(std::atoi(argv[i])));
     wchar_t folder[MAX_PATH] = {0}, name[MAX_PATH] = {0};
     GetTempPathW(MAX_PATH, folder);
     GetTempFileNameW(folder, L"tlv", 0, name);
@@ -57,28 +52,29 @@ int main()
     std::printf("%-20s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "drag", "release", "render", "copy", "repaint",
                 "own share");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
+        if (!chosen.empty() && !chosen.count(spec->templateId)) continue;
         CSliderPanelDlg panel(*spec, doc, 0, 1, view);
         if (!panel.Create(spec->templateId, view)) return 1;
         panel.InitPanel();
         panel.Place(CRect(0, 0, 1200, 800));
         const SliderRowSpec& row = spec->rows[0];
         int step = row.min;
-        const double drag = Mean(kRuns, [&] {
+        const double drag = MeanMs(kRuns, [&] {
             panel.Slider(0).SetPos(step++ % (row.max - row.min + 1) + row.min);
             panel.SendMessage(WM_SLIDER_MOVING, row.slider, 0);
             Repaint(panel.Edit(0));
         });
         panel.Slider(0).SetPos(row.def);
-        const double release = Mean(kRuns, [&] {
+        const double release = MeanMs(kRuns, [&] {
             panel.SendMessage(WM_SLIDER_RELEASED, row.slider, 0);
             Repaint(panel.Preview());
         });
         const PanelValues values = panel.ReadValues();
         CEffectProcessor fx;
         CDibImage work(photo);
-        const double render = Mean(kRuns, [&] { spec->render(fx, photo, work, values); });
-        const double copy = Mean(kRuns, [&] { CopyIntoWork(photo, work); });
-        const double repaint = Mean(kRuns, [&] { Repaint(panel.Preview()); });
+        const double render = MeanMs(kRuns, [&] { spec->render(fx, photo, work, values); });
+        const double copy = MeanMs(kRuns, [&] { CopyIntoWork(photo, work); });
+        const double repaint = MeanMs(kRuns, [&] { Repaint(panel.Preview()); });
         std::printf("%-20ls %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", spec->resourceName, drag, release, render, copy,
                     repaint, release - render + copy);
         panel.CloseDialog(2);
@@ -104,7 +100,7 @@ int main()
         CRect image;
         panel.Preview().GetImageRect(&image);
         const CPoint at = image.CenterPoint();
-        const double click = Mean(kRuns, [&] {
+        const double click = MeanMs(kRuns, [&] {
             panel.Preview().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
             panel.SendMessage(WM_COMMAND, MAKEWPARAM(panel.GetSpec().previewId, BN_CLICKED),
                               LPARAM(panel.Preview().m_hWnd));

@@ -26,6 +26,8 @@ int CAppShell::GetWebFile(LPCTSTR, LPCTSTR, int, LPCTSTR) { return 0; }
 
 void CAppShell::ShowExifDialog(CDibImageJPG*) {}
 
+void CAppShell::ShowPanelCloseTip() {}
+
 void CAppShell::ShowCompanionInfo() {}
 
 BOOL CAppShell::AskCompanionPictures(std::vector<CompanionPicture>&) { return FALSE; }

@@ -38,6 +38,9 @@ public:
     // connection. The default has no connection.
     virtual int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath);
     virtual void ShowExifDialog(CDibImageJPG* image);
+    // The tip shown before a panel is closed by its close box, while the
+    // user still wants it. The default shows nothing.
+    virtual void ShowPanelCloseTip();
     virtual void ShowCompanionInfo();
     // The companion buffer's pictures with their ticks; FALSE on Cancel.
     virtual BOOL AskCompanionPictures(std::vector<CompanionPicture>& pictures);

@@ -120,7 +120,7 @@ void CThumbnailGrid::OnPaint()
             OutlineCell(*dc, cell, 1, kFrameColour);
         cell.DeflateRect(2, 2);
         DrawImageStretch(dc->m_hDC, picture, FitInto(cell, int(picture->GetWidth()), int(picture->GetHeight())));
-        g_thumbnailCache.Release(path, FALSE);
+        g_thumbnailCache.ReleaseThumbnail(path, FALSE);
     }
     if (m_selection.State() == ThumbnailSelection::kBand) {
         CRect band = m_selection.BandRect();
@@ -143,8 +143,8 @@ LRESULT CThumbnailGrid::OnDecodeNext(WPARAM, LPARAM)
     for (int i = first; i < first + count && i < GetCount(); i++) {
         const CString& path = m_paths[size_t(i)];
         if (Failed(path) || g_thumbnailCache.Holders(path) >= 0) continue;
-        if (g_thumbnailCache.Get(path))
-            g_thumbnailCache.Release(path, FALSE);
+        if (g_thumbnailCache.GetThumbnail(path))
+            g_thumbnailCache.ReleaseThumbnail(path, FALSE);
         else
             m_failed.insert(path.ToUtf8());
         Invalidate(FALSE);

@@ -203,6 +203,7 @@ BOOL CEffectPanelDlg::Commit()
         return TRUE;
     }
     if (!m_pLayer) return TRUE;  // no pictures: nothing to commit, nothing lost
+    if (!HasChanges()) return TRUE;
     if (!m_pWorkImage) return FALSE;
     if (m_pSrcImage != m_pLayerImage) {
         // The preview ran on a part or a reduced copy: the whole image now.

@@ -4,6 +4,8 @@
 #include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
 #include "framework/win/AfxDDX.h"
+#include "skin/win/SkinCheckBox.h"
+#include "skin/win/SkinStateCombo.h"
 
 namespace {
 
@@ -11,7 +13,7 @@ const wchar_t kButtonSkin[] = L"\\data\\images\\EffectButtonBG.png";
 const wchar_t kTipsSkin[] = L"\\data\\images\\TipsButton.png";
 const int kSkinFrames = 4;
 const int kButtonCorner = 1, kTipsCorner = 0;
-const int kLabelHeight = 12, kCheckHeight = 14, kTipsSize = 20;
+const int kLabelHeight = 12, kCheckHeight = 14, kTipsSize = 20, kComboHeight = 20;
 const int kRadioLabelWidth = 36;
 // The balloon stays until the mouse leaves the tips button.
 const int kNoHidePoll = -1;
@@ -29,14 +31,27 @@ void SetTextIfMade(CWnd& control, const CString& text)
 
 int ExtraHeight(ExtraKind kind)
 {
-    return kind == ExtraKind::Check ? kCheckHeight : kind == ExtraKind::Tips ? kTipsSize : kLabelHeight;
+    switch (kind) {
+    case ExtraKind::Check: return kCheckHeight;
+    case ExtraKind::Tips: return kTipsSize;
+    case ExtraKind::Combo: return kComboHeight;
+    case ExtraKind::Note: break;
+    }
+    return kLabelHeight;
 }
 
 }  // namespace
 
+void SkinEffectButton(CSkinButton& button)
+{
+    if (button.m_hWnd) button.SetSkin(g_strAppFolder + kButtonSkin, kSkinFrames, kButtonCorner);
+}
+
 BEGIN_MESSAGE_MAP(CSliderPanelDlg, CEffectPanelDlg)
     ON_MESSAGE(WM_SLIDER_MOVING, OnSliderMoving)
     ON_MESSAGE(WM_SLIDER_RELEASED, OnSliderReleased)
+    ON_MESSAGE(WM_HUE_MOVING, OnSliderMoving)
+    ON_MESSAGE(WM_HUE_RELEASED, OnSliderReleased)
     ON_MESSAGE(WM_ANGLE_RELEASED, OnDialReleased)
 END_MESSAGE_MAP()
 
@@ -47,13 +62,16 @@ CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, in
     for (const SliderRowSpec& rowSpec : spec.rows) {
         auto row = std::make_unique<Row>();
         row->label.reset(rowSpec.labelIsCheck ? static_cast<CWnd*>(new CSkinCheckBox) : new CTransparentStatic);
+        row->slider.reset(rowSpec.hueStrip ? new CHueSliderCtrl : new CSkinSliderCtrl);
         m_rows.push_back(std::move(row));
     }
     for (const ExtraSpec& extra : spec.extras) {
-        CWnd* control = extra.kind == ExtraKind::Check  ? static_cast<CWnd*>(new CSkinCheckBox)
-                        : extra.kind == ExtraKind::Tips ? static_cast<CWnd*>(new CSkinButton)
-                                                        : new CTransparentStatic;
+        CWnd* control = extra.kind == ExtraKind::Check   ? static_cast<CWnd*>(new CSkinCheckBox)
+                        : extra.kind == ExtraKind::Tips  ? static_cast<CWnd*>(new CSkinButton)
+                        : extra.kind == ExtraKind::Combo ? static_cast<CWnd*>(new CSkinStateCombo)
+                                                         : new CTransparentStatic;
         m_extras.emplace_back(control);
+        m_choices.push_back(0);
     }
     for (size_t i = 0; i < spec.radios.size(); ++i) m_radios.push_back(std::make_unique<CSkinCheckBox>());
     m_nRadio = spec.Defaults().radio;
@@ -87,7 +105,7 @@ void CSliderPanelDlg::DoDataExchange(CDataExchange* pDX)
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const SliderRowSpec& spec = m_spec.rows[i];
         DDX_Control(pDX, int(spec.label), *m_rows[i]->label);
-        DDX_Control(pDX, int(spec.slider), m_rows[i]->slider);
+        DDX_Control(pDX, int(spec.slider), *m_rows[i]->slider);
         DDX_Control(pDX, int(spec.edit), m_rows[i]->edit);
     }
     for (size_t i = 0; i < m_extras.size(); ++i) DDX_Control(pDX, int(m_spec.extras[i].id), *m_extras[i]);
@@ -145,9 +163,17 @@ void CSliderPanelDlg::SetTexts()
     if (m_hWnd) SetWindowText(GetCaption());
     for (size_t i = 0; i < m_rows.size(); ++i)
         SetTextIfMade(*m_rows[i]->label, g_dialogText.GetText(m_spec.Key(m_spec.rows[i].labelMember)));
-    for (size_t i = 0; i < m_extras.size(); ++i)
-        if (m_spec.extras[i].kind != ExtraKind::Tips)
-            SetTextIfMade(*m_extras[i], g_dialogText.GetText(m_spec.Key(m_spec.extras[i].member)));
+    for (size_t i = 0; i < m_extras.size(); ++i) {
+        const ExtraSpec& extra = m_spec.extras[i];
+        if (extra.kind == ExtraKind::Combo) {
+            auto& combo = static_cast<CComboBox&>(*m_extras[i]);
+            if (!combo.m_hWnd) continue;
+            combo.ResetContent();
+            for (const wchar_t* item : extra.items) combo.AddString(g_dialogText.GetText(m_spec.Key(item)));
+        } else if (extra.kind != ExtraKind::Tips) {
+            SetTextIfMade(*m_extras[i], g_dialogText.GetText(m_spec.Key(extra.member)));
+        }
+    }
     for (size_t i = 0; i < m_radios.size(); ++i)
         SetTextIfMade(*m_radios[i], g_dialogText.GetText(m_spec.Key(m_spec.radios[i].member)));
     if (m_spec.radioLabelId) SetTextIfMade(m_radioLabel, g_dialogText.GetText(m_spec.Key(m_spec.radioLabelMember)));
@@ -160,21 +186,15 @@ void CSliderPanelDlg::SetTexts()
 void CSliderPanelDlg::InitControls()
 {
     SetTexts();
-    const CString buttonSkin = g_strAppFolder + kButtonSkin;
-    for (CSkinButton* button : {&m_ok, &m_cancel, &m_default})
-        if (button->m_hWnd) button->SetSkin(buttonSkin, kSkinFrames, kButtonCorner);
+    for (CSkinButton* button : {&m_ok, &m_cancel, &m_default}) SkinEffectButton(*button);
     for (size_t i = 0; i < m_extras.size(); ++i)
         if (m_spec.extras[i].kind == ExtraKind::Tips && m_extras[i]->m_hWnd) {
             auto& tips = static_cast<CSkinButton&>(*m_extras[i]);
             tips.SetSkin(g_strAppFolder + kTipsSkin, kSkinFrames, kTipsCorner);
             tips.SetWindowText(L"");
         }
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        CSkinSliderCtrl& slider = m_rows[i]->slider;
-        if (!slider.m_hWnd) continue;
-        slider.SetRange(m_spec.rows[i].min, RowMax(i));
-        slider.SetPageStep(m_spec.rows[i].page);
-    }
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i]->slider->m_hWnd) m_rows[i]->slider->SetPageStep(m_spec.rows[i].page);
     ResetControls();
     m_nRadio = m_spec.Defaults().radio;
     for (size_t i = 0; i < m_radios.size(); ++i)
@@ -226,7 +246,7 @@ void CSliderPanelDlg::PickCentre()
         m_bRenderOnEdit = FALSE;
         const int positions[] = {centre->x, FlipPercent(centre->y)};
         for (size_t i = 0; i < 2; ++i) {
-            if (m_rows[i]->slider.m_hWnd) m_rows[i]->slider.SetPos(positions[i]);
+            if (m_rows[i]->slider->m_hWnd) m_rows[i]->slider->SetPos(positions[i]);
             WriteEdit(i);
         }
         m_bRenderOnEdit = TRUE;
@@ -241,17 +261,24 @@ void CSliderPanelDlg::ResetControls()
     m_bRenderOnEdit = FALSE;
     for (size_t i = 0; i < m_rows.size(); ++i) {
         Row& row = *m_rows[i];
-        if (row.slider.m_hWnd) row.slider.SetPos(m_spec.rows[i].def);
+        // A preset may have changed the range.
+        if (row.slider->m_hWnd) {
+            row.slider->SetRange(m_spec.rows[i].min, RowMax(i));
+            row.slider->SetPos(m_spec.rows[i].def);
+        }
         WriteEdit(i);
         if (m_spec.rows[i].labelIsCheck) {
             if (row.label->m_hWnd) static_cast<CSkinCheckBox&>(*row.label).SetCheck(0);
-            if (row.slider.m_hWnd) row.slider.EnableWindow(FALSE);
+            if (row.slider->m_hWnd) row.slider->EnableWindow(FALSE);
             if (row.edit.m_hWnd) row.edit.EnableWindow(FALSE);
         }
     }
-    for (size_t i = 0; i < m_extras.size(); ++i)
-        if (m_spec.extras[i].kind == ExtraKind::Check && m_extras[i]->m_hWnd)
-            static_cast<CSkinCheckBox&>(*m_extras[i]).SetCheck(0);
+    for (size_t i = 0; i < m_extras.size(); ++i) {
+        m_choices[i] = 0;
+        if (!m_extras[i]->m_hWnd) continue;
+        if (m_spec.extras[i].kind == ExtraKind::Check) static_cast<CSkinCheckBox&>(*m_extras[i]).SetCheck(0);
+        if (m_spec.extras[i].kind == ExtraKind::Combo) static_cast<CComboBox&>(*m_extras[i]).SetCurSel(0);
+    }
     m_bRenderOnEdit = TRUE;
 }
 
@@ -296,27 +323,28 @@ void CSliderPanelDlg::Layout()
         top = dial.rowTop;
         indent = dial.rowIndent;
     }
-    // Paired rows: the first two share a line and the rest keep to its left half.
-    const bool paired = m_spec.pairedRows;
+    const bool columns = m_spec.RowLines() < int(m_rows.size());
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const SliderRowSpec& spec = m_spec.rows[i];
-        const int line = paired && i > 0 ? int(i) - 1 : int(i);
-        const RECT rowArea = !paired ? RECT(area) : i == 1 ? RightHalf(area) : LeftHalf(area);
-        const RowRects rects = PlaceRow(m, rowArea, RowTop(m, top, line), spec.labelWidth,
-                                        spec.labelIsCheck ? kCheckHeight : kLabelHeight, spec.Offset(),
-                                        spec.editWidth, indent);
+        const CRect rowArea = columns ? ColumnArea(area, spec.column) : area;
+        const RowRects rects = PlaceSpecRow(m, rowArea, RowTop(m, top, m_spec.LineOf(i)), spec,
+                                            spec.labelIsCheck ? kCheckHeight : kLabelHeight, indent);
         MoveIfMade(*m_rows[i]->label, rects.label);
-        MoveIfMade(m_rows[i]->slider, rects.slider);
+        MoveIfMade(*m_rows[i]->slider, rects.slider);
         MoveIfMade(m_rows[i]->edit, rects.edit);
     }
-    const int lineTop = RowTop(m, top, int(m_rows.size()) - (paired ? 1 : 0));
-    MoveIfMade(m_radioLabel, PlaceInRow(m, area, lineTop, 0, kRadioLabelWidth, kLabelHeight));
+    const int radioTop = RowTop(m, top, m_spec.RowLines());
+    MoveIfMade(m_radioLabel, PlaceInRow(m, area, radioTop, 0, kRadioLabelWidth, kLabelHeight));
     for (size_t i = 0; i < m_radios.size(); ++i)
-        MoveIfMade(*m_radios[i], PlaceRadio(m, area, lineTop, m_spec.radios[i].place));
+        MoveIfMade(*m_radios[i], PlaceRadio(m, area, radioTop, m_spec.radios[i].place));
     for (size_t i = 0; i < m_extras.size(); ++i) {
         const ExtraSpec& extra = m_spec.extras[i];
-        const int x = extra.kind == ExtraKind::Tips ? m.labelGap + extra.x : extra.x;
-        MoveIfMade(*m_extras[i], PlaceInRow(m, area, lineTop, x, extra.width, ExtraHeight(extra.kind)));
+        const int lineTop = RowTop(m, top, extra.line < 0 ? m_spec.RowLines() : extra.line) + extra.drop;
+        int x = extra.x < 0 ? area.Width() + extra.x : extra.x;
+        if (extra.kind == ExtraKind::Tips) x += m.labelGap;
+        CRect rect = PlaceInRow(m, area, lineTop, x, extra.width, ExtraHeight(extra.kind));
+        if (extra.height) rect.bottom = rect.top + extra.height;
+        MoveIfMade(*m_extras[i], rect);
     }
     if (m_preview.m_hWnd) m_preview.FitImageToWindow();
     Invalidate(FALSE);
@@ -329,17 +357,29 @@ PanelValues CSliderPanelDlg::ReadValues() const
     PanelValues values = m_spec.Defaults();
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const Row& row = *m_rows[i];
-        if (row.slider.m_hWnd) values.positions[i] = row.slider.GetPos();
+        if (row.slider->m_hWnd) values.positions[i] = row.slider->GetPos();
         if (m_spec.rows[i].labelIsCheck && row.label->m_hWnd)
             values.checks[i] = static_cast<const CSkinCheckBox&>(*row.label).GetCheck();
     }
-    for (size_t i = 0; i < m_extras.size(); ++i)
+    for (size_t i = 0; i < m_extras.size(); ++i) {
         if (m_spec.extras[i].kind == ExtraKind::Check && m_extras[i]->m_hWnd)
             values.extraChecks[i] = static_cast<const CSkinCheckBox&>(*m_extras[i]).GetCheck();
+        if (m_spec.extras[i].kind == ExtraKind::Combo) values.extraChecks[i] = m_choices[i];
+    }
     if (m_dial.m_hWnd) values.angle = m_dial.GetAngle(0);
     values.centre = m_centre;
     values.radio = m_nRadio;
     return values;
+}
+
+bool CSliderPanelDlg::RenderImages(const PanelValues& values)
+{
+    return m_spec.render(m_processor, *m_pSrcImage, *m_pWorkImage, values);
+}
+
+BOOL CSliderPanelDlg::HasChanges() const
+{
+    return m_spec.changesNothing && m_spec.changesNothing(ReadValues()) ? FALSE : TRUE;
 }
 
 void CSliderPanelDlg::Render()
@@ -348,7 +388,7 @@ void CSliderPanelDlg::Render()
     // nothing to render.
     if (!HasImages() || !m_spec.render) return;
     ++m_nRenderCount;
-    SetRenderResult(m_spec.render(m_processor, *m_pSrcImage, *m_pWorkImage, ReadValues()) ? TRUE : FALSE);
+    SetRenderResult(RenderImages(ReadValues()) ? TRUE : FALSE);
     if (m_preview.m_hWnd) m_preview.Refresh();
 }
 
@@ -371,7 +411,7 @@ int CSliderPanelDlg::RowOfEdit(UINT id) const
 void CSliderPanelDlg::WriteEdit(size_t row)
 {
     Row& controls = *m_rows[row];
-    const int pos = controls.slider.m_hWnd ? controls.slider.GetPos() : m_spec.rows[row].def;
+    const int pos = controls.slider->m_hWnd ? controls.slider->GetPos() : m_spec.rows[row].def;
     SetTextIfMade(controls.edit, FormatPosition(m_spec.rows[row].format, pos));
 }
 
@@ -422,9 +462,12 @@ void CSliderPanelDlg::OnEditChanged(size_t row)
         }
         position = typed.position;
     } else {
-        position = ParsePosition(spec.format, text, spec.min, RowMax(row));
+        // The slider's range, which a check box's preset may have changed.
+        const bool made = controls.slider->m_hWnd != nullptr;
+        position = ParsePosition(spec.format, text, made ? controls.slider->GetRangeMin() : spec.min,
+                                 made ? controls.slider->GetRangeMax() : spec.max);
     }
-    if (controls.slider.m_hWnd) controls.slider.SetPos(position);
+    if (controls.slider->m_hWnd) controls.slider->SetPos(position);
     if (int(row) == m_spec.brushRow) SizeBrush();
     Render();
 }
@@ -434,10 +477,37 @@ void CSliderPanelDlg::OnChecked(UINT id)
     for (size_t i = 0; i < m_rows.size(); ++i) {
         if (!m_spec.rows[i].labelIsCheck || m_spec.rows[i].label != id) continue;
         const BOOL on = static_cast<CSkinCheckBox&>(*m_rows[i]->label).GetCheck() ? TRUE : FALSE;
-        m_rows[i]->slider.EnableWindow(on);
+        m_rows[i]->slider->EnableWindow(on);
         m_rows[i]->edit.EnableWindow(on);
     }
+    for (size_t i = 0; i < m_extras.size(); ++i) {
+        const ExtraSpec& extra = m_spec.extras[i];
+        if (extra.kind != ExtraKind::Check || extra.id != id || !extra.preset) continue;
+        ApplyPreset(static_cast<CSkinCheckBox&>(*m_extras[i]).GetCheck() ? extra.preset->on : extra.preset->off);
+    }
     Render();
+}
+
+void CSliderPanelDlg::OnChoiceChanged(size_t extra)
+{
+    // Without a chosen item the last one stays.
+    const int item = static_cast<CComboBox&>(*m_extras[extra]).GetCurSel();
+    if (item >= 0 && size_t(item) < m_spec.extras[extra].items.size()) m_choices[extra] = item;
+    Render();
+}
+
+void CSliderPanelDlg::ApplyPreset(const std::vector<RowPreset>& preset)
+{
+    m_bRenderOnEdit = FALSE;
+    for (const RowPreset& set : preset) {
+        CSkinSliderCtrl& slider = *m_rows[size_t(set.row)]->slider;
+        if (slider.m_hWnd) {
+            if (set.min < set.max) slider.SetRange(set.min, set.max);
+            slider.SetPos(set.pos);
+        }
+        WriteEdit(size_t(set.row));
+    }
+    m_bRenderOnEdit = TRUE;
 }
 
 BOOL CSliderPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -451,11 +521,25 @@ BOOL CSliderPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
     }
+    if (lParam && code == CBN_SELCHANGE)
+        for (size_t i = 0; i < m_spec.extras.size(); ++i)
+            if (m_spec.extras[i].kind == ExtraKind::Combo && m_spec.extras[i].id == id) {
+                OnChoiceChanged(i);
+                return TRUE;
+            }
     if (lParam && code == BN_CLICKED) {
         if (id == m_spec.previewId && m_spec.centre != CentrePlace::None) {
             PickCentre();
             return TRUE;
         }
+        // A radio's click sets its value whatever its state; the marks are
+        // the radio buttons' own business.
+        for (const RadioSpec& radio : m_spec.radios)
+            if (radio.id == id) {
+                m_nRadio = radio.value;
+                Render();
+                return TRUE;
+            }
         if (m_spec.defaultId && id == m_spec.defaultId) {
             ResetControls();
             Render();
@@ -464,14 +548,6 @@ BOOL CSliderPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         for (const SliderRowSpec& row : m_spec.rows)
             if (row.labelIsCheck && row.label == id) {
                 OnChecked(id);
-                return TRUE;
-            }
-        // A radio's click sets its value whatever its state; the marks are
-        // the radio buttons' own business.
-        for (const RadioSpec& radio : m_spec.radios)
-            if (radio.id == id) {
-                m_nRadio = radio.value;
-                Render();
                 return TRUE;
             }
         for (const ExtraSpec& extra : m_spec.extras)

@@ -10,7 +10,10 @@
 //     as typed unless the row keeps its text inside limits) and renders;
 //   - Default puts every control back as set-up leaves it and renders once;
 //   - a check box renders on its click (one standing for a row's label
-//     switches that row on and off first); the dial renders on release.
+//     switches that row on and off first, one with a preset sets its rows'
+//     ranges and positions first); the dial renders on release;
+//   - a combo renders on a change of its item;
+//   - a hue strip (0x28D3, 0x28D4) behaves as a slider.
 // Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
 // render function, a line naming its class in SliderPanels.h, its template
 // (res/Tulvane.rc, resource.h), its texts (data/FRAME.ini) and its line in
@@ -25,13 +28,16 @@
 #include "panels/SliderPanelSpec.h"
 #include "skin/win/AngleSliderCtrl.h"
 #include "skin/win/BalloonTip.h"
-#include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinButton.h"
+#include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinSliderCtrl.h"
 #include "skin/win/TransparentStatic.h"
 
 #include <memory>
 #include <vector>
+
+// Gives OK, Cancel, Default or Undo the effect panels' button skin.
+void SkinEffectButton(CSkinButton& button);
 
 class CSliderPanelDlg : public CEffectPanelDlg {
 public:
@@ -54,7 +60,7 @@ public:
     // The controls' values as a render reads them.
     PanelValues ReadValues() const;
     // For inspection.
-    CSkinSliderCtrl& Slider(size_t row) { return m_rows[row]->slider; }
+    CSkinSliderCtrl& Slider(size_t row) { return *m_rows[row]->slider; }
     CEdit& Edit(size_t row) { return m_rows[row]->edit; }
     CWnd& Label(size_t row) { return *m_rows[row]->label; }
     CWnd& Extra(size_t index) { return *m_extras[index]; }
@@ -69,6 +75,9 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnWorkImageChanged() override;
+    BOOL HasChanges() const override;
+    // Source to working image from the values; the spec's render call.
+    virtual bool RenderImages(const PanelValues& values);
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);
@@ -77,7 +86,7 @@ protected:
 private:
     struct Row {
         std::unique_ptr<CWnd> label;  // a label, or a check box switching the row
-        CSkinSliderCtrl slider;
+        std::unique_ptr<CSkinSliderCtrl> slider;  // a slider or a hue strip
         CEdit edit;
     };
 
@@ -86,6 +95,8 @@ private:
     void WriteEdit(size_t row);
     void OnEditChanged(size_t row);
     void OnChecked(UINT id);
+    void ApplyPreset(const std::vector<RowPreset>& preset);
+    void OnChoiceChanged(size_t extra);
     // Every control as set-up leaves it, without rendering.
     void ResetControls();
     void SetTexts();
@@ -102,6 +113,7 @@ private:
     std::vector<std::unique_ptr<CWnd>> m_extras;
     std::vector<std::unique_ptr<CSkinCheckBox>> m_radios;
     CTransparentStatic m_radioLabel;
+    std::vector<int> m_choices;  // per extra: a combo's last chosen item
     CSkinButton m_ok, m_cancel, m_default;
     CEffectPreviewWnd m_preview;
     CTransparentStatic m_dialLabel;

@@ -2,6 +2,8 @@
 // the slider panel skeleton. A new slider panel is one line here.
 #pragma once
 
+#include "DlgUniSplendourRepair.h"
+#include "LensPanelDlg.h"
 #include "SliderPanelDlg.h"
 #include "panels/SliderPanelFamilies.h"
 
@@ -27,6 +29,37 @@ class CDlgMosaic : public CSliderPanelOf<kMosaicPanel> { using CSliderPanelOf::C
 class CDlgThreshold : public CSliderPanelOf<kThresholdPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgCharcoalDraw : public CSliderPanelOf<kCharcoalDrawPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgEnjoyableStyle : public CSliderPanelOf<kEnjoyableStylePanel> { using CSliderPanelOf::CSliderPanelOf; };
+// Tone, colour and film-look panels.
+class CDlgGamma : public CSliderPanelOf<kGammaPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgLightAndContrast : public CSliderPanelOf<kLightAndContrastPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgColorizeRgb : public CSliderPanelOf<kColorizeRgbPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgHubAndSat : public CSliderPanelOf<kHubAndSatPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgSingleColor : public CSliderPanelOf<kSingleColorPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgTwoTone : public CSliderPanelOf<kTwoTonePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgAddLight : public CSliderPanelOf<kAddLightPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgSubLight : public CSliderPanelOf<kSubLightPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgLambency : public CSliderPanelOf<kLambencyPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgLightCorection : public CSliderPanelOf<kLightCorrectionPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgGrayScale : public CSliderPanelOf<kGrayScalePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgReduceRedSat : public CSliderPanelOf<kReduceRedSatPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgLomo : public CSliderPanelOf<kLomoPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgPositive : public CSliderPanelOf<kPositivePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgNegativePress : public CSliderPanelOf<kNegativePressPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgNegative : public CSliderPanelOf<kNegativePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgInfrared : public CSliderPanelOf<kInfraredPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgNightVision : public CSliderPanelOf<kNightVisionPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgGold : public CSliderPanelOf<kGoldPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgAfterglow : public CSliderPanelOf<kAfterglowPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgAbStyle : public CSliderPanelOf<kAbStylePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgYellowFilter : public CSliderPanelOf<kYellowFilterPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgOldStyle : public CSliderPanelOf<kOldStylePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgStudioStyle : public CSliderPanelOf<kStudioStylePanel> { using CSliderPanelOf::CSliderPanelOf; };
+// Lens and perspective correction: their renders change the picture's size.
+class CDlgCalibration : public CLensPanelOf<kCalibrationPanel> { using CLensPanelOf::CLensPanelOf; };
+class CDlgPerspectiveV : public CLensPanelOf<kPerspectiveVPanel> { using CLensPanelOf::CLensPanelOf; };
+class CDlgPerspectiveL : public CLensPanelOf<kPerspectiveLPanel> { using CLensPanelOf::CLensPanelOf; };
+// Purple-fringe repair (the shift panel lays its rows out in two columns).
+class CDlgHighUnisplendourRepair : public CSliderPanelOf<kHighUnisplendourRepairPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgPinch : public CSliderPanelOf<kPinchPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgSpherize : public CSliderPanelOf<kSpherizePanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgSwirl : public CSliderPanelOf<kSwirlPanel> { using CSliderPanelOf::CSliderPanelOf; };

@@ -87,13 +87,20 @@ CRect CMainMenuBar::Place(int left, int top, int right, int bottom)
     if (!m_hWnd) return CRect();
     const CRect rect(left, top, right, bottom);
     SetWindowPos(nullptr, left, top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    const MenuBarButtons places = LayOutMenuBarButtons(CRect(0, 0, rect.Width(), rect.Height()));
+    LayoutButtons();
+    Invalidate(FALSE);
+    return rect;
+}
+
+void CMainMenuBar::LayoutButtons()
+{
+    CRect client;
+    GetClientRect(&client);
+    const MenuBarButtons places = LayOutMenuBarButtons(client);
     const CRect* rects[] = {&places.minimise, &places.restore, &places.close};
     const auto buttons = CaptionButtons();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]->m_hWnd) buttons[i]->MoveWindow(rects[i], FALSE);
-    Invalidate(FALSE);
-    return rect;
 }
 
 void CMainMenuBar::OnDocUpdate(unsigned nCode, CDemoDoc*)

@@ -40,6 +40,8 @@ public:
     // Tracks the pop-up of item i below it; returns when it closes.
     void OpenMenu(int item);
     void ShowCaptionButtons(BOOL bShow);
+    // Places the caption buttons at the page's right end.
+    void LayoutButtons();
 
     const std::vector<MenuBarItem>& GetItems() const { return m_items; }
     int GetHoverItem() const { return m_nHover; }

@@ -23,7 +23,6 @@ using namespace materialbar;
 
 namespace {
 
-constexpr COLORREF kBackground = 0xF3F3F3;
 const wchar_t kReturnSkin[] = L"\\data\\images\\ReturnOC.png";
 const wchar_t kImportPatterns[] = L"*.jpg;*.JPG;*.bmp;*.BMP;*.gif;*.GIF;*.tif;*.TIF;*.png;*.PNG";
 const wchar_t kImportExtension[] = L"jpg";
@@ -292,10 +291,4 @@ void CMaterialBarDlg::OnReturn()
 
 BOOL CMaterialBarDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
-void CMaterialBarDlg::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    dc.FillSolidRect(&client, kBackground);
-}
+void CMaterialBarDlg::OnPaint() { PaintLeftBarBackground(*this); }

@@ -11,6 +11,14 @@ void ForwardCommand(UINT nCommandId)
     pMain->OnCmdMsg(nCommandId, CN_COMMAND, nullptr, nullptr);
 }
 
+void PaintLeftBarBackground(CWnd& page)
+{
+    CPaintDC dc(&page);
+    CRect client;
+    page.GetClientRect(&client);
+    dc.FillSolidRect(&client, 0xF3F3F3);
+}
+
 BEGIN_MESSAGE_MAP(CSideBarDlg, CDialog)
     ON_WM_SIZE()
     ON_WM_DESTROY()

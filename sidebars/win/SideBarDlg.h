@@ -15,6 +15,10 @@ class CDemoDoc;
 // without a main window or when no handler takes the command.
 void ForwardCommand(UINT nCommandId);
 
+// The left-bar pages' plain background: a page's WM_PAINT that fills its
+// client area with 0xF3F3F3 (the controls paint themselves).
+void PaintLeftBarBackground(CWnd& page);
+
 class CSideBarDlg : public CDialog {
 public:
     CSideBarDlg(UINT nIDTemplate, CWnd* pParent);
@@ -54,4 +58,17 @@ private:
 
     UINT m_nDialogId;
     HACCEL m_hAccel = nullptr;
+};
+
+// A page that keeps no document state (the command pages): the host's
+// updates, showing and hiding, and Enter and Esc change nothing.
+class CStatelessPageDlg : public CSideBarDlg {
+public:
+    using CSideBarDlg::CSideBarDlg;
+
+    void OnDocUpdate(unsigned, CDemoDoc*) override {}
+    void OnShow() override {}
+    void Reset() override {}
+    void OnOK() override {}
+    void OnCancel() override {}
 };

@@ -144,4 +144,19 @@ void HeaderHotCell(Canvas& c, const LookArgs& a);
 // left to right when wide, bottom to top when tall.
 void GrayRamp(Canvas& c, const LookArgs& a);
 
+// LooksBars.cpp: the layer list's eye (open, closed) and the bottom bar's
+// toggle icons.
+void Eye(Canvas& c, const LookArgs& a);
+void BarIcon(Canvas& c, const LookArgs& a);
+// The left bar's command pages.
+void LariatBackground(Canvas& c, const LookArgs& a);
+void LariatTools(Canvas& c, const LookArgs& a);
+template <int kTool>
+void LariatTool(Canvas& c, const LookArgs& a);
+void LariatToggle(Canvas& c, const LookArgs& a);
+template <int kLate>
+void DarkRoomSwitch(Canvas& c, const LookArgs& a);
+// A command icon's frame (0 at rest, 1 hovered) showing its glyph.
+void CommandIcon(Canvas& c, int frame, int width, int height, const char* glyph);
+
 }  // namespace look

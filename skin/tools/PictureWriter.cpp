@@ -1,6 +1,7 @@
 #include "PictureWriter.h"
 
 #include "IconFile.h"
+#include "Looks.h"
 #include "Utf16Text.h"
 
 #include "document/MaterialContainerWriter.h"
@@ -109,6 +110,22 @@ void WritePicture(const PictureRow& row, const std::string& path)
         throw Failure{std::string("cannot save: ") + image->GetLastError()};
 }
 
+// A command icon: two frames side by side, at rest and hovered.
+void WriteCommandIcon(const CommandIconRow& row, const std::string& path)
+{
+    const bool grid = std::string(row.folder) == kDarkRoomIconFolder;
+    const int width = grid ? kGridIconWidth : kColumnIconSize, height = grid ? kGridIconHeight : kColumnIconSize;
+    Canvas canvas(2 * width, height);
+    for (int f = 0; f < 2; ++f) {
+        canvas.SetFrame(f * width, 0, width, height);
+        look::CommandIcon(canvas, f, width, height, row.glyph);
+    }
+    canvas.Whole();
+    CDibImage image;
+    if (!canvas.ToImage(image, true)) throw Failure{"cannot make the picture"};
+    if (!image.Save(path.c_str(), kPngFormat)) throw Failure{std::string("cannot save: ") + image.GetLastError()};
+}
+
 void WriteMaterialInfo(const MaterialFolderRow& row, const std::string& path)
 {
     const std::string text = std::string("[Info]\nname=") + row.name + "\nbtnID=" + std::to_string(row.buttonId) + "\n";
@@ -148,6 +165,18 @@ bool WritePictures(const std::string& imagesFolder, const std::string& resFolder
         try {
             if (row.folder == Folder::Materials) std::filesystem::create_directories(std::filesystem::path(path).parent_path());
             WritePicture(row, path);
+        } catch (const Failure& f) {
+            errors.push_back(path + ": " + f.text);
+        } catch (const std::filesystem::filesystem_error& e) {
+            errors.push_back(path + ": " + e.what());
+        }
+    }
+    for (const CommandIconRow& row : CommandIconTable()) {
+        const std::filesystem::path folder = std::filesystem::path(programFolder) / "data" / "icons" / row.folder;
+        const std::string path = (folder / row.file).string();
+        try {
+            std::filesystem::create_directories(folder);
+            WriteCommandIcon(row, path);
         } catch (const Failure& f) {
             errors.push_back(path + ": " + f.text);
         } catch (const std::filesystem::filesystem_error& e) {

@@ -63,3 +63,19 @@ struct MaterialFolderRow {
 };
 
 const std::vector<MaterialFolderRow>& MaterialFolderTable();
+
+// The icons of the left bar's command columns and darkroom grids, each a
+// strip of two frames (at rest, hovered) showing its glyph: one row an
+// icon, written to "data/icons/<folder>/<file>". The darkroom's folder
+// holds grid cells; the others column icons.
+struct CommandIconRow {
+    const char* folder;
+    const char* file;
+    const char* glyph;  // UTF-8, one character
+};
+
+constexpr const char* kDarkRoomIconFolder = "Digital darkroom";
+constexpr int kColumnIconSize = 24;
+constexpr int kGridIconWidth = 76, kGridIconHeight = 71;
+
+const std::vector<CommandIconRow>& CommandIconTable();

@@ -112,7 +112,8 @@ void CBalloonTip::RelayEvent(const MSG* message)
     }
     CRect rect;
     ::GetWindowRect(under, &rect);
-    const POINT anchor = {rect.left + rect.Width() / 2, rect.top};
+    const POINT anchor = m_anchorOffset ? POINT{rect.left + m_anchorOffset->x, rect.top + m_anchorOffset->y}
+                                        : POINT{rect.left + rect.Width() / 2, rect.top};
     SetIcon(tool->second.icon);
     Show(tool->second.text, &anchor);
 }

@@ -12,6 +12,7 @@
 #include "framework/win/AfxWnd.h"
 
 #include <map>
+#include <optional>
 
 class CBalloonTip : public CWnd {
 public:
@@ -34,6 +35,9 @@ public:
     // Every message an owner pre-translates; only mouse moves count.
     void RelayEvent(const MSG* message);
 
+    // Anchors the tips of registered controls at their top-left corner
+    // plus this offset instead of at the middle of their top edge.
+    void SetAnchorOffset(CPoint offset) { m_anchorOffset = offset; }
     // Milliseconds; 0 or less: no hide check.
     int m_nShowDelay = 20;
     int m_nHideCheck = 1500;
@@ -70,4 +74,5 @@ private:
     CSize m_iconSize{0, 0};
     CFont m_font;
     std::map<HWND, Tool> m_tools;
+    std::optional<CPoint> m_anchorOffset;
 };

@@ -40,7 +40,7 @@ TEST(ThumbnailCache, KeepsTheLargerOfFirstAndLastFrame)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteTwoFrames(dir.File(c.name), c.w1, c.h1, c.w2, c.h2);
-        CDibImage* picture = cache.Get(Path(dir, c.name));
+        CDibImage* picture = cache.GetThumbnail(Path(dir, c.name));
         ASSERT_NE(nullptr, picture);
         EXPECT_EQ(c.w, picture->GetWidth());
         EXPECT_EQ(c.h, picture->GetHeight());
@@ -68,7 +68,7 @@ TEST(ThumbnailCache, KeepsLargePicturesShrunkToTheBox)
         CDibImage img(c.w, c.h, 24);
         img.Clear(0x40);
         ASSERT_TRUE(img.Save(dir.File(c.name).c_str(), c.type));
-        CDibImage* kept = cache.Get(Path(dir, c.name));
+        CDibImage* kept = cache.GetThumbnail(Path(dir, c.name));
         ASSERT_NE(nullptr, kept);
         EXPECT_EQ(c.keptW, kept->GetWidth());
         EXPECT_EQ(c.keptH, kept->GetHeight());
@@ -86,24 +86,24 @@ TEST(ThumbnailCache, CountsHoldersAndTrimsWhatNobodyHolds)
     const CString a = Path(dir, "a.bmp");
     EXPECT_EQ(nullptr, cache.Find(a));  // never decodes
     EXPECT_EQ(-1, cache.Holders(a));
-    CDibImage* first = cache.Get(a);
+    CDibImage* first = cache.GetThumbnail(a);
     EXPECT_EQ(first, cache.Find(a));
-    cache.Release(a, FALSE);
+    cache.ReleaseThumbnail(a, FALSE);
     ASSERT_NE(nullptr, first);
-    EXPECT_EQ(first, cache.Get(a));
+    EXPECT_EQ(first, cache.GetThumbnail(a));
     EXPECT_EQ(2, cache.Holders(a));
-    EXPECT_EQ(nullptr, cache.Get(Path(dir, "bad.png")));
-    EXPECT_EQ(nullptr, cache.Get(Path(dir, "missing.png")));
-    EXPECT_EQ(nullptr, cache.Get(CString()));
+    EXPECT_EQ(nullptr, cache.GetThumbnail(Path(dir, "bad.png")));
+    EXPECT_EQ(nullptr, cache.GetThumbnail(Path(dir, "missing.png")));
+    EXPECT_EQ(nullptr, cache.GetThumbnail(CString()));
     EXPECT_EQ(1, cache.Count());
-    cache.Release(a, FALSE);
-    cache.Release(a, FALSE);
+    cache.ReleaseThumbnail(a, FALSE);
+    cache.ReleaseThumbnail(a, FALSE);
     EXPECT_EQ(0, cache.Holders(a));
     cache.Trim();
     EXPECT_EQ(-1, cache.Holders(a));
     EXPECT_EQ(0, cache.Count());
-    cache.Get(a);
-    cache.Release(a, TRUE);
+    cache.GetThumbnail(a);
+    cache.ReleaseThumbnail(a, TRUE);
     EXPECT_EQ(0, cache.Count());
 }
 

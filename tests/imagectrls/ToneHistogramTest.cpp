@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 // A w x h picture: the left half one colour, the right half another.
@@ -83,6 +85,28 @@ TEST(ToneHistogram, CapIsAtLeastOneAndDoesNotOverflow)
     EXPECT_FLOAT_EQ(0.0f, HistogramFactor(100, 0, 1));
     EXPECT_FLOAT_EQ(1.0f, HistogramFactor(100, 100, 400));
     EXPECT_FLOAT_EQ(0.25f, HistogramFactor(100, 1000, 400));
+}
+
+// The row-wise count of red, green and blue gives what counting each
+// pixel's three levels gives, also for widths whose rows end mid-group.
+TEST(ToneHistogram, FastRgbCountMatchesCountingEachPixel)
+{
+    std::mt19937 random(7);
+    for (const int width : {1, 5, 37, 64}) {
+        CDibImage img(DWORD(width), 23, 24);
+        for (int y = 0; y < 23; y++)
+            for (int x = 0; x < width; x++)
+                img.SetPixelColor(x, y, RGBQUAD{BYTE(random()), BYTE(random()), BYTE(random()), 0});
+        int expected[256] = {};
+        for (int y = 0; y < 23; y++)
+            for (int x = 0; x < width; x++) {
+                const RGBQUAD c = img.GetPixelColor(x, y);
+                ++expected[c.rgbRed], ++expected[c.rgbGreen], ++expected[c.rgbBlue];
+            }
+        LevelCounts counts;
+        CountLevels(img, kHistRgb, counts);
+        for (int level = 0; level < 256; level++) EXPECT_EQ(counts.count[level], expected[level]) << width << " " << level;
+    }
 }
 
 }  // namespace

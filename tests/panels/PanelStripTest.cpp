@@ -92,11 +92,11 @@ TEST(PanelStripTest, RadialBlurCentreRowsShareALineAndTheirRadiosFollowTheDistan
 {
     const StripMetrics& m = MetricsOf(kRadialBlurZoomPanel);
     const RECT area = {21, 400, 613, 466};  // 592 wide: half 286
-    const RowRects x = PlaceRow(m, LeftHalf(area), area.top, 55, 12, 50, 30);
+    const RowRects x = PlaceRow(m, ColumnArea(area, 0), area.top, 55, 12, 50, 30);
     EXPECT_EQ("21,404 76,416", Print(x.label));
     EXPECT_EQ("83,401 265,419", Print(x.slider));
     EXPECT_EQ("277,400 307,420", Print(x.edit));
-    const RowRects y = PlaceRow(m, RightHalf(area), area.top, 55, 12, 50, 30);
+    const RowRects y = PlaceRow(m, ColumnArea(area, 1), area.top, 55, 12, 50, 30);
     EXPECT_EQ("327,404 382,416", Print(y.label));
     EXPECT_EQ("389,401 571,419", Print(y.slider));
     EXPECT_EQ("583,400 613,420", Print(y.edit));
@@ -119,7 +119,7 @@ TEST(PanelStripTest, RadialBlurCentreRowsShareALineAndTheirRadiosFollowTheDistan
     for (const Case& c : cases) EXPECT_EQ(c.rect, Print(PlaceRadio(m, area, top, c.place)));
     for (UINT id : {kRadialBlurSpinPanel, kRadialBlurZoomPanel}) {
         const SliderPanelSpec& spec = *FindSliderPanelSpec(id);
-        EXPECT_TRUE(spec.pairedRows);
+        EXPECT_EQ(2, spec.RowLines());
         EXPECT_EQ(id == kRadialBlurSpinPanel ? 0 : 2, spec.Defaults().radio);
     }
 }

@@ -32,13 +32,17 @@ void ReadSettings(const CString& file, CAppSettings& settings)
     }
 }
 
+void WriteSettingInt(const CString& file, const wchar_t* section, const wchar_t* key, int value)
+{
+    CString text;
+    text.Format(L"%d", value);
+    ::WritePrivateProfileStringW(section, key, text, file);
+}
+
 void WriteSettings(const CString& file, const CAppSettings& settings)
 {
-    for (int i = 0; i < kSettingCount; ++i) {
-        CString value;
-        value.Format(L"%d", settings.Get(AppSetting(i)));
-        ::WritePrivateProfileStringW(kSettingsSection, kAppSettingKeys[i].key, value, file);
-    }
+    for (int i = 0; i < kSettingCount; ++i)
+        WriteSettingInt(file, kSettingsSection, kAppSettingKeys[i].key, settings.Get(AppSetting(i)));
 }
 
 CSingleInstance::~CSingleInstance()

@@ -14,6 +14,8 @@ CString SettingsFilePath(const CString& userFolder);
 
 // Absent file or key: the default.
 void ReadSettings(const CString& file, CAppSettings& settings);
+// One setting as decimal text ("%d") under its key.
+void WriteSettingInt(const CString& file, const wchar_t* section, const wchar_t* key, int value);
 // All eight as decimal text, in the table's order.
 void WriteSettings(const CString& file, const CAppSettings& settings);
 

@@ -10,6 +10,7 @@
 #include "KelvaraInfoDlg.h"
 #include "KvinDlg.h"
 #include "MainFrame.h"
+#include "PanelCloseTipDlg.h"
 #include "ProgramPanels.h"
 #include "WebFile.h"
 #include "app/AppFolder.h"
@@ -325,6 +326,11 @@ void CDemoApp::ShowExifDialog(CDibImageJPG* image)
     CExifDlg dlg(AfxGetMainWnd());
     dlg.SetJpegImage(image);
     dlg.DoModal();
+}
+
+void CDemoApp::ShowPanelCloseTip()
+{
+    CPanelCloseTipDlg::ShowIfWanted(m_settings, SettingsFilePath(UserFolder()), AfxGetMainWnd());
 }
 
 void CDemoApp::OpenSupportPage() { OpenWebPage(kSupportPage); }

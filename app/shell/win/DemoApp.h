@@ -49,6 +49,7 @@ public:
     // Saves the file in the program folder (see FetchWebFile).
     int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
     void ShowExifDialog(CDibImageJPG* image) override;
+    void ShowPanelCloseTip() override;
     void OpenSupportPage() override;
     // The program folder's "quickhelp\quickhelp.htm".
     void OpenQuickGuide() override;

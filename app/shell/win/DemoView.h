@@ -13,11 +13,12 @@
 #include "MultiRectTracker.h"
 #include "imagectrls/win/MatrixTracker.h"
 #include "panels/win/EffectPanelView.h"
+#include "sidebars/win/NavigableView.h"
 
 class CDibImage;
 class CEffectPanelDlg;
 
-class CDemoView : public CScrollView, public CEffectPanelView {
+class CDemoView : public CScrollView, public CEffectPanelView, public CNavigableView {
     DECLARE_DYNCREATE(CDemoView)
 public:
     // Private messages: fit the new picture (0x401), progress in percent (0x402).
@@ -34,13 +35,14 @@ public:
 
     // What the bars read and set, in view coordinates (client plus scroll);
     // while a panel is open, its preview answers.
-    void GetVisibleRect(RECT* out) const;
-    void GetCanvasRect(RECT* out) const;
-    void GetBackgroundRect(RECT* out) const;
-    void SetZoom(float zoom);
-    float GetZoom() const;
-    CDibImage* GetImage() const;
-    void SetScrollPosition(int bar, int pos, BOOL redraw);
+    CDemoDoc* GetNavigatedDocument() const override { return GetDocument(); }
+    void GetVisibleRect(RECT* out) const override;
+    void GetCanvasRect(RECT* out) const override;
+    void GetBackgroundRect(RECT* out) const override;
+    void SetZoom(float zoom) override;
+    float GetZoom() const override;
+    CDibImage* GetImage() const override;
+    void SetScrollPosition(int bar, int pos, BOOL redraw) override;
     // Framing of the selected floating layer; the stroke tool turns it off.
     void ShowLayerHighlight(BOOL on);
     BOOL IsLayerHighlightShown() const { return m_bLayerHighlight; }

@@ -6,7 +6,8 @@
 #include "DemoView.h"
 
 #include "MainFrame.h"
-#include "app/shell/LayerDragData.h"
+#include "document/LayerDragData.h"
+#include "document/win/LayerDragBlock.h"
 #include "document/ImageLayer.h"
 #include "document/Layer.h"
 #include "imagelib/DibImage.h"
@@ -19,25 +20,11 @@ COleDropSource* g_pLayerDropSource = nullptr;
 
 }  // namespace
 
-CLIPFORMAT CDemoView::LayerDragFormat()
-{
-    static const CLIPFORMAT format = CLIPFORMAT(::RegisterClipboardFormatW(L"SELIMG"));
-    return format;
-}
+CLIPFORMAT CDemoView::LayerDragFormat() { return ::LayerDragFormat(); }
 
 void CDemoView::SetLayerDropSource(COleDropSource* source) { g_pLayerDropSource = source; }
 
-HGLOBAL CDemoView::MakeLayerDragBlock(CDemoDoc* doc)
-{
-    if (!doc) return nullptr;
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kLayerDragDataSize);
-    if (!block) return nullptr;
-    if (auto* bytes = static_cast<unsigned char*>(::GlobalLock(block))) {
-        WriteLayerDragData(::GetCurrentProcessId(), doc->GetSerial(), bytes);
-        ::GlobalUnlock(block);
-    }
-    return block;
-}
+HGLOBAL CDemoView::MakeLayerDragBlock(CDemoDoc* doc) { return ::MakeLayerDragBlock(doc); }
 
 CDemoDoc* CDemoView::DocumentFromDragData(COleDataObject* data)
 {
@@ -55,15 +42,7 @@ CDemoDoc* CDemoView::DocumentFromDragData(COleDataObject* data)
     return named ? main->FindDocument(serial) : nullptr;
 }
 
-DROPEFFECT CDemoView::DragDocument()
-{
-    HGLOBAL block = MakeLayerDragBlock(GetDocument());
-    if (!block) return DROPEFFECT_NONE;
-    COleDataSource source;
-    source.CacheGlobalData(LayerDragFormat(), block);
-    ::GlobalFree(block);
-    return source.DoDragDrop(DROPEFFECT_COPY, nullptr, g_pLayerDropSource);
-}
+DROPEFFECT CDemoView::DragDocument() { return DragDocumentAsLayer(GetDocument(), g_pLayerDropSource); }
 
 // The source allows only a copy: a drag of the format is answered COPY
 // (Ctrl or not), so that a plain drop takes place.

@@ -2,7 +2,7 @@
 // picture with transparent parts made white, and the document's title.
 #include "DemoView.h"
 
-#include "app/shell/LayerDragData.h"
+#include "document/LayerDragData.h"
 #include "document/win/DemoDocToolDialogs.h"
 #include "imagelib/DibImage.h"
 

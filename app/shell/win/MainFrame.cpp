@@ -13,6 +13,12 @@
 #include "sidebars/win/AdorningBar.h"
 #include "sidebars/win/PhotoFrameBar.h"
 #include "sidebars/win/SceneBar.h"
+#include "sidebars/win/InfoBar.h"
+#include "sidebars/win/LayerBar.h"
+#include "sidebars/win/OpenListBar.h"
+// The left bar's command pages.
+#include "sidebars/win/DarkRoomBar.h"
+#include "sidebars/win/IconColumnBar.h"
 
 #include <shellapi.h>
 
@@ -113,6 +119,14 @@ BEGIN_MESSAGE_MAP(CMainFrame, CZTMainFrame)
     ON_COMMAND(ID_TWAIN_ACQUIRE, OnTwainAcquire)
     ON_COMMAND(ID_GIF_ANIMATION, OnGifAnimation)
     ON_UPDATE_COMMAND_UI(ID_GIF_ANIMATION, OnUpdateNeedsDocument)
+    ON_COMMAND(ID_VIEW_INFO_PAGE, OnToggleInfoPage)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_INFO_PAGE, OnUpdateInfoPage)
+    ON_COMMAND(ID_VIEW_LAYER_PAGE, OnToggleLayerPage)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_LAYER_PAGE, OnUpdateLayerPage)
+    ON_COMMAND(ID_VIEW_FILE_INFO, OnToggleFileInfo)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_FILE_INFO, OnUpdateFileInfo)
+    ON_COMMAND(ID_VIEW_NAVIGATOR, OnToggleNavigator)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_NAVIGATOR, OnUpdateNavigator)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame(BOOL showSplash) : m_bShowSplash(showSplash) {}
@@ -184,6 +198,8 @@ void CMainFrame::CreatePages()
     CreatePage(m_pMenuBar, this, m_bars[kMenuBar]);
     CreatePage(m_pTopTabBar, this, m_bars[kTabBar]);
     CreateMaterialPages();
+    CreateRightAndBottomPages();
+    CreateModePages();
     // A page not made is not filed, and showing it does nothing.
     m_bars[kMenuBar].ShowPanel(L"MainMenuBar", CPanelHostDlg::kShow);
     m_bars[kTabBar].ShowPanel(L"TopTabBar", CPanelHostDlg::kShow);
@@ -196,6 +212,24 @@ void CMainFrame::CreateMaterialPages()
                                             std::make_unique<CSceneBar>()};
     for (std::unique_ptr<CSideBarDlg>& page : pages)
         if (FilePage(*page, this, m_bars[kLeftBar])) m_materialPages.push_back(std::move(page));
+}
+
+void CMainFrame::CreateRightAndBottomPages()
+{
+    CreatePage(m_pInfoBar, this, m_bars[kRightBar]);
+    CreatePage(m_pLayerBar, this, m_bars[kRightBar]);
+    CreatePage(m_pOpenListBar, this, m_bars[kBottomBar]);
+    m_bars[kBottomBar].ShowPanel(L"OpenListBar", CPanelHostDlg::kShow);
+    m_bars[kRightBar].ShowPanel(L"InfoBar", CPanelHostDlg::kShow);
+}
+
+void CMainFrame::CreateModePages()
+{
+    std::unique_ptr<CSideBarDlg> pages[] = {std::make_unique<CBaseAdjustBar>(), std::make_unique<CCameraReviseBar>(),
+                                            std::make_unique<CSuperRestoreBar>(), std::make_unique<COriginalComposeBar>(),
+                                            std::make_unique<CDarkRoomBar>()};
+    for (std::unique_ptr<CSideBarDlg>& page : pages)
+        if (FilePage(*page, this, m_bars[kLeftBar])) m_modePages.push_back(std::move(page));
 }
 
 void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
@@ -301,9 +335,9 @@ void CMainFrame::ShowPanel(int kind, int show)
 {
     for (const BarKind& barKind : kBarKinds)
         if (barKind.kind == kind) ShowBar(barKind.bar, show == 1);
+    ShowRightPage(kind, show);
     // A left-bar page only ever comes forward; the host hides and resets the
     // page shown before. Pages not filed (not built) are passed over there.
-    // The right bar's pages (1, 2) do nothing until they exist.
     const wchar_t* page = LeftBarPageName(kind);
     if (page && show == 1 && m_bars[kLeftBar].m_hWnd) m_bars[kLeftBar].ShowPanel(page, CPanelHostDlg::kShow);
 }
@@ -381,11 +415,6 @@ void CMainFrame::OnUpdatePhotoPool(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsPhotoPoo
 BOOL CMainFrame::IsFunctionBarVisible() { return m_bars[kLeftBar].m_hWnd && m_bars[kLeftBar].IsVisible(); }
 
 CPreviewZoom* CMainFrame::GetActivePanelZoom() { return ActiveViewPanelZoom(); }
-
-void CMainFrame::SetProgress(int)
-{
-    // Shown by the photo pool's page of the bottom bar, which is not there yet.
-}
 
 CSize CMainFrame::GetImageAreaSize()
 {

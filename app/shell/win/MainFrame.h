@@ -13,6 +13,7 @@
 #include "TwainAcquirer.h"
 #include "document/win/DemoDocFrameLink.h"
 #include "sidebars/win/DockedPanelHost.h"
+#include "sidebars/win/SideBarFrame.h"
 #include "skin/win/ZTDlgBar.h"
 #include "skin/win/ZTMainFrame.h"
 
@@ -24,8 +25,11 @@ class CDibImage;
 class CMainMenuBar;
 class CTopTabBar;
 class CSideBarDlg;
+class CInfoBar;
+class CLayerBar;
+class COpenListBar;
 
-class CMainFrame : public CZTMainFrame, public CMainFrameLink, public CTwainAcquirer {
+class CMainFrame : public CZTMainFrame, public CMainFrameLink, public CSideBarFrame, public CTwainAcquirer {
     DECLARE_DYNAMIC(CMainFrame)
 public:
     explicit CMainFrame(BOOL showSplash = TRUE);
@@ -38,6 +42,14 @@ public:
     void ShowPanel(int kind, int show) override;
     BOOL IsFunctionBarVisible() override;
     CPreviewZoom* GetActivePanelZoom() override;
+    std::vector<CDemoDoc*> GetOpenDocuments() override { return m_docs; }
+
+    // CSideBarFrame (MainFrameBars.cpp)
+    int GetDocCount() const override { return int(m_docs.size()); }
+    CDemoDoc* GetDocAt(int index) const override;
+    CDemoDoc* FindDocument(UINT64 serial) const override;
+    BOOL IsPhotoPoolOpen() override;
+    BOOL IsRightPageShown(int kind) override;
 
     // BroadcastToBars with the active view's document, or null without one.
     void BroadcastActiveDoc(int code);
@@ -46,10 +58,6 @@ public:
     // Kind 0 the mode-tab bar, 1 and 2 the right bar, 3 the bottom bar (its
     // height is kept), 4 the left bar; other kinds change nothing.
     void SetBarSize(int kind, int size);
-    int GetDocCount() const { return int(m_docs.size()); }
-    std::vector<CDemoDoc*> GetOpenDocuments() override { return m_docs; }
-    // The open document of a serial number, or null.
-    CDemoDoc* FindDocument(UINT64 serial) const;
     BOOL IsFullScreen() const { return m_bFullScreen; }
 
     // The bars in the order they hear of document changes.
@@ -58,6 +66,9 @@ public:
     // Null when its window could not be made.
     CMainMenuBar* GetMenuBar() const { return m_pMenuBar.get(); }
     CTopTabBar* GetTopTabBar() const { return m_pTopTabBar.get(); }
+    CInfoBar* GetInfoBar() const { return m_pInfoBar.get(); }
+    CLayerBar* GetLayerBar() const { return m_pLayerBar.get(); }
+    COpenListBar* GetOpenListBar() const { return m_pOpenListBar.get(); }
     // Recomputes the room left for a picture (the client area less the
     // frame borders, a menu's height and the visible bars) into the two
     // fields and returns it.
@@ -128,6 +139,16 @@ protected:
     afx_msg void OnTwainAcquire();
     // The GIF animation maker over the open documents (MainFrameGifAnimation.cpp).
     afx_msg void OnGifAnimation();
+    // The right bar's pages and the information page's panels, each with
+    // its check mark (MainFrameBars.cpp).
+    afx_msg void OnToggleInfoPage();
+    afx_msg void OnUpdateInfoPage(CCmdUI* pCmdUI);
+    afx_msg void OnToggleLayerPage();
+    afx_msg void OnUpdateLayerPage(CCmdUI* pCmdUI);
+    afx_msg void OnToggleFileInfo();
+    afx_msg void OnUpdateFileInfo(CCmdUI* pCmdUI);
+    afx_msg void OnToggleNavigator();
+    afx_msg void OnUpdateNavigator(CCmdUI* pCmdUI);
     // The window picker; TRUE with the chosen window on OK.
     virtual BOOL AskCaptureWindow(HWND& window);
     DECLARE_MESSAGE_MAP()
@@ -142,9 +163,14 @@ private:
     void CreatePages();
     // The left bar's material pages, filed hidden.
     void CreateMaterialPages();
+    // The right bar's information and layer pages and the bottom bar's page,
+    // the information and bottom pages shown (MainFrameBars.cpp).
+    void CreateRightAndBottomPages();
+    // Kinds 1 (information) and 2 (layers): the page in the right bar.
+    void ShowRightPage(int kind, int show);
+    // The left bar's command pages of the modes, filed hidden.
+    void CreateModePages();
     void ShowBar(Bar bar, BOOL show);
-    // The bottom bar visible and higher than its folded buttons.
-    BOOL IsPhotoPoolOpen();
 
     BOOL m_bShowSplash;
     CLogoMdi m_wndLogo;
@@ -157,6 +183,10 @@ private:
     std::unique_ptr<CMainMenuBar> m_pMenuBar;
     std::unique_ptr<CTopTabBar> m_pTopTabBar;
     std::vector<std::unique_ptr<CSideBarDlg>> m_materialPages;
+    std::unique_ptr<CInfoBar> m_pInfoBar;
+    std::unique_ptr<CLayerBar> m_pLayerBar;
+    std::unique_ptr<COpenListBar> m_pOpenListBar;
+    std::vector<std::unique_ptr<CSideBarDlg>> m_modePages;
     int m_nBottomBarHeight = 0;
     BOOL m_bFullScreen = FALSE;
     // What leaving full screen brings back.

@@ -1,6 +1,9 @@
 #include "ProgramPanels.h"
 
 #include "PanelClasses.h"
+#include "panels/win/MagicPurpleDlg.h"
+#include "panels/win/DlgAirFilter.h"
+#include "panels/win/DlgCrop.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
 
@@ -21,8 +24,8 @@ void RegisterProgramPanels()
                             return new CDlgAddFrame(doc, 0, previewSelection, view);
                         },
                         nullptr});
-    // Slider panels: blur and sharpen, noise, mosaic and threshold, painterly,
-    // centre-placed effects.
+    // Slider panels: blur and sharpen, noise, mosaic and threshold, painterly;
+    // tone, colour and film looks; centre-placed effects.
     const PanelClass sliderPanels[] = {
         {"CDlgGaussianBlur", Make<CDlgGaussianBlur>, nullptr},
         {"CDlgUnsharpMask", Make<CDlgUnsharpMask>, nullptr},
@@ -36,6 +39,33 @@ void RegisterProgramPanels()
         {"CDlgThreshold", Make<CDlgThreshold>, nullptr},
         {"CDlgCharcoalDraw", Make<CDlgCharcoalDraw>, nullptr},
         {"CDlgEnjoyableStyle", Make<CDlgEnjoyableStyle>, nullptr},
+        // Tone, colour and film-look panels.
+        {"CDlgGamma", Make<CDlgGamma>, nullptr},
+        {"CDlgLightAndContrast", Make<CDlgLightAndContrast>, nullptr},
+        {"CDlgColorizeRgb", Make<CDlgColorizeRgb>, nullptr},
+        {"CDlgHubAndSat", Make<CDlgHubAndSat>, nullptr},
+        {"CDlgSingleColor", Make<CDlgSingleColor>, nullptr},
+        {"CDlgTwoTone", Make<CDlgTwoTone>, nullptr},
+        {"CDlgAddLight", Make<CDlgAddLight>, nullptr},
+        {"CDlgSubLight", Make<CDlgSubLight>, nullptr},
+        {"CDlgLambency", Make<CDlgLambency>, nullptr},
+        {"CDlgLightCorection", Make<CDlgLightCorection>, nullptr},
+        {"CDlgGrayScale", Make<CDlgGrayScale>, nullptr},
+        {"CDlgReduceRedSat", Make<CDlgReduceRedSat>, nullptr},
+        {"CDlgLomo", Make<CDlgLomo>, nullptr},
+        {"CDlgPositive", Make<CDlgPositive>, nullptr},
+        {"CDlgNegativePress", Make<CDlgNegativePress>, nullptr},
+        {"CDlgNegative", Make<CDlgNegative>, nullptr},
+        {"CDlgInfrared", Make<CDlgInfrared>, nullptr},
+        {"CDlgNightVision", Make<CDlgNightVision>, nullptr},
+        {"CDlgMagicPurple", Make<CDlgMagicPurple>, nullptr},
+        {"CDlgGold", Make<CDlgGold>, nullptr},
+        {"CDlgAfterglow", Make<CDlgAfterglow>, nullptr},
+        {"CDlgAbStyle", Make<CDlgAbStyle>, nullptr},
+        {"CDlgYellowFilter", Make<CDlgYellowFilter>, nullptr},
+        {"CDlgOldStyle", Make<CDlgOldStyle>, nullptr},
+        {"CDlgStudioStyle", Make<CDlgStudioStyle>, nullptr},
+        // Centre-placed panels.
         {"CDlgPinch", Make<CDlgPinch>, nullptr},
         {"CDlgSpherize", Make<CDlgSpherize>, nullptr},
         {"CDlgSwirl", Make<CDlgSwirl>, nullptr},
@@ -46,4 +76,16 @@ void RegisterProgramPanels()
         {"CDlgRadialBlurZoom", Make<CDlgRadialBlurZoom>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
+    // The free-crop panel; lens and perspective correction; purple-fringe
+    // repair; the sky filter.
+    const PanelClass cropPanels[] = {
+        {"CDlgCrop", Make<CDlgCrop>, nullptr},
+        {"CDlgCalibration", Make<CDlgCalibration>, nullptr},
+        {"CDlgPerspectiveV", Make<CDlgPerspectiveV>, nullptr},
+        {"CDlgPerspectiveL", Make<CDlgPerspectiveL>, nullptr},
+        {"CDlgHighUnisplendourRepair", Make<CDlgHighUnisplendourRepair>, nullptr},
+        {"CDlgUniSplendourRepair", Make<CDlgUniSplendourRepair>, nullptr},
+        {"CDlgAirFilter", Make<CDlgAirFilter>, nullptr},
+    };
+    for (const PanelClass& panelClass : cropPanels) RegisterPanelClass(panelClass);
 }

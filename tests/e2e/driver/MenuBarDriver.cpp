@@ -42,18 +42,6 @@ bool FindIn(HMENU menu, UINT command, std::vector<int>* path)
     return false;
 }
 
-// The arrow-key presses that take the highlight from the first entry of a
-// pop-up to the one at a position: separators are skipped.
-int StepsTo(HMENU menu, int position)
-{
-    int steps = 0;
-    // A sub-menu's state holds its item count in the high byte, which can
-    // look like the separator flag: only plain items can be separators.
-    for (int i = 0; i < position; ++i)
-        if (GetSubMenu(menu, i) || !(GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_SEPARATOR)) ++steps;
-    return steps;
-}
-
 void PressKey(HWND wnd, WPARAM key) { PostMessageW(wnd, WM_KEYDOWN, key, 0); }
 
 // A pop-up that was not open before; null when none came within the bound.
@@ -71,6 +59,24 @@ HWND WaitForNewPopup(DWORD processId, size_t openBefore)
 }
 
 }  // namespace
+
+bool IsMenuSeparator(HMENU menu, int position)
+{
+    // Not GetMenuState: for an entry with a sub-menu its high byte is the
+    // sub-menu's entry count, which can hold the separator's bit.
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
+    return GetMenuItemInfoW(menu, UINT(position), TRUE, &info) && (info.fType & MFT_SEPARATOR);
+}
+
+int ArrowStepsTo(HMENU menu, int position)
+{
+    int steps = 0;
+    for (int i = 0; i < position; ++i)
+        if (!IsMenuSeparator(menu, i)) ++steps;
+    return steps;
+}
 
 MenuBarDriver::MenuBarDriver(const std::wstring& programFile)
 {
@@ -148,7 +154,7 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
     int steps = 1;
     for (size_t level = 1; level < path.size(); ++level) {
         const int position = path[level];
-        for (int i = StepsTo(menu, position) + steps; i > 0; --i) PressKey(popup, VK_DOWN);
+        for (int i = ArrowStepsTo(menu, position) + steps; i > 0; --i) PressKey(popup, VK_DOWN);
         if (level + 1 == path.size()) break;
         const size_t openBefore = OpenPopups(processId).size();
         PressKey(popup, VK_RIGHT);
@@ -161,6 +167,13 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
         steps = 0;
     }
     PressKey(popup, VK_RETURN);
+    // The chosen command is posted before the pop-ups close: once they are
+    // gone, what the caller sends next comes after it.
+    if (!testsupport::PumpUntil([&] { return OpenPopups(processId).empty(); }, kPopupRounds)) {
+        for (size_t open = OpenPopups(processId).size(); open > 0; --open) PressKey(popup, VK_ESCAPE);
+        *why = L"the menu stayed open after Enter on " + ItemText(menu, path.back()) + L" (greyed?)";
+        return false;
+    }
     return true;
 }
 

@@ -22,10 +22,10 @@ public:
     MenuBarDriver& operator=(const MenuBarDriver&) = delete;
 
     bool Loaded() const { return m_menu != nullptr; }
-    // Chooses the command in the main window's menu bar page; false, with
-    // the step that failed in `why`, when a pop-up did not open or the
-    // command is not in the menu. An item that is greyed takes the Enter and
-    // does nothing: the caller sees that by its missing effect.
+    // Chooses the command in the main window's menu bar page and returns
+    // once the menu has closed; false, with the step that failed in `why`,
+    // when a pop-up did not open, the command is not in the menu or the menu
+    // stayed open (a greyed entry takes the Enter and does nothing).
     bool Choose(HWND mainWindow, DWORD processId, UINT command, std::wstring* why) const;
     // Opens the pop-up of a top-level item and waits for it; null when none
     // came.
@@ -40,6 +40,12 @@ private:
 
     HMENU m_menu = nullptr;
 };
+
+// Whether the entry at a position of a menu is a separator.
+bool IsMenuSeparator(HMENU menu, int position);
+// The arrow-key presses that take the highlight from the first entry of a
+// pop-up to the one at a position: the arrows skip separators.
+int ArrowStepsTo(HMENU menu, int position);
 
 // The menu bar page inside a main window: the parent of the document
 // window's close button (1685) that it holds; null when there is none.

@@ -161,8 +161,6 @@ HWND AskToClose(HWND mainWindow, DWORD processId, int rounds)
     return WaitForDialog(processId, rounds);
 }
 
-void PostCommand(HWND wnd, UINT id) { PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-
 void PressButton(HWND dialog, int id)
 {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));

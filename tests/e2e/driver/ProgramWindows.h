@@ -55,9 +55,6 @@ std::vector<HWND> WaitForDocuments(HWND mainWindow, size_t count, int rounds);
 // confirmation box it brings, or null.
 HWND AskToClose(HWND mainWindow, DWORD processId, int rounds);
 
-// The command as a menu item or accelerator sends it; posted, so that a
-// command that opens a modal prompt does not hold the caller.
-void PostCommand(HWND wnd, UINT id);
 // The button `id` of a dialog pressed: BN_CLICKED posted to the dialog.
 void PressButton(HWND dialog, int id);
 

@@ -45,20 +45,6 @@ testsupport::Capture CaptureScreen(const RECT& wanted)
 
 testsupport::Capture CaptureVisibleClient(HWND wnd) { return CaptureScreen(VisibleClientRect(wnd)); }
 
-testsupport::Capture CaptureSettledClient(HWND wnd, int rounds)
-{
-    testsupport::Capture shot = CaptureVisibleClient(wnd);
-    testsupport::PumpUntil(
-        [&] {
-            testsupport::Capture next = CaptureVisibleClient(wnd);
-            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
-            shot = std::move(next);
-            return settled;
-        },
-        rounds);
-    return shot;
-}
-
 testsupport::Capture CaptureWindow(HWND wnd)
 {
     RECT rc = {};

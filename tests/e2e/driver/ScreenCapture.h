@@ -16,9 +16,6 @@ RECT VisibleClientRect(HWND wnd);
 // The part of the rectangle that is on the screen.
 testsupport::Capture CaptureScreen(const RECT& screenRect);
 testsupport::Capture CaptureVisibleClient(HWND wnd);
-// The visible client once two captures in a row are alike (no half-painted
-// window is read), or the last capture after `rounds`.
-testsupport::Capture CaptureSettledClient(HWND wnd, int rounds);
 // The whole window, frame included.
 testsupport::Capture CaptureWindow(HWND wnd);
 

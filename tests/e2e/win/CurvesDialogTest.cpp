@@ -61,8 +61,20 @@ int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture
     return changed;
 }
 
-// The window's picture once two captures in a row are alike.
-testsupport::Capture SettledView(HWND wnd) { return CaptureSettledClient(wnd, kStepRounds); }
+// The view's picture once two captures in a row are alike.
+testsupport::Capture SettledView(HWND view)
+{
+    testsupport::Capture shot = CaptureVisibleClient(view);
+    testsupport::PumpUntil(
+        [&] {
+            testsupport::Capture next = CaptureVisibleClient(view);
+            const bool settled = SamePixels(next, shot);
+            shot = std::move(next);
+            return settled;
+        },
+        kStepRounds);
+    return shot;
+}
 
 TEST(CurvesDialog, ADragPreviewsOkKeepsItAndOneUndoGivesThePhotoBack)
 {

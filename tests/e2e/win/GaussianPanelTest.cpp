@@ -2,8 +2,8 @@
 // page, its slider clicked, its preview zoomed, OK committing the blur that
 // the saved file shows pixel for pixel, undo and redo over it, and a second
 // opening cancelled without a trace. Its screenshot goes beside the others.
+#include "PanelSteps.h"
 #include "QuarterPhoto.h"
-#include "SavePrompt.h"
 #include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
@@ -26,25 +26,7 @@ const int kStartRounds = 2000;
 const int kStepRounds = 500;
 const UINT kGaussianBlurCommand = 32857;
 const int kRadiusSlider = 1228, kRadiusEdit = 1473;
-const DWORD kPngType = 4;
 const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
-
-std::string Narrow(const std::wstring& text)
-{
-    std::string narrow(text.size() * 3, '\0');
-    narrow.resize(size_t(
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &narrow[0], int(narrow.size()), nullptr, nullptr)));
-    return narrow;
-}
-
-std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
-// The view's visible panel; null while there is none.
-HWND ShownPanel(HWND view)
-{
-    HWND panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
-    return panel && IsWindowVisible(panel) ? panel : nullptr;
-}
 
 // The sum of the channels' differences of two colours (0xRRGGBB).
 int ColourDistance(uint32_t a, uint32_t b)
@@ -59,8 +41,9 @@ int ColourDistance(uint32_t a, uint32_t b)
 // neither the colour well left of it nor the colour well right of it.
 int BlendWidth(HWND view)
 {
-    // Measured on a settled picture, so that no half-painted view is read.
-    const testsupport::Capture shot = CaptureSettledClient(view, kStepRounds);
+    // Measured on a settled picture: two captures in a row alike, so that
+    // no half-painted view is read.
+    const testsupport::Capture shot = SettledCapture(view, kStepRounds);
     const RECT photo = FindPhoto(shot);
     if (photo.right - photo.left < 8) return -1;
     const int row = photo.top + (photo.bottom - photo.top) / 4;
@@ -95,34 +78,21 @@ bool WaitForEdit(HWND edit, const wchar_t* text)
     return testsupport::PumpUntil([&] { return TextOf(edit) == text; }, kStepRounds);
 }
 
-std::wstring ScreenshotPath(const wchar_t* name)
-{
-    wchar_t path[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder + L"\\" + name;
-}
-
 TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
 {
     testsupport::TempDir dir;
     const std::wstring photoPath = Wide(dir.File("quarters.png"));
-    CDibImage opened = MakeQuarterPhoto(kPhotoWidth, kPhotoHeight);
-    ASSERT_TRUE(opened.Save(photoPath.c_str(), kPngType));
-    ASSERT_TRUE(opened.Load(photoPath.c_str(), kPngType));
+    const CDibImage opened = WriteQuarterPhoto(photoPath, kPhotoWidth, kPhotoHeight);
+    ASSERT_TRUE(opened.IsValid());
 
     const std::wstring exe = ProgramPath();
     MenuBarDriver menu(exe);
     ASSERT_TRUE(menu.Loaded());
     ProgramRun run(exe, Quoted(photoPath));
     ASSERT_TRUE(run.Started());
-    HWND mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
-    ASSERT_TRUE(mainWindow);
-    const std::vector<HWND> documents = WaitForDocuments(mainWindow, 1, kStepRounds);
-    ASSERT_EQ(documents.size(), 1u);
-    HWND view = FindView(documents[0]);
+    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
+    HWND mainWindow = windows.mainWindow, view = windows.view;
+    ASSERT_TRUE(mainWindow && view);
     int sharp = -1;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (sharp = BlendWidth(view)) >= 0; }, kStepRounds));
     std::wstring why;
@@ -166,26 +136,14 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
 
     // Saved as PNG, the photo is GaussianBlur of the opened pixels.
     const std::wstring savedPath = Wide(dir.File("blurred.png"));
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_FILE_SAVE_AS_PICTURE, &why)) << Narrow(why);
-    HWND prompt = WaitForDialog(run.Id(), kStepRounds);
-    ASSERT_TRUE(prompt) << "Save As showed no prompt";
-    ASSERT_TRUE(AnswerSavePrompt(prompt, L"PNG", savedPath, &why)) << Narrow(why);
     CDibImage saved;
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return SendBounded(mainWindow, WM_NULL) != -1 && saved.Load(savedPath.c_str(), kPngType); },
-        kStepRounds));
+    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), savedPath, &saved, &why, kStepRounds)) << Narrow(why);
     CDibImage expected(opened);
     CEffectProcessor fx;
     ASSERT_TRUE(fx.GaussianBlur(&opened, &expected, 13.0, 0, 1));
     ASSERT_EQ(saved.GetWidth(), kPhotoWidth);
     ASSERT_EQ(saved.GetHeight(), kPhotoHeight);
-    int wrong = 0;
-    for (LONG y = 0; y < LONG(kPhotoHeight); ++y)
-        for (LONG x = 0; x < LONG(kPhotoWidth); ++x) {
-            const RGBQUAD a = saved.GetPixelColor(x, y), b = expected.GetPixelColor(x, y);
-            wrong += a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue;
-        }
-    EXPECT_EQ(wrong, 0) << "pixels of the saved file that are not the blurred photo";
+    EXPECT_EQ(DifferingPixels(saved, expected), 0) << "pixels of the saved file that are not the blurred photo";
     // The view as it shows the committed photo, now that every step is done.
     committed = BlendWidth(view);
 

@@ -2,6 +2,7 @@
 // a click on its preview in the red quarter moves the light there, OK keeps
 // it lit and leaves the far corner as it was, and one undo from the menu
 // gives the photo back exactly.
+#include "PanelSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
 #include "TestFiles.h"
@@ -32,8 +33,7 @@ std::string Narrow(const std::wstring& text) { return std::string(text.begin(), 
 
 int Brightness(uint32_t rgb) { return int(rgb >> 16 & 0xFF) + int(rgb >> 8 & 0xFF) + int(rgb & 0xFF); }
 
-// The window's picture once two captures in a row are alike.
-testsupport::Capture Settled(HWND wnd) { return CaptureSettledClient(wnd, kStepRounds); }
+testsupport::Capture Settled(HWND wnd) { return SettledCapture(wnd, kStepRounds); }
 
 // Pixels of two pictures of the photo (the view grows when a panel opens)
 // that differ at all, the lower-left quarter left out: the view's fading
@@ -83,16 +83,13 @@ TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhot
     const std::wstring exe = ProgramPath(), photoPath = LPCWSTR(CString::FromUtf8(dir.File("quarters.png")));
     MenuBarDriver menu(exe);
     ASSERT_TRUE(menu.Loaded());
-    ASSERT_TRUE(MakeQuarterPhoto(400, 200).Save(photoPath.c_str(), 4));
+    ASSERT_TRUE(WriteQuarterPhoto(photoPath, 400, 200).IsValid());
 
     ProgramRun run(exe, Quoted(photoPath));
     ASSERT_TRUE(run.Started());
-    HWND mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
-    ASSERT_TRUE(mainWindow);
-    const std::vector<HWND> documents = WaitForDocuments(mainWindow, 1, kStepRounds);
-    ASSERT_EQ(documents.size(), 1u);
-    HWND view = FindView(documents[0]);
-    ASSERT_TRUE(view);
+    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
+    HWND mainWindow = windows.mainWindow, view = windows.view;
+    ASSERT_TRUE(mainWindow && view);
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
             const testsupport::Capture shot = CaptureVisibleClient(view);
@@ -111,8 +108,8 @@ TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhot
     HWND panel = nullptr, preview = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
-            panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
-            preview = panel && IsWindowVisible(panel) ? FindDescendant(panel, kPreview) : nullptr;
+            panel = ShownPanel(view);
+            preview = panel ? FindDescendant(panel, kPreview) : nullptr;
             return preview && IsWindowVisible(preview);
         },
         kStepRounds))

@@ -1,5 +1,6 @@
 #include "Screenshots.h"
 
+#include "ProgramSteps.h"
 #include "driver/ScreenCapture.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,6 @@ std::wstring ScreenshotFolder()
     folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
     CreateDirectoryW(folder.c_str(), nullptr);
     return folder;
-}
-
-std::string Narrow(const std::wstring& text)
-{
-    std::string narrow(text.size() * 3, '\0');
-    narrow.resize(size_t(
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &narrow[0], int(narrow.size()), nullptr, nullptr)));
-    return narrow;
 }
 
 }  // namespace

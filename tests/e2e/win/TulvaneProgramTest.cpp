@@ -4,6 +4,7 @@
 // through their controls, what it shows read from the screen, what it saves
 // read back from disk. Screenshots of the main window go to a "screenshots"
 // folder beside this test program.
+#include "ProgramSteps.h"
 #include "QuarterPhoto.h"
 #include "SavePrompt.h"
 #include "Screenshots.h"
@@ -27,138 +28,12 @@ namespace {
 
 using namespace e2e;
 
-// Bounds in rounds of testsupport::PumpUntil, each a short yield to the
-// display: start-up includes the splash of a few seconds.
-const int kStartRounds = 2000;
-const int kStepRounds = 500;
-const DWORD kExitBoundMs = 15000;
-
-const DWORD kPhotoWidth = 400;
-const DWORD kPhotoHeight = 200;
-// Scaling blurs the photo's edges by a pixel or two on the screen.
-const int kSizeTolerance = 3;
-
 const uint32_t kEmptyAreaGrey = 0xCACACA;
 // The bands around a small photo are darker than this; the checkerboard
 // under a transparent picture and the empty area are far brighter.
 const int kDarkBand = 100;
 
-const DWORD kJpegType = 3;
 const DWORD kPngType = 4;
-
-std::wstring Wide(const std::string& text)
-{
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(size_t(MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), &wide[0], int(wide.size()))));
-    return wide;
-}
-
-std::string Narrow(const std::wstring& text)
-{
-    std::string narrow(text.size() * 3, '\0');
-    narrow.resize(size_t(
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &narrow[0], int(narrow.size()), nullptr, nullptr)));
-    return narrow;
-}
-
-// The quarter photo written as a JPEG, as a camera leaves it.
-bool WritePhoto(const std::wstring& path, DWORD width = kPhotoWidth, DWORD height = kPhotoHeight)
-{
-    CDibImage photo = MakeQuarterPhoto(width, height);
-    photo.SetJpegQuality(95);
-    return photo.Save(path.c_str(), kJpegType);
-}
-
-// What a view shows of the quarter photo.
-struct Seen {
-    RECT photo = {};
-    QuarterLayout layout = {};
-    int viewWidth = 0, viewHeight = 0;
-    // Mean brightness (0-255) of the view's left and top edge columns and
-    // rows beside the photo: the dark bands when the photo is smaller.
-    int leftBand = -1, topBand = -1;
-
-    int Width() const { return photo.right - photo.left; }
-    int Height() const { return photo.bottom - photo.top; }
-    bool HasSize(int width, int height) const
-    {
-        return std::abs(Width() - width) <= kSizeTolerance && std::abs(Height() - height) <= kSizeTolerance;
-    }
-    // The photo of the first test at a zoom.
-    bool HasSize(double zoom) const { return HasSize(int(kPhotoWidth * zoom + 0.5), int(kPhotoHeight * zoom + 0.5)); }
-    bool Centred() const
-    {
-        return std::abs(photo.left + photo.right - viewWidth) <= kSizeTolerance &&
-               std::abs(photo.top + photo.bottom - viewHeight) <= kSizeTolerance;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Seen& seen)
-{
-    if (seen.Width() <= 0) return out << "no photo in the view";
-    return out << "photo " << seen.Width() << "x" << seen.Height() << " at (" << seen.photo.left << ","
-               << seen.photo.top << ") in a view of " << seen.viewWidth << "x" << seen.viewHeight << ", quarters "
-               << QuarterName(seen.layout[0][0]) << " " << QuarterName(seen.layout[0][1]) << " / "
-               << QuarterName(seen.layout[1][0]) << " " << QuarterName(seen.layout[1][1]) << ", bands left "
-               << seen.leftBand << " top " << seen.topBand;
-}
-
-int Brightness(const testsupport::Capture& capture, int left, int top, int right, int bottom)
-{
-    if (left >= right || top >= bottom) return -1;
-    long long sum = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
-            const uint32_t rgb = capture.At(x, y);
-            sum += (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF);
-        }
-    return int(sum / (3LL * (right - left) * (bottom - top)));
-}
-
-// Mean colour (0xRRGGBB) of a rectangle of a capture; 0 for an empty one.
-uint32_t MeanColour(const testsupport::Capture& capture, int left, int top, int right, int bottom)
-{
-    if (left >= right || top >= bottom) return 0;
-    uint64_t sum[3] = {0, 0, 0};
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            for (int channel = 0; channel < 3; ++channel) sum[channel] += capture.At(x, y) >> (16 - 8 * channel) & 0xFF;
-    const uint64_t count = uint64_t(right - left) * uint64_t(bottom - top);
-    return uint32_t(sum[0] / count << 16 | sum[1] / count << 8 | sum[2] / count);
-}
-
-// The sum of the channels' differences of two colours.
-int ColourDistance(uint32_t a, uint32_t b)
-{
-    int distance = 0;
-    for (int shift = 0; shift < 24; shift += 8) distance += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
-    return distance;
-}
-
-// Chooses the first material of a page's browser as a user does: its first
-// group opened with a click on the header when it is closed (showing a page
-// may already have opened the group of the selected first item), then a
-// click on the group's first cell. In the browser's client, headers span the
-// width and cells leave a margin at the left edge: beside the first cell an
-// open group shows that margin, a closed one the next header.
-void ChooseFirstMaterial(HWND mainWindow, HWND browser)
-{
-    const POINT header = {40, 14}, cellMiddle = {41, 58};
-    const int kMargin = 3;
-    const auto groupOpen = [&] {
-        const testsupport::Capture shot = CaptureVisibleClient(browser);
-        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
-                              MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
-    };
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    if (!groupOpen()) {
-        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
-        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
-        EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
-    }
-    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
-    PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
-}
 
 // The effect or composition panel shown over a photo window's view, or null.
 HWND ShownPanel(HWND view)
@@ -175,30 +50,6 @@ bool WaitForOutcomeOrBox(const ProgramRun& run, const std::function<bool()>& hap
     bool done = false;
     testsupport::PumpUntil([&] { return (done = happened()) || FindDialog(run.Id()); }, kStepRounds);
     return done;
-}
-
-Seen Look(HWND view)
-{
-    Seen seen;
-    const testsupport::Capture capture = CaptureVisibleClient(view);
-    seen.viewWidth = capture.width;
-    seen.viewHeight = capture.height;
-    seen.photo = FindPhoto(capture);
-    if (seen.Width() <= 0) return seen;
-    seen.layout = ReadLayout(capture, seen.photo);
-    // Edge strips beside the photo, clear of the zoom text in the lower left.
-    seen.leftBand = Brightness(capture, 0, seen.photo.top, seen.photo.left - kSizeTolerance,
-                               (seen.photo.top + seen.photo.bottom) / 2);
-    seen.topBand = Brightness(capture, seen.photo.left, 0, seen.photo.right, seen.photo.top - kSizeTolerance);
-    return seen;
-}
-
-// Looks at the view until `expected` holds or the bound passes; the last look.
-Seen WaitToSee(HWND view, const std::function<bool(const Seen&)>& expected)
-{
-    Seen seen;
-    testsupport::PumpUntil([&] { return expected(seen = Look(view)); }, kStepRounds);
-    return seen;
 }
 
 // A freshly started window saved once it has settled (two captures in a
@@ -300,18 +151,6 @@ int DefaultButtonOf(HWND box)
             (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             return GetDlgCtrlID(child);
     return 0;
-}
-
-// Closes the program through its close box and the confirmation's OK; the
-// process must then end, with exit code 0, within the bound.
-void CloseConfirmed(const ProgramRun& run, HWND mainWindow)
-{
-    HWND box = AskToClose(mainWindow, run.Id(), kStepRounds);
-    ASSERT_TRUE(box) << "closing the main window asked nothing";
-    PressButton(box, IDOK);
-    DWORD code = 1;
-    ASSERT_TRUE(run.WaitForExit(kExitBoundMs, &code)) << "the program still runs after the close was confirmed";
-    EXPECT_EQ(code, 0u) << "exit code";
 }
 
 class TulvaneProgram : public ::testing::Test {
@@ -577,7 +416,7 @@ TEST_F(TulvaneProgram, OpensAPhotoThroughFileOpenWithItsPreview)
     Start(run, 0, &mainWindow);
     ASSERT_TRUE(mainWindow) << "no main window";
 
-    PostCommand(mainWindow, kFileOpen);
+    Choose(run, mainWindow, kFileOpen);
     HWND prompt = WaitForDialog(run.Id(), kStepRounds);
     ASSERT_TRUE(prompt) << "File Open showed no prompt";
     HWND preview = FindDescendant(prompt, 1115);
@@ -660,28 +499,9 @@ TEST_F(TulvaneProgram, SelectsDropsALayerOnAnotherWindowAndMovesIt)
 
     // A rectangle in the red quarter of the big photo.
     SendBounded(client, WM_MDIACTIVATE, WPARAM(sourceFrame));
-    PostCommand(mainWindow, 32886);
+    Choose(run, mainWindow, 32886);
     const POINT from = {sourceSeen.photo.left + 20, sourceSeen.photo.top + 20};
-    const POINT to = {from.x + 100, from.y + 50};
-    PostMessageW(source, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-    PostMessageW(source, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-    PostMessageW(source, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-    // The ants along the band's top edge: white and black dashes.
-    int white = 0, black = 0;
-    testsupport::PumpUntil(
-        [&] {
-            const testsupport::Capture shot = CaptureVisibleClient(source);
-            white = black = 0;
-            for (LONG x = from.x + 10; x < to.x - 10; ++x) {
-                const uint32_t c = shot.At(x, from.y);
-                white += c == 0xFFFFFF;
-                black += c == 0x000000;
-            }
-            return white > 20 && black > 20;
-        },
-        kStepRounds);
-    EXPECT_GT(white, 20) << "no marching ants";
-    EXPECT_GT(black, 20) << "no marching ants";
+    EXPECT_TRUE(DrawsMarchingAnts(source, from, {from.x + 100, from.y + 50})) << "no marching ants";
     SaveScreenshot(mainWindow, L"selection.png");
 
     // The pointer over the small photo's yellow quarter; a press on the big
@@ -754,9 +574,7 @@ TEST_F(TulvaneProgram, TheCompositionCommandsShowTheirMaterialPages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.fitPhotoText));
-        // Sent as the menu item sends it: the driver's arrow keys do not reach
-        // this deeply nested pop-up's entries under Wine.
-        PostCommand(mainWindow, c.command);
+        Choose(run, mainWindow, c.command);
         EXPECT_TRUE(testsupport::PumpUntil(
             [&] {
                 HWND radio = FindShownDescendant(mainWindow, kFitPhotoRadio);
@@ -783,7 +601,6 @@ TEST_F(TulvaneProgram, TheCompositionCommandsShowTheirMaterialPages)
     CloseConfirmed(run, mainWindow);
 }
 
-
 TEST_F(TulvaneProgram, TheFramePanelPutsTheFirstSampleFrameAroundThePhotoOnOk)
 {
     const std::wstring photo = PhotoFile("frame.jpg");
@@ -798,7 +615,7 @@ TEST_F(TulvaneProgram, TheFramePanelPutsTheFirstSampleFrameAroundThePhotoOnOk)
     WaitToSee(view, [](const Seen& s) { return s.HasSize(1.0) && s.layout == kUpright; });
 
     const int kFitPhotoRadio = 1601, kBrowser = 1126;
-    PostCommand(mainWindow, ID_COMPOSE_FRAMES);
+    Choose(run, mainWindow, ID_COMPOSE_FRAMES);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return FindShownDescendant(mainWindow, kFitPhotoRadio) != nullptr; },
                                        kStepRounds))
         << "the frame page did not show";
@@ -825,6 +642,14 @@ TEST_F(TulvaneProgram, TheFramePanelPutsTheFirstSampleFrameAroundThePhotoOnOk)
     PostMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ok.x, ok.y));
     PostMessageW(panel, WM_LBUTTONUP, 0, MAKELPARAM(ok.x, ok.y));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
+    // The left bar is back on the creative-composition page.
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] {
+            HWND first = FindShownDescendant(mainWindow, 32905, L"Button");
+            return first && TextOf(first) == L"创意相框/贴纸照";
+        },
+        kStepRounds))
+        << "OK did not bring back the creative-composition page";
 
     // The photo shows through the frame's window: along a row through the
     // photo's upper half, the view's dark surround, then the frame for a
@@ -872,7 +697,7 @@ TEST_F(TulvaneProgram, TheDecorationsCommandAddsTheChosenDecorationOverThePhoto)
 
     const int kDescription = 1082, kBrowser = 1644;
     const wchar_t kDescriptionText[] = L"装饰物可以让相片更可爱有趣，";
-    PostCommand(mainWindow, ID_COMPOSE_DECORATIONS);
+    Choose(run, mainWindow, ID_COMPOSE_DECORATIONS);
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
             HWND label = FindShownDescendant(mainWindow, kDescription);

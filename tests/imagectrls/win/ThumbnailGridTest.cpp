@@ -162,8 +162,8 @@ TEST_F(ThumbnailGridTest, CacheKeepsPicturesAndDropsWhatDoesNotDecode)
     testsupport::PumpPending();
     EXPECT_EQ(0, g_thumbnailCache.Holders(first));  // drawn and given back, still cached
     EXPECT_EQ(-1, g_thumbnailCache.Holders(broken));
-    EXPECT_EQ(nullptr, g_thumbnailCache.Get(broken));
-    EXPECT_EQ(nullptr, g_thumbnailCache.Get(CString()));
+    EXPECT_EQ(nullptr, g_thumbnailCache.GetThumbnail(broken));
+    EXPECT_EQ(nullptr, g_thumbnailCache.GetThumbnail(CString()));
     // A broken file is still selectable.
     Click(11);
     EXPECT_TRUE(m_grid.IsSelected(11));

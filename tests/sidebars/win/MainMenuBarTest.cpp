@@ -3,10 +3,14 @@
 // switch as the pointer moves along the bar and close with Esc.
 #include "SidebarTestApp.h"
 
+#include "driver/MenuBarDriver.h"
 #include "sidebars/win/MainMenuBar.h"
 #include "win/TestWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using sidebartest::CRecordingFrame;
 
@@ -100,6 +104,103 @@ TEST_F(MainMenuBarTest, MovingAlongTheBarSwitchesPopupsAndEscEndsThem)
     // No item is shown open any more (the pointer may still hover one).
     EXPECT_EQ(m_page.GetOpenItem(), -1);
     EXPECT_FALSE(m_page.IsMenuOpen());
+}
+
+// A command of the document menu and the way to it: its positions from the
+// top level down, and its caption for the failure messages.
+struct MenuEntry {
+    std::vector<int> path;
+    UINT command;
+    std::wstring caption;
+};
+
+std::wstring Caption(HMENU menu, int position)
+{
+    wchar_t text[256] = {};
+    ::GetMenuStringW(menu, UINT(position), text, 256, MF_BYPOSITION);
+    return text;
+}
+
+bool IsCommand(HMENU menu, int position)
+{
+    return !::GetSubMenu(menu, position) && !e2e::IsMenuSeparator(menu, position);
+}
+
+// The first and last command of every pop-up and sub-menu below `menu`, and
+// every command of the sub-menus named `every`.
+void CollectEntries(HMENU menu, std::vector<int> path, const std::wstring& every, bool all,
+                    std::vector<MenuEntry>* entries)
+{
+    const int count = ::GetMenuItemCount(menu);
+    int first = -1, last = -1;
+    for (int i = 0; i < count; ++i)
+        if (IsCommand(menu, i)) last = i, first = first < 0 ? i : first;
+    for (int i = 0; i < count; ++i) {
+        path.push_back(i);
+        if (HMENU sub = ::GetSubMenu(menu, i))
+            CollectEntries(sub, path, every, Caption(menu, i) == every, entries);
+        else if (IsCommand(menu, i) && (all || i == first || i == last))
+            entries->push_back({path, ::GetMenuItemID(menu, i), Caption(menu, i)});
+        path.pop_back();
+    }
+}
+
+// The keys that choose an entry in a freshly opened pop-up: nothing is
+// highlighted there, so the first Down reaches its first entry; a sub-menu
+// opens on its first entry. Separators are skipped by the arrows.
+std::vector<WPARAM> KeysTo(HMENU top, const std::vector<int>& path)
+{
+    std::vector<WPARAM> keys;
+    HMENU menu = ::GetSubMenu(top, path[0]);
+    for (size_t level = 1; level < path.size(); ++level) {
+        const int downs = (level == 1 ? 1 : 0) + e2e::ArrowStepsTo(menu, path[level]);
+        keys.insert(keys.end(), size_t(downs), VK_DOWN);
+        if (level + 1 < path.size()) {
+            keys.push_back(VK_RIGHT);
+            menu = ::GetSubMenu(menu, path[level]);
+        }
+    }
+    keys.push_back(VK_RETURN);
+    return keys;
+}
+
+// Each command is chosen from the keyboard through the page's own pop-ups,
+// as a user does after a click on the bar, and the command that reaches the
+// main window is checked: the first and last entry of every pop-up and
+// sub-menu and every entry of the composition sub-menu.
+TEST_F(MainMenuBarTest, KeysChooseTheFirstAndLastEntryOfEveryPopupAndEveryCompositionEntry)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(CMainMenuBar::kDocumentMenu));
+    std::vector<MenuEntry> entries;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+        if (HMENU sub = ::GetSubMenu(menu.m_hMenu, i)) CollectEntries(sub, {i}, L"创意合成", false, &entries);
+    ASSERT_GT(entries.size(), 40u);
+    size_t composition = 0;
+    for (const MenuEntry& entry : entries) composition += entry.command == 32905 || entry.command == 32897;
+    ASSERT_EQ(composition, 2u) << "the composition sub-menu's entries are not all in the table";
+
+    const sidebartest::CPointerKept pointer;
+    m_frame.SetForegroundWindow();
+    const UINT_PTR guard = ::SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); });
+    for (const MenuEntry& entry : entries) {
+        const std::vector<WPARAM> keys = KeysTo(menu.m_hMenu, entry.path);
+        m_frame.m_commands.clear();
+        m_frame.m_onMenuIdle = [&] {
+            for (WPARAM key : keys) m_frame.PostMessage(WM_KEYDOWN, key, 0);
+        };
+        // Clicked with the pointer on the item, as a user does.
+        const CPoint item = m_page.GetItems()[size_t(entry.path[0])].rect.CenterPoint();
+        CPoint onScreen = item;
+        m_page.ClientToScreen(&onScreen);
+        ::SetCursorPos(onScreen.x, onScreen.y);
+        m_page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
+        testsupport::PumpUntil([&] { return !m_frame.m_commands.empty(); });
+        EXPECT_EQ(m_frame.m_commands, std::vector<UINT>{entry.command}) << testing::PrintToString(entry.path);
+        EXPECT_FALSE(m_page.IsMenuOpen());
+    }
+    ::KillTimer(nullptr, guard);
+    m_frame.m_onMenuIdle = nullptr;
 }
 
 }  // namespace

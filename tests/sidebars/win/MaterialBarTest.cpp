@@ -43,12 +43,6 @@ namespace fs = std::filesystem;
 using namespace materialbar;
 using sidebartest::CRecordingFrame;
 
-std::string ProgramFolder()
-{
-    const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER");
-    return folder ? folder : ".";
-}
-
 std::string Utf8(const CString& s) { return s.ToUtf8(); }
 
 // A picture with or without an alpha plane.
@@ -154,7 +148,7 @@ protected:
 
     static void SetUpTestSuite()
     {
-        const CString program = CString::FromUtf8(ProgramFolder().c_str());
+        const CString program = sidebartest::ProgramFolder();
         g_messageText.SetFile(program + L"\\LANG.ini");
         g_messageText.SetSection(L"TULVANE");
     }
@@ -895,10 +889,8 @@ TEST_F(AdorningBarTest, TheDownloadLinksOpenTheDecorationsWebPage)
 // saved as screenshots\frame-bar.png beside the test program.
 TEST(MaterialBarScreenshot, TheFramePageShowsTheSampleFrames)
 {
-    wchar_t full[MAX_PATH] = {};
-    ASSERT_GT(::GetFullPathNameW(CString::FromUtf8(ProgramFolder().c_str()), MAX_PATH, full, nullptr), 0u);
     const CString saved = g_strAppFolder;
-    g_strAppFolder = full;
+    g_strAppFolder = sidebartest::ProgramFolder();
     g_messageText.SetFile(g_strAppFolder + L"\\LANG.ini");
     g_messageText.SetSection(L"TULVANE");
     {

@@ -1,8 +1,12 @@
 #include "SidebarTestApp.h"
 
+#include "app/AppFolder.h"
+#include "app/win/LangText.h"
+#include "document/ImageCache.h"
 #include "res/resource.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -42,7 +46,9 @@ BOOL CRecordingFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
         m_updateQueries.push_back(nID);
         return FALSE;
     }
-    if (nCode != CN_COMMAND || pHandlerInfo) return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (nCode != CN_COMMAND) return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    // Every command has a handler here, so that no menu item is greyed.
+    if (pHandlerInfo) return TRUE;
     m_commands.push_back(nID);
     return TRUE;
 }
@@ -72,5 +78,26 @@ CRect CLogPage::Place(int left, int top, int right, int bottom)
 void CLogPage::OnDocUpdate(unsigned nCode, CDemoDoc*) { Log(("Update" + std::to_string(nCode)).c_str()); }
 void CLogPage::OnShow() { Log("Show"); }
 void CLogPage::Reset() { Log("Reset"); }
+
+CString ProgramFolder()
+{
+    const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER");
+    wchar_t full[MAX_PATH] = {};
+    ::GetFullPathNameW(CString::FromUtf8(folder ? folder : "."), MAX_PATH, full, nullptr);
+    return full;
+}
+
+CProgramFolderInUse::CProgramFolderInUse() : m_saved(g_strAppFolder)
+{
+    g_strAppFolder = ProgramFolder();
+    g_messageText.SetFile(g_strAppFolder + L"\\LANG.ini");
+    g_messageText.SetSection(L"TULVANE");
+}
+
+CProgramFolderInUse::~CProgramFolderInUse()
+{
+    g_imageCache.Trim();
+    g_strAppFolder = m_saved;
+}
 
 }  // namespace sidebartest

@@ -13,8 +13,8 @@
 namespace sidebartest {
 
 // A plain frame that becomes the application's main window while it lives.
-// It takes every command and records it, and records the update queries
-// (which would grey a menu item) apart.
+// It takes every command and records it (so no menu item is greyed for
+// want of a handler), and records the update queries apart.
 class CRecordingFrame : public CFrameWnd {
 public:
     CRecordingFrame();
@@ -54,6 +54,31 @@ private:
     void Log(const char* call);
 
     std::vector<std::string>& m_log;
+};
+
+// The program folder the build writes (pictures, icons and text tables),
+// as a full path; the current folder when the test runs without it.
+CString ProgramFolder();
+
+// The program folder and its text table in use while it lives.
+class CProgramFolderInUse {
+public:
+    CProgramFolderInUse();
+    ~CProgramFolderInUse();
+
+private:
+    CString m_saved;
+};
+
+// Puts the real pointer back where it was when it ends: tests that move it
+// leave the display as they found it for the programs that follow.
+class CPointerKept {
+public:
+    CPointerKept() { ::GetCursorPos(&m_point); }
+    ~CPointerKept() { ::SetCursorPos(m_point.x, m_point.y); }
+
+private:
+    POINT m_point = {};
 };
 
 }  // namespace sidebartest

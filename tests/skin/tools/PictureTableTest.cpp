@@ -232,6 +232,36 @@ TEST(PictureTable, WritesEveryFileIntoItsFolder)
     }
 }
 
+// The command columns' 95 icons and the darkroom grids' 79: two-frame strips
+// with alpha under data/icons, column icons 24 pixels square a frame, grid
+// icons the grid's cell less its frame; at rest and hovered they differ.
+TEST(PictureTable, CommandIconsAreTwoFrameStripsInTheirFolders)
+{
+    testsupport::TempDir images, res, program;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
+    std::set<std::string> files;
+    size_t grid = 0;
+    for (const CommandIconRow& row : CommandIconTable()) {
+        const std::string name = std::string(row.folder) + "/" + row.file;
+        EXPECT_TRUE(files.insert(name).second) << name;
+        const bool inGrid = std::string(row.folder) == "Digital darkroom";
+        grid += inGrid;
+        CDibImage back;
+        ASSERT_TRUE(back.Load(program.File("data/icons/" + name).c_str(), 4)) << name;
+        EXPECT_EQ(back.GetWidth(), inGrid ? 152u : 48u) << name;
+        EXPECT_EQ(back.GetHeight(), inGrid ? 71u : 24u) << name;
+        EXPECT_TRUE(back.AlphaIsValid()) << name;
+        // Above the glyph, in the middle of the tile's top.
+        const LONG half = LONG(back.GetWidth() / 2), y = LONG(back.GetHeight()) - 4;
+        const RGBQUAD rest = back.GetPixelColor(half / 2, y), hover = back.GetPixelColor(half + half / 2, y);
+        EXPECT_NE(rest.rgbRed + 256 * rest.rgbGreen, hover.rgbRed + 256 * hover.rgbGreen)
+            << name << ": the hovered frame looks like the one at rest";
+    }
+    EXPECT_EQ(files.size(), 95u + 79u);
+    EXPECT_EQ(grid, 79u);
+}
+
 TEST(PictureTable, MaterialFoldersGetTheirInfoAsUtf16)
 {
     testsupport::TempDir images, res, program;
@@ -255,7 +285,7 @@ TEST(PictureTable, UnwritableFolderIsReported)
     const std::string blocked = dir.File("file");
     std::vector<std::string> errors;
     EXPECT_FALSE(WritePictures(blocked + "/images", blocked + "/res", blocked + "/program", errors));
-    ASSERT_EQ(PictureTable().size() + MaterialFolderTable().size(), errors.size());
+    ASSERT_EQ(PictureTable().size() + CommandIconTable().size() + MaterialFolderTable().size(), errors.size());
     EXPECT_NE(std::string::npos, errors[0].find("/file/"));
 }
 

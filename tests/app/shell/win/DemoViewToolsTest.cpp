@@ -5,7 +5,7 @@
 // their undo steps, a layer dropped on another view, and the print path.
 #include "ShellTestApp.h"
 
-#include "app/shell/LayerDragData.h"
+#include "document/LayerDragData.h"
 #include "app/shell/SelectionOutline.h"
 #include "document/ImageLayer.h"
 #include "document/Layer.h"

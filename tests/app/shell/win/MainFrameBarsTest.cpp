@@ -87,7 +87,7 @@ TEST_F(MainFrameBarsTest, KindsShowAndHideTheirBars)
     Frame()->ShowPanel(4, 0);
     EXPECT_FALSE(Frame()->IsFunctionBarVisible());
     // Kinds without a bar or page change nothing.
-    for (int kind : {-1, 1, 9, 16}) Frame()->ShowPanel(kind, 0);
+    for (int kind : {-1, 9, 16}) Frame()->ShowPanel(kind, 0);
     EXPECT_TRUE(Frame()->GetBar(CMainFrame::kRightBar).IsVisible());
 }
 

@@ -3,7 +3,7 @@
 // called directly, the slider, edit, check box, dial and Default behaviour,
 // the compact strip, OK and Cancel, the view's zoom questions answered by
 // the panel, and the faults OK must not commit.
-#include "ShellTestApp.h"
+#include "SliderPanelFixture.h"
 
 #include "app/shell/win/PanelClasses.h"
 #include "app/shell/win/ProgramPanels.h"
@@ -13,45 +13,17 @@
 #include "document/LayerUndoRecord.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
+#include "panels/PurpleFantasy.h"
 #include "panels/win/SliderPanels.h"
 #include "skin/win/SkinCheckBox.h"
 #include "win/TestWindow.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
 namespace {
 
-const int kPhotoWidth = 96, kPhotoHeight = 64;
-// The lighting panel opens by its command, under either of two captions.
-const UINT kLightingCommand = 33005, kSpotlightCommand = 33026;
-
-// Every pixel says where it is, so blurs, shifts and crops show.
-CDibImage PatternPicture()
-{
-    CDibImage picture(DWORD(kPhotoWidth), DWORD(kPhotoHeight), 24);
-    for (LONG y = 0; y < kPhotoHeight; ++y)
-        for (LONG x = 0; x < kPhotoWidth; ++x) {
-            const BYTE r = BYTE(x * 255 / kPhotoWidth), g = BYTE(y * 255 / kPhotoHeight);
-            const BYTE b = BYTE((x / 8 + y / 8) % 2 ? 220 : 30);
-            picture.SetPixelColor(x, y, RGBQUAD{b, g, r, 0});
-        }
-    return picture;
-}
-
-std::string Narrow(const CString& text) { return text.ToUtf8(); }
-
-bool SamePixels(const CDibImage& a, const CDibImage& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight() || a.GetBpp() != b.GetBpp()) return false;
-    for (LONG y = 0; y < LONG(a.GetHeight()); ++y)
-        for (LONG x = 0; x < LONG(a.GetWidth()); ++x) {
-            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
-            if (p.rgbRed != q.rgbRed || p.rgbGreen != q.rgbGreen || p.rgbBlue != q.rgbBlue) return false;
-        }
-    return true;
-}
+using namespace slidertest;
 
 // What the menu texts and the template show, and the routine each panel
 // runs at its defaults, called directly with the arguments of its rows.
@@ -66,6 +38,8 @@ struct PanelExpectation {
     std::vector<RowExpectation> rows;
     // Null for the panels whose noise is random.
     std::function<bool(CEffectProcessor&, const CDibImage&, CDibImage&)> routine;
+    // False for the panels whose defaults leave the photo as it is.
+    bool changes = true;
 };
 
 const std::vector<PanelExpectation>& Expectations()
@@ -100,6 +74,93 @@ const std::vector<PanelExpectation>& Expectations()
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.CharcoalDraw(&s, &w, 5, 0, 0, 20)); }},
         {276, "写意画风格", {{"画笔半径：", 0, 10, 1, "5"}, {"饱和度：", 0, 100, 5, "20"}, {"强度：", 0, 100, 5, "100"}},
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.EnjoyableStyle(&s, &w, 5, 20, 100)); }},
+        // Tone, colour and film looks.
+        {126, "GAMMA校正", {{"色彩亮度纠正：", 100, 5000, 100, "1.000"}},
+         [](Fx&, const Img&, Img& w) { return w.Gamma(1.0f); }, false},
+        {262, "亮度/对比度", {{"亮度：", -255, 255, 10, "0"}, {"对比度：", -100, 100, 10, "0"}},
+         [](Fx&, const Img&, Img&) { return true; }, false},
+        {122, "RGB色彩调整", {{"红色：", -255, 255, 5, "0"}, {"绿色：", -255, 255, 5, "0"}, {"蓝色：", -255, 255, 5, "0"}},
+         [](Fx&, const Img&, Img&) { return true; }, false},
+        // At 0, 0, 0 a plain copy, byte for byte.
+        {264, "色相/饱和度", {{"色相：", -180, 180, 10, "0"}, {"饱和度：", -100, 100, 5, "0"}, {"明度：", -100, 100, 10, "0"}},
+         [](Fx&, const Img&, Img&) { return true; }, false},
+        {286, "更多色调", {{"色调：", 0, 360, 5, "0"}}, [](Fx&, const Img&, Img& w) { return w.Colorize(0, 64); }},
+        {373, "双色调",
+         {{"开始(R)", 0, 255, 5, "0"}, {"开始(G)", 0, 255, 5, "0"}, {"开始(B)", 0, 255, 5, "0"},
+          {"结束(R)", 0, 255, 5, "255"}, {"结束(G)", 0, 255, 5, "255"}, {"结束(B)", 0, 255, 5, "255"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.GradientMap(&s, &w, RGB(0, 0, 0), RGB(255, 255, 255))); }},
+        {277, "数码补光", {{"补光范围：", 0, 400, 5, "300"}, {"补光强度：", 0, 100, 5, "40"}, {"强力追补：", 0, 10, 1, "0"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.AddLight(&s, &w, 300, 40, 0)); }},
+        {279, "数码减光", {{"减光范围：", 0, 400, 5, "65"}, {"强力增效：", 0, 5, 1, "1"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.SubLight(&s, &w, 65, 1)); }},
+        {199, "柔光", {{"柔化程度：", 0, 100, 10, "30"}, {"光强：", 0, 100, 5, "80"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Lambency(&s, &w, 80, 51)); }},
+        {404, "光比校正", {{"中间值：", 0, 100, 10, "62"}, {"阴影：", 0, 100, 10, "27"}, {"高光：", 0, 100, 10, "24"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             if (!fx.LightRatioBlend(&s, &s, &w, 0, 0, LONG(s.GetWidth()), LONG(s.GetHeight()))) return false;
+             const Img blended(w);
+             return bool(fx.ApplyLevels(&blended, &w, 0, 68, 155, 210, 0));
+         }},
+        {273, "黑白相片效果", {{"反差：", 0, 100, 10, "50"}, {"对比度：", -100, 100, 10, "0"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.BlackAndWhite(&s, &w, 50, 0)); }},
+        {201, "红色细节", {{"数量：", 0, 100, 10, "20"}, {"饱和度：", 0, 100, 10, "10"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.ReduceRedSaturation(&s, &w, 20, 10)); }},
+        {202, "LOMO风格",
+         {{"噪点数量：", 0, 100, 10, "20"}, {"暗角范围：", 0, 100, 10, "80"}, {"对比加强：", 0, 100, 10, "30"},
+          {"色调：", 0, 180, 10, "20"}},
+         nullptr},
+        {204, "正片效果",
+         {{"细节：", 0, 100, 5, "50"}, {"曝光：", -100, 100, 5, "25"}, {"对比度：", -100, 100, 5, "33"},
+          {"饱和度：", -100, 100, 5, "0"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Positive(&s, &w, 50, 33, 25, 0, 0)); }},
+        {203, "正片负冲", {{"绿色饱和度：", 0, 100, 5, "65"}, {"红色饱和度：", 0, 100, 5, "10"}, {"黄色饱和度：", 0, 100, 5, "45"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.NegativePress(&s, &w, 65, 10, 45, 0)); }},
+        {205, "提升明暗细节（HDR）", {{"暗部细节：", 0, 100, 5, "50"}, {"亮部细节：", 0, 100, 5, "75"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.HdrDetail(&s, &w, 50, 75)); }},
+        {370, "红外线效果", {{"亮度：", -255, 255, 10, "0"}, {"对比度：", -100, 100, 10, "0"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             return fx.ChannelMixer(&s, &s, &w, 1, 0, 110, 43, -79, 0) && fx.OverlayBlend(&s, &w, &w, 100) &&
+                    w.Light(0, 0);
+         }},
+        {371, "夜视效果", {{"饱和度：", 0, 100, 5, "90"}, {"明度：", -100, 100, 10, "0"}, {"噪点数：", 0, 255, 5, "50"}},
+         nullptr},
+        // Without its cloud texture in the program's data: no clouds.
+        {372, "幻紫效果", {{"强度：", 0, 100, 5, "100"}},
+         [](Fx& fx, const Img& s, Img& w) { return RenderPurpleFantasy(fx, s, nullptr, w, 100); }},
+        {417, "金秋效果（水印金辉）", {{"金黄浓度：", 0, 100, 5, "85"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             Img map(s);
+             return fx.GradientMap(&map, &map, RGB(239, 13, 13), RGB(244, 219, 10)) &&
+                    fx.OverlayBlend(&map, &w, &w, 85);
+         }},
+        {206, "晚霞效果", {{"域值：", 0, 255, 5, "200"}, {"过渡范围：", 1, 100, 5, "50"}, {"色彩艳丽度：", 1, 300, 10, "120"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Afterglow(&s, &w, 200, 50, 120)); }},
+        {284, "阿宝色调", {{"效果强度：", 0, 100, 5, "100"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.AbStyle(&s, &w, 100)); }},
+        {275, "黄色滤镜", {{"强度：", 0, 100, 5, "50"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.YellowFilter(&s, &w, 50)); }},
+        {274, "褪色旧相", {{"褪色程度：", 0, 200, 5, "140"}, {"反差增强：", 0, 100, 5, "10"}, {"加入噪点：", 0, 100, 5, "25"}},
+         nullptr},
+        {207, "影楼风格", {{"力量：", 0, 100, 5, "100"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.StudioStyle(&s, &w, 50, 23, 160, 238)); }},
+        // The lens panels crop what the correction leaves uncovered: on the
+        // 96 x 64 photo at 15, 0.0375 of each side, truncated.
+        {359, "广角畸变校正", {{"消除扭曲程度：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.WideAngleCorrect(&s, &w, 15) && w.Crop(3, 2, 93, 62); }},
+        {360, "垂直透视校正", {{"垂直透视校正：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.PerspectiveVertical(&s, &w, 15) && w.Crop(3, 0, 93, 64); }},
+        {361, "水平透视校正", {{"水平透视校正：", -100, 100, 5, "15"}},
+         [](Fx& fx, const Img& s, Img& w) { return fx.PerspectiveHorizontal(&s, &w, 15) && w.Crop(0, 2, 96, 62); }},
+        // Purple fringes: two passes chained through a copy; four shifts of 0.
+        {414, "高级紫边修复", {{"红通道：", -255, 255, 5, "-180"}, {"绿通道：", -255, 255, 5, "-180"}},
+         [](Fx& fx, const Img& s, Img& w) {
+             Img t(s);
+             return fx.PurpleFringeRedPass(&t, &t, -180) && fx.PurpleFringeGreenPass(&t, &w, -180);
+         }},
+        {356, "位移紫边修复",
+         {{"左右移动：", -10, 10, 1, "0"}, {"上下移动：", -10, 10, 1, "0"}, {"左右移动：", -10, 10, 1, "0"},
+          {"上下移动：", -10, 10, 1, "0"}},
+         nullptr},
         // The centre-placed panels start about the picture's centre; the
         // coverage starts at its upper end, half the larger side.
         {374, "挤压效果", {{"X轴坐标：", 0, 100, 5, "50"}, {"Y轴坐标：", 0, 100, 5, "50"}, {"半径：", 0, 100, 2, "50"}},
@@ -129,53 +190,6 @@ const std::vector<PanelExpectation>& Expectations()
     return table;
 }
 
-class SliderPanelsTest : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        RegisterProgramPanels();
-        m_doc = OpenPicture(PatternPicture());
-        ASSERT_NE(nullptr, m_doc);
-        m_view = ViewOf(m_doc);
-    }
-
-    // By its panel id, or by its template's where the panel id differs.
-    CSliderPanelDlg* Open(UINT id)
-    {
-        if (id == kLightingPanel) id = kLightingCommand;
-        m_doc->OpenEffectPanel(int(id));
-        return dynamic_cast<CSliderPanelDlg*>(m_view->GetPanel());
-    }
-    // As a direct command closes it: the document's panel id back to 0.
-    void Close() { m_doc->CloseEffectPanel(); }
-    CDibImage* Photo() { return m_doc->GetBackgroundImage(); }
-    int History() { return m_doc->m_layers.GetHistoryCount(); }
-    static CString EditText(CSliderPanelDlg& panel, size_t row)
-    {
-        CString text;
-        panel.Edit(row).GetWindowText(text);
-        return text;
-    }
-    static void Type(CSliderPanelDlg& panel, size_t row, const wchar_t* text) { panel.Edit(row).SetWindowText(text); }
-    static void Click(CSliderPanelDlg& panel, UINT id)
-    {
-        panel.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(::GetDlgItem(panel.m_hWnd, int(id))));
-    }
-    static void Tick(CSliderPanelDlg& panel, CWnd& box)
-    {
-        static_cast<CSkinCheckBox&>(box).SetCheck(!static_cast<CSkinCheckBox&>(box).GetCheck());
-        Click(panel, UINT(box.GetDlgCtrlID()));
-    }
-    void Select(const RECT& box)
-    {
-        Photo()->SelectionCreate();
-        Photo()->SelectionAddRect(box);
-    }
-
-    CDemoDoc* m_doc = nullptr;
-    CDemoView* m_view = nullptr;
-};
 
 TEST_F(SliderPanelsTest, EachPanelShowsItsTextsRangesAndDefaultsAndFirstRendersItsRoutine)
 {
@@ -211,7 +225,7 @@ TEST_F(SliderPanelsTest, EachPanelShowsItsTextsRangesAndDefaultsAndFirstRendersI
             CDibImage direct(*Photo());
             ASSERT_TRUE(expected.routine(fx, *Photo(), direct));
             EXPECT_TRUE(SamePixels(direct, *panel->GetPreviewImage()));
-            EXPECT_FALSE(SamePixels(*Photo(), *panel->GetPreviewImage()));
+            EXPECT_EQ(expected.changes, !SamePixels(*Photo(), *panel->GetPreviewImage()));
         }
         Close();
     }
@@ -279,6 +293,20 @@ TEST_F(SliderPanelsTest, TypedValuesMoveTheSliderClampedAndRenderOnce)
         {137, 0, L"0.29", 29, "0.29"},
         {137, 1, L"25", 10, "10"},
         {137, 1, L"-3", 1, "0"},  // the text's limit is 0, the slider's 1
+        // The gamma edit: thousandths to the nearest position; only text that
+        // can no longer become valid is rewritten, so 0.5 can be typed.
+        {126, 0, L"2.5", 2500, "2.5"},
+        {126, 0, L"0.1234", 123, "0.1234"},
+        {126, 0, L"0.102", 102, "0.102"},
+        {126, 0, L"9", 5000, "5"},
+        {126, 0, L"abc", 100, "0.1"},
+        {126, 0, L"-1", 100, "0.1"},
+        {126, 0, L"0", 100, "0"},
+        {126, 0, L"0.5", 500, "0.5"},
+        {262, 0, L"300", 255, "300"},
+        {277, 2, L"12", 10, "12"},
+        {206, 2, L"400", 300, "400"},
+        {206, 1, L"0", 1, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.typed));
@@ -411,7 +439,8 @@ TEST_F(SliderPanelsTest, ANarrowPanelGoesCompactAndBackWithItsPreviewRefitted)
         SCOPED_TRACE(Narrow(spec->resourceName));
         CSliderPanelDlg* panel = Open(spec->templateId);
         ASSERT_NE(nullptr, panel);
-        const StripMetrics& m = spec->metrics;
+        // As the panel holds them: a bottom padding of 0 is the top's.
+        const StripMetrics& m = panel->GetMetrics();
         const int narrow = m.areaWidth + m.minRightMargin + m.minLeft - 1;
         CRect client = panel->Place(CRect(0, 0, narrow, 400));
         EXPECT_TRUE(panel->IsCompact());
@@ -428,9 +457,11 @@ TEST_F(SliderPanelsTest, ANarrowPanelGoesCompactAndBackWithItsPreviewRefitted)
         CRect preview;
         panel->Preview().GetClientRect(&preview);
         EXPECT_EQ(CSize(1000, 500 - panel->GetStripHeight()), preview.Size());
-        // The small photo fits at 100 %, centred in the new preview.
+        // The small photo (as rendered: the lens panels crop it) fits at
+        // 100 %, centred in the new preview.
         const CRect shown = panel->GetImageRect();
-        EXPECT_EQ(CSize(kPhotoWidth, kPhotoHeight), shown.Size());
+        EXPECT_EQ(CSize(int(panel->GetPreviewImage()->GetWidth()), int(panel->GetPreviewImage()->GetHeight())),
+                  shown.Size());
         EXPECT_NEAR(preview.CenterPoint().x, shown.CenterPoint().x, 1);
         EXPECT_NEAR(preview.CenterPoint().y, shown.CenterPoint().y, 1);
         Close();
@@ -675,268 +706,6 @@ TEST_F(SliderPanelsTest, OkAfterAFailureCommitsNothingStaysOpenAndSaysSo)
     }
     g_renderFails = false;
     RegisterProgramPanels();
-}
-
-// ---- the centre pick: a click on the preview places the effect's centre
-
-// The routine of a centre-placed panel at its start values but for the
-// centre (percent of the width from the left, of the height from the bottom).
-using CentreRoutine = std::function<bool(CEffectProcessor&, const CDibImage&, CDibImage&, int, int)>;
-struct CentrePanel {
-    UINT id;
-    bool sliders;  // centre sliders (else the centre shows only in the picture)
-    CentreRoutine routine;
-};
-
-const std::vector<CentrePanel>& CentrePanels()
-{
-    using Fx = CEffectProcessor;
-    using Img = CDibImage;
-    static const std::vector<CentrePanel> table = {
-        {374, true, [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.Pinch(&s, &w, 50, x, y)); }},
-        {376, true, [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.Swirl(&s, &w, 10, x, y)); }},
-        {399, true,
-         [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.MoireFringe(&s, &w, 10, x, y, 50)); }},
-        {368, true,
-         [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.RadialBlurSpin(&s, &w, 5, x, y, 0)); }},
-        {367, true,
-         [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.RadialBlurZoom(&s, &w, 16, x, y, 2)); }},
-        {375, false,
-         [](Fx& fx, const Img& s, Img& w, int x, int y) { return bool(fx.Spherize(&s, &w, x, y, 50, 30)); }},
-        {364, false,
-         [](Fx& fx, const Img& s, Img& w, int x, int y) {
-             const int coverage = std::min(230, int(std::max(s.GetWidth(), s.GetHeight()) / 2));
-             return bool(fx.Lighting(&s, &w, 160, coverage, x, y));
-         }},
-    };
-    return table;
-}
-
-CDibImage PatternOfSize(int width, int height)
-{
-    CDibImage picture(DWORD(width), DWORD(height), 24);
-    for (LONG y = 0; y < height; ++y)
-        for (LONG x = 0; x < width; ++x)
-            picture.SetPixelColor(x, y, RGBQUAD{BYTE((x / 8 + y / 8) % 2 ? 200 : 40), BYTE(y * 255 / height),
-                                                BYTE(x * 255 / width), 0});
-    return picture;
-}
-
-enum class Spot { TopLeft, Centre, BottomRight, BottomLeftEdge, Beside };
-
-// The mouse moved over the preview to a spot of its picture, then the
-// preview's click; the messages posted as the mouse would send them.
-void ClickPreview(CSliderPanelDlg& panel, Spot spot)
-{
-    CRect image;
-    panel.Preview().GetImageRect(&image);
-    CPoint at = image.CenterPoint();
-    switch (spot) {
-    case Spot::TopLeft: at = CPoint(image.left + 1, image.top + 1); break;
-    case Spot::BottomRight: at = CPoint(image.right - 2, image.bottom - 2); break;
-    case Spot::BottomLeftEdge: at = CPoint(image.left, image.bottom - 1); break;
-    case Spot::Beside: at = CPoint(image.left - 4, image.top - 4); break;
-    case Spot::Centre: break;
-    }
-    HWND preview = panel.Preview().m_hWnd;
-    ::PostMessage(preview, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-    ::PostMessage(panel.m_hWnd, WM_COMMAND, MAKEWPARAM(panel.GetSpec().previewId, BN_CLICKED), LPARAM(preview));
-    testsupport::PumpPending();
-}
-
-TEST_F(SliderPanelsTest, AClickOnThePreviewPlacesTheCentreForSlidersAndRoutineAlike)
-{
-    struct Case {
-        int width, height;
-        Spot spot;
-        const char* name;
-    } cases[] = {
-        {1000, 600, Spot::Centre, "centre"},
-        {1000, 600, Spot::TopLeft, "top left"},
-        {1000, 600, Spot::BottomRight, "bottom right"},
-        {1000, 600, Spot::BottomLeftEdge, "left and bottom hundredth"},
-        {1000, 600, Spot::Beside, "beside"},
-        {50, 40, Spot::TopLeft, "small, top left"},
-        {50, 40, Spot::Beside, "small, beside"},
-    };
-    for (const Case& c : cases) {
-        CDemoDoc* doc = OpenPicture(PatternOfSize(c.width, c.height));
-        ASSERT_NE(nullptr, doc);
-        m_doc = doc;
-        m_view = ViewOf(doc);
-        for (const CentrePanel& expected : CentrePanels()) {
-            SCOPED_TRACE(std::string(c.name) + " on panel " + std::to_string(expected.id));
-            CSliderPanelDlg* panel = Open(expected.id);
-            ASSERT_NE(nullptr, panel);
-            EXPECT_EQ(expected.sliders ? 1 : 0, panel->Preview().GetCrosshairMode());
-            // A first pick away from the start, so that a pick changing
-            // nothing shows.
-            ClickPreview(*panel, Spot::TopLeft);
-            const int renders = panel->GetRenderCount();
-            const PanelValues before = panel->ReadValues();
-            const CDibImage shown(*panel->GetPreviewImage());
-
-            ClickPreview(*panel, c.spot);
-            int x = 0, y = 0;
-            const BOOL onPicture = panel->Preview().GetPickedPoint(&x, &y);
-            ASSERT_EQ(c.spot != Spot::Beside, onPicture != FALSE);
-            if (!onPicture) {
-                EXPECT_EQ(renders, panel->GetRenderCount());
-                EXPECT_EQ(before.positions, panel->ReadValues().positions);
-                EXPECT_EQ(before.centre.x, panel->ReadValues().centre.x);
-                EXPECT_EQ(before.centre.y, panel->ReadValues().centre.y);
-                EXPECT_TRUE(SamePixels(shown, *panel->GetPreviewImage()));
-                Close();
-                continue;
-            }
-            const int px = x * 100 / c.width, py = y * 100 / c.height;
-            if (c.spot == Spot::TopLeft) EXPECT_TRUE(px <= 2 && py >= 95) << px << ", " << py;
-            if (c.spot == Spot::BottomLeftEdge) EXPECT_TRUE(px == 0 && py == 0) << px << ", " << py;
-            EXPECT_EQ(renders + 1, panel->GetRenderCount());
-            EXPECT_TRUE(panel->LastRenderSucceeded());
-            const PanelValues after = panel->ReadValues();
-            if (expected.sliders) {
-                EXPECT_EQ(px, after.positions[0]);
-                EXPECT_EQ(100 - py, after.positions[1]);
-                EXPECT_EQ(std::to_string(px), Narrow(EditText(*panel, 0)));
-                EXPECT_EQ(std::to_string(100 - py), Narrow(EditText(*panel, 1)));
-            } else {
-                EXPECT_EQ(px, after.centre.x);
-                EXPECT_EQ(py, after.centre.y);
-            }
-            CEffectProcessor fx;
-            CDibImage direct(*Photo());
-            ASSERT_TRUE(expected.routine(fx, *Photo(), direct, px, py));
-            EXPECT_TRUE(SamePixels(direct, *panel->GetPreviewImage()));
-            Close();
-        }
-    }
-}
-
-TEST_F(SliderPanelsTest, RadialBlurRadiosRenderTheirValueAtOnceAndKeepIt)
-{
-    using Fx = CEffectProcessor;
-    struct Case {
-        UINT panel;
-        size_t startsOn;  // the radio checked at start
-        size_t clicked;
-        std::function<bool(Fx&, const CDibImage&, CDibImage&)> routine;
-    } cases[] = {
-        {368, 0, 1, [](Fx& fx, const CDibImage& s, CDibImage& w) { return bool(fx.RadialBlurSpin(&s, &w, 5, 50, 50, 1)); }},
-        {367, 2, 0, [](Fx& fx, const CDibImage& s, CDibImage& w) { return bool(fx.RadialBlurZoom(&s, &w, 16, 50, 50, 16)); }},
-        {367, 2, 3, [](Fx& fx, const CDibImage& s, CDibImage& w) { return bool(fx.RadialBlurZoom(&s, &w, 16, 50, 50, 1)); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.panel) + " radio " + std::to_string(c.clicked));
-        CSliderPanelDlg* panel = Open(c.panel);
-        ASSERT_NE(nullptr, panel);
-        for (size_t i = 0; i < panel->GetSpec().radios.size(); ++i)
-            EXPECT_EQ(i == c.startsOn ? 1 : 0, panel->Radio(i).GetCheck());
-        Tick(*panel, panel->Radio(c.clicked));
-        EXPECT_EQ(2, panel->GetRenderCount());
-        CEffectProcessor fx;
-        CDibImage direct(*Photo());
-        ASSERT_TRUE(c.routine(fx, *Photo(), direct));
-        EXPECT_TRUE(SamePixels(direct, *panel->GetPreviewImage()));
-        // A slider change keeps the chosen radio's value.
-        Type(*panel, 2, L"3");
-        EXPECT_EQ(panel->GetSpec().radios[c.clicked].value, panel->ReadValues().radio);
-        Close();
-    }
-}
-
-TEST_F(SliderPanelsTest, TheLightingCoverageRunsToHalfTheLargerSideWithTheBrushCircleFollowing)
-{
-    struct Case {
-        int width, height;
-        const wchar_t* typed;
-        int max, start, typedPosition;
-    } cases[] = {
-        {300, 200, L"400", 150, 150, 150},
-        {300, 200, L"20", 150, 150, 20},
-        {1000, 600, L"99999999999999", 500, 230, 500},
-        // One pixel: a range of 1 to 1, not 1 to 0.
-        {1, 1, L"7", 1, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + Narrow(c.typed));
-        m_doc = OpenPicture(PatternOfSize(c.width, c.height));
-        ASSERT_NE(nullptr, m_doc);
-        m_view = ViewOf(m_doc);
-        CSliderPanelDlg* panel = Open(kLightingPanel);
-        ASSERT_NE(nullptr, panel);
-        EXPECT_EQ(1, panel->Slider(0).GetRangeMin());
-        EXPECT_EQ(c.max, panel->Slider(0).GetRangeMax());
-        EXPECT_EQ(c.start, panel->Slider(0).GetPos());
-        EXPECT_EQ(c.start, panel->Preview().GetBrushRadius());
-        EXPECT_TRUE(panel->LastRenderSucceeded());
-        Type(*panel, 0, c.typed);
-        EXPECT_EQ(c.typedPosition, panel->Slider(0).GetPos());
-        EXPECT_EQ(c.typedPosition, panel->Preview().GetBrushRadius());
-        EXPECT_EQ(2, panel->GetRenderCount());
-        CEffectProcessor fx;
-        CDibImage direct(*Photo());
-        ASSERT_TRUE(fx.Lighting(Photo(), &direct, 160, c.typedPosition, 50, 50));
-        EXPECT_TRUE(SamePixels(direct, *panel->GetPreviewImage()));
-        Close();
-    }
-}
-
-TEST_F(SliderPanelsTest, TheSpherizeBrushShowsTheLensAndRadiusZeroLeavesThePicture)
-{
-    m_doc = OpenPicture(PatternOfSize(1000, 600));
-    ASSERT_NE(nullptr, m_doc);
-    m_view = ViewOf(m_doc);
-    CSliderPanelDlg* panel = Open(kSpherizePanel);
-    ASSERT_NE(nullptr, panel);
-    EXPECT_EQ(250, panel->Preview().GetBrushRadius());
-    CString ok, cancel;
-    panel->GetDlgItem(IDCANCEL)->GetWindowText(cancel);
-    EXPECT_EQ("取消", Narrow(cancel));
-    struct Case {
-        const wchar_t* typed;
-        int brush;
-    } cases[] = {{L"100", 500}, {L"1", 5}, {L"0", 0}};
-    for (const Case& c : cases) {
-        Type(*panel, 0, c.typed);
-        EXPECT_EQ(c.brush, panel->Preview().GetBrushRadius()) << Narrow(c.typed);
-    }
-    EXPECT_TRUE(panel->LastRenderSucceeded());
-    EXPECT_TRUE(SamePixels(*Photo(), *panel->GetPreviewImage()));
-}
-
-TEST_F(SliderPanelsTest, LightingUnderItsSecondCaptionNamesTheStepAndOkLightsOnlyTheSelection)
-{
-    // The light at the box's left and bottom edges (0 %) is rendered too.
-    const RECT box = {10, 8, 74, 56};
-    Select(box);
-    const CDibImage before(*Photo());
-    m_doc->OpenEffectPanel(int(kSpotlightCommand));
-    auto* panel = dynamic_cast<CSliderPanelDlg*>(m_view->GetPanel());
-    ASSERT_NE(nullptr, panel);
-    EXPECT_EQ("摄影灯辅助", Narrow(panel->GetCaption()));
-    EXPECT_EQ(64u, panel->GetPreviewImage()->GetWidth());
-    ClickPreview(*panel, Spot::BottomLeftEdge);
-    ASSERT_EQ(0, panel->ReadValues().centre.x);
-    ASSERT_EQ(0, panel->ReadValues().centre.y);
-    const int history = History();
-    panel->SendMessage(WM_COMMAND, IDOK, 0);
-    ASSERT_EQ(history + 1, History());
-    POSITION pos = m_doc->m_layers.GetCurrentHistoryPosition();
-    ASSERT_NE(nullptr, pos);
-    EXPECT_EQ("摄影灯辅助", Narrow(m_doc->m_layers.GetNextHistoryRecord(pos)->m_strCaption));
-
-    // The routine places the percentages across the selection box and
-    // changes only the selected pixels.
-    CEffectProcessor fx;
-    CDibImage expected(before);
-    ASSERT_TRUE(fx.Lighting(&before, &expected, 160, 32, 0, 0));
-    EXPECT_TRUE(SamePixels(expected, *Photo()));
-    EXPECT_FALSE(SamePixels(before, *Photo()));
-    for (const POINT p : {POINT{0, 0}, POINT{kPhotoWidth - 1, kPhotoHeight - 1}, POINT{5, 30}}) {
-        const RGBQUAD a = before.GetPixelColor(p.x, p.y), b = Photo()->GetPixelColor(p.x, p.y);
-        EXPECT_TRUE(a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue) << p.x << "," << p.y;
-    }
 }
 
 }  // namespace

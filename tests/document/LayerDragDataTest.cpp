@@ -1,7 +1,7 @@
 // The layer drag's data: written and read back by the same process, refused
 // when short, marked otherwise or written by another process; and the print
 // title kept inside its field.
-#include "app/shell/LayerDragData.h"
+#include "document/LayerDragData.h"
 
 #include <gtest/gtest.h>
 

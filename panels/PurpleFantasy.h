@@ -1,0 +1,15 @@
+// The purple-fantasy look: a cloud texture overlaid on the photo, a purple
+// channel mix and a shadow-darkening tone curve, mixed in by a strength.
+// Without clouds (a missing or unreadable texture) the overlay is left out.
+#pragma once
+
+class CDibImage;
+class CEffectProcessor;
+
+bool RenderPurpleFantasy(CEffectProcessor& fx, const CDibImage& source, const CDibImage* clouds, CDibImage& work,
+                         int strength);
+
+// Clouds fitted to the box of `whole`'s selection, put at that box in a
+// 24-bit picture of `whole`'s size, so that the overlay reads at each pixel
+// the cloud the preview of the selected part showed there.
+bool PlaceAtSelectionBox(const CDibImage& clouds, const CDibImage& whole, CDibImage& placed);

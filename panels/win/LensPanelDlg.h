@@ -1,0 +1,34 @@
+// CLensPanelDlg: a slider panel whose render changes the picture's size
+// (the lens and perspective corrections crop what they leave uncovered).
+// The preview is given the working image again after each render, and
+// keeps the zoom the view last read instead of fitting the new size; the
+// zoom is 0 (fit) until the view first asks. At 0 the correction changes
+// nothing, and OK then adds no undo step.
+#pragma once
+
+#include "SliderPanelDlg.h"
+#include "panels/SliderPanelFamilies.h"
+
+class CLensPanelDlg : public CSliderPanelDlg {
+public:
+    using CSliderPanelDlg::CSliderPanelDlg;
+
+    float GetZoom() override;
+    void Render() override;
+    float GetRememberedZoom() const { return m_fZoom; }
+
+protected:
+    BOOL HasChanges() const override;
+
+private:
+    float m_fZoom = 0.0f;
+};
+
+template <UINT Id>
+class CLensPanelOf : public CLensPanelDlg {
+public:
+    CLensPanelOf(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
+        : CLensPanelDlg(*FindSliderPanelSpec(Id), pDoc, reduceLarge, previewSelection, pView)
+    {
+    }
+};

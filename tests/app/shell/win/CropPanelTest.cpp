@@ -1,0 +1,352 @@
+// The free-crop panel inside the view, opened by its command: its opening
+// state, the ratio list, drags of the frame, typed sizes, ratio terms and
+// positions, scaling to a typed size, and OK and Cancel, including the
+// crops that must commit nothing.
+#include "ShellTestApp.h"
+
+#include "app/shell/win/ProgramPanels.h"
+#include "app/win/LangText.h"
+#include "document/LayerUndoRecord.h"
+#include "imagelib/DibImage.h"
+#include "panels/win/DlgCrop.h"
+#include "win/TestWindow.h"
+
+#include <string>
+
+namespace {
+
+const UINT kCropCommand = 32820;
+const DWORD kWidth = 1000, kHeight = 800;
+
+// Every pixel says where it is, so a crop shows which part it kept.
+CDibImage PatternPicture(DWORD width, DWORD height)
+{
+    CDibImage picture(width, height, 24);
+    for (LONG y = 0; y < LONG(height); ++y)
+        for (LONG x = 0; x < LONG(width); ++x)
+            picture.SetPixelColor(x, y, RGBQUAD{BYTE((x + y) % 7 * 30), BYTE(y % 251), BYTE(x % 253), 0});
+    return picture;
+}
+
+std::string Narrow(const CString& text) { return text.ToUtf8(); }
+
+class CropPanelTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        RegisterProgramPanels();
+        OpenOn(PatternPicture(kWidth, kHeight));
+    }
+
+    // A photo of its own with the panel open over it, large enough for the
+    // frame to show at 100 %, so that a drag moves it by whole pixels.
+    CDlgCrop* OpenOn(const CDibImage& picture)
+    {
+        m_doc = OpenPicture(picture);
+        if (!m_doc) return nullptr;
+        m_view = ViewOf(m_doc);
+        m_view->SendMessage(WM_COMMAND, kCropCommand, 0);
+        m_panel = dynamic_cast<CDlgCrop*>(m_view->GetPanel());
+        if (!m_panel) return nullptr;
+        m_panel->Place(CRect(0, 0, 1300, 1100));
+        m_panel->SetZoom(1.0f);
+        m_panel->Frame().UpdateWindow();
+        return m_panel;
+    }
+    CDibImage* Photo() { return m_doc->GetBackgroundImage(); }
+    int History() { return m_doc->m_layers.GetHistoryCount(); }
+    std::string Text(UINT id) { return Narrow(ReadText(m_panel->Edit(id))); }
+    static CString ReadText(CWnd& control)
+    {
+        CString text;
+        control.GetWindowText(text);
+        return text;
+    }
+    void Type(UINT id, const wchar_t* text) { m_panel->Edit(id).SetWindowText(text); }
+    void Choose(int item)
+    {
+        m_panel->RatioList().SetCurSel(item);
+        m_panel->SendMessage(WM_COMMAND, MAKEWPARAM(CDlgCrop::kRatioListId, CBN_SELCHANGE),
+                             LPARAM(m_panel->RatioList().m_hWnd));
+    }
+    void Tick(CSkinCheckBox& box)
+    {
+        box.SetCheck(!box.GetCheck());
+        m_panel->SendMessage(WM_COMMAND, MAKEWPARAM(box.GetDlgCtrlID(), BN_CLICKED), LPARAM(box.m_hWnd));
+    }
+    SIZE FrameSize()
+    {
+        int size[2];
+        m_panel->Frame().GetFrameSize(size);
+        return SIZE{size[0], size[1]};
+    }
+    POINT FramePos()
+    {
+        POINT pos;
+        m_panel->Frame().GetFramePos(&pos);
+        return pos;
+    }
+    // Drags the frame's bottom-right handle by (dx, dy) picture pixels (the
+    // frame shows at 100 %, centred in the control).
+    void DragCorner(int dx, int dy)
+    {
+        CRect client;
+        m_panel->Frame().GetClientRect(&client);
+        const SIZE size = FrameSize();
+        const int x = (client.Width() - size.cx) / 2 + size.cx, y = (client.Height() - size.cy) / 2 + size.cy;
+        HWND frame = m_panel->Frame().m_hWnd;
+        testsupport::Mouse(frame, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+        testsupport::Mouse(frame, WM_MOUSEMOVE, x + dx, y + dy, MK_LBUTTON);
+        testsupport::Mouse(frame, WM_LBUTTONUP, x + dx, y + dy, 0);
+    }
+    void ExpectShown(const char* first, const char* second, const char* x, const char* y, const char* w, const char* h)
+    {
+        EXPECT_EQ(first, Text(CDlgCrop::kRatioFirstId));
+        EXPECT_EQ(second, Text(CDlgCrop::kRatioSecondId));
+        EXPECT_EQ(x, Text(CDlgCrop::kXId));
+        EXPECT_EQ(y, Text(CDlgCrop::kYId));
+        EXPECT_EQ(w, Text(CDlgCrop::kWidthId));
+        EXPECT_EQ(h, Text(CDlgCrop::kHeightId));
+    }
+
+    CDemoDoc* m_doc = nullptr;
+    CDemoView* m_view = nullptr;
+    CDlgCrop* m_panel = nullptr;
+};
+
+TEST_F(CropPanelTest, OpensWithTheCentreHalfFramedAndThePicturesOwnRatio)
+{
+    ASSERT_NE(nullptr, m_panel);
+    EXPECT_EQ(353, m_doc->m_nPanelId);
+    EXPECT_EQ("自由裁剪", Narrow(m_panel->GetCaption()));
+    CComboBox& list = m_panel->RatioList();
+    ASSERT_EQ(11, list.GetCount());
+    const char* items[] = {"原图比例", "1:1", "4:3", "16:9", "16:10", "黄金分割", "2:3", "4:5", "5:7", "8.5:11", "自定义"};
+    for (int i = 0; i < 11; ++i) {
+        CString text;
+        list.GetLBText(i, text);
+        EXPECT_EQ(items[i], Narrow(text)) << i;
+    }
+    EXPECT_EQ(0, list.GetCurSel());
+    ExpectShown("1000", "800", "250", "200", "500", "400");
+    EXPECT_FALSE(m_panel->Edit(CDlgCrop::kRatioFirstId).IsWindowEnabled());
+    EXPECT_FALSE(m_panel->Edit(CDlgCrop::kRatioSecondId).IsWindowEnabled());
+    EXPECT_FALSE(m_panel->LockRatio().GetCheck());
+    EXPECT_EQ("缩放至裁剪尺寸", Narrow(ReadText(m_panel->ScaleToSize())));
+    // The view's questions reach the crop control.
+    EXPECT_EQ(m_panel->Frame().GetWorkImage(), m_view->GetImage());
+    EXPECT_FLOAT_EQ(1.0f, m_view->GetZoom());
+}
+
+TEST_F(CropPanelTest, EachPresetRefitsTheFrameAndShowsItsTerms)
+{
+    ASSERT_NE(nullptr, m_panel);
+    struct Case {
+        int item;
+        const char *first, *second;
+        double aspect;
+        bool editable;
+    } cases[] = {
+        {3, "16", "9", 16.0 / 9, false},
+        {5, "1", "0.618", 1 / 0.618, false},
+        // The custom item after the golden section keeps 1 : 0.618 (read as
+        // a decimal, not 0 made 1:1).
+        {10, "1", "0.618", 1 / 0.618, true},
+        {9, "8.5", "11", 8.5 / 11, false},
+        {10, "8.5", "11", 8.5 / 11, true},
+        {0, "1000", "800", 1.25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Choose(c.item);
+        EXPECT_EQ(c.item, m_panel->RatioList().GetCurSel());
+        EXPECT_EQ(c.first, Text(CDlgCrop::kRatioFirstId));
+        EXPECT_EQ(c.second, Text(CDlgCrop::kRatioSecondId));
+        EXPECT_EQ(c.editable, bool(m_panel->Edit(CDlgCrop::kRatioFirstId).IsWindowEnabled()));
+        const SIZE size = FrameSize();
+        EXPECT_NEAR(c.aspect, double(size.cx) / size.cy, 0.01) << size.cx << " x " << size.cy;
+    }
+}
+
+TEST_F(CropPanelTest, ADragToASquareSelectsTheItemItsRatioIs)
+{
+    struct Case {
+        DWORD width, height;
+        int dx, dy;
+        int item;
+    } cases[] = {
+        {1000, 800, 100, 200, 1},  // 600 x 600 on a 5:4 picture: "1:1"
+        {800, 800, 200, 200, 0},   // 600 x 600 on a square: its own ratio, compared first
+        {1000, 800, 100, 57, 0},   // 600 x 457 is no preset: the item stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        ASSERT_NE(nullptr, OpenOn(PatternPicture(c.width, c.height)));
+        ASSERT_FLOAT_EQ(1.0f, m_panel->GetZoom());
+        Choose(0);
+        const std::string first = Text(CDlgCrop::kRatioFirstId), second = Text(CDlgCrop::kRatioSecondId);
+        DragCorner(c.dx, c.dy);
+        EXPECT_EQ(CSize(c.width / 2 + c.dx, c.height / 2 + c.dy), CSize(FrameSize()));
+        EXPECT_EQ(c.item, m_panel->RatioList().GetCurSel());
+        EXPECT_EQ(std::to_string(c.width / 2 + c.dx), Text(CDlgCrop::kWidthId));
+        if (c.item == 1) {
+            EXPECT_EQ("1", Text(CDlgCrop::kRatioFirstId));
+            EXPECT_EQ("1", Text(CDlgCrop::kRatioSecondId));
+        } else {
+            EXPECT_EQ(first, Text(CDlgCrop::kRatioFirstId));
+            EXPECT_EQ(second, Text(CDlgCrop::kRatioSecondId));
+        }
+    }
+}
+
+TEST_F(CropPanelTest, TypedSizesAndPositionsAreClampedAndMoveTheFrame)
+{
+    ASSERT_NE(nullptr, m_panel);
+    // Width 300, height 0: the height shows 1, the list goes custom.
+    Type(CDlgCrop::kWidthId, L"300");
+    Type(CDlgCrop::kHeightId, L"0");
+    EXPECT_EQ("1", Text(CDlgCrop::kHeightId));
+    EXPECT_EQ(10, m_panel->RatioList().GetCurSel());
+    EXPECT_TRUE(m_panel->Edit(CDlgCrop::kRatioFirstId).IsWindowEnabled());
+    EXPECT_EQ(300, FrameSize().cx);
+    EXPECT_EQ(1, FrameSize().cy);
+
+    Type(CDlgCrop::kHeightId, L"400");
+    struct Case {
+        UINT edit;
+        const wchar_t* typed;
+        POINT pos;
+        const char* shown;
+    } cases[] = {
+        {CDlgCrop::kXId, L"-5", {0, 200}, "0"},
+        {CDlgCrop::kXId, L"5000", {700, 200}, "700"},  // clamped to 999, then the frame's real left
+        {CDlgCrop::kYId, L"99999999999999999999", {700, 400}, "400"},
+        {CDlgCrop::kYId, L"abc", {700, 0}, "0"},
+        {CDlgCrop::kXId, L"12", {12, 0}, "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.typed));
+        Type(c.edit, c.typed);
+        EXPECT_EQ(c.pos.x, FramePos().x);
+        EXPECT_EQ(c.pos.y, FramePos().y);
+        EXPECT_EQ(c.shown, Text(c.edit));
+    }
+}
+
+TEST_F(CropPanelTest, RatioEditsHoldingZeroTakeOne)
+{
+    ASSERT_NE(nullptr, m_panel);
+    Choose(10);
+    Type(CDlgCrop::kRatioFirstId, L"0");
+    // Typed 0 is the term 1; with the lock off the edit is rewritten.
+    EXPECT_EQ("1", Text(CDlgCrop::kRatioFirstId));
+    EXPECT_FLOAT_EQ(1.0f, m_panel->Frame().GetRatioWidth());
+
+    // Both holding 0 (typed while the list was elsewhere), then custom: 1 : 1.
+    Choose(2);
+    m_panel->Edit(CDlgCrop::kRatioFirstId).SetWindowText(L"0");
+    m_panel->Edit(CDlgCrop::kRatioSecondId).SetWindowText(L"0");
+    Choose(10);
+    EXPECT_EQ("1", Text(CDlgCrop::kRatioFirstId));
+    EXPECT_EQ("1", Text(CDlgCrop::kRatioSecondId));
+    EXPECT_EQ(FrameSize().cx, FrameSize().cy);
+
+    // With the lock on, a typed 0 stays in the edit, the term is 1.
+    Tick(m_panel->LockRatio());
+    EXPECT_TRUE(m_panel->Frame().GetLockAspect());
+    Type(CDlgCrop::kRatioSecondId, L"0");
+    EXPECT_EQ("0", Text(CDlgCrop::kRatioSecondId));
+    EXPECT_FLOAT_EQ(1.0f, m_panel->Frame().GetRatioHeight());
+}
+
+TEST_F(CropPanelTest, OkCropsToTheFrameAsOneUndoStep)
+{
+    ASSERT_NE(nullptr, m_panel);
+    const CDibImage before(*Photo());
+    const int history = History();
+    Type(CDlgCrop::kXId, L"0");
+    Type(CDlgCrop::kYId, L"0");
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(history + 1, History());
+    ASSERT_EQ(500u, Photo()->GetWidth());
+    ASSERT_EQ(400u, Photo()->GetHeight());
+    // The picture's top rows are the photo's bottom rows as stored.
+    int wrong = 0;
+    for (LONG y = 0; y < 400; y += 7)
+        for (LONG x = 0; x < 500; x += 7) {
+            const RGBQUAD a = Photo()->GetPixelColor(x, y), b = before.GetPixelColor(x, y + LONG(kHeight) - 400);
+            wrong += a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue;
+        }
+    EXPECT_EQ(0, wrong);
+    POSITION pos = m_doc->m_layers.GetCurrentHistoryPosition();
+    ASSERT_NE(nullptr, pos);
+    EXPECT_EQ("自由裁剪", Narrow(m_doc->m_layers.GetNextHistoryRecord(pos)->m_strCaption));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+}
+
+TEST_F(CropPanelTest, ScaledToATypedSizeTheSizeSurvivesADragAndOkIsExact)
+{
+    ASSERT_NE(nullptr, m_panel);
+    Tick(m_panel->ScaleToSize());
+    EXPECT_TRUE(m_panel->LockRatio().GetCheck());
+    Type(CDlgCrop::kWidthId, L"800");
+    Type(CDlgCrop::kHeightId, L"600");
+    DragCorner(-50, -50);
+    EXPECT_EQ("800", Text(CDlgCrop::kWidthId));
+    EXPECT_EQ("600", Text(CDlgCrop::kHeightId));
+    const int history = History();
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(history + 1, History());
+    EXPECT_EQ(800u, Photo()->GetWidth());
+    EXPECT_EQ(600u, Photo()->GetHeight());
+}
+
+TEST_F(CropPanelTest, OkThatCannotScaleOrChangesNothingCommitsNothing)
+{
+    ASSERT_NE(nullptr, m_panel);
+    const CDibImage before(*Photo());
+    const int history = History();
+    const BOOL modified = m_doc->IsModified();
+
+    // A size the library cannot make: the panel says so and stays open.
+    Tick(m_panel->ScaleToSize());
+    Type(CDlgCrop::kWidthId, L"100000");
+    Type(CDlgCrop::kHeightId, L"100000");
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(1u, g_shellApp.m_messages.size());
+    EXPECT_EQ(Narrow(g_messageText.GetText(L"DlgCrop1")), Narrow(g_shellApp.m_messages[0].text));
+    EXPECT_EQ(m_panel, m_view->GetPanel());
+    EXPECT_EQ(353, m_doc->m_nPanelId);
+    EXPECT_EQ(history, History());
+    EXPECT_EQ(kWidth, Photo()->GetWidth());
+
+    // The whole picture, unscaled: the panel closes without a step.
+    Tick(m_panel->ScaleToSize());
+    Tick(m_panel->LockRatio());
+    Type(CDlgCrop::kXId, L"0");
+    Type(CDlgCrop::kYId, L"0");
+    Type(CDlgCrop::kWidthId, L"1000");
+    Type(CDlgCrop::kHeightId, L"800");
+    ASSERT_EQ(CSize(1000, 800), CSize(FrameSize()));
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(0, m_doc->m_nPanelId);
+    EXPECT_EQ(history, History());
+    EXPECT_EQ(modified, m_doc->IsModified());
+    EXPECT_EQ(kWidth, Photo()->GetWidth());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+}
+
+TEST_F(CropPanelTest, CancelLeavesLayerAndHistory)
+{
+    ASSERT_NE(nullptr, m_panel);
+    const int history = History();
+    DragCorner(-100, -100);
+    m_panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+    EXPECT_EQ(history, History());
+    EXPECT_EQ(kWidth, Photo()->GetWidth());
+    EXPECT_EQ(kHeight, Photo()->GetHeight());
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The brightness/contrast panel in the real program: opened from the menu
+// bar page, 60 typed into its brightness edit lightening the preview, OK
+// committing what the saved file shows pixel for pixel, one undo restoring
+// the photo and redo lightening it again. Its screenshot goes beside the
+// others.
+#include "PanelSteps.h"
+#include "QuarterPhoto.h"
+#include "TestFiles.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "driver/MenuBarDriver.h"
+#include "driver/ProgramRun.h"
+#include "driver/ProgramWindows.h"
+#include "driver/ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace e2e;
+
+const int kStartRounds = 2000;
+const int kStepRounds = 500;
+const UINT kLightAndContrastCommand = 32961;
+const int kBrightnessEdit = 1471;
+const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
+
+// The mean of the channels over the inner half of the photo in the view;
+// -1 while no photo shows. Read from a settled picture: two captures alike.
+int MeanLevel(HWND view)
+{
+    const testsupport::Capture shot = SettledCapture(view, kStepRounds);
+    const RECT photo = FindPhoto(shot);
+    const int width = photo.right - photo.left, height = photo.bottom - photo.top;
+    if (width < 8 || height < 8) return -1;
+    long long sum = 0, count = 0;
+    for (int y = photo.top + height / 4; y < photo.bottom - height / 4; ++y)
+        for (int x = photo.left + width / 4; x < photo.right - width / 4; ++x) {
+            const uint32_t rgb = shot.At(x, y);
+            sum += (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF);
+            count += 3;
+        }
+    return int(sum / count);
+}
+
+TEST(TonePanel, BrightnessTypedLightensThePhotoWithUndoAndRedo)
+{
+    testsupport::TempDir dir;
+    const std::wstring photoPath = Wide(dir.File("quarters.png"));
+    const CDibImage opened = WriteQuarterPhoto(photoPath, kPhotoWidth, kPhotoHeight);
+    ASSERT_TRUE(opened.IsValid());
+
+    const std::wstring exe = ProgramPath();
+    MenuBarDriver menu(exe);
+    ASSERT_TRUE(menu.Loaded());
+    ProgramRun run(exe, Quoted(photoPath));
+    ASSERT_TRUE(run.Started());
+    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
+    HWND mainWindow = windows.mainWindow, view = windows.view;
+    ASSERT_TRUE(mainWindow && view);
+    int original = -1;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (original = MeanLevel(view)) >= 0; }, kStepRounds));
+    std::wstring why;
+
+    // 亮度/对比度 from the menu bar page: the panel covers the view and
+    // shows the photo as it is.
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kLightAndContrastCommand, &why)) << Narrow(why);
+    HWND panel = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds))
+        << "no panel in the photo window";
+    HWND edit = FindDescendant(panel, kBrightnessEdit);
+    ASSERT_TRUE(edit) << Narrow(DescribeControls(panel));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return TextOf(edit) == L"0"; }, kStepRounds)) << Narrow(TextOf(edit));
+    int level = -1;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return std::abs((level = MeanLevel(view)) - original) <= 1; },
+                                       kStepRounds))
+        << "photo " << original << ", preview at 0: " << level;
+
+    // 60 typed into the brightness edit lightens the preview.
+    ASSERT_TRUE(SetTextOf(edit, L"60"));
+    int lighter = -1;
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return (lighter = MeanLevel(view)) > original + 20; }, kStepRounds))
+        << "photo " << original << ", preview at 60: " << lighter;
+    const std::wstring shotPath = ScreenshotPath(L"tone-panel.png");
+    if (SavePng(CaptureWindow(mainWindow), shotPath))
+        std::printf("screenshot: %s\n", Narrow(shotPath).c_str());
+    else
+        ADD_FAILURE() << "cannot save " << Narrow(shotPath);
+
+    // OK: the panel goes; the saved photo is Light (60, 0) of the opened one.
+    PressButton(panel, IDOK);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
+    CDibImage saved;
+    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("lighter.png")), &saved, &why, kStepRounds))
+        << Narrow(why);
+    CDibImage expected(opened);
+    ASSERT_TRUE(expected.Light(60, 0));
+    EXPECT_EQ(DifferingPixels(saved, expected), 0) << "pixels of the saved file that are not the lightened photo";
+    int committed = -1;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (committed = MeanLevel(view)) > original + 20; }, kStepRounds));
+
+    // One undo restores the photo, redo lightens it again; each command is
+    // done when the main window answers a sent message.
+    struct Step {
+        const char* name;
+        UINT command;
+        int level;
+    } steps[] = {{"undo", ID_EDIT_UNDO_STEP, original}, {"redo", ID_EDIT_REDO_STEP, committed}};
+    for (const Step& step : steps) {
+        ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), step.command, &why)) << Narrow(why);
+        ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return std::abs((level = MeanLevel(view)) - step.level) <= 1; },
+                                           kStepRounds))
+            << step.name << ": " << level << ", expected " << step.level;
+    }
+}
+
+}  // namespace

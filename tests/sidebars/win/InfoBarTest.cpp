@@ -1,0 +1,329 @@
+// The information page in a real window: its panels stacked by height, the
+// history list's clicks and keys, the file information's lines of a JPEG the
+// test writes, the changes each panel follows, the close boxes, and a
+// document closed under the page.
+#include "BarsTestDoc.h"
+#include "SidebarTestApp.h"
+
+#include "TestFiles.h"
+#include "app/AppFolder.h"
+#include "document/ImageCache.h"
+#include "document/Layer.h"
+#include "imagelib/DibImage.h"
+#include "res/resource.h"
+#include "sidebars/win/InfoBar.h"
+#include "win/GdiCanvas.h"
+#include "win/TestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace sidebartest;
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+void Put16(Bytes& b, size_t at, unsigned v)
+{
+    b[at] = BYTE(v);
+    b[at + 1] = BYTE(v >> 8);
+}
+
+void Put32(Bytes& b, size_t at, unsigned v)
+{
+    for (int i = 0; i < 4; ++i) b[at + size_t(i)] = BYTE(v >> (8 * i));
+}
+
+// An EXIF block (little-endian) with the camera model, and in its EXIF
+// directory exposure 1/125 s, f/2.8, ISO 200 and 7.4 mm.
+Bytes CameraBlock()
+{
+    Bytes tiff(124, 0);
+    tiff[0] = 'I', tiff[1] = 'I';
+    Put16(tiff, 2, 0x2A);
+    Put32(tiff, 4, 8);
+    const auto entry = [&](size_t at, unsigned tag, unsigned type, unsigned count, unsigned value) {
+        Put16(tiff, at, tag);
+        Put16(tiff, at + 2, type);
+        Put32(tiff, at + 4, count);
+        Put32(tiff, at + 8, value);
+    };
+    Put16(tiff, 8, 2);
+    entry(10, 0x0110, 2, 7, 38);   // model
+    entry(22, 0x8769, 4, 1, 46);   // the EXIF directory
+    memcpy(&tiff[38], "PX-100", 7);
+    Put16(tiff, 46, 4);
+    entry(48, 0x829A, 5, 1, 100);  // exposure
+    entry(60, 0x829D, 5, 1, 108);  // f-number
+    entry(72, 0x8827, 3, 1, 200);  // ISO
+    entry(84, 0x920A, 5, 1, 116);  // focal length
+    const unsigned rationals[] = {1, 125, 28, 10, 74, 10};
+    for (size_t i = 0; i < 6; ++i) Put32(tiff, 100 + 4 * i, rationals[i]);
+    Bytes block = {'E', 'x', 'i', 'f', 0, 0};
+    block.insert(block.end(), tiff.begin(), tiff.end());
+    return block;
+}
+
+// A 40 x 30 JPEG with the camera block after its start marker, as a file.
+CString WriteCameraJpeg(const testsupport::TempDir& dir)
+{
+    auto picture = Plain(40, 30, RGB(90, 140, 200));
+    BYTE* encoded = nullptr;
+    LONG size = 0;
+    if (!picture->Encode(encoded, size, 3)) return CString();
+    const Bytes exif = CameraBlock();
+    Bytes out(encoded, encoded + 2);
+    const size_t length = exif.size() + 2;
+    out.insert(out.end(), {0xFF, 0xE1, BYTE(length >> 8), BYTE(length)});
+    out.insert(out.end(), exif.begin(), exif.end());
+    out.insert(out.end(), encoded + 2, encoded + size);
+    free(encoded);
+    const std::string path = dir.Path() + "\\camera.jpg";
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return CString();
+    fwrite(out.data(), 1, out.size(), f);
+    fclose(f);
+    return CString::FromUtf8(path.c_str());
+}
+
+class InfoBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_oldFolder = g_strAppFolder;
+        g_strAppFolder = L"C:\\no-such-folder";
+        m_frame.SetWindowPos(nullptr, 0, 0, 300, 700, SWP_NOZORDER);
+        ASSERT_TRUE(m_page.Create(CInfoBar::IDD, &m_frame));
+        m_installed.link.m_pages.push_back(&m_page);
+        m_page.Place(0, 0, 132, 500);
+    }
+    void TearDown() override
+    {
+        m_docs.clear();
+        m_page.DestroyWindow();
+        g_imageCache.Clear();
+        g_strAppFolder = m_oldFolder;
+    }
+
+    CRect PanelRect(CWnd& panel)
+    {
+        if (!panel.IsWindowVisible()) return CRect();
+        CRect r;
+        panel.GetWindowRect(&r);
+        m_page.ScreenToClient(&r);
+        return r;
+    }
+    CDemoDoc* CameraDocument()
+    {
+        auto doc = std::make_unique<CDemoDoc>();
+        if (!doc->m_layers.OpenImageFile(WriteCameraJpeg(m_dir))) return nullptr;
+        m_docs.push_back(std::move(doc));
+        return m_docs.back().get();
+    }
+    // Records "打开图片", "添加图层", "融合图层", "删除图层".
+    CDemoDoc* MergedDocument()
+    {
+        m_docs.push_back(LayeredDocument({RGB(200, 100, 50)}));
+        CDemoDoc* doc = m_docs.back().get();
+        doc->AddImageLayer(Plain(40, 30, RGB(50, 100, 200)).get());
+        doc->m_layers.MergeSelectedLayers(0);
+        return doc;
+    }
+    HWND History() { return m_page.History().List().m_hWnd; }
+
+    CInstalledLink m_installed;
+    testsupport::TempDir m_dir;
+    CString m_oldFolder;
+    CRecordingFrame m_frame;
+    CInfoBar m_page;
+    std::vector<std::unique_ptr<CDemoDoc>> m_docs;
+};
+
+TEST_F(InfoBarTest, PanelsStackByTheirHeights)
+{
+    CDemoDoc* camera = CameraDocument();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->m_layers.GetExifImage(), nullptr);
+    const struct {
+        const char* name;
+        int height;
+        bool exif, exifShown, navigatorShown;
+        CRect exifRect, history, navigator;
+    } cases[] = {
+        {"EXIF, 500 high", 500, true, true, true, {0, 27, 132, 201}, {0, 201, 132, 333}, {0, 333, 132, 498}},
+        {"EXIF, 400 high", 400, true, true, true, {0, 27, 132, 183}, {0, 183, 132, 266}, {0, 266, 132, 398}},
+        {"no document", 500, false, true, true, {0, 27, 132, 105}, {0, 105, 132, 333}, {0, 333, 132, 498}},
+        {"navigator hidden", 500, true, true, false, {0, 27, 132, 201}, {0, 201, 132, 500}, {}},
+        {"file information hidden", 500, true, false, true, {}, {0, 27, 132, 333}, {0, 333, 132, 498}},
+    };
+    for (const auto& c : cases) {
+        m_page.OnDocUpdate(c.exif ? 0x2 : 0x1, c.exif ? camera : nullptr);
+        m_page.ShowExifPanel(c.exifShown);
+        m_page.ShowNavigator(c.navigatorShown);
+        m_page.Place(0, 0, 132, c.height);
+        EXPECT_EQ(PanelRect(m_page.ExifPanel()), c.exifRect) << c.name;
+        EXPECT_EQ(PanelRect(m_page.History()), c.history) << c.name;
+        EXPECT_EQ(PanelRect(m_page.Navigator()), c.navigator) << c.name;
+        m_page.ShowExifPanel(TRUE);
+        m_page.ShowNavigator(TRUE);
+    }
+}
+
+TEST_F(InfoBarTest, TheFileInformationShowsTheCamerasLines)
+{
+    CDemoDoc* camera = CameraDocument();
+    ASSERT_NE(camera, nullptr);
+    m_page.OnDocUpdate(0x2, camera);
+    PixelAt(m_page.ExifPanel().m_hWnd, 1, 1);
+    std::vector<std::string> lines;
+    for (const CString& line : m_page.ExifPanel().GetLines()) lines.push_back(line.ToUtf8());
+    EXPECT_EQ(lines, (std::vector<std::string>{"相机：PX-100", "快门：0.008秒(1/125)", "光圈：f/2.8", "ISO ：200",
+                                               "焦距：7.4mm"}));
+    EXPECT_EQ(m_page.ExifPanel().GetExifButtonRect(), CRect(109, 154, 125, 170));
+    // The histogram counted the photo.
+    EXPECT_EQ(m_page.ExifPanel().Histogram().GetImage(), camera->GetActiveImage());
+
+    // A low page leaves out the focal length; the button sits beside ISO.
+    m_page.Place(0, 0, 132, 400);
+    PixelAt(m_page.ExifPanel().m_hWnd, 1, 1);
+    EXPECT_EQ(m_page.ExifPanel().GetLines().size(), 4u);
+    EXPECT_EQ(m_page.ExifPanel().GetExifButtonRect(), CRect(109, 136, 125, 152));
+}
+
+TEST_F(InfoBarTest, AHistoryClickStepsToTheRecordWithItsChainArguments)
+{
+    CDemoDoc* doc = MergedDocument();
+    ASSERT_EQ(HistoryCaptions(*doc),
+              (std::vector<std::string>{"打开图片", "添加图层", "融合图层", "删除图层"}));
+    m_page.OnDocUpdate(0x2, doc);
+    const struct {
+        const char* name;
+        int row;
+        int current;  // after the click
+        int layers;
+        bool told;
+    } cases[] = {
+        // Undo(1) takes back only the delete, Undo(0) the merge: the added
+        // layer stays. Chained undos would have taken it too.
+        {"back to the added layer", 1, 1, 2, true},
+        {"the current record", 1, 1, 2, false},
+        {"to the start", 0, 0, 1, true},
+        // Redo(2), Redo(1), Redo(0): the merge's delete comes with the last.
+        {"to the end", 3, 3, 1, true},
+        {"below the records", 9, 3, 1, false},
+    };
+    for (const auto& c : cases) {
+        m_installed.link.m_codes.clear();
+        PostClick(History(), 30, 16 * c.row + 8);
+        EXPECT_EQ(doc->m_layers.GetHistoryIndex(), c.current) << c.name;
+        EXPECT_EQ(doc->m_layers.GetLayerCount(), c.layers) << c.name;
+        // Told with the history bit, so that the page itself follows.
+        EXPECT_EQ(m_installed.link.m_codes, c.told ? std::vector<int>{0x180} : std::vector<int>{}) << c.name;
+    }
+    // A release on another row than the press does nothing.
+    PostMouse(History(), WM_LBUTTONDOWN, 30, 8, MK_LBUTTON);
+    PostMouse(History(), WM_LBUTTONUP, 30, 24);
+    EXPECT_EQ(doc->m_layers.GetHistoryIndex(), 3);
+}
+
+TEST_F(InfoBarTest, ArrowKeysOnTheHistoryRunUndoAndRedo)
+{
+    m_page.OnDocUpdate(0x2, MergedDocument());
+    for (WPARAM key : {VK_UP, VK_DOWN, VK_LEFT}) {
+        MSG msg{History(), WM_KEYDOWN, key, 0, 0, {0, 0}};
+        m_page.History().List().PreTranslateMessage(&msg);
+    }
+    EXPECT_EQ(m_frame.m_commands, (std::vector<UINT>{57643, 57644}));
+}
+
+TEST_F(InfoBarTest, EachPanelFollowsItsOwnChanges)
+{
+    CDemoDoc* a = MergedDocument();
+    CDemoDoc* b = MergedDocument();
+    m_page.OnDocUpdate(0x2, a);
+    // A closing document that is not shown changes nothing.
+    m_page.OnDocUpdate(0x4, b);
+    EXPECT_EQ(m_page.History().List().GetDocument(), a);
+    EXPECT_EQ(m_page.ExifPanel().GetDocument(), a);
+    // The shown one is forgotten by every panel.
+    m_page.OnDocUpdate(0x4, a);
+    EXPECT_EQ(m_page.History().List().GetDocument(), nullptr);
+    EXPECT_EQ(m_page.ExifPanel().GetDocument(), nullptr);
+    EXPECT_EQ(m_page.Navigator().GetDocument(), nullptr);
+    // Pixel readout and layout changes alone hand over no document.
+    for (unsigned code : {0x800u, 0x400u, 0x200u}) m_page.OnDocUpdate(code, b);
+    EXPECT_EQ(m_page.History().List().GetDocument(), nullptr);
+    m_page.OnDocUpdate(0x80, b);
+    EXPECT_EQ(m_page.History().List().GetDocument(), b);
+    EXPECT_EQ(m_page.ExifPanel().GetDocument(), b);
+}
+
+TEST_F(InfoBarTest, CloseBoxesRunTheirCommandsAfterTheTipWithThePointerLetGo)
+{
+    const struct {
+        CWnd* panel;
+        UINT command;
+    } cases[] = {{&m_page.ExifPanel(), 33049}, {&m_page.Navigator(), 33050}};
+    for (const auto& c : cases) {
+        m_frame.m_commands.clear();
+        CRect client;
+        c.panel->GetClientRect(&client);
+        const CPoint box(client.right - 10, 10);
+        // Held by the panel, as the hover leaves it, until the tip comes.
+        testsupport::Mouse(c.panel->m_hWnd, WM_MOUSEMOVE, box.x, box.y);
+        ::SetCapture(c.panel->m_hWnd);
+        testsupport::Mouse(c.panel->m_hWnd, WM_LBUTTONDOWN, box.x, box.y, MK_LBUTTON);
+        testsupport::Mouse(c.panel->m_hWnd, WM_LBUTTONUP, box.x, box.y);
+        EXPECT_EQ(m_frame.m_commands, std::vector<UINT>{c.command});
+        EXPECT_EQ(m_installed.shell.m_captureAtTip, nullptr);
+    }
+    EXPECT_EQ(m_installed.shell.m_closeTips, 2);
+    // The main window's commands show and hide the panels.
+    m_page.ShowNavigator(FALSE);
+    EXPECT_FALSE(m_page.Navigator().IsWindowVisible());
+    EXPECT_EQ(PanelRect(m_page.History()).bottom, 500);
+}
+
+TEST_F(InfoBarTest, ADocumentClosedUnderThePageLeavesItsPanelsHarmless)
+{
+    m_docs.push_back(LayeredDocument({RGB(1, 2, 3)}));
+    CDemoDoc* other = MergedDocument();
+    CDemoDoc* doc = MergedDocument();
+    m_page.OnDocUpdate(0x2, doc);
+    PixelAt(m_page.m_hWnd, 1, 1);
+    m_docs.pop_back();  // doc closes; the link tells the page with 0x4
+    EXPECT_EQ(m_page.History().List().GetDocument(), nullptr);
+    PostClick(History(), 30, 8);
+    PostClick(m_page.Navigator().m_hWnd, 60, 60);
+    PixelAt(m_page.m_hWnd, 1, 1);
+    m_docs.clear();  // and all others
+    PostClick(History(), 30, 24);
+    PostClick(m_page.ExifPanel().m_hWnd, 60, 40);
+    EXPECT_EQ(PixelAt(History(), 30, 8), 0xF3F3F3u);
+    (void)other;
+}
+
+TEST_F(InfoBarTest, ResizingAndDestroyingThePageLeaksNoGdiObjects)
+{
+    m_page.OnDocUpdate(0x2, MergedDocument());
+    PixelAt(m_page.m_hWnd, 1, 1);
+    const DWORD before = testsupport::GdiObjectCount();
+    for (int height : {300, 520, 410, 500}) {
+        m_page.Place(0, 0, 132, height);
+        PixelAt(m_page.m_hWnd, 1, 1);
+    }
+    EXPECT_LE(testsupport::GdiObjectCount(), before);
+    {
+        CInfoBar second;
+        ASSERT_TRUE(second.Create(CInfoBar::IDD, &m_frame));
+        second.Place(0, 0, 132, 400);
+        PixelAt(second.m_hWnd, 1, 1);
+        second.DestroyWindow();
+    }
+    g_imageCache.Clear();
+    EXPECT_LE(testsupport::GdiObjectCount(), before);
+}
+
+}  // namespace
