@@ -36,6 +36,12 @@ CLayerUndoRecord* CLayerHistory::GetCurrent() const
     return m_posCurrent ? static_cast<CLayerUndoRecord*>(m_records.GetAt(m_posCurrent)) : nullptr;
 }
 
+uint64_t CLayerHistory::GetState() const
+{
+    const CLayerUndoRecord* current = GetCurrent();
+    return current ? current->m_nStamp : 0;
+}
+
 CLayerUndoRecord* CLayerHistory::PeekNext() const
 {
     if (!m_posCurrent) return nullptr;
@@ -48,6 +54,7 @@ void CLayerHistory::Push(CLayerUndoRecord* record)
 {
     if (!record) return;
     DropPictures();
+    record->m_nStamp = ++m_nLastStamp;
     bool cutAll = false;
     if (m_records.GetCount() >= m_nCapacity) {
         POSITION head = m_records.GetHeadPosition();

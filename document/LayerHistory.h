@@ -45,6 +45,10 @@ public:
     // The record right after the current one, or NULL.
     CLayerUndoRecord* PeekNext() const;
     CLayerUndoRecord* GetCurrent() const;
+    // Which state the history is at: the current record's stamp, 0 while
+    // empty. Undoing back to a state gives its value again; a state left
+    // behind for good (a redo tail dropped) never comes back.
+    uint64_t GetState() const;
 
     // LayerHistoryPictures.cpp: what the before-image of the record at pos
     // (the current record or an older one) showed when the record was made.
@@ -63,6 +67,7 @@ private:
     CLayerStack* m_pOwner = nullptr;
     int m_nCapacity;
     int m_nIndex = -1;
+    uint64_t m_nLastStamp = 0;
     POSITION m_posCurrent = nullptr;
     CPtrList m_records;
     mutable std::vector<std::pair<const CLayerUndoRecord*, std::unique_ptr<CDibImage>>> m_pictures;

@@ -72,6 +72,7 @@ public:
     void Redo(BOOL noChain);
     int GetHistoryCount() const { return m_history.GetCount(); }
     int GetHistoryIndex() const { return m_history.GetIndex(); }
+    uint64_t GetHistoryState() const { return m_history.GetState(); }
     POSITION GetHistoryPosition(int index) const { return m_history.FindIndex(index); }
     POSITION GetFirstHistoryPosition() const { return m_history.GetHeadPosition(); }
     POSITION GetCurrentHistoryPosition() const { return m_history.GetCurrentPosition(); }

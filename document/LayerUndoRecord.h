@@ -5,6 +5,8 @@
 #include "LayerMatrix.h"
 #include "framework/Afx.h"
 
+#include <cstdint>
+
 class CDibImage;
 class CLayer;
 class CTextObject;
@@ -65,4 +67,7 @@ public:
     CLayerState m_after;
     RECT m_rcCanvasBefore = {0, 0, 0, 0};
     RECT m_rcCanvasAfter = {0, 0, 0, 0};
+    // Set by the history when the record is pushed: names the state the
+    // record leads to, never given to another record of that history.
+    uint64_t m_nStamp = 0;
 };

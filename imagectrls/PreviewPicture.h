@@ -19,6 +19,12 @@ public:
     // A null picture or any other mode changes nothing; true when the
     // shown picture was set.
     bool Set(CDibImage* picture, int mode);
+    // Shows nothing again; the own copy is freed.
+    void Clear()
+    {
+        m_shown = nullptr;
+        m_own.reset();
+    }
 
     // The picture shown; null before the first Set.
     CDibImage* Get() const { return m_shown; }

@@ -415,3 +415,7 @@
 #define IDC_OPENLIST_LAYER_PAGE 1218
 #define IDC_OPENLIST_PROGRESS 1569
 #define IDC_OPENLIST_POOL 1537
+// The question before a changed photo closes: its text; the buttons are
+// IDYES (save), IDNO (don't save) and IDCANCEL.
+#define IDD_SAVECHANGES 451
+#define IDC_SAVECHANGES_TEXT 1718

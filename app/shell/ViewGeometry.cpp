@@ -66,6 +66,12 @@ SIZE FrameSizeForPicture(SIZE display, SIZE area, SIZE nonClient)
     return SIZE{cx + nonClient.cx + 4, cy + nonClient.cy + 4};
 }
 
+POINT FramePositionInClient(POINT placed, SIZE frame, SIZE client)
+{
+    const auto along = [](LONG at, LONG size, LONG room) { return std::max(LONG(0), std::min(at, room - size)); };
+    return POINT{along(placed.x, frame.cx, client.cx), along(placed.y, frame.cy, client.cy)};
+}
+
 RECT FitToPage(SIZE picture, const RECT& page)
 {
     if (picture.cx <= 0 || picture.cy <= 0) return RECT{page.left, page.top, page.left, page.top};

@@ -44,3 +44,9 @@ RECT FitToPage(SIZE picture, const RECT& page);
 // the image area (where it is known), plus the frame's non-client size and a
 // margin of 4 pixels.
 SIZE FrameSizeForPicture(SIZE display, SIZE area, SIZE nonClient);
+
+// Where a document window of that size goes in the client area: where the
+// system placed it (each new one cascaded from the one before), moved back
+// left and up only as far as it needs to fit, never past the client's
+// top-left corner.
+POINT FramePositionInClient(POINT placed, SIZE frame, SIZE client);

@@ -258,6 +258,8 @@ CDemoDoc* OpenPictureDocument(CDocTemplate* docTemplate, const CDibImage& pictur
         return nullptr;
     }
     doc->SetTitle(title);
+    // Unchanged until edited, though never saved.
+    doc->SetModifiedFlag(FALSE);
     doc->UpdateAllViews(nullptr, kHintNewPicture);
     return doc;
 }

@@ -39,6 +39,18 @@ public:
     // DemoDocSave.cpp
     BOOL DoSave(LPCTSTR pathName, BOOL replace = TRUE) override;
     BOOL OnSaveDocument(LPCTSTR pathName) override;
+    // Changed since it was opened or last saved: its undo history has moved
+    // from where it was then (undoing back to there makes it unchanged).
+    BOOL IsModified() override;
+    // FALSE takes the history's present state as the saved one; TRUE counts
+    // the photo changed until it is saved.
+    void SetModifiedFlag(BOOL modified = TRUE) override;
+    // Before a changed photo closes: asks to save it, don't save or cancel;
+    // TRUE when it may close (saved as Ctrl+S saves, or not wanted).
+    BOOL SaveModified() override;
+    // Ctrl+S: to the photo's own file when its format can be written, else
+    // through the save prompt; TRUE when written.
+    BOOL SaveCurrent();
 
     CLayer* GetBackgroundLayer() const;
     // The top-most selected layer above the background, or NULL: a selected
@@ -109,6 +121,8 @@ public:
 
 private:
     const UINT64 m_nSerial;
+    // The history's state when the photo was opened or last saved.
+    uint64_t m_nSavedState = 0;
 
 protected:
     // Each answers a command of its own table and returns TRUE, else FALSE.

@@ -110,6 +110,8 @@ BOOL CDemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
         GetAppShell().MessageBox(OpenFailureText(path, m_layers), MB_OK);
         return FALSE;
     }
+    // As opened: unchanged.
+    SetModifiedFlag(FALSE);
     UpdateAllViews(nullptr, kHintNewPicture);
 
     const LONG frames = image->GetNumFrames();

@@ -10,6 +10,7 @@
 #include "imagelib/DibImage.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -155,7 +156,7 @@ BOOL CDemoDoc::DoSave(LPCTSTR pathName, BOOL replace)
     CDibImage* image = GetBackgroundImage();
     if (!image) return FALSE;
     CString name = pathName ? pathName : L"";
-    const BOOL wasModified = IsModified();
+    const uint64_t savedState = m_nSavedState;
     if ((name.IsEmpty() || !IsTypeWritable(int(image->GetType()))) && !AskSaveName(*this, *image, replace, name))
         return FALSE;
 
@@ -167,7 +168,7 @@ BOOL CDemoDoc::DoSave(LPCTSTR pathName, BOOL replace)
     if (replace)
         SetPathName(name);
     else
-        SetModifiedFlag(wasModified);
+        m_nSavedState = savedState;  // a copy elsewhere leaves the photo's own file behind
     return TRUE;
 }
 
@@ -180,9 +181,28 @@ BOOL CDemoDoc::OnSaveDocument(LPCTSTR pathName)
     return TRUE;
 }
 
-// Ctrl+S: back to the photo's own file when its format can be written,
-// else through the prompt.
-void CDemoDoc::OnFileSaveCurrent() { DoSave(GetPathName()); }
+BOOL CDemoDoc::IsModified() { return m_layers.GetHistoryState() != m_nSavedState; }
+
+void CDemoDoc::SetModifiedFlag(BOOL modified)
+{
+    // No history state is ever the largest value.
+    m_nSavedState = modified ? UINT64_MAX : m_layers.GetHistoryState();
+}
+
+BOOL CDemoDoc::SaveModified()
+{
+    if (!IsModified()) return TRUE;
+    switch (GetAppShell().AskSaveChanges(GetTitle())) {
+    case IDCANCEL: return FALSE;
+    case IDNO: return TRUE;
+    // Closes only once written: a cancelled prompt or a failed write keeps it.
+    default: return SaveCurrent();
+    }
+}
+
+BOOL CDemoDoc::SaveCurrent() { return DoSave(GetPathName()); }
+
+void CDemoDoc::OnFileSaveCurrent() { SaveCurrent(); }
 
 // The picture, its transparency kept, as a new PNG among the user's own
 // decorations.

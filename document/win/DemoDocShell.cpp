@@ -1,5 +1,6 @@
 #include "DemoDocShell.h"
 
+#include "app/win/LangText.h"
 #include "win/AfxWin.h"
 
 #include <shellapi.h>
@@ -47,6 +48,18 @@ int CAppShell::MessageBox(LPCTSTR text, UINT type, LPCTSTR title)
     if (!title) return AfxMessageBox(text, type);
     CWnd* main = AfxGetMainWnd();
     return ::MessageBoxW(main ? main->m_hWnd : nullptr, text, title, type);
+}
+
+CString SaveChangesQuestion(const CString& photoName)
+{
+    CString text;
+    text.Format(g_messageText.GetText(L"DemoDoc81"), LPCTSTR(photoName));
+    return text;
+}
+
+int CAppShell::AskSaveChanges(const CString& photoName)
+{
+    return MessageBox(SaveChangesQuestion(photoName), MB_YESNOCANCEL | MB_ICONQUESTION);
 }
 
 BOOL CAppShell::AskFont(LOGFONT& font, COLORREF& color)

@@ -51,6 +51,9 @@ public:
     // A message box over the main window; without a title the application's
     // own (the framework's message box).
     virtual int MessageBox(LPCTSTR text, UINT type, LPCTSTR title = nullptr);
+    // Before a changed photo closes: IDYES save it, IDNO don't, IDCANCEL
+    // keep it open. The default asks in a message box.
+    virtual int AskSaveChanges(const CString& photoName);
     // The system font dialog (screen fonts, effects); TRUE with the choice.
     virtual BOOL AskFont(LOGFONT& font, COLORREF& color);
 
@@ -59,6 +62,9 @@ public:
     // document gives it to its own picture (never the active document's).
     BYTE m_nPromptJpegQuality = 95;
 };
+
+// The question asked before a changed photo of that name closes.
+CString SaveChangesQuestion(const CString& photoName);
 
 // The message keys of the version check's answers.
 struct VersionCheckTexts {

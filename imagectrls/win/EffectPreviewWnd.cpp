@@ -33,6 +33,12 @@ void CEffectPreviewWnd::SetPreviewImage(CDibImage* picture, int mode)
     if (m_hWnd) Invalidate(FALSE);
 }
 
+void CEffectPreviewWnd::ClearPreviewImage()
+{
+    m_picture.Clear();
+    if (m_hWnd) Invalidate(FALSE);
+}
+
 void CEffectPreviewWnd::Place(float zoom)
 {
     CRect client;

@@ -23,6 +23,8 @@ public:
     // picture or another mode keeps the current one. Neither fits nor
     // recentres: callers follow with FitImageToWindow or SetZoom.
     void SetPreviewImage(CDibImage* picture, int mode);
+    // Shows no picture.
+    void ClearPreviewImage();
     CDibImage* GetImage() const { return m_picture.Get(); }
 
     // 0 or less fits; recentres and repaints. Without a picture only the

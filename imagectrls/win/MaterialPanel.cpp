@@ -23,6 +23,9 @@ BEGIN_MESSAGE_MAP(CMaterialPanel, CWnd)
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
     ON_WM_KILLFOCUS()
+    ON_WM_MOUSELEAVE()
+    ON_WM_SHOWWINDOW()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -248,6 +251,8 @@ void CMaterialPanel::ClearHotButton()
 
 void CMaterialPanel::OnLButtonDown(UINT, CPoint point)
 {
+    // A click chooses: the preview would only cover what it brings.
+    m_popup.Hide();
     Default();
     SCROLLINFO info;
     if (!ReadVScroll(m_hWnd, info)) return;
@@ -315,6 +320,10 @@ void CMaterialPanel::OnMouseMove(UINT, CPoint point)
         return;
     }
     SetCapture();
+    // The button's own click handling releases the capture, after which
+    // only this tells that the pointer has left.
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&track);
     if ((m_topZone.PtInRect(point) && m_edge == kEdgeUp) || (m_bottomZone.PtInRect(point) && m_edge == kEdgeDown))
         return;
     MaterialGroup* group = nullptr;
@@ -364,6 +373,25 @@ void CMaterialPanel::OnKillFocus(CWnd* pNewWnd)
 {
     m_popup.Hide();
     CWnd::OnKillFocus(pNewWnd);
+}
+
+void CMaterialPanel::OnMouseLeave()
+{
+    // Not passed on: the button underneath would paint its own face over
+    // the panel.
+    m_popup.Hide();
+}
+
+void CMaterialPanel::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    if (!bShow) m_popup.Hide();
+    CWnd::OnShowWindow(bShow, nStatus);
+}
+
+void CMaterialPanel::OnDestroy()
+{
+    m_popup.Hide();
+    CWnd::OnDestroy();
 }
 
 void CMaterialPanel::ScrollTo(int pos)

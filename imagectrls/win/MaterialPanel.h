@@ -73,6 +73,8 @@ public:
     int GetHotGroup() const { return m_hotGroup; }
     // The pop-up that shows the hovered thumbnail enlarged beside the panel.
     const CPreviewPopup& GetPopup() const { return m_popup; }
+    // Hides the pop-up: the panel's page was put away.
+    void HidePreview() { m_popup.Hide(); }
 
 protected:
     afx_msg void OnPaint();
@@ -85,6 +87,9 @@ protected:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnMouseLeave();
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

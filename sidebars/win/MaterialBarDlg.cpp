@@ -1,5 +1,6 @@
 #include "MaterialBarDlg.h"
 
+#include "ActiveDocument.h"
 #include "DlgAddFrame.h"
 
 #include "app/AppFolder.h"
@@ -143,16 +144,22 @@ CRect CMaterialBarDlg::Place(int left, int top, int right, int bottom)
 
 void CMaterialBarDlg::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
 {
-    if (nCode & (kChangeNoDocumentLeft | kChangeDocumentClosing)) {
-        if (pDoc == m_pDoc) {
-            m_pDoc = nullptr;
-            m_pPanel = nullptr;
-        }
-        if (m_spec.anyDocument) return;
-    }
-    if (!(nCode & kChangeActiveDoc) || !pDoc || (!m_spec.anyDocument && pDoc->m_nPanelKind != m_spec.pageKind))
+    // The last document is told gone without itself; a closing one is never
+    // touched again. After a close the page works for the document that is
+    // active now (the closing one's window is already gone), if it serves it.
+    if (HeldDocumentGone(nCode, pDoc, m_pDoc)) {
+        Reset();
+        CDemoDoc* next = (nCode & kChangeNoDocumentLeft) ? nullptr : GetActiveDemoDoc();
+        if (next && next != pDoc) TakeDocument(next);
         return;
-    if (pDoc == m_pDoc) return;
+    }
+    if (nCode & kChangeNoDocumentLeft) return;
+    if ((nCode & kChangeActiveDoc) && pDoc) TakeDocument(pDoc);
+}
+
+void CMaterialBarDlg::TakeDocument(CDemoDoc* pDoc)
+{
+    if (pDoc == m_pDoc || (!m_spec.anyDocument && pDoc->m_nPanelKind != m_spec.pageKind)) return;
     m_pDoc = pDoc;
     m_pPanel = ActivePanel();
     if (!m_pPanel) return;
@@ -165,6 +172,7 @@ void CMaterialBarDlg::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
 
 void CMaterialBarDlg::Reset()
 {
+    if (m_browser.m_hWnd) m_browser.HidePreview();
     m_pDoc = nullptr;
     m_pPanel = nullptr;
 }

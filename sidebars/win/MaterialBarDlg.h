@@ -36,7 +36,7 @@ public:
     void OnDocUpdate(unsigned nCode, CDemoDoc* pDoc) override;
     // Pages that reload at every showing load their browser here.
     void OnShow() override;
-    // Forgets the document.
+    // Forgets the document; the browser's preview goes with the page.
     void Reset() override;
 
     BOOL OnInitDialog() override;
@@ -94,6 +94,8 @@ protected:
 
 private:
     void InitBrowser();
+    // Works for the document from now on when the page serves it.
+    void TakeDocument(CDemoDoc* pDoc);
     void LoadMaterials();
     void ImportCustom();
     // The active view's open panel of the page's dialog in the held

@@ -117,14 +117,20 @@ void CPanelHostDlg::ShowPage(CSideBarDlg* pPage, int nCommand)
         HidePage(pPage);
         return;
     }
-    if (pPage == m_pCurrent && IsShown(pPage)) return;
+    CDemoDoc* pDoc = GetActiveDemoDoc();
+    if (pPage == m_pCurrent && IsShown(pPage)) {
+        // Asked for again, it may be for another document than it holds
+        // (the one it held closed meanwhile).
+        if (pDoc) pPage->OnDocUpdate(2, pDoc);
+        return;
+    }
 
     CRect client;
     GetClientRect(&client);
     const CRect extent = pPage->Place(client.left, client.top, client.right, client.bottom);
     FitOrClearBars(extent.Size(), client.Size(), true);
 
-    if (CDemoDoc* pDoc = GetActiveDemoDoc()) pPage->OnDocUpdate(2, pDoc);
+    if (pDoc) pPage->OnDocUpdate(2, pDoc);
     pPage->OnShow();
     if (m_pCurrent && m_pCurrent != pPage) {
         PutAway(m_pCurrent);

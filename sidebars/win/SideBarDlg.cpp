@@ -1,5 +1,6 @@
 #include "SideBarDlg.h"
 
+#include "document/win/DemoDocCommandIds.h"
 #include "framework/win/AfxWin.h"
 #include "panels/win/MainWindowKeys.h"
 #include "panels/win/PanelMessages.h"
@@ -17,6 +18,11 @@ void PaintLeftBarBackground(CWnd& page)
     CRect client;
     page.GetClientRect(&client);
     dc.FillSolidRect(&client, 0xF3F3F3);
+}
+
+bool HeldDocumentGone(unsigned nCode, const CDemoDoc* pTold, const CDemoDoc* pHeld)
+{
+    return pHeld && ((nCode & kChangeNoDocumentLeft) || ((nCode & kChangeDocumentClosing) && pTold == pHeld));
 }
 
 BEGIN_MESSAGE_MAP(CSideBarDlg, CDialog)

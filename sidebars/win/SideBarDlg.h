@@ -18,6 +18,10 @@ void ForwardCommand(UINT nCommandId);
 // The left-bar pages' plain background: a page's WM_PAINT that fills its
 // client area with 0xF3F3F3 (the controls paint themselves).
 void PaintLeftBarBackground(CWnd& page);
+// Whether a document change means that the held document is gone: the last
+// document closed (told without it) or this one closing. A page that holds
+// a document forgets it then and never touches it again.
+bool HeldDocumentGone(unsigned nCode, const CDemoDoc* pTold, const CDemoDoc* pHeld);
 
 class CSideBarDlg : public CDialog {
 public:

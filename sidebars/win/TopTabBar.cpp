@@ -103,7 +103,7 @@ void CTopTabBar::SetMode(int mode)
 void CTopTabBar::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
 {
     // A closing document is not followed, but must not be written to after.
-    if ((nCode & kChangeDocumentClosing) && pDoc && pDoc == m_pDoc) m_pDoc = nullptr;
+    if (HeldDocumentGone(nCode, pDoc, m_pDoc)) m_pDoc = nullptr;
     if (!(nCode & kFollowedChanges)) return;
     m_pDoc = pDoc;
     SetMode(pDoc ? pDoc->m_nMode : 0);

@@ -43,6 +43,16 @@ CString CZTChildFrame::CaptionText()
     return doc ? doc->GetPathName() : CString();
 }
 
+void CZTChildFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CMDIChildWnd::OnUpdateFrameTitle(bAddToTitle);
+    // The captions show the path, which the window texts do not hold; and
+    // the system writes a maximized frame's name into the main window's
+    // text without telling it.
+    m_caption.Paint();
+    RepaintMainCaption();
+}
+
 void CZTChildFrame::OnSize(UINT nType, int cx, int cy)
 {
     CMDIChildWnd::OnSize(nType, cx, cy);

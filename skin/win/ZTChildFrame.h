@@ -19,6 +19,10 @@ public:
 
     const CCaptionSkin& Caption() const { return m_caption; }
 
+    // The document's name or path changed (Save As): both captions show it
+    // at once, also when the window text stays the same.
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);

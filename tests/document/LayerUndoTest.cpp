@@ -1,5 +1,6 @@
-// Every kind of undo record through do, undo and redo; the history's limit
-// and the counts of shared images.
+// Every kind of undo record through do, undo and redo; the history's limit,
+// the state it names for the document's changed mark, and the counts of
+// shared images.
 #include "ImageCopy.h"
 #include "LayerTestImages.h"
 
@@ -135,6 +136,32 @@ TEST_F(LayerUndo, HistoryKeepsAHundredRecords)
     EXPECT_EQ(layer->GetMatrix().m[4], 3.0f);
     layer->Move(0, 5, TRUE);
     EXPECT_EQ(stack.GetHistoryCount(), 1);
+}
+
+TEST_F(LayerUndo, AHistoryStateComesBackByUndoButNeverOnceLeftForGood)
+{
+    EXPECT_EQ(CLayerStack().GetHistoryState(), 0u);
+    const uint64_t marked = stack.GetHistoryState();
+    EXPECT_NE(marked, 0u);
+    CLayer* layer = stack.GetLayerAt(1);
+    layer->Move(1, 0, TRUE);
+    const uint64_t moved = stack.GetHistoryState();
+    EXPECT_NE(moved, marked);
+    stack.Undo(TRUE);
+    EXPECT_EQ(stack.GetHistoryState(), marked);
+    stack.Redo(TRUE);
+    EXPECT_EQ(stack.GetHistoryState(), moved);
+    // Another change after an undo drops the move for good.
+    stack.Undo(TRUE);
+    layer->Move(0, 1, TRUE);
+    EXPECT_NE(stack.GetHistoryState(), moved);
+    EXPECT_NE(stack.GetHistoryState(), marked);
+    stack.Undo(TRUE);
+    EXPECT_EQ(stack.GetHistoryState(), marked);
+    // Pushed out of the hundred records, the marked state cannot come back.
+    for (int i = 0; i < 100; i++) layer->Move(1, 0, TRUE);
+    while (stack.GetHistoryIndex() > 0) stack.Undo(TRUE);
+    EXPECT_NE(stack.GetHistoryState(), marked);
 }
 
 TEST_F(LayerUndo, UndoneAdditionIsDeletedByTheNextChange)

@@ -11,6 +11,7 @@
 #include "KvinDlg.h"
 #include "MainFrame.h"
 #include "PanelCloseTipDlg.h"
+#include "SaveChangesDlg.h"
 #include "ProgramPanels.h"
 #include "WebFile.h"
 #include "app/AppFolder.h"
@@ -23,6 +24,7 @@
 #include "document/win/DemoDoc.h"
 #include "imagelib/BlockCache.h"
 #include "res/resource.h"
+#include "skin/win/SystemLinkShell.h"
 
 #include <gdiplus.h>
 
@@ -336,6 +338,14 @@ void CDemoApp::ShowPanelCloseTip()
 void CDemoApp::OpenSupportPage() { OpenWebPage(kSupportPage); }
 
 void CDemoApp::OpenQuickGuide() { OpenWebPage(g_strAppFolder + L"\\quickhelp\\quickhelp.htm"); }
+
+void CDemoApp::OpenWebPage(LPCTSTR url)
+{
+    SystemLinkShell system(SW_SHOWMAXIMIZED);
+    const int result = OpenLink(system, url);
+    if (!LinkOpened(result)) MessageBox(LinkFailureText(result), MB_ICONEXCLAMATION | MB_OK);
+}
+
 void CDemoApp::ShowCompanionInfo()
 {
     CKelvaraInfoDlg dlg(AfxGetMainWnd());
@@ -343,6 +353,12 @@ void CDemoApp::ShowCompanionInfo()
 }
 
 CString CDemoApp::CompanionBufferPath() const { return CompanionBufferFolder(WindowsFolder()); }
+
+int CDemoApp::AskSaveChanges(const CString& photoName)
+{
+    CSaveChangesDlg dlg(photoName, AfxGetMainWnd());
+    return int(dlg.DoModal());
+}
 
 BOOL CDemoApp::AskCompanionPictures(std::vector<CompanionPicture>& pictures)
 {
@@ -382,7 +398,10 @@ void CDemoApp::OnCloseAll()
         CDocTemplate* docTemplate = GetNextDocTemplate(t);
         for (POSITION d = docTemplate->GetFirstDocPosition(); d;) docs.push_back(docTemplate->GetNextDoc(d));
     }
-    for (CDocument* doc : docs) doc->OnCloseDocument();
+    for (CDocument* doc : docs) {
+        if (!doc->SaveModified()) return;
+        doc->OnCloseDocument();
+    }
 }
 
 BOOL CDemoApp::RunDownloadDialog(CString& address, std::vector<BYTE>& bytes)

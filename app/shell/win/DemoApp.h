@@ -53,7 +53,12 @@ public:
     void OpenSupportPage() override;
     // The program folder's "quickhelp\quickhelp.htm".
     void OpenQuickGuide() override;
+    // The shell's "open", else the browser registered for web pages; when
+    // neither opens it the user is told why, never left without an answer.
+    void OpenWebPage(LPCTSTR url) override;
     void ShowCompanionInfo() override;
+    // The skinned question with the photo's name.
+    int AskSaveChanges(const CString& photoName) override;
     BOOL AskCompanionPictures(std::vector<CompanionPicture>& pictures) override;
 
     const CAppSettings& Settings() const { return m_settings; }
@@ -62,6 +67,8 @@ public:
 
     afx_msg void OnAppAbout();
     afx_msg void OnFileOpen();
+    // Every photo closes in turn, a changed one after its question; Cancel
+    // there keeps it and the ones after it open.
     afx_msg void OnCloseAll();
     // Downloads a picture by its address and opens it as a new document, and
     // its further frames as documents of their own when the user wants.

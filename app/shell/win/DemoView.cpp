@@ -298,7 +298,14 @@ void CDemoView::SizeFrameToPicture(const CSize& display)
     frame->GetClientRect(&inner);
     const CSize area = main ? CSize(main->m_nImageAreaWidth, main->m_nImageAreaHeight) : CSize(0, 0);
     const SIZE size = FrameSizeForPicture(display, area, CSize(outer.Width() - inner.Width(), outer.Height() - inner.Height()));
-    frame->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    // New windows keep the cascade the system gave them.
+    CWnd* mdiClient = frame->GetParent();
+    CRect room;
+    if (mdiClient) mdiClient->GetClientRect(&room);
+    CPoint placed = outer.TopLeft();
+    if (mdiClient) mdiClient->ScreenToClient(&placed);
+    const POINT at = FramePositionInClient(placed, size, room.Size());
+    frame->SetWindowPos(nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
 }
 
 // ---- what the bars read and set

@@ -12,3 +12,10 @@ void NameOkCancelDialog(CWnd& dialog, const wchar_t* key, CSkinButton& ok, CSkin
     cancel.SetWindowText(g_dialogText.GetText(CString(L"m_canc") + key));
     for (CSkinButton* button : {&ok, &cancel}) SkinDialogButton(*button);
 }
+
+void CentrePromptOverOwner(CWnd& panel)
+{
+    const HWND prompt = panel.m_hWnd ? ::GetParent(panel.m_hWnd) : nullptr;
+    const HWND owner = prompt ? ::GetWindow(prompt, GW_OWNER) : nullptr;
+    if (owner) CWnd::FromHandle(prompt)->CenterWindow(CWnd::FromHandle(owner));
+}

@@ -1,5 +1,7 @@
 #include "FileDialogEx.h"
 
+#include "DialogLook.h"
+
 #include "app/win/LangText.h"
 #include "document/win/DemoDocShell.h"
 
@@ -22,3 +24,5 @@ INT_PTR CFileDialogEx::DoModal()
         GetAppShell().MessageBox(g_messageText.GetText(L"FileDialogEx1"), MB_OK | MB_ICONWARNING);
     return result;
 }
+
+void CFileDialogEx::OnInitDone() { CentrePromptOverOwner(*this); }

@@ -16,4 +16,7 @@ public:
                            CWnd* pParentWnd = nullptr);
 
     INT_PTR DoModal() override;
+
+protected:
+    void OnInitDone() override;
 };

@@ -50,6 +50,9 @@ void CFilePreviewPanel::Tick(const CFileDialog& dialog)
     if (LoadImageFile(&picture, path, ImageTypeFromExtension(ext), 0) && picture.IsValid()) {
         m_preview.SetPreviewImage(&picture, 0);
         m_preview.FitImageToWindow();
+    } else {
+        // The picture before is not this file's.
+        m_preview.ClearPreviewImage();
     }
     m_strLastPath = path;
 }

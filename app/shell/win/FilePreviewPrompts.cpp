@@ -1,5 +1,7 @@
 #include "FilePreviewPrompts.h"
 
+#include "DialogLook.h"
+
 #include "res/resource.h"
 
 namespace {
@@ -64,6 +66,8 @@ BOOL CFileSavePre::OnInitDialog()
     m_panel.Init(*this, m_bOpenFileDialog);
     return TRUE;
 }
+
+void CFileSavePre::OnInitDone() { CentrePromptOverOwner(*this); }
 
 void CFileSavePre::OnTimer(UINT_PTR nIDEvent)
 {

@@ -41,6 +41,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnInitDone() override;
     void OnOK() override {}
     void OnCancel() override {}
     afx_msg void OnTimer(UINT_PTR nIDEvent);

@@ -152,13 +152,17 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         CSplashDlg splash;
         splash.DoModal();
     }
-    ShowWindow(SW_SHOWMAXIMIZED);
-    // The menu bar page is the menu.
+    // The menu bar page is the menu. It goes, and the bars are laid out,
+    // before the window is first seen, and they paint as it shows: no plain
+    // menu bar and no unpainted area ever shows.
     if (HMENU menu = ::GetMenu(m_hWnd)) {
         ::SetMenu(m_hWnd, nullptr);
         ::DestroyMenu(menu);
     }
     m_hMenuDefault = nullptr;
+    RecalcLayout();
+    ShowWindow(SW_SHOWMAXIMIZED);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return 0;
 }
 
@@ -270,6 +274,13 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 
 void CMainFrame::OnClose()
 {
+    // A changed photo asks its own question (save, don't save, cancel) as
+    // the framework closes the documents; the program's confirmation is
+    // only for when nothing would be lost.
+    if (std::any_of(m_docs.begin(), m_docs.end(), [](CDemoDoc* doc) { return doc->IsModified(); })) {
+        CZTMainFrame::OnClose();
+        return;
+    }
     const int answer = GetAppShell().MessageBox(g_messageText.GetText(L"MainFrame6"),
                                                 MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2,
                                                 g_messageText.GetText(L"MainFrame7"));

@@ -149,4 +149,24 @@ TEST(FrameSizeForPictureTest, LimitsEachSideToTheImageAreaThenAddsTheFrame)
     }
 }
 
+TEST(FramePositionInClientTest, KeepsTheSystemsPlaceUnlessTheWindowWouldStickOut)
+{
+    struct Case {
+        POINT placed;
+        SIZE frame, client;
+        LONG x, y;
+    } cases[] = {
+        {{0, 0}, {300, 200}, {1000, 800}, 0, 0},
+        {{52, 26}, {300, 200}, {1000, 800}, 52, 26},      // cascaded: kept
+        {{800, 700}, {300, 200}, {1000, 800}, 700, 600},  // moved back to fit
+        {{52, 26}, {1200, 900}, {1000, 800}, 0, 0},       // larger than the room
+        {{-10, -5}, {300, 200}, {1000, 800}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const POINT at = FramePositionInClient(c.placed, c.frame, c.client);
+        EXPECT_EQ(c.x, at.x) << c.placed.x;
+        EXPECT_EQ(c.y, at.y) << c.placed.y;
+    }
+}
+
 }  // namespace

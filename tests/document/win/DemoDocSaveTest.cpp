@@ -1,7 +1,8 @@
 // Saving through the frame's routing and the document's save road: when the
 // prompt is shown and with what, the file written in the chosen format, the
-// name and modified state afterwards, failures that keep the old file, the
-// decoration save and the save commands' enable rules.
+// name and modified state afterwards, the changed state following the undo
+// history, failures that keep the old file, the decoration save and the
+// save commands' enable rules.
 #include "DemoDocTestApp.h"
 
 #include "TestFiles.h"
@@ -209,6 +210,45 @@ TEST_F(DemoDocSaveTest, CtrlSWritesBackToItsOwnWritableFileWithoutAPrompt)
     EXPECT_TRUE(SamePixels(*doc->GetBackgroundImage(), LoadFile(Wide(own))));
     EXPECT_FALSE(SamePixels(fixture, LoadFile(Wide(own))));
     EXPECT_EQ(std::vector<std::string>{"own.png"}, FolderContents());
+}
+
+TEST_F(DemoDocSaveTest, ThePhotoIsChangedWhileItsHistoryIsAwayFromTheOpenedOrSavedPoint)
+{
+    CDemoDoc* doc = OpenFile("own.png", 4, MakeFixture());
+    ASSERT_NE(nullptr, doc);
+    CDemoDoc* pasted = Doc(Typed(3));  // a new picture, never saved
+    const struct {
+        CDemoDoc* doc;
+        UINT command;
+        bool changed;  // afterwards
+    } steps[] = {
+        {doc, 0, false},                            // as opened
+        {doc, ID_IMAGE_MIRROR, true},
+        {doc, ID_EDIT_UNDO_STEP, false},            // back to where it was opened
+        {doc, ID_EDIT_REDO_STEP, true},
+        {doc, ID_IMAGE_FLIP, true},
+        {doc, ID_FILE_SAVE_CURRENT, false},
+        {doc, ID_EDIT_UNDO_STEP, true},             // away from the saved point
+        {doc, ID_EDIT_REDO_STEP, false},
+        {doc, ID_EDIT_UNDO_STEP, true},
+        {doc, ID_IMAGE_MIRROR, true},               // the saved point is gone for good
+        {doc, ID_EDIT_UNDO_STEP, true},
+        {pasted, 0, false},
+        {pasted, ID_IMAGE_MIRROR, true},
+        {pasted, ID_EDIT_UNDO_STEP, false},
+    };
+    int row = 0;
+    for (const auto& s : steps) {
+        m_prompt.m_activeDoc = s.doc;
+        if (s.command) {
+            POSITION pos = s.doc->GetFirstViewPosition();
+            s.doc->GetNextView(pos)->GetParentFrame()->ActivateFrame();
+            Send(s.command);
+        }
+        EXPECT_EQ(s.changed, bool(s.doc->IsModified())) << "row " << row;
+        ++row;
+    }
+    EXPECT_TRUE(m_prompt.m_prompts.empty());
 }
 
 TEST_F(DemoDocSaveTest, APictureWithoutAWritableFormatOrPathAlwaysGetsThePrompt)

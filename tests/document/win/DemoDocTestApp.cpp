@@ -132,6 +132,7 @@ CDemoDoc* DemoDocTest::NewDoc(const CDibImage* picture)
     if (!doc) return nullptr;
     if (picture) {
         EXPECT_NE(nullptr, doc->m_layers.OpenImage(picture));
+        doc->SetModifiedFlag(FALSE);  // unchanged, as every road that opens a picture leaves it
     }
     TakeHints(doc);
     TakeBroadcasts();

@@ -76,7 +76,7 @@ protected:
     void TearDown() override;
 
     // A new document in its own child frame; with a picture, that picture is
-    // opened as its background (history: "打开图片").
+    // opened as its background (history: "打开图片"), unchanged.
     CDemoDoc* NewDoc(const CDibImage* picture);
     // Sends the command through the main frame's routing, as a menu does.
     void Send(UINT id);

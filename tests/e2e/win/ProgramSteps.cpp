@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace e2e {
 
@@ -73,15 +74,29 @@ int ColourDistance(uint32_t a, uint32_t b)
     return distance;
 }
 
-// Chooses the first material of a page's browser as a user does: its first
-// group opened with a click on the header when it is closed (showing a page
-// may already have opened the group of the selected first item), then a
-// click on the group's first cell. In the browser's client, headers span the
-// width and cells leave a margin at the left edge: beside the first cell an
-// open group shows that margin, a closed one the next header.
+namespace {
+
+// In the browser's client: the first group's header, and the middle of its
+// first cell, where a closed group shows the next header instead; the cells
+// of a row lie this far apart.
+const POINT kFirstHeader = {40, 14}, kFirstCellMiddle = {41, 58};
+const int kCellPitch = 80;
+
+}  // namespace
+
+void ClickFirstRowCell(HWND browser, int column)
+{
+    const LPARAM at = MAKELPARAM(kFirstCellMiddle.x + column * kCellPitch, kFirstCellMiddle.y);
+    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(browser, WM_LBUTTONUP, 0, at);
+}
+
+// Headers span the browser's width and cells leave a margin at the left
+// edge: beside the first cell an open group shows that margin, a closed one
+// the next header.
 void ChooseFirstMaterial(HWND mainWindow, HWND browser)
 {
-    const POINT header = {40, 14}, cellMiddle = {41, 58};
+    const POINT header = kFirstHeader, cellMiddle = kFirstCellMiddle;
     const int kMargin = 3;
     const auto groupOpen = [&] {
         const testsupport::Capture shot = CaptureVisibleClient(browser);
@@ -89,13 +104,27 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
                               MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
     };
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    // A page just shown may still show the pixels of the one before it.
+    WaitUntilSettled(browser);
     if (!groupOpen()) {
         PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
         PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
         EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
     }
-    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellMiddle.x, cellMiddle.y));
-    PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(cellMiddle.x, cellMiddle.y));
+    ClickFirstRowCell(browser, 0);
+}
+
+void WaitUntilSettled(HWND window)
+{
+    testsupport::Capture shot = CaptureWindow(window);
+    testsupport::PumpUntil(
+        [&] {
+            testsupport::Capture next = CaptureWindow(window);
+            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
+            shot = std::move(next);
+            return settled;
+        },
+        kStepRounds);
 }
 
 Seen Look(HWND view)
@@ -140,11 +169,40 @@ bool DrawsMarchingAnts(HWND view, POINT from, POINT to)
         kStepRounds);
 }
 
+void SaveSettledScreenshot(HWND window, const wchar_t* name)
+{
+    WaitUntilSettled(window);
+    SaveScreenshot(window, name);
+}
+
+std::wstring MessageOf(HWND box)
+{
+    std::wstring text;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0) text += TextOf(child);
+    return text;
+}
+
+bool IsSaveQuestion(HWND dialog) { return dialog && GetDlgItem(dialog, IDYES) && GetDlgItem(dialog, IDNO); }
+
 void CloseConfirmed(const ProgramRun& run, HWND mainWindow)
 {
     HWND box = AskToClose(mainWindow, run.Id(), kStepRounds);
     ASSERT_TRUE(box) << "closing the main window asked nothing";
-    PressButton(box, IDOK);
+    // Each changed photo asks in turn; then the program ends without the
+    // confirmation.
+    while (IsSaveQuestion(box)) {
+        PressButton(box, IDNO);
+        HWND asked = box;
+        testsupport::PumpUntil(
+            [&] {
+                box = FindDialog(run.Id());
+                return !run.Running() || (box && box != asked && IsWindowVisible(box));
+            },
+            kStepRounds);
+        if (!run.Running()) box = nullptr;
+    }
+    if (box) PressButton(box, IDOK);
     DWORD code = 1;
     ASSERT_TRUE(run.WaitForExit(kExitBoundMs, &code)) << "the program still runs after the close was confirmed";
     EXPECT_EQ(code, 0u) << "exit code";

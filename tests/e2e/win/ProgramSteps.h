@@ -1,14 +1,12 @@
-// Steps and helpers the end-to-end tests share: the bounds of their waits,
-// text conversions, colour measures of captures, choosing a page's first
-// material, and closing the program as a user does.
-#pragma once
-
-// The steps and looks the end-to-end tests of the real program share: the
-// bounds of their waits, the quarter photo written as a camera leaves it,
-// what a view shows of it, and closing the program.
+// Steps and looks the end-to-end tests of the real program share: their
+// bounds, text conversions, the quarter photo written as a camera leaves it,
+// what a view shows of it, colour measures of captures, choosing a page's
+// first material, settled screenshots, the texts of a message box and
+// closing the program as a user does.
 #pragma once
 
 #include "QuarterPhoto.h"
+#include "Screenshots.h"
 #include "driver/ProgramRun.h"
 #include "win/TestWindow.h"
 
@@ -73,9 +71,29 @@ uint32_t MeanColour(const testsupport::Capture& capture, int left, int top, int 
 int ColourDistance(uint32_t a, uint32_t b);
 
 // Chooses the first material of a page's browser as a user does: its first
-// group opened with a click on the header when it is closed, then a click
-// on the group's first cell.
+// group opened with a click on the header when it is closed (showing a page
+// may already have opened the group of the selected first item), then a
+// click on the group's first cell.
 void ChooseFirstMaterial(HWND mainWindow, HWND browser);
+// A click on a cell of the first row of the browser's first group, known to
+// be open: column 0 the first material, 1 the second.
+void ClickFirstRowCell(HWND browser, int column);
+
+// Waits until the window has settled (two captures in a row alike), so that
+// it shows every part painted, not one caught between its move and its
+// paint (or still showing a menu that has gone).
+void WaitUntilSettled(HWND window);
+// SaveScreenshot once the window has settled.
+void SaveSettledScreenshot(HWND window, const wchar_t* name);
+
+// The texts a message box or dialog shows (its statics, the icon's empty one
+// left out).
+std::wstring MessageOf(HWND box);
+
+// Whether a dialog is the question a changed photo asks before it closes
+// (save, don't save, cancel).
+bool IsSaveQuestion(HWND dialog);
+
 // What the view shows now.
 Seen Look(HWND view);
 // Looks at the view until `expected` holds or the bound passes; the last look.
@@ -85,8 +103,9 @@ Seen WaitToSee(HWND view, const std::function<bool(const Seen&)>& expected);
 // marching ants (white and black dashes) come along its top edge.
 bool DrawsMarchingAnts(HWND view, POINT from, POINT to);
 
-// Closes the program through its close box and the confirmation's OK; the
-// process must then end, with exit code 0, within the bound.
+// Closes the program through its close box: "don't save" for each changed
+// photo's question, else the confirmation's OK; the process must then end,
+// with exit code 0, within the bound.
 void CloseConfirmed(const ProgramRun& run, HWND mainWindow);
 
 }  // namespace e2e

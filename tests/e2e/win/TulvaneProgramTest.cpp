@@ -52,23 +52,6 @@ bool WaitForOutcomeOrBox(const ProgramRun& run, const std::function<bool()>& hap
     return done;
 }
 
-// A freshly started window saved once it has settled (two captures in a
-// row alike), so that it shows every bar painted, not one caught between its
-// move and its paint.
-void SaveSettledScreenshot(HWND mainWindow, const wchar_t* name)
-{
-    testsupport::Capture shot = CaptureWindow(mainWindow);
-    testsupport::PumpUntil(
-        [&] {
-            testsupport::Capture next = CaptureWindow(mainWindow);
-            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
-            shot = std::move(next);
-            return settled;
-        },
-        kStepRounds);
-    SaveScreenshot(mainWindow, name);
-}
-
 // Pixels of a saved file that differ from the opened photo seen through
 // `source` (which maps a saved pixel to the photo pixel it must show); the
 // first of them in `first`.
@@ -131,15 +114,6 @@ bool WaitForSave(HWND mainWindow, const std::wstring& path, ULONGLONG before)
 {
     return testsupport::PumpUntil([&] { return LastWrite(path) != before; }, kStepRounds) &&
            SendBounded(mainWindow, WM_NULL) != -1;
-}
-
-// The texts a message box shows (its statics, the icon's empty one left out).
-std::wstring MessageOf(HWND box)
-{
-    std::wstring text;
-    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0) text += TextOf(child);
-    return text;
 }
 
 // The button that Enter presses: the one drawn as the default. (Wine's
@@ -345,6 +319,8 @@ TEST_F(TulvaneProgram, OpensEveryPhotoOfTheCommandLine)
         if (documents.size() == 2) {
             // Side by side, so that neither covers the other.
             SendBounded(FindMdiClient(mainWindow), WM_MDITILE, MDITILE_VERTICAL);
+            // Looked at once painted where they were moved to, not before.
+            WaitUntilSettled(FindMdiClient(mainWindow));
             std::vector<Seen> seen;
             for (HWND document : documents)
                 seen.push_back(WaitToSee(FindView(document), [](const Seen& s) {

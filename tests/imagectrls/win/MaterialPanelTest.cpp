@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -168,7 +169,8 @@ TEST_F(MaterialPanelTest, ItemAndButtonClicks)
 }
 
 // Hovering a thumbnail shows it enlarged beside the panel; a header, leaving
-// the panel or losing the focus hides it, and the next hover shows it again.
+// the panel (also once the capture is gone), a click, losing the focus or
+// the panel hidden hides it, and the next hover shows it again.
 TEST_F(MaterialPanelTest, HoveringAThumbnailShowsItsPreviewBesideThePanel)
 {
     MaterialGroup* scenes = m_panel.FindGroup(L"02-Scenes");
@@ -202,6 +204,22 @@ TEST_F(MaterialPanelTest, HoveringAThumbnailShowsItsPreviewBesideThePanel)
     EXPECT_TRUE(::IsWindowVisible(popup.m_hWnd));
     m_panel.SendMessage(WM_KILLFOCUS, 0, 0);
     EXPECT_FALSE(::IsWindowVisible(popup.m_hWnd));
+
+    const std::function<void()> hiders[] = {
+        [&] { Mouse(m_panel, WM_LBUTTONDOWN, second.CenterPoint().x, second.CenterPoint().y, MK_LBUTTON); },
+        [&] { m_panel.SendMessage(WM_MOUSELEAVE, 0, 0); },
+        [&] { m_panel.ShowWindow(SW_HIDE); },
+    };
+    int hider = 0;
+    for (const auto& hide : hiders) {
+        m_panel.ShowWindow(SW_SHOW);
+        Mouse(m_panel, WM_MOUSEMOVE, second.CenterPoint().x, second.CenterPoint().y);
+        ASSERT_TRUE(::IsWindowVisible(popup.m_hWnd)) << hider;
+        hide();
+        EXPECT_FALSE(::IsWindowVisible(popup.m_hWnd)) << hider;
+        Mouse(m_panel, WM_LBUTTONUP, second.CenterPoint().x, second.CenterPoint().y);
+        ++hider;
+    }
 }
 
 TEST_F(MaterialPanelTest, EdgeZonesScrollOnTicksAndWheelMovesTen)

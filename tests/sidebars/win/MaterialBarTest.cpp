@@ -369,8 +369,7 @@ TEST_F(MaterialBarTest, ThePageHoldsTheActiveDocumentOfItsKindUntilItGoes)
         {0x10, other, mine},        // not an activation
         {0x4, other, mine},         // another document closing
         {0x2, other, other},        // switched to another frame document
-        {0x1, mine, other},         // not the held one
-        {0x1, other, nullptr},
+        {0x1, nullptr, nullptr},    // the last one closed, told without it
         {0x2, mine, mine},
         {0x4, mine, nullptr},
         {0x2, nullptr, nullptr},

@@ -1,7 +1,8 @@
 // The skinned document frames inside a main window: activation looks, the
 // restore strip of a maximized or minimized frame, their buttons, the
 // caption kept on text changes and repainted active by a released click,
-// and the main window's caption following the active document.
+// the main window's caption following the active document, and both
+// captions following a document saved under another path.
 #include "SkinnedFrameHarness.h"
 
 #include "skin/win/ZTChildFrame.h"
@@ -200,6 +201,35 @@ TEST_F(ZTChildFrameTest, MainCaptionFollowsTheActiveDocument)
     EXPECT_LT(withPath, nameOnly);
     child->DestroyWindow();
     EXPECT_EQ(settled(withPath), nameOnly);
+}
+
+// The rightmost column of the child caption's middle row, left of the
+// buttons, that is not the caption picture: where the left-aligned text ends.
+int CaptionTextEnd(const CZTChildFrame& frame)
+{
+    const int y = frame.Caption().Buttons()[kCloseButton].rect.CenterPoint().y;
+    const int right = frame.Caption().Buttons()[kMinimizeButton].rect.left;
+    for (int x = right - 1; x > 0; --x) {
+        const COLORREF c = ::GetPixel(frame.Caption().Buffer(), x, y);
+        if (testsupport::Rgb(GetRValue(c), GetGValue(c), GetBValue(c)) != kChildActiveCaption) return x;
+    }
+    return 0;
+}
+
+TEST_F(ZTChildFrameTest, BothCaptionsFollowADocumentSavedElsewhereAtOnce)
+{
+    CPathDoc doc(L"C:\\sea.jpg");
+    CTestChildFrame* child = NewChild(&doc, CRect(10, 10, 400, 200));
+    ASSERT_TRUE(child);
+    testsupport::PumpPending();
+    const int mainStart = CaptionTextStart(*m_main);
+    const int childEnd = CaptionTextEnd(*child);
+    // The same file name in a deeper folder: the window texts stay as they
+    // were, only the paths the captions show grow.
+    doc.SetPathName(L"C:\\photos\\saved\\sea.jpg");
+    EXPECT_GT(CaptionTextEnd(*child), childEnd);
+    testsupport::PumpPending();
+    EXPECT_LT(CaptionTextStart(*m_main), mainStart);
 }
 
 }  // namespace

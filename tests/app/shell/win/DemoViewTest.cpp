@@ -1,6 +1,6 @@
 // The document view in a real child frame: fitting, centring, zooming
-// through the document's commands, scrolling, the update hints, the private
-// messages and the painted pixels.
+// through the document's commands, new windows cascading, scrolling, the
+// update hints, the private messages and the painted pixels.
 #include "ShellTestApp.h"
 
 #include "app/shell/ViewGeometry.h"
@@ -36,6 +36,22 @@ TEST_F(DemoViewTest, LargePictureIsFittedIntoTheImageAreaAlongItsTighterSide)
     EXPECT_TRUE(shown.cx >= area.cx - 1 || shown.cy >= area.cy - 1) << shown.cx << "x" << shown.cy;
     // The scroll range is the picture's size on screen.
     EXPECT_EQ(shown, view->GetTotalSize());
+}
+
+TEST_F(DemoViewTest, EachNewPhotoWindowOpensBelowAndRightOfTheOneBefore)
+{
+    CRect before;
+    for (int i = 0; i < 3; ++i) {
+        CDemoDoc* doc = OpenPicture(SolidPicture(200, 150, RGB(1, 2, 3)));
+        ASSERT_NE(nullptr, doc);
+        CRect placed;
+        ViewOf(doc)->GetParentFrame()->GetWindowRect(&placed);
+        if (i > 0) {
+            EXPECT_GT(placed.left, before.left) << i;
+            EXPECT_GT(placed.top, before.top) << i;
+        }
+        before = placed;
+    }
 }
 
 TEST_F(DemoViewTest, PictureIsCentredAlongEachAxisOnWhichTheWindowIsLarger)

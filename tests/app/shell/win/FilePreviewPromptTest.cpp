@@ -1,9 +1,11 @@
 // The open and save prompts with preview, shown for real: the test's steps
 // run inside the system dialog's own modal loop (from its "initialisation
 // done" notification), fill its file-name box, tick the preview timer by
-// hand and confirm or cancel the dialog with a posted button press.
+// hand and confirm or cancel the dialog with a posted button press; each
+// prompt comes up over the middle of the main window.
 #include "ShellTestApp.h"
 
+#include "app/shell/win/FileDialogEx.h"
 #include "app/shell/win/FilePreviewPrompts.h"
 #include "app/win/LangText.h"
 #include "win/TestWindow.h"
@@ -79,6 +81,7 @@ protected:
     // The steps' own Close comes first; a failed step still ends the dialog.
     void OnInitDone() override
     {
+        Prompt::OnInitDone();
         if (m_steps) m_steps(*this);
         m_steps = nullptr;
         Close(IDCANCEL);
@@ -104,7 +107,32 @@ protected:
     testsupport::TempDir m_dir;
 };
 
-TEST_F(FilePreviewPromptTest, OpenPromptPreviewsEachNewlyChosenPictureAndKeepsItForFilesItCannotShow)
+// The middle of a prompt's window against its owner's, the main window.
+template <class Prompt>
+void ExpectCentredOverMainWindow(BOOL open)
+{
+    CDrivenPrompt<Prompt> dlg(open, nullptr, nullptr, OFN_HIDEREADONLY, L"所有文件 (*.*)|*.*||");
+    CPoint prompt, owner;
+    dlg.m_steps = [&](CDrivenPrompt<Prompt>& shown) {
+        CRect rect;
+        ::GetWindowRect(shown.SystemDialog(), &rect);
+        prompt = rect.CenterPoint();
+        ::GetWindowRect(::GetWindow(shown.SystemDialog(), GW_OWNER), &rect);
+        owner = rect.CenterPoint();
+    };
+    dlg.DoModal();
+    EXPECT_NEAR(owner.x, prompt.x, 1);
+    EXPECT_NEAR(owner.y, prompt.y, 1);
+}
+
+TEST_F(FilePreviewPromptTest, EveryPromptComesUpOverTheMiddleOfTheMainWindow)
+{
+    ExpectCentredOverMainWindow<CFileOpenPre>(TRUE);
+    ExpectCentredOverMainWindow<CFileSavePre>(FALSE);
+    ExpectCentredOverMainWindow<CFileDialogEx>(TRUE);
+}
+
+TEST_F(FilePreviewPromptTest, OpenPromptPreviewsEachNewlyChosenPictureAndClearsItForFilesItCannotRead)
 {
     const CString red = WritePicture("red.png", 40, 20, RGB(220, 20, 20), 4);
     WritePicture("BLUE.JPG", 30, 30, RGB(20, 20, 220), 3);
@@ -121,7 +149,7 @@ TEST_F(FilePreviewPromptTest, OpenPromptPreviewsEachNewlyChosenPictureAndKeepsIt
         {"missing.png", 0, 0, nullptr},
         {"red.png", 40, RGB(220, 20, 20), "red.png"},
         {"bare", 40, RGB(220, 20, 20), "red.png"},          // never previewed, not recorded
-        {"broken.png", 40, RGB(220, 20, 20), "broken.png"},  // recorded, preview kept
+        {"broken.png", 0, 0, "broken.png"},  // recorded, the preview cleared
         {"BLUE.JPG", 30, RGB(20, 20, 220), "BLUE.JPG"},      // upper-case extension
     };
     CDrivenPrompt<CFileOpenPre> dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter());

@@ -1,6 +1,7 @@
-// The main window's five docking bars: their sizes per side, showing and
-// hiding them by kind, the photo-pool command, and document changes reaching
-// the bars' pages in bar order and, within a bar, in name order.
+// The main window's five docking bars: painted, with no menu bar, by the
+// time the window first shows; their sizes per side, showing and hiding
+// them by kind, the photo-pool command, and document changes reaching the
+// bars' pages in bar order and, within a bar, in name order.
 #include "ShellTestApp.h"
 
 #include "document/win/DemoDocCommandIds.h"
@@ -40,6 +41,20 @@ protected:
         return r;
     }
 };
+
+TEST_F(MainFrameBarsTest, TheWindowFirstShowsWithoutAMenuAndWithItsBarsPainted)
+{
+    CSpareMainFrame spare(Frame());
+    ASSERT_NE(nullptr, spare.Get());
+    EXPECT_EQ(0, spare.Get()->m_nMenuWhenShown);
+    // Nothing of a visible bar is left for a later paint.
+    for (Bar bar : {CMainFrame::kMenuBar, CMainFrame::kTabBar, CMainFrame::kLeftBar, CMainFrame::kBottomBar}) {
+        CZTDlgBar& shown = spare.Get()->GetBar(bar);
+        ASSERT_TRUE(shown.IsWindowVisible()) << bar;
+        CRect pending;
+        EXPECT_FALSE(::GetUpdateRect(shown.m_hWnd, &pending, FALSE)) << bar;
+    }
+}
 
 TEST_F(MainFrameBarsTest, EachBarKeepsItsSizeOnItsSide)
 {

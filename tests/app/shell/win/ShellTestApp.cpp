@@ -33,6 +33,15 @@ int CShellTestApp::MessageBox(LPCTSTR text, UINT type, LPCTSTR title)
     return answer;
 }
 
+int CShellTestApp::AskSaveChanges(const CString& photoName)
+{
+    m_saveQuestions.push_back(photoName);
+    if (m_saveAnswers.empty()) return IDCANCEL;
+    const int answer = m_saveAnswers.front();
+    m_saveAnswers.pop_front();
+    return answer;
+}
+
 int CShellTestApp::DoMessageBox(LPCTSTR text, UINT type, UINT) { return MessageBox(text, type, nullptr); }
 
 BOOL CShellTestApp::RunFilePrompt(FilePromptRun& run)
@@ -70,6 +79,8 @@ void CShellTestApp::Clear()
     m_webPort = 0;
     m_messages.clear();
     m_messageAnswers.clear();
+    m_saveQuestions.clear();
+    m_saveAnswers.clear();
     m_promptAnswers.clear();
     m_promptRuns.clear();
 }
@@ -104,6 +115,12 @@ CDibImage SolidPicture(int width, int height, COLORREF color)
 
 void ShellTest::SetUpTestSuite()
 {
+    MakeProgramFolder();
+    CreateMainFrame();
+}
+
+void ShellTest::MakeProgramFolder()
+{
     g_programDir = new testsupport::TempDir;
     g_programPath = g_programDir->Path();
     ::CreateDirectoryW(CString::FromUtf8((g_programPath + "\\data").c_str()), nullptr);
@@ -121,7 +138,10 @@ void ShellTest::SetUpTestSuite()
     g_dialogText.SetSection(L"HEAD");
     g_messageText.SetFile(g_strAppFolder + L"\\LANG.ini");
     g_messageText.SetSection(L"TULVANE");
+}
 
+void ShellTest::CreateMainFrame()
+{
     g_shellApp.PrepareSystem();
     g_frame = new CRecordingMainFrame;
     if (!g_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
@@ -181,3 +201,28 @@ CDemoView* ShellTest::ViewOf(CDemoDoc* doc)
 CRecordingMainFrame* ShellTest::Frame() { return g_frame; }
 
 const std::string& ShellTest::ProgramFolder() { return g_programPath; }
+
+CSpareMainFrame::CSpareMainFrame(CMainFrame* before) : m_before(before)
+{
+    m_frame = new CRecordingMainFrame;
+    if (!m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        m_frame = nullptr;  // deleted with its window
+        return;
+    }
+    m_frame->m_bTellBars = true;
+    m_window = m_frame->m_hWnd;
+    g_shellApp.m_pMainWnd = m_frame;
+}
+
+CSpareMainFrame::~CSpareMainFrame()
+{
+    g_shellApp.CloseAllDocuments(FALSE);
+    if (IsOpen()) m_frame->DestroyWindow();
+    // A main window's end asks the program to quit.
+    MSG quit;
+    while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    g_shellApp.m_pMainWnd = m_before;
+    SetMainFrameLink(m_before);
+    testsupport::PumpPending();
+}

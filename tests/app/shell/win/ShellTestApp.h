@@ -35,6 +35,10 @@ public:
 
     std::vector<Message> m_messages;
     std::deque<int> m_messageAnswers;  // IDOK when none is left
+    // The photos a close asked about, and the answers (IDCANCEL when none
+    // is left).
+    std::vector<CString> m_saveQuestions;
+    std::deque<int> m_saveAnswers;
     std::deque<PromptAnswer> m_promptAnswers;
     std::vector<FilePromptRun> m_promptRuns;  // as each prompt started
     std::vector<CString> m_pages;             // web pages asked for
@@ -47,6 +51,7 @@ public:
 
     int MessageBox(LPCTSTR text, UINT type, LPCTSTR title) override;
     int DoMessageBox(LPCTSTR text, UINT type, UINT) override;
+    int AskSaveChanges(const CString& photoName) override;
     BOOL RunFilePrompt(FilePromptRun& run) override;
     BOOL ShowsSplash() const override { return FALSE; }
     int GetWebFile(LPCTSTR agentName, LPCTSTR server, int port, LPCTSTR remotePath) override;
@@ -80,6 +85,16 @@ public:
         if (m_bTellBars) CMainFrame::BroadcastToBars(code, doc);
     }
     void SetProgress(int percent) override { m_progress.push_back(percent); }
+    // Whether the window had a menu when it was first shown; -1 before.
+    int m_nMenuWhenShown = -1;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const bool showing = (message == WM_SHOWWINDOW && wParam) ||
+                             (message == WM_WINDOWPOSCHANGING &&
+                              (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW));
+        if (showing && m_nMenuWhenShown < 0) m_nMenuWhenShown = ::GetMenu(m_hWnd) != nullptr;
+        return CMainFrame::WindowProc(message, wParam, lParam);
+    }
     // The window picker's answer: the window on TRUE, Cancel on FALSE.
     BOOL m_bCaptureChosen = FALSE;
     HWND m_captureWindow = nullptr;
@@ -90,10 +105,33 @@ public:
     }
 };
 
+// A main window of its own for a test that may close it, made the
+// program's main window while it lives; the one before comes back after.
+class CSpareMainFrame {
+public:
+    explicit CSpareMainFrame(CMainFrame* before);
+    ~CSpareMainFrame();
+    CSpareMainFrame(const CSpareMainFrame&) = delete;
+    CSpareMainFrame& operator=(const CSpareMainFrame&) = delete;
+
+    // Null when it could not be made.
+    CRecordingMainFrame* Get() const { return m_frame; }
+    bool IsOpen() const { return m_window && ::IsWindow(m_window); }
+
+private:
+    CMainFrame* m_before;
+    CRecordingMainFrame* m_frame = nullptr;
+    HWND m_window = nullptr;
+};
+
 class ShellTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
+    // The two halves of SetUpTestSuite, for suites that put files of their
+    // own into the program folder before the main window reads it.
+    static void MakeProgramFolder();
+    static void CreateMainFrame();
     void SetUp() override;
     void TearDown() override;
 
