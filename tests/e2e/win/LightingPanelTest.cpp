@@ -23,9 +23,6 @@ namespace {
 
 using namespace e2e;
 
-const int kStartRounds = 2000;
-const int kStepRounds = 500;
-const DWORD kExitBoundMs = 15000;
 const UINT kLightingCommand = 33005;
 const int kPreview = 1115;
 
