@@ -257,6 +257,12 @@
 #define IDD_UNISPLENDOURREPAIR 356
 // The sky-filter panel: its own preview with the sky box, and a dial.
 #define IDD_AIRFILTER 395
+// The before/after panels: the comparison, white balance, keep my colour
+// and replace colour; the before/after view is control 1115.
+#define IDD_CONTRAST 314
+#define IDD_WHITEBALANCE 197
+#define IDD_MYCOLOR 397
+#define IDD_REPLACECOLOR 396
 
 // The image commands' tool dialogs and the grey ramps beside the tone
 // editors. Their labels and group boxes share IDC_TOOL_TEXT1 to 10, their

@@ -3,7 +3,9 @@
 #include "PanelClasses.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
+#include "panels/win/DlgContrast.h"
 #include "panels/win/DlgCrop.h"
+#include "panels/win/DlgWhiteBalance.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
 
@@ -79,4 +81,10 @@ void RegisterProgramPanels()
         {"CDlgAirFilter", Make<CDlgAirFilter>, nullptr},
     };
     for (const PanelClass& panelClass : cropPanels) RegisterPanelClass(panelClass);
+    // The before/after panels: the comparison and the colour pickers.
+    const PanelClass beforeAfterPanels[] = {
+        {"CDlgContrast", Make<CDlgContrast>, nullptr},
+        {"CDlgWhiteBalance", Make<CDlgWhiteBalance>, nullptr},
+    };
+    for (const PanelClass& panelClass : beforeAfterPanels) RegisterPanelClass(panelClass);
 }
