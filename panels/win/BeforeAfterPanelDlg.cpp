@@ -11,14 +11,19 @@ void MoveIfMade(CWnd& control, const CRect& rect)
                                        SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-CBeforeAfterPanelDlg::CBeforeAfterPanelDlg(UINT nIDTemplate, const wchar_t* resourceName, CDemoDoc* pDoc,
-                                           int reduceLarge, int previewSelection, CWnd* pView)
+CBeforeAfterPanelDlg::CBeforeAfterPanelDlg(UINT nIDTemplate, const wchar_t* resourceName, const StripMetrics& metrics,
+                                           CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
     : CEffectPanelDlg(nIDTemplate, pDoc, reduceLarge, previewSelection, pView), m_resourceName(resourceName)
 {
     SetCaption(g_dialogText.GetText(resourceName));
-    SetRowHeight(20);
-    SetLabelGap(12);
-    SetRowGap(6);
+    SetMinLeft(metrics.minLeft);
+    SetMinRightMargin(metrics.minRightMargin);
+    SetControlAreaPadding(metrics.padTop, metrics.padBottom);
+    SetControlAreaSize(metrics.areaWidth, metrics.areaHeight);
+    SetCompactAreaSize(metrics.compactWidth, metrics.compactHeight);
+    SetRowHeight(metrics.rowHeight);
+    SetLabelGap(metrics.labelGap);
+    SetRowGap(metrics.rowGap);
 }
 
 CBeforeAfterPanelDlg::~CBeforeAfterPanelDlg()

@@ -11,13 +11,15 @@
 #include "panels/BeforeAfterRules.h"
 #include "skin/win/SkinButton.h"
 
+#include <initializer_list>
+
 class CBeforeAfterPanelDlg : public CEffectPanelDlg {
 public:
     enum : UINT { kViewId = 1115 };
 
-    // resourceName: the caption key and every key's suffix.
-    CBeforeAfterPanelDlg(UINT nIDTemplate, const wchar_t* resourceName, CDemoDoc* pDoc, int reduceLarge,
-                         int previewSelection, CWnd* pView);
+    // resourceName: the caption key and every key's suffix; metrics: the strip's.
+    CBeforeAfterPanelDlg(UINT nIDTemplate, const wchar_t* resourceName, const StripMetrics& metrics, CDemoDoc* pDoc,
+                         int reduceLarge, int previewSelection, CWnd* pView);
     ~CBeforeAfterPanelDlg() override;
 
     CDibImage* GetPreviewImage() override { return m_view.GetActiveImage(); }

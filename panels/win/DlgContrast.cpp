@@ -14,6 +14,7 @@
 namespace {
 
 const wchar_t kResourceName[] = L"IDD_CONTRAST";
+const StripMetrics kMetrics = {121, 189, 14, 14, 404, 72, 227, 72};
 const wchar_t kSetFailedKey[] = L"DlgContrast1";
 // The copy button, left of the close button.
 const int kCopyLeft = 180, kCopyRise = 28, kCopyWidth = 114, kCopyHeight = 21;
@@ -21,13 +22,8 @@ const int kCopyLeft = 180, kCopyRise = 28, kCopyWidth = 114, kCopyHeight = 21;
 }  // namespace
 
 CDlgContrast::CDlgContrast(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
-    : CBeforeAfterPanelDlg(IDD_CONTRAST, kResourceName, pDoc, reduceLarge, previewSelection, pView)
+    : CBeforeAfterPanelDlg(IDD_CONTRAST, kResourceName, kMetrics, pDoc, reduceLarge, previewSelection, pView)
 {
-    SetControlAreaPadding(14, 14);
-    SetMinRightMargin(189);
-    SetMinLeft(121);
-    SetControlAreaSize(404, 72);
-    SetCompactAreaSize(227, 72);
 }
 
 CDlgContrast::~CDlgContrast()

@@ -7,18 +7,14 @@
 namespace {
 
 const wchar_t kResourceName[] = L"IDD_WHITEBALANCE";
+const StripMetrics kMetrics = {20, 130, 14, 14, 454, 72, 340, 72};
 const int kTipDrop = 10;
 
 }  // namespace
 
 CDlgWhiteBalance::CDlgWhiteBalance(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
-    : CBeforeAfterPanelDlg(IDD_WHITEBALANCE, kResourceName, pDoc, reduceLarge, previewSelection, pView)
+    : CBeforeAfterPanelDlg(IDD_WHITEBALANCE, kResourceName, kMetrics, pDoc, reduceLarge, previewSelection, pView)
 {
-    SetControlAreaPadding(14, 14);
-    SetMinRightMargin(130);
-    SetMinLeft(20);
-    SetControlAreaSize(454, 72);
-    SetCompactAreaSize(340, 72);
 }
 
 void CDlgWhiteBalance::DoDataExchange(CDataExchange* pDX)
