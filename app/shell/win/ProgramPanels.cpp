@@ -3,6 +3,7 @@
 #include "PanelClasses.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
+#include "panels/win/ColorPickPanelDlg.h"
 #include "panels/win/DlgContrast.h"
 #include "panels/win/DlgCrop.h"
 #include "panels/win/DlgWhiteBalance.h"
@@ -85,6 +86,8 @@ void RegisterProgramPanels()
     const PanelClass beforeAfterPanels[] = {
         {"CDlgContrast", Make<CDlgContrast>, nullptr},
         {"CDlgWhiteBalance", Make<CDlgWhiteBalance>, nullptr},
+        {"CDlgMyColor", Make<CDlgMyColor>, nullptr},
+        {"CDlgReplaceColor", Make<CDlgReplaceColor>, nullptr},
     };
     for (const PanelClass& panelClass : beforeAfterPanels) RegisterPanelClass(panelClass);
 }

@@ -2,7 +2,9 @@
 // an unsaved edit and its clipboard copy read back, the view buttons after a
 // size change, nothing copied or shown without an original, Enter closing it
 // without a step; white balance picking on the left pane only, OK without a
-// pick making no step, and the view letting the pictures go at OK.
+// pick making no step, and the view letting the pictures go at OK; the
+// colour panels' opening state, picks, rows and typed numbers against their
+// routines, and OK before the first render making no step on a selection.
 #include "ShellTestApp.h"
 
 #include "SliderPanelFixture.h"
@@ -10,6 +12,7 @@
 #include "document/ImageLayer.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
+#include "panels/win/ColorPickPanelDlg.h"
 #include "panels/win/DlgContrast.h"
 #include "panels/win/DlgWhiteBalance.h"
 #include "win/TestWindow.h"
@@ -234,6 +237,129 @@ TEST_F(BeforeAfterPanelsTest, WhiteBalanceOkWithoutAPickMakesNoStep)
     ASSERT_TRUE(Closed());
     EXPECT_EQ(history, History());
     EXPECT_TRUE(SamePixels(photo, *m_doc->GetBackgroundImage()));
+}
+
+TEST_F(BeforeAfterPanelsTest, TheColourPanelsOpenOnPureRedWithTheRightPaneUnchanged)
+{
+    OpenPhoto(CastPicture(60, 40));
+    const struct Case {
+        int id;
+        const char* edits[3];
+        int min0, max0;
+        bool tips;
+    } cases[] = {
+        {397, {"30", "90", "4"}, 0, 200, false},
+        {396, {"-100", "40", "4"}, -180, 180, true},
+    };
+    for (const Case& c : cases) {
+        CColorPickPanelDlg* panel = Open<CColorPickPanelDlg>(c.id);
+        ASSERT_NE(nullptr, panel) << c.id;
+        for (int row = 0; row < 3; ++row) {
+            CString text;
+            panel->Edit(row).GetWindowText(text);
+            EXPECT_EQ(c.edits[row], text.ToUtf8()) << c.id << " row " << row;
+        }
+        EXPECT_EQ(c.min0, panel->Slider(0).GetRangeMin()) << c.id;
+        EXPECT_EQ(c.max0, panel->Slider(0).GetRangeMax()) << c.id;
+        EXPECT_EQ(255, panel->GetReference().red);
+        EXPECT_EQ(0, panel->GetReference().green + panel->GetReference().blue);
+        EXPECT_EQ(0, panel->GetRenderCount()) << c.id;
+        EXPECT_TRUE(SamePixels(*m_doc->GetBackgroundImage(), *panel->GetEffectImage())) << c.id;
+        EXPECT_EQ(c.tips, panel->IsTipReady()) << c.id;
+        panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(Closed());
+    }
+}
+
+TEST_F(BeforeAfterPanelsTest, ColourPanelsRenderPicksRowsAndBoundedNumbersAsTheirRoutines)
+{
+    OpenPhoto(CastPicture(120, 80));
+    const CDibImage photo(*m_doc->GetBackgroundImage());
+    CEffectProcessor fx;
+    const struct Case {
+        int id;
+        int typedRow;
+        const wchar_t* typed;
+        int typedPos;
+    } cases[] = {
+        {397, 0, L"99999999999999999999", 200},
+        {396, 0, L"-500", -180},
+        {396, 2, L"abc", 0},
+    };
+    for (const Case& c : cases) {
+        CColorPickPanelDlg* panel = Open<CColorPickPanelDlg>(c.id);
+        ASSERT_NE(nullptr, panel) << c.id;
+        panel->View().UpdateWindow();
+        const CRect left = panel->View().Model().Left().rect;
+        // The dark green of the left picture's right half.
+        PickAt(*panel, CPoint(left.right - left.Width() / 4, left.CenterPoint().y));
+        ASSERT_TRUE(panel->HasPicked()) << c.id;
+        EXPECT_EQ(1, panel->GetRenderCount()) << c.id;
+        const ReferenceColor& ref = panel->GetReference();
+        EXPECT_EQ(30, ref.red);
+        EXPECT_EQ(120, ref.green);
+        EXPECT_EQ(40, ref.blue);
+
+        // Moving writes the edit only; the release renders once.
+        panel->Slider(1).SetPos(panel->Slider(1).GetPos() + 5);
+        panel->SendMessage(WM_SLIDER_MOVING, panel->Slider(1).GetDlgCtrlID(), 0);
+        EXPECT_EQ(1, panel->GetRenderCount()) << c.id;
+        panel->SendMessage(WM_SLIDER_RELEASED, panel->Slider(1).GetDlgCtrlID(), 0);
+        EXPECT_EQ(2, panel->GetRenderCount()) << c.id;
+        panel->Edit(c.typedRow).SetWindowText(c.typed);
+        EXPECT_EQ(c.typedPos, panel->Slider(c.typedRow).GetPos()) << c.id;
+
+        const int p0 = panel->Slider(0).GetPos(), p1 = panel->Slider(1).GetPos(), p2 = panel->Slider(2).GetPos();
+        CDibImage expected(photo);
+        ASSERT_TRUE(c.id == 397 ? fx.MyColor(&photo, &expected, p0, p1, double(p2), 30, 120, 40)
+                                : fx.ReplaceColor(&photo, &expected, p1, p0, double(p2), 30, 120, 40));
+        EXPECT_TRUE(SamePixels(expected, *panel->GetEffectImage())) << c.id;
+        panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(Closed());
+        EXPECT_TRUE(SamePixels(photo, *m_doc->GetBackgroundImage())) << c.id;
+    }
+}
+
+TEST_F(BeforeAfterPanelsTest, ColourPanelOkOnASelectionBeforeAnyRenderMakesNoStep)
+{
+    OpenPhoto(CastPicture(60, 40));
+    for (int id : {397, 396}) {
+        CDibImage* photo = m_doc->GetBackgroundImage();
+        photo->SelectionCreate();
+        photo->SelectionAddRect(RECT{5, 5, 40, 30});
+        const CDibImage before(*photo);
+        CColorPickPanelDlg* panel = Open<CColorPickPanelDlg>(id);
+        ASSERT_NE(nullptr, panel) << id;
+        // The preview works on the selected part.
+        EXPECT_EQ(35, LONG(panel->GetEffectImage()->GetWidth())) << id;
+        const int history = History();
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(Closed());
+        EXPECT_EQ(history, History()) << id;
+        EXPECT_TRUE(SamePixels(before, *m_doc->GetBackgroundImage())) << id;
+    }
+}
+
+TEST_F(BeforeAfterPanelsTest, ColourPanelOkAfterAPickCommitsTheWholeImageOnceAndLetsTheViewGo)
+{
+    OpenPhoto(CastPicture(60, 40));
+    const CDibImage photo(*m_doc->GetBackgroundImage());
+    CColorPickPanelDlg* panel = Open<CColorPickPanelDlg>(396);
+    ASSERT_NE(nullptr, panel);
+    panel->View().UpdateWindow();
+    const CRect left = panel->View().Model().Left().rect;
+    PickAt(*panel, CPoint(left.left + left.Width() / 4, left.CenterPoint().y));
+    ASSERT_TRUE(panel->HasPicked());
+    CDibImage expected(photo);
+    CEffectProcessor fx;
+    ASSERT_TRUE(fx.ReplaceColor(&photo, &expected, 40, -100, 4.0, 190, 200, 240));
+    const int history = History();
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(history + 1, History());
+    EXPECT_TRUE(SamePixels(expected, *m_doc->GetBackgroundImage()));
+    EXPECT_FALSE(panel->View().Model().HasBoth());
+    EXPECT_EQ(nullptr, panel->GetPreviewImage());
+    ASSERT_TRUE(Closed());
 }
 
 }  // namespace
