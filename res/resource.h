@@ -266,6 +266,12 @@
 #define IDD_LIGHTING 364
 #define IDD_RADIALBLURSPIN 368
 #define IDD_RADIALBLURZOOM 367
+// The before/after panels: the comparison, white balance, keep my colour
+// and replace colour; the before/after view is control 1115.
+#define IDD_CONTRAST 314
+#define IDD_WHITEBALANCE 197
+#define IDD_MYCOLOR 397
+#define IDD_REPLACECOLOR 396
 
 // The image commands' tool dialogs and the grey ramps beside the tone
 // editors. Their labels and group boxes share IDC_TOOL_TEXT1 to 10, their

@@ -3,7 +3,10 @@
 #include "PanelClasses.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
+#include "panels/win/ColorPickPanelDlg.h"
+#include "panels/win/DlgContrast.h"
 #include "panels/win/DlgCrop.h"
+#include "panels/win/DlgWhiteBalance.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
 
@@ -88,4 +91,12 @@ void RegisterProgramPanels()
         {"CDlgAirFilter", Make<CDlgAirFilter>, nullptr},
     };
     for (const PanelClass& panelClass : cropPanels) RegisterPanelClass(panelClass);
+    // The before/after panels: the comparison and the colour pickers.
+    const PanelClass beforeAfterPanels[] = {
+        {"CDlgContrast", Make<CDlgContrast>, nullptr},
+        {"CDlgWhiteBalance", Make<CDlgWhiteBalance>, nullptr},
+        {"CDlgMyColor", Make<CDlgMyColor>, nullptr},
+        {"CDlgReplaceColor", Make<CDlgReplaceColor>, nullptr},
+    };
+    for (const PanelClass& panelClass : beforeAfterPanels) RegisterPanelClass(panelClass);
 }
