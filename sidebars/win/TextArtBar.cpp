@@ -188,7 +188,9 @@ CRect CTextArtBar::Place(int left, int top, int right, int bottom)
     if (!m_hWnd) return CRect();
     const CRect rect(left, top, right, top + PageHeight(bottom - top));
     SetWindowPos(nullptr, left, top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    for (const textart::Place& place : LayOut(CPoint(0, 0), [this](int id) { return GetDlgItem(id) != nullptr; })) {
+    // The text box sits in its skin frame when skinned.
+    auto exists = [this](int id) { return id == kTextBox ? m_text.m_hWnd != nullptr : GetDlgItem(id) != nullptr; };
+    for (const textart::Place& place : LayOut(CPoint(0, 0), exists)) {
         if (place.controlId == kTextBox && m_pScrollSkin) {
             m_pScrollSkin->MoveWindow(&place.rect, TRUE);
             m_text.MoveWindow(0, 0, place.rect.Width(), place.rect.Height(), TRUE);

@@ -44,6 +44,7 @@ public:
     CDemoDoc* GetDocument() const { return m_pDoc; }
     CTextLayer* GetLayer() const { return m_pLayer; }
     const CString& GetTexturePath() const { return m_strTexturePath; }
+    CEdit& TextBox() { return m_text; }
     // What the controls show, as the rules see them.
     textart::Controls ReadControls() const;
 
