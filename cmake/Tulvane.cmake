@@ -25,7 +25,64 @@ function(tulvane_subsystem name)
     target_link_libraries(${name} ${scope} ${ARG_DEPENDS} ${ARG_LIBS})
     if(TULVANE_WINDOWS)
         target_link_libraries(${name} ${scope} ${ARG_WIN_LIBS})
+        if(win_sources)
+            # The window-free sources build in both builds and see only what
+            # they include; the window sources start from the system headers.
+            set_source_files_properties(${core_sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+            target_precompile_headers(${name} REUSE_FROM tulvane_pch_win)
+        endif()
     endif()
+endfunction()
+
+# Precompiled headers. The system's headers cost more to parse than most of
+# our files do to compile (windows.h with GDI+ and the standard library is
+# some 160,000 lines; GoogleTest 90,000), so each build parses them once:
+# tulvane_pch_win holds the Windows and standard headers for the window
+# sources (win/) of every subsystem, tulvane_pch_test adds GoogleTest for every
+# test source. The targets reuse that one copy (the compiler checks that it
+# suits and otherwise parses the headers itself). A source that must see a
+# macro before these headers opts out with the SKIP_PRECOMPILE_HEADERS source
+# property in its folder's CMakeLists.txt.
+# There is no unity build: most sources keep helpers in anonymous namespaces
+# under common names (kMargin, Rgb, Mouse), which would clash, or silently
+# overload one another, once files are compiled together.
+# ccache caches a compilation that uses a precompiled header only when told
+# that the header's macros and time stamps may be taken as they are.
+foreach(lang C CXX)
+    set(launcher "${CMAKE_${lang}_COMPILER_LAUNCHER}")
+    if(launcher MATCHES "ccache$" AND NOT launcher MATCHES "CCACHE_SLOPPINESS")
+        set(CMAKE_${lang}_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${launcher})
+    endif()
+endforeach()
+
+set(TULVANE_PCH_STD <algorithm> <cstdint> <cstring> <functional> <memory> <string> <vector>)
+set(TULVANE_PCH_WINDOWS <winsock2.h> <windows.h> <commctrl.h> <commdlg.h> <shellapi.h> <gdiplus.h>)
+
+function(tulvane_precompiled_headers name)
+    set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
+    if(NOT EXISTS ${source})
+        file(WRITE ${source} "// The precompiled headers' own translation unit.\n")
+    endif()
+    add_library(${name} OBJECT ${source})
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# Called by the top level once the global compile options are set, so that
+# the headers are compiled with the same ones as the sources that use them.
+function(tulvane_library_headers)
+    if(TULVANE_WINDOWS)
+        tulvane_precompiled_headers(tulvane_pch_win ${TULVANE_PCH_WINDOWS} ${TULVANE_PCH_STD})
+    endif()
+endfunction()
+
+# Called by tests/ once GoogleTest is found.
+function(tulvane_test_headers)
+    set(headers <gtest/gtest.h> ${TULVANE_PCH_STD})
+    if(TULVANE_WINDOWS)
+        set(headers ${TULVANE_PCH_WINDOWS} ${headers})
+    endif()
+    tulvane_precompiled_headers(tulvane_pch_test ${headers})
+    target_link_libraries(tulvane_pch_test PRIVATE GTest::gtest)
 endfunction()
 
 # One test program per subsystem folder under tests/, registered as one CTest
@@ -43,6 +100,7 @@ function(tulvane_test_program name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest GTest::gtest_main)
+    target_precompile_headers(${name} REUSE_FROM tulvane_pch_test)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     # A test program runs for seconds; one that hangs (a window left waiting

@@ -3,6 +3,10 @@
 # GoogleTest for mingw-w64 into a prefix cached outside the clone, keyed by the
 # source package versions. Idempotent: a second run costs seconds.
 # Prints the prefix on its last line.
+#   scripts/deps.sh            everything
+#   scripts/deps.sh packages   the Debian packages alone (what the native
+#                              build needs; scripts/test.sh builds it while
+#                              the cross-build runs)
 set -euo pipefail
 
 CACHE_ROOT=${TULVANE_DEPS_CACHE:-/var/cache/tulvane-deps}
@@ -119,10 +123,11 @@ build_all() {
         -DBUILD_CODEC=OFF -DBUILD_TESTING=OFF -DBUILD_STATIC_LIBS=ON -DBUILD_DOC=OFF
 
     log "googletest"
-    cmake_cross /usr/src/googletest "$work/gtest" -Dgtest_disable_pthreads=OFF
+    cmake_cross /usr/src/googletest "$work/gtest" -Dgtest_disable_pthreads=OFF -DBUILD_GMOCK=OFF
 }
 
 install_packages
+[ "${1:-}" = packages ] && exit 0
 ensure_deb_src
 
 KEY=""

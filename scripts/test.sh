@@ -3,51 +3,144 @@
 # the windows product (tests under Wine and Xvfb), the fuzz targets with a
 # short smoke run, and the benchmarks. Exits non-zero on any failure.
 # Usage: scripts/test.sh   (as root on a fresh Debian 12 machine)
+#
+# Every step prints its time, and a table of them closes the run. The steps
+# overlap where one leaves cores idle: the cross-built dependencies build
+# beside the native build; the windows build takes its host programs from the
+# native build; and the native tests, the benchmark and fuzz builds and the
+# fuzz smoke run go on at a lower priority beside the windows build and its
+# tests, which keep their cores first.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${TULVANE_BUILD_DIR:-$ROOT/build}
 JOBS=$(nproc)
+LOGS=$BUILD/logs
+TIMES=$LOGS/times
+mkdir -p "$LOGS"
+: > "$TIMES"
+START=$SECONDS
 
-DEPS_PREFIX=$("$ROOT/scripts/deps.sh" | tail -1)
+# Runs one step: prints its name, then its time, and records both.
+step() {
+    local name=$1 t0=$SECONDS status=0
+    shift
+    echo "=== $name"
+    "$@" || status=$?
+    local verdict=""
+    [ "$status" -eq 0 ] || verdict="  FAILED"
+    echo "=== $name: $((SECONDS - t0)) s$verdict"
+    printf '%6d %6d  %s%s\n' "$((t0 - START))" "$((SECONDS - t0))" "$name" "$verdict" >> "$TIMES"
+    return "$status"
+}
 
-step() { echo "=== $*"; }
+# Runs a command in the background with the niceness given, its output kept
+# in a log until it ends; `finish NAME` waits for it and prints the log.
+declare -A PIDS
+background() {
+    local name=$1 niceness=$2
+    shift 2
+    (renice -n "$niceness" "$BASHPID" >/dev/null && "$@") > "$LOGS/$name.log" 2>&1 &
+    PIDS[$name]=$!
+}
+finish() {
+    local status=0
+    wait "${PIDS[$1]}" || status=$?
+    cat "$LOGS/$1.log"
+    return "$status"
+}
 
 configure() {
-    local dir=$1; shift
+    local dir=$1
+    shift
     cmake -S "$ROOT" -B "$BUILD/$dir" -G Ninja "$@" >/dev/null
 }
 
-step "native build (sanitizers)"
-configure native -DCMAKE_BUILD_TYPE=Debug -DTULVANE_SANITIZE=ON -DTULVANE_BENCH=OFF
-cmake --build "$BUILD/native" -j "$JOBS"
+cross_dependencies() {
+    "$ROOT/scripts/deps.sh" > "$LOGS/deps-prefix"
+}
 
-step "windows build"
-configure windows -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$DEPS_PREFIX"
-cmake --build "$BUILD/windows" -j "$JOBS"
+native_build() {
+    configure native -DCMAKE_BUILD_TYPE=Debug -DTULVANE_SANITIZE=ON -DTULVANE_BENCH=OFF &&
+        cmake --build "$BUILD/native" -j "$JOBS"
+}
 
-step "benchmarks build"
-configure bench -DCMAKE_BUILD_TYPE=Release -DTULVANE_SANITIZE=OFF -DTULVANE_BENCH=ON -DTULVANE_TESTS=OFF
-cmake --build "$BUILD/bench" -j "$JOBS"
+# The skin generator and the text table converter come from the native build.
+windows_build() {
+    configure windows -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$(tail -1 "$LOGS/deps-prefix")" \
+        -DTULVANE_HOST_BUILD="$BUILD/native" &&
+        cmake --build "$BUILD/windows" -j "$JOBS"
+}
 
-step "fuzz targets build"
-CC=clang CXX=clang++ configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULVANE_FUZZ=ON
-cmake --build "$BUILD/fuzz" -j "$JOBS"
+windows_tests() {
+    # One program at a time: the programs share one display, and a window of
+    # one would take the keyboard focus that another's test is checking.
+    (cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure)
+}
+
+native_tests() {
+    (cd "$BUILD/native" && ctest --output-on-failure -j "$JOBS")
+}
+
+bench_build() {
+    configure bench -DCMAKE_BUILD_TYPE=Release -DTULVANE_SANITIZE=OFF -DTULVANE_BENCH=ON -DTULVANE_TESTS=OFF &&
+        cmake --build "$BUILD/bench" -j "$JOBS"
+}
+
+fuzz_build() {
+    CC=clang CXX=clang++ configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULVANE_FUZZ=ON &&
+        cmake --build "$BUILD/fuzz" -j "$JOBS"
+}
+
+fuzz_smoke() {
+    "$ROOT/scripts/fuzz.sh" --smoke "$BUILD/fuzz"
+}
+
+# The native side: each step after the one before, each one's failure
+# reported; the fuzz run needs its build.
+native_side() {
+    local failed=0
+    step "native tests" native_tests || failed=1
+    step "benchmarks build" bench_build || failed=1
+    if step "fuzz targets build" fuzz_build; then
+        step "fuzz smoke run" fuzz_smoke || failed=1
+    else
+        failed=1
+    fi
+    return "$failed"
+}
+
+report() {
+    echo "=== step times in seconds (steps overlap: each starts at its offset)"
+    echo " start   time  step"
+    sort -n "$TIMES"
+    echo "=== whole run: $((SECONDS - START)) s"
+}
 
 failed=0
 
-step "native tests"
-(cd "$BUILD/native" && ctest --output-on-failure -j "$JOBS") || failed=1
+step "Debian packages" "$ROOT/scripts/deps.sh" packages
 
-step "windows tests under Wine"
-# One program at a time: the programs share one display, and a window of one
-# would take the keyboard focus that another's test is checking.
-(cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure) || failed=1
+background deps 0 step "cross-built dependencies" cross_dependencies
+if ! step "native build (sanitizers)" native_build; then
+    wait "${PIDS[deps]}" || true
+    report
+    exit 1
+fi
+if ! finish deps; then
+    report
+    exit 1
+fi
 
-step "fuzz smoke run"
-"$ROOT/scripts/fuzz.sh" --smoke "$BUILD/fuzz" || failed=1
+background native 10 step "native side" native_side
+step "windows build" windows_build || failed=1
+if [ "$failed" -eq 0 ]; then
+    step "windows tests under Wine" windows_tests || failed=1
+fi
+finish native || failed=1
 
+report
 if [ "$failed" -ne 0 ]; then
     echo "=== FAILED"
     exit 1

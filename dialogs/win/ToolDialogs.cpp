@@ -6,9 +6,11 @@
 #include "CombineDlg.h"
 #include "CopyToDocDlg.h"
 #include "CurveDlg.h"
+#include "DocumentLayoutDlg.h"
 #include "ImageToTextDlg.h"
 #include "MixChannelDlg.h"
 #include "OpacityDlg.h"
+#include "PhotoSizeListDlg.h"
 #include "ResampleDlg.h"
 #include "RotateDlg.h"
 #include "ToolDialogLook.h"
@@ -47,6 +49,19 @@ void RunCopyToDocument(const ToolDialogRequest& request)
     dlg.DoModal();
 }
 
+// The ID-photo sheet, opened as a new document on OK.
+void RunDocumentLayout(const ToolDialogRequest&)
+{
+    CDocumentLayoutDlg dlg;
+    dlg.DoModal();
+}
+
+void RunPhotoSizeList(const ToolDialogRequest&)
+{
+    CPhotoSizeListDlg dlg;
+    dlg.DoModal();
+}
+
 struct DialogRow {
     UINT dialogId;
     void (*run)(const ToolDialogRequest& request);
@@ -60,6 +75,8 @@ const DialogRow kDialogs[] = {
     {IDD_TOOL_MIX_CHANNEL, RunLivePreview<CMixChannelDlg>},
     {IDD_TOOL_IMAGE_TO_TEXT, RunImageToText},
     {IDD_TOOL_COPY_TO_DOC, RunCopyToDocument},
+    {IDD_TOOL_DOCUMENT_LAYOUT, RunDocumentLayout},
+    {IDD_TOOL_PHOTO_SIZE_LIST, RunPhotoSizeList},
 };
 
 // A value dialog preset, run, and read back on OK.

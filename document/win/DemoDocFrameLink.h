@@ -32,6 +32,8 @@ public:
     virtual std::vector<CDemoDoc*> GetOpenDocuments() { return {}; }
     // A copy of the picture as a new counted document; nothing by default.
     virtual void OpenImageAsDocument(const CDibImage* image) {}
+    // The active child frame's document; none by default.
+    virtual CDemoDoc* GetActiveDemoDoc() { return nullptr; }
 };
 
 // The main window sets itself when it is created and NULL when it goes.

@@ -165,4 +165,12 @@ void TextTexture(Canvas& c, const LookArgs& a);
 // A command icon's frame (0 at rest, 1 hovered) showing its glyph.
 void CommandIcon(Canvas& c, int frame, int width, int height, const char* glyph);
 
+// The ID-photo layout dialog: the photos' placeholder, the divider between
+// their buttons, the crop and remove buttons (normal, pressed, hover,
+// disabled).
+void LayoutPlaceholder(Canvas& c, const LookArgs& a);
+void LayoutDivider(Canvas& c, const LookArgs& a);
+void CropButton(Canvas& c, const LookArgs& a);
+void RemoveButton(Canvas& c, const LookArgs& a);
+
 }  // namespace look

@@ -286,6 +286,13 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "zoomin.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
         {F::Images, "1p1.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
         {F::Images, "fitsize.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
+        // The ID-photo layout dialog: the photos' placeholders, the divider
+        // between their buttons, and the crop and remove buttons (corner 2).
+        {F::Images, "LayoutShow1.png", T::Png, 144, 159, 1, 0, R::Surface, look::LayoutPlaceholder, {}},
+        {F::Images, "LayoutShow2.png", T::Png, 144, 159, 1, 0, R::Surface, look::LayoutPlaceholder, {}},
+        {F::Images, "LayoutFlip.png", T::Png, 1, 40, 1, 0, R::Surface, look::LayoutDivider, {}},
+        {F::Images, "cutout.png", T::Png, 104, 26, 4, 2, R::PanelButton, look::CropButton, {}},
+        {F::Images, "delete.png", T::Png, 104, 26, 4, 2, R::PanelButton, look::RemoveButton, {}},
     };
     return rows;
 }

@@ -337,9 +337,11 @@ void CMainFrame::BroadcastToBars(int code, CDemoDoc* doc)
         if (bar.m_hWnd) bar.NotifyPanels(code, doc);
 }
 
+CDemoDoc* CMainFrame::GetActiveDemoDoc() { return m_docs.empty() ? nullptr : DYNAMIC_DOWNCAST(CDemoDoc, GetActiveDocument()); }
+
 void CMainFrame::BroadcastActiveDoc(int code)
 {
-    CDemoDoc* doc = m_docs.empty() ? nullptr : DYNAMIC_DOWNCAST(CDemoDoc, GetActiveDocument());
+    CDemoDoc* doc = GetActiveDemoDoc();
     BroadcastToBars(code, doc);
 }
 

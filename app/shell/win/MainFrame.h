@@ -43,6 +43,7 @@ public:
     BOOL IsFunctionBarVisible() override;
     CPreviewZoom* GetActivePanelZoom() override;
     std::vector<CDemoDoc*> GetOpenDocuments() override { return m_docs; }
+    CDemoDoc* GetActiveDemoDoc() override;
 
     // CSideBarFrame (MainFrameBars.cpp)
     int GetDocCount() const override { return int(m_docs.size()); }

@@ -55,6 +55,7 @@ public:
 class CRecordingFrameLink : public CMainFrameLink {
 public:
     std::vector<CDemoDoc*> m_open;
+    CDemoDoc* m_active = nullptr;
     std::vector<CDibImage> m_opened;
 
     void AddDocument(CDemoDoc*) override {}
@@ -65,6 +66,7 @@ public:
     CPreviewZoom* GetActivePanelZoom() override { return nullptr; }
     std::vector<CDemoDoc*> GetOpenDocuments() override { return m_open; }
     void OpenImageAsDocument(const CDibImage* image) override { m_opened.push_back(*image); }
+    CDemoDoc* GetActiveDemoDoc() override { return m_active; }
 };
 
 // 24-bit, every pixel different.

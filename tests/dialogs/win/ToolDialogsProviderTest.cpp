@@ -105,5 +105,17 @@ TEST_F(ProviderTest, ALivePreviewWithoutABackupTellsTheUserAndDoesNotOpen)
     EXPECT_TRUE(m_shell.m_messages.empty());
 }
 
+TEST_F(ProviderTest, TheIdPhotoLayoutOpensItsSheetAsANewPhoto)
+{
+    CDemoDoc* doc = NewDoc(MakePicture());
+    m_link.m_open = {doc};
+    ModalAnswer ok(IDOK);
+    ProgramToolDialogs().RunDialog(ToolDialogRequest{IDD_TOOL_DOCUMENT_LAYOUT, doc});
+    EXPECT_TRUE(ModalAnswer::Pressed());
+    ASSERT_EQ(1u, m_link.m_opened.size());
+    EXPECT_EQ(1500u, m_link.m_opened[0].GetWidth());
+    EXPECT_EQ(1050u, m_link.m_opened[0].GetHeight());
+}
+
 }  // namespace
 }  // namespace dialogtest

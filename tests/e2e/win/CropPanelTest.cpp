@@ -21,8 +21,6 @@ namespace {
 
 using namespace e2e;
 
-const int kStartRounds = 2000;
-const int kStepRounds = 500;
 // 自由裁剪 is the ninth entry of the second pop-up of the menu bar page, 基本编辑.
 const int kEditMenu = 1, kCropEntry = 8;
 const int kXEdit = 1510, kYEdit = 1509, kWidthEdit = 1516, kHeightEdit = 1518;

@@ -2,6 +2,7 @@
 // a drag on its curve previews in the photo window without an undo step,
 // OK keeps the adjustment, and one undo from the menu gives the photo back
 // exactly.
+#include "ProgramSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
 #include "TestFiles.h"
@@ -22,9 +23,6 @@ namespace {
 
 using namespace e2e;
 
-const int kStartRounds = 2000;
-const int kStepRounds = 500;
-const DWORD kExitBoundMs = 15000;
 const int kCurveEditor = 1216;
 
 bool SamePixels(const testsupport::Capture& a, const testsupport::Capture& b)

@@ -22,8 +22,6 @@ namespace {
 
 using namespace e2e;
 
-const int kStartRounds = 2000;
-const int kStepRounds = 500;
 const UINT kGaussianBlurCommand = 32857;
 const int kRadiusSlider = 1228, kRadiusEdit = 1473;
 const DWORD kPhotoWidth = 400, kPhotoHeight = 200;

@@ -3,6 +3,7 @@
 // prompt: the file holds the three frames in list order at the first one's
 // size, with the delays, looping, each frame the picture it was inserted
 // from within the quantisation's error.
+#include "ProgramSteps.h"
 #include "QuarterPhoto.h"
 #include "SavePrompt.h"
 #include "TestFiles.h"
@@ -27,8 +28,6 @@ using namespace e2e;
 
 namespace {
 
-const int kStartRounds = 2000;
-const int kStepRounds = 500;
 const DWORD kJpegType = 3;
 
 std::string Narrow(const std::wstring& text) { return CString(text.c_str()).ToUtf8(); }

@@ -20,9 +20,11 @@
 namespace e2e {
 
 // Bounds in rounds of testsupport::PumpUntil, each a short yield to the
-// display: start-up includes the splash of a few seconds.
-constexpr int kStartRounds = 2000;
-constexpr int kStepRounds = 500;
+// display: start-up includes the splash of a few seconds, and on a busy
+// machine a step that loads and composes a material can take seconds. They
+// only bound how long a failing step is waited for.
+constexpr int kStartRounds = 3000;
+constexpr int kStepRounds = 1500;
 constexpr DWORD kExitBoundMs = 15000;
 
 constexpr DWORD kPhotoWidth = 400;

@@ -21,8 +21,6 @@ namespace {
 
 using namespace e2e;
 
-const int kStartRounds = 2000;
-const int kStepRounds = 500;
 const UINT kLightAndContrastCommand = 32961;
 const int kBrightnessEdit = 1471;
 const DWORD kPhotoWidth = 400, kPhotoHeight = 200;

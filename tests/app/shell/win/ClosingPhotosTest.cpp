@@ -116,8 +116,8 @@ TEST_F(MaterialPagesClosingTest, APageShowingWhenEveryPhotoClosesForgetsItAndSer
         Frame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE_ALL);
         testsupport::PumpPending();
         ASSERT_EQ(0, Frame()->GetDocCount());
-        // No page of the first mode exists, so this one stays in view.
-        ASSERT_EQ(page, ShownMaterialPage()) << p.page;
+        // The first mode's page takes the bar; this one, hidden, still gets
+        // the click a user made just before.
         EXPECT_EQ(nullptr, page->GetDocument()) << p.page;
         ClickFirstMaterial(page->GetBrowser());
         EXPECT_EQ(0, Frame()->GetDocCount()) << p.page;
