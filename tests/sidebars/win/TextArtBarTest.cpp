@@ -241,4 +241,23 @@ TEST_F(TextArtBarTest, TheBackgroundIsFilledAndTheTextBoxFramed)
     EXPECT_EQ(PixelAt(m_page->m_hWnd, 80, 80), 0x28BCFFu);
 }
 
+TEST_F(TextArtBarTest, LoadedGradientsGrowTheBoxToTenThenReplaceTheEntryBeforeTheCustomEntry)
+{
+    // The box attached to the page holds eight presets and the custom entry.
+    auto& box = static_cast<CGradientComboBox&>(Item(kGradientBox));
+    ASSERT_EQ(box.GetCount(), 9);
+    for (int i = 0; i < 3; ++i) {
+        // Mode 2 is shown as a gradient of type 1.
+        CTextObject text(L"字", L"宋体", 20, 0, FALSE, FALSE, L"", RGB(10 * i, 0, 0), RGB(0, 0, 200), FALSE, 0, 3,
+                         FALSE, 255, 2, 0, FALSE, FALSE, 0, 3);
+        m_doc->AddTextLayer(&text);
+        m_page->OnDocUpdate(0x200, m_doc.get());
+        // Inserted before the custom entry the first time, replacing it after.
+        EXPECT_EQ(box.GetCount(), 10) << i;
+        EXPECT_EQ(box.GetCurSel(), 8) << i;
+        EXPECT_EQ(box.GetSelStartColor(), RGB(10 * i, 0, 0)) << i;
+        EXPECT_EQ(box.GetSelGradientType(), 1) << i;
+    }
+}
+
 }  // namespace
