@@ -205,6 +205,8 @@
 #define IDD_DARKROOMBAR 386
 #define IDD_DARKROOMCOOLBAR 407
 #define IDD_DARKROOMLATEBAR 408
+// The text-art page.
+#define IDD_TEXTARTBAR 387
 // The slider effect panels' templates; their controls keep the numbers the
 // panels' specs name.
 #define IDD_GAUSSIANBLUR 263
