@@ -19,8 +19,6 @@ namespace {
 
 using namespace e2e;
 
-const int kStartRounds = 2000;
-const int kStepRounds = 500;
 const int kBeforeAfterView = 1115;
 
 TEST(BeforeAfterPanels, EachOpensFromItsMenuWithTheViewAndCloses)
