@@ -1,6 +1,6 @@
 #include "ColorPickPanels.h"
 
-#include "SliderPanelSpec.h"
+#include "SliderPanelRows.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
 

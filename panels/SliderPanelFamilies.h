@@ -1,8 +1,8 @@
-// The slider panel families, each a table of specs (SliderPanelSpec.h).
+// The slider panel families, each a table of specs (SliderPanelRows.h).
 // A new family adds its function here and to AllSliderPanelSpecs.
 #pragma once
 
-#include "SliderPanelSpec.h"
+#include "SliderPanelRows.h"
 
 // Gaussian blur, unsharp mask, sharpen, haze removal, glow, motion blur.
 const std::vector<SliderPanelSpec>& BlurPanelSpecs();

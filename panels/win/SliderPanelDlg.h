@@ -1,5 +1,5 @@
 // CSliderPanelDlg: the skeleton every slider panel runs on. A panel is a
-// SliderPanelSpec (panels/SliderPanelSpec.h): its rows, metrics, buttons,
+// SliderPanelSpec (panels/SliderPanelRows.h): its rows, metrics, buttons,
 // extra controls and render call; this class makes the rest from it once:
 // the controls attached to the template, their texts and skins, the
 // layout, the preview over the working image, and the slider, edit, check
@@ -25,7 +25,7 @@
 
 #include "EffectPanelDlg.h"
 #include "imagectrls/win/EffectPreviewWnd.h"
-#include "panels/SliderPanelSpec.h"
+#include "panels/SliderPanelRows.h"
 #include "skin/win/AngleSliderCtrl.h"
 #include "skin/win/BalloonTip.h"
 #include "skin/win/SkinButton.h"

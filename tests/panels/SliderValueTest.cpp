@@ -1,6 +1,6 @@
 // The numbers of the slider rows: what the edits show, which position a
 // typed text asks for, and the edits that keep their text inside limits.
-#include "panels/SliderPanelSpec.h"
+#include "panels/SliderPanelRows.h"
 #include "panels/SliderValue.h"
 
 #include <gtest/gtest.h>

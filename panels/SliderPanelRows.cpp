@@ -1,4 +1,4 @@
-#include "SliderPanelSpec.h"
+#include "SliderPanelRows.h"
 
 #include "SliderPanelFamilies.h"
 #include "imagelib/DibImage.h"
