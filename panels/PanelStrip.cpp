@@ -63,6 +63,13 @@ CRect PlaceInRow(const StripMetrics& m, const RECT& area, int top, int x, int wi
     return Box(area.left + x, top + Centre(m.rowHeight, height), width < 0 ? area.right - area.left : width, height);
 }
 
+CRect PlaceRadio(const StripMetrics& m, const RECT& area, int top, const RadioPlace& place)
+{
+    const int x = area.left + (place.gapped ? m.labelGap : 0) + place.x +
+                  place.eighths * (area.right - area.left - 20) / 8;
+    return Box(x, top + Centre(m.rowHeight, place.centredAs), place.width, place.height);
+}
+
 DialRects PlaceDial(const StripMetrics& m, const RECT& area)
 {
     DialRects rects;

@@ -42,6 +42,17 @@ RowRects PlaceRow(const StripMetrics& metrics, const RECT& area, int top, int la
 // width below 0 spans the area.
 CRect PlaceInRow(const StripMetrics& metrics, const RECT& area, int top, int x, int width, int height);
 
+// A radio button of the line after the rows: x after the area's left edge
+// (and the label gap when gapped) plus eighths of (area width - 20); placed
+// in the row as a control `centredAs` high would be centred.
+struct RadioPlace {
+    int x;
+    bool gapped;
+    int eighths;
+    int width, height, centredAs;
+};
+CRect PlaceRadio(const StripMetrics& metrics, const RECT& area, int top, const RadioPlace& place);
+
 // The angle dial's corner of the motion-blur strip: its label, the dial, and
 // the top and indent of the row beside it.
 struct DialRects {

@@ -23,6 +23,9 @@ const std::vector<SliderPanelSpec>& StylePanelSpecs();
 const std::vector<SliderPanelSpec>& LensPanelSpecs();
 // Advanced (two blue passes) and shift purple-fringe repair.
 const std::vector<SliderPanelSpec>& PurpleFringePanelSpecs();
+// Effects placed about a centre clicked on the preview: pinch, spherize,
+// swirl, wave, moire, spin and zoom radial blurs, lighting.
+const std::vector<SliderPanelSpec>& CentrePanelSpecs();
 
 // Template ids of the panels above.
 enum SliderPanelId : UINT {
@@ -69,4 +72,13 @@ enum SliderPanelId : UINT {
     kPerspectiveLPanel = 361,
     kHighUnisplendourRepairPanel = 414,
     kUniSplendourRepairPanel = 356,
+    // Centre-placed panels.
+    kPinchPanel = 374,
+    kSpherizePanel = 375,
+    kSwirlPanel = 376,
+    kWavePanel = 377,
+    kMoireFringePanel = 399,
+    kLightingPanel = 364,
+    kRadialBlurSpinPanel = 368,
+    kRadialBlurZoomPanel = 367,
 };

@@ -67,6 +67,8 @@ PanelValues SliderPanelSpec::Defaults() const
         values.checks.push_back(0);
     }
     values.extraChecks.assign(extras.size(), 0);
+    for (const RadioSpec& radio : radios)
+        if (radio.startsOn) values.radio = radio.value;
     return values;
 }
 
@@ -90,7 +92,7 @@ std::vector<const SliderPanelSpec*> AllSliderPanelSpecs()
 {
     std::vector<const SliderPanelSpec*> all;
     for (auto family : {BlurPanelSpecs, NoisePanelSpecs, PainterlyPanelSpecs, TonePanelSpecs, LightPanelSpecs,
-                        FilmPanelSpecs, StylePanelSpecs, LensPanelSpecs, PurpleFringePanelSpecs})
+                        FilmPanelSpecs, StylePanelSpecs, LensPanelSpecs, PurpleFringePanelSpecs, CentrePanelSpecs})
         for (const SliderPanelSpec& spec : family()) all.push_back(&spec);
     return all;
 }

@@ -8,6 +8,7 @@
 // resource name ("m_static1" + "IDD_GAUSSIANBLUR").
 #pragma once
 
+#include "CentrePick.h"
 #include "PanelStrip.h"
 #include "SliderValue.h"
 
@@ -88,12 +89,37 @@ struct ExtraSpec {
     std::vector<const wchar_t*> items;    // combo boxes only: the items' members
 };
 
+// A radio button of the line after the rows; the chosen one's value goes
+// to the render (PanelValues::radio).
+struct RadioSpec {
+    UINT id;
+    const wchar_t* member;
+    int value;
+    bool startsOn;
+    RadioPlace place;
+};
+
 // What a render reads of the controls.
 struct PanelValues {
     std::vector<int> positions;  // per row
     std::vector<int> checks;     // per row whose label is a check box, else 0
     std::vector<int> extraChecks;  // per extra: a check box's state, a combo's item, else 0
     int angle = 0;                 // the dial's, degrees counter-clockwise from east
+    CentrePercent centre{50, 50};  // the picked centre of a panel without centre sliders
+    int radio = 0;                 // the chosen radio button's value
+};
+
+// How a click on the preview places the effect's centre (CentrePick.h).
+enum class CentrePlace {
+    None,
+    Sliders,  // rows 0 and 1 are the centre's X (from the left) and Y (from the top)
+    Fields,   // no control shows it; renders read PanelValues::centre
+};
+
+// What the preview's brush circle around the mouse shows.
+enum class BrushSize {
+    RowPixels,       // the brush row's position, in picture pixels
+    SpherizeRadius,  // the spherize lens radius of the brush row's percent
 };
 
 // Source to working image; false when the routine refused or a copy failed
@@ -121,6 +147,14 @@ struct SliderPanelSpec {
     // Whether the values leave the photo as it is, so that OK makes no step
     // (null: they never do).
     bool (*changesNothing)(const PanelValues& values) = nullptr;
+    CentrePlace centre = CentrePlace::None;
+    int brushRow = -1;  // -1: no brush circle
+    BrushSize brushSize = BrushSize::RowPixels;
+    // The row whose upper end is half the picture's larger side; -1: none.
+    int halfSideRow = -1;
+    std::vector<RadioSpec> radios;
+    UINT radioLabelId = 0;  // 0: the radios have no label
+    const wchar_t* radioLabelMember = nullptr;
 
     // The dialog-text key of a member; of a button's member.
     CString Key(const wchar_t* member) const;

@@ -205,6 +205,8 @@
 #define IDD_DARKROOMBAR 386
 #define IDD_DARKROOMCOOLBAR 407
 #define IDD_DARKROOMLATEBAR 408
+// The text-art page.
+#define IDD_TEXTARTBAR 387
 // The slider effect panels' templates; their controls keep the numbers the
 // panels' specs name.
 #define IDD_GAUSSIANBLUR 263
@@ -257,6 +259,21 @@
 #define IDD_UNISPLENDOURREPAIR 356
 // The sky-filter panel: its own preview with the sky box, and a dial.
 #define IDD_AIRFILTER 395
+// The panels that place an effect about a clicked centre.
+#define IDD_PINCH 374
+#define IDD_SPHERIZE 375
+#define IDD_SWIRL 376
+#define IDD_WAVE 377
+#define IDD_MOIREFRINGE 399
+#define IDD_LIGHTING 364
+#define IDD_RADIALBLURSPIN 368
+#define IDD_RADIALBLURZOOM 367
+// The before/after panels: the comparison, white balance, keep my colour
+// and replace colour; the before/after view is control 1115.
+#define IDD_CONTRAST 314
+#define IDD_WHITEBALANCE 197
+#define IDD_MYCOLOR 397
+#define IDD_REPLACECOLOR 396
 
 // The image commands' tool dialogs and the grey ramps beside the tone
 // editors. Their labels and group boxes share IDC_TOOL_TEXT1 to 10, their

@@ -5,8 +5,10 @@
 // source included), that copy and the preview's repaint, and so the panel's
 // own share of a release: everything but the pixel routine (copy, parse,
 // repaint). Then OK on the Gaussian panel, which hands its working image to
-// the layer without a second copy. Prints milliseconds per step. Template
-// ids on the command line time only those panels.
+// the layer without a second copy, and a click on the lighting panel's
+// preview (the light moved there, the preview repainted). Prints
+// milliseconds per step. Template ids on the command line time only those
+// panels.
 #include "bench/BenchPhoto.h"
 #include "document/win/DemoDoc.h"
 #include "panels/win/SliderPanels.h"
@@ -88,6 +90,24 @@ int main(int argc, char** argv)
         std::printf("%-40s %10.1f ms\n", "Gaussian OK (commit, one undo step)", NowMs() - start);
         CDibImage work(photo);
         Report("one full copy of the photo, for scale", kRuns, [&] { CopyIntoWork(photo, work); });
+    }
+
+    {
+        CDlgLighting panel(doc, 0, 1, view);
+        if (!panel.Create(kLightingPanel, view)) return 1;
+        panel.InitPanel();
+        panel.Place(CRect(0, 0, 1200, 800));
+        CRect image;
+        panel.Preview().GetImageRect(&image);
+        const CPoint at = image.CenterPoint();
+        const double click = MeanMs(kRuns, [&] {
+            panel.Preview().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+            panel.SendMessage(WM_COMMAND, MAKEWPARAM(panel.GetSpec().previewId, BN_CLICKED),
+                              LPARAM(panel.Preview().m_hWnd));
+            Repaint(panel.Preview());
+        });
+        std::printf("%-40s %10.1f ms\n", "lighting click to repainted preview", click);
+        panel.CloseDialog(2);
     }
 
     doc->OnCloseDocument();

@@ -3,6 +3,7 @@
 #include "DemoDocCommandIds.h"
 #include "DemoDocFrameLink.h"
 #include "document/ImageLayer.h"
+#include "TextLayer.h"
 #include "imagelib/DibImage.h"
 
 IMPLEMENT_DYNCREATE(CDemoDoc, CDocument)
@@ -241,6 +242,16 @@ void CDemoDoc::SetTool(int toolId)
 CImageLayer* CDemoDoc::AddImageLayer(CDibImage* image)
 {
     CImageLayer* layer = m_layers.AddImageLayer(image);
+    if (!layer) return nullptr;
+    m_layers.SelectLayer(layer);
+    NotifyFrame(kChangeLayersChanged);
+    UpdateAllViews(nullptr, kHintRedraw);
+    return layer;
+}
+
+CTextLayer* CDemoDoc::AddTextLayer(CTextObject* text)
+{
+    auto* layer = static_cast<CTextLayer*>(m_layers.AddTextLayer(text));
     if (!layer) return nullptr;
     m_layers.SelectLayer(layer);
     NotifyFrame(kChangeLayersChanged);

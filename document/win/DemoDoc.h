@@ -8,6 +8,8 @@
 class CDibImage;
 class CImageLayer;
 class CLayer;
+class CTextLayer;
+class CTextObject;
 struct DemoImageCommand;
 struct ResampleChoice;
 struct DecreaseBppChoice;
@@ -74,6 +76,9 @@ public:
     void SetTool(int toolId);
     void ClearTool() { m_nTool = 0; }
     CImageLayer* AddImageLayer(CDibImage* image);
+    // A text layer holding a copy of text on top, selected, with the undo
+    // step of an added layer; null when it cannot be made.
+    CTextLayer* AddTextLayer(CTextObject* text);
     // DemoDocLayers.cpp: the copy dialog's end, called on the target.
     void AddLayerFromDocument(CDemoDoc* source, BOOL selectionOnly);
     void NotifyFrame(int code);

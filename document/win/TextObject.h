@@ -60,6 +60,9 @@ public:
     COLORREF GetColor1() const { return m_color1; }
     COLORREF GetColor2() const { return m_color2; }
     int GetAlpha() const { return m_alpha; }
+    int GetAlignment() const { return m_alignment; }
+    BOOL IsVertical() const { return m_vertical; }
+    int GetShadowOffset() const { return m_shadowOffset; }
     // GDI+ style flags of the latest build: bold 1, italic 2, underline 4, strikeout 8.
     int GetFontStyleValue() const { return m_fontStyleValue; }
 

@@ -70,6 +70,15 @@ void CDoubleImgPanel::SetRightImage(CDibImage* picture, int mode)
     if (m_right.Set(picture, mode)) m_model.SetRightSize(m_right.Width(), m_right.Height());
 }
 
+void CDoubleImgPanel::ClearImages()
+{
+    m_left.Clear();
+    m_right.Clear();
+    m_model.SetLeftSize(0, 0);
+    m_model.SetRightSize(0, 0);
+    if (m_hWnd) Invalidate(FALSE);
+}
+
 void CDoubleImgPanel::ZoomToFit()
 {
     m_model.ZoomToFit(Client());

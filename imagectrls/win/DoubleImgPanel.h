@@ -28,6 +28,11 @@ public:
     // picture keeps the current one. No repaint.
     void SetLeftImage(CDibImage* picture, int mode);
     void SetRightImage(CDibImage* picture, int mode);
+    // Shows no pictures: the ones it borrowed are about to go.
+    void ClearImages();
+    // The picture of the selected view (the effect for button 3, else the
+    // source); null without one.
+    CDibImage* GetActiveImage() const { return m_model.Selected() == 3 ? m_right.Get() : m_left.Get(); }
     void SetLeftCaption(const CString& caption) { m_captions[0] = caption; }
     void SetRightCaption(const CString& caption) { m_captions[1] = caption; }
 

@@ -41,6 +41,8 @@ public:
     void SetCrosshairMode(int on) { m_crosshairMode = on; }
     void SetPickMode(int on) { m_pickMode = on; }
     void SetBrushRadius(int radius) { m_brushRadius = radius; }
+    int GetCrosshairMode() const { return m_crosshairMode; }
+    int GetBrushRadius() const { return m_brushRadius; }
 
     // The pixel under the mouse at its last move over the picture, y from
     // the bottom row; -1, -1 and FALSE when the mouse is not over it.

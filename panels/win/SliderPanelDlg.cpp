@@ -14,6 +14,7 @@ const wchar_t kTipsSkin[] = L"\\data\\images\\TipsButton.png";
 const int kSkinFrames = 4;
 const int kButtonCorner = 1, kTipsCorner = 0;
 const int kLabelHeight = 12, kCheckHeight = 14, kTipsSize = 20, kComboHeight = 20;
+const int kRadioLabelWidth = 36;
 // The balloon stays until the mouse leaves the tips button.
 const int kNoHidePoll = -1;
 
@@ -72,6 +73,8 @@ CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, in
         m_extras.emplace_back(control);
         m_choices.push_back(0);
     }
+    for (size_t i = 0; i < spec.radios.size(); ++i) m_radios.push_back(std::make_unique<CSkinCheckBox>());
+    m_nRadio = spec.Defaults().radio;
     SetCaption(g_dialogText.GetText(spec.resourceName));
     const StripMetrics& m = spec.metrics;
     SetMinLeft(m.minLeft);
@@ -106,6 +109,8 @@ void CSliderPanelDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, int(spec.edit), m_rows[i]->edit);
     }
     for (size_t i = 0; i < m_extras.size(); ++i) DDX_Control(pDX, int(m_spec.extras[i].id), *m_extras[i]);
+    for (size_t i = 0; i < m_radios.size(); ++i) DDX_Control(pDX, int(m_spec.radios[i].id), *m_radios[i]);
+    if (m_spec.radioLabelId) DDX_Control(pDX, int(m_spec.radioLabelId), m_radioLabel);
     if (m_spec.dialId) {
         DDX_Control(pDX, int(m_spec.dialLabelId), m_dialLabel);
         DDX_Control(pDX, int(m_spec.dialId), m_dial);
@@ -169,6 +174,9 @@ void CSliderPanelDlg::SetTexts()
             SetTextIfMade(*m_extras[i], g_dialogText.GetText(m_spec.Key(extra.member)));
         }
     }
+    for (size_t i = 0; i < m_radios.size(); ++i)
+        SetTextIfMade(*m_radios[i], g_dialogText.GetText(m_spec.Key(m_spec.radios[i].member)));
+    if (m_spec.radioLabelId) SetTextIfMade(m_radioLabel, g_dialogText.GetText(m_spec.Key(m_spec.radioLabelMember)));
     if (m_spec.dialId) SetTextIfMade(m_dialLabel, g_dialogText.GetText(m_spec.Key(m_spec.dialLabelMember)));
     SetTextIfMade(m_ok, g_dialogText.GetText(m_spec.ButtonKey(L"m_ok")));
     SetTextIfMade(m_cancel, g_dialogText.GetText(m_spec.ButtonKey(m_spec.cancelMember)));
@@ -188,6 +196,9 @@ void CSliderPanelDlg::InitControls()
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_rows[i]->slider->m_hWnd) m_rows[i]->slider->SetPageStep(m_spec.rows[i].page);
     ResetControls();
+    m_nRadio = m_spec.Defaults().radio;
+    for (size_t i = 0; i < m_radios.size(); ++i)
+        if (m_spec.radios[i].startsOn && m_radios[i]->m_hWnd) m_radios[i]->SetCheck(1);
     if (m_dial.m_hWnd) {
         m_dial.SetKnobCount(1);
         m_dial.SetAngle(0, 0);
@@ -196,10 +207,53 @@ void CSliderPanelDlg::InitControls()
     CView* firstView = pos ? m_pDoc->GetNextView(pos) : nullptr;
     m_processor.m_hProgressWnd = firstView ? firstView->m_hWnd : nullptr;
     if (m_pWorkImage && m_preview.m_hWnd) {
+        // With centre sliders the cross-hair shows where a click puts the centre.
+        if (m_spec.centre == CentrePlace::Sliders) m_preview.SetCrosshairMode(1);
         m_preview.SetPreviewImage(m_pWorkImage, kPictureBorrow);
         m_preview.FitImageToWindow();
+        SizeBrush();
     }
     CreateTips();
+}
+
+int CSliderPanelDlg::RowMax(size_t row) const
+{
+    if (int(row) != m_spec.halfSideRow) return m_spec.rows[row].max;
+    return m_pSrcImage ? HalfLargerSide(int(m_pSrcImage->GetWidth()), int(m_pSrcImage->GetHeight())) : 1;
+}
+
+void CSliderPanelDlg::SizeBrush()
+{
+    if (m_spec.brushRow < 0 || !m_preview.m_hWnd) return;
+    const int pos = ReadValues().positions[size_t(m_spec.brushRow)];
+    if (m_spec.brushSize == BrushSize::RowPixels || !m_pSrcImage)
+        m_preview.SetBrushRadius(pos);
+    else
+        m_preview.SetBrushRadius(
+            SpherizeBrushRadius(pos, int(m_pSrcImage->GetWidth()), int(m_pSrcImage->GetHeight())));
+}
+
+void CSliderPanelDlg::PickCentre()
+{
+    // Without a source the pick has nothing to measure against.
+    if (!HasImages()) return;
+    int x = 0, y = 0;
+    const BOOL onPicture = m_preview.GetPickedPoint(&x, &y);
+    const auto centre =
+        PickedCentre(onPicture != FALSE, x, y, int(m_pSrcImage->GetWidth()), int(m_pSrcImage->GetHeight()));
+    if (!centre) return;
+    if (m_spec.centre == CentrePlace::Sliders) {
+        m_bRenderOnEdit = FALSE;
+        const int positions[] = {centre->x, FlipPercent(centre->y)};
+        for (size_t i = 0; i < 2; ++i) {
+            if (m_rows[i]->slider->m_hWnd) m_rows[i]->slider->SetPos(positions[i]);
+            WriteEdit(i);
+        }
+        m_bRenderOnEdit = TRUE;
+    } else {
+        m_centre = *centre;
+    }
+    Render();
 }
 
 void CSliderPanelDlg::ResetControls()
@@ -209,7 +263,7 @@ void CSliderPanelDlg::ResetControls()
         Row& row = *m_rows[i];
         // A preset may have changed the range.
         if (row.slider->m_hWnd) {
-            row.slider->SetRange(m_spec.rows[i].min, m_spec.rows[i].max);
+            row.slider->SetRange(m_spec.rows[i].min, RowMax(i));
             row.slider->SetPos(m_spec.rows[i].def);
         }
         WriteEdit(i);
@@ -279,6 +333,10 @@ void CSliderPanelDlg::Layout()
         MoveIfMade(*m_rows[i]->slider, rects.slider);
         MoveIfMade(m_rows[i]->edit, rects.edit);
     }
+    const int radioTop = RowTop(m, top, m_spec.RowLines());
+    MoveIfMade(m_radioLabel, PlaceInRow(m, area, radioTop, 0, kRadioLabelWidth, kLabelHeight));
+    for (size_t i = 0; i < m_radios.size(); ++i)
+        MoveIfMade(*m_radios[i], PlaceRadio(m, area, radioTop, m_spec.radios[i].place));
     for (size_t i = 0; i < m_extras.size(); ++i) {
         const ExtraSpec& extra = m_spec.extras[i];
         const int lineTop = RowTop(m, top, extra.line < 0 ? m_spec.RowLines() : extra.line) + extra.drop;
@@ -309,6 +367,8 @@ PanelValues CSliderPanelDlg::ReadValues() const
         if (m_spec.extras[i].kind == ExtraKind::Combo) values.extraChecks[i] = m_choices[i];
     }
     if (m_dial.m_hWnd) values.angle = m_dial.GetAngle(0);
+    values.centre = m_centre;
+    values.radio = m_nRadio;
     return values;
 }
 
@@ -408,6 +468,7 @@ void CSliderPanelDlg::OnEditChanged(size_t row)
                                  made ? controls.slider->GetRangeMax() : spec.max);
     }
     if (controls.slider->m_hWnd) controls.slider->SetPos(position);
+    if (int(row) == m_spec.brushRow) SizeBrush();
     Render();
 }
 
@@ -467,6 +528,18 @@ BOOL CSliderPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
                 return TRUE;
             }
     if (lParam && code == BN_CLICKED) {
+        if (id == m_spec.previewId && m_spec.centre != CentrePlace::None) {
+            PickCentre();
+            return TRUE;
+        }
+        // A radio's click sets its value whatever its state; the marks are
+        // the radio buttons' own business.
+        for (const RadioSpec& radio : m_spec.radios)
+            if (radio.id == id) {
+                m_nRadio = radio.value;
+                Render();
+                return TRUE;
+            }
         if (m_spec.defaultId && id == m_spec.defaultId) {
             ResetControls();
             Render();

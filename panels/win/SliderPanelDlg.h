@@ -29,6 +29,7 @@
 #include "skin/win/AngleSliderCtrl.h"
 #include "skin/win/BalloonTip.h"
 #include "skin/win/SkinButton.h"
+#include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinSliderCtrl.h"
 #include "skin/win/TransparentStatic.h"
 
@@ -63,6 +64,7 @@ public:
     CEdit& Edit(size_t row) { return m_rows[row]->edit; }
     CWnd& Label(size_t row) { return *m_rows[row]->label; }
     CWnd& Extra(size_t index) { return *m_extras[index]; }
+    CSkinCheckBox& Radio(size_t index) { return *m_radios[index]; }
     CAngleSliderCtrl& Dial() { return m_dial; }
     CEffectPreviewWnd& Preview() { return m_preview; }
     CBalloonTip& Tips() { return m_tips; }
@@ -99,10 +101,18 @@ private:
     void ResetControls();
     void SetTexts();
     void CreateTips();
+    // The row's upper end: its spec's, or half the picture's larger side.
+    int RowMax(size_t row) const;
+    void SizeBrush();
+    // A click on the preview: the centre at the pixel under the mouse, and
+    // a render; a click beside the picture changes nothing.
+    void PickCentre();
 
     const SliderPanelSpec& m_spec;
     std::vector<std::unique_ptr<Row>> m_rows;
     std::vector<std::unique_ptr<CWnd>> m_extras;
+    std::vector<std::unique_ptr<CSkinCheckBox>> m_radios;
+    CTransparentStatic m_radioLabel;
     std::vector<int> m_choices;  // per extra: a combo's last chosen item
     CSkinButton m_ok, m_cancel, m_default;
     CEffectPreviewWnd m_preview;
@@ -111,5 +121,7 @@ private:
     CBalloonTip m_tips;
     bool m_bTipsCreated = false;
     BOOL m_bRenderOnEdit = TRUE;
+    CentrePercent m_centre{50, 50};  // for a spec whose centre no control shows
+    int m_nRadio = 0;                // the chosen radio button's value
     int m_nRenderCount = 0;
 };

@@ -60,3 +60,11 @@ class CDlgPerspectiveV : public CLensPanelOf<kPerspectiveVPanel> { using CLensPa
 class CDlgPerspectiveL : public CLensPanelOf<kPerspectiveLPanel> { using CLensPanelOf::CLensPanelOf; };
 // Purple-fringe repair (the shift panel lays its rows out in two columns).
 class CDlgHighUnisplendourRepair : public CSliderPanelOf<kHighUnisplendourRepairPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgPinch : public CSliderPanelOf<kPinchPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgSpherize : public CSliderPanelOf<kSpherizePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgSwirl : public CSliderPanelOf<kSwirlPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgWave : public CSliderPanelOf<kWavePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgMoireFringe : public CSliderPanelOf<kMoireFringePanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgLighting : public CSliderPanelOf<kLightingPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgRadialBlurSpin : public CSliderPanelOf<kRadialBlurSpinPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgRadialBlurZoom : public CSliderPanelOf<kRadialBlurZoomPanel> { using CSliderPanelOf::CSliderPanelOf; };

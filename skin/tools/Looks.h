@@ -156,6 +156,12 @@ void LariatTool(Canvas& c, const LookArgs& a);
 void LariatToggle(Canvas& c, const LookArgs& a);
 template <int kLate>
 void DarkRoomSwitch(Canvas& c, const LookArgs& a);
+// The text-art page's style, alignment and direction toggles (bold,
+// italic, underline, strikeout, left, centre, right, horizontal, vertical)
+// and its default fill texture.
+template <int kGlyph>
+void TextArtToggle(Canvas& c, const LookArgs& a);
+void TextTexture(Canvas& c, const LookArgs& a);
 // A command icon's frame (0 at rest, 1 hovered) showing its glyph.
 void CommandIcon(Canvas& c, int frame, int width, int height, const char* glyph);
 

@@ -142,4 +142,37 @@ void CommandIcon(Canvas& c, int frame, int width, int height, const char* glyph)
     FillGlyph(c, glyph, int(side * 0.62f), w / 2, h / 2, Hex(0xFFFFFF));
 }
 
+template <int kGlyph>
+void TextArtToggle(Canvas& c, const LookArgs& a)
+{
+    // Five states: normal, pressed, hover, checked, checked and pressed;
+    // a checked toggle looks pressed.
+    const int looks[] = {0, 1, 3, 1, 1};
+    LookArgs flat = a;
+    flat.frame = looks[a.frame % 5];
+    FlatButton(c, flat);
+    const char* const glyphs[] = {"B", "I", "U", "S", u8"左", u8"中", u8"右", u8"横", u8"竖"};
+    const float dy = a.frame == 1 || a.frame == 4 ? 1.0f : 0.0f;
+    FillGlyph(c, glyphs[kGlyph], a.height - 8, float(a.width) / 2, float(a.height) / 2 + dy,
+              a.frame >= 3 ? Hex(palette::kAccent) : a.tone.ink);
+}
+template void TextArtToggle<0>(Canvas&, const LookArgs&);
+template void TextArtToggle<1>(Canvas&, const LookArgs&);
+template void TextArtToggle<2>(Canvas&, const LookArgs&);
+template void TextArtToggle<3>(Canvas&, const LookArgs&);
+template void TextArtToggle<4>(Canvas&, const LookArgs&);
+template void TextArtToggle<5>(Canvas&, const LookArgs&);
+template void TextArtToggle<6>(Canvas&, const LookArgs&);
+template void TextArtToggle<7>(Canvas&, const LookArgs&);
+template void TextArtToggle<8>(Canvas&, const LookArgs&);
+
+void TextTexture(Canvas& c, const LookArgs& a)
+{
+    // A warm metallic ramp crossed by fine diagonal strokes.
+    const float w = float(a.width), h = float(a.height);
+    c.Fill(Rect(0, 0, w, h), Paint::Linear(Hex(0xF6D365), Hex(0xB8860B), 0, 0, w, h));
+    for (float x = -h; x < w; x += 6)
+        c.Fill(Line(x, h, x + h, 0, 1.2f), Paint::Solid(WithAlpha(Hex(0xFFFFFF), 0.25f)));
+}
+
 }  // namespace look

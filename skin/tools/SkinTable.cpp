@@ -223,6 +223,18 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "selectlariattoolBG.png", T::Png, 1208, 32, 8, 1, R::PanelButton, look::LariatToggle, {}},
         {F::Images, "cooleffectbotton.png", T::Png, 516, 34, 3, 0, R::PanelButton, look::DarkRoomSwitch<0>, {}},
         {F::Images, "lateeffectbutton.png", T::Png, 516, 34, 3, 0, R::PanelButton, look::DarkRoomSwitch<1>, {}},
+        // The text-art page's toggles (normal, pressed, hover, checked, checked
+        // and pressed) and its default fill texture.
+        {F::Images, "BoldStn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<0>, {}},
+        {F::Images, "ItalicBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<1>, {}},
+        {F::Images, "UnderlineBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<2>, {}},
+        {F::Images, "StlineBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<3>, {}},
+        {F::Images, "AlignLeftBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<4>, {}},
+        {F::Images, "AlignCenterBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<5>, {}},
+        {F::Images, "AlignRightBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<6>, {}},
+        {F::Images, "DirHorzBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<7>, {}},
+        {F::Images, "DirVertBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<8>, {}},
+        {F::Materials, "字体背景/质感纹理_01.jpg", T::Jpg, 128, 128, 1, 0, R::Material, look::TextTexture, {}},
         // The tone editors' grey ramps, bitmaps 191 (beside the curve) and
         // 192 (under the curve and the histogram).
         {F::Res, "GrayRamp191.bmp", T::Bmp, 15, 262, 1, 0, R::Surface, look::GrayRamp, {}},

@@ -88,6 +88,42 @@ TEST(PanelStripTest, TheLineAfterTheLastRowHoldsNotesChecksAndTips)
     EXPECT_EQ("15,456 425,468", Print(PlaceInRow(m, area, y2, 0, -1, 12)));         // full-width note
 }
 
+TEST(PanelStripTest, RadialBlurCentreRowsShareALineAndTheirRadiosFollowTheDistance)
+{
+    const StripMetrics& m = MetricsOf(kRadialBlurZoomPanel);
+    const RECT area = {21, 400, 613, 466};  // 592 wide: half 286
+    const RowRects x = PlaceRow(m, ColumnArea(area, 0), area.top, 55, 12, 50, 30);
+    EXPECT_EQ("21,404 76,416", Print(x.label));
+    EXPECT_EQ("83,401 265,419", Print(x.slider));
+    EXPECT_EQ("277,400 307,420", Print(x.edit));
+    const RowRects y = PlaceRow(m, ColumnArea(area, 1), area.top, 55, 12, 50, 30);
+    EXPECT_EQ("327,404 382,416", Print(y.label));
+    EXPECT_EQ("389,401 571,419", Print(y.slider));
+    EXPECT_EQ("583,400 613,420", Print(y.edit));
+
+    // The radio line is the third: quality steps at eighths of W - 20 after
+    // the label, the direction pair side by side.
+    const int top = RowTop(m, area.top, 2);
+    EXPECT_EQ(452, top);
+    struct Case {
+        RadioPlace place;
+        const char* rect;
+    } cases[] = {
+        {{50, true, 0, 30, 14, 14}, "83,455 113,469"},
+        {{50, true, 1, 30, 14, 14}, "154,455 184,469"},
+        {{50, true, 2, 30, 14, 14}, "226,455 256,469"},
+        {{50, true, 3, 42, 14, 14}, "297,455 339,469"},
+        {{0, false, 0, 56, 16, 20}, "21,452 77,468"},
+        {{56, true, 0, 56, 16, 20}, "89,452 145,468"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.rect, Print(PlaceRadio(m, area, top, c.place)));
+    for (UINT id : {kRadialBlurSpinPanel, kRadialBlurZoomPanel}) {
+        const SliderPanelSpec& spec = *FindSliderPanelSpec(id);
+        EXPECT_EQ(2, spec.RowLines());
+        EXPECT_EQ(id == kRadialBlurSpinPanel ? 0 : 2, spec.Defaults().radio);
+    }
+}
+
 TEST(PanelStripTest, TheMotionBlurDialStandsLeftOfTheDistanceRow)
 {
     const StripMetrics& m = MetricsOf(kMotionBlurPanel);

@@ -19,6 +19,7 @@
 // The left bar's command pages.
 #include "sidebars/win/DarkRoomBar.h"
 #include "sidebars/win/IconColumnBar.h"
+#include "sidebars/win/TextArtBar.h"
 
 #include <shellapi.h>
 
@@ -231,7 +232,7 @@ void CMainFrame::CreateModePages()
 {
     std::unique_ptr<CSideBarDlg> pages[] = {std::make_unique<CBaseAdjustBar>(), std::make_unique<CCameraReviseBar>(),
                                             std::make_unique<CSuperRestoreBar>(), std::make_unique<COriginalComposeBar>(),
-                                            std::make_unique<CDarkRoomBar>()};
+                                            std::make_unique<CDarkRoomBar>(), std::make_unique<CTextArtBar>()};
     for (std::unique_ptr<CSideBarDlg>& page : pages)
         if (FilePage(*page, this, m_bars[kLeftBar])) m_modePages.push_back(std::move(page));
 }

@@ -3,7 +3,10 @@
 #include "PanelClasses.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
+#include "panels/win/ColorPickPanelDlg.h"
+#include "panels/win/DlgContrast.h"
 #include "panels/win/DlgCrop.h"
+#include "panels/win/DlgWhiteBalance.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
 
@@ -25,7 +28,7 @@ void RegisterProgramPanels()
                         },
                         nullptr});
     // Slider panels: blur and sharpen, noise, mosaic and threshold, painterly;
-    // tone, colour and film looks.
+    // tone, colour and film looks; centre-placed effects.
     const PanelClass sliderPanels[] = {
         {"CDlgGaussianBlur", Make<CDlgGaussianBlur>, nullptr},
         {"CDlgUnsharpMask", Make<CDlgUnsharpMask>, nullptr},
@@ -65,6 +68,15 @@ void RegisterProgramPanels()
         {"CDlgYellowFilter", Make<CDlgYellowFilter>, nullptr},
         {"CDlgOldStyle", Make<CDlgOldStyle>, nullptr},
         {"CDlgStudioStyle", Make<CDlgStudioStyle>, nullptr},
+        // Centre-placed panels.
+        {"CDlgPinch", Make<CDlgPinch>, nullptr},
+        {"CDlgSpherize", Make<CDlgSpherize>, nullptr},
+        {"CDlgSwirl", Make<CDlgSwirl>, nullptr},
+        {"CDlgWave", Make<CDlgWave>, nullptr},
+        {"CDlgMoireFringe", Make<CDlgMoireFringe>, nullptr},
+        {"CDlgLighting", Make<CDlgLighting>, nullptr},
+        {"CDlgRadialBlurSpin", Make<CDlgRadialBlurSpin>, nullptr},
+        {"CDlgRadialBlurZoom", Make<CDlgRadialBlurZoom>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
     // The free-crop panel; lens and perspective correction; purple-fringe
@@ -79,4 +91,12 @@ void RegisterProgramPanels()
         {"CDlgAirFilter", Make<CDlgAirFilter>, nullptr},
     };
     for (const PanelClass& panelClass : cropPanels) RegisterPanelClass(panelClass);
+    // The before/after panels: the comparison and the colour pickers.
+    const PanelClass beforeAfterPanels[] = {
+        {"CDlgContrast", Make<CDlgContrast>, nullptr},
+        {"CDlgWhiteBalance", Make<CDlgWhiteBalance>, nullptr},
+        {"CDlgMyColor", Make<CDlgMyColor>, nullptr},
+        {"CDlgReplaceColor", Make<CDlgReplaceColor>, nullptr},
+    };
+    for (const PanelClass& panelClass : beforeAfterPanels) RegisterPanelClass(panelClass);
 }

@@ -23,7 +23,6 @@ namespace {
 
 using namespace e2e;
 
-const DWORD kExitBoundMs = 15000;
 const int kSheetWindow = 1671;
 
 // The sheet's copies in sheet pixels (style 0 at 300 dpi) and its cut lines.

@@ -22,16 +22,6 @@ namespace {
 
 using namespace e2e;
 
-// A skinned button pressed and released in its middle, as a user clicks it.
-// Sent: the click's notice is then queued before anything posted after.
-void ClickButton(HWND button)
-{
-    RECT r;
-    GetClientRect(button, &r);
-    SendBounded(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
-    SendBounded(button, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
-}
-
 // The mean colours of the middles of the photo's four quarters.
 std::vector<uint32_t> QuarterColours(HWND view, const RECT& photo)
 {

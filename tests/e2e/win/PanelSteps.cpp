@@ -47,8 +47,12 @@ testsupport::Capture SettledCapture(HWND wnd, int rounds)
 
 HWND ShownPanel(HWND view)
 {
-    HWND panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
-    return panel && IsWindowVisible(panel) ? panel : nullptr;
+    // A panel another replaced may linger hidden until its end is handled,
+    // before or after the new one among the view's children.
+    for (HWND panel = FindWindowExW(view, nullptr, L"#32770", nullptr); panel;
+         panel = FindWindowExW(view, panel, L"#32770", nullptr))
+        if (IsWindowVisible(panel)) return panel;
+    return nullptr;
 }
 
 std::wstring ScreenshotPath(const wchar_t* name)

@@ -31,7 +31,8 @@ PhotoWindows WaitForPhotoWindows(DWORD processId, int startRounds, int stepRound
 // captures in a row alike), so that no half-painted picture is read.
 testsupport::Capture SettledCapture(HWND wnd, int rounds);
 
-// The view's visible panel; null while there is none.
+// The effect or composition panel shown over a photo window's view; null
+// while there is none.
 HWND ShownPanel(HWND view);
 
 // Where a screenshot of that name goes, beside the test program.

@@ -208,4 +208,12 @@ void CloseConfirmed(const ProgramRun& run, HWND mainWindow)
     EXPECT_EQ(code, 0u) << "exit code";
 }
 
+void ClickButton(HWND button)
+{
+    RECT r;
+    GetClientRect(button, &r);
+    SendBounded(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
+    SendBounded(button, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+}
+
 }  // namespace e2e

@@ -105,6 +105,10 @@ Seen WaitToSee(HWND view, const std::function<bool(const Seen&)>& expected);
 // marching ants (white and black dashes) come along its top edge.
 bool DrawsMarchingAnts(HWND view, POINT from, POINT to);
 
+// A skinned button pressed and released in its middle, as a user clicks it.
+// Sent: the click's notice is then queued before anything posted after.
+void ClickButton(HWND button);
+
 // Closes the program through its close box: "don't save" for each changed
 // photo's question, else the confirmation's OK; the process must then end,
 // with exit code 0, within the bound.

@@ -4,6 +4,7 @@
 // through their controls, what it shows read from the screen, what it saves
 // read back from disk. Screenshots of the main window go to a "screenshots"
 // folder beside this test program.
+#include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "QuarterPhoto.h"
 #include "SavePrompt.h"
@@ -34,13 +35,6 @@ const uint32_t kEmptyAreaGrey = 0xCACACA;
 const int kDarkBand = 100;
 
 const DWORD kPngType = 4;
-
-// The effect or composition panel shown over a photo window's view, or null.
-HWND ShownPanel(HWND view)
-{
-    HWND panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
-    return panel && IsWindowVisible(panel) ? panel : nullptr;
-}
 
 // Waits until what a step should do has happened, or a message box came
 // instead; true when it happened. A box that came with it is found by the

@@ -16,6 +16,8 @@
 namespace slidertest {
 
 const int kPhotoWidth = 96, kPhotoHeight = 64;
+// The lighting panel opens by its command (its template serves two).
+const UINT kLightingCommand = 33005;
 
 // Every pixel says where it is, so blurs, shifts and crops show.
 inline CDibImage PatternPicture()
@@ -54,8 +56,10 @@ protected:
         m_view = ViewOf(m_doc);
     }
 
+    // By its panel id, or by its template's where the panel id differs.
     CSliderPanelDlg* Open(UINT id)
     {
+        if (id == kLightingPanel) id = kLightingCommand;
         m_doc->OpenEffectPanel(int(id));
         return dynamic_cast<CSliderPanelDlg*>(m_view->GetPanel());
     }

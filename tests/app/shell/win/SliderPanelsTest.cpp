@@ -161,6 +161,31 @@ const std::vector<PanelExpectation>& Expectations()
          {{"左右移动：", -10, 10, 1, "0"}, {"上下移动：", -10, 10, 1, "0"}, {"左右移动：", -10, 10, 1, "0"},
           {"上下移动：", -10, 10, 1, "0"}},
          nullptr},
+        // The centre-placed panels start about the picture's centre; the
+        // coverage starts at its upper end, half the larger side.
+        {374, "挤压效果", {{"X轴坐标：", 0, 100, 5, "50"}, {"Y轴坐标：", 0, 100, 5, "50"}, {"半径：", 0, 100, 2, "50"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Pinch(&s, &w, 50, 50, 50)); }},
+        {375, "球面效果", {{"半径：", 0, 100, 5, "50"}, {"高度：", 0, 100, 5, "30"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Spherize(&s, &w, 50, 50, 50, 30)); }},
+        {376, "漩涡效果",
+         {{"X轴坐标：", 0, 100, 5, "50"}, {"Y轴坐标：", 0, 100, 5, "50"}, {"幅度调节：", 1, 500, 2, "10"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Swirl(&s, &w, 10, 50, 50)); }},
+        {377, "波浪效果", {{"幅度调节：", 1, 32, 2, "20"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Wave(&s, &w, 20)); }},
+        {399, "摩尔纹效果",
+         {{"X轴坐标：", 0, 100, 5, "50"},
+          {"Y轴坐标：", 0, 100, 5, "50"},
+          {"幅度调节：", 1, 16, 2, "10"},
+          {"透明度：", 1, 100, 5, "50"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.MoireFringe(&s, &w, 10, 50, 50, 50)); }},
+        {368, "旋转径向模糊",
+         {{"X轴坐标：", 0, 100, 5, "50"}, {"Y轴坐标：", 0, 100, 5, "50"}, {"距离：", 1, 100, 5, "5"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.RadialBlurSpin(&s, &w, 5, 50, 50, 0)); }},
+        {367, "缩放径向模糊",
+         {{"X轴坐标：", 0, 100, 5, "50"}, {"Y轴坐标：", 0, 100, 5, "50"}, {"距离：", 1, 100, 5, "16"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.RadialBlurZoom(&s, &w, 16, 50, 50, 2)); }},
+        {364, "灯光效果", {{"覆盖范围：", 1, kPhotoWidth / 2, 5, "48"}, {"光强度：", 0, 255, 10, "160"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Lighting(&s, &w, 160, kPhotoWidth / 2, 50, 50)); }},
     };
     return table;
 }
