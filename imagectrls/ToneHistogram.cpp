@@ -1,8 +1,13 @@
 #include "ToneHistogram.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 void LevelCounts::Clear()
 {
@@ -28,6 +33,73 @@ inline void CountColour(const RGBQUAD& c, int kind, int* bins, int times)
     }
 }
 
+using Totals = std::array<int64_t, 256>;
+
+// Every byte of rows [y0, y1) is a red, green or blue level: read eight at a
+// time and counted into four tables in turn, so that neighbouring equal bytes
+// do not wait on each other's increment; the tables are emptied into `total`
+// before any of them could overflow.
+void CountRgbRows(const CDibImage& image, LONG y0, LONG y1, Totals& total)
+{
+    uint32_t bins[4][256] = {};
+    const size_t bytes = size_t(image.GetWidth()) * 3;
+    size_t pending = 0;
+    for (LONG y = y0; y < y1; y++) {
+        const BYTE* p = image.GetBits(0) + size_t(y) * image.GetEffWidth();
+        size_t i = 0;
+        for (; i + 8 <= bytes; i += 8) {
+            uint64_t v;
+            std::memcpy(&v, p + i, 8);
+            for (int t = 0; t < 8; ++t, v >>= 8) ++bins[t & 3][v & 0xFF];
+        }
+        for (; i < bytes; ++i) ++bins[0][p[i]];
+        pending += bytes;
+        if (pending >= (size_t(1) << 30) || y == y1 - 1) {
+            for (int level = 0; level < 256; ++level)
+                for (auto& table : bins) total[level] += table[level], table[level] = 0;
+            pending = 0;
+        }
+    }
+}
+
+void CountChannelRows(const CDibImage& image, int kind, LONG y0, LONG y1, Totals& total)
+{
+    int bins[256] = {};
+    const LONG w = LONG(image.GetWidth());
+    for (LONG y = y0; y < y1; y++) {
+        const BYTE* p = image.GetBits(0) + size_t(y) * image.GetEffWidth();
+        for (LONG x = 0; x < w; x++, p += 3) CountColour(RGBQUAD{p[0], p[1], p[2], 0}, kind, bins, 1);
+    }
+    for (int level = 0; level < 256; ++level) total[level] += bins[level];
+}
+
+// A large picture is counted in bands of rows on several threads, each into
+// its own totals; a band whose thread cannot start is counted here.
+template <class CountRows>
+void CountInBands(const CDibImage& image, CountRows countRows, Totals& total)
+{
+    const LONG h = LONG(image.GetHeight());
+    constexpr size_t kBandBytes = size_t(1) << 20;
+    const size_t bandsBySize = size_t(image.GetEffWidth()) * size_t(h) / kBandBytes;
+    const LONG bands = LONG(std::clamp<size_t>(std::min<size_t>(bandsBySize, std::thread::hardware_concurrency()), 1,
+                                               std::min<size_t>(8, size_t(h))));
+    std::vector<Totals> parts(size_t(bands), Totals{});
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(bands));
+    for (LONG b = 1; b < bands; ++b) {
+        const LONG y0 = h * b / bands, y1 = h * (b + 1) / bands;
+        try {
+            workers.emplace_back([&, y0, y1, b] { countRows(y0, y1, parts[size_t(b)]); });
+        } catch (const std::system_error&) {
+            countRows(y0, y1, parts[size_t(b)]);
+        }
+    }
+    countRows(0, h / bands, parts[0]);
+    for (std::thread& worker : workers) worker.join();
+    for (const Totals& part : parts)
+        for (int level = 0; level < 256; ++level) total[level] += part[level];
+}
+
 }  // namespace
 
 void CountLevels(const CDibImage& image, int kind, LevelCounts& counts)
@@ -35,34 +107,14 @@ void CountLevels(const CDibImage& image, int kind, LevelCounts& counts)
     counts.Clear();
     if (!image.IsValid() || !image.GetBits()) return;
     const LONG w = LONG(image.GetWidth()), h = LONG(image.GetHeight());
-    if (image.GetBpp() == 24 && kind == kHistRgb) {
-        // Every byte of a row is a red, green or blue level: counted into
-        // eight tables in turn, so that neighbouring equal bytes do not wait
-        // on each other's increment, and summed at the end.
-        uint32_t bins[8][256] = {};
-        const size_t bytes = size_t(w) * 3;
-        int64_t total[256] = {};
-        for (LONG y = 0; y < h; y++) {
-            const BYTE* p = image.GetBits(0) + size_t(y) * image.GetEffWidth();
-            size_t i = 0;
-            for (; i + 8 <= bytes; i += 8)
-                for (int t = 0; t < 8; ++t) ++bins[t][p[i + size_t(t)]];
-            for (; i < bytes; ++i) ++bins[0][p[i]];
-            // Emptied every so often, before a table could overflow.
-            if ((y & 1023) == 1023 || y == h - 1) {
-                for (int level = 0; level < 256; ++level)
-                    for (auto& table : bins) total[level] += table[level], table[level] = 0;
-            }
-        }
+    if (image.GetBpp() == 24) {
+        Totals total{};
+        if (kind == kHistRgb)
+            CountInBands(image, [&](LONG y0, LONG y1, Totals& part) { CountRgbRows(image, y0, y1, part); }, total);
+        else
+            CountInBands(image, [&](LONG y0, LONG y1, Totals& part) { CountChannelRows(image, kind, y0, y1, part); },
+                         total);
         for (int level = 0; level < 256; ++level) counts.count[level] = int(total[level]);
-    } else if (image.GetBpp() == 24) {
-        for (LONG y = 0; y < h; y++) {
-            const BYTE* p = image.GetBits(0) + size_t(y) * image.GetEffWidth();
-            for (LONG x = 0; x < w; x++, p += 3) {
-                const RGBQUAD c = {p[0], p[1], p[2], 0};
-                CountColour(c, kind, counts.count, 1);
-            }
-        }
     } else {
         // Pixels per palette entry first, then each entry's colour once.
         int64_t uses[256] = {};

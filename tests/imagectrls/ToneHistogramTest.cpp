@@ -87,25 +87,39 @@ TEST(ToneHistogram, CapIsAtLeastOneAndDoesNotOverflow)
     EXPECT_FLOAT_EQ(0.25f, HistogramFactor(100, 1000, 400));
 }
 
-// The row-wise count of red, green and blue gives what counting each
-// pixel's three levels gives, also for widths whose rows end mid-group.
-TEST(ToneHistogram, FastRgbCountMatchesCountingEachPixel)
+// The row-wise count, banded over threads on a large picture, gives what
+// counting each pixel gives, for every kind and also for widths whose rows
+// end mid-group.
+TEST(ToneHistogram, FastCountMatchesCountingEachPixel)
 {
     std::mt19937 random(7);
-    for (const int width : {1, 5, 37, 64}) {
-        CDibImage img(DWORD(width), 23, 24);
-        for (int y = 0; y < 23; y++)
-            for (int x = 0; x < width; x++)
+    const struct {
+        int width, height;
+    } sizes[] = {{1, 23}, {5, 23}, {37, 23}, {64, 23}, {701, 1500}};
+    for (const auto& size : sizes) {
+        CDibImage img(DWORD(size.width), DWORD(size.height), 24);
+        for (int y = 0; y < size.height; y++)
+            for (int x = 0; x < size.width; x++)
                 img.SetPixelColor(x, y, RGBQUAD{BYTE(random()), BYTE(random()), BYTE(random()), 0});
-        int expected[256] = {};
-        for (int y = 0; y < 23; y++)
-            for (int x = 0; x < width; x++) {
-                const RGBQUAD c = img.GetPixelColor(x, y);
-                ++expected[c.rgbRed], ++expected[c.rgbGreen], ++expected[c.rgbBlue];
-            }
-        LevelCounts counts;
-        CountLevels(img, kHistRgb, counts);
-        for (int level = 0; level < 256; level++) EXPECT_EQ(counts.count[level], expected[level]) << width << " " << level;
+        for (const int kind : {kHistRgb, kHistRed, kHistGreen, kHistBlue, kHistLuminance}) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", kind " << kind);
+            int expected[256] = {};
+            for (int y = 0; y < size.height; y++)
+                for (int x = 0; x < size.width; x++) {
+                    const RGBQUAD c = img.GetPixelColor(x, y);
+                    const int red = c.rgbRed, green = c.rgbGreen, blue = c.rgbBlue;
+                    switch (kind) {
+                    case kHistRgb: ++expected[red], ++expected[green], ++expected[blue]; break;
+                    case kHistRed: ++expected[red]; break;
+                    case kHistGreen: ++expected[green]; break;
+                    case kHistBlue: ++expected[blue]; break;
+                    default: ++expected[(30 * red + 59 * green + 11 * blue) / 100]; break;
+                    }
+                }
+            LevelCounts counts;
+            CountLevels(img, kind, counts);
+            for (int level = 0; level < 256; level++) ASSERT_EQ(counts.count[level], expected[level]) << level;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // view, and the picture pool activating, maximising and holding documents.
 #include "ShellTestApp.h"
 
+#include "document/Layer.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "res/resource.h"
 #include "sidebars/win/InfoBar.h"
@@ -25,6 +26,25 @@ public:
 class CCancelAtOnce : public COleDropSource {
 public:
     SCODE QueryContinueDrag(BOOL, DWORD) override { return DRAGDROP_S_CANCEL; }
+};
+
+// A drop source that lets the drag run until the window under the pointer
+// takes it as a copy, then drops there; it gives up after a bound of asks
+// so that a target that never answers ends the drag instead of hanging.
+class CDropWhenTaken : public COleDropSource {
+public:
+    SCODE QueryContinueDrag(BOOL, DWORD) override
+    {
+        if (m_taken) return DRAGDROP_S_DROP;
+        return ++m_asks > 400 ? DRAGDROP_S_CANCEL : S_OK;
+    }
+    SCODE GiveFeedback(DROPEFFECT effect) override
+    {
+        m_taken = m_taken || effect == DROPEFFECT_COPY;
+        return DRAGDROP_S_USEDEFAULTCURSORS;
+    }
+    bool m_taken = false;
+    int m_asks = 0;
 };
 
 class MainFrameRightBarsTest : public ShellTest {
@@ -200,6 +220,42 @@ TEST_F(MainFrameRightBarsTest, ThePoolActivatesMaximisesAndHoldsDocuments)
     pool.SetDropSource(nullptr);
     EXPECT_EQ(first->m_layers.GetLayerCount(), 1);
     EXPECT_EQ(::IsWindow(poolWnd), TRUE);
+}
+
+TEST_F(MainFrameRightBarsTest, APictureDraggedFromThePoolOntoAnotherViewArrivesThereAsALayer)
+{
+    CDemoDoc* target = OpenPicture(SolidPicture(200, 150, RGB(200, 0, 0)));
+    CDemoDoc* dragged = OpenPicture(SolidPicture(60, 40, RGB(0, 0, 200)));
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(dragged, nullptr);
+    COpenListPanel& pool = Frame()->GetOpenListBar()->Pool();
+    pool.Refresh();
+    // The target's window on top, the pointer over its view.
+    CDemoView* view = ViewOf(target);
+    Frame()->MDIActivate(view->GetParentFrame());
+    view->GetParentFrame()->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+    testsupport::PumpPending();
+    CRect client;
+    view->GetClientRect(&client);
+    view->ClientToScreen(&client);
+    ::SetCursorPos(client.CenterPoint().x, client.CenterPoint().y);
+
+    // The second cell held until the timer: the drag runs until the view
+    // takes it, and the drop adds the dragged picture as a layer there.
+    CDropWhenTaken source;
+    pool.SetDropSource(&source);
+    pool.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(90, 30));
+    ASSERT_EQ(pool.GetPressedSerial(), dragged->GetSerial());
+    pool.SendMessage(WM_TIMER, COpenListPanel::kHoldTimer, 0);
+    pool.SetDropSource(nullptr);
+    view->GetParentFrame()->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    EXPECT_TRUE(source.m_taken);
+    ASSERT_EQ(target->m_layers.GetLayerCount(), 2);
+    CLayer* added = target->m_layers.GetLayerAt(1);
+    CRect bounds;
+    added->GetBounds(&bounds);
+    EXPECT_EQ(bounds.Size(), CSize(60, 40));
+    EXPECT_EQ(dragged->m_layers.GetLayerCount(), 1);
 }
 
 TEST_F(MainFrameRightBarsTest, PagesOutliveEveryDocumentClosedUnderThem)

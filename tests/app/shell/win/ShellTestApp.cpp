@@ -142,6 +142,9 @@ void ShellTest::MakeProgramFolder()
 
 void ShellTest::CreateMainFrame()
 {
+    // OLE as the program starts it: the views take drops and the picture
+    // pool drags through it.
+    AfxOleInit();
     g_shellApp.PrepareSystem();
     g_frame = new CRecordingMainFrame;
     if (!g_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
