@@ -41,4 +41,29 @@ CMultiDocTemplate* StartDocuments(const RECT& frameRect)
     return docTemplate;
 }
 
+// A photo saved as a PNG in the temporary folder (its path in `source`, for
+// the caller to delete) and opened as a document in a shown main frame of
+// that size, with its view; null members when a step failed.
+struct BenchDocument {
+    CDemoDoc* doc = nullptr;
+    CView* view = nullptr;
+};
+inline BenchDocument OpenPhotoDocument(CDibImage& photo, const RECT& frameRect, CString* source)
+{
+    wchar_t folder[MAX_PATH] = {0}, name[MAX_PATH] = {0};
+    GetTempPathW(MAX_PATH, folder);
+    GetTempFileNameW(folder, L"tlv", 0, name);
+    DeleteFileW(name);  // only its unique name is wanted
+    *source = CString(name) + L".png";
+    BenchDocument opened;
+    if (!photo.Save(*source, 4)) return opened;
+    CMultiDocTemplate* docTemplate = StartDocuments(frameRect);
+    if (!docTemplate) return opened;
+    opened.doc = DYNAMIC_DOWNCAST(CDemoDoc, docTemplate->OpenDocumentFile(*source));
+    if (!opened.doc) return opened;
+    POSITION pos = opened.doc->GetFirstViewPosition();
+    opened.view = opened.doc->GetNextView(pos);
+    return opened;
+}
+
 }  // namespace

@@ -31,20 +31,13 @@ void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVAL
 
 int main()
 {
-    wchar_t folder[MAX_PATH] = {0}, name[MAX_PATH] = {0};
-    GetTempPathW(MAX_PATH, folder);
-    GetTempFileNameW(folder, L"tlv", 0, name);
-    const CString source = CString(name) + L".png";
     CDibImage photo(BenchPhoto());
-    if (!photo.Save(source, 4)) return 1;
-
-    CMultiDocTemplate* docTemplate = StartDocuments(CRect(0, 0, 1300, 1000));
-    if (!docTemplate) return 1;
+    CString source;
+    const BenchDocument opened = OpenPhotoDocument(photo, CRect(0, 0, 1300, 1000), &source);
+    if (!opened.view) return 1;
     CWnd* frame = g_app.m_pMainWnd;
-    CDemoDoc* doc = DYNAMIC_DOWNCAST(CDemoDoc, docTemplate->OpenDocumentFile(source));
-    if (!doc) return 1;
-    POSITION pos = doc->GetFirstViewPosition();
-    CView* view = doc->GetNextView(pos);
+    CDemoDoc* doc = opened.doc;
+    CView* view = opened.view;
 
     {
         CDlgCrop panel(doc, 0, 0, view);
@@ -114,6 +107,5 @@ int main()
     frame->DestroyWindow();
     g_app.m_pMainWnd = nullptr;
     DeleteFileW(source);
-    DeleteFileW(name);
     return 0;
 }

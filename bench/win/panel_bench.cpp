@@ -34,20 +34,13 @@ int main(int argc, char** argv)
 {
     std::set<UINT> chosen;
     for (int i = 1; i < argc; ++i) chosen.insert(UINT(std::atoi(argv[i])));
-    wchar_t folder[MAX_PATH] = {0}, name[MAX_PATH] = {0};
-    GetTempPathW(MAX_PATH, folder);
-    GetTempFileNameW(folder, L"tlv", 0, name);
-    const CString source = CString(name) + L".png";
     CDibImage photo(BenchPhoto());
-    if (!photo.Save(source, 4)) return 1;
-
-    CMultiDocTemplate* docTemplate = StartDocuments(CRect(0, 0, 1300, 1000));
-    if (!docTemplate) return 1;
+    CString source;
+    const BenchDocument opened = OpenPhotoDocument(photo, CRect(0, 0, 1300, 1000), &source);
+    if (!opened.view) return 1;
     CWnd* frame = g_app.m_pMainWnd;
-    CDemoDoc* doc = DYNAMIC_DOWNCAST(CDemoDoc, docTemplate->OpenDocumentFile(source));
-    if (!doc) return 1;
-    POSITION pos = doc->GetFirstViewPosition();
-    CView* view = doc->GetNextView(pos);
+    CDemoDoc* doc = opened.doc;
+    CView* view = opened.view;
 
     std::printf("%-20s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "drag", "release", "render", "copy", "repaint",
                 "own share");
@@ -114,6 +107,5 @@ int main(int argc, char** argv)
     frame->DestroyWindow();
     g_app.m_pMainWnd = nullptr;
     DeleteFileW(source);
-    DeleteFileW(name);
     return 0;
 }
