@@ -118,6 +118,7 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
     m_bInside = TRUE;
     m_stamp = m_pointer;
     if (m_bPressed && m_nRadius > 0 && m_nDragPaint) OnBrushDrag(point);
+    MarkDirty();
     Repaint();
     Default();
 }
@@ -125,7 +126,10 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
 void CBrushCanvas::OnLButtonDown(UINT, CPoint point)
 {
     m_bPressed = TRUE;
-    if (HasPictures() && m_bInside && m_nRadius > 0) OnBrushPress(point);
+    if (HasPictures() && m_bInside && m_nRadius > 0) {
+        OnBrushPress(point);
+        MarkDirty();
+    }
     Repaint();
     Default();
 }
@@ -137,6 +141,13 @@ void CBrushCanvas::OnLButtonUp(UINT, CPoint)
 }
 
 // ---- painting
+
+void CBrushCanvas::MarkDirty()
+{
+    if (m_nRadius <= 0) return;
+    if (m_dirty.IsRectEmpty()) m_dirty = m_brushBox;
+    else m_dirty.UnionRect(&m_dirty, &m_brushBox);
+}
 
 void CBrushCanvas::OnSize(UINT nType, int cx, int cy)
 {
@@ -175,16 +186,18 @@ void CBrushCanvas::Compose(const CRect& client)
     CDC& dc = *m_pComposedDC;
     const bool checker = m_pCheckerDC && m_pBack->AlphaIsValid();
     if (!m_bFullRedraw && m_nDragPaint) {
-        CRect box = m_brushBox;
-        if (checker && RectsOverlap(m_brushBox, m_place.front)) {
+        CRect box = m_dirty.IsRectEmpty() ? m_brushBox : m_dirty;
+        m_dirty.SetRectEmpty();
+        if (checker && RectsOverlap(box, m_place.front)) {
             CRect under;
-            under.IntersectRect(&m_brushBox, &m_place.front);
+            under.IntersectRect(&box, &m_place.front);
             CopyArea(dc, *m_pCheckerDC, under);
         }
         m_pBack->Draw(dc, m_place.back, &box);
         m_pFront->Draw(dc, m_place.front, &box);
         return;
     }
+    m_dirty.SetRectEmpty();
     dc.FillSolidRect(client, kBackground);
     if (checker) CopyArea(dc, *m_pCheckerDC, m_place.front);
     m_pBack->Draw(dc, m_place.back);
