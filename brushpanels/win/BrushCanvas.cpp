@@ -76,7 +76,6 @@ void CBrushCanvas::Repaint()
 void CBrushCanvas::SetZoom(float z)
 {
     if (!PlaceBrushPictures(m_place, z, SizesOf(m_pFront, m_pBack), ClientSize())) return;
-    m_scroll[0] = m_scroll[1] = 0;
     m_bFullRedraw = TRUE;
     Repaint();
 }
@@ -92,7 +91,6 @@ CRect CBrushCanvas::GetImageExtent() const { return ImageExtent(m_place.front); 
 
 void CBrushCanvas::SetScrollPos(int bar, int pos, int redraw)
 {
-    if (bar == 0 || bar == 1) m_scroll[bar] = pos;
     ScrollBrushPictures(m_place, bar, pos);
     if (redraw == 1) Redraw();
 }

@@ -101,7 +101,6 @@ private:
     BOOL m_bInside = FALSE;
     BOOL m_bFullRedraw = TRUE;
     BOOL m_bBitmapsMade = FALSE;
-    int m_scroll[2] = {0, 0};
     // The composed pictures; the frame (composed plus outline, drag-paint
     // only); the checkerboard under a back picture with alpha.
     CKeptCanvas m_composed, m_frame, m_checker;

@@ -444,6 +444,8 @@ LRESULT CSliderPanelDlg::OnSliderReleased(WPARAM wParam, LPARAM)
     m_bRenderOnEdit = FALSE;
     WriteEdit(size_t(row));
     m_bRenderOnEdit = TRUE;
+    // The brush circle follows the released value, as a typed one.
+    if (row == m_spec.brushRow) SizeBrush();
     Render();
     return 0;
 }

@@ -264,6 +264,10 @@ TEST_F(BrushPanelsTest, OkMergesThePaintingAsOneStepNamedByTheCaption)
         panel->SendMessage(WM_COMMAND, IDOK, 0);  // Enter held
         EXPECT_EQ(history + 1, History());
         EXPECT_EQ(Narrow(panel->GetCaption()), Narrow(LastStepName()));
+        // The committed working image is the layer's now: the canvas let go
+        // of it before the view deletes the panel, and paints nothing.
+        EXPECT_EQ(nullptr, panel->GetPreviewImage());
+        Shot(canvas);
         ASSERT_TRUE(WaitClosed());
         EXPECT_EQ(DWORD(kPhotoWidth), Photo()->GetWidth());
         EXPECT_TRUE(SameColour(unchanged.GetPixelColor(45, 32), Photo()->GetPixelColor(45, 32)));
@@ -367,6 +371,12 @@ TEST_F(BrushPanelsTest, ClicksAccumulateOnlyOnThePictureAndUndoTakesThemAllBack)
         ASSERT_NE(nullptr, panel);
         CEffectPreviewWnd& preview = panel->Preview();
         EXPECT_EQ(panel->Slider(0).GetPos(), preview.GetBrushRadius());
+        // The circle follows the range once the slider is released.
+        panel->Slider(0).SetPos(7);
+        panel->SendMessage(WM_SLIDER_MOVING, 1228, 0);
+        EXPECT_NE(7, preview.GetBrushRadius());
+        panel->SendMessage(WM_SLIDER_RELEASED, 1228, 0);
+        EXPECT_EQ(7, preview.GetBrushRadius());
         CRect image;
         preview.GetImageRect(&image);
         const float zoom = preview.GetZoom();
@@ -471,6 +481,29 @@ TEST_F(BrushPanelsTest, FreeRotationAtAngleZeroCommitsNothing)
     ASSERT_TRUE(WaitClosed());
     EXPECT_EQ(history, History());
     EXPECT_TRUE(SamePixels(PatternPicture(), *Photo()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrushPanelsTest, TiltCommandsWithoutAPictureShowThePanelAndCommitNothing)
+{
+    // Both commands open the panel without looking for an image first; a
+    // background without pixels gives it nothing to turn.
+    Photo()->Destroy();
+    for (UINT command : {33051u, 33062u}) {
+        SCOPED_TRACE(command);
+        const int history = History();
+        auto* panel = dynamic_cast<CDlgSlantingAmend*>(Command(command));
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(nullptr, panel->GetPreviewImage());
+        panel->Edit().SetWindowText(L"30");
+        Shot(*panel);
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitClosed());
+        EXPECT_EQ(history, History());
+    }
 }
 
 }  // namespace
