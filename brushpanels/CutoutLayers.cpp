@@ -64,14 +64,6 @@ PixelBox Clip(const PixelBox& box, DWORD w, DWORD h)
     return c;
 }
 
-bool EnsureOpaquePlane(CDibImage& picture)
-{
-    if (picture.AlphaIsValid()) return true;
-    picture.AlphaCreate();
-    if (!picture.AlphaIsValid()) return false;
-    picture.AlphaSet(BYTE(255));
-    return true;
-}
 
 // A composite's frame: three pictures of one size, out given an opaque
 // plane when it has none, and the box clipped to them. False: no composite.
@@ -113,6 +105,15 @@ inline BYTE SoftLightChannel(const SoftLightTables& tb, int t, int b, int k, int
 }
 
 }  // namespace
+
+bool EnsureOpaquePlane(CDibImage& picture)
+{
+    if (picture.AlphaIsValid()) return true;
+    picture.AlphaCreate();
+    if (!picture.AlphaIsValid()) return false;
+    picture.AlphaSet(BYTE(255));
+    return true;
+}
 
 PixelBox DabBox(LONG x, LONG y, int r)
 {

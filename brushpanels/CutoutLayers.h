@@ -47,6 +47,9 @@ void EraseAlphaDab(CDibImage* target, const CDibImage* stamp, LONG x, LONG y, in
 // never above what `source` had there (a source without alpha reads 255).
 void RevealDab(CDibImage* target, const CDibImage* source, const CDibImage* stamp, LONG x, LONG y, int r);
 
+// Gives the picture an opaque alpha plane when it has none; false without memory.
+bool EnsureOpaquePlane(CDibImage& picture);
+
 // The layer's colour onto every pixel, alpha kept; the layer's alpha from
 // the coverage at `opacity`; both planes cleared.
 void FillLayerColour(CDibImage& layer, RGBQUAD colour);

@@ -109,6 +109,8 @@ void RegisterProgramPanels()
         {"CDlgRedEye", Make<CDlgRedEye>, nullptr},
         {"CDlgRemoveSpot", Make<CDlgRemoveSpot>, nullptr},
         {"CDlgSlantingAmend", Make<CDlgSlantingAmend>, nullptr},
+        {"CDlgHighCutout", Make<CDlgHighCutout>, nullptr},
+        {"CDlgHighMaskCutout", Make<CDlgHighMaskCutout>, nullptr},
     };
     for (const PanelClass& panelClass : brushPanels) RegisterPanelClass(panelClass);
 }
