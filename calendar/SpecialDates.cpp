@@ -1,5 +1,6 @@
 #include "SpecialDates.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -62,6 +63,15 @@ bool IsRealDate(const DateParts& date)
 {
     return date.year >= 1 && date.year <= 4095 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
            date.day <= GetSolarMonthDays(date.year, date.month);
+}
+
+DateParts ClampEditorDate(const DateParts& date)
+{
+    DateParts clamped;
+    clamped.year = std::clamp<WORD>(date.year, 1901, 2050);
+    clamped.month = std::clamp<WORD>(date.month, 1, 12);
+    clamped.day = std::clamp<WORD>(date.day, 1, GetSolarMonthDays(clamped.year, clamped.month));
+    return clamped;
 }
 
 std::vector<SpecialDateRow> ReadSpecialDates(const CProfileStore& file)

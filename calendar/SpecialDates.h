@@ -29,6 +29,10 @@ CString FormatDateText(const DateParts& date);
 // A Gregorian date whose fields fit the date key (year 1..4095).
 bool IsRealDate(const DateParts& date);
 
+// The date the editor's boxes can show: year 1901..2050, month 1..12, day
+// 1..the month's length (a stored date past them is brought inside).
+DateParts ClampEditorDate(const DateParts& date);
+
 std::vector<SpecialDateRow> ReadSpecialDates(const CProfileStore& file);
 // False when any value could not be written.
 bool WriteSpecialDates(CProfileStore& file, const std::vector<SpecialDateRow>& rows);

@@ -446,3 +446,6 @@
 #define IDD_PHOTOSIZELIST 307
 #define IDC_PHOTOSIZE_APPLY 1123
 #define IDC_PHOTOSIZE_TABLE 1517
+// The calendar maker: its panel and the special-dates editor.
+#define IDD_CALENDAR 434
+#define IDD_SPECIALDATE 435

@@ -31,6 +31,15 @@ TEST(SpecialDates, DateTextsParseByTheirLeadingDigits)
     EXPECT_FALSE(IsRealDate({2024, 5, 33}));
     EXPECT_FALSE(IsRealDate({2024, 0, 1}));
     EXPECT_FALSE(IsRealDate({5000, 1, 1}));
+
+    const struct {
+        DateParts stored, shown;
+    } clamps[] = {{{2024, 5, 33}, {2024, 5, 31}}, {{2024, 0, 0}, {2024, 1, 1}}, {{0, 17, 9}, {1901, 12, 9}},
+                  {{2023, 2, 29}, {2023, 2, 28}}, {{2999, 2, 29}, {2050, 2, 28}}};
+    for (const auto& c : clamps) {
+        const DateParts shown = ClampEditorDate(c.stored);
+        EXPECT_EQ(FormatDateText(c.shown), FormatDateText(shown));
+    }
 }
 
 CString Records(int from, int to)

@@ -1,6 +1,7 @@
 #include "ProgramPanels.h"
 
 #include "PanelClasses.h"
+#include "calendar/win/CalendarPanel.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
 #include "panels/win/ColorPickPanelDlg.h"
@@ -99,4 +100,10 @@ void RegisterProgramPanels()
         {"CDlgReplaceColor", Make<CDlgReplaceColor>, nullptr},
     };
     for (const PanelClass& panelClass : beforeAfterPanels) RegisterPanelClass(panelClass);
+    // The calendar maker: always on the whole picture.
+    RegisterPanelClass({"CCalendarPanel",
+                        [](CDemoDoc* doc, int, CWnd* view) -> CEffectPanelDlg* {
+                            return new CCalendarPanel(doc, 0, 0, view);
+                        },
+                        nullptr});
 }
