@@ -7,7 +7,9 @@
 
 #include <gdiplus.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -31,24 +33,51 @@ std::unique_ptr<Gdiplus::Graphics> NewGraphics(const CCalendarWnd::Target& targe
     return g;
 }
 
-// Centred both ways, or centred across and at the top.
-void DrawText(Gdiplus::Graphics& g, const CString& text, const CalendarFontSetting& font, int alphaOf, float size,
-              const Gdiplus::RectF& where, bool top = false)
-{
-    if (text.IsEmpty() || size < 1)
-        return;
-    Gdiplus::FontFamily family(font.face);
-    Gdiplus::Font face(&family, size, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
-    if (face.GetLastStatus() != Gdiplus::Ok)
-        return;  // a face that is not installed draws nothing
-    Gdiplus::StringFormat format;
-    format.SetAlignment(Gdiplus::StringAlignmentCenter);
-    format.SetLineAlignment(top ? Gdiplus::StringAlignmentNear : Gdiplus::StringAlignmentCenter);
-    Gdiplus::SolidBrush brush(ColorOf(font.color, alphaOf));
-    g.DrawString(text, text.GetLength(), &face, where, &format, &brush);
-}
-
 }  // namespace
+
+// The fonts and formats of one drawing step: a face is looked up once and
+// a font made once for each size, however many texts use them.
+class CCalendarWnd::TextKit {
+public:
+    TextKit()
+    {
+        m_centred.SetAlignment(Gdiplus::StringAlignmentCenter);
+        m_centred.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+        m_top.SetAlignment(Gdiplus::StringAlignmentCenter);
+        m_top.SetLineAlignment(Gdiplus::StringAlignmentNear);
+    }
+
+    // Centred both ways, or centred across and at the top; nothing for a
+    // face that is not installed or a size below a pixel.
+    void Draw(Gdiplus::Graphics& g, const CString& text, const CalendarFontSetting& font, int alpha, float size,
+              const Gdiplus::RectF& where, bool top = false)
+    {
+        Gdiplus::Font* face = text.IsEmpty() || size < 1 ? nullptr : FontOf(font.face, int(size));
+        if (!face)
+            return;
+        Gdiplus::SolidBrush brush(ColorOf(font.color, alpha));
+        g.DrawString(text, text.GetLength(), face, where, top ? &m_top : &m_centred, &brush);
+    }
+
+private:
+    Gdiplus::Font* FontOf(const CString& faceName, int size)
+    {
+        const std::wstring name(faceName.GetString());
+        auto& font = m_fonts[{name, size}];
+        if (!font) {
+            auto& family = m_families[name];
+            if (!family)
+                family = std::make_unique<Gdiplus::FontFamily>(faceName);
+            font = std::make_unique<Gdiplus::Font>(family.get(), float(size), Gdiplus::FontStyleRegular,
+                                                   Gdiplus::UnitPixel);
+        }
+        return font->GetLastStatus() == Gdiplus::Ok ? font.get() : nullptr;
+    }
+
+    Gdiplus::StringFormat m_centred, m_top;
+    std::map<std::wstring, std::unique_ptr<Gdiplus::FontFamily>> m_families;
+    std::map<std::pair<std::wstring, int>, std::unique_ptr<Gdiplus::Font>> m_fonts;
+};
 
 void CCalendarWnd::OnPaint()
 {
@@ -60,16 +89,39 @@ void CCalendarWnd::OnPaint()
     dc.FillSolidRect(&client, kBackground);
     if (m_image) {
         EnsureLaidOut();
-        const CRect& image = m_layout.ImageRect();
-        if (m_image->AlphaIsValid() && m_checker) {
-            CRect tiled = image;
-            m_checker->Tile(dc.GetSafeHdc(), &tiled);
-        }
-        m_image->Draw(dc.GetSafeHdc(), image.left, image.top, image.Width(), image.Height());
+        DrawPhoto(dc, client);
         DrawBoxes({dc.GetSafeHdc(), nullptr}, m_layout.Title().screen, m_layout.Grid().screen, true);
     }
     if (memory)
         paint.BitBlt(0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
+}
+
+void CCalendarWnd::DrawPhoto(CDC& dc, const CRect& client)
+{
+    const CRect& image = m_layout.ImageRect();
+    const auto draw = [&](CDC& target, int x, int y) {
+        if (m_image->AlphaIsValid() && m_checker) {
+            CRect tiled(CPoint(x, y), image.Size());
+            m_checker->Tile(target.GetSafeHdc(), &tiled);
+        }
+        m_image->Draw(target.GetSafeHdc(), x, y, image.Width(), image.Height());
+    };
+    // Zoomed in past the client, the photo is scaled at every paint.
+    if (image.Width() > client.Width() || image.Height() > client.Height()) {
+        draw(dc, image.left, image.top);
+        return;
+    }
+    CDC* fitted = m_fitted.Prepare(dc, image.Size());
+    if (!fitted) {
+        draw(dc, image.left, image.top);
+        return;
+    }
+    if (!m_fittedReady || m_fittedSize != image.Size()) {
+        draw(*fitted, 0, 0);
+        m_fittedSize = image.Size();
+        m_fittedReady = true;
+    }
+    dc.BitBlt(image.left, image.top, image.Width(), image.Height(), fitted, 0, 0, SRCCOPY);
 }
 
 void CCalendarWnd::DrawBoxes(const Target& target, const CRect& title, const CRect& grid, bool handles)
@@ -124,8 +176,8 @@ void CCalendarWnd::DrawTitleText(const Target& target, const CRect& r)
     const bool chinese = m_language != kLanguageEnglish;
     const float size = float(int(w * (chinese ? 0.09f : 0.25f)));
     const Gdiplus::RectF where(r.left + 0.015f * w, r.top + 0.12f * h, w, h);
-    DrawText(*g, chinese ? m_title.full : m_title.english, m_fonts[kFontTitle], m_fonts[kFontTitle].alpha, size,
-             where);
+    TextKit kit;
+    kit.Draw(*g, chinese ? m_title.full : m_title.english, m_fonts[kFontTitle], m_fonts[kFontTitle].alpha, size, where);
 }
 
 void CCalendarWnd::DrawWeekdayHeaders(const Target& target, const CRect& r)
@@ -133,9 +185,10 @@ void CCalendarWnd::DrawWeekdayHeaders(const Target& target, const CRect& r)
     auto g = NewGraphics(target);
     const float w = float(r.Width());
     const float size = float(r.Width() / 14);
+    TextKit kit;
     for (int i = 0; i < 7; ++i) {
         const CalendarFontSetting& font = m_fonts[WeekdayHeaderFont(i)];
-        DrawText(*g, WeekdayLabel(m_language, i), font, font.alpha, size,
+        kit.Draw(*g, WeekdayLabel(m_language, i), font, font.alpha, size,
                  Gdiplus::RectF(r.left + i * w / 7, float(r.top), w / 7, float(r.Height())));
     }
 }
@@ -147,13 +200,14 @@ void CCalendarWnd::DrawDayGrid(const Target& target, const CRect& r)
     const int days = GetSolarMonthDays(m_year, m_month);
     const int rows = std::max(m_layout.Rows(), 1);
     const float cw = float(r.Width()) / 7, ch = float(r.Height()) / rows;
+    TextKit kit;
     int day = 1;
     float y = float(r.top);
     for (int row = 0; row < 6; ++row) {
         float x = float(r.left);
         for (int column = 0; column < 7; ++column) {
             if ((row > 0 || column >= first) && day <= days) {
-                DrawDayCell(*g, WORD(day), CRect(int(x), int(y), int(x + cw), int(y + ch)));
+                DrawDayCell(*g, kit, WORD(day), CRect(int(x), int(y), int(x + cw), int(y + ch)));
                 ++day;
             }
             x = float(int(x + cw));
@@ -162,7 +216,7 @@ void CCalendarWnd::DrawDayGrid(const Target& target, const CRect& r)
     }
 }
 
-void CCalendarWnd::DrawDayCell(Gdiplus::Graphics& g, WORD day, const CRect& r)
+void CCalendarWnd::DrawDayCell(Gdiplus::Graphics& g, TextKit& kit, WORD day, const CRect& r)
 {
     const auto special = m_special.find(MakeDateKey(m_year, m_month, day, 0, 0));
     const DayCellText cell = DescribeDayCell(m_year, m_month, day, special == m_special.end() ? CString() : special->second,
@@ -171,9 +225,9 @@ void CCalendarWnd::DrawDayCell(Gdiplus::Graphics& g, WORD day, const CRect& r)
     const int size = w * 7 / 15;
     const CalendarFontSetting& font = m_fonts[cell.font];
     const int alpha = m_fonts[cell.alpha].alpha;
-    DrawText(g, cell.number, font, alpha, float(size),
+    kit.Draw(g, cell.number, font, alpha, float(size),
              Gdiplus::RectF(float(r.left), float(r.top + h / 6), float(w), float(3 * h / 6)));
-    DrawText(g, cell.second, font, alpha, float(size / 2),
+    kit.Draw(g, cell.second, font, alpha, float(size / 2),
              Gdiplus::RectF(float(r.left), float(r.top + 4 * h / 6), float(w), float(2 * h / 6)), true);
 }
 
@@ -197,6 +251,7 @@ BOOL CCalendarWnd::Render()
     DrawBoxes({nullptr, overlay.get()}, m_layout.BoxInImage(m_layout.Title()), m_layout.BoxInImage(m_layout.Grid()),
               false);
     DrawGdiBitmapOnImage(overlay.get(), m_image, 1, 0, 0);
+    DropFitted();
     Repaint();
     return TRUE;
 }

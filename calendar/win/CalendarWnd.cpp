@@ -71,6 +71,7 @@ void CCalendarWnd::SetImage(CDibImage* image)
 {
     m_image = image && image->IsValid() ? image : nullptr;
     m_layout.SetImageSize(m_image ? int(m_image->GetWidth()) : 0, m_image ? int(m_image->GetHeight()) : 0);
+    DropFitted();
     Repaint();
 }
 

@@ -108,7 +108,8 @@ public:
     void DrawTitleText(const Target& target, const CRect& r);
     void DrawWeekdayHeaders(const Target& target, const CRect& r);
     void DrawDayGrid(const Target& target, const CRect& r);
-    void DrawDayCell(Gdiplus::Graphics& g, WORD day, const CRect& r);
+    class TextKit;
+    void DrawDayCell(Gdiplus::Graphics& g, TextKit& kit, WORD day, const CRect& r);
     void FillBox(const Target& target, const CRect& r, COLORREF color, int alpha);
     void DrawBoxBorder(const Target& target, const CRect& r, COLORREF color, int alpha, int width);
     void DrawHandles(const Target& target, const CRect& r);
@@ -137,6 +138,9 @@ private:
     // Fits (when no zoom is set) and lays out what is not laid out yet.
     void EnsureLaidOut();
     void DrawBoxes(const Target& target, const CRect& title, const CRect& grid, bool handles);
+    void DrawPhoto(CDC& dc, const CRect& client);
+    // The photo's pixels or its size on screen changed.
+    void DropFitted() { m_fittedReady = false; }
     const CalendarFontSetting& Font(int setting) const;
 
     CCalendarLayout m_layout;
@@ -151,4 +155,9 @@ private:
     std::map<DWORD, CString> m_special;
     CHolidayTable m_holidays;
     CClientMemory m_memory;
+    // The photo as it shows at the current zoom (when it fits the client),
+    // so that a repaint during a drag copies it instead of scaling it.
+    CClientMemory m_fitted;
+    CSize m_fittedSize;
+    bool m_fittedReady = false;
 };
