@@ -22,14 +22,25 @@ TEST(HolidayTable, EveOnlyInAShortTwelfthMonthAndNoFestivalInALeapMonth)
         const wchar_t* festival;
     } days[] = {
         {2024, 2, 8, L""},          {2024, 2, 9, L"除夕"},    {2025, 1, 28, L"除夕"},
-        {2024, 2, 10, L"春节"},     {1995, 9, 9, L"中秋节"},  {1995, 10, 8, L""},  // 1995's leap 8th month
-        {2024, 5, 1, L""},
+        {2024, 2, 10, L"春节"},     {1995, 9, 9, L"中秋节"},  {2024, 5, 1, L""},
     };
     for (const auto& day : days) {
         LunarDate lunar;
         SolarToLunar(day.y, day.m, day.d, &lunar);
         EXPECT_EQ(CString(day.festival), table.FestivalOfDay(lunar)) << day.y << "-" << day.m << "-" << day.d;
     }
+    // 1995 has a leap 8th month: its 15th day is no second mid-autumn festival.
+    int leapFifteenths = 0;
+    for (WORD month = 9; month <= 11; ++month)
+        for (WORD day = 1; day <= GetSolarMonthDays(1995, month); ++day) {
+            LunarDate lunar;
+            SolarToLunar(1995, month, day, &lunar);
+            if (lunar.leap && lunar.month == 8 && lunar.day == 15) {
+                ++leapFifteenths;
+                EXPECT_EQ(CString(), table.FestivalOfDay(lunar)) << month << "-" << day;
+            }
+        }
+    EXPECT_EQ(1, leapFifteenths);
     EXPECT_EQ(CString(L"母亲节"), table.HolidayOfDay(2024, 5, 12));
     EXPECT_EQ(CString(L"父亲节"), table.HolidayOfDay(2024, 6, 16));
     EXPECT_EQ(CString(L"感恩节"), table.HolidayOfDay(2024, 11, 28));

@@ -4,6 +4,7 @@
 #include "ShellTestApp.h"
 
 #include "app/shell/win/ProgramPanels.h"
+#include "app/win/LangText.h"
 #include "calendar/win/CalendarPanel.h"
 #include "document/LayerUndoRecord.h"
 #include "imagelib/DibImage.h"
@@ -184,6 +185,19 @@ TEST_F(CalendarPanelTest, OkCommitsOneStepAndCancelNothing)
     EXPECT_GT(changed, 100);
     EXPECT_EQ(before.GetPixelColor(790, 5).rgbRed, after->GetPixelColor(790, 5).rgbRed);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+}
+
+TEST_F(CalendarPanelTest, ARenderThatDrawsNothingCommitsNothingAndSaysSo)
+{
+    const int history = History();
+    g_shellApp.Clear();
+    // The window that would draw the calendar shows no picture.
+    Calendar().SetImage(nullptr);
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(history, History());
+    ASSERT_EQ(1u, g_shellApp.m_messages.size());
+    EXPECT_EQ(g_messageText.GetText(L"EffectPanel1"), g_shellApp.m_messages[0].text);
+    EXPECT_EQ(m_panel, m_view->GetPanel());
 }
 
 }  // namespace
