@@ -197,6 +197,9 @@ void CCalendarWnd::EnsureLaidOut()
 
 void CCalendarWnd::OnLButtonDown(UINT, CPoint point)
 {
+    // A press right after a change of month drags the boxes as laid out for
+    // it, so that the layout the next paint would run cannot undo the drag.
+    EnsureLaidOut();
     const CalendarCursor cursor = m_layout.Press(point);
     if (HCURSOR shape = CursorOf(cursor))
         ::SetCursor(shape);
