@@ -29,6 +29,9 @@ bool Dark(uint32_t pixel)
     const Rgb p = Split(pixel);
     return p.r + p.g + p.b < 240;
 }
+// The grid's fill (transparency 100) over the photo.
+int Over(int fill, int photo, int a);
+bool NotFill(uint32_t pixel) { return !Near(pixel, Over(254, 40, 100), Over(222, 90, 100), Over(175, 160, 100), 12); }
 int Count(const testsupport::Capture& shot, const CRect& r, bool (*test)(uint32_t))
 {
     int n = 0;
@@ -133,6 +136,37 @@ TEST_F(CalendarWndTest, DayCellsTakeTheColourOfTheirCategory)
     EXPECT_EQ(0, Count(shot, DayCell(Calendar(), 2024, 2, 10), Reddish));
     EXPECT_EQ(0, Count(shot, DayCell(Calendar(), 2024, 2, 19), Dark));
     EXPECT_GT(Count(shot, DayCell(Calendar(), 2024, 2, 5), Dark), 5);
+}
+
+TEST_F(CalendarWndTest, SpecialDatesAndEnglishHeaders)
+{
+    Open(2024, 5);
+    // A special date takes setting 4 (red) on an ordinary Thursday.
+    EXPECT_EQ(0, Count(m_host.Shot(), DayCell(Calendar(), 2024, 5, 2), Reddish));
+    Calendar().AddSpecialDate(MakeDateKey(2024, 5, 2, 0, 0), L"生日");
+    EXPECT_GT(Count(m_host.Shot(), DayCell(Calendar(), 2024, 5, 2), Reddish), 5);
+    Calendar().SetFontColor(kFontSpecial, RGB(0, 0, 0));
+    EXPECT_EQ(0, Count(m_host.Shot(), DayCell(Calendar(), 2024, 5, 2), Reddish));
+    Calendar().ClearSpecialDates();
+
+    // In English the Chinese second lines go: the lower part of an ordinary
+    // cell keeps only the fill.
+    const CRect cell = DayCell(Calendar(), 2024, 5, 2);
+    const CRect lower(cell.left, cell.top + cell.Height() * 2 / 3, cell.right, cell.bottom);
+    EXPECT_GT(Count(m_host.Shot(), lower, NotFill), 0);
+    Calendar().SetLanguage(kLanguageEnglish);
+    EXPECT_EQ(0, Count(m_host.Shot(), lower, NotFill));
+}
+
+TEST_F(CalendarWndTest, AResizeBeforeAnyLayoutPaintsTheWholeNewClient)
+{
+    ASSERT_TRUE(m_host.Open(620, 420, nullptr));
+    Calendar().SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOMOVE);
+    m_host.Shot();
+    Calendar().SetWindowPos(nullptr, 0, 0, 600, 400, SWP_NOZORDER | SWP_NOMOVE);
+    const testsupport::Capture shot = m_host.Shot();
+    ASSERT_EQ(600, shot.width);
+    EXPECT_TRUE(Near(shot.At(590, 390), 202, 202, 202));
 }
 
 TEST_F(CalendarWndTest, PostedMouseMessagesMoveAndResizeTheBoxes)
