@@ -31,7 +31,7 @@ const StripPlace kPlaces[] = {
     {1328, 2, 282, 50, 20, 0},  {1702, 3, 0, 52, 14, 3},    {1134, 3, 56, 55, 20, 0},   {1412, 3, 135, 60, 12, 4},
     {1154, 3, 183, 55, 20, 0},  {1333, 3, 251, 81, 20, 0},
 };
-const UINT kLabelIds[9] = {1082, 1083, 1084, 1405, 1409, 1410, 1411, 1412, 0};
+const UINT kLabelIds[CCalendarPanel::kLabels] = {1082, 1083, 1084, 1405, 1409, 1410, 1411, 1412};
 
 bool IsCombo(UINT id) { return id == 1700 || id == 1704 || id == 1407 || id == 1085; }
 
@@ -74,7 +74,7 @@ void CCalendarPanel::DoDataExchange(CDataExchange* pDX)
 {
     CEffectPanelDlg::DoDataExchange(pDX);
     DDX_Control(pDX, kCalendarId, m_calendar);
-    for (int i = 0; kLabelIds[i]; ++i)
+    for (int i = 0; i < kLabels; ++i)
         DDX_Control(pDX, int(kLabelIds[i]), m_labels[i]);
     DDX_Control(pDX, kYearId, m_year);
     DDX_Control(pDX, kMonthId, m_month);

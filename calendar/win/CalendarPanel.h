@@ -38,6 +38,7 @@ public:
         kFillColorId = 1134,
         kFillAlphaId = 1154,
         kSpecialDatesId = 1333,
+        kLabels = 8,
     };
 
     CCalendarPanel(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView);
@@ -86,7 +87,7 @@ private:
     void OnFaceTyped();
 
     CCalendarWnd m_calendar;
-    CTransparentStatic m_labels[9];
+    CTransparentStatic m_labels[kLabels];
     CNumberSpin m_year, m_fontAlpha, m_borderAlpha, m_borderWidth, m_fillAlpha;
     CSkinStateCombo m_month, m_language, m_fontSetting;
     CSkinCheckBox m_lunar, m_festivals, m_terms, m_border, m_fill;
