@@ -74,7 +74,7 @@ void CCalendarPanel::DoDataExchange(CDataExchange* pDX)
 {
     CEffectPanelDlg::DoDataExchange(pDX);
     DDX_Control(pDX, kCalendarId, m_calendar);
-    for (int i = 0; i < kLabels; ++i)
+    for (UINT i = 0; i < kLabels; ++i)
         DDX_Control(pDX, int(kLabelIds[i]), m_labels[i]);
     DDX_Control(pDX, kYearId, m_year);
     DDX_Control(pDX, kMonthId, m_month);
