@@ -1,6 +1,7 @@
 #include "ProgramPanels.h"
 
 #include "PanelClasses.h"
+#include "brushpanels/win/BrushPanels.h"
 #include "calendar/win/CalendarPanel.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
@@ -100,6 +101,17 @@ void RegisterProgramPanels()
         {"CDlgReplaceColor", Make<CDlgReplaceColor>, nullptr},
     };
     for (const PanelClass& panelClass : beforeAfterPanels) RegisterPanelClass(panelClass);
+    // The brush and click panels: mask brushes, click retouching, tilt.
+    const PanelClass brushPanels[] = {
+        {"CDlgColorBecloud", Make<CDlgColorBecloud>, nullptr},
+        {"CDlgFocusMagicWand", Make<CDlgFocusMagicWand>, nullptr},
+        {"CDlgDreamStyle", Make<CDlgDreamStyle>, nullptr},
+        {"CDlgRestoreBrush", Make<CDlgRestoreBrush>, nullptr},
+        {"CDlgRedEye", Make<CDlgRedEye>, nullptr},
+        {"CDlgRemoveSpot", Make<CDlgRemoveSpot>, nullptr},
+        {"CDlgSlantingAmend", Make<CDlgSlantingAmend>, nullptr},
+    };
+    for (const PanelClass& panelClass : brushPanels) RegisterPanelClass(panelClass);
     // The calendar maker: always on the whole picture.
     RegisterPanelClass({"CCalendarPanel",
                         [](CDemoDoc* doc, int, CWnd* view) -> CEffectPanelDlg* {
