@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -30,7 +31,7 @@ private:
     const BYTE* m_plane;
 };
 
-// Calls fn(plane index, stamp value) for every pixel of the dab box that
+// Calls fn(plane index, stamp value[, x, y]) for every pixel of the dab box that
 // lies inside a w x h picture, and inside the disc when asked. Only a
 // 2r x 2r, 24-bit stamp makes a dab.
 template <class Fn>
@@ -49,7 +50,10 @@ void ForEachDabPixel(const CDibImage* stamp, DWORD w, DWORD h, LONG x, LONG y, i
         for (int64_t col = colFirst; col < colEnd; ++col) {
             const int64_t dx = col - r;
             if (disc && dx * dx + dy * dy >= reach) continue;
-            fn(size_t(py) * w + size_t(left + col), values[col * 3 + 2]);
+            if constexpr (std::is_invocable_v<Fn, size_t, int, LONG, LONG>)
+                fn(size_t(py) * w + size_t(left + col), values[col * 3 + 2], LONG(left + col), LONG(py));
+            else
+                fn(size_t(py) * w + size_t(left + col), values[col * 3 + 2]);
         }
     }
 }
@@ -101,6 +105,7 @@ inline BYTE SoftLightChannel(const SoftLightTables& tb, int t, int b, int k, int
     int f = b;
     if (t > 128) f = ((tb.L[t] * tb.S[b]) >> 8) + (((255 - t) * b) >> 7);
     else if (t < 128) f = ((t * b) >> 7) - ((tb.L[t] * tb.Q[b]) >> 8);
+    if (d == 256 && k == 0 && a == 0) return BYTE(std::clamp(f, 0, 255));  // both opaque: the blend alone
     return BYTE(std::clamp((t * k + b * a + f * c) / d, 0, 255));
 }
 
@@ -143,8 +148,8 @@ void PaintDab(CDibImage* layer, CDibImage* coverage, const CDibImage* stamp, LON
     BYTE* alpha = layer->AlphaGetBits();
     BYTE* cover = coverage->AlphaGetBits();
     PixelWriter out(*layer);
-    ForEachDabPixel(stamp, w, layer->GetHeight(), x, y, r, true, [&](size_t i, int v) {
-        out.Set(LONG(i % w), LONG(i / w), colour);
+    ForEachDabPixel(stamp, w, layer->GetHeight(), x, y, r, true, [&](size_t i, int v, LONG px, LONG py) {
+        out.Set(px, py, colour);
         if (cover[i] < v) {
             cover[i] = BYTE(v);
             alpha[i] = BYTE(o * v / 100);
@@ -221,18 +226,19 @@ void CompositeSoftLight(const CDibImage* base, const CDibImage* layer, CDibImage
     PixelWriter target(*out);
     const AlphaPlane baseAlpha(base), layerAlpha(layer);
     BYTE* outAlpha = out->AlphaGetBits();
+    const bool raw = under.IsRaw() && over.IsRaw() && target.IsRaw();
     for (LONG y = c.bottom; y < c.top; ++y)
         for (LONG x = c.left; x < c.right; ++x) {
             const size_t i = size_t(y) * w + size_t(x);
-            const RGBQUAD b = under.Get(x, y);
             const int layerA = layerAlpha[i];
             if (layerA == 0) {
                 // A transparent layer pixel leaves the base exact.
-                target.Set(x, y, b);
+                if (raw) std::copy_n(under.RowAt(x, y), 3, target.RowAt(x, y));
+                else target.Set(x, y, under.Get(x, y));
                 outAlpha[i] = BYTE(baseAlpha[i]);
                 continue;
             }
-            const RGBQUAD t = over.Get(x, y);
+            const RGBQUAD b = under.Get(x, y), t = over.Get(x, y);
             const int ab = baseAlpha[i] + 1, ap = layerA + 1;
             const int k = ((256 - ab) * ap) >> 8, a = ((256 - ap) * ab) >> 8, m = (ap * ab) >> 8, d = k + ab;
             RGBQUAD o = b;

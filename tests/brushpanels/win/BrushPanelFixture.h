@@ -129,5 +129,4 @@ protected:
     CDemoDoc* m_doc = nullptr;
     CDemoView* m_view = nullptr;
 };
-
 }  // namespace brushtest
