@@ -101,7 +101,7 @@ void CSliderPanelDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDOK, m_ok);
     DDX_Control(pDX, IDCANCEL, m_cancel);
     if (m_spec.defaultId) DDX_Control(pDX, int(m_spec.defaultId), m_default);
-    DDX_Control(pDX, int(m_spec.previewId), m_preview);
+    if (m_spec.previewId) DDX_Control(pDX, int(m_spec.previewId), m_preview);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const SliderRowSpec& spec = m_spec.rows[i];
         DDX_Control(pDX, int(spec.label), *m_rows[i]->label);

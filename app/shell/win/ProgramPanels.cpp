@@ -1,6 +1,8 @@
 #include "ProgramPanels.h"
 
 #include "PanelClasses.h"
+#include "brushpanels/win/DoodleDlg.h"
+#include "brushpanels/win/SetTransparencyDlg.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
 #include "panels/win/ColorPickPanelDlg.h"
@@ -99,4 +101,10 @@ void RegisterProgramPanels()
         {"CDlgReplaceColor", Make<CDlgReplaceColor>, nullptr},
     };
     for (const PanelClass& panelClass : beforeAfterPanels) RegisterPanelClass(panelClass);
+    // The free doodle and the colour key.
+    const PanelClass doodlePanels[] = {
+        {"CDoodleDlg", Make<CDoodleDlg>, nullptr},
+        {"CSetTransparencyDlg", Make<CSetTransparencyDlg>, nullptr},
+    };
+    for (const PanelClass& panelClass : doodlePanels) RegisterPanelClass(panelClass);
 }

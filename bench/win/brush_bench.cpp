@@ -1,0 +1,124 @@
+// Timing of the brush panels with a 6000 x 4000 photo at fit zoom, for the
+// windows build under Wine: the free-doodle canvas's freehand move to the
+// repainted canvas and a rectangle's release recomposing the photo; the
+// colour-key panel's click to the repainted preview. Prints milliseconds.
+#include "app/AppFolder.h"
+#include "bench/BenchPhoto.h"
+#include "brushpanels/win/DoodleDlg.h"
+#include "brushpanels/win/SetTransparencyDlg.h"
+#include "document/win/DemoDoc.h"
+#include "res/resource.h"
+
+#include "BenchDocuments.h"
+#include "WinTiming.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const int kRuns = 5;
+const int kMoves = 40;
+
+void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+void Mouse(CWnd& wnd, UINT message, CPoint at, WPARAM keys = 0)
+{
+    wnd.SendMessage(message, keys, MAKELPARAM(at.x, at.y));
+}
+CPoint Inside(const CRect& image, int xPercent, int yPercent)
+{
+    return CPoint(image.left + image.Width() * xPercent / 100, image.top + image.Height() * yPercent / 100);
+}
+
+template <class Panel>
+bool Start(Panel& panel, UINT templateId, CView* view)
+{
+    if (!panel.Create(templateId, view)) return false;
+    panel.InitPanel();
+    panel.Place(CRect(0, 0, 1200, 800));
+    return true;
+}
+
+}  // namespace
+
+int main()
+{
+    // The skins and textures of the program folder this build wrote.
+    const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER");
+    g_strAppFolder = CString::FromUtf8(folder ? folder : "..\\..\\program");
+    CDibImage photo(BenchPhoto());
+    CString source;
+    const BenchDocument opened = OpenPhotoDocument(photo, CRect(0, 0, 1300, 1000), &source);
+    if (!opened.view) return 1;
+    CWnd* frame = g_app.m_pMainWnd;
+    CDemoDoc* doc = opened.doc;
+    CView* view = opened.view;
+
+    {
+        CDoodleDlg panel(doc, 0, 0, view);
+        if (!Start(panel, IDD_DOODLE, view)) return 1;
+        CDoodleCanvas& canvas = panel.Canvas();
+        Repaint(canvas);
+        const CRect image = panel.GetImageRect();
+        std::printf("doodle canvas at zoom %.3f\n", panel.GetZoom());
+        Mouse(canvas, WM_LBUTTONDOWN, Inside(image, 10, 50), MK_LBUTTON);
+        int step = 0;
+        const double move = MeanMs(kMoves, [&] {
+            ++step;
+            Mouse(canvas, WM_MOUSEMOVE, Inside(image, 10 + step % 80, 50 + step % 7), MK_LBUTTON);
+            Repaint(canvas);
+        });
+        std::printf("%-48s %8.1f ms\n", "freehand move to repainted canvas", move);
+        const double stroke = MeanMs(1, [&] {
+            Mouse(canvas, WM_LBUTTONUP, Inside(image, 40, 50));
+            Repaint(canvas);
+        });
+        std::printf("%-48s %8.1f ms (%d points)\n", "freehand release, photo recomposed", stroke, step);
+        panel.SendMessage(WM_COMMAND, MAKEWPARAM(CDoodleDlg::kShapeButtons[kDoodleRectangle], BN_CLICKED),
+                          LPARAM(panel.ShapeButton(kDoodleRectangle).m_hWnd));
+        const double release = MeanMs(kRuns, [&] {
+            Mouse(canvas, WM_LBUTTONDOWN, Inside(image, 20, 20), MK_LBUTTON);
+            Mouse(canvas, WM_MOUSEMOVE, Inside(image, 60, 70), MK_LBUTTON);
+            Mouse(canvas, WM_LBUTTONUP, Inside(image, 60, 70));
+            Repaint(canvas);
+        });
+        std::printf("%-48s %8.1f ms\n", "rectangle release, photo recomposed", release);
+        const double undo = MeanMs(kRuns, [&] {
+            canvas.Undo();
+            Repaint(canvas);
+        });
+        std::printf("%-48s %8.1f ms\n", "undo of a shape (the rest redrawn)", undo);
+        panel.CloseDialog(2);
+    }
+
+    {
+        CSetTransparencyDlg panel(doc, 0, 1, view);
+        if (!Start(panel, IDD_SETTRANSPARENCY, view)) return 1;
+        CEffectPreviewWnd& preview = panel.Preview();
+        Repaint(preview);
+        const CRect image = panel.GetImageRect();
+        int step = 0;
+        const double click = MeanMs(kRuns, [&] {
+            ++step;
+            Mouse(preview, WM_MOUSEMOVE, Inside(image, 10 * step % 90, 30));
+            panel.SendMessage(WM_COMMAND, MAKEWPARAM(CSetTransparencyDlg::kPreviewId, BN_CLICKED), LPARAM(preview.m_hWnd));
+            Repaint(preview);
+        });
+        std::printf("%-48s %8.1f ms\n", "colour-key click to repainted preview", click);
+        const double undo = MeanMs(kRuns, [&] {
+            panel.SendMessage(WM_COMMAND, MAKEWPARAM(CSetTransparencyDlg::kUndoId, BN_CLICKED),
+                              LPARAM(::GetDlgItem(panel.m_hWnd, CSetTransparencyDlg::kUndoId)));
+            Repaint(preview);
+        });
+        std::printf("%-48s %8.1f ms\n", "colour-key undo to repainted preview", undo);
+        panel.CloseDialog(2);
+    }
+
+    doc->OnCloseDocument();
+    frame->DestroyWindow();
+    g_app.m_pMainWnd = nullptr;
+    DeleteFileW(source);
+    return 0;
+}
