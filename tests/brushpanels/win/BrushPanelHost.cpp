@@ -1,80 +1,13 @@
 #include "BrushPanelHost.h"
 
 #include "app/AppFolder.h"
-#include "app/win/LangText.h"
-#include "document/ImageCache.h"
+#include "app/shell/win/ProgramPanels.h"
+#include "brushpanels/StarStamps.h"
 #include "win/TestWindow.h"
 
 #include <cstdlib>
 
-namespace {
-
-class CBrushTestApp : public CWinApp {
-public:
-    CBrushTestApp() : CWinApp(L"Tulvane") {}
-    int DoMessageBox(LPCTSTR, UINT, UINT) override { return IDOK; }
-};
-
-CBrushTestApp g_app;
-
-class CPlainView : public CView {
-    DECLARE_DYNCREATE(CPlainView)
-public:
-    void OnDraw(CDC*) override {}
-};
-IMPLEMENT_DYNCREATE(CPlainView, CView)
-
-class CPlainChild : public CMDIChildWnd {
-    DECLARE_DYNCREATE(CPlainChild)
-};
-IMPLEMENT_DYNCREATE(CPlainChild, CMDIChildWnd)
-
-CMultiDocTemplate* g_template = nullptr;
-
-// The panels read their skins, textures and texts from the program folder
-// this build wrote; the documents live in one main window.
-class BrushEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER");
-        g_strAppFolder = CString::FromUtf8(folder ? folder : ".");
-        g_dialogText.SetFile(g_strAppFolder + L"\\FRAME.ini");
-        g_dialogText.SetSection(L"HEAD");
-        g_messageText.SetFile(g_strAppFolder + L"\\LANG.ini");
-        g_messageText.SetSection(L"TULVANE");
-        g_template = new CMultiDocTemplate(0, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CPlainChild),
-                                           RUNTIME_CLASS(CPlainView));
-        g_app.AddDocTemplate(g_template);
-        m_frame = new CMDIFrameWnd;
-        if (!m_frame->Create(nullptr, L"Tulvane", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 700))) return;
-        g_app.m_pMainWnd = m_frame;
-        m_frame->ShowWindow(SW_SHOW);
-    }
-    void TearDown() override
-    {
-        g_app.m_pMainWnd = nullptr;
-        if (m_frame && m_frame->m_hWnd) m_frame->DestroyWindow();
-        g_imageCache.Clear();
-    }
-
-private:
-    CMDIFrameWnd* m_frame = nullptr;
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new BrushEnvironment);
-
-}  // namespace
-
 namespace brushtest {
-
-CDibImage SolidPicture(int w, int h, COLORREF color)
-{
-    CDibImage picture(DWORD(w), DWORD(h), 24);
-    for (LONG y = 0; y < h; ++y)
-        for (LONG x = 0; x < w; ++x) picture.SetPixelColor(x, y, Quad(color));
-    return picture;
-}
 
 ::testing::AssertionResult SamePicture(const CDibImage& a, const CDibImage& b)
 {
@@ -90,26 +23,31 @@ CDibImage SolidPicture(int w, int h, COLORREF color)
     return ::testing::AssertionSuccess();
 }
 
-void BrushPanelTest::SetUp()
+void BrushPanelTest::SetUpTestSuite()
 {
-    ASSERT_NE(nullptr, g_app.m_pMainWnd);
-    SetAppShell(&m_shell);
+    MakeProgramFolder();
+    // The checkerboard and the star textures as the build wrote them.
+    if (const char* installed = std::getenv("TULVANE_PROGRAM_FOLDER")) {
+        const CString from = CString::FromUtf8(installed);
+        ::CreateDirectoryW(g_strAppFolder + L"\\data\\Effect", nullptr);
+        ::CopyFileW(from + L"\\data\\images\\TRAN_BG.bmp", g_strAppFolder + L"\\data\\images\\TRAN_BG.bmp", FALSE);
+        for (int star = 0; star < kStarKinds; ++star)
+            ::CopyFileW(from + StarTexturePath(star), g_strAppFolder + StarTexturePath(star), FALSE);
+    }
+    CreateMainFrame();
 }
 
-void BrushPanelTest::TearDown()
+void BrushPanelTest::SetUp()
 {
-    m_panel.reset();
-    g_app.CloseAllDocuments(FALSE);
-    SetAppShell(nullptr);
+    ShellTest::SetUp();
+    RegisterProgramPanels();
 }
 
 void BrushPanelTest::OpenPhoto(const CDibImage& picture)
 {
-    m_doc = static_cast<CDemoDoc*>(g_template->OpenDocumentFile(nullptr));
+    m_doc = OpenPicture(picture);
     ASSERT_NE(nullptr, m_doc);
-    ASSERT_NE(nullptr, m_doc->m_layers.OpenImage(&picture));
-    POSITION pos = m_doc->GetFirstViewPosition();
-    m_view = m_doc->GetNextView(pos);
+    m_view = ViewOf(m_doc);
     ASSERT_NE(nullptr, m_view);
 }
 
@@ -121,7 +59,8 @@ CString BrushPanelTest::LastStepName()
 
 void BrushPanelTest::Click(UINT id)
 {
-    m_panel->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(::GetDlgItem(m_panel->m_hWnd, int(id))));
+    CEffectPanelDlg* panel = Panel();
+    panel->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(::GetDlgItem(panel->m_hWnd, int(id))));
 }
 
 void BrushPanelTest::Drag(CWnd& wnd, const std::vector<CPoint>& points)

@@ -1,32 +1,22 @@
-// The brush panels' test host: a photo document in its own window with a
-// plain view, the program folder this build wrote (skins, star textures,
-// texts), a panel made over the view as the view's factory makes it, and
-// helpers to drive its canvas with the mouse and read pictures back.
+// The brush panels' test host: photo documents in the program's own views
+// (the shell tests' application), a program folder holding the checkerboard
+// and star textures this build wrote, the panels opened as their menu
+// commands open them, and helpers to drive a canvas with the mouse and read
+// pictures back.
 #pragma once
 
+#include "ShellTestApp.h"
+
+#include "app/shell/win/DemoView.h"
 #include "document/win/DemoDoc.h"
-#include "document/win/DemoDocShell.h"
 #include "imagelib/DibImage.h"
 #include "panels/win/EffectPanelDlg.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace brushtest {
-
-// Records message boxes instead of showing them.
-class CQuietShell : public CAppShell {
-public:
-    std::vector<CString> m_messages;
-    int MessageBox(LPCTSTR text, UINT, LPCTSTR) override
-    {
-        m_messages.push_back(text);
-        return IDOK;
-    }
-};
 
 inline RGBQUAD Quad(COLORREF c) { return RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0}; }
 inline COLORREF ColorAt(const CDibImage& image, LONG x, LONG yFromTop)
@@ -34,36 +24,30 @@ inline COLORREF ColorAt(const CDibImage& image, LONG x, LONG yFromTop)
     const RGBQUAD q = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
     return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
 }
-CDibImage SolidPicture(int w, int h, COLORREF color);
 // Colour and alpha equal everywhere.
 ::testing::AssertionResult SamePicture(const CDibImage& a, const CDibImage& b);
 
-class BrushPanelTest : public ::testing::Test {
+class BrushPanelTest : public ShellTest {
 protected:
-    static constexpr int kPanelWidth = 640, kPanelHeight = 520;
-
+    static void SetUpTestSuite();
     void SetUp() override;
-    void TearDown() override;
 
     // A document over the picture, with its view.
     void OpenPhoto(const CDibImage& picture);
-    // The panel made, created on its template over the view, started and
-    // placed as the view does it.
+    // The panel of that id, opened as its menu command opens it; null when
+    // another kind shows.
     template <class Panel>
-    Panel* OpenPanel(UINT templateId, int previewSelection)
+    Panel* OpenPanel(UINT panelId)
     {
-        auto panel = std::make_unique<Panel>(m_doc, 0, previewSelection, m_view);
-        if (!panel->Create(templateId, m_view)) return nullptr;
-        panel->InitPanel();
-        panel->Place(CRect(0, 0, kPanelWidth, kPanelHeight));
-        Panel* made = panel.get();
-        m_panel = std::move(panel);
-        return made;
+        m_doc->OpenEffectPanel(int(panelId));
+        return dynamic_cast<Panel*>(m_view->GetPanel());
     }
-    void ClosePanel() { m_panel.reset(); }
+    void ClosePanel() { m_doc->CloseEffectPanel(); }
+    CEffectPanelDlg* Panel() { return m_view->GetPanel(); }
     CDibImage* Photo() { return m_doc->GetBackgroundImage(); }
     int History() { return m_doc->m_layers.GetHistoryCount(); }
     CString LastStepName();
+    // A BN_CLICKED of the open panel's control.
     void Click(UINT id);
     // A drag through client points of a window, pressed at the first and
     // released at the last.
@@ -72,10 +56,8 @@ protected:
     // drawn into `imageRect` at `zoom`.
     static CPoint ClientOf(const CRect& imageRect, float zoom, float x, float yFromTop);
 
-    CQuietShell m_shell;
     CDemoDoc* m_doc = nullptr;
-    CView* m_view = nullptr;
-    std::unique_ptr<CEffectPanelDlg> m_panel;
+    CDemoView* m_view = nullptr;
 };
 
 }  // namespace brushtest

@@ -23,10 +23,7 @@ CDibImage Columns()
 
 class ColorKeyPanelTest : public BrushPanelTest {
 protected:
-    CSetTransparencyDlg* Open(int previewSelection = 1)
-    {
-        return OpenPanel<CSetTransparencyDlg>(IDD_SETTRANSPARENCY, previewSelection);
-    }
+    CSetTransparencyDlg* Open() { return OpenPanel<CSetTransparencyDlg>(IDD_SETTRANSPARENCY); }
     // The mouse over pixel (x, y from the top) of the preview's picture, then
     // its click.
     void ClickAt(CSetTransparencyDlg& panel, int x, int y)
@@ -124,7 +121,7 @@ TEST_F(ColorKeyPanelTest, OkCommitsOneStepAndASelectionLimitsItToTheSelectedPixe
         EXPECT_EQ(selected ? 30 : kWidth, int(panel->GetPreviewImage()->GetWidth()));
         ClickAt(*panel, 3, 3);
         panel->SendMessage(WM_COMMAND, IDOK, 0);
-        EXPECT_TRUE(m_shell.m_messages.empty());
+        EXPECT_TRUE(g_shellApp.m_messages.empty());
         EXPECT_EQ(history + 1, History());
         EXPECT_EQ("透明背景颜色", LastStepName().ToUtf8());
         EXPECT_EQ(selected ? 255 : 0, AlphaAt(*Photo(), 10, 20));
@@ -150,7 +147,7 @@ TEST_F(ColorKeyPanelTest, AMapThatNoLongerFitsTheSelectionCommitsNothing)
     Photo()->SelectionAddRect(more);
     panel->SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_EQ(history, History());
-    EXPECT_EQ(1u, m_shell.m_messages.size());
+    EXPECT_EQ(1u, g_shellApp.m_messages.size());
     EXPECT_FALSE(Photo()->AlphaIsValid());
 }
 

@@ -1,7 +1,7 @@
 #include "BrushPanelHost.h"
 
 #include "brushpanels/win/DoodleDlg.h"
-#include "win/GdiCanvas.h"
+#include "LiveGdiObjects.h"
 #include "win/TestWindow.h"
 
 #include <set>
@@ -18,7 +18,7 @@ protected:
     CDoodleDlg* Open(const CDibImage& picture)
     {
         OpenPhoto(picture);
-        return OpenPanel<CDoodleDlg>(IDD_DOODLE, 0);
+        return OpenPanel<CDoodleDlg>(IDD_DOODLE);
     }
     CDoodleDlg* OpenGrey() { return Open(SolidPicture(200, 150, kGrey)); }
     // A drag over the canvas through picture pixels (x, y from the top).
@@ -230,27 +230,33 @@ TEST_F(DoodlePanelTest, TransparentPartsShowTheCheckerboardAndTakeTheShapesAlpha
     std::set<uint32_t> seen;
     for (int i = 0; i < 16; ++i) seen.insert(shot.At(image.left + 40 + i, image.top + 60));
     EXPECT_GE(seen.size(), 2u);  // two checker colours under the transparent half
-    EXPECT_EQ(0u, seen.count(testsupport::Rgb(128, 128, 128)));
-    EXPECT_EQ(testsupport::Rgb(128, 128, 128), shot.At(image.left + 150, image.top + 60));
+    EXPECT_EQ(0u, seen.count(0x808080u));
+    EXPECT_EQ(0x808080u, shot.At(image.left + 150, image.top + 60));
 }
 
 TEST_F(DoodlePanelTest, ResizingAndClosingLeaveNoGdiObjects)
 {
     OpenPhoto(SolidPicture(200, 150, kGrey));
-    const DWORD before = testsupport::GdiObjectCount();
-    CDoodleDlg* panel = OpenPanel<CDoodleDlg>(IDD_DOODLE, 0);
+    // A first panel makes what the program keeps for every panel (fonts).
+    ASSERT_NE(nullptr, OpenPanel<CDoodleDlg>(IDD_DOODLE));
+    Panel()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ClosePanel();
+    m_view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const DWORD before = LiveGdiObjects();
+    CDoodleDlg* panel = OpenPanel<CDoodleDlg>(IDD_DOODLE);
     ASSERT_NE(nullptr, panel);
     ChooseTool(kDoodleEllipse);
     DrawThrough(*panel, {{40, 30}, {160, 120}});
     panel->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const DWORD open = testsupport::GdiObjectCount();
+    const DWORD open = LiveGdiObjects();
     for (int size : {500, 600, 560}) {
         panel->Place(CRect(0, 0, size, size));
         panel->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        EXPECT_EQ(open, testsupport::GdiObjectCount()) << size;
+        EXPECT_EQ(open, LiveGdiObjects()) << size;
     }
     ClosePanel();
-    EXPECT_EQ(before, testsupport::GdiObjectCount());
+    m_view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_EQ(before, LiveGdiObjects());
 }
 
 }  // namespace
