@@ -24,7 +24,8 @@ const SliderPanelSpec& StarMirrorPanelSpec()
     static const SliderPanelSpec spec = {398, L"IDD_STARMIRROR", {20, 137, 14, 14, 404, 72, 324, 72}, 0, 1141,
                                          L"m_undo", L"m_cancel",
                                          {{1228, 1473, 1082, L"m_static1", 0, 100, 5, 50, W, 60, L5, 30}},
-                                         {{ExtraKind::Note, 1084, L"m_static4", 0, 250, 2},
+                                         {{ExtraKind::Note, 1083, L"m_static2", 0, 85, 1},
+                                          {ExtraKind::Note, 1084, L"m_static4", 0, 250, 2},
                                           {ExtraKind::Tips, 1531, L"m_static3", 235, 20, 2}}};
     return spec;
 }

@@ -1,6 +1,7 @@
 #include "ProgramPanels.h"
 
 #include "PanelClasses.h"
+#include "brushpanels/win/DlgStarMirror.h"
 #include "brushpanels/win/DoodleDlg.h"
 #include "brushpanels/win/SetTransparencyDlg.h"
 #include "panels/win/MagicPurpleDlg.h"
@@ -101,9 +102,10 @@ void RegisterProgramPanels()
         {"CDlgReplaceColor", Make<CDlgReplaceColor>, nullptr},
     };
     for (const PanelClass& panelClass : beforeAfterPanels) RegisterPanelClass(panelClass);
-    // The free doodle and the colour key.
+    // The free doodle, the star filter and the colour key.
     const PanelClass doodlePanels[] = {
         {"CDoodleDlg", Make<CDoodleDlg>, nullptr},
+        {"CDlgStarMirror", Make<CDlgStarMirror>, nullptr},
         {"CSetTransparencyDlg", Make<CSetTransparencyDlg>, nullptr},
     };
     for (const PanelClass& panelClass : doodlePanels) RegisterPanelClass(panelClass);
