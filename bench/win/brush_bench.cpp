@@ -1,9 +1,12 @@
 // Timing of the brush panels with a 6000 x 4000 photo at fit zoom, for the
 // windows build under Wine: the free-doodle canvas's freehand move to the
 // repainted canvas and a rectangle's release recomposing the photo; the
-// colour-key panel's click to the repainted preview. Prints milliseconds.
+// star filter's click and the undo of the last of 50 stars, each to the
+// repainted canvas; the colour-key panel's click to the repainted preview.
+// Prints milliseconds.
 #include "app/AppFolder.h"
 #include "bench/BenchPhoto.h"
+#include "brushpanels/win/DlgStarMirror.h"
 #include "brushpanels/win/DoodleDlg.h"
 #include "brushpanels/win/SetTransparencyDlg.h"
 #include "document/win/DemoDoc.h"
@@ -21,6 +24,7 @@ namespace {
 
 const int kRuns = 5;
 const int kMoves = 40;
+const int kStars = 50;
 
 void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 void Mouse(CWnd& wnd, UINT message, CPoint at, WPARAM keys = 0)
@@ -30,6 +34,15 @@ void Mouse(CWnd& wnd, UINT message, CPoint at, WPARAM keys = 0)
 CPoint Inside(const CRect& image, int xPercent, int yPercent)
 {
     return CPoint(image.left + image.Width() * xPercent / 100, image.top + image.Height() * yPercent / 100);
+}
+
+// One timed call (a step that cannot be repeated as it was).
+template <class F>
+double OnceMs(F f)
+{
+    const double start = NowMs();
+    f();
+    return NowMs() - start;
 }
 
 template <class Panel>
@@ -71,7 +84,7 @@ int main()
             Repaint(canvas);
         });
         std::printf("%-48s %8.1f ms\n", "freehand move to repainted canvas", move);
-        const double stroke = MeanMs(1, [&] {
+        const double stroke = OnceMs([&] {
             Mouse(canvas, WM_LBUTTONUP, Inside(image, 40, 50));
             Repaint(canvas);
         });
@@ -90,6 +103,31 @@ int main()
             Repaint(canvas);
         });
         std::printf("%-48s %8.1f ms\n", "undo of a shape (the rest redrawn)", undo);
+        panel.CloseDialog(2);
+    }
+
+    {
+        CDlgStarMirror panel(doc, 0, 0, view);
+        if (!Start(panel, IDD_STARMIRROR, view)) return 1;
+        CStarMirrorCanvas& canvas = panel.Canvas();
+        Repaint(canvas);
+        const CRect image = panel.GetImageRect();
+        int step = 0;
+        const auto click = [&] {
+            ++step;
+            const CPoint at = Inside(image, 5 + step * 7 % 90, 5 + step * 13 % 90);
+            Mouse(canvas, WM_MOUSEMOVE, at);
+            Mouse(canvas, WM_LBUTTONDOWN, at, MK_LBUTTON);
+            Mouse(canvas, WM_LBUTTONUP, at);
+            Repaint(canvas);
+        };
+        std::printf("%-48s %8.1f ms (radius 50)\n", "star click to repainted canvas", MeanMs(kRuns, click));
+        while (canvas.GetStamps().GetCount() < kStars) click();
+        const double undo = OnceMs([&] {
+            canvas.Undo();
+            Repaint(canvas);
+        });
+        std::printf("%-48s %8.1f ms\n", "undo of the last of 50 stars, repainted", undo);
         panel.CloseDialog(2);
     }
 

@@ -1,14 +1,38 @@
 #include "DoodleCanvas.h"
 
 #include "DoodleDrawing.h"
+#include "document/Compositing.h"
 #include "document/win/GdiplusBitmaps.h"
 #include "skin/win/SkinPicture.h"
 
+#include <cmath>
+#include <cstring>
 #include <new>
 
 namespace {
 
 constexpr COLORREF kBackground = RGB(0xCA, 0xCA, 0xCA);
+
+// The rows of `area` (picture pixels from the top-left) copied from one
+// 24-bit picture into another of its size, alpha with them; false when the
+// pictures are not such a pair.
+bool CopyArea(const CDibImage& from, CDibImage& to, const CRect& area)
+{
+    if (from.GetBpp() != 24 || to.GetBpp() != 24 || from.GetWidth() != to.GetWidth() ||
+        from.GetHeight() != to.GetHeight() || from.AlphaIsValid() != to.AlphaIsValid())
+        return false;
+    const LONG h = LONG(from.GetHeight());
+    const size_t w = size_t(from.GetWidth());
+    for (LONG top = area.top; top < area.bottom; ++top) {
+        const DWORD row = DWORD(h - 1 - top);
+        std::memcpy(to.GetBits(row) + size_t(area.left) * 3, from.GetBits(row) + size_t(area.left) * 3,
+                    size_t(area.Width()) * 3);
+        if (from.AlphaIsValid())
+            std::memcpy(to.AlphaGetBits() + row * w + size_t(area.left),
+                        from.AlphaGetBits() + row * w + size_t(area.left), size_t(area.Width()));
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -200,13 +224,55 @@ void CDoodleCanvas::Compose()
     PictureChanged();
 }
 
+CRect CDoodleCanvas::ShapeArea(const DoodleShape& shape) const
+{
+    Gdiplus::GraphicsPath path;
+    AddDoodleFigure(path, shape.path);
+    Gdiplus::RectF bounds;
+    if (path.GetPointCount() == 0 || path.GetBounds(&bounds) != Gdiplus::Ok) return CRect();
+    // Half the pen, a mitred corner's reach and the anti-aliased edge.
+    const float reach = float(shape.style.lineWidth) + 2.0f;
+    CRect area(LONG(std::floor(bounds.X - reach)), LONG(std::floor(bounds.Y - reach)),
+               LONG(std::ceil(bounds.GetRight() + reach)), LONG(std::ceil(bounds.GetBottom() + reach)));
+    area.IntersectRect(&area, CRect(0, 0, m_picture.Width(), m_picture.Height()));
+    return area;
+}
+
+void CDoodleCanvas::ComposeArea(const CRect& area)
+{
+    CDibImage* picture = m_picture.Get();
+    if (!picture || !m_backup || !m_overlay) return;
+    // Outside the new shape the overlay is as it was: only its area changes.
+    const Gdiplus::Rect locked(area.left, area.top, area.Width(), area.Height());
+    Gdiplus::BitmapData bits = {};
+    if (area.IsRectEmpty() || !CopyArea(*m_backup, *picture, area) ||
+        m_overlay->LockBits(&locked, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &bits) != Gdiplus::Ok) {
+        if (!area.IsRectEmpty()) Compose();
+        return;
+    }
+    CompositeBgraOnImage(static_cast<const BYTE*>(bits.Scan0), bits.Stride, area.Width(), area.Height(), picture, 1,
+                         area.left, area.top);
+    m_overlay->UnlockBits(&bits);
+    PictureChanged();
+}
+
 void CDoodleCanvas::Undo()
 {
+    const int count = m_shapes.GetCount();
+    const CRect area = count > 0 && m_overlay ? ShapeArea(m_shapes.At(count - 1)) : CRect();
     m_shapes.Undo();
-    if (!m_picture.Get()) return;
-    MakeOverlay();
-    for (int i = 0; i < m_shapes.GetCount(); ++i) DrawIntoOverlay(m_shapes.At(i));
-    Compose();
+    if (area.IsRectEmpty()) return;
+    // Only where the last shape lay does the overlay change: there it is
+    // cleared and the shapes left are drawn again as they were committed.
+    Gdiplus::Graphics graphics(m_overlay.get());
+    SetDoodleQuality(graphics);
+    graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.Width(), area.Height()));
+    graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
+    for (int i = 0; i < m_shapes.GetCount(); ++i) {
+        const DoodleShape& shape = m_shapes.At(i);
+        DrawDoodleShape(graphics, shape.type, shape.style, shape.path, 1.0f);
+    }
+    ComposeArea(area);
 }
 
 void CDoodleCanvas::RestoreImage()
@@ -274,7 +340,7 @@ void CDoodleCanvas::OnLButtonUp(UINT nFlags, CPoint point)
             shape.path = BuildDoodleFigure(shape.type, m_start, end, float(shape.style.arrowHeight), m_constrain);
         m_clientPoints.clear();
         DrawIntoOverlay(shape);
-        Compose();
+        ComposeArea(ShapeArea(shape));
     }
     m_dragging = FALSE;
     if (GetCapture() == this) ReleaseCapture();

@@ -79,8 +79,11 @@ private:
     // A new empty overlay of the picture's size; none when it cannot be made.
     void MakeOverlay();
     void DrawIntoOverlay(const DoodleShape& shape);
-    // The working image := the clean copy with the overlay over it.
+    // The working image := the clean copy with the overlay over it; within
+    // the area a new shape covers (picture pixels from the top-left).
     void Compose();
+    void ComposeArea(const CRect& area);
+    CRect ShapeArea(const DoodleShape& shape) const;
     void PictureChanged();
     bool MapPointer(CPoint point, bool release, DoodlePoint& out) const;
 

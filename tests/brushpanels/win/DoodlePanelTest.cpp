@@ -155,9 +155,11 @@ TEST_F(DoodlePanelTest, UndoTakesShapesBackOneAtATimeAsTheyWereDrawn)
     ChooseTool(kDoodleRectangle);
     DrawThrough(*panel, {{30, 30}, {120, 100}});
     const CDibImage withRectangle(*panel->GetPreviewImage());
+    // A red line across both of the rectangle's sides.
+    panel->LineColor().SetColor(RGB(220, 0, 0));
     ChooseTool(kDoodleLine);
-    DrawThrough(*panel, {{10, 140}, {190, 140}});
-    EXPECT_EQ(kBlack, At(*panel, 100, 140));
+    DrawThrough(*panel, {{10, 60}, {190, 60}});
+    EXPECT_EQ(RGB(220, 0, 0), At(*panel, 30, 60));
     Click(CDoodleDlg::kUndoId);
     // The rectangle redrawn exactly as committed (square corners included).
     EXPECT_TRUE(SamePicture(withRectangle, *panel->GetPreviewImage()));
