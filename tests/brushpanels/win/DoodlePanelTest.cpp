@@ -170,6 +170,28 @@ TEST_F(DoodlePanelTest, UndoTakesShapesBackOneAtATimeAsTheyWereDrawn)
     EXPECT_EQ(0, panel->Canvas().GetShapes().GetCount());
 }
 
+TEST_F(DoodlePanelTest, ShiftDuringADragKeepsTheBoxSquare)
+{
+    CDoodleDlg* panel = OpenGrey();
+    ASSERT_NE(nullptr, panel);
+    ChooseTool(kDoodleRectangle);
+    CWnd& canvas = panel->Canvas();
+    const CRect image = panel->GetImageRect();
+    const float zoom = panel->GetZoom();
+    const CPoint start = ClientOf(image, zoom, 40, 30), end = ClientOf(image, zoom, 160, 60);
+    testsupport::Mouse(canvas.m_hWnd, WM_MOUSEMOVE, start.x, start.y);
+    testsupport::Mouse(canvas.m_hWnd, WM_LBUTTONDOWN, start.x, start.y);
+    canvas.SendMessage(WM_KEYDOWN, VK_SHIFT, 0);
+    testsupport::Mouse(canvas.m_hWnd, WM_MOUSEMOVE, end.x, end.y, MK_LBUTTON);
+    testsupport::Mouse(canvas.m_hWnd, WM_LBUTTONUP, end.x, end.y);
+    canvas.SendMessage(WM_KEYUP, VK_SHIFT, 0);
+    // 120 wide and 30 high dragged: a 30 x 30 square from the start point.
+    EXPECT_EQ(kBlack, At(*panel, 70, 45));
+    EXPECT_EQ(kBlack, At(*panel, 55, 60));
+    EXPECT_EQ(kGrey, At(*panel, 120, 45));
+    EXPECT_EQ(kGrey, At(*panel, 160, 45));
+}
+
 TEST_F(DoodlePanelTest, APressWithEveryRecordTakenStartsNoShape)
 {
     CDoodleDlg* panel = OpenGrey();
