@@ -23,6 +23,7 @@ public:
             m_row = plane + size_t(y) * size_t(m_width);
         }
     }
+    bool Writable() const { return m_row != nullptr; }
     BYTE Get(LONG x) const { return m_row && x >= 0 && x < m_width ? m_row[x] : 0; }
     void Set(LONG x, BYTE a) const
     {
@@ -96,14 +97,19 @@ void StampBrush(CDibImage* overlay, const CDibImage* overlayBackup, CDibImage* b
     const int64_t side = int64_t(radius) * 2;
     if (int64_t(mask->GetWidth()) != side || int64_t(mask->GetHeight()) != side || mask->GetBpp() != kMaskBpp) return;
     const int64_t r = radius, rr = r * r;
+    // Only columns of the pictures written to can change.
+    const int64_t columns = std::max<int64_t>(overlay->GetWidth(), base->GetWidth());
     for (int64_t j = 0; j < side; ++j) {
         const int64_t dj = j - r, rest = rr - dj * dj;
         if (rest < 0) continue;
         const LONG py = LONG(int64_t(y) - r + j);
-        const AlphaRow a(*overlay, py), b(*overlayBackup, py), c(*base, py), d(*baseBackup, py);
+        const AlphaRow a(*overlay, py), c(*base, py);
+        if (!a.Writable() && !c.Writable()) continue;
+        const AlphaRow b(*overlayBackup, py), d(*baseBackup, py);
         const BYTE* m = mask->GetBits(DWORD(j));
-        const int64_t half = FloorSqrt(rest);
-        const int64_t first = std::max<int64_t>(0, r - half), end = std::min<int64_t>(side, r + half + 1);
+        const int64_t half = FloorSqrt(rest), left = int64_t(x) - r;
+        const int64_t first = std::max({int64_t(0), r - half, -left});
+        const int64_t end = std::min({side, r + half + 1, columns - left});
         for (int64_t i = first; i < end; ++i) {
             const LONG px = LONG(int64_t(x) - r + i);
             const int mv = m[i * 3 + 2];

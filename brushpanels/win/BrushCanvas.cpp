@@ -76,7 +76,6 @@ void CBrushCanvas::Repaint()
 void CBrushCanvas::SetZoom(float z)
 {
     if (!PlaceBrushPictures(m_place, z, SizesOf(m_pFront, m_pBack), ClientSize())) return;
-    m_scroll[0] = m_scroll[1] = 0;
     m_bFullRedraw = TRUE;
     Repaint();
 }
@@ -92,7 +91,6 @@ CRect CBrushCanvas::GetImageExtent() const { return ImageExtent(m_place.front); 
 
 void CBrushCanvas::SetScrollPos(int bar, int pos, int redraw)
 {
-    if (bar == 0 || bar == 1) m_scroll[bar] = pos;
     ScrollBrushPictures(m_place, bar, pos);
     if (redraw == 1) Redraw();
 }
@@ -118,6 +116,7 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
     m_bInside = TRUE;
     m_stamp = m_pointer;
     if (m_bPressed && m_nRadius > 0 && m_nDragPaint) OnBrushDrag(point);
+    MarkDirty();
     Repaint();
     Default();
 }
@@ -125,7 +124,10 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
 void CBrushCanvas::OnLButtonDown(UINT, CPoint point)
 {
     m_bPressed = TRUE;
-    if (HasPictures() && m_bInside && m_nRadius > 0) OnBrushPress(point);
+    if (HasPictures() && m_bInside && m_nRadius > 0) {
+        OnBrushPress(point);
+        MarkDirty();
+    }
     Repaint();
     Default();
 }
@@ -137,6 +139,13 @@ void CBrushCanvas::OnLButtonUp(UINT, CPoint)
 }
 
 // ---- painting
+
+void CBrushCanvas::MarkDirty()
+{
+    if (m_nRadius <= 0) return;
+    if (m_dirty.IsRectEmpty()) m_dirty = m_brushBox;
+    else m_dirty.UnionRect(&m_dirty, &m_brushBox);
+}
 
 void CBrushCanvas::OnSize(UINT nType, int cx, int cy)
 {
@@ -175,16 +184,18 @@ void CBrushCanvas::Compose(const CRect& client)
     CDC& dc = *m_pComposedDC;
     const bool checker = m_pCheckerDC && m_pBack->AlphaIsValid();
     if (!m_bFullRedraw && m_nDragPaint) {
-        CRect box = m_brushBox;
-        if (checker && RectsOverlap(m_brushBox, m_place.front)) {
+        CRect box = m_dirty.IsRectEmpty() ? m_brushBox : m_dirty;
+        m_dirty.SetRectEmpty();
+        if (checker && RectsOverlap(box, m_place.front)) {
             CRect under;
-            under.IntersectRect(&m_brushBox, &m_place.front);
+            under.IntersectRect(&box, &m_place.front);
             CopyArea(dc, *m_pCheckerDC, under);
         }
         m_pBack->Draw(dc, m_place.back, &box);
         m_pFront->Draw(dc, m_place.front, &box);
         return;
     }
+    m_dirty.SetRectEmpty();
     dc.FillSolidRect(client, kBackground);
     if (checker) CopyArea(dc, *m_pCheckerDC, m_place.front);
     m_pBack->Draw(dc, m_place.back);

@@ -85,11 +85,15 @@ private:
     bool PrepareBitmaps(CDC& paintDC, CSize client);
     void Compose(const CRect& client);
     void DrawOutline(CDC& dc);
+    void MarkDirty();
 
     CDibImage* m_pFront = nullptr;
     CDibImage* m_pBack = nullptr;
     BrushPlacement m_place;
     CRect m_brushBox;
+    // Every brush box since the last paint: moves that arrive faster than
+    // paints must all be composed, not only the last one.
+    CRect m_dirty;
     CPoint m_pointer, m_stamp;
     int m_nRadius = 0;
     int m_nDragPaint = 1;
@@ -97,7 +101,6 @@ private:
     BOOL m_bInside = FALSE;
     BOOL m_bFullRedraw = TRUE;
     BOOL m_bBitmapsMade = FALSE;
-    int m_scroll[2] = {0, 0};
     // The composed pictures; the frame (composed plus outline, drag-paint
     // only); the checkerboard under a back picture with alpha.
     CKeptCanvas m_composed, m_frame, m_checker;

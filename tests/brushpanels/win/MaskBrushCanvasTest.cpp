@@ -122,6 +122,9 @@ TEST_F(MaskBrushCanvasTest, StrokesRevealTheOverlayWhereTheBrushWent)
         m_canvas.SetOverlayImage(&m_overlay);
         m_canvas.FitToWindow();
         Brush(10, 10, c.dragPaint);
+        // Painted once, so that what follows is composed box by box; the
+        // moves then all arrive before the next paint, as a fast hand's do.
+        Paint();
         Press(c.first.x, c.first.y);
         if (c.dragPaint) {
             for (int x = c.first.x; x <= c.second.x; x += 5) Move(x, c.first.y, MK_LBUTTON);
