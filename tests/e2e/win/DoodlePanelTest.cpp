@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -64,15 +66,24 @@ TEST(DoodlePanel, ARectangleDraggedOverThePhotoIsCommittedAndUndoneInOneStep)
         },
         kStepRounds))
         << "no doodle panel in the photo window";
+    // Once the panel covers the view (it is made at its template's size and
+    // placed after), the photo as the canvas shows it at its fit zoom.
     RECT photo = {};
+    float zoom = 0;
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
+            RECT viewClient = {}, canvasClient = {};
+            GetClientRect(view, &viewClient);
+            GetClientRect(canvas, &canvasClient);
+            if (canvasClient.right != viewClient.right) return false;
+            zoom = std::min({1.0f, float(canvasClient.right) / float(kPhotoWidth),
+                             float(canvasClient.bottom) / float(kPhotoHeight)});
             photo = FindPhoto(SettledCapture(canvas, kStepRounds));
-            return photo.right - photo.left > 100;
+            return std::abs(float(photo.right - photo.left) - float(kPhotoWidth) * zoom) <= 2 &&
+                   std::abs(float(photo.bottom - photo.top) - float(kPhotoHeight) * zoom) <= 2;
         },
         kStepRounds))
         << "the canvas shows no photo";
-    const float zoom = float(photo.right - photo.left) / float(kPhotoWidth);
 
     // The rectangle button, then a drag from a quarter to three quarters.
     HWND rectangle = FindDescendant(panel, kRectangleButton);
