@@ -24,6 +24,8 @@ public:
         }
     }
     bool Writable() const { return m_row != nullptr; }
+    // The row from column x on when columns x to end - 1 all lie in it.
+    BYTE* Span(int64_t x, int64_t end) const { return m_row && x >= 0 && end <= m_width ? m_row + x : nullptr; }
     BYTE Get(LONG x) const { return m_row && x >= 0 && x < m_width ? m_row[x] : 0; }
     void Set(LONG x, BYTE a) const
     {
@@ -36,6 +38,19 @@ private:
 };
 
 bool HasPixels(const CDibImage* picture) { return picture && picture->IsValid(); }
+
+// One mask pixel's rule: the new base alpha c and overlay alpha a from the
+// mask value m and the backups' alpha values b (overlay) and d (base).
+inline void StampPixel(int m, int b, int d, BYTE& a, BYTE& c)
+{
+    const int nC = m * d / 255;
+    int nA;
+    if (b < 255) nA = (255 - m) * b / 255;
+    else if (c == 255) nA = 255;
+    else nA = 255 - m;
+    if (c > nC) c = BYTE(nC);
+    if (a < nA) a = BYTE(nA);
+}
 
 // The largest h with h * h <= n.
 int64_t FloorSqrt(int64_t n)
@@ -110,17 +125,24 @@ void StampBrush(CDibImage* overlay, const CDibImage* overlayBackup, CDibImage* b
         const int64_t half = FloorSqrt(rest), left = int64_t(x) - r;
         const int64_t first = std::max({int64_t(0), r - half, -left});
         const int64_t end = std::min({side, r + half + 1, columns - left});
+        if (first >= end) continue;
+        BYTE* pa = a.Span(left + first, left + end);
+        BYTE* pc = c.Span(left + first, left + end);
+        const BYTE* pb = b.Span(left + first, left + end);
+        const BYTE* pd = d.Span(left + first, left + end);
+        if (pa && pb && pc && pd) {
+            // The whole span inside all four pictures: straight through the rows.
+            const BYTE* pm = m + first * 3 + 2;
+            for (int64_t k = 0, n = end - first; k < n; ++k) StampPixel(pm[k * 3], pb[k], pd[k], pa[k], pc[k]);
+            continue;
+        }
         for (int64_t i = first; i < end; ++i) {
-            const LONG px = LONG(int64_t(x) - r + i);
-            const int mv = m[i * 3 + 2];
-            const int aA = a.Get(px), aB = b.Get(px), aC = c.Get(px), aD = d.Get(px);
-            const int nC = mv * aD / 255;
-            int nA;
-            if (aB < 255) nA = (255 - mv) * aB / 255;
-            else if (aC == 255) nA = 255;
-            else nA = 255 - mv;
-            if (aC > nC) c.Set(px, BYTE(nC));
-            if (aA < nA) a.Set(px, BYTE(nA));
+            const LONG px = LONG(left + i);
+            BYTE aA = a.Get(px), aC = c.Get(px);
+            const BYTE was = aA, wasC = aC;
+            StampPixel(m[i * 3 + 2], b.Get(px), d.Get(px), aA, aC);
+            if (aC != wasC) c.Set(px, aC);
+            if (aA != was) a.Set(px, aA);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 
 namespace {
 
@@ -161,6 +162,57 @@ TEST(BrushStamp, RefusesAMaskOfAnotherRadiusOrMissingPictures)
     StampBrush(&p.overlay, &empty, &p.base, &p.baseBackup, &p.mask, 4, 4, 2);
     EXPECT_EQ(p.base.AlphaGet(4, 4), 255);
     EXPECT_EQ(p.overlay.AlphaGet(4, 4), 0);
+}
+
+// The stamp's rule pixel by pixel through the picture's own accessors.
+void PlainStamp(CDibImage& a, const CDibImage& b, CDibImage& c, const CDibImage& d, const CDibImage& mask, LONG x,
+                LONG y, int r)
+{
+    for (int j = 0; j < 2 * r; ++j)
+        for (int i = 0; i < 2 * r; ++i) {
+            if ((i - r) * (i - r) + (j - r) * (j - r) > r * r) continue;
+            const LONG px = x - r + i, py = y - r + j;
+            const int m = mask.GetPixelColor(i, j).rgbRed;
+            const int aA = a.AlphaGet(px, py), aB = b.AlphaGet(px, py), aC = c.AlphaGet(px, py),
+                      aD = d.AlphaGet(px, py);
+            const int nC = m * aD / 255;
+            const int nA = aB < 255 ? (255 - m) * aB / 255 : aC == 255 ? 255 : 255 - m;
+            if (aC > nC) c.AlphaSet(px, py, BYTE(nC));
+            if (aA < nA) a.AlphaSet(px, py, BYTE(nA));
+        }
+}
+
+TEST(BrushStamp, MatchesThePlainRuleOnRandomPlanes)
+{
+    std::mt19937 random(37);
+    auto randomAlpha = [&](CDibImage& p, int opaqueShare) {
+        p.AlphaCreate();
+        for (LONG y = 0; y < LONG(p.GetHeight()); ++y)
+            for (LONG x = 0; x < LONG(p.GetWidth()); ++x)
+                p.AlphaSet(x, y, int(random() % 100) < opaqueShare ? BYTE(255) : BYTE(random() % 256));
+    };
+    // Centres inside (whole rows at once), across each border and a corner.
+    const POINT centres[] = {{20, 15}, {1, 15}, {38, 15}, {20, 0}, {20, 29}, {0, 29}};
+    for (const POINT& at : centres) {
+        CDibImage a(40, 30, 24), b(40, 30, 24), c(40, 30, 24), d(40, 30, 24), mask(12, 12, 24);
+        randomAlpha(a, 20);
+        randomAlpha(b, 60);
+        randomAlpha(c, 60);
+        randomAlpha(d, 80);
+        for (LONG y = 0; y < 12; ++y)
+            for (LONG x = 0; x < 12; ++x) {
+                const BYTE m = BYTE(random() % 256);
+                mask.SetPixelColor(x, y, RGBQUAD{m, m, m, 0});
+            }
+        CDibImage plainA(a), plainC(c);
+        PlainStamp(plainA, b, plainC, d, mask, at.x, at.y, 6);
+        StampBrush(&a, &b, &c, &d, &mask, at.x, at.y, 6);
+        for (LONG y = 0; y < 30; ++y)
+            for (LONG x = 0; x < 40; ++x) {
+                ASSERT_EQ(a.AlphaGet(x, y), plainA.AlphaGet(x, y)) << at.x << "," << at.y << " overlay " << x << "," << y;
+                ASSERT_EQ(c.AlphaGet(x, y), plainC.AlphaGet(x, y)) << at.x << "," << at.y << " base " << x << "," << y;
+            }
+    }
 }
 
 }  // namespace
