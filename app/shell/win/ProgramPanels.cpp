@@ -3,6 +3,9 @@
 #include "PanelClasses.h"
 #include "brushpanels/win/BrushPanels.h"
 #include "calendar/win/CalendarPanel.h"
+#include "brushpanels/win/DlgStarMirror.h"
+#include "brushpanels/win/DoodleDlg.h"
+#include "brushpanels/win/SetTransparencyDlg.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
 #include "panels/win/ColorPickPanelDlg.h"
@@ -118,4 +121,11 @@ void RegisterProgramPanels()
                             return new CCalendarPanel(doc, 0, 0, view);
                         },
                         nullptr});
+    // The free doodle, the star filter and the colour key.
+    const PanelClass doodlePanels[] = {
+        {"CDoodleDlg", Make<CDoodleDlg>, nullptr},
+        {"CDlgStarMirror", Make<CDlgStarMirror>, nullptr},
+        {"CSetTransparencyDlg", Make<CSetTransparencyDlg>, nullptr},
+    };
+    for (const PanelClass& panelClass : doodlePanels) RegisterPanelClass(panelClass);
 }
