@@ -6,11 +6,15 @@
 // own share of a release: everything but the pixel routine (copy, parse,
 // repaint). Then OK on the Gaussian panel, which hands its working image to
 // the layer without a second copy, and a click on the lighting panel's
-// preview (the light moved there, the preview repainted). Prints
-// milliseconds per step. Template ids on the command line time only those
-// panels.
+// preview (the light moved there, the preview repainted); the snow panel
+// with the program's snow texture (from TULVANE_PROGRAM_FOLDER): opening it
+// (the texture drawn to the photo's size, the first render) and a release.
+// Prints milliseconds per step. Template ids on the command line time only
+// those panels.
 #include "bench/BenchPhoto.h"
+#include "app/AppFolder.h"
 #include "document/win/DemoDoc.h"
+#include "panels/win/DlgSnow.h"
 #include "panels/win/SliderPanels.h"
 
 #include "BenchDocuments.h"
@@ -46,6 +50,8 @@ int main(int argc, char** argv)
                 "own share");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
         if (!chosen.empty() && !chosen.count(spec->templateId)) continue;
+        // Timed below with its texture.
+        if (spec->templateId == kSnowPanel) continue;
         CSliderPanelDlg panel(*spec, doc, 0, 1, view);
         if (!panel.Create(spec->templateId, view)) return 1;
         panel.InitPanel();
@@ -100,6 +106,25 @@ int main(int argc, char** argv)
             Repaint(panel.Preview());
         });
         std::printf("%-40s %10.1f ms\n", "lighting click to repainted preview", click);
+        panel.CloseDialog(2);
+    }
+
+    if (chosen.empty() || chosen.count(kSnowPanel)) {
+        if (const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER")) g_strAppFolder = CString::FromUtf8(folder);
+        const double start = NowMs();
+        CDlgSnow panel(doc, 0, 1, view);
+        if (!panel.Create(kSnowPanel, view)) return 1;
+        panel.InitPanel();
+        panel.Place(CRect(0, 0, 1200, 800));
+        Repaint(panel.Preview());
+        std::printf("%-40s %10.1f ms%s\n", "snow panel opened and shown", NowMs() - start,
+                    panel.SnowLayer().IsValid() ? "" : " (no snow texture)");
+        const UINT density = panel.GetSpec().rows[2].slider;
+        const double release = MeanMs(kRuns, [&] {
+            panel.SendMessage(WM_SLIDER_RELEASED, density, 0);
+            Repaint(panel.Preview());
+        });
+        std::printf("%-40s %10.1f ms\n", "snow release to repainted preview", release);
         panel.CloseDialog(2);
     }
 
