@@ -76,7 +76,7 @@ bool DirectSnow(const CDibImage& photo, CDibImage& work, int direction, int size
 int PaletteCell(COLORREF colour)
 {
     const int first = palette::kFirstRow * palette::kColumns;
-    for (int i = first; i < first + palette::kColumns * (palette::kRows - palette::kFirstRow); ++i)
+    for (int i = first; i < first + palette::kColumns * palette::kRows; ++i)
         if (palette::CellColor(i) == colour) return i;
     return -1;
 }
