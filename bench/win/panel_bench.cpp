@@ -8,12 +8,14 @@
 // the layer without a second copy, and a click on the lighting panel's
 // preview (the light moved there, the preview repainted); the snow panel
 // with the program's snow texture (from TULVANE_PROGRAM_FOLDER): opening it
-// (the texture drawn to the photo's size, the first render) and a release.
+// (the texture drawn to the photo's size, the first render), a release and
+// the render call alone.
 // Prints milliseconds per step. Template ids on the command line time only
 // those panels.
 #include "bench/BenchPhoto.h"
 #include "app/AppFolder.h"
 #include "document/win/DemoDoc.h"
+#include "panels/SnowFall.h"
 #include "panels/win/DlgSnow.h"
 #include "panels/win/SliderPanels.h"
 
@@ -110,7 +112,11 @@ int main(int argc, char** argv)
     }
 
     if (chosen.empty() || chosen.count(kSnowPanel)) {
-        if (const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER")) g_strAppFolder = CString::FromUtf8(folder);
+        // The folder as a full Windows path (it may come as a Unix one).
+        if (const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER")) {
+            wchar_t full[MAX_PATH] = {0};
+            if (::GetFullPathNameW(CString::FromUtf8(folder), MAX_PATH, full, nullptr)) g_strAppFolder = full;
+        }
         const double start = NowMs();
         CDlgSnow panel(doc, 0, 1, view);
         if (!panel.Create(kSnowPanel, view)) return 1;
@@ -125,6 +131,13 @@ int main(int argc, char** argv)
             Repaint(panel.Preview());
         });
         std::printf("%-40s %10.1f ms\n", "snow release to repainted preview", release);
+        const PanelValues values = panel.ReadValues();
+        CEffectProcessor fx;
+        CDibImage work(photo);
+        Report("snow render call alone", kRuns, [&] {
+            RenderSnow(fx, photo, &panel.SnowLayer(), work, values.positions[0], values.positions[1],
+                       values.positions[2]);
+        });
         panel.CloseDialog(2);
     }
 
