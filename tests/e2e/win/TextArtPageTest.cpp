@@ -25,7 +25,8 @@ using textart::kSolidColor;
 using textart::kTextBox;
 
 const int kTextArtTab = 1158;
-// The new fill colour: in no quarter of the photo.
+// The new fill colour: in no quarter of the photo, and the same read as a
+// colour reference or as a captured 0xRRGGBB.
 const COLORREF kNewColour = RGB(255, 0, 255);
 
 // How many pixels of the photo differ clearly between two captures.
@@ -44,7 +45,7 @@ int NewColourPixels(const testsupport::Capture& shot, const RECT& photo)
     int count = 0;
     for (int y = photo.top; y < photo.bottom; ++y)
         for (int x = photo.left; x < photo.right; ++x)
-            count += ColourDistance(shot.At(x, y), 0xFF00FF) < 60;
+            count += ColourDistance(shot.At(x, y), kNewColour) < 60;
     return count;
 }
 
@@ -123,9 +124,9 @@ TEST(TextArtPage, TextTypedAndConfirmedAppearsOverThePhotoAsOneUndoStep)
         kStepRounds))
         << "no current history row";
 
-    // A solid fill in the new colour, confirmed: the same text recoloured,
-    // one step more, the page still editing the layer.
-    // The radio chosen with the space bar, as the keyboard chooses it.
+    // A solid fill (its radio chosen with the space bar) in the new colour,
+    // confirmed: the same text recoloured, one step more, the page still
+    // editing the layer.
     HWND solidRadio = FindShownDescendant(mainWindow, kSolid, L"Button");
     ASSERT_TRUE(solidRadio);
     SendBounded(solidRadio, WM_KEYDOWN, VK_SPACE, 0);
