@@ -471,3 +471,5 @@
 // The cut-out panels.
 #define IDD_HIGHCUTOUT 409
 #define IDD_HIGHMASKCUTOUT 410
+// The colour pen panel (colour pen, hair colour, lip gloss, foundation).
+#define IDD_STAUBING 406

@@ -35,15 +35,6 @@ CDibImage* CCutoutPanelDlg::GetPreviewImage()
 
 // ---- set-up
 
-void CCutoutPanelDlg::TakePictures()
-{
-    if (m_pWorkImage && m_pSrcImage && Canvas().m_hWnd) {
-        Canvas().SetImage(m_pWorkImage);
-        Canvas().SetSource(m_pSrcImage);
-        Canvas().FitToWindow();
-    }
-}
-
 void CCutoutPanelDlg::InitControls()
 {
     CBrushCanvasPanelDlg::InitControls();
@@ -54,7 +45,7 @@ void CCutoutPanelDlg::InitControls()
     SkinBrushToolButton(m_eraser, L"EraserBG.png", L"EraserIcon.png", kToolCorner);
     Canvas().SetCanvasKind(m_cutoutSpec.kind);
     ChooseTool(false);
-    TakePictures();
+    Canvas().ShowPictures(m_pWorkImage, m_pSrcImage);
 }
 
 void CCutoutPanelDlg::Layout()
@@ -112,9 +103,7 @@ void CCutoutPanelDlg::OnWorkImageChanged()
 {
     CBrushCanvasPanelDlg::OnWorkImageChanged();
     // Committed (and soon deleted) or replaced: the canvas lets go of it.
-    Canvas().SetImage(m_pWorkImage);
-    Canvas().SetSource(m_pWorkImage ? m_pSrcImage : nullptr);
-    if (Canvas().m_hWnd) Canvas().FitToWindow();
+    Canvas().ShowPictures(m_pWorkImage, m_pSrcImage);
 }
 
 BOOL CCutoutPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)

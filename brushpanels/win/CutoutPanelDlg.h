@@ -37,7 +37,6 @@ protected:
     void OnWorkImageChanged() override;
 
 private:
-    void TakePictures();
     void ChooseTool(bool eraser);
 
     const CutoutPanelSpec& m_cutoutSpec;
