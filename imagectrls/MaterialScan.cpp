@@ -113,9 +113,13 @@ bool FilterTakes(const CString& filter, const CString& extension)
     return false;
 }
 
-void ScanMaterialFolder(MaterialModel& model, const CString& group, const CString& folder, const CString& filter,
-                        FolderLister& lister, MaterialInfoReader& info)
+namespace {
+
+void ScanFolderTree(MaterialModel& model, const CString& group, const CString& folder, const CString& filter,
+                    FolderLister& lister, MaterialInfoReader& info, int depth, int& foldersLeft)
 {
+    if (foldersLeft <= 0) return;
+    --foldersLeft;
     CString base = folder;
     if (base.IsEmpty() || base[base.GetLength() - 1] != L'\\') base += L"\\";
     std::vector<FolderEntry> entries;
@@ -133,11 +137,23 @@ void ScanMaterialFolder(MaterialModel& model, const CString& group, const CStrin
             CString lower = name;
             if (lower.MakeLower().Find(L"extend") < 0)
                 model.AddGroup(name, mi.hasButtonId ? mi.buttonId : model.defaultButtonId);
-            ScanMaterialFolder(model, name, path, filter, lister, info);
+            // A tree deeper or wider than any material pack (folders that
+            // lead back into themselves) ends here, with what was found.
+            if (depth < kMaxMaterialFolderDepth)
+                ScanFolderTree(model, name, path, filter, lister, info, depth + 1, foldersLeft);
         } else if (FilterTakes(filter, FileExtension(e.name))) {
             model.AddItem(group, title, path);
         }
     }
+}
+
+}  // namespace
+
+void ScanMaterialFolder(MaterialModel& model, const CString& group, const CString& folder, const CString& filter,
+                        FolderLister& lister, MaterialInfoReader& info)
+{
+    int foldersLeft = kMaxMaterialFolders;
+    ScanFolderTree(model, group, folder, filter, lister, info, 0, foldersLeft);
 }
 
 void LoadMaterialFolder(MaterialModel& model, const CString& group, const CString& folder, const CString& filter,
