@@ -103,9 +103,11 @@ bool FilterTakes(const CString& filter, const CString& extension)
     CString f = filter;
     f.MakeLower();
     if (f.Find(L"*.*") >= 0) return true;
-    if (extension.IsEmpty()) return false;
-    const int n = f.GetLength(), len = extension.GetLength();
-    for (int at = f.Find(extension); at >= 0; at = f.Find(extension, at + 1)) {
+    // Searched for as the text it is up to any zero character, and measured so.
+    const CString wanted(static_cast<const wchar_t*>(extension));
+    if (wanted.IsEmpty()) return false;
+    const int n = f.GetLength(), len = wanted.GetLength();
+    for (int at = f.Find(wanted); at >= 0; at = f.Find(wanted, at + 1)) {
         const bool startsWord = at == 0 || !IsWordChar(f[at - 1]);
         const bool endsWord = at + len == n || !IsWordChar(f[at + len]);
         if (startsWord && endsWord) return true;

@@ -103,6 +103,9 @@ TEST(MaterialScan, WhatCountsAsAFolderAndAnItem)
         {"the extension matches as a whole word", {{L"a.ng", 0x20}, {L"b.png", 0x20}, {L"c.jpg", 0x20}}, L"*.png;*.jpg",
          "root(0): b c;"},
         {"a name without a title is skipped", {{L".hidden", 0x20}}, L"*.*", ""},
+        // Names never hold one, but a zero character must not make the
+        // match run past the filter's end.
+        {"a zero character ends the extension", {{CString(L"c.jp\0xxxxx", 10), 0x20}}, L"*.png;*.jpg", ""},
         {"an extend folder adds no group of its own", {{L"more_extend", 0x10}}, L"png", ""},
     };
     for (const auto& c : cases) {
