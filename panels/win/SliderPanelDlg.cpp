@@ -4,6 +4,7 @@
 #include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
 #include "framework/win/AfxDDX.h"
+#include "skin/win/ColorComboButton.h"
 #include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinStateCombo.h"
 
@@ -13,7 +14,8 @@ const wchar_t kButtonSkin[] = L"\\data\\images\\EffectButtonBG.png";
 const wchar_t kTipsSkin[] = L"\\data\\images\\TipsButton.png";
 const int kSkinFrames = 4;
 const int kButtonCorner = 1, kTipsCorner = 0;
-const int kLabelHeight = 12, kCheckHeight = 14, kTipsSize = 20, kComboHeight = 20;
+const int kLabelHeight = 12, kCheckHeight = 14, kTipsSize = 20, kComboHeight = 20, kColourHeight = 20;
+const COLORREF kStartColour = RGB(0, 0, 0);
 const int kRadioLabelWidth = 36;
 // The balloon stays until the mouse leaves the tips button.
 const int kNoHidePoll = -1;
@@ -35,6 +37,7 @@ int ExtraHeight(ExtraKind kind)
     case ExtraKind::Check: return kCheckHeight;
     case ExtraKind::Tips: return kTipsSize;
     case ExtraKind::Combo: return kComboHeight;
+    case ExtraKind::Colour: return kColourHeight;
     case ExtraKind::Note: break;
     }
     return kLabelHeight;
@@ -45,6 +48,23 @@ int ExtraHeight(ExtraKind kind)
 void SkinEffectButton(CSkinButton& button)
 {
     if (button.m_hWnd) button.SetSkin(g_strAppFolder + kButtonSkin, kSkinFrames, kButtonCorner);
+}
+
+void SkinTipsButton(CSkinButton& button)
+{
+    if (!button.m_hWnd) return;
+    button.SetSkin(g_strAppFolder + kTipsSkin, kSkinFrames, kTipsCorner);
+    button.SetWindowText(L"");
+}
+
+bool AddPanelTips(CBalloonTip& tips, CWnd& panel, CWnd& button, const CString& text)
+{
+    if (!button.m_hWnd) return false;
+    if (!tips.m_hWnd && !tips.Create(&panel)) return false;
+    tips.m_nHideCheck = kNoHidePoll;
+    // The text table already turns "\n" into line breaks.
+    tips.AddTool(&button, text);
+    return true;
 }
 
 BEGIN_MESSAGE_MAP(CSliderPanelDlg, CEffectPanelDlg)
@@ -69,7 +89,8 @@ CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, in
         CWnd* control = extra.kind == ExtraKind::Check   ? static_cast<CWnd*>(new CSkinCheckBox)
                         : extra.kind == ExtraKind::Tips  ? static_cast<CWnd*>(new CSkinButton)
                         : extra.kind == ExtraKind::Combo ? static_cast<CWnd*>(new CSkinStateCombo)
-                                                         : new CTransparentStatic;
+                        : extra.kind == ExtraKind::Colour ? static_cast<CWnd*>(new CColorComboButton)
+                                                          : new CTransparentStatic;
         m_extras.emplace_back(control);
         m_choices.push_back(0);
     }
@@ -101,7 +122,7 @@ void CSliderPanelDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDOK, m_ok);
     DDX_Control(pDX, IDCANCEL, m_cancel);
     if (m_spec.defaultId) DDX_Control(pDX, int(m_spec.defaultId), m_default);
-    DDX_Control(pDX, int(m_spec.previewId), m_preview);
+    if (m_spec.previewId) DDX_Control(pDX, int(m_spec.previewId), m_preview);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const SliderRowSpec& spec = m_spec.rows[i];
         DDX_Control(pDX, int(spec.label), *m_rows[i]->label);
@@ -170,7 +191,7 @@ void CSliderPanelDlg::SetTexts()
             if (!combo.m_hWnd) continue;
             combo.ResetContent();
             for (const wchar_t* item : extra.items) combo.AddString(g_dialogText.GetText(m_spec.Key(item)));
-        } else if (extra.kind != ExtraKind::Tips) {
+        } else if (extra.kind != ExtraKind::Tips && extra.kind != ExtraKind::Colour) {
             SetTextIfMade(*m_extras[i], g_dialogText.GetText(m_spec.Key(extra.member)));
         }
     }
@@ -188,17 +209,10 @@ void CSliderPanelDlg::InitControls()
     SetTexts();
     for (CSkinButton* button : {&m_ok, &m_cancel, &m_default}) SkinEffectButton(*button);
     for (size_t i = 0; i < m_extras.size(); ++i)
-        if (m_spec.extras[i].kind == ExtraKind::Tips && m_extras[i]->m_hWnd) {
-            auto& tips = static_cast<CSkinButton&>(*m_extras[i]);
-            tips.SetSkin(g_strAppFolder + kTipsSkin, kSkinFrames, kTipsCorner);
-            tips.SetWindowText(L"");
-        }
+        if (m_spec.extras[i].kind == ExtraKind::Tips) SkinTipsButton(static_cast<CSkinButton&>(*m_extras[i]));
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_rows[i]->slider->m_hWnd) m_rows[i]->slider->SetPageStep(m_spec.rows[i].page);
     ResetControls();
-    m_nRadio = m_spec.Defaults().radio;
-    for (size_t i = 0; i < m_radios.size(); ++i)
-        if (m_spec.radios[i].startsOn && m_radios[i]->m_hWnd) m_radios[i]->SetCheck(1);
     if (m_dial.m_hWnd) {
         m_dial.SetKnobCount(1);
         m_dial.SetAngle(0, 0);
@@ -264,7 +278,7 @@ void CSliderPanelDlg::ResetControls()
         // A preset may have changed the range.
         if (row.slider->m_hWnd) {
             row.slider->SetRange(m_spec.rows[i].min, RowMax(i));
-            row.slider->SetPos(m_spec.rows[i].def);
+            row.slider->SetPos(RowDefault(i));
         }
         WriteEdit(i);
         if (m_spec.rows[i].labelIsCheck) {
@@ -279,19 +293,24 @@ void CSliderPanelDlg::ResetControls()
         if (m_spec.extras[i].kind == ExtraKind::Check) static_cast<CSkinCheckBox&>(*m_extras[i]).SetCheck(0);
         if (m_spec.extras[i].kind == ExtraKind::Combo) static_cast<CComboBox&>(*m_extras[i]).SetCurSel(0);
     }
+    m_nRadio = m_spec.Defaults().radio;
+    for (size_t i = 0; i < m_radios.size(); ++i)
+        if (m_radios[i]->m_hWnd) m_radios[i]->SetCheck(m_spec.radios[i].startsOn ? 1 : 0);
     m_bRenderOnEdit = TRUE;
+    // Setting a colour renders through the button's notification, even when
+    // it was already black.
+    for (size_t i = 0; i < m_extras.size(); ++i)
+        if (m_spec.extras[i].kind == ExtraKind::Colour && m_extras[i]->m_hWnd)
+            static_cast<CColorComboButton&>(*m_extras[i]).SetColor(kStartColour);
 }
 
 void CSliderPanelDlg::CreateTips()
 {
     if (m_bTipsCreated) return;
     for (size_t i = 0; i < m_extras.size(); ++i) {
-        if (m_spec.extras[i].kind != ExtraKind::Tips || !m_extras[i]->m_hWnd) continue;
-        if (!m_tips.m_hWnd && !m_tips.Create(this)) return;
-        m_tips.m_nHideCheck = kNoHidePoll;
-        // The text table already turns "\n" into line breaks.
-        m_tips.AddTool(m_extras[i].get(), g_dialogText.GetText(m_spec.Key(m_spec.extras[i].member)));
-        m_bTipsCreated = true;
+        if (m_spec.extras[i].kind == ExtraKind::Tips &&
+            AddPanelTips(m_tips, *this, *m_extras[i], g_dialogText.GetText(m_spec.Key(m_spec.extras[i].member))))
+            m_bTipsCreated = true;
     }
 }
 
@@ -365,6 +384,8 @@ PanelValues CSliderPanelDlg::ReadValues() const
         if (m_spec.extras[i].kind == ExtraKind::Check && m_extras[i]->m_hWnd)
             values.extraChecks[i] = static_cast<const CSkinCheckBox&>(*m_extras[i]).GetCheck();
         if (m_spec.extras[i].kind == ExtraKind::Combo) values.extraChecks[i] = m_choices[i];
+        if (m_spec.extras[i].kind == ExtraKind::Colour && m_extras[i]->m_hWnd)
+            values.extraChecks[i] = int(static_cast<const CColorComboButton&>(*m_extras[i]).GetColor());
     }
     if (m_dial.m_hWnd) values.angle = m_dial.GetAngle(0);
     values.centre = m_centre;
@@ -411,7 +432,7 @@ int CSliderPanelDlg::RowOfEdit(UINT id) const
 void CSliderPanelDlg::WriteEdit(size_t row)
 {
     Row& controls = *m_rows[row];
-    const int pos = controls.slider->m_hWnd ? controls.slider->GetPos() : m_spec.rows[row].def;
+    const int pos = controls.slider->m_hWnd ? controls.slider->GetPos() : RowDefault(row);
     SetTextIfMade(controls.edit, FormatPosition(m_spec.rows[row].format, pos));
 }
 
@@ -434,6 +455,8 @@ LRESULT CSliderPanelDlg::OnSliderReleased(WPARAM wParam, LPARAM)
     m_bRenderOnEdit = FALSE;
     WriteEdit(size_t(row));
     m_bRenderOnEdit = TRUE;
+    // The brush circle follows the released value, as a typed one.
+    if (row == m_spec.brushRow) SizeBrush();
     Render();
     return 0;
 }
@@ -514,6 +537,13 @@ BOOL CSliderPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
+    // A colour button tells of its new colour without its window handle.
+    if (code == BN_CLICKED)
+        for (const ExtraSpec& extra : m_spec.extras)
+            if (extra.kind == ExtraKind::Colour && extra.id == id) {
+                Render();
+                return TRUE;
+            }
     if (lParam && code == EN_CHANGE) {
         const int row = RowOfEdit(id);
         if (row >= 0) {

@@ -8,11 +8,13 @@
 //   - a slider released (0x28D2) writes its edit and renders once;
 //   - a typed value moves the slider (clamped to its range, the text left
 //     as typed unless the row keeps its text inside limits) and renders;
-//   - Default puts every control back as set-up leaves it and renders once;
+//   - Default puts every control back as set-up leaves it and renders once
+//     (a colour button's own setting renders once more);
 //   - a check box renders on its click (one standing for a row's label
 //     switches that row on and off first, one with a preset sets its rows'
 //     ranges and positions first); the dial renders on release;
-//   - a combo renders on a change of its item;
+//   - a combo renders on a change of its item, a colour button on the
+//     notification of a new colour;
 //   - a hue strip (0x28D3, 0x28D4) behaves as a slider.
 // Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
 // render function, a line naming its class in SliderPanels.h, its template
@@ -20,7 +22,8 @@
 // the program's panel registry (app/shell/win/ProgramPanels.cpp). A panel
 // with controls no spec describes derives from this class, extends
 // DoDataExchange, Layout and OnCommand, and may override Render (reporting
-// its outcome with SetRenderResult).
+// its outcome with SetRenderResult); one whose picture area is not the
+// preview window (a brush canvas) gives previewId 0.
 #pragma once
 
 #include "EffectPanelDlg.h"
@@ -38,6 +41,11 @@
 
 // Gives OK, Cancel, Default or Undo the effect panels' button skin.
 void SkinEffectButton(CSkinButton& button);
+// Gives a tips button its skin and no text.
+void SkinTipsButton(CSkinButton& button);
+// The panel's balloon tip, which stays until the mouse leaves the tips
+// button, with that button's text (made once; false when it cannot be).
+bool AddPanelTips(CBalloonTip& tips, CWnd& panel, CWnd& button, const CString& text);
 
 class CSliderPanelDlg : public CEffectPanelDlg {
 public:
@@ -78,6 +86,9 @@ protected:
     BOOL HasChanges() const override;
     // Source to working image from the values; the spec's render call.
     virtual bool RenderImages(const PanelValues& values);
+    // The position set-up and Default give a row: its spec's, unless the
+    // panel takes it from the picture.
+    virtual int RowDefault(size_t row) const { return m_spec.rows[row].def; }
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);
