@@ -11,6 +11,7 @@
 #include "MixChannelDlg.h"
 #include "OpacityDlg.h"
 #include "PhotoSizeListDlg.h"
+#include "PicToAllDlg.h"
 #include "ResampleDlg.h"
 #include "RotateDlg.h"
 #include "ToolDialogLook.h"
@@ -62,6 +63,13 @@ void RunPhotoSizeList(const ToolDialogRequest&)
     dlg.DoModal();
 }
 
+// The batch JPEG conversion, needing no document.
+void RunPicToAll(const ToolDialogRequest&)
+{
+    CPicToAllDlg dlg;
+    dlg.DoModal();
+}
+
 struct DialogRow {
     UINT dialogId;
     void (*run)(const ToolDialogRequest& request);
@@ -77,6 +85,7 @@ const DialogRow kDialogs[] = {
     {IDD_TOOL_COPY_TO_DOC, RunCopyToDocument},
     {IDD_TOOL_DOCUMENT_LAYOUT, RunDocumentLayout},
     {IDD_TOOL_PHOTO_SIZE_LIST, RunPhotoSizeList},
+    {IDD_TOOL_PIC_TO_ALL, RunPicToAll},
 };
 
 // A value dialog preset, run, and read back on OK.

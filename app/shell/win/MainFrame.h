@@ -140,6 +140,8 @@ protected:
     afx_msg void OnTwainAcquire();
     // The GIF animation maker over the open documents (MainFrameGifAnimation.cpp).
     afx_msg void OnGifAnimation();
+    // The batch JPEG conversion, when no document takes the command.
+    afx_msg void OnBatchJpeg();
     // The right bar's pages and the information page's panels, each with
     // its check mark (MainFrameBars.cpp).
     afx_msg void OnToggleInfoPage();
