@@ -38,11 +38,10 @@ void DrawFrameText(Gdiplus::Graphics& graphics, const FrameTextStyle& style, int
                    const FrameRender& layout, bool endsAtRight)
 {
     if (style.text.IsEmpty()) return;
-    CTextObject text(style.text, style.face, float(FrameFontSize(base, style.size, unit)), style.style,
-                     style.underline, style.strikeout, style.texturePath, style.fill1, style.fill2, style.outline,
-                     style.outlineColor, float(style.outlineWidth), style.textureFill, style.alpha,
-                     style.gradientMode, style.alignment, style.vertical, style.shadow, style.shadowColor,
-                     style.shadowOffset);
+    CTextObject text(style.text, style.fontFamily, float(FrameFontSize(base, int(style.size), unit)), style.style,
+                     style.underline, style.strikeout, style.texturePath, style.color1, style.color2, style.outline,
+                     style.outlineColor, style.outlineWidth, style.textureFill, style.alpha, style.gradientMode,
+                     style.alignment, style.vertical, style.shadow, style.shadowColor, style.shadowOffset);
     text.ResetTransform();
     text.BuildPath();
     RECT bounds = {};
