@@ -10,6 +10,7 @@
 #include "ImageToTextDlg.h"
 #include "MixChannelDlg.h"
 #include "OpacityDlg.h"
+#include "PhotoFrameDlg.h"
 #include "PhotoSizeListDlg.h"
 #include "PicToAllDlg.h"
 #include "ResampleDlg.h"
@@ -63,6 +64,16 @@ void RunPhotoSizeList(const ToolDialogRequest&)
     dlg.DoModal();
 }
 
+// The photo display frame on the active photo, with the opened file's camera data.
+void RunPhotoFrame(const ToolDialogRequest& request)
+{
+    CPhotoFrameDlg dlg;
+    dlg.SetImage(request.image);
+    dlg.SetExifInfo(request.exif);
+    dlg.SetDocument(request.doc);
+    dlg.DoModal();
+}
+
 // The batch JPEG conversion, needing no document.
 void RunPicToAll(const ToolDialogRequest&)
 {
@@ -86,6 +97,7 @@ const DialogRow kDialogs[] = {
     {IDD_TOOL_DOCUMENT_LAYOUT, RunDocumentLayout},
     {IDD_TOOL_PHOTO_SIZE_LIST, RunPhotoSizeList},
     {IDD_TOOL_PIC_TO_ALL, RunPicToAll},
+    {IDD_TOOL_PHOTO_FRAME, RunPhotoFrame},
 };
 
 // A value dialog preset, run, and read back on OK.
