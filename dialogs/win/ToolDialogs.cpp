@@ -6,6 +6,7 @@
 #include "CombineDlg.h"
 #include "CopyToDocDlg.h"
 #include "CurveDlg.h"
+#include "EffectAddDlg.h"
 #include "DocumentLayoutDlg.h"
 #include "ImageToTextDlg.h"
 #include "MixChannelDlg.h"
@@ -182,6 +183,18 @@ BOOL CToolDialogs::AskCombine(CombineChoice& choice)
                                 choice.useFourth = dlg.m_pSources[3] != nullptr;
                                 choice.colorSpace = dlg.m_nColorSpace;
                             });
+}
+
+BOOL CToolDialogs::AskOverlay(CDibImage* image, OverlayChoice& choice)
+{
+    m_overlayPicture.reset();
+    CEffectAddDlg dlg;
+    dlg.SetImage(image);
+    if (dlg.DoModal() != IDOK) return FALSE;
+    m_overlayPicture = dlg.TakeLoadedPicture();
+    choice = OverlayChoice{dlg.m_pPicture, dlg.m_nSizeMode, dlg.m_nMode, BYTE(dlg.m_nPhotoAlpha),
+                           BYTE(dlg.m_nOverlayAlpha)};
+    return TRUE;
 }
 
 void CToolDialogs::RunDialog(const ToolDialogRequest& request)
