@@ -7,6 +7,8 @@
 #include "dialogs/PhotoFrameGeometry.h"
 #include "framework/win/AfxWin.h"
 
+#include <gdiplus.h>
+
 #include <memory>
 
 class CTextObject;

@@ -1,37 +1,59 @@
 #include "PhotoFrameRender.h"
 
 #include "dialogs/PhotoFrameGeometry.h"
-#include "document/win/GdiplusBitmaps.h"
 #include "document/win/TextObject.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 
 namespace {
 
-const RGBQUAD kYellow = {0, 255, 255, 0};
+const BYTE kYellowBgr[3] = {0, 255, 255};
 
-// The photo's pixels into the canvas at (x, y), top-down coordinates.
-void PastePhoto(const CDibImage& picture, CDibImage& canvas, LONG x, LONG y, bool yellowUnder)
+// Top-down pixel rows of a picture whose rows are stored bottom-up.
+BYTE* RowFromTop(const CDibImage& image, LONG y) { return image.GetBits(image.GetHeight() - 1 - DWORD(y)); }
+BYTE* AlphaRowFromTop(const CDibImage& image, LONG y)
 {
-    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
-    const LONG canvasHeight = LONG(canvas.GetHeight());
-    const bool alpha = picture.AlphaIsValid();
-    for (LONG row = 0; row < h; ++row)
-        for (LONG col = 0; col < w; ++col) {
-            // The library's rows run bottom-up.
-            const LONG sy = h - 1 - row, dy = canvasHeight - 1 - (y + row);
-            RGBQUAD c = picture.GetPixelColor(col, sy);
-            BYTE a = alpha ? picture.AlphaGet(col, sy) : 255;
-            if (yellowUnder && a != 255) {
-                c.rgbBlue = BYTE((c.rgbBlue * a + kYellow.rgbBlue * (255 - a)) / 255);
-                c.rgbGreen = BYTE((c.rgbGreen * a + kYellow.rgbGreen * (255 - a)) / 255);
-                c.rgbRed = BYTE((c.rgbRed * a + kYellow.rgbRed * (255 - a)) / 255);
-                a = 255;
-            }
-            canvas.SetPixelColor(x + col, dy, c);
-            canvas.AlphaSet(x + col, dy, a);
+    return image.AlphaGetBits() + size_t(image.GetHeight() - 1 - DWORD(y)) * image.GetWidth();
+}
+
+// The photo's pixels into the canvas at (x, y), row by row; with
+// yellowUnder its transparent parts are laid on opaque yellow.
+void PastePhoto(const CDibImage& photo, CDibImage& canvas, LONG x, LONG y, bool yellowUnder)
+{
+    const LONG w = LONG(photo.GetWidth()), h = LONG(photo.GetHeight());
+    const bool alpha = photo.AlphaIsValid();
+    for (LONG row = 0; row < h; ++row) {
+        const BYTE* from = RowFromTop(photo, row);
+        BYTE* to = RowFromTop(canvas, y + row) + size_t(x) * 3;
+        BYTE* toAlpha = AlphaRowFromTop(canvas, y + row) + x;
+        memcpy(to, from, size_t(w) * 3);
+        if (!alpha) {
+            memset(toAlpha, 255, size_t(w));
+            continue;
         }
+        const BYTE* fromAlpha = AlphaRowFromTop(photo, row);
+        if (!yellowUnder) {
+            memcpy(toAlpha, fromAlpha, size_t(w));
+            continue;
+        }
+        for (LONG col = 0; col < w; ++col) {
+            const int a = fromAlpha[col];
+            for (int c = 0; c < 3 && a != 255; ++c)
+                to[col * 3 + c] = BYTE((to[col * 3 + c] * a + kYellowBgr[c] * (255 - a)) / 255);
+            toAlpha[col] = 255;
+        }
+    }
+}
+
+// An opaque rectangle of one grey level (0 black, 255 white).
+void FillOpaque(CDibImage& canvas, const RECT& r, BYTE level)
+{
+    for (LONG y = r.top; y < r.bottom; ++y) {
+        memset(RowFromTop(canvas, y) + size_t(r.left) * 3, level, size_t(r.right - r.left) * 3);
+        memset(AlphaRowFromTop(canvas, y) + r.left, 255, size_t(r.right - r.left));
+    }
 }
 
 void DrawFrameText(Gdiplus::Graphics& graphics, const FrameTextStyle& style, int base, int unit,
@@ -64,35 +86,34 @@ CDibImage* RenderPhotoFrame(const CDibImage& picture, const PhotoFrameRequest& r
     const FrameGeometry g = FrameGeometryFor(w, h);
     const FrameRender layout = FrameRenderLayout(w, h, g, request.fullBorder != FALSE, request.separator != FALSE);
 
-    // The photo goes in first, pixel for pixel; bands, lines and texts are
-    // drawn over the canvas around it (a tall title may reach into it).
-    CDibImage canvas(DWORD(layout.width), DWORD(layout.height), 24);
-    if (!canvas.IsValid()) return nullptr;
-    canvas.AlphaCreate();
-    if (!canvas.AlphaIsValid()) return nullptr;
-    if (request.yellowUnder) {
-        for (LONG y = 0; y < layout.height; ++y)
-            for (LONG x = 0; x < layout.width; ++x) canvas.SetPixelColor(x, y, kYellow);
-        canvas.AlphaSet(BYTE(255));
-    } else {
-        canvas.Clear(0xFF);
-        canvas.AlphaSet(BYTE(0));
+    // The photo in true colour, whatever its own depth.
+    const CDibImage* photo = &picture;
+    std::unique_ptr<CDibImage> trueColour;
+    if (picture.GetBpp() != 24) {
+        trueColour.reset(new (std::nothrow) CDibImage(picture));
+        if (!trueColour || !trueColour->IsValid() || !trueColour->IncreaseBpp(24)) return nullptr;
+        photo = trueColour.get();
     }
-    PastePhoto(picture, canvas, layout.photo.left, layout.photo.top, request.yellowUnder != FALSE);
+    // The photo goes in first, pixel for pixel; the bands and lines tile
+    // the rest, and the texts are drawn over them (a tall title may reach
+    // into the photo).
+    std::unique_ptr<CDibImage> canvas(new (std::nothrow) CDibImage(DWORD(layout.width), DWORD(layout.height), 24));
+    if (!canvas || !canvas->IsValid()) return nullptr;
+    canvas->AlphaCreate();
+    if (!canvas->AlphaIsValid()) return nullptr;
+    PastePhoto(*photo, *canvas, layout.photo.left, layout.photo.top, request.yellowUnder != FALSE);
+    for (const RECT& band : layout.bands) FillOpaque(*canvas, band, 0);
+    for (const RECT& line : layout.separator) FillOpaque(*canvas, line, 255);
 
-    std::unique_ptr<Gdiplus::Bitmap> bitmap(ImageToGdiBitmap(&canvas));
-    if (!bitmap || bitmap->GetLastStatus() != Gdiplus::Ok) return nullptr;
-    {
-        Gdiplus::Graphics graphics(bitmap.get());
-        Gdiplus::SolidBrush black(Gdiplus::Color(0xFF000000)), white(Gdiplus::Color(0xFFFFFFFF));
-        auto fill = [&graphics](Gdiplus::Brush& brush, const RECT& r) {
-            graphics.FillRectangle(&brush, INT(r.left), INT(r.top), INT(r.right - r.left), INT(r.bottom - r.top));
-        };
-        for (const RECT& band : layout.bands) fill(black, band);
-        for (const RECT& line : layout.separator) fill(white, line);
+    if (!request.title.text.IsEmpty() || !request.caption.text.IsEmpty()) {
+        // GDI+ draws straight into the canvas's rows, top row first.
+        const INT stride = -INT(canvas->GetEffWidth());
+        Gdiplus::Bitmap rows(layout.width, layout.height, stride, PixelFormat24bppRGB, RowFromTop(*canvas, 0));
+        if (rows.GetLastStatus() != Gdiplus::Ok) return nullptr;
+        Gdiplus::Graphics graphics(&rows);
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         DrawFrameText(graphics, request.title, g.titleBase, 20, layout, false);
         DrawFrameText(graphics, request.caption, g.captionBase, 16, layout, true);
     }
-    return GdiBitmapToImage(bitmap.get());
+    return canvas.release();
 }
