@@ -121,6 +121,12 @@ public:
     {
         if (m_total > 0) m_proc.ReportProgress(int((int64_t(index) + 1) * 100 / m_total));
     }
+    // Done(next), Done(next + 1) ... up to index end - 1, as banded work
+    // finishes: the series is the one a single thread sends.
+    void DoneBefore(LONG end, LONG& next) const
+    {
+        for (; next < end; next++) Done(next);
+    }
 
 private:
     const CEffectProcessor& m_proc;
@@ -195,9 +201,7 @@ void Walk(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, Fn
             Rows(src, area, in, out, fn, first, end);
             return true;
         },
-        [&](LONG rows) {
-            for (; reported < area.bottom + rows; reported++) progress.Done(reported);
-        });
+        [&](LONG rows) { progress.DoneBefore(area.bottom + rows, reported); });
 }
 
 } // namespace pixelloop

@@ -2,7 +2,6 @@
 // and skewing inside the selection.
 #include "DibImage.h"
 #include "DibRows.h"
-#include "WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,21 +146,9 @@ bool CDibImage::Rotate(float angle, CDibImage* dst)
     default: rotateRows = RotateRows<1>; break;
     }
     // Every canvas row is computed alone: bands of rows on the worker pool.
-    // A stop by the escape value leaves defined pixels: the rows not done
-    // are cleared.
-    std::vector<char> done(size_t(ch), 0);
-    const bool all = workerpool::ForEachBand(
-        0, LONG(ch),
-        [&](LONG first, LONG end) {
-            const int64_t stop = rotateRows(job, *this, first, end);
-            std::fill(done.begin() + first, done.begin() + stop, 1);
-            return stop == end;
-        },
-        [&](LONG rows) { SetProgress(LONG(100 * (int64_t(rows) - 1) / ch)); });
-    if (!all) {
-        for (int64_t r = 0; r < ch; r++)
-            if (!done[size_t(r)]) memset(Row(tmp, r), 0, tmp.GetEffWidth());
-    }
+    dibrows::FillRowsInBands(tmp, *this, long(ch), [&](long first, long end) {
+        return long(rotateRows(job, *this, first, end));
+    });
     dibrows::Deliver(tmp, this, dst);
     return true;
 }

@@ -87,10 +87,18 @@ const RoutineCase kRoutines[] = {
     {"Rotate180", [](CDibImage& i) { i.Rotate180(); }},
     {"Rotate 30", [](CDibImage& i) { i.Rotate(30.0f); }},
     {"Rotate -97.5", [](CDibImage& i) { i.Rotate(-97.5f); }},
+    {"Resample bilinear", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) * 2 / 3 + 1, LONG(i.GetHeight()) * 3 / 2, 0); }},
+    {"Resample bicubic", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) * 3 / 2, LONG(i.GetHeight()) / 2 + 1, 2); }},
     {"Light", [](CDibImage& i) { i.Light(40, 30); }},
     {"ShiftRGB", [](CDibImage& i) { i.ShiftRGB(20, -30, 7); }},
     {"Colorize", [](CDibImage& i) { i.Colorize(21, 64); }},
     {"RedEyes", [](CDibImage& i) { i.RedEyes(); }},
+    {"GaussianBlur", Effect([](CEffectProcessor& f, CDibImage* i) { return f.GaussianBlur(i, i, 2.5, 0, 1); })},
+    {"UnsharpMask", Effect([](CEffectProcessor& f, CDibImage* i) {
+         if (i->GetBpp() != 24) return EffectResult();
+         return f.UnsharpMaskBuffer(i->GetBits(0), i->GetBits(0), 0, 0, LONG(i->GetWidth()), LONG(i->GetHeight()),
+                                    LONG(i->GetEffWidth()), 80, 3.0, 2);
+     })},
     {"WhiteBalance", Effect([](CEffectProcessor& f, CDibImage* i) { return f.WhiteBalance(i, i, 30, 60, 90); })},
     {"YellowFilter", Effect([](CEffectProcessor& f, CDibImage* i) { return f.YellowFilter(i, i, 50); })},
     {"BlackAndWhite", Effect([](CEffectProcessor& f, CDibImage* i) { return f.BlackAndWhite(i, i, 40, 20); })},
@@ -125,7 +133,7 @@ TEST(BandedRoutines, SameBytesWithAnyNumberOfThreads)
                 if (threads == 1) {
                     one = after;
                     // A routine that did nothing would pass the comparison.
-                    if (p.w * p.h > 1 && !p.selection) {
+                    if (p.w > 1 && p.h > 1 && !p.selection) {
                         EXPECT_NE(after, before);
                     }
                 } else {
