@@ -1,14 +1,15 @@
 // The batch JPEG conversion of 100 photos of 12 megapixels into copies of at
-// most 800 x 600: one worker thread against one per processor (up to 8). The
+// most 800 x 600 on the worker pool: one thread against one per processor
+// (up to 8). The
 // files are held in memory, so that decoding, reducing and encoding are
 // timed, not the disk.
 #include "BenchPhoto.h"
 #include "dialogs/BatchJpegConversion.h"
+#include "imagelib/WorkerPool.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -49,17 +50,19 @@ private:
     std::vector<BYTE> m_photo;
 };
 
-unsigned Workers(int64_t arg)
+int Workers(int64_t arg)
 {
-    if (arg > 0) return unsigned(arg);
-    const unsigned all = ThreadJobRunner::ProcessorCount();
+    if (arg > 0) return int(arg);
+    workerpool::ScopedThreads machine(0);
+    const int all = workerpool::Threads();
     return all < 8 ? all : 8;
 }
 
 void BatchJpeg(benchmark::State& state)
 {
     static MemoryFolder folder;
-    ThreadJobRunner runner(Workers(state.range(0)));
+    workerpool::ScopedThreads threads(Workers(state.range(0)));
+    PoolJobRunner runner;
     BatchJpegConversion conversion(folder, runner);
     for (auto _ : state) {
         const ConversionReport report = conversion.Run(BatchJpegRequest{L"C:\\in", L"C:\\out", 800, 600});

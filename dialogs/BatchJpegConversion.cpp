@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <new>
 
 struct BatchJpegConversion::Item {
     int index;        // place in the listing
@@ -166,7 +167,13 @@ ConversionReport BatchJpegConversion::Run(const BatchJpegRequest& request)
         for (const Item& item : chains[c]) {
             if (m_stop) return;
             ConversionFault fault = FAULT_DAMAGED;
-            if (ConvertOne(item, request, budget, fault)) {
+            bool converted = false;
+            try {
+                converted = ConvertOne(item, request, budget, fault);
+            } catch (const std::bad_alloc&) {
+                fault = FAULT_TOO_LARGE;  // the file itself did not fit in memory
+            }
+            if (converted) {
                 outcomes[item.index] = CONVERTED;
             } else {
                 outcomes[item.index] = FAILED;

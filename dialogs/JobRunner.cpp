@@ -1,27 +1,10 @@
 #include "JobRunner.h"
 
-#include <atomic>
-#include <thread>
-#include <vector>
+#include "imagelib/WorkerPool.h"
 
-ThreadJobRunner::ThreadJobRunner(unsigned threads) : m_threads(threads ? threads : ProcessorCount()) {}
-
-unsigned ThreadJobRunner::ProcessorCount()
+void PoolJobRunner::RunJobs(size_t count, const std::function<void(size_t)>& job)
 {
-    const unsigned count = std::thread::hardware_concurrency();
-    return count ? count : 1;
-}
-
-void ThreadJobRunner::RunJobs(size_t count, const std::function<void(size_t)>& job)
-{
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < count; i = next++) job(i);
-    };
-    const size_t helpers = (count < m_threads ? count : m_threads);
-    std::vector<std::thread> threads;
-    // The calling thread works too, so one thread means no thread started.
-    for (size_t t = 1; t < helpers; ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads) thread.join();
+    workerpool::JobGroup group;
+    for (size_t i = 0; i < count; ++i) group.Run([&job, i] { job(i); });
+    group.Wait();
 }

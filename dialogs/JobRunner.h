@@ -1,6 +1,6 @@
 // How a batch of independent jobs is run on worker threads. The batch
-// conversion hands its jobs to a runner; the program's worker pool can stand
-// in for the plain threads below by implementing the same call.
+// conversion hands its jobs to a runner: the program's worker pool, or a
+// stand-in that a test drives.
 #pragma once
 
 #include <cstddef>
@@ -14,16 +14,9 @@ public:
     virtual void RunJobs(size_t count, const std::function<void(size_t)>& job) = 0;
 };
 
-// A runner of its own threads, started for each batch: `threads` of them
-// (the processor count when 0), never more than there are jobs.
-class ThreadJobRunner : public JobRunner {
+// The jobs as one group of the program's worker pool, which uses as many
+// threads as workerpool::Threads() says.
+class PoolJobRunner : public JobRunner {
 public:
-    explicit ThreadJobRunner(unsigned threads = 0);
     void RunJobs(size_t count, const std::function<void(size_t)>& job) override;
-
-    // The processor count, at least 1.
-    static unsigned ProcessorCount();
-
-private:
-    unsigned m_threads;
 };

@@ -39,7 +39,7 @@ public:
 
 private:
     CWinConversionFiles m_files;
-    ThreadJobRunner m_runner;
+    PoolJobRunner m_runner;
     BatchJpegConversion m_conversion;
     ConversionReport m_report;
     std::atomic<bool> m_done{false};

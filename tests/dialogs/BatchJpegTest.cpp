@@ -6,6 +6,7 @@
 #include "dialogs/PictureHeader.h"
 
 #include "imagelib/DibImage.h"
+#include "imagelib/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,8 @@ const CString kOut = L"C:\\out\\";
 
 ConversionReport Convert(FakeFiles& files, unsigned threads, const CString& destination = L"C:\\out")
 {
-    ThreadJobRunner runner(threads);
+    workerpool::ScopedThreads pool(int(threads));
+    PoolJobRunner runner;
     BatchJpegConversion conversion(files, runner);
     return conversion.Run(BatchJpegRequest{L"C:\\src", destination, 800, 600});
 }
