@@ -131,7 +131,7 @@ struct SliderPanelSpec {
     UINT templateId;
     const wchar_t* resourceName;  // the caption key and every key's suffix
     StripMetrics metrics;
-    UINT previewId;
+    UINT previewId;  // 0: the panel attaches a picture control of its own
     UINT defaultId;  // 0: no Default button
     const wchar_t* defaultMember;
     const wchar_t* cancelMember;

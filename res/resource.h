@@ -425,7 +425,7 @@
 #define IDC_OPENLIST_POOL 1537
 // The question before a changed photo closes: its text; the buttons are
 // IDYES (save), IDNO (don't save) and IDCANCEL.
-#define IDD_SAVECHANGES 451
+#define IDD_SAVECHANGES 460
 #define IDC_SAVECHANGES_TEXT 1718
 // The ID-photo layout dialog.
 #define IDD_DOCUMENTLAYOUT 419
@@ -446,6 +446,23 @@
 #define IDD_PHOTOSIZELIST 307
 #define IDC_PHOTOSIZE_APPLY 1123
 #define IDC_PHOTOSIZE_TABLE 1517
+// The mask brush panels (the canvas is the button 1530), the click retouch
+// panels and tilt correction; their controls keep the numbers the panels name.
+#define IDD_REDEYE 198
+#define IDD_REMOVESPOT 317
+#define IDD_FOCUSMAGICWAND 319
+#define IDD_COLORBECLOUD 389
+#define IDD_DREAMSTYLE 390
+#define IDD_RESTOREBRUSH 405
+#define IDD_SLANTINGAMEND 421
+// The calendar maker: its panel and the special-dates editor.
+#define IDD_CALENDAR 434
+#define IDD_SPECIALDATE 435
+// The brush and mouse-driven panels: free doodle, star filter and colour-key
+// transparency.
+#define IDD_DOODLE 444
+#define IDD_STARMIRROR 398
+#define IDD_SETTRANSPARENCY 451
 // The batch JPEG conversion and its folder picker; the labels are
 // IDC_TOOL_TEXT1 to 8.
 #define IDD_ALLTODLG 170

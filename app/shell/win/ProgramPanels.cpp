@@ -1,6 +1,11 @@
 #include "ProgramPanels.h"
 
 #include "PanelClasses.h"
+#include "brushpanels/win/BrushPanels.h"
+#include "calendar/win/CalendarPanel.h"
+#include "brushpanels/win/DlgStarMirror.h"
+#include "brushpanels/win/DoodleDlg.h"
+#include "brushpanels/win/SetTransparencyDlg.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
 #include "panels/win/ColorPickPanelDlg.h"
@@ -99,4 +104,28 @@ void RegisterProgramPanels()
         {"CDlgReplaceColor", Make<CDlgReplaceColor>, nullptr},
     };
     for (const PanelClass& panelClass : beforeAfterPanels) RegisterPanelClass(panelClass);
+    // The brush and click panels: mask brushes, click retouching, tilt.
+    const PanelClass brushPanels[] = {
+        {"CDlgColorBecloud", Make<CDlgColorBecloud>, nullptr},
+        {"CDlgFocusMagicWand", Make<CDlgFocusMagicWand>, nullptr},
+        {"CDlgDreamStyle", Make<CDlgDreamStyle>, nullptr},
+        {"CDlgRestoreBrush", Make<CDlgRestoreBrush>, nullptr},
+        {"CDlgRedEye", Make<CDlgRedEye>, nullptr},
+        {"CDlgRemoveSpot", Make<CDlgRemoveSpot>, nullptr},
+        {"CDlgSlantingAmend", Make<CDlgSlantingAmend>, nullptr},
+    };
+    for (const PanelClass& panelClass : brushPanels) RegisterPanelClass(panelClass);
+    // The calendar maker: always on the whole picture.
+    RegisterPanelClass({"CCalendarPanel",
+                        [](CDemoDoc* doc, int, CWnd* view) -> CEffectPanelDlg* {
+                            return new CCalendarPanel(doc, 0, 0, view);
+                        },
+                        nullptr});
+    // The free doodle, the star filter and the colour key.
+    const PanelClass doodlePanels[] = {
+        {"CDoodleDlg", Make<CDoodleDlg>, nullptr},
+        {"CDlgStarMirror", Make<CDlgStarMirror>, nullptr},
+        {"CSetTransparencyDlg", Make<CSetTransparencyDlg>, nullptr},
+    };
+    for (const PanelClass& panelClass : doodlePanels) RegisterPanelClass(panelClass);
 }

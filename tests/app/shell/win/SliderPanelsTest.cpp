@@ -16,6 +16,7 @@
 #include "panels/PurpleFantasy.h"
 #include "panels/win/SliderPanels.h"
 #include "skin/win/SkinCheckBox.h"
+#include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
 #include <functional>
@@ -523,7 +524,7 @@ TEST_F(SliderPanelsTest, CancelLeavesLayerHistoryAndModifiedFlagAndNothingIsLeft
     }
     testsupport::PumpPending();
     g_imageCache.Trim();
-    const DWORD gdiObjects = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD gdiObjects = testsupport::GdiObjectCount();
     const int cached = g_imageCache.GetUsed();
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
         SCOPED_TRACE(Narrow(spec->resourceName));
@@ -540,7 +541,7 @@ TEST_F(SliderPanelsTest, CancelLeavesLayerHistoryAndModifiedFlagAndNothingIsLeft
     }
     testsupport::PumpPending();
     g_imageCache.Trim();
-    EXPECT_EQ(gdiObjects, ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
+    EXPECT_EQ(gdiObjects, testsupport::GdiObjectCount());
     EXPECT_EQ(cached, g_imageCache.GetUsed());
 }
 
