@@ -268,6 +268,11 @@
 #define IDD_LIGHTING 364
 #define IDD_RADIALBLURSPIN 368
 #define IDD_RADIALBLURZOOM 367
+// The atmosphere and portrait retouch panels.
+#define IDD_SNOW 369
+#define IDD_SHADOW 272
+#define IDD_FADEYELLOW 282
+#define IDD_PRETTIFY 285
 // The before/after panels: the comparison, white balance, keep my colour
 // and replace colour; the before/after view is control 1115.
 #define IDD_CONTRAST 314

@@ -61,6 +61,9 @@ void StarShape5(Canvas& c, const LookArgs& a);
 void StarShape6(Canvas& c, const LookArgs& a);
 void StarShape7(Canvas& c, const LookArgs& a);
 void StarShape8(Canvas& c, const LookArgs& a);
+// The snow panel's texture: light flakes of many sizes and brightnesses
+// on a dark ground, wrapping at the edges so that it tiles without seams.
+void SnowTexture(Canvas& c, const LookArgs& a);
 
 // The view and the empty desk
 void DarkTexture(Canvas& c, const LookArgs& a);

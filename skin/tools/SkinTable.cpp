@@ -79,6 +79,8 @@ const std::vector<PictureRow>& PictureTable()
         {F::Materials, "data/Effect/star6.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape6, {}},
         {F::Materials, "data/Effect/star7.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape7, {}},
         {F::Materials, "data/Effect/star8.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape8, {}},
+        // The snow panel's texture: PNG bytes under the name the panel reads.
+        {F::Materials, "data/Effect/snow.lin", T::Png, 512, 512, 1, 0, R::Brand, look::SnowTexture, {}},
         // Resources: icons 106 and 107, bitmaps 196 and 352, tracker cursors 159-163.
         {F::Res, "Tulvane.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::ProgramIcon, {}},
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},

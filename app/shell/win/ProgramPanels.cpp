@@ -11,6 +11,7 @@
 #include "panels/win/ColorPickPanelDlg.h"
 #include "panels/win/DlgContrast.h"
 #include "panels/win/DlgCrop.h"
+#include "panels/win/DlgSnow.h"
 #include "panels/win/DlgWhiteBalance.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
@@ -33,7 +34,8 @@ void RegisterProgramPanels()
                         },
                         nullptr});
     // Slider panels: blur and sharpen, noise, mosaic and threshold, painterly;
-    // tone, colour and film looks; centre-placed effects.
+    // tone, colour and film looks; centre-placed effects; atmosphere and
+    // portrait retouch.
     const PanelClass sliderPanels[] = {
         {"CDlgGaussianBlur", Make<CDlgGaussianBlur>, nullptr},
         {"CDlgUnsharpMask", Make<CDlgUnsharpMask>, nullptr},
@@ -82,6 +84,11 @@ void RegisterProgramPanels()
         {"CDlgLighting", Make<CDlgLighting>, nullptr},
         {"CDlgRadialBlurSpin", Make<CDlgRadialBlurSpin>, nullptr},
         {"CDlgRadialBlurZoom", Make<CDlgRadialBlurZoom>, nullptr},
+        // Atmosphere and portrait retouch panels.
+        {"CDlgSnow", Make<CDlgSnow>, nullptr},
+        {"CDlgShadow", Make<CDlgShadow>, nullptr},
+        {"CDlgFadeYellow", Make<CDlgFadeYellow>, nullptr},
+        {"CDlgPrettify", Make<CDlgPrettify>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
     // The free-crop panel; lens and perspective correction; purple-fringe

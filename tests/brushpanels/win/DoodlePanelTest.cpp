@@ -1,7 +1,7 @@
 #include "BrushPanelHost.h"
 
 #include "brushpanels/win/DoodleDlg.h"
-#include "LiveGdiObjects.h"
+#include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
 #include <set>
@@ -266,21 +266,21 @@ TEST_F(DoodlePanelTest, ResizingAndClosingLeaveNoGdiObjects)
     Panel()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     ClosePanel();
     m_view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const DWORD before = LiveGdiObjects();
+    const DWORD before = testsupport::GdiObjectCount();
     CDoodleDlg* panel = OpenPanel<CDoodleDlg>(IDD_DOODLE);
     ASSERT_NE(nullptr, panel);
     ChooseTool(kDoodleEllipse);
     DrawThrough(*panel, {{40, 30}, {160, 120}});
     panel->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const DWORD open = LiveGdiObjects();
+    const DWORD open = testsupport::GdiObjectCount();
     for (int size : {500, 600, 560}) {
         panel->Place(CRect(0, 0, size, size));
         panel->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        EXPECT_EQ(open, LiveGdiObjects()) << size;
+        EXPECT_EQ(open, testsupport::GdiObjectCount()) << size;
     }
     ClosePanel();
     m_view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    EXPECT_EQ(before, LiveGdiObjects());
+    EXPECT_EQ(before, testsupport::GdiObjectCount());
 }
 
 }  // namespace

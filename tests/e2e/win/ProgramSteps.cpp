@@ -2,6 +2,7 @@
 
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,29 @@ void ClickButton(HWND button)
     GetClientRect(button, &r);
     SendBounded(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
     SendBounded(button, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+}
+
+namespace {
+
+const int kHistoryList = 1534;
+const int kHistoryRowHeight = 16;
+// The current row's fill, as the list paints it.
+const uint32_t kCurrentRow = 0x418EDA;
+
+}  // namespace
+
+HWND FindHistoryList(HWND mainWindow)
+{
+    HWND panel = FindShownDescendant(mainWindow, IDC_INFOBAR_HISTORY, L"Button");
+    return panel ? FindShownDescendant(panel, kHistoryList, L"Button") : nullptr;
+}
+
+int CurrentHistoryRow(HWND historyList)
+{
+    const testsupport::Capture list = CaptureVisibleClient(historyList);
+    for (int y = 0; y < list.height; ++y)
+        if (list.At(2, y) == kCurrentRow) return y / kHistoryRowHeight;
+    return -1;
 }
 
 }  // namespace e2e
