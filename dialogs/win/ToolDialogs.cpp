@@ -6,11 +6,14 @@
 #include "CombineDlg.h"
 #include "CopyToDocDlg.h"
 #include "CurveDlg.h"
+#include "EffectAddDlg.h"
 #include "DocumentLayoutDlg.h"
 #include "ImageToTextDlg.h"
 #include "MixChannelDlg.h"
 #include "OpacityDlg.h"
+#include "PhotoFrameDlg.h"
 #include "PhotoSizeListDlg.h"
+#include "PicToAllDlg.h"
 #include "ResampleDlg.h"
 #include "RotateDlg.h"
 #include "ToolDialogLook.h"
@@ -62,6 +65,23 @@ void RunPhotoSizeList(const ToolDialogRequest&)
     dlg.DoModal();
 }
 
+// The photo display frame on the active photo, with the opened file's camera data.
+void RunPhotoFrame(const ToolDialogRequest& request)
+{
+    CPhotoFrameDlg dlg;
+    dlg.SetImage(request.image);
+    dlg.SetExifInfo(request.exif);
+    dlg.SetDocument(request.doc);
+    dlg.DoModal();
+}
+
+// The batch JPEG conversion, needing no document.
+void RunPicToAll(const ToolDialogRequest&)
+{
+    CPicToAllDlg dlg;
+    dlg.DoModal();
+}
+
 struct DialogRow {
     UINT dialogId;
     void (*run)(const ToolDialogRequest& request);
@@ -77,6 +97,8 @@ const DialogRow kDialogs[] = {
     {IDD_TOOL_COPY_TO_DOC, RunCopyToDocument},
     {IDD_TOOL_DOCUMENT_LAYOUT, RunDocumentLayout},
     {IDD_TOOL_PHOTO_SIZE_LIST, RunPhotoSizeList},
+    {IDD_TOOL_PIC_TO_ALL, RunPicToAll},
+    {IDD_TOOL_PHOTO_FRAME, RunPhotoFrame},
 };
 
 // A value dialog preset, run, and read back on OK.
@@ -161,6 +183,18 @@ BOOL CToolDialogs::AskCombine(CombineChoice& choice)
                                 choice.useFourth = dlg.m_pSources[3] != nullptr;
                                 choice.colorSpace = dlg.m_nColorSpace;
                             });
+}
+
+BOOL CToolDialogs::AskOverlay(CDibImage* image, OverlayChoice& choice)
+{
+    m_overlayPicture.reset();
+    CEffectAddDlg dlg;
+    dlg.SetImage(image);
+    if (dlg.DoModal() != IDOK) return FALSE;
+    m_overlayPicture = dlg.TakeLoadedPicture();
+    choice = OverlayChoice{dlg.m_pPicture, dlg.m_nSizeMode, dlg.m_nMode, BYTE(dlg.m_nPhotoAlpha),
+                           BYTE(dlg.m_nOverlayAlpha)};
+    return TRUE;
 }
 
 void CToolDialogs::RunDialog(const ToolDialogRequest& request)
