@@ -26,6 +26,7 @@ public:
     // Held to 10..1000 dpi.
     void SetResolution(int dpi);
     int GetResolution() const { return m_nResolution; }
+    int GetLayoutStyle() const { return m_nLayoutStyle; }
 
     // The sheet at print size with cut lines when they are on; the window's
     // own picture, valid until the next composition. Empty when the sheet

@@ -293,6 +293,22 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "LayoutFlip.png", T::Png, 1, 40, 1, 0, R::Surface, look::LayoutDivider, {}},
         {F::Images, "cutout.png", T::Png, 104, 26, 4, 2, R::PanelButton, look::CropButton, {}},
         {F::Images, "delete.png", T::Png, 104, 26, 4, 2, R::PanelButton, look::RemoveButton, {}},
+        // The proportional crop's icon buttons, 30 x 30: turns, zooms and the
+        // exchange in four frames, the placements with a fifth (disabled).
+        {F::Images, "rotateL.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropTurnLeft, {}},
+        {F::Images, "rotateR.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropTurnRight, {}},
+        {F::Images, "flip.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropTurnHalf, {}},
+        {F::Images, "willsize.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropFitWindow, {}},
+        {F::Images, "equal.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropActualSize, {}},
+        {F::Images, "narrow.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropZoomOut, {}},
+        {F::Images, "zoom.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropZoomIn, {}},
+        {F::Images, "leftL.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceLeft, {}},
+        {F::Images, "upV.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceTop, {}},
+        {F::Images, "centreL.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceCentreH, {}},
+        {F::Images, "centreV.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceCentreV, {}},
+        {F::Images, "rightL.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceRight, {}},
+        {F::Images, "downV.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceBottom, {}},
+        {F::Images, "exchange.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropExchange, {}},
     };
     return rows;
 }
