@@ -1,5 +1,6 @@
 #include "ToolDialogs.h"
 
+#include "CollageBoardDlg.h"
 #include "ColorBalanceDlg.h"
 #include "ColorDepthDlgs.h"
 #include "ColorLevelDlg.h"
@@ -161,6 +162,15 @@ BOOL CToolDialogs::AskCombine(CombineChoice& choice)
                                 choice.useFourth = dlg.m_pSources[3] != nullptr;
                                 choice.colorSpace = dlg.m_nColorSpace;
                             });
+}
+
+BOOL CToolDialogs::AskCollageBoard(CollageBoardChoice& choice)
+{
+    return Ask<CCollageBoardDlg>([](CCollageBoardDlg&) {},
+                                 [&](CCollageBoardDlg& dlg) {
+                                     choice = CollageBoardChoice{dlg.GetWidth(), dlg.GetHeight(), dlg.GetColor(),
+                                                                 dlg.GetOpacity()};
+                                 });
 }
 
 void CToolDialogs::RunDialog(const ToolDialogRequest& request)

@@ -15,6 +15,7 @@ public:
     BOOL AskDitherMethod(int& method) override;
     BOOL AskOpacityPercent(CDemoDoc* doc, CDibImage* image, int& percent) override;
     BOOL AskCombine(CombineChoice& choice) override;
+    BOOL AskCollageBoard(CollageBoardChoice& choice) override;
     void RunDialog(const ToolDialogRequest& request) override;
 };
 
