@@ -12,6 +12,7 @@
 #include "MixChannelDlg.h"
 #include "OpacityDlg.h"
 #include "PhotoSizeListDlg.h"
+#include "PreParentDlg.h"
 #include "ResampleDlg.h"
 #include "RotateDlg.h"
 #include "ToolDialogLook.h"
@@ -178,6 +179,13 @@ void CToolDialogs::RunDialog(const ToolDialogRequest& request)
     const auto row = std::find_if(std::begin(kDialogs), std::end(kDialogs),
                                   [&](const DialogRow& r) { return r.dialogId == request.dialogId; });
     if (row != std::end(kDialogs)) row->run(request);
+}
+
+void CToolDialogs::RunPrintLayout(const PrintSourceRecord& source)
+{
+    CPreParentDlg dlg;
+    dlg.SetPrintSource(source);
+    dlg.DoModal();
 }
 
 CToolDialogProvider& ProgramToolDialogs()

@@ -17,6 +17,7 @@ public:
     BOOL AskCombine(CombineChoice& choice) override;
     BOOL AskCollageBoard(CollageBoardChoice& choice) override;
     void RunDialog(const ToolDialogRequest& request) override;
+    void RunPrintLayout(const PrintSourceRecord& source) override;
 };
 
 // The provider the program sets at start-up.

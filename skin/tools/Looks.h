@@ -187,5 +187,7 @@ void CropPlaceTop(Canvas& c, const LookArgs& a);
 void CropPlaceCentreV(Canvas& c, const LookArgs& a);
 void CropPlaceBottom(Canvas& c, const LookArgs& a);
 void CropExchange(Canvas& c, const LookArgs& a);
+// The print layout's orientation pictures: a page of the row's shape
+void PrintPage(Canvas& c, const LookArgs& a);
 
 }  // namespace look

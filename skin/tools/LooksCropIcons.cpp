@@ -1,6 +1,7 @@
 // The proportional crop's fourteen icon buttons: a rounded face per frame
 // (normal, pressed, focused, hover, and for the placement buttons
-// disabled) with a glyph for the button's action.
+// disabled) with a glyph for the button's action; and the print layout's
+// two orientation pictures.
 #include "Looks.h"
 
 #include <cmath>
@@ -150,6 +151,16 @@ void CropExchange(Canvas& c, const LookArgs& a)
         return Union({Line(lo, s * 0.38f, hi - 3, s * 0.38f, 2), ArrowHead({hi, s * 0.38f}, 1, 0, 5, 7),
                       Line(lo + 3, s * 0.62f, hi, s * 0.62f, 2), ArrowHead({lo, s * 0.62f}, -1, 0, 5, 7)});
     });
+}
+
+// A page with a folded corner and a picture on it.
+void PrintPage(Canvas& c, const LookArgs& a)
+{
+    const float w = float(a.width), h = float(a.height), fold = 6;
+    c.Fill(Rect(0, 0, w, h), Paint::Solid(Hex(0xECE9D8)));
+    c.Fill(Polygon({{2, 2}, {w - 2 - fold, 2}, {w - 2, 2 + fold}, {w - 2, h - 2}, {2, h - 2}}), Paint::Solid(Hex(0x6A6A6A)));
+    c.Fill(Polygon({{3, 3}, {w - 3 - fold, 3}, {w - 3, 3 + fold}, {w - 3, h - 3}, {3, h - 3}}), Paint::Solid(Hex(0xFFFFFF)));
+    c.Fill(Rect(6, h * 0.45f, w - 6, h - 6), Paint::Solid(Hex(0x5B8DB8)));
 }
 
 }  // namespace look

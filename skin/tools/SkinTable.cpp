@@ -84,6 +84,9 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},
         {F::Res, "ViewPattern.bmp", T::Bmp, 16, 16, 1, 0, R::Checker, look::Checkerboard, {}},
         {F::Res, "ScrollSkin.bmp", T::Bmp, 153, 51, 1, 3, R::ScrollBar, look::ScrollSkin, {}},
+        // The print layout's orientation pictures: a page upright and turned.
+        {F::Res, "PrintPortrait.bmp", T::Bmp, 24, 30, 1, 0, R::Surface, look::PrintPage, {}},
+        {F::Res, "PrintLandscape.bmp", T::Bmp, 30, 24, 1, 0, R::Surface, look::PrintPage, {}},
         {F::Res, "Cursor159.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::MoveCursor, {16, 16}},
         {F::Res, "Cursor160.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ScaleCursor, {16, 16}},
         {F::Res, "Cursor161.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},

@@ -62,6 +62,16 @@ CDibImage MakePicture(DWORD width, DWORD height)
     return picture;
 }
 
+::testing::AssertionResult LeavesNoGdiObjects(const std::function<void()>& round)
+{
+    round();
+    const DWORD before = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int i = 0; i < 3; ++i) round();
+    const DWORD after = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    if (after == before) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << (after - before) << " GDI objects left behind";
+}
+
 ::testing::AssertionResult SamePixels(const CDibImage& a, const CDibImage& b)
 {
     if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())

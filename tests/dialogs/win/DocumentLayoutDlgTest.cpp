@@ -278,10 +278,7 @@ TEST_F(DocumentLayoutDlgTest, RepeatedPaintsLeaveNoGdiObjectsBehind)
         }
         dlg.DestroyWindow();
     };
-    round();
-    const DWORD before = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
-    for (int i = 0; i < 3; ++i) round();
-    EXPECT_EQ(before, ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
+    EXPECT_TRUE(LeavesNoGdiObjects(round));
 }
 
 }  // namespace
