@@ -136,9 +136,10 @@ bool CSystemSpooler::Print(const PrintJob& job)
     if (printed) {
         printed = ::StartPage(dc) > 0;
         if (printed) {
-            ::SetStretchBltMode(dc, HALFTONE);
-            job.picture->Draw(dc, across(job.placement.left) - offX, down(job.placement.top) - offY,
-                                                      across(job.placement.width), down(job.placement.height));
+            // Stretched by the device itself: the screen's drawing path
+            // reads back the target, which a printer cannot give.
+            job.picture->Stretch(dc, across(job.placement.left) - offX, down(job.placement.top) - offY,
+                                  across(job.placement.width), down(job.placement.height));
             printed = ::EndPage(dc) > 0;
         }
         if (printed)

@@ -1,0 +1,124 @@
+// Printing through the system's spooler on a printer Wine offers without
+// hardware: its PostScript driver writing to a file port. The printer is
+// set up for the test and removed after it; elsewhere than under Wine the
+// test is skipped, as it would add a printer to a real system.
+#include "DialogTestApp.h"
+
+#include "dialogs/win/PrintSpooler.h"
+#include "TestFiles.h"
+#include "win/TestWindow.h"
+
+#include <winspool.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace dialogtest {
+namespace {
+
+const wchar_t kPrinter[] = L"Tulvane Test PostScript";
+
+using UnixName = char* (*)(LPCWSTR);
+
+// The Unix path of a Windows path; empty when not under Wine.
+std::string UnixPath(const std::string& path)
+{
+    const auto convert = reinterpret_cast<UnixName>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name"));
+    if (!convert) return {};
+    char* unix = convert(CString::FromUtf8(path.c_str()));
+    if (!unix) return {};
+    std::string result(unix);
+    ::HeapFree(::GetProcessHeap(), 0, unix);
+    return result;
+}
+
+class SystemPrintTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        m_output = m_dir.File("page.ps");
+        const std::string port = UnixPath(m_output);
+        if (port.empty()) GTEST_SKIP() << "not under Wine: no printer is added to a real system";
+        DRIVER_INFO_3W driver{};
+        driver.cVersion = 3;
+        driver.pName = const_cast<LPWSTR>(L"Wine PostScript Driver");
+        driver.pDriverPath = driver.pDataFile = driver.pConfigFile = const_cast<LPWSTR>(L"wineps.drv");
+        ASSERT_TRUE(::AddPrinterDriverW(nullptr, 3, reinterpret_cast<BYTE*>(&driver)));
+        const CString portName = CString::FromUtf8(port.c_str());
+        PRINTER_INFO_2W info{};
+        info.pPrinterName = const_cast<LPWSTR>(kPrinter);
+        info.pPortName = const_cast<LPWSTR>(LPCWSTR(portName));
+        info.pDriverName = driver.pName;
+        info.pPrintProcessor = const_cast<LPWSTR>(L"WinPrint");
+        info.pDatatype = const_cast<LPWSTR>(L"RAW");
+        m_printer = ::AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
+        ASSERT_NE(nullptr, m_printer) << ::GetLastError();
+    }
+    void TearDown() override
+    {
+        if (m_printer) {
+            ::DeletePrinter(m_printer);
+            ::ClosePrinter(m_printer);
+        }
+        DialogTest::TearDown();
+    }
+    std::string Output() const
+    {
+        std::ifstream in(m_output, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    testsupport::TempDir m_dir;
+    std::string m_output;
+    HANDLE m_printer = nullptr;
+};
+
+TEST_F(SystemPrintTest, TheJobReachesThePrinterWithItsPageOrientationAndPlacement)
+{
+    CPrintSpooler& spooler = GetPrintSpooler();
+    const std::vector<PrinterRow> printers = spooler.Printers();
+    const auto row = std::find_if(printers.begin(), printers.end(), [](const PrinterRow& r) { return r.name == kPrinter; });
+    ASSERT_NE(printers.end(), row);
+    EXPECT_TRUE(row->settingsRead);
+    EXPECT_GT(row->paperWidth, 0);
+    EXPECT_GT(row->paperLength, 0);
+    // Wine's driver answers no paper list (the dialog then lists the
+    // printer's own paper); a list it gives is read whole.
+    for (const PaperRow& paper : spooler.Papers(row->name, row->port)) EXPECT_GT(paper.size.cx, 0);
+    const int dpi = spooler.DeviceDpi(kPrinter);
+    ASSERT_GT(dpi, 0);
+
+    CDibImage picture = MakePicture(60, 40);
+    PrintJob job;
+    job.printer = kPrinter;
+    job.title = L"tulvane page";
+    job.orientation = 2;
+    job.copies = 1;
+    job.placement = PrintPlacement{254, 508, 1270, 847};  // 1 and 2 inches in, 5 inches wide
+    job.picture = &picture;
+    ASSERT_TRUE(spooler.Print(job));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Output().find("%%EOF") != std::string::npos; }));
+    const std::string ps = Output();
+    EXPECT_NE(std::string::npos, ps.find("%%Title: tulvane page"));
+    EXPECT_NE(std::string::npos, ps.find("%%Orientation: Landscape"));
+    EXPECT_NE(std::string::npos, ps.find("%%Page: 1 1"));
+    EXPECT_EQ(std::string::npos, ps.find("%%Page: 2 2"));
+    EXPECT_NE(std::string::npos, ps.find("image")) << ps.substr(0, 2000);
+    // The picture's corner and size in device pixels, less the printable offset.
+    HDC dc = ::CreateDCW(L"WINSPOOL", kPrinter, nullptr, nullptr);
+    ASSERT_NE(nullptr, dc);
+    const int offX = ::GetDeviceCaps(dc, PHYSICALOFFSETX), offY = ::GetDeviceCaps(dc, PHYSICALOFFSETY);
+    ::DeleteDC(dc);
+    std::ostringstream corner, size;
+    size << 5 * dpi << " " << 847 * dpi / 254 << " scale";
+    EXPECT_NE(std::string::npos, ps.find(size.str())) << size.str();
+    corner << (dpi - offX) << " " << (2 * dpi - offY);
+    EXPECT_NE(std::string::npos, ps.find(corner.str() + " translate")) << corner.str() << "\n" << ps.substr(ps.find("%%Page: 1 1"), 1500);
+}
+
+}  // namespace
+}  // namespace dialogtest
