@@ -239,7 +239,8 @@ void CPreParentDlg::FillPapers()
     const PrinterRow* row = CurrentRow();
     m_papers = GetPrintSpooler().Papers(m_printer, row ? row->port : CString());
     if (m_papers.empty() && row)
-        m_papers.push_back(PaperRow{CString(), WORD(row->paperCode), SIZE{row->paperWidth, row->paperLength}});
+        m_papers.push_back(PaperRow{g_messageText.GetText(L"PreParent27"), WORD(row->paperCode),
+                                    SIZE{row->paperWidth, row->paperLength}});
     m_paperList.ResetContent();
     int selected = 0;
     for (size_t i = 0; i < m_papers.size(); ++i) {

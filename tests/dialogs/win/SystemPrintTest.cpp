@@ -1,17 +1,14 @@
 // Printing through the system's spooler on a printer Wine offers without
-// hardware: its PostScript driver writing to a file port. The printer is
-// set up for the test and removed after it; elsewhere than under Wine the
-// test is skipped, as it would add a printer to a real system.
+// hardware: its PostScript driver writing to a file. Elsewhere than under
+// Wine the test is skipped, as it would add a printer to a real system.
 #include "DialogTestApp.h"
 
 #include "dialogs/win/PrintSpooler.h"
 #include "TestFiles.h"
+#include "win/FilePrinter.h"
 #include "win/TestWindow.h"
 
-#include <winspool.h>
-
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace dialogtest {
@@ -19,62 +16,18 @@ namespace {
 
 const wchar_t kPrinter[] = L"Tulvane Test PostScript";
 
-using UnixName = char* (*)(LPCWSTR);
-
-// The Unix path of a Windows path; empty when not under Wine.
-std::string UnixPath(const std::string& path)
-{
-    const auto convert = reinterpret_cast<UnixName>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name"));
-    if (!convert) return {};
-    char* unix = convert(CString::FromUtf8(path.c_str()));
-    if (!unix) return {};
-    std::string result(unix);
-    ::HeapFree(::GetProcessHeap(), 0, unix);
-    return result;
-}
-
 class SystemPrintTest : public DialogTest {
 protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        m_output = m_dir.File("page.ps");
-        const std::string port = UnixPath(m_output);
-        if (port.empty()) GTEST_SKIP() << "not under Wine: no printer is added to a real system";
-        DRIVER_INFO_3W driver{};
-        driver.cVersion = 3;
-        driver.pName = const_cast<LPWSTR>(L"Wine PostScript Driver");
-        driver.pDriverPath = driver.pDataFile = driver.pConfigFile = const_cast<LPWSTR>(L"wineps.drv");
-        ASSERT_TRUE(::AddPrinterDriverW(nullptr, 3, reinterpret_cast<BYTE*>(&driver)));
-        const CString portName = CString::FromUtf8(port.c_str());
-        PRINTER_INFO_2W info{};
-        info.pPrinterName = const_cast<LPWSTR>(kPrinter);
-        info.pPortName = const_cast<LPWSTR>(LPCWSTR(portName));
-        info.pDriverName = driver.pName;
-        info.pPrintProcessor = const_cast<LPWSTR>(L"WinPrint");
-        info.pDatatype = const_cast<LPWSTR>(L"RAW");
-        m_printer = ::AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
-        ASSERT_NE(nullptr, m_printer) << ::GetLastError();
+        m_printer = std::make_unique<testsupport::FilePrinter>(kPrinter, m_dir.File("page.ps"));
+        if (!m_printer->Ready()) GTEST_SKIP() << m_printer->Why();
     }
-    void TearDown() override
-    {
-        if (m_printer) {
-            ::DeletePrinter(m_printer);
-            ::ClosePrinter(m_printer);
-        }
-        DialogTest::TearDown();
-    }
-    std::string Output() const
-    {
-        std::ifstream in(m_output, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Output() const { return m_printer->Output(); }
 
     testsupport::TempDir m_dir;
-    std::string m_output;
-    HANDLE m_printer = nullptr;
+    std::unique_ptr<testsupport::FilePrinter> m_printer;
 };
 
 TEST_F(SystemPrintTest, TheJobReachesThePrinterWithItsPageOrientationAndPlacement)
