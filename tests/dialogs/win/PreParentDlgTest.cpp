@@ -325,6 +325,50 @@ TEST_F(PreParentDlgTest, PagePreviewDrawsThePaperAndMovesThePicture)
     dlg.DestroyWindow();
 }
 
+// A press at `from` with the release at `to` already queued: the tracker's
+// loop takes the move and the release.
+void Drag(HWND wnd, POINT from, POINT to)
+{
+    ::PostMessageW(wnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    ::PostMessageW(wnd, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    ::SendMessageW(wnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    testsupport::PumpPending();
+}
+
+TEST_F(PreParentDlgTest, CentringLocksTheBodyAndFitLocksTheHandlesToo)
+{
+    CPreParentDlg dlg;
+    Open(dlg);
+    CPrintPagePreview* preview = dlg.GetPreview();
+    ASSERT_NE(nullptr, preview);
+    Click(dlg, IDC_PRINT_CENTRE);
+    const PrintPlacement centred = dlg.GetPlacement();
+    EXPECT_EQ((kA4Width - 1016) / 2, centred.left);
+    preview->UpdateWindow();
+    CRect r = preview->GetPictureRect();
+    Drag(preview->m_hWnd, r.CenterPoint(), CPoint(r.CenterPoint().x + 30, r.CenterPoint().y + 30));
+    EXPECT_EQ(centred.left, dlg.GetPlacement().left);  // the body does not move
+    EXPECT_EQ(centred.top, dlg.GetPlacement().top);
+
+    // The bottom-right handle still resizes, keeping the proportions.
+    preview->UpdateWindow();
+    r = preview->GetPictureRect();
+    Drag(preview->m_hWnd, CPoint(r.right - 2, r.bottom - 2), CPoint(r.right + 40, r.bottom + 10));
+    const PrintPlacement resized = dlg.GetPlacement();
+    EXPECT_GT(resized.width, centred.width);
+    EXPECT_NEAR(double(resized.width) / resized.height, 1016.0 / 1524, 0.02);
+    EXPECT_EQ(resized.width, preview->GetPlacement().width);
+
+    Click(dlg, IDC_PRINT_FIT);
+    const PrintPlacement fitted = dlg.GetPlacement();
+    preview->UpdateWindow();
+    r = preview->GetPictureRect();
+    Drag(preview->m_hWnd, CPoint(r.right - 2, r.bottom - 2), CPoint(r.right - 60, r.bottom - 60));
+    EXPECT_EQ(fitted.width, dlg.GetPlacement().width);
+    EXPECT_EQ(fitted.left, dlg.GetPlacement().left);
+    dlg.DestroyWindow();
+}
+
 TEST_F(PreParentDlgTest, RepeatedPaintsLeaveNoGdiObjectsBehind)
 {
     const auto round = [&] {
