@@ -291,6 +291,7 @@ void CPreParentDlg::SetUpControls()
         m_resolutionList.AddString(g_messageText.GetText(key));
     m_resolutionList.SetCurSel(0);
     m_centre.SetCheck(BST_UNCHECKED);
+    m_centre.EnableWindow(TRUE);
     m_topBox.EnableWindow(TRUE);
     m_leftBox.EnableWindow(TRUE);
     m_fit.SetCheck(BST_UNCHECKED);
@@ -535,10 +536,8 @@ void CPreParentDlg::OnReset()
     FindPrinters();
     if (!m_printersAvailable) return;
     SelectDefaultPrinter();
-    ShowResolution(L"PreParent3", L"PreParent4");
     SetUpControls();
     ShowResolution(L"PreParent3", L"PreParent4");
-    m_centre.EnableWindow(TRUE);
     // The picture and its label back to gamma 1.000 with the slider.
     m_work->Copy(*m_picture, true, false, false);
     OnGammaMoving(0, kGammaStart);

@@ -252,7 +252,13 @@ TEST_F(PreParentDlgTest, GammaCorrectsAFreshCopyAndResetGivesThePictureBack)
 
     TypeInSpin(dlg, IDC_PRINT_COPIES, L"3");
     EXPECT_EQ(3, dlg.GetCopies());
+    Click(dlg, IDC_PRINT_FIT);
     Click(dlg, IDC_PRINT_RESET);
+    CString label;
+    label.Format(g_messageText.GetText(L"PreParent3"), 300);
+    EXPECT_EQ(label, TextOf(dlg, IDC_PRINT_RESOLUTION_LABEL));
+    EXPECT_EQ(BST_UNCHECKED, ::IsDlgButtonChecked(dlg.m_hWnd, IDC_PRINT_FIT));
+    EXPECT_TRUE(Enabled(dlg, IDC_PRINT_CENTRE));
     EXPECT_TRUE(SamePixels(m_picture, *dlg.GetWorkingCopy()));
     EXPECT_EQ(CString(L"1.000"), TextOf(dlg, IDC_PRINT_GAMMA_VALUE));
     EXPECT_EQ(1, dlg.GetCopies());
