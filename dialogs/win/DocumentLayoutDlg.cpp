@@ -113,6 +113,7 @@ BOOL CDocumentLayoutDlg::OnInitDialog()
 {
     CZTDialog::OnInitDialog();
     m_tips.Create(this);
+    m_tips.m_nHideCheck = 1000;
     SetWindowPos(nullptr, 0, 0, 670, 475, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CenterWindow();
     SetKeyedTexts(*this, {{0, L"IDD_DOCUMENTLAYOUT"},

@@ -104,6 +104,7 @@ BOOL CProportionCutDlg::OnInitDialog()
 {
     CZTDialog::OnInitDialog();
     m_tips.Create(this);
+    m_tips.m_nHideCheck = 2500;
     SetWindowPos(nullptr, 0, 0, 655, 475, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CenterWindow();
     SetKeyedTexts(*this, {{0, L"IDD_PROPORTIONCUT"},

@@ -180,6 +180,8 @@ TEST_F(DocumentLayoutDlgTest, ListsOfferNoPhotoTheOpenPhotosAndAFile)
     m_link.m_open = {first, second, third};
     CDocumentLayoutDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_DOCUMENTLAYOUT));
+    dlg.ShowWindow(SW_SHOW);  // the skinned buttons take clicks when shown
+    dlg.UpdateWindow();
     for (int photo : {1, 2}) {
         CImageComboBox& list = dlg.GetPhotoList(photo);
         ASSERT_EQ(5, list.GetCount());

@@ -79,6 +79,8 @@ protected:
         dlg.SetPrintSource(m_source);
         ASSERT_TRUE(dlg.Create(IDD_PREPARENT));
         dlg.ShowWindow(SW_SHOW);
+        dlg.UpdateWindow();  // the skinned buttons take clicks once shown
+        testsupport::PumpPending();
     }
     static void ExpectPlacement(const CPreParentDlg& dlg, int left, int top, int width, int height, const char* what)
     {

@@ -15,6 +15,14 @@
 namespace dialogtest {
 namespace {
 
+// Shown and painted: the skinned buttons take clicks only then, as a user's.
+void Show(CWnd& dlg)
+{
+    dlg.ShowWindow(SW_SHOW);
+    dlg.UpdateWindow();
+    testsupport::PumpPending();
+}
+
 bool Enabled(CWnd& dlg, int id) { return ::IsWindowEnabled(::GetDlgItem(dlg.m_hWnd, id)) != FALSE; }
 
 // Whether the vertical placement buttons are on and the horizontal off
@@ -53,6 +61,7 @@ TEST_F(ProportionCutDlgTest, TurnsExchangeTheRatioAndCancelGivesEverythingBack)
     ASSERT_TRUE(dlg.SetImage(&picture));
     dlg.SetRatio(5, 7);
     ASSERT_TRUE(dlg.Create(IDD_PROPORTIONCUT));
+    Show(dlg);
     EXPECT_TRUE(PlacementIsVertical(dlg, false));  // 5:7 is narrower than 40 x 30
 
     const struct {
@@ -92,7 +101,7 @@ TEST_F(ProportionCutDlgTest, OkCropsThePictureToTheFrame)
     ASSERT_TRUE(dlg.SetImage(&picture));
     dlg.SetRatio(5, 7);
     ASSERT_TRUE(dlg.Create(IDD_PROPORTIONCUT));
-    dlg.ShowWindow(SW_SHOW);
+    Show(dlg);
     Click(dlg, IDC_PROPCUT_RIGHT);  // the frame against the right edge
     dlg.GetView().UpdateWindow();
     RECT crop{};
@@ -116,7 +125,7 @@ TEST_F(ProportionCutDlgTest, NavigatorFrameFollowsTheZoomAndIsDraggedInsideItsTh
     ASSERT_TRUE(dlg.SetImage(&picture));
     dlg.SetRatio(5, 7);
     ASSERT_TRUE(dlg.Create(IDD_PROPORTIONCUT));
-    dlg.ShowWindow(SW_SHOW);
+    Show(dlg);
     CCropNavigator& nav = dlg.GetNavigator();
     nav.UpdateWindow();
     // 162 x 165 client: the picture at 0.101, 162 x 81, centred vertically.
@@ -165,7 +174,7 @@ TEST_F(ProportionCutDlgTest, NavigatorWithoutAPictureTellsNothing)
 {
     CProportionCutDlg dlg;  // no picture set
     ASSERT_TRUE(dlg.Create(IDD_PROPORTIONCUT));
-    dlg.ShowWindow(SW_SHOW);
+    Show(dlg);
     CCropNavigator& nav = dlg.GetNavigator();
     nav.UpdateWindow();
     testsupport::Mouse(nav.m_hWnd, WM_LBUTTONDOWN, 80, 80, MK_LBUTTON);
