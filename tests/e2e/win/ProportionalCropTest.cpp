@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace e2e;
@@ -40,8 +42,16 @@ TEST(ProportionalCrop, TheHandCropCutsTheLayoutsCopyToTheStylesRatio)
         },
         kStepRounds))
         << "the ID-photo layout did not open with a photo";
+    // The choice window shows the 2:1 photo.
     HWND choice = GetDlgItem(layout, IDC_LAYOUT_CHOICE);
-    const RECT before = FindPhoto(SettledCapture(choice, kStepRounds));
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            const RECT shown = FindPhoto(CaptureVisibleClient(choice));
+            return shown.bottom > shown.top &&
+                   std::abs(double(shown.right - shown.left) / (shown.bottom - shown.top) - 2.0) < 0.1;
+        },
+        kStepRounds))
+        << "the choice window does not show the photo";
 
     // Posted: the crop runs modally inside the handler of the notice.
     PostMessageW(layout, WM_COMMAND, MAKEWPARAM(IDC_LAYOUT_CROP1, BN_CLICKED), LPARAM(GetDlgItem(layout, IDC_LAYOUT_CROP1)));
@@ -67,8 +77,7 @@ TEST(ProportionalCrop, TheHandCropCutsTheLayoutsCopyToTheStylesRatio)
     PressButton(crop, IDOK);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(crop) || !IsWindowVisible(crop); }, kStepRounds));
 
-    // The copy, 2:1 before, is now 5:7.
-    EXPECT_NEAR(double(before.right - before.left) / (before.bottom - before.top), 2.0, 0.1);
+    // The copy is now 5:7.
     RECT after{};
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
