@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CPreParentDlg, CZTDialog)
     ON_MESSAGE(WM_SLIDER_RELEASED, OnGammaReleased)
     ON_WM_SIZE()
     ON_WM_GETMINMAXINFO()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -577,6 +578,15 @@ BOOL CPreParentDlg::DestroyWindow()
     m_printers.clear();
     m_papers.clear();
     return CZTDialog::DestroyWindow();
+}
+
+// The orientation pictures the template's statics loaded are the dialog's to
+// free: a static control leaves them behind.
+void CPreParentDlg::OnDestroy()
+{
+    for (int id : {IDC_PRINT_PORTRAIT_PICTURE, IDC_PRINT_LANDSCAPE_PICTURE})
+        if (HGDIOBJ picture = HGDIOBJ(SendDlgItemMessage(id, STM_SETIMAGE, IMAGE_BITMAP, 0))) ::DeleteObject(picture);
+    CZTDialog::OnDestroy();
 }
 
 void CPreParentDlg::OnSize(UINT nType, int cx, int cy)

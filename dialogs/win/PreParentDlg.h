@@ -62,6 +62,7 @@ protected:
     afx_msg LRESULT OnGammaReleased(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -68,5 +68,17 @@ TEST_F(CollageBoardDlgTest, RefusedSizesKeepTheDialogOpen)
     }
 }
 
+TEST_F(CollageBoardDlgTest, OpeningAndClosingLeavesNoGdiObjectsBehind)
+{
+    EXPECT_TRUE(LeavesNoGdiObjects([] {
+        CCollageBoardDlg dlg;
+        dlg.Create(IDD_COLLAGEBOARD);
+        dlg.ShowWindow(SW_SHOW);
+        dlg.UpdateWindow();
+        testsupport::PumpPending();
+        dlg.DestroyWindow();
+    }));
+}
+
 }  // namespace
 }  // namespace dialogtest

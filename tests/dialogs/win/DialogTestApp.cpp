@@ -1,5 +1,7 @@
 #include "DialogTestApp.h"
 
+#include "win/GdiCanvas.h"
+
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "document/ImageLayer.h"
@@ -65,9 +67,9 @@ CDibImage MakePicture(DWORD width, DWORD height)
 ::testing::AssertionResult LeavesNoGdiObjects(const std::function<void()>& round)
 {
     round();
-    const DWORD before = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD before = testsupport::GdiObjectCount();
     for (int i = 0; i < 3; ++i) round();
-    const DWORD after = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD after = testsupport::GdiObjectCount();
     if (after == before) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << (after - before) << " GDI objects left behind";
 }

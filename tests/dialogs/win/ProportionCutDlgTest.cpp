@@ -187,6 +187,25 @@ TEST_F(ProportionCutDlgTest, NavigatorWithoutAPictureTellsNothing)
     dlg.DestroyWindow();
 }
 
+TEST_F(ProportionCutDlgTest, RepeatedPaintsLeaveNoGdiObjectsBehind)
+{
+    CDibImage picture = MakePicture(300, 200);
+    EXPECT_TRUE(LeavesNoGdiObjects([&] {
+        CProportionCutDlg dlg;
+        dlg.SetImage(&picture);
+        dlg.SetRatio(5, 7);
+        dlg.Create(IDD_PROPORTIONCUT);
+        Show(dlg);
+        for (int button : {IDC_PROPCUT_ZOOM_IN, IDC_PROPCUT_ROTATE_LEFT, IDC_PROPCUT_ROTATE_RIGHT}) {
+            Click(dlg, button);
+            dlg.UpdateWindow();
+            testsupport::PumpPending();
+        }
+        dlg.SendMessage(WM_COMMAND, IDCANCEL);
+        dlg.DestroyWindow();
+    }));
+}
+
 // The layout dialog's crop buttons crop its working copy to the style's
 // ratio: OK with the frame untouched leaves that ratio; Cancel nothing.
 TEST_F(DialogTest, LayoutCropButtonsHandTheStylesRatio)
