@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "res/resource.h"
 
+#include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
 namespace dialogtest {
