@@ -10,7 +10,6 @@
 #include "TestFiles.h"
 #include "res/resource.h"
 
-#include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
 namespace dialogtest {
