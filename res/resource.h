@@ -523,3 +523,6 @@
 #define IDD_DOODLE 444
 #define IDD_STARMIRROR 398
 #define IDD_SETTRANSPARENCY 451
+// The cut-out panels.
+#define IDD_HIGHCUTOUT 409
+#define IDD_HIGHMASKCUTOUT 410

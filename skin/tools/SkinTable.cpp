@@ -31,6 +31,14 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "TipsButton.png", T::Png, 240, 22, 4, 0, R::PanelButton, look::FlatButton, {}},
         // The material pages' return button, 171 x 26: normal, pressed, hover; corner 2.
         {F::Images, "ReturnOC.png", T::Png, 513, 26, 3, 2, R::PanelButton, look::ReturnButton, {}},
+        // The cut-out and colour pen panels' tool buttons, 82 x 25: normal,
+        // pressed, hover; corner 2; and their icons.
+        {F::Images, "BrushBG.png", T::Png, 246, 25, 3, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "EraserBG.png", T::Png, 246, 25, 3, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "HighCutoutBrush.png", T::Png, 20, 20, 1, 0, R::PanelButton, look::BarIcon, {}},
+        {F::Images, "HightMaskCutoutBrush.png", T::Png, 20, 20, 1, 0, R::PanelButton, look::BarIcon, {}},
+        {F::Images, "BrushIcon.png", T::Png, 20, 20, 1, 0, R::PanelButton, look::BarIcon, {}},
+        {F::Images, "EraserIcon.png", T::Png, 20, 20, 1, 0, R::PanelButton, look::BarIcon, {}},
         // Pop-up menus: background spread over the pop-up's height, the
         // highlighted item, the caps of a first and a last separator.
         {F::Images, "MenuBG.png", T::Png, 160, 320, 1, 0, R::Menu, look::MenuBackground, {}},

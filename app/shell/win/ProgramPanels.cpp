@@ -120,6 +120,8 @@ void RegisterProgramPanels()
         {"CDlgRedEye", Make<CDlgRedEye>, nullptr},
         {"CDlgRemoveSpot", Make<CDlgRemoveSpot>, nullptr},
         {"CDlgSlantingAmend", Make<CDlgSlantingAmend>, nullptr},
+        {"CDlgHighCutout", Make<CDlgHighCutout>, nullptr},
+        {"CDlgHighMaskCutout", Make<CDlgHighMaskCutout>, nullptr},
     };
     for (const PanelClass& panelClass : brushPanels) RegisterPanelClass(panelClass);
     // The calendar maker: always on the whole picture.
