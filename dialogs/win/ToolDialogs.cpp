@@ -1,5 +1,6 @@
 #include "ToolDialogs.h"
 
+#include "CollageBoardDlg.h"
 #include "ColorBalanceDlg.h"
 #include "ColorDepthDlgs.h"
 #include "ColorLevelDlg.h"
@@ -14,6 +15,7 @@
 #include "PhotoFrameDlg.h"
 #include "PhotoSizeListDlg.h"
 #include "PicToAllDlg.h"
+#include "PreParentDlg.h"
 #include "ResampleDlg.h"
 #include "RotateDlg.h"
 #include "ToolDialogLook.h"
@@ -197,11 +199,27 @@ BOOL CToolDialogs::AskOverlay(CDibImage* image, OverlayChoice& choice)
     return TRUE;
 }
 
+BOOL CToolDialogs::AskCollageBoard(CollageBoardChoice& choice)
+{
+    return Ask<CCollageBoardDlg>([](CCollageBoardDlg&) {},
+                                 [&](CCollageBoardDlg& dlg) {
+                                     choice = CollageBoardChoice{dlg.GetWidth(), dlg.GetHeight(), dlg.GetColor(),
+                                                                 dlg.GetOpacity()};
+                                 });
+}
+
 void CToolDialogs::RunDialog(const ToolDialogRequest& request)
 {
     const auto row = std::find_if(std::begin(kDialogs), std::end(kDialogs),
                                   [&](const DialogRow& r) { return r.dialogId == request.dialogId; });
     if (row != std::end(kDialogs)) row->run(request);
+}
+
+void CToolDialogs::RunPrintLayout(const PrintSourceRecord& source)
+{
+    CPreParentDlg dlg;
+    dlg.SetPrintSource(source);
+    dlg.DoModal();
 }
 
 CToolDialogProvider& ProgramToolDialogs()
