@@ -179,5 +179,22 @@ void LayoutPlaceholder(Canvas& c, const LookArgs& a);
 void LayoutDivider(Canvas& c, const LookArgs& a);
 void CropButton(Canvas& c, const LookArgs& a);
 void RemoveButton(Canvas& c, const LookArgs& a);
+// The proportional crop's icon buttons
+void CropTurnLeft(Canvas& c, const LookArgs& a);
+void CropTurnRight(Canvas& c, const LookArgs& a);
+void CropTurnHalf(Canvas& c, const LookArgs& a);
+void CropFitWindow(Canvas& c, const LookArgs& a);
+void CropActualSize(Canvas& c, const LookArgs& a);
+void CropZoomOut(Canvas& c, const LookArgs& a);
+void CropZoomIn(Canvas& c, const LookArgs& a);
+void CropPlaceLeft(Canvas& c, const LookArgs& a);
+void CropPlaceCentreH(Canvas& c, const LookArgs& a);
+void CropPlaceRight(Canvas& c, const LookArgs& a);
+void CropPlaceTop(Canvas& c, const LookArgs& a);
+void CropPlaceCentreV(Canvas& c, const LookArgs& a);
+void CropPlaceBottom(Canvas& c, const LookArgs& a);
+void CropExchange(Canvas& c, const LookArgs& a);
+// The print layout's orientation pictures: a page of the row's shape
+void PrintPage(Canvas& c, const LookArgs& a);
 
 }  // namespace look

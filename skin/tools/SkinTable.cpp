@@ -94,6 +94,9 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},
         {F::Res, "ViewPattern.bmp", T::Bmp, 16, 16, 1, 0, R::Checker, look::Checkerboard, {}},
         {F::Res, "ScrollSkin.bmp", T::Bmp, 153, 51, 1, 3, R::ScrollBar, look::ScrollSkin, {}},
+        // The print layout's orientation pictures: a page upright and turned.
+        {F::Res, "PrintPortrait.bmp", T::Bmp, 24, 30, 1, 0, R::Surface, look::PrintPage, {}},
+        {F::Res, "PrintLandscape.bmp", T::Bmp, 30, 24, 1, 0, R::Surface, look::PrintPage, {}},
         {F::Res, "Cursor159.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::MoveCursor, {16, 16}},
         {F::Res, "Cursor160.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ScaleCursor, {16, 16}},
         {F::Res, "Cursor161.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
@@ -316,6 +319,22 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "LayoutFlip.png", T::Png, 1, 40, 1, 0, R::Surface, look::LayoutDivider, {}},
         {F::Images, "cutout.png", T::Png, 104, 26, 4, 2, R::PanelButton, look::CropButton, {}},
         {F::Images, "delete.png", T::Png, 104, 26, 4, 2, R::PanelButton, look::RemoveButton, {}},
+        // The proportional crop's icon buttons, 30 x 30: turns, zooms and the
+        // exchange in four frames, the placements with a fifth (disabled).
+        {F::Images, "rotateL.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropTurnLeft, {}},
+        {F::Images, "rotateR.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropTurnRight, {}},
+        {F::Images, "flip.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropTurnHalf, {}},
+        {F::Images, "willsize.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropFitWindow, {}},
+        {F::Images, "equal.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropActualSize, {}},
+        {F::Images, "narrow.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropZoomOut, {}},
+        {F::Images, "zoom.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropZoomIn, {}},
+        {F::Images, "leftL.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceLeft, {}},
+        {F::Images, "upV.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceTop, {}},
+        {F::Images, "centreL.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceCentreH, {}},
+        {F::Images, "centreV.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceCentreV, {}},
+        {F::Images, "rightL.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceRight, {}},
+        {F::Images, "downV.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceBottom, {}},
+        {F::Images, "exchange.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropExchange, {}},
     };
     return rows;
 }

@@ -128,6 +128,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CZTMainFrame)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FILE_INFO, OnUpdateFileInfo)
     ON_COMMAND(ID_VIEW_NAVIGATOR, OnToggleNavigator)
     ON_UPDATE_COMMAND_UI(ID_VIEW_NAVIGATOR, OnUpdateNavigator)
+    ON_COMMAND(ID_BATCH_JPEG, OnBatchJpeg)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame(BOOL showSplash) : m_bShowSplash(showSplash) {}
