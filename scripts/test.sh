@@ -83,6 +83,11 @@ native_tests() {
     (cd "$BUILD/native" && ctest --output-on-failure -j "$JOBS")
 }
 
+# The committed lunar tables against an independent ephemeris (Debian's).
+lunar_tables_check() {
+    /usr/bin/python3 "$ROOT/scripts/check_lunar_tables.py"
+}
+
 bench_build() {
     configure bench -DCMAKE_BUILD_TYPE=Release -DTULVANE_SANITIZE=OFF -DTULVANE_BENCH=ON -DTULVANE_TESTS=OFF &&
         cmake --build "$BUILD/bench" -j "$JOBS"
@@ -102,6 +107,7 @@ fuzz_smoke() {
 native_side() {
     local failed=0
     step "native tests" native_tests || failed=1
+    step "lunar tables against the ephemeris" lunar_tables_check || failed=1
     step "benchmarks build" bench_build || failed=1
     if step "fuzz targets build" fuzz_build; then
         step "fuzz smoke run" fuzz_smoke || failed=1

@@ -2,11 +2,16 @@
 
 #include "PanelClasses.h"
 #include "brushpanels/win/BrushPanels.h"
+#include "calendar/win/CalendarPanel.h"
+#include "brushpanels/win/DlgStarMirror.h"
+#include "brushpanels/win/DoodleDlg.h"
+#include "brushpanels/win/SetTransparencyDlg.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
 #include "panels/win/ColorPickPanelDlg.h"
 #include "panels/win/DlgContrast.h"
 #include "panels/win/DlgCrop.h"
+#include "panels/win/DlgSnow.h"
 #include "panels/win/DlgWhiteBalance.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
@@ -34,7 +39,8 @@ void RegisterProgramPanels()
     RegisterPanelClass({"CDlgAddMask", Make<CDlgAddMask>, nullptr});
     RegisterPanelClass({"CDlgArtPhoto", Make<CDlgArtPhoto>, nullptr});
     // Slider panels: blur and sharpen, noise, mosaic and threshold, painterly;
-    // tone, colour and film looks; centre-placed effects.
+    // tone, colour and film looks; centre-placed effects; atmosphere and
+    // portrait retouch.
     const PanelClass sliderPanels[] = {
         {"CDlgGaussianBlur", Make<CDlgGaussianBlur>, nullptr},
         {"CDlgUnsharpMask", Make<CDlgUnsharpMask>, nullptr},
@@ -83,6 +89,11 @@ void RegisterProgramPanels()
         {"CDlgLighting", Make<CDlgLighting>, nullptr},
         {"CDlgRadialBlurSpin", Make<CDlgRadialBlurSpin>, nullptr},
         {"CDlgRadialBlurZoom", Make<CDlgRadialBlurZoom>, nullptr},
+        // Atmosphere and portrait retouch panels.
+        {"CDlgSnow", Make<CDlgSnow>, nullptr},
+        {"CDlgShadow", Make<CDlgShadow>, nullptr},
+        {"CDlgFadeYellow", Make<CDlgFadeYellow>, nullptr},
+        {"CDlgPrettify", Make<CDlgPrettify>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
     // The free-crop panel; lens and perspective correction; purple-fringe
@@ -116,4 +127,17 @@ void RegisterProgramPanels()
         {"CDlgSlantingAmend", Make<CDlgSlantingAmend>, nullptr},
     };
     for (const PanelClass& panelClass : brushPanels) RegisterPanelClass(panelClass);
+    // The calendar maker: always on the whole picture.
+    RegisterPanelClass({"CCalendarPanel",
+                        [](CDemoDoc* doc, int, CWnd* view) -> CEffectPanelDlg* {
+                            return new CCalendarPanel(doc, 0, 0, view);
+                        },
+                        nullptr});
+    // The free doodle, the star filter and the colour key.
+    const PanelClass doodlePanels[] = {
+        {"CDoodleDlg", Make<CDoodleDlg>, nullptr},
+        {"CDlgStarMirror", Make<CDlgStarMirror>, nullptr},
+        {"CSetTransparencyDlg", Make<CSetTransparencyDlg>, nullptr},
+    };
+    for (const PanelClass& panelClass : doodlePanels) RegisterPanelClass(panelClass);
 }
