@@ -446,3 +446,12 @@
 #define IDD_PHOTOSIZELIST 307
 #define IDC_PHOTOSIZE_APPLY 1123
 #define IDC_PHOTOSIZE_TABLE 1517
+// The mask brush panels (the canvas is the button 1530), the click retouch
+// panels and tilt correction; their controls keep the numbers the panels name.
+#define IDD_REDEYE 198
+#define IDD_REMOVESPOT 317
+#define IDD_FOCUSMAGICWAND 319
+#define IDD_COLORBECLOUD 389
+#define IDD_DREAMSTYLE 390
+#define IDD_RESTOREBRUSH 405
+#define IDD_SLANTINGAMEND 421

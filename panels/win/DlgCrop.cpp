@@ -63,7 +63,7 @@ void MoveIfMade(CWnd& control, const CRect& rect, int dropHeight = 0)
 }  // namespace
 
 CDlgCrop::CDlgCrop(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
-    : CEffectPanelDlg(IDD_CROP, pDoc, reduceLarge, previewSelection, pView)
+    : CCropFramePanelDlg(IDD_CROP, pDoc, reduceLarge, previewSelection, pView)
 {
     SetCaption(g_dialogText.GetText(kResourceName));
     SetControlAreaPadding(13, 7);
@@ -76,15 +76,9 @@ CDlgCrop::CDlgCrop(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* 
     SetRowGap(10);
 }
 
-CDlgCrop::~CDlgCrop()
-{
-    // The control shows a copy of its own; it goes before the panel.
-    if (m_frame.m_hWnd) m_frame.DestroyWindow();
-}
-
 void CDlgCrop::DoDataExchange(CDataExchange* pDX)
 {
-    CEffectPanelDlg::DoDataExchange(pDX);
+    CCropFramePanelDlg::DoDataExchange(pDX);
     DDX_Control(pDX, kFrameId, m_frame);
     DDX_Control(pDX, kRatioListId, m_ratioList);
     DDX_Control(pDX, kRatioFirstId, m_ratioFirst);
@@ -114,35 +108,6 @@ CEdit& CDlgCrop::Edit(UINT id)
 
 int CDlgCrop::PictureWidth() const { return m_pSrcImage ? int(m_pSrcImage->GetWidth()) : 0; }
 int CDlgCrop::PictureHeight() const { return m_pSrcImage ? int(m_pSrcImage->GetHeight()) : 0; }
-
-// ---- the preview, as the view asks for it
-
-CRect CDlgCrop::GetVisibleRect()
-{
-    CRect rect;
-    if (m_frame.m_hWnd) m_frame.GetVisibleRect(&rect);
-    return rect;
-}
-
-CRect CDlgCrop::GetImageRect()
-{
-    CRect rect;
-    m_frame.GetImageRect(&rect);
-    return rect;
-}
-
-CRect CDlgCrop::GetImageExtent()
-{
-    CRect rect;
-    m_frame.GetImageExtent(&rect);
-    return rect;
-}
-
-int CDlgCrop::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
-{
-    m_frame.SetScrollPos(nBar, nPos, bRedraw);
-    return nPos;
-}
 
 // ---- set-up and layout
 
@@ -388,7 +353,7 @@ BOOL CDlgCrop::OnCommand(WPARAM wParam, LPARAM lParam)
         default: break;
         }
     }
-    return CEffectPanelDlg::OnCommand(wParam, lParam);
+    return CCropFramePanelDlg::OnCommand(wParam, lParam);
 }
 
 // ---- OK
@@ -429,5 +394,5 @@ void CDlgCrop::OnOK()
         // The whole picture, unscaled, is the picture as it is: no undo step.
         m_bUnchanged = whole;
     }
-    CEffectPanelDlg::OnOK();
+    CCropFramePanelDlg::OnOK();
 }

@@ -6,14 +6,13 @@
 // The rules of the list and the edits are panels/CropPanelRules.
 #pragma once
 
-#include "EffectPanelDlg.h"
-#include "imagectrls/win/CropFrameCtrl.h"
+#include "CropFramePanelDlg.h"
 #include "skin/win/SkinButton.h"
 #include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinStateCombo.h"
 #include "skin/win/TransparentStatic.h"
 
-class CDlgCrop : public CEffectPanelDlg {
+class CDlgCrop : public CCropFramePanelDlg {
 public:
     // The template's controls.
     enum : UINT {
@@ -30,16 +29,7 @@ public:
     };
 
     CDlgCrop(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView);
-    ~CDlgCrop() override;
 
-    // The view's questions go to the crop control.
-    CDibImage* GetPreviewImage() override { return m_frame.GetWorkImage(); }
-    CRect GetVisibleRect() override;
-    CRect GetImageRect() override;
-    CRect GetImageExtent() override;
-    void SetZoom(float zoom) override { m_frame.SetZoom(zoom); }
-    float GetZoom() override { return m_frame.GetZoom(); }
-    int SetScrollPos(int nBar, int nPos, BOOL bRedraw) override;
     void InitControls() override;
     void Layout() override;
     // The control draws the picture and the frame; nothing renders before OK.
@@ -52,7 +42,6 @@ public:
     void SyncFromFrame();
 
     // For inspection.
-    CCropFrameCtrl& Frame() { return m_frame; }
     CSkinStateCombo& RatioList() { return m_ratioList; }
     CEdit& Edit(UINT id);
     CSkinCheckBox& LockRatio() { return m_lockRatio; }
@@ -81,7 +70,6 @@ private:
     int PictureWidth() const;
     int PictureHeight() const;
 
-    CCropFrameCtrl m_frame;
     CSkinStateCombo m_ratioList;
     CEdit m_ratioFirst, m_ratioSecond, m_width, m_height, m_x, m_y;
     CSkinCheckBox m_lockRatio, m_scale;

@@ -47,6 +47,23 @@ void SkinEffectButton(CSkinButton& button)
     if (button.m_hWnd) button.SetSkin(g_strAppFolder + kButtonSkin, kSkinFrames, kButtonCorner);
 }
 
+void SkinTipsButton(CSkinButton& button)
+{
+    if (!button.m_hWnd) return;
+    button.SetSkin(g_strAppFolder + kTipsSkin, kSkinFrames, kTipsCorner);
+    button.SetWindowText(L"");
+}
+
+bool AddPanelTips(CBalloonTip& tips, CWnd& panel, CWnd& button, const CString& text)
+{
+    if (!button.m_hWnd) return false;
+    if (!tips.m_hWnd && !tips.Create(&panel)) return false;
+    tips.m_nHideCheck = kNoHidePoll;
+    // The text table already turns "\n" into line breaks.
+    tips.AddTool(&button, text);
+    return true;
+}
+
 BEGIN_MESSAGE_MAP(CSliderPanelDlg, CEffectPanelDlg)
     ON_MESSAGE(WM_SLIDER_MOVING, OnSliderMoving)
     ON_MESSAGE(WM_SLIDER_RELEASED, OnSliderReleased)
@@ -101,7 +118,7 @@ void CSliderPanelDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDOK, m_ok);
     DDX_Control(pDX, IDCANCEL, m_cancel);
     if (m_spec.defaultId) DDX_Control(pDX, int(m_spec.defaultId), m_default);
-    DDX_Control(pDX, int(m_spec.previewId), m_preview);
+    if (m_spec.previewId) DDX_Control(pDX, int(m_spec.previewId), m_preview);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const SliderRowSpec& spec = m_spec.rows[i];
         DDX_Control(pDX, int(spec.label), *m_rows[i]->label);
@@ -188,11 +205,7 @@ void CSliderPanelDlg::InitControls()
     SetTexts();
     for (CSkinButton* button : {&m_ok, &m_cancel, &m_default}) SkinEffectButton(*button);
     for (size_t i = 0; i < m_extras.size(); ++i)
-        if (m_spec.extras[i].kind == ExtraKind::Tips && m_extras[i]->m_hWnd) {
-            auto& tips = static_cast<CSkinButton&>(*m_extras[i]);
-            tips.SetSkin(g_strAppFolder + kTipsSkin, kSkinFrames, kTipsCorner);
-            tips.SetWindowText(L"");
-        }
+        if (m_spec.extras[i].kind == ExtraKind::Tips) SkinTipsButton(static_cast<CSkinButton&>(*m_extras[i]));
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_rows[i]->slider->m_hWnd) m_rows[i]->slider->SetPageStep(m_spec.rows[i].page);
     ResetControls();
@@ -264,7 +277,7 @@ void CSliderPanelDlg::ResetControls()
         // A preset may have changed the range.
         if (row.slider->m_hWnd) {
             row.slider->SetRange(m_spec.rows[i].min, RowMax(i));
-            row.slider->SetPos(m_spec.rows[i].def);
+            row.slider->SetPos(RowDefault(i));
         }
         WriteEdit(i);
         if (m_spec.rows[i].labelIsCheck) {
@@ -286,12 +299,9 @@ void CSliderPanelDlg::CreateTips()
 {
     if (m_bTipsCreated) return;
     for (size_t i = 0; i < m_extras.size(); ++i) {
-        if (m_spec.extras[i].kind != ExtraKind::Tips || !m_extras[i]->m_hWnd) continue;
-        if (!m_tips.m_hWnd && !m_tips.Create(this)) return;
-        m_tips.m_nHideCheck = kNoHidePoll;
-        // The text table already turns "\n" into line breaks.
-        m_tips.AddTool(m_extras[i].get(), g_dialogText.GetText(m_spec.Key(m_spec.extras[i].member)));
-        m_bTipsCreated = true;
+        if (m_spec.extras[i].kind == ExtraKind::Tips &&
+            AddPanelTips(m_tips, *this, *m_extras[i], g_dialogText.GetText(m_spec.Key(m_spec.extras[i].member))))
+            m_bTipsCreated = true;
     }
 }
 
@@ -411,7 +421,7 @@ int CSliderPanelDlg::RowOfEdit(UINT id) const
 void CSliderPanelDlg::WriteEdit(size_t row)
 {
     Row& controls = *m_rows[row];
-    const int pos = controls.slider->m_hWnd ? controls.slider->GetPos() : m_spec.rows[row].def;
+    const int pos = controls.slider->m_hWnd ? controls.slider->GetPos() : RowDefault(row);
     SetTextIfMade(controls.edit, FormatPosition(m_spec.rows[row].format, pos));
 }
 
@@ -434,6 +444,8 @@ LRESULT CSliderPanelDlg::OnSliderReleased(WPARAM wParam, LPARAM)
     m_bRenderOnEdit = FALSE;
     WriteEdit(size_t(row));
     m_bRenderOnEdit = TRUE;
+    // The brush circle follows the released value, as a typed one.
+    if (row == m_spec.brushRow) SizeBrush();
     Render();
     return 0;
 }

@@ -20,7 +20,8 @@
 // the program's panel registry (app/shell/win/ProgramPanels.cpp). A panel
 // with controls no spec describes derives from this class, extends
 // DoDataExchange, Layout and OnCommand, and may override Render (reporting
-// its outcome with SetRenderResult).
+// its outcome with SetRenderResult); one whose picture area is not the
+// preview window (a brush canvas) gives previewId 0.
 #pragma once
 
 #include "EffectPanelDlg.h"
@@ -38,6 +39,11 @@
 
 // Gives OK, Cancel, Default or Undo the effect panels' button skin.
 void SkinEffectButton(CSkinButton& button);
+// Gives a tips button its skin and no text.
+void SkinTipsButton(CSkinButton& button);
+// The panel's balloon tip, which stays until the mouse leaves the tips
+// button, with that button's text (made once; false when it cannot be).
+bool AddPanelTips(CBalloonTip& tips, CWnd& panel, CWnd& button, const CString& text);
 
 class CSliderPanelDlg : public CEffectPanelDlg {
 public:
@@ -78,6 +84,9 @@ protected:
     BOOL HasChanges() const override;
     // Source to working image from the values; the spec's render call.
     virtual bool RenderImages(const PanelValues& values);
+    // The position set-up and Default give a row: its spec's, unless the
+    // panel takes it from the picture.
+    virtual int RowDefault(size_t row) const { return m_spec.rows[row].def; }
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,148 @@
+#include "BrushStamp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+const int kProfileReach = 257;  // profile pixels from the middle to the rim
+const int kMaskBpp = 24;
+const int kResampleNearest = 1;
+
+// One row of a picture's alpha plane, read and written by column; a row
+// outside the picture or a picture without alpha reads 0 and takes nothing.
+class AlphaRow {
+public:
+    AlphaRow(const CDibImage& picture, LONG y)
+    {
+        BYTE* plane = picture.AlphaGetBits();
+        const LONG h = LONG(picture.GetHeight());
+        if (plane && y >= 0 && y < h) {
+            m_width = LONG(picture.GetWidth());
+            m_row = plane + size_t(y) * size_t(m_width);
+        }
+    }
+    bool Writable() const { return m_row != nullptr; }
+    // The row from column x on when columns x to end - 1 all lie in it.
+    BYTE* Span(int64_t x, int64_t end) const { return m_row && x >= 0 && end <= m_width ? m_row + x : nullptr; }
+    BYTE Get(LONG x) const { return m_row && x >= 0 && x < m_width ? m_row[x] : 0; }
+    void Set(LONG x, BYTE a) const
+    {
+        if (m_row && x >= 0 && x < m_width) m_row[x] = a;
+    }
+
+private:
+    BYTE* m_row = nullptr;
+    LONG m_width = 0;
+};
+
+bool HasPixels(const CDibImage* picture) { return picture && picture->IsValid(); }
+
+// One mask pixel's rule: the new base alpha c and overlay alpha a from the
+// mask value m and the backups' alpha values b (overlay) and d (base).
+inline void StampPixel(int m, int b, int d, BYTE& a, BYTE& c)
+{
+    const int nC = m * d / 255;
+    int nA;
+    if (b < 255) nA = (255 - m) * b / 255;
+    else if (c == 255) nA = 255;
+    else nA = 255 - m;
+    if (c > nC) c = BYTE(nC);
+    if (a < nA) a = BYTE(nA);
+}
+
+// The largest h with h * h <= n.
+int64_t FloorSqrt(int64_t n)
+{
+    int64_t h = int64_t(std::sqrt(double(n)));
+    while (h * h > n) --h;
+    while ((h + 1) * (h + 1) <= n) ++h;
+    return h;
+}
+
+}  // namespace
+
+bool FillBrushProfile(CDibImage& profile, int hardness)
+{
+    if (profile.GetWidth() != DWORD(kBrushProfileSide) || profile.GetHeight() != DWORD(kBrushProfileSide) ||
+        profile.GetBpp() != kMaskBpp) {
+        if (!profile.Create(kBrushProfileSide, kBrushProfileSide, kMaskBpp)) return false;
+    }
+    const int h = std::clamp(hardness, 0, kBrushHardnessMax);
+    const int core = h * kProfileReach / kBrushHardnessMax;
+    const int last = kBrushProfileSide - 1;
+    for (int i = 0; i <= last / 2; ++i)
+        for (int j = 0; j <= last / 2; ++j) {
+            const int di = i - kProfileReach, dj = j - kProfileReach;
+            const int dist = int(std::sqrt(double(di * di + dj * dj)));
+            BYTE v = 255;
+            if (dist < core) v = 0;
+            else if (dist < kProfileReach) v = BYTE((dist - core) * 255 / (kProfileReach - core));
+            const RGBQUAD grey = {v, v, v, 0};
+            profile.SetPixelColor(j, i, grey);
+            profile.SetPixelColor(last - j, i, grey);
+            profile.SetPixelColor(last - j, last - i, grey);
+            profile.SetPixelColor(j, last - i, grey);
+        }
+    return true;
+}
+
+bool MakeBrushMask(CDibImage& profile, int radius, CDibImage& mask)
+{
+    mask.Destroy();
+    if (radius < 1 || !profile.IsValid()) return false;
+    const int64_t side = int64_t(radius) * 2;
+    // The library refuses what it cannot address; a side beyond LONG never reaches it.
+    if (side > INT32_MAX) return false;
+    if (!profile.Resample(LONG(side), LONG(side), kResampleNearest, &mask) || !mask.IsValid()) {
+        mask.Destroy();
+        return false;
+    }
+    return true;
+}
+
+void StampBrush(CDibImage* overlay, const CDibImage* overlayBackup, CDibImage* base, const CDibImage* baseBackup,
+                const CDibImage* mask, LONG x, LONG y, int radius)
+{
+    if (radius <= 0 || !HasPixels(overlay) || !HasPixels(overlayBackup) || !HasPixels(base) ||
+        !HasPixels(baseBackup) || !HasPixels(mask))
+        return;
+    if (!overlay->AlphaIsValid() || !base->AlphaIsValid()) return;
+    const int64_t side = int64_t(radius) * 2;
+    if (int64_t(mask->GetWidth()) != side || int64_t(mask->GetHeight()) != side || mask->GetBpp() != kMaskBpp) return;
+    const int64_t r = radius, rr = r * r;
+    // Only columns of the pictures written to can change.
+    const int64_t columns = std::max<int64_t>(overlay->GetWidth(), base->GetWidth());
+    for (int64_t j = 0; j < side; ++j) {
+        const int64_t dj = j - r, rest = rr - dj * dj;
+        if (rest < 0) continue;
+        const LONG py = LONG(int64_t(y) - r + j);
+        const AlphaRow a(*overlay, py), c(*base, py);
+        if (!a.Writable() && !c.Writable()) continue;
+        const AlphaRow b(*overlayBackup, py), d(*baseBackup, py);
+        const BYTE* m = mask->GetBits(DWORD(j));
+        const int64_t half = FloorSqrt(rest), left = int64_t(x) - r;
+        const int64_t first = std::max({int64_t(0), r - half, -left});
+        const int64_t end = std::min({side, r + half + 1, columns - left});
+        if (first >= end) continue;
+        BYTE* pa = a.Span(left + first, left + end);
+        BYTE* pc = c.Span(left + first, left + end);
+        const BYTE* pb = b.Span(left + first, left + end);
+        const BYTE* pd = d.Span(left + first, left + end);
+        if (pa && pb && pc && pd) {
+            // The whole span inside all four pictures: straight through the rows.
+            const BYTE* pm = m + first * 3 + 2;
+            for (int64_t k = 0, n = end - first; k < n; ++k) StampPixel(pm[k * 3], pb[k], pd[k], pa[k], pc[k]);
+            continue;
+        }
+        for (int64_t i = first; i < end; ++i) {
+            const LONG px = LONG(left + i);
+            BYTE aA = a.Get(px), aC = c.Get(px);
+            const BYTE was = aA, wasC = aC;
+            StampPixel(m[i * 3 + 2], b.Get(px), d.Get(px), aA, aC);
+            if (aC != wasC) c.Set(px, aC);
+            if (aA != was) a.Set(px, aA);
+        }
+    }
+}

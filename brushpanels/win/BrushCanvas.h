@@ -1,0 +1,112 @@
+// CBrushCanvas: the one body of every brush canvas. It shows two borrowed
+// pictures, the front one (the picture the brush changes) drawn over the
+// back one, fitted and centred in its client; answers the document view's
+// zoom and scroll questions; tracks the pointer as a picture point; draws
+// the round brush outline; and paints through kept memory bitmaps, so that
+// while the brush moves only the brush box is composed again.
+//
+// A new canvas derives from it, gives it its pictures with SetFront and
+// SetBack (and a radius with SetRadius), and implements the two hooks:
+// OnBrushPress, for a press over the front picture with a brush, and
+// OnBrushDrag, for each move over the front picture while the button is
+// held (in drag-paint mode). Both find the picture point in
+// GetStampPoint(). The hooks change the pictures; the body repaints.
+// The canvas attaches to its panel's template button through dialog data
+// exchange, so the button's default processing keeps the mouse captured
+// from a press to its release.
+#pragma once
+
+#include "brushpanels/BrushCanvasRule.h"
+#include "imagectrls/win/KeptCanvas.h"
+#include "imagelib/DibImage.h"
+
+#include "framework/win/AfxWin.h"
+
+#include <memory>
+
+class CBrushCanvas : public CWnd {
+public:
+    CBrushCanvas();
+    ~CBrushCanvas() override;
+    CBrushCanvas(const CBrushCanvas&) = delete;
+    CBrushCanvas& operator=(const CBrushCanvas&) = delete;
+
+    // z <= 0 fits the pictures (only ever shrinking); a client too small to
+    // fit into keeps the zoom it had. Places nothing without both pictures.
+    void SetZoom(float z);
+    void FitToWindow() { SetZoom(0.0f); }
+    float GetZoom() const { return m_place.zoom; }
+    // What the document view asks while the canvas covers it.
+    CRect GetVisibleRect() const;
+    CRect GetImageRect() const;
+    CRect GetImageExtent() const;
+    // bar 0 horizontal, 1 vertical; redraw 1 repaints at once.
+    void SetScrollPos(int bar, int pos, int redraw);
+    // The next paint composes the whole client again.
+    void Redraw();
+    // 1: stamps follow the pointer while the button is held and the outline
+    // lives in a frame of its own; 0: one stamp a press, every paint whole.
+    void SetDragPaint(int on);
+    int GetDragPaint() const { return m_nDragPaint; }
+    int GetRadius() const { return m_nRadius; }
+
+    // For inspection.
+    const CRect& GetFrontRect() const { return m_place.front; }
+    const CRect& GetBackRect() const { return m_place.back; }
+    const CRect& GetBrushBox() const { return m_brushBox; }
+    CPoint GetPointerPoint() const { return m_pointer; }
+    CPoint GetStampPoint() const { return m_stamp; }
+
+protected:
+    // The borrowed pictures; null shows nothing.
+    void SetFront(CDibImage* picture);
+    void SetBack(CDibImage* picture);
+    CDibImage* Front() const { return m_pFront; }
+    CDibImage* Back() const { return m_pBack; }
+    bool HasPictures() const;
+    // 0 or less: no outline and no hook calls.
+    void SetRadius(int radius) { m_nRadius = radius; }
+    void RequestFullRedraw() { m_bFullRedraw = TRUE; }
+    void Repaint();
+
+    virtual void OnBrushPress(CPoint client) {}
+    virtual void OnBrushDrag(CPoint client) {}
+
+    afx_msg void OnPaint();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CSize ClientSize() const;
+    // Makes the memory bitmaps for the client when they are not made.
+    bool PrepareBitmaps(CDC& paintDC, CSize client);
+    void Compose(const CRect& client);
+    void DrawOutline(CDC& dc);
+    void MarkDirty();
+
+    CDibImage* m_pFront = nullptr;
+    CDibImage* m_pBack = nullptr;
+    BrushPlacement m_place;
+    CRect m_brushBox;
+    // Every brush box since the last paint: moves that arrive faster than
+    // paints must all be composed, not only the last one.
+    CRect m_dirty;
+    CPoint m_pointer, m_stamp;
+    int m_nRadius = 0;
+    int m_nDragPaint = 1;
+    BOOL m_bPressed = FALSE;
+    BOOL m_bInside = FALSE;
+    BOOL m_bFullRedraw = TRUE;
+    BOOL m_bBitmapsMade = FALSE;
+    // The composed pictures; the frame (composed plus outline, drag-paint
+    // only); the checkerboard under a back picture with alpha.
+    CKeptCanvas m_composed, m_frame, m_checker;
+    CDC* m_pComposedDC = nullptr;
+    CDC* m_pFrameDC = nullptr;
+    CDC* m_pCheckerDC = nullptr;
+    CPen m_outlinePen;
+    std::unique_ptr<CDibImage> m_checkerTile;
+};

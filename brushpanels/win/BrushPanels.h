@@ -1,0 +1,34 @@
+// The brush and click panel classes: each is its spec (brushpanels/
+// MaskBrushPanels.cpp, ClickRetouchPanels.cpp) run by its skeleton. A new
+// panel of these kinds is one line here.
+#pragma once
+
+#include "ClickRetouchPanelDlg.h"
+#include "DlgSlantingAmend.h"
+#include "MaskBrushPanelDlg.h"
+#include "brushpanels/ClickRetouchPanels.h"
+
+template <UINT Id>
+class CMaskBrushPanelOf : public CMaskBrushPanelDlg {
+public:
+    CMaskBrushPanelOf(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
+        : CMaskBrushPanelDlg(*FindMaskBrushPanelSpec(Id), pDoc, reduceLarge, previewSelection, pView)
+    {
+    }
+};
+
+template <UINT Id>
+class CClickRetouchPanelOf : public CClickRetouchPanelDlg {
+public:
+    CClickRetouchPanelOf(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
+        : CClickRetouchPanelDlg(*FindClickRetouchPanelSpec(Id), pDoc, reduceLarge, previewSelection, pView)
+    {
+    }
+};
+
+class CDlgColorBecloud : public CMaskBrushPanelOf<kColorBecloudPanel> { using CMaskBrushPanelOf::CMaskBrushPanelOf; };
+class CDlgFocusMagicWand : public CMaskBrushPanelOf<kFocusMagicWandPanel> { using CMaskBrushPanelOf::CMaskBrushPanelOf; };
+class CDlgDreamStyle : public CMaskBrushPanelOf<kDreamStylePanel> { using CMaskBrushPanelOf::CMaskBrushPanelOf; };
+class CDlgRestoreBrush : public CMaskBrushPanelOf<kRestoreBrushPanel> { using CMaskBrushPanelOf::CMaskBrushPanelOf; };
+class CDlgRedEye : public CClickRetouchPanelOf<kRedEyePanel> { using CClickRetouchPanelOf::CClickRetouchPanelOf; };
+class CDlgRemoveSpot : public CClickRetouchPanelOf<kRemoveSpotPanel> { using CClickRetouchPanelOf::CClickRetouchPanelOf; };

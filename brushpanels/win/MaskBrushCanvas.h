@@ -1,0 +1,58 @@
+// CMaskBrushCanvas: the picture area of the colour and focus magic wands and
+// the soft-focus panel. The base picture (the panel's working image, the
+// changed photo) is drawn over the overlay picture (the unchanged photo,
+// transparent at first); the soft brush lowers the base's alpha and raises
+// the overlay's, so the unchanged photo shows where the user paints. The two
+// alpha planes are the painted mask the panel merges on OK.
+// CRestoreBrushCanvas is the same canvas whose reset also puts the base
+// picture back as it was handed over.
+#pragma once
+
+#include "BrushCanvas.h"
+
+class CMaskBrushCanvas : public CBrushCanvas {
+public:
+    CMaskBrushCanvas();
+
+    // Borrowed, never deleted; a picture without alpha gets an opaque plane.
+    // The canvas keeps a full copy of each as handed over; the overlay then
+    // turns fully transparent. Null forgets the picture (and its copy).
+    void SetImage(CDibImage* picture);
+    void SetOverlayImage(CDibImage* picture);
+    // The mask for r >= 1 (no brush otherwise, or without memory for it).
+    void SetBrushRadius(int r);
+    // 0 (a linear cone) to 10 (a hard disc); the mask follows at once.
+    void SetHardness(int h);
+    // The overlay as handed over (opaque): the unchanged photo.
+    CDibImage* GetOverlayBackup() { return &m_overlayBackup; }
+    // Removes every stroke from the overlay (the panel restores the base).
+    void ClearOverlay();
+
+    // One stamp of mask M with radius r centred on image point (x, y); the
+    // rule is StampBrush's (brushpanels/BrushStamp.h).
+    static void Stamp(CDibImage* overlay, const CDibImage* overlayBackup, CDibImage* base,
+                      const CDibImage* baseBackup, const CDibImage* mask, int x, int y, int r);
+
+    // For inspection.
+    const CDibImage& GetBrushMask() const { return m_mask; }
+    int GetHardness() const { return m_nHardness; }
+
+protected:
+    void OnBrushPress(CPoint client) override;
+    void OnBrushDrag(CPoint client) override;
+    void StampHere();
+
+    CDibImage m_baseBackup;
+    CDibImage m_overlayBackup;
+
+private:
+    CDibImage m_profile;
+    CDibImage m_mask;
+    int m_nHardness = 0;
+};
+
+class CRestoreBrushCanvas : public CMaskBrushCanvas {
+public:
+    // Both pictures back to their state when they were set, nothing painted.
+    void Reset();
+};

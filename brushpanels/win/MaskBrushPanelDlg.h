@@ -1,0 +1,62 @@
+// CMaskBrushPanelDlg: the skeleton of the four mask brush panels, a slider
+// panel (rows, note, tips, OK, Cancel; Undo in Default's place) whose
+// picture area is a mask brush canvas on control 1530 instead of the
+// preview. When it opens, the working image is changed once (grey or
+// blurred; the restore brush leaves it) and becomes the canvas's base
+// picture over a copy of the unchanged photo; the rows set the brush, the
+// blur or the feather (Render applies them); Undo clears every stroke; OK
+// merges the two pictures through the painted alpha and commits the
+// result as one step. A panel is a MaskBrushPanelSpec
+// (brushpanels/MaskBrushPanels.cpp) and one class line in BrushPanels.h.
+#pragma once
+
+#include "MaskBrushCanvas.h"
+#include "brushpanels/MaskBrushPanels.h"
+#include "panels/win/SliderPanelDlg.h"
+
+#include <memory>
+
+class CMaskBrushPanelDlg : public CSliderPanelDlg {
+public:
+    CMaskBrushPanelDlg(const MaskBrushPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge, int previewSelection,
+                       CWnd* pView);
+    ~CMaskBrushPanelDlg() override;
+
+    // The view's questions go to the canvas; the picture it is told of is
+    // the unchanged photo.
+    CDibImage* GetPreviewImage() override;
+    CRect GetVisibleRect() override { return m_canvas->GetVisibleRect(); }
+    CRect GetImageRect() override { return m_canvas->GetImageRect(); }
+    CRect GetImageExtent() override { return m_canvas->GetImageExtent(); }
+    void SetZoom(float zoom) override { m_canvas->SetZoom(zoom); }
+    float GetZoom() override { return m_canvas->GetZoom(); }
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw) override;
+    void InitControls() override;
+    void Layout() override;
+    // Brings the brush (size, hardness) and the blur in line with the rows.
+    void Render() override;
+    void OnOK() override;
+
+    // For inspection.
+    CMaskBrushCanvas& Canvas() { return *m_canvas; }
+    const MaskBrushPanelSpec& GetBrushSpec() const { return m_brushSpec; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnWorkImageChanged() override;
+    int RowDefault(size_t row) const override;
+
+private:
+    void TakePictures();
+    void Undo();
+
+    const MaskBrushPanelSpec& m_brushSpec;
+    std::unique_ptr<CMaskBrushCanvas> m_canvas;
+    // The canvas's overlay: the unchanged photo (or, for the restore brush,
+    // the photo before its last change).
+    std::unique_ptr<CDibImage> m_overlay;
+    // The working image right after its change, without strokes.
+    CDibImage m_unpainted;
+    int m_nBlurShown = 0;  // the blur the working image carries
+};

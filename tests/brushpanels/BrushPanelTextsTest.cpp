@@ -1,0 +1,51 @@
+// Every text key the brush, click and tilt panels compose from their specs
+// (caption, labels, notes, tips, buttons) is in the dialog text table.
+#include "brushpanels/ClickRetouchPanels.h"
+#include "brushpanels/MaskBrushPanels.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+std::set<std::string> DialogKeys()
+{
+    std::set<std::string> keys;
+    std::ifstream in(testsupport::TestDataDir() + "/../../data/FRAME.ini");
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos && eq + 1 < line.size()) keys.insert(line.substr(0, eq));
+    }
+    return keys;
+}
+
+std::vector<std::string> KeysOf(const SliderPanelSpec& spec)
+{
+    std::vector<std::string> keys = {CString(spec.resourceName).ToUtf8(), spec.ButtonKey(L"m_ok").ToUtf8(),
+                                     spec.ButtonKey(spec.cancelMember).ToUtf8(),
+                                     spec.ButtonKey(spec.defaultMember).ToUtf8()};
+    for (const SliderRowSpec& row : spec.rows) keys.push_back(spec.Key(row.labelMember).ToUtf8());
+    for (const ExtraSpec& extra : spec.extras) keys.push_back(spec.Key(extra.member).ToUtf8());
+    return keys;
+}
+
+TEST(BrushPanelTexts, EveryComposedKeyIsInTheDialogTable)
+{
+    const std::set<std::string> table = DialogKeys();
+    ASSERT_FALSE(table.empty());
+    std::vector<std::string> keys = {"IDD_SLANTINGAMEND", "m_okIDD_SLANTINGAMEND", "m_cancelIDD_SLANTINGAMEND",
+                                     "m_static1IDD_SLANTINGAMEND", "m_static2IDD_SLANTINGAMEND"};
+    for (const MaskBrushPanelSpec& spec : MaskBrushPanelSpecs())
+        for (const std::string& key : KeysOf(spec.panel)) keys.push_back(key);
+    for (const SliderPanelSpec& spec : ClickRetouchPanelSpecs())
+        for (const std::string& key : KeysOf(spec)) keys.push_back(key);
+    for (const std::string& key : keys) EXPECT_TRUE(table.count(key)) << key;
+}
+
+}  // namespace

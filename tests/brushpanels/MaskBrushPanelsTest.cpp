@@ -1,0 +1,153 @@
+// The mask brush panels' window-free steps: the brush they open with, the
+// hardness, the blur change that keeps what was painted, and the OK merge.
+#include "brushpanels/MaskBrushPanels.h"
+
+#include "effects/EffectProcessor.h"
+#include "imagelib/DibImage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every pixel says where it is.
+CDibImage Pattern(int w, int h)
+{
+    CDibImage picture(DWORD(w), DWORD(h), 24);
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x)
+            picture.SetPixelColor(x, y, RGBQUAD{BYTE((x / 4 + y / 4) % 2 ? 220 : 30), BYTE(y * 9), BYTE(x * 9), 0});
+    return picture;
+}
+
+bool SameColours(const CDibImage& a, const CDibImage& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return false;
+    for (LONG y = 0; y < LONG(a.GetHeight()); ++y)
+        for (LONG x = 0; x < LONG(a.GetWidth()); ++x) {
+            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+            if (p.rgbRed != q.rgbRed || p.rgbGreen != q.rgbGreen || p.rgbBlue != q.rgbBlue) return false;
+        }
+    return true;
+}
+
+TEST(MaskBrushPanels, BrushStartsFromThePhotoAndHardnessFromTheRows)
+{
+    struct Case {
+        UINT panel;
+        int width, height;
+        int brush;
+    };
+    const Case cases[] = {
+        {kColorBecloudPanel, 300, 200, 37}, {kColorBecloudPanel, 30, 20, 5},     {kColorBecloudPanel, 4000, 3000, 256},
+        {kFocusMagicWandPanel, 300, 900, 37}, {kDreamStylePanel, 300, 900, 450}, {kDreamStylePanel, 1, 1, 1},
+        {kRestoreBrushPanel, 4000, 3000, 60},
+    };
+    for (const Case& c : cases) {
+        const MaskBrushPanelSpec* spec = FindMaskBrushPanelSpec(c.panel);
+        ASSERT_NE(nullptr, spec);
+        EXPECT_EQ(BrushSizeStart(*spec, c.width, c.height), c.brush) << c.panel << " " << c.width;
+    }
+    PanelValues values;
+    values.positions = {60, 8};
+    EXPECT_EQ(BrushHardness(*FindMaskBrushPanelSpec(kRestoreBrushPanel), values), 2);
+    EXPECT_EQ(BrushHardness(*FindMaskBrushPanelSpec(kDreamStylePanel), values), 5);
+    EXPECT_EQ(BrushHardness(*FindMaskBrushPanelSpec(kColorBecloudPanel), values), 3);
+    EXPECT_EQ(nullptr, FindMaskBrushPanelSpec(263));
+}
+
+TEST(MaskBrushPanels, ABlurChangeKeepsThePaintedMask)
+{
+    CEffectProcessor fx;
+    const CDibImage source = Pattern(40, 30);
+    CDibImage work(source);
+    ASSERT_TRUE(ApplyFirstChange(fx, FirstChange::Blur, 6, work));
+    work.AlphaCreate();
+    work.AlphaSet(BYTE(255));
+    work.AlphaSet(10, 12, 0);  // painted
+    work.AlphaSet(11, 12, 90);
+    const CDibImage* address = &work;
+    CDibImage unpainted;
+    ASSERT_TRUE(ReblurKeepingMask(fx, source, 2, work, unpainted));
+    EXPECT_EQ(address, &work);
+    CDibImage expected(source);
+    ASSERT_TRUE(fx.GaussianBlur(&expected, &expected, 2.0, 0, 0));
+    EXPECT_TRUE(SameColours(expected, work));
+    EXPECT_EQ(work.AlphaGet(10, 12), 0);
+    EXPECT_EQ(work.AlphaGet(11, 12), 90);
+    EXPECT_EQ(work.AlphaGet(0, 0), 255);
+    // Undo's picture: the new blur, without the strokes.
+    EXPECT_TRUE(SameColours(expected, unpainted));
+    EXPECT_FALSE(unpainted.AlphaIsValid());
+
+    // An empty source changes nothing.
+    const CDibImage kept(work);
+    EXPECT_FALSE(ReblurKeepingMask(fx, CDibImage(), 3, work, unpainted));
+    EXPECT_TRUE(SameColours(kept, work));
+    EXPECT_EQ(work.AlphaGet(10, 12), 0);
+}
+
+TEST(MaskBrushPanels, OkMergeShowsTheUnchangedPhotoWhereItWasPaintedInThePhotosSize)
+{
+    CEffectProcessor fx;
+    struct Case {
+        const char* name;
+        int overlayWidth, overlayHeight;  // the photo before its last change
+    };
+    // The working image is 20 x 16; the restore brush's earlier picture may
+    // differ by up to 2 pixels each way.
+    const Case cases[] = {{"same size", 20, 16}, {"2 pixels larger", 22, 18}, {"2 pixels smaller", 18, 14}};
+    for (const Case& c : cases) {
+        CDibImage overlay = Pattern(c.overlayWidth, c.overlayHeight);
+        overlay.AlphaCreate();
+        overlay.AlphaSet(BYTE(0));
+        CDibImage work(20, 16, 24);
+        work.Clear(100);
+        work.AlphaCreate();
+        work.AlphaSet(BYTE(255));
+        // A stroke at picture point (3, 2) (from the bottom-left) and a half-
+        // painted one at (15, 13).
+        work.AlphaSet(3, 2, 0);
+        overlay.AlphaSet(3, 2, 255);
+        work.AlphaSet(15, 13, 128);
+        overlay.AlphaSet(15, 13, 255);
+        const CDibImage* address = &work;
+        ASSERT_TRUE(MergePainted(fx, overlay, work)) << c.name;
+        EXPECT_EQ(address, &work);
+        EXPECT_EQ(work.GetWidth(), 20u) << c.name;
+        EXPECT_EQ(work.GetHeight(), 16u) << c.name;
+        const RGBQUAD painted = work.GetPixelColor(3, 2), original = overlay.GetPixelColor(3, 2);
+        EXPECT_EQ(painted.rgbRed, original.rgbRed) << c.name;
+        EXPECT_EQ(painted.rgbGreen, original.rgbGreen) << c.name;
+        const RGBQUAD half = work.GetPixelColor(15, 13), under = overlay.GetPixelColor(15, 13);
+        EXPECT_NEAR(half.rgbRed, (100 + under.rgbRed) / 2, 2) << c.name;
+        EXPECT_EQ(work.GetPixelColor(8, 8).rgbRed, 100) << c.name;
+        EXPECT_EQ(work.GetPixelColor(19, 15).rgbGreen, 100) << c.name;
+        EXPECT_EQ(work.AlphaGet(8, 8), 255) << c.name;
+    }
+    // Nothing to merge with: the working image stays as painted.
+    CDibImage work(20, 16, 24);
+    work.Clear(100);
+    EXPECT_FALSE(MergePainted(fx, CDibImage(), work));
+    EXPECT_EQ(work.GetPixelColor(3, 2).rgbRed, 100);
+}
+
+TEST(MaskBrushPanels, FirstChangeGreysOrBlursOrLeaves)
+{
+    CEffectProcessor fx;
+    const CDibImage source = Pattern(24, 16);
+    CDibImage grey(source);
+    grey.AlphaCreate();
+    ASSERT_TRUE(ApplyFirstChange(fx, FirstChange::Grey, 0, grey));
+    EXPECT_TRUE(grey.IsGrayScale());
+    EXPECT_TRUE(grey.AlphaIsValid());
+    CDibImage same(source);
+    ASSERT_TRUE(ApplyFirstChange(fx, FirstChange::None, 8, same));
+    EXPECT_TRUE(SameColours(source, same));
+    CDibImage blurred(source), expected(source);
+    ASSERT_TRUE(ApplyFirstChange(fx, FirstChange::Blur, 8, blurred));
+    ASSERT_TRUE(fx.GaussianBlur(&expected, &expected, 8.0, 0, 0));
+    EXPECT_TRUE(SameColours(expected, blurred));
+    EXPECT_FALSE(SameColours(source, blurred));
+}
+
+}  // namespace

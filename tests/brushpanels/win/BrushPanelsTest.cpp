@@ -1,0 +1,509 @@
+// The brush, click and tilt panels in the program's own view, opened as
+// their commands open them and driven by the mouse messages a user's hand
+// would send: strokes read back from the canvas's pixels, Undo, OK as one
+// step named by the caption, Cancel, and GDI objects across open/close.
+#include "LiveGdiObjects.h"
+#include "SliderPanelFixture.h"
+
+#include "brushpanels/win/BrushPanels.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "effects/EffectProcessor.h"
+#include "skin/win/SkinSliderCtrl.h"
+#include "win/TestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using slidertest::kPhotoHeight;
+using slidertest::kPhotoWidth;
+using slidertest::Narrow;
+using slidertest::PatternPicture;
+using slidertest::SamePixels;
+using testsupport::Mouse;
+
+bool IsGrey(RGBQUAD c) { return c.rgbRed == c.rgbGreen && c.rgbGreen == c.rgbBlue; }
+bool SameColour(RGBQUAD a, RGBQUAD b)
+{
+    return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue;
+}
+RGBQUAD Pixel(uint32_t rgb) { return RGBQUAD{BYTE(rgb), BYTE(rgb >> 8), BYTE(rgb >> 16), 0}; }
+
+// Picture points the tests paint at and look at (y from the bottom row).
+const CPoint kStrokeFrom(20, 32), kStrokeTo(70, 32), kOnStroke(45, 32), kAwayFromStroke(45, 4);
+
+class BrushPanelsTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        RegisterProgramPanels();
+        OpenPhoto(PatternPicture());
+    }
+    void OpenPhoto(const CDibImage& picture)
+    {
+        m_doc = OpenPicture(picture);
+        ASSERT_NE(nullptr, m_doc);
+        m_view = ViewOf(m_doc);
+    }
+    template <class Panel>
+    Panel* Open(UINT id)
+    {
+        m_doc->OpenEffectPanel(int(id));
+        return dynamic_cast<Panel*>(m_view->GetPanel());
+    }
+    // As the menu command runs it (its own checks included).
+    CEffectPanelDlg* Command(UINT id)
+    {
+        m_doc->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        testsupport::PumpPending();
+        return m_view->GetPanel();
+    }
+    CDibImage* Photo() { return m_doc->GetBackgroundImage(); }
+    int History() { return m_doc->m_layers.GetHistoryCount(); }
+    CString LastStepName()
+    {
+        POSITION pos = m_doc->m_layers.GetCurrentHistoryPosition();
+        return pos ? m_doc->m_layers.GetNextHistoryRecord(pos)->m_strCaption : CString();
+    }
+    static CString EditText(CSliderPanelDlg& panel, size_t row)
+    {
+        CString text;
+        panel.Edit(row).GetWindowText(text);
+        return text;
+    }
+    static void Click(CWnd& panel, UINT id)
+    {
+        panel.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(::GetDlgItem(panel.m_hWnd, int(id))));
+    }
+    bool WaitClosed()
+    {
+        return testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; });
+    }
+    // A photo with an earlier state: the threshold panel committed over it.
+    void ThresholdFirst()
+    {
+        CEffectPanelDlg* panel = Open<CEffectPanelDlg>(121);
+        ASSERT_NE(nullptr, panel);
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitClosed());
+    }
+
+    // The canvas client point that the canvas maps to picture point p.
+    static CPoint OnCanvas(const CBrushCanvas& canvas, CPoint p)
+    {
+        const CRect& r = canvas.GetFrontRect();
+        const float zoom = canvas.GetZoom();
+        return CPoint(r.left + int((float(p.x) + 0.5f) * zoom), r.bottom - int((float(p.y) + 0.5f) * zoom));
+    }
+    // The client pixel that shows picture pixel p (the bottom row is drawn
+    // on the rectangle's last client row).
+    static CPoint ShowingPixel(const CBrushCanvas& canvas, CPoint p)
+    {
+        const CRect& r = canvas.GetFrontRect();
+        const float zoom = canvas.GetZoom();
+        return CPoint(r.left + int((float(p.x) + 0.5f) * zoom), r.bottom - 1 - int((float(p.y) + 0.5f) * zoom));
+    }
+    static void Stroke(CBrushCanvas& canvas, CPoint from, CPoint to)
+    {
+        const CPoint a = OnCanvas(canvas, from), b = OnCanvas(canvas, to);
+        Mouse(canvas.m_hWnd, WM_MOUSEMOVE, a.x, a.y);
+        Mouse(canvas.m_hWnd, WM_LBUTTONDOWN, a.x, a.y, MK_LBUTTON);
+        const int steps = 10;
+        for (int i = 1; i <= steps; ++i)
+            Mouse(canvas.m_hWnd, WM_MOUSEMOVE, a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps,
+                  MK_LBUTTON);
+        Mouse(canvas.m_hWnd, WM_LBUTTONUP, b.x, b.y);
+    }
+    static void ClickCanvas(CBrushCanvas& canvas, CPoint p) { Stroke(canvas, p, p); }
+    static testsupport::Capture Shot(CWnd& wnd)
+    {
+        ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        testsupport::PumpPending();
+        return testsupport::CaptureClient(wnd.m_hWnd);
+    }
+    static RGBQUAD ShownAt(const CBrushCanvas& canvas, const testsupport::Capture& shot, CPoint p)
+    {
+        const CPoint c = ShowingPixel(canvas, p);
+        return Pixel(shot.At(c.x, c.y));
+    }
+
+    CDemoDoc* m_doc = nullptr;
+    CDemoView* m_view = nullptr;
+};
+
+TEST_F(BrushPanelsTest, MaskBrushPanelsOpenWithTheirBrushAndFirstChange)
+{
+    // A 96 x 64 photo: clamp(96 / 8, 5, 256) = 12; the soft focus's one disc
+    // is half the longer side; the restore brush's feather 8 is hardness 2.
+    struct Case {
+        UINT panel;
+        int brush, brushMax, second, hardness, dragPaint;
+    };
+    const Case cases[] = {
+        {kColorBecloudPanel, 12, 256, -1, 3, 1},
+        {kFocusMagicWandPanel, 12, 256, 6, 3, 1},
+        {kDreamStylePanel, 48, 48, 8, 5, 0},
+        {kRestoreBrushPanel, 60, 256, 8, 2, 1},
+    };
+    CEffectProcessor fx;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        CMaskBrushPanelDlg* panel = Open<CMaskBrushPanelDlg>(c.panel);
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(c.brush, panel->Slider(0).GetPos());
+        EXPECT_EQ(c.brushMax, panel->Slider(0).GetRangeMax());
+        EXPECT_EQ(std::to_string(c.brush), Narrow(EditText(*panel, 0)));
+        if (c.second >= 0) EXPECT_EQ(c.second, panel->Slider(1).GetPos());
+        CMaskBrushCanvas& canvas = panel->Canvas();
+        EXPECT_EQ(c.brush, canvas.GetRadius());
+        EXPECT_EQ(c.hardness, canvas.GetHardness());
+        EXPECT_EQ(c.dragPaint, canvas.GetDragPaint());
+        EXPECT_EQ(2u * c.brush, canvas.GetBrushMask().GetWidth());
+        // The working image is the canvas's base; the view is told of the
+        // unchanged photo.
+        const CDibImage* work = panel->GetPreviewImage();
+        ASSERT_NE(nullptr, work);
+        EXPECT_TRUE(SamePixels(*Photo(), *work));
+        const testsupport::Capture shot = Shot(canvas);
+        const RGBQUAD shown = ShownAt(canvas, shot, kOnStroke), photo = Photo()->GetPixelColor(45, 32);
+        if (c.panel == kColorBecloudPanel) EXPECT_TRUE(IsGrey(shown));
+        if (c.panel == kRestoreBrushPanel) EXPECT_TRUE(SameColour(shown, photo));
+        if (c.second >= 0 && c.panel != kRestoreBrushPanel) {
+            CDibImage blurred(*Photo());
+            ASSERT_TRUE(fx.GaussianBlur(&blurred, &blurred, double(c.second), 0, 0));
+            EXPECT_TRUE(SameColour(shown, blurred.GetPixelColor(45, 32)));
+        }
+        m_doc->CloseEffectPanel();
+    }
+}
+
+TEST_F(BrushPanelsTest, AStrokeBringsBackTheColoursAndUndoTakesEveryStrokeBack)
+{
+    CMaskBrushPanelDlg* panel = Open<CMaskBrushPanelDlg>(kColorBecloudPanel);
+    ASSERT_NE(nullptr, panel);
+    CMaskBrushCanvas& canvas = panel->Canvas();
+    Stroke(canvas, kStrokeFrom, kStrokeTo);
+    Stroke(canvas, CPoint(45, 50), CPoint(45, 40));
+    testsupport::Capture shot = Shot(canvas);
+    for (CPoint p : {kStrokeFrom, kOnStroke, kStrokeTo, CPoint(45, 45)})
+        EXPECT_TRUE(SameColour(Photo()->GetPixelColor(p.x, p.y), ShownAt(canvas, shot, p))) << p.x << "," << p.y;
+    EXPECT_TRUE(IsGrey(ShownAt(canvas, shot, kAwayFromStroke)));
+    // The photo itself is untouched while the panel is open.
+    EXPECT_TRUE(SamePixels(PatternPicture(), *Photo()));
+
+    Click(*panel, kBrushUndoId);
+    shot = Shot(canvas);
+    for (CPoint p : {kStrokeFrom, kOnStroke, CPoint(45, 45)}) EXPECT_TRUE(IsGrey(ShownAt(canvas, shot, p)));
+}
+
+TEST_F(BrushPanelsTest, ABlurChangeKeepsThePaintedSharpnessAndUndoKeepsTheNewBlur)
+{
+    CMaskBrushPanelDlg* panel = Open<CMaskBrushPanelDlg>(kFocusMagicWandPanel);
+    ASSERT_NE(nullptr, panel);
+    CMaskBrushCanvas& canvas = panel->Canvas();
+    Stroke(canvas, kStrokeFrom, kStrokeTo);
+    panel->Slider(1).SetPos(2);
+    panel->SendMessage(WM_SLIDER_RELEASED, 1364, 0);
+    EXPECT_EQ("2", Narrow(EditText(*panel, 1)));
+    CEffectProcessor fx;
+    CDibImage blurred(*Photo());
+    ASSERT_TRUE(fx.GaussianBlur(&blurred, &blurred, 2.0, 0, 0));
+    testsupport::Capture shot = Shot(canvas);
+    EXPECT_TRUE(SameColour(Photo()->GetPixelColor(45, 32), ShownAt(canvas, shot, kOnStroke)));
+    EXPECT_TRUE(SameColour(blurred.GetPixelColor(45, 4), ShownAt(canvas, shot, kAwayFromStroke)));
+
+    Click(*panel, kBrushUndoId);
+    shot = Shot(canvas);
+    EXPECT_TRUE(SameColour(blurred.GetPixelColor(45, 32), ShownAt(canvas, shot, kOnStroke)));
+    // A typed blur acts the same way.
+    panel->Edit(1).SetWindowText(L"9");
+    EXPECT_EQ(9, panel->Slider(1).GetPos());
+}
+
+TEST_F(BrushPanelsTest, SoftFocusMovesItsOneSharpDiscWithEachClick)
+{
+    CMaskBrushPanelDlg* panel = Open<CMaskBrushPanelDlg>(kDreamStylePanel);
+    ASSERT_NE(nullptr, panel);
+    CMaskBrushCanvas& canvas = panel->Canvas();
+    // A radius of 10 keeps the two discs apart on the small photo.
+    panel->Edit(0).SetWindowText(L"10");
+    ASSERT_EQ(10, canvas.GetRadius());
+    CEffectProcessor fx;
+    CDibImage blurred(*Photo());
+    ASSERT_TRUE(fx.GaussianBlur(&blurred, &blurred, 8.0, 0, 0));
+    ClickCanvas(canvas, CPoint(20, 32));
+    testsupport::Capture shot = Shot(canvas);
+    EXPECT_TRUE(SameColour(Photo()->GetPixelColor(20, 32), ShownAt(canvas, shot, CPoint(20, 32))));
+    ClickCanvas(canvas, CPoint(70, 32));
+    shot = Shot(canvas);
+    EXPECT_TRUE(SameColour(blurred.GetPixelColor(20, 32), ShownAt(canvas, shot, CPoint(20, 32))));
+    EXPECT_TRUE(SameColour(Photo()->GetPixelColor(70, 32), ShownAt(canvas, shot, CPoint(70, 32))));
+}
+
+TEST_F(BrushPanelsTest, OkMergesThePaintingAsOneStepNamedByTheCaption)
+{
+    for (UINT id : {kColorBecloudPanel, kFocusMagicWandPanel, kDreamStylePanel, kRestoreBrushPanel}) {
+        SCOPED_TRACE(id);
+        OpenPhoto(PatternPicture());
+        if (id == kRestoreBrushPanel) ThresholdFirst();
+        const CDibImage unchanged(id == kRestoreBrushPanel ? PatternPicture() : *Photo());
+        const CDibImage current(*Photo());
+        CMaskBrushPanelDlg* panel = Open<CMaskBrushPanelDlg>(id);
+        ASSERT_NE(nullptr, panel);
+        panel->Edit(0).SetWindowText(L"10");
+        CMaskBrushCanvas& canvas = panel->Canvas();
+        if (id == kDreamStylePanel) ClickCanvas(canvas, kOnStroke);
+        else Stroke(canvas, kStrokeFrom, kStrokeTo);
+        const int history = History();
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        panel->SendMessage(WM_COMMAND, IDOK, 0);  // Enter held
+        EXPECT_EQ(history + 1, History());
+        EXPECT_EQ(Narrow(panel->GetCaption()), Narrow(LastStepName()));
+        // The committed working image is the layer's now: the canvas let go
+        // of it before the view deletes the panel, and paints nothing.
+        EXPECT_EQ(nullptr, panel->GetPreviewImage());
+        Shot(canvas);
+        ASSERT_TRUE(WaitClosed());
+        EXPECT_EQ(DWORD(kPhotoWidth), Photo()->GetWidth());
+        EXPECT_TRUE(SameColour(unchanged.GetPixelColor(45, 32), Photo()->GetPixelColor(45, 32)));
+        const RGBQUAD away = Photo()->GetPixelColor(45, 4);
+        if (id == kColorBecloudPanel) EXPECT_TRUE(IsGrey(away));
+        if (id == kRestoreBrushPanel) EXPECT_TRUE(SameColour(current.GetPixelColor(45, 4), away));
+        if (id == kFocusMagicWandPanel || id == kDreamStylePanel) {
+            CEffectProcessor fx;
+            CDibImage blurred(unchanged);
+            ASSERT_TRUE(fx.GaussianBlur(&blurred, &blurred, id == kDreamStylePanel ? 8.0 : 6.0, 0, 0));
+            EXPECT_TRUE(SameColour(blurred.GetPixelColor(45, 4), away));
+        }
+        // One undo step brings the photo back.
+        m_doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
+        EXPECT_TRUE(SamePixels(current, *Photo()));
+    }
+}
+
+TEST_F(BrushPanelsTest, TheRestoreBrushWithoutAnEarlierStateRestoresNothing)
+{
+    // A photo just opened has no earlier state: the brush opens and its
+    // strokes paint back the photo as it is.
+    CEffectPanelDlg* opened = Command(33031);
+    auto* panel = dynamic_cast<CMaskBrushPanelDlg*>(opened);
+    ASSERT_NE(nullptr, panel);
+    Stroke(panel->Canvas(), kStrokeFrom, kStrokeTo);
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitClosed());
+    // The same colours blended: at most the blend's rounding apart.
+    const CDibImage pattern = PatternPicture();
+    int furthest = 0;
+    for (LONG y = 0; y < kPhotoHeight; ++y)
+        for (LONG x = 0; x < kPhotoWidth; ++x) {
+            const RGBQUAD a = pattern.GetPixelColor(x, y), b = Photo()->GetPixelColor(x, y);
+            furthest = std::max({furthest, std::abs(a.rgbRed - b.rgbRed), std::abs(a.rgbGreen - b.rgbGreen),
+                                 std::abs(a.rgbBlue - b.rgbBlue)});
+        }
+    EXPECT_LE(furthest, 1);
+}
+
+TEST_F(BrushPanelsTest, CancelLeavesTheLayerAndLeavesNoGdiObjectsBehind)
+{
+    const UINT panels[] = {kColorBecloudPanel, kFocusMagicWandPanel, kDreamStylePanel, kRestoreBrushPanel,
+                           kRedEyePanel,       kRemoveSpotPanel,     421};
+    auto run = [&](UINT id) {
+        CEffectPanelDlg* panel = Open<CEffectPanelDlg>(id);
+        ASSERT_NE(nullptr, panel);
+        if (auto* brush = dynamic_cast<CMaskBrushPanelDlg*>(panel)) Stroke(brush->Canvas(), kStrokeFrom, kStrokeTo);
+        // Resized as the view resizes it.
+        CRect client;
+        m_view->GetClientRect(&client);
+        for (int i = 0; i < 3; ++i) panel->Place(CRect(0, 0, client.Width() - 40 * i, client.Height() - 30 * i));
+        Shot(*panel);
+        panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(WaitClosed());
+    };
+    for (UINT id : panels) run(id);  // first openings load what stays loaded
+    testsupport::PumpPending();
+    const CDibImage before(*Photo());
+    const int history = History();
+    const BOOL modified = m_doc->IsModified();
+    const DWORD gdiObjects = LiveGdiObjects();
+    for (UINT id : panels) {
+        SCOPED_TRACE(id);
+        run(id);
+        EXPECT_EQ(0, m_doc->m_nPanelId);
+        EXPECT_TRUE(SamePixels(before, *Photo()));
+        EXPECT_EQ(history, History());
+        EXPECT_EQ(modified, m_doc->IsModified());
+    }
+    testsupport::PumpPending();
+    EXPECT_EQ(gdiObjects, LiveGdiObjects());
+}
+
+// A photo with a red eye at (30, 32) and a dark spot at (70, 32), both
+// picture points from the bottom row.
+CDibImage FacePicture()
+{
+    CDibImage picture(kPhotoWidth, kPhotoHeight, 24);
+    for (LONG y = 0; y < kPhotoHeight; ++y)
+        for (LONG x = 0; x < kPhotoWidth; ++x) {
+            RGBQUAD c{150, 160, 170, 0};
+            if ((x - 30) * (x - 30) + (y - 32) * (y - 32) <= 16) c = RGBQUAD{30, 30, 230, 0};
+            if ((x - 70) * (x - 70) + (y - 32) * (y - 32) <= 2) c = RGBQUAD{40, 40, 40, 0};
+            picture.SetPixelColor(x, y, c);
+        }
+    return picture;
+}
+
+TEST_F(BrushPanelsTest, ClicksAccumulateOnlyOnThePictureAndUndoTakesThemAllBack)
+{
+    struct Case {
+        UINT panel;
+        CPoint at;
+    };
+    for (const Case& c : {Case{kRedEyePanel, {30, 32}}, Case{kRemoveSpotPanel, {70, 32}}}) {
+        SCOPED_TRACE(c.panel);
+        OpenPhoto(FacePicture());
+        const CDibImage before(*Photo());
+        auto* panel = Open<CClickRetouchPanelDlg>(c.panel);
+        ASSERT_NE(nullptr, panel);
+        CEffectPreviewWnd& preview = panel->Preview();
+        EXPECT_EQ(panel->Slider(0).GetPos(), preview.GetBrushRadius());
+        // The circle follows the range once the slider is released.
+        panel->Slider(0).SetPos(7);
+        panel->SendMessage(WM_SLIDER_MOVING, 1228, 0);
+        EXPECT_NE(7, preview.GetBrushRadius());
+        panel->SendMessage(WM_SLIDER_RELEASED, 1228, 0);
+        EXPECT_EQ(7, preview.GetBrushRadius());
+        CRect image;
+        preview.GetImageRect(&image);
+        const float zoom = preview.GetZoom();
+        auto clickAt = [&](int x, int yTop) {
+            Mouse(preview.m_hWnd, WM_MOUSEMOVE, x, yTop);
+            Mouse(preview.m_hWnd, WM_LBUTTONDOWN, x, yTop, MK_LBUTTON);
+            Mouse(preview.m_hWnd, WM_LBUTTONUP, x, yTop);
+        };
+        const int x = image.left + int((float(c.at.x) + 0.5f) * zoom);
+        const int y = image.top + int((float(kPhotoHeight - 1 - c.at.y) + 0.5f) * zoom);
+        clickAt(x, y);
+        clickAt(x, y);
+        EXPECT_EQ(2, panel->GetClickCount());
+        const RGBQUAD was = before.GetPixelColor(c.at.x, c.at.y);
+        EXPECT_FALSE(SameColour(was, panel->GetPreviewImage()->GetPixelColor(c.at.x, c.at.y)));
+        EXPECT_TRUE(SamePixels(before, *Photo()));
+        // Beside the picture: nothing is picked, nothing counted.
+        const CDibImage twice(*panel->GetPreviewImage());
+        clickAt(image.left - 2, image.top - 2);
+        EXPECT_EQ(2, panel->GetClickCount());
+        EXPECT_TRUE(SamePixels(twice, *panel->GetPreviewImage()));
+
+        Click(*panel, 1141);
+        EXPECT_EQ(0, panel->GetClickCount());
+        EXPECT_TRUE(SamePixels(before, *panel->GetPreviewImage()));
+        clickAt(x, y);
+        const int history = History();
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(history + 1, History());
+        EXPECT_EQ(Narrow(panel->GetCaption()), Narrow(LastStepName()));
+        EXPECT_FALSE(SameColour(was, Photo()->GetPixelColor(c.at.x, c.at.y)));
+        ASSERT_TRUE(WaitClosed());
+    }
+}
+
+TEST_F(BrushPanelsTest, TiltAnglesTypedOrDrawnKeepSliderEditAndPictureInStep)
+{
+    auto* panel = Open<CDlgSlantingAmend>(421);
+    ASSERT_NE(nullptr, panel);
+    auto shown = [&] {
+        CString text;
+        panel->Edit().GetWindowText(text);
+        return Narrow(text);
+    };
+    EXPECT_EQ("0", shown());
+    EXPECT_EQ(-360, panel->Slider().GetRangeMin());
+    struct Typed {
+        const wchar_t* text;
+        const char* shows;
+        int angle;
+    };
+    for (const Typed& t : {Typed{L"400", "360", 360}, Typed{L"-45", "-45", -45}, Typed{L"-9999", "-360", -360},
+                           Typed{L"12x", "12x", 0}}) {
+        panel->Edit().SetWindowText(t.text);
+        EXPECT_EQ(t.shows, shown()) << t.shows;
+        EXPECT_EQ(t.angle, panel->Slider().GetPos()) << t.shows;
+        EXPECT_FLOAT_EQ(float(t.angle), panel->Frame().GetRotation()) << t.shows;
+    }
+    // A line rising to the right: on release the picture turns clockwise
+    // (a negative angle) until it is level, and the slider and edit follow.
+    CCropFrameCtrl& frame = panel->Frame();
+    CRect client;
+    frame.GetClientRect(&client);
+    const CPoint centre = client.CenterPoint();
+    auto drawLine = [&](int dx, int dy) {
+        // As a user sees it: the control has painted the picture as it stands.
+        frame.UpdateWindow();
+        Mouse(frame.m_hWnd, WM_LBUTTONDOWN, centre.x - dx, centre.y + dy, MK_LBUTTON);
+        Mouse(frame.m_hWnd, WM_MOUSEMOVE, centre.x + dx, centre.y - dy, MK_LBUTTON);
+        Mouse(frame.m_hWnd, WM_LBUTTONUP, centre.x + dx, centre.y - dy);
+        testsupport::PumpPending();
+    };
+    // Inside the 96 x 64 picture, which the frame covers.
+    drawLine(40, 8);
+    const float levelled = -float(std::atan2(16.0, 80.0) * 180.0 / 3.14159265358979);
+    EXPECT_NEAR(levelled, frame.GetRotation(), 0.5f);
+    EXPECT_EQ(int(frame.GetRotation()), panel->Slider().GetPos());
+    EXPECT_EQ(std::to_string(int(frame.GetRotation())), shown());
+    // Lines past a whole turn show (and stay) within it.
+    frame.SetRotation(-355.0f);
+    drawLine(40, 8);
+    EXPECT_NEAR(-355.0f + levelled + 360.0f, frame.GetRotation(), 0.5f);
+    EXPECT_EQ(int(frame.GetRotation()), panel->Slider().GetPos());
+    EXPECT_EQ(std::to_string(int(frame.GetRotation())), shown());
+
+    const int history = History();
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(history + 1, History());
+    EXPECT_EQ("倾斜修正", Narrow(LastStepName()));
+    EXPECT_EQ(DWORD(kPhotoWidth), Photo()->GetWidth());
+    EXPECT_FALSE(SamePixels(PatternPicture(), *Photo()));
+    ASSERT_TRUE(WaitClosed());
+}
+
+TEST_F(BrushPanelsTest, FreeRotationAtAngleZeroCommitsNothing)
+{
+    CEffectPanelDlg* panel = Command(33062);
+    ASSERT_NE(nullptr, dynamic_cast<CDlgSlantingAmend*>(panel));
+    EXPECT_EQ("自由旋转", Narrow(panel->GetCaption()));
+    const int history = History();
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitClosed());
+    EXPECT_EQ(history, History());
+    EXPECT_TRUE(SamePixels(PatternPicture(), *Photo()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrushPanelsTest, TiltCommandsWithoutAPictureShowThePanelAndCommitNothing)
+{
+    // Both commands open the panel without looking for an image first; a
+    // background without pixels gives it nothing to turn.
+    Photo()->Destroy();
+    for (UINT command : {33051u, 33062u}) {
+        SCOPED_TRACE(command);
+        const int history = History();
+        auto* panel = dynamic_cast<CDlgSlantingAmend*>(Command(command));
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(nullptr, panel->GetPreviewImage());
+        panel->Edit().SetWindowText(L"30");
+        Shot(*panel);
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitClosed());
+        EXPECT_EQ(history, History());
+    }
+}
+
+}  // namespace

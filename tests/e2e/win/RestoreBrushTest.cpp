@@ -1,0 +1,122 @@
+// The restore brush in the real program: the colour photo greyed from the
+// menu bar page, then the brush dragged across the middle of its canvas and
+// OK: the saved file shows the photo's colours along the stroke and grey
+// everywhere else, and one undo brings back the all-grey photo.
+#include "PanelSteps.h"
+#include "TestFiles.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "driver/MenuBarDriver.h"
+#include "driver/ProgramRun.h"
+#include "driver/ProgramWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace e2e;
+
+const UINT kGreyCommand = 32976;           // 数码暗房/单色效果/去色
+const UINT kRestoreBrushCommand = 33031;   // 调整与修复/还原笔刷
+const int kCanvasId = 1530;
+const DWORD kWidth = 400, kHeight = 200;
+
+bool IsGrey(RGBQUAD c) { return c.rgbRed == c.rgbGreen && c.rgbGreen == c.rgbBlue; }
+
+// A drag across the canvas's middle row, from a fifth to four fifths of
+// its width, as the mouse would send it.
+void DragAcross(HWND canvas)
+{
+    RECT client = {};
+    GetClientRect(canvas, &client);
+    const int y = client.bottom / 2, from = client.right / 5, to = client.right * 4 / 5;
+    PostMessageW(canvas, WM_MOUSEMOVE, 0, MAKELPARAM(from, y));
+    PostMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from, y));
+    for (int x = from; x <= to; x += 8) PostMessageW(canvas, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageW(canvas, WM_LBUTTONUP, 0, MAKELPARAM(to, y));
+}
+
+// Whether the photo is grey everywhere but the middle row's band, which
+// shows `colour`'s pixels; `why` says where it is not.
+bool StrokeShowsColour(const CDibImage& saved, const CDibImage& colour, std::string* why)
+{
+    if (saved.GetWidth() != kWidth || saved.GetHeight() != kHeight) {
+        *why = "size " + std::to_string(saved.GetWidth()) + " x " + std::to_string(saved.GetHeight());
+        return false;
+    }
+    const LONG middle = LONG(kHeight) / 2;
+    for (LONG x = LONG(kWidth) * 2 / 5; x < LONG(kWidth) * 3 / 5; ++x) {
+        const RGBQUAD a = saved.GetPixelColor(x, middle), b = colour.GetPixelColor(x, middle);
+        if (a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue) {
+            *why = "stroke pixel " + std::to_string(x) + " is not the photo's colour";
+            return false;
+        }
+    }
+    for (LONG y : {LONG(5), LONG(kHeight) - 6})
+        for (LONG x = 0; x < LONG(kWidth); x += 7)
+            if (!IsGrey(saved.GetPixelColor(x, y))) {
+                *why = "pixel " + std::to_string(x) + "," + std::to_string(y) + " away from the stroke is not grey";
+                return false;
+            }
+    return true;
+}
+
+bool AllGrey(const CDibImage& saved)
+{
+    for (LONG y = 0; y < LONG(saved.GetHeight()); y += 3)
+        for (LONG x = 0; x < LONG(saved.GetWidth()); x += 3)
+            if (!IsGrey(saved.GetPixelColor(x, y))) return false;
+    return saved.IsValid();
+}
+
+TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
+{
+    testsupport::TempDir dir;
+    const std::wstring photoPath = Wide(dir.File("quarters.png"));
+    const CDibImage opened = WriteQuarterPhoto(photoPath, kWidth, kHeight);
+    ASSERT_TRUE(opened.IsValid());
+
+    const std::wstring exe = ProgramPath();
+    MenuBarDriver menu(exe);
+    ASSERT_TRUE(menu.Loaded());
+    ProgramRun run(exe, Quoted(photoPath));
+    ASSERT_TRUE(run.Started());
+    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
+    HWND mainWindow = windows.mainWindow, view = windows.view;
+    ASSERT_TRUE(mainWindow && view);
+    std::wstring why;
+
+    // 去色, then 还原笔刷 over the grey photo.
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kGreyCommand, &why)) << Narrow(why);
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kRestoreBrushCommand, &why)) << Narrow(why);
+    HWND panel = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds))
+        << "no restore brush over the photo";
+    HWND canvas = FindDescendant(panel, kCanvasId);
+    ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
+    WaitUntilSettled(mainWindow);
+    DragAcross(canvas);
+    ASSERT_NE(SendBounded(canvas, WM_NULL), -1);
+    SaveSettledScreenshot(mainWindow, L"restore-brush.png");
+
+    PressButton(panel, IDOK);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
+    CDibImage saved;
+    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("restored.png")), &saved, &why, kStepRounds))
+        << Narrow(why);
+    std::string fault;
+    EXPECT_TRUE(StrokeShowsColour(saved, opened, &fault)) << fault;
+
+    // One undo: the all-grey photo again.
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    CDibImage undone;
+    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("undone.png")), &undone, &why, kStepRounds))
+        << Narrow(why);
+    EXPECT_TRUE(AllGrey(undone));
+    EXPECT_EQ(undone.GetWidth(), kWidth);
+}
+
+}  // namespace
