@@ -455,3 +455,6 @@
 #define IDD_DREAMSTYLE 390
 #define IDD_RESTOREBRUSH 405
 #define IDD_SLANTINGAMEND 421
+// The calendar maker: its panel and the special-dates editor.
+#define IDD_CALENDAR 434
+#define IDD_SPECIALDATE 435

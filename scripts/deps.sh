@@ -22,7 +22,7 @@ APT_PACKAGES=(
     wine wine64 fonts-wine fonts-liberation xvfb xauth fonts-wqy-microhei libfreetype-dev
     libjpeg62-turbo-dev libpng-dev libtiff-dev libopenjp2-7-dev zlib1g-dev
     googletest libgtest-dev libbenchmark-dev
-    python3-pil python3-numpy imagemagick x11-utils zip
+    python3-pil python3-numpy python3-ephem imagemagick x11-utils zip
 )
 
 install_packages() {

@@ -92,6 +92,11 @@ thread_sanitizer() {
         (cd "$BUILD/tsan" && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure)
 }
 
+# The committed lunar tables against an independent ephemeris (Debian's).
+lunar_tables_check() {
+    /usr/bin/python3 "$ROOT/scripts/check_lunar_tables.py"
+}
+
 bench_build() {
     configure bench -DCMAKE_BUILD_TYPE=Release -DTULVANE_SANITIZE=OFF -DTULVANE_BENCH=ON -DTULVANE_TESTS=OFF &&
         cmake --build "$BUILD/bench" -j "$JOBS"
@@ -112,6 +117,7 @@ native_side() {
     local failed=0
     step "native tests" native_tests || failed=1
     step "thread sanitizer build and tests" thread_sanitizer || failed=1
+    step "lunar tables against the ephemeris" lunar_tables_check || failed=1
     step "benchmarks build" bench_build || failed=1
     if step "fuzz targets build" fuzz_build; then
         step "fuzz smoke run" fuzz_smoke || failed=1

@@ -86,13 +86,18 @@ bool CIniText::HasSection(const CString& section) const { return Find(section) !
 
 CString CIniText::GetString(const CString& section, const CString& key) const
 {
+    return GetWholeString(section, key).Left(kProfileValueChars - 1);
+}
+
+CString CIniText::GetWholeString(const CString& section, const CString& key) const
+{
     const Section* s = Find(section);
     CString value;
     if (!s || FindKey(*s, key, &value) < 0) return CString();
-    return value.Left(kProfileValueChars - 1);
+    return value;
 }
 
-void CIniText::WriteString(const CString& section, const CString& key, const CString& value)
+bool CIniText::WriteString(const CString& section, const CString& key, const CString& value)
 {
     Section* s = Find(section);
     if (!s) {
@@ -105,6 +110,7 @@ void CIniText::WriteString(const CString& section, const CString& key, const CSt
         s->lines[size_t(at)] = line;
     else
         s->lines.push_back(line);
+    return true;
 }
 
 void CIniText::DeleteSection(const CString& section)

@@ -19,7 +19,8 @@ public:
 
     bool HasSection(const CString& section) const override;
     CString GetString(const CString& section, const CString& key) const override;
-    void WriteString(const CString& section, const CString& key, const CString& value) override;
+    CString GetWholeString(const CString& section, const CString& key) const override;
+    bool WriteString(const CString& section, const CString& key, const CString& value) override;
     void DeleteSection(const CString& section) override;
 
 private:

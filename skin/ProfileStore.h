@@ -1,5 +1,5 @@
-// The operations of an INI ("private profile") file that the presets file
-// needs: whether a section exists, a value by section and key, writing a
+// The operations of an INI ("private profile") file that the presets and
+// special-dates files need: whether a section exists, a value by section and key, writing a
 // value and removing a whole section. Sections and keys match without
 // regard to case. The windows build goes through the system's profile
 // functions (win/PrivateProfileFile.h); CIniText keeps a file's text in
@@ -19,6 +19,9 @@ public:
     // The value without surrounding blanks, cut to kProfileValueChars - 1
     // characters; "" when the section or the key is missing.
     virtual CString GetString(const CString& section, const CString& key) const = 0;
-    virtual void WriteString(const CString& section, const CString& key, const CString& value) = 0;
+    // The value uncut, for files whose rows are written back as they were read.
+    virtual CString GetWholeString(const CString& section, const CString& key) const = 0;
+    // False when the value could not be written.
+    virtual bool WriteString(const CString& section, const CString& key, const CString& value) = 0;
     virtual void DeleteSection(const CString& section) = 0;
 };

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 bool CPrivateProfileFile::HasSection(const CString& section) const
 {
     wchar_t probe[4] = {};
@@ -18,9 +20,21 @@ CString CPrivateProfileFile::GetString(const CString& section, const CString& ke
     return value;
 }
 
-void CPrivateProfileFile::WriteString(const CString& section, const CString& key, const CString& value)
+CString CPrivateProfileFile::GetWholeString(const CString& section, const CString& key) const
 {
-    ::WritePrivateProfileStringW(section, key, value, m_path);
+    // The call fills the buffer to its size less one when the value is cut.
+    std::vector<wchar_t> value(kProfileValueChars);
+    for (;;) {
+        const DWORD got = ::GetPrivateProfileStringW(section, key, L"", value.data(), DWORD(value.size()), m_path);
+        if (got + 1 < value.size())
+            return value.data();
+        value.assign(value.size() * 2, L'\0');
+    }
+}
+
+bool CPrivateProfileFile::WriteString(const CString& section, const CString& key, const CString& value)
+{
+    return ::WritePrivateProfileStringW(section, key, value, m_path) != FALSE;
 }
 
 void CPrivateProfileFile::DeleteSection(const CString& section)

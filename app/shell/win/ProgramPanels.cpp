@@ -2,6 +2,7 @@
 
 #include "PanelClasses.h"
 #include "brushpanels/win/BrushPanels.h"
+#include "calendar/win/CalendarPanel.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
 #include "panels/win/ColorPickPanelDlg.h"
@@ -111,4 +112,10 @@ void RegisterProgramPanels()
         {"CDlgSlantingAmend", Make<CDlgSlantingAmend>, nullptr},
     };
     for (const PanelClass& panelClass : brushPanels) RegisterPanelClass(panelClass);
+    // The calendar maker: always on the whole picture.
+    RegisterPanelClass({"CCalendarPanel",
+                        [](CDemoDoc* doc, int, CWnd* view) -> CEffectPanelDlg* {
+                            return new CCalendarPanel(doc, 0, 0, view);
+                        },
+                        nullptr});
 }

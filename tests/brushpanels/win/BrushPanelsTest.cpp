@@ -2,13 +2,13 @@
 // their commands open them and driven by the mouse messages a user's hand
 // would send: strokes read back from the canvas's pixels, Undo, OK as one
 // step named by the caption, Cancel, and GDI objects across open/close.
-#include "LiveGdiObjects.h"
 #include "SliderPanelFixture.h"
 
 #include "brushpanels/win/BrushPanels.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "effects/EffectProcessor.h"
 #include "skin/win/SkinSliderCtrl.h"
+#include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -329,7 +329,7 @@ TEST_F(BrushPanelsTest, CancelLeavesTheLayerAndLeavesNoGdiObjectsBehind)
     const CDibImage before(*Photo());
     const int history = History();
     const BOOL modified = m_doc->IsModified();
-    const DWORD gdiObjects = LiveGdiObjects();
+    const DWORD gdiObjects = testsupport::GdiObjectCount();
     for (UINT id : panels) {
         SCOPED_TRACE(id);
         run(id);
@@ -339,7 +339,7 @@ TEST_F(BrushPanelsTest, CancelLeavesTheLayerAndLeavesNoGdiObjectsBehind)
         EXPECT_EQ(modified, m_doc->IsModified());
     }
     testsupport::PumpPending();
-    EXPECT_EQ(gdiObjects, LiveGdiObjects());
+    EXPECT_EQ(gdiObjects, testsupport::GdiObjectCount());
 }
 
 // A photo with a red eye at (30, 32) and a dark spot at (70, 32), both

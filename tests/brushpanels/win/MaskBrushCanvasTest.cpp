@@ -5,7 +5,7 @@
 #include "brushpanels/win/MaskBrushCanvas.h"
 
 #include "tests/skin/RectPrint.h"
-#include "LiveGdiObjects.h"
+#include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -168,13 +168,13 @@ TEST_F(MaskBrushCanvasTest, ResizingKeepsTheGdiObjectCountLevel)
 {
     Brush(10, 3, 1);
     Paint();
-    const DWORD start = LiveGdiObjects();
+    const DWORD start = testsupport::GdiObjectCount();
     ASSERT_GT(start, 0u);
     for (int i = 0; i < 10; ++i) {
         m_canvas.SetWindowPos(nullptr, 0, 0, kClientW - i * 5, kClientH - i * 3, SWP_NOZORDER | SWP_NOMOVE);
         Paint();
     }
-    EXPECT_EQ(LiveGdiObjects(), start);
+    EXPECT_EQ(testsupport::GdiObjectCount(), start);
 }
 
 }  // namespace

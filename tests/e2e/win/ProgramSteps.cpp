@@ -104,7 +104,10 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
                               MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
     };
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    // A page just shown may still show the pixels of the one before it.
+    // A page just shown may still show the pixels of the one before it: it
+    // paints now, and the pixels are read once they stay.
+    ::RedrawWindow(browser, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_NE(SendBounded(browser, WM_NULL), -1);
     WaitUntilSettled(browser);
     if (!groupOpen()) {
         PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));

@@ -216,8 +216,9 @@ TEST_F(ControlGallery, EveryControlShowsTheStateItWasPutIn)
     std::vector<uint32_t> push;
     for (int frame = 0; frame < 5; ++frame) push.push_back(PushFrameColour(frame));
     skin.WriteStrip("DlgButtonBG.png", 16, 24, push);
-    const DWORD gdiBefore = testsupport::GdiObjectCount();
-    {
+    // The first showing fills the caches that last for the program (fonts,
+    // skin pictures); a second one must leave no object behind.
+    const auto showAll = [&] {
         CSkinDialogHost host;
         std::vector<std::unique_ptr<CWnd>> controls;
         Shot shot{Build(host, controls), {}};
@@ -233,7 +234,11 @@ TEST_F(ControlGallery, EveryControlShowsTheStateItWasPutIn)
         ::ReleaseCapture();
         host.DestroyWindow();
         testsupport::PumpPending();
-    }
+    };
+    showAll();
+    g_imageCache.Trim();
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
+    showAll();
     g_imageCache.Trim();
     EXPECT_EQ(gdiBefore, testsupport::GdiObjectCount());
 }

@@ -9,7 +9,18 @@
 
 namespace testsupport {
 
-inline DWORD GdiObjectCount() { return ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS); }
+// Wine answers GetGuiResources with 0; there the count walks the handle
+// table: a handle's low word is its slot, which GetObjectType accepts alone
+// while the object lives.
+inline DWORD GdiObjectCount()
+{
+    const DWORD reported = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    if (reported) return reported;
+    DWORD live = 0;
+    for (UINT_PTR slot = 1; slot <= 0xFFFF; ++slot)
+        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(slot))) ++live;
+    return live;
+}
 
 class GdiCanvas {
 public:

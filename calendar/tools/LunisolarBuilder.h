@@ -1,0 +1,38 @@
+// Builds the three lunar tables of the calendar for 1901 to 2050 from the
+// computed new moons and solar terms: a month starts on the local day of
+// its new moon; the month that holds the winter solstice is the 11th; when
+// 13 months lie between two such months, the first of them without a
+// principal term is the leap month and takes the number of the month before.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int kLunarFirstYear = 1901;
+constexpr int kLunarYears = 150;
+
+struct LunarTableSet {
+    uint16_t monthBits[kLunarYears] = {};
+    uint8_t leapNibbles[kLunarYears / 2] = {};
+    uint8_t termDays[kLunarYears * 12] = {};
+};
+
+// A new moon or solar term whose instant lies close to local midnight, so
+// that a small error of the theory or of ΔT could move it to the next day.
+struct CloseCall {
+    std::string what;        // "new moon" or the term's number
+    int year, month, day;    // the local day it was given
+    double minutes;          // signed minutes from that day's midnight start (or end, when negative)
+};
+
+// The local time of the calendar: China Standard Time (UT + 8 h, the 120°
+// meridian) throughout; the mean time of Beijing's meridian (116°25′) is
+// what some tables of the years before 1929 were reckoned in.
+constexpr double kChinaZoneHours = 8.0;
+constexpr double kBeijingMeanTimeHours = (116.0 + 25.0 / 60.0) / 15.0;
+
+// The tables reckoned in the local time `zoneHours` ahead of UT, and every
+// event within `closeMinutes` of midnight in the years 1901..2050.
+LunarTableSet BuildLunarTables(double zoneHours = kChinaZoneHours, std::vector<CloseCall>* close = nullptr,
+                               double closeMinutes = 10.0);

@@ -1,0 +1,203 @@
+// The calendar panel inside the view, opened by its command: its opening
+// state, the handlers of its strip (language, font settings, borders and
+// fills, typed years), and OK and Cancel against the undo history.
+#include "ShellTestApp.h"
+
+#include "app/shell/win/ProgramPanels.h"
+#include "app/win/LangText.h"
+#include "calendar/win/CalendarPanel.h"
+#include "document/LayerUndoRecord.h"
+#include "imagelib/DibImage.h"
+#include "win/TestWindow.h"
+
+namespace {
+
+const UINT kCalendarCommand = 33063;
+
+CDibImage SolidPicture(DWORD width, DWORD height)
+{
+    CDibImage picture(width, height, 24);
+    for (LONG y = 0; y < LONG(height); ++y)
+        for (LONG x = 0; x < LONG(width); ++x)
+            picture.SetPixelColor(x, y, RGBQUAD{160, 90, 40, 0});
+    return picture;
+}
+
+class CalendarPanelTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        RegisterProgramPanels();
+        m_doc = OpenPicture(SolidPicture(800, 600));
+        ASSERT_NE(nullptr, m_doc);
+        m_view = ViewOf(m_doc);
+        m_view->SendMessage(WM_COMMAND, kCalendarCommand, 0);
+        m_panel = dynamic_cast<CCalendarPanel*>(m_view->GetPanel());
+        ASSERT_NE(nullptr, m_panel);
+        m_panel->Place(CRect(0, 0, 900, 700));
+        m_panel->Calendar().UpdateWindow();
+    }
+    int History() { return m_doc->m_layers.GetHistoryCount(); }
+    void Click(CWnd& control, WORD code = BN_CLICKED)
+    {
+        m_panel->SendMessage(WM_COMMAND, MAKEWPARAM(control.GetDlgCtrlID(), code), LPARAM(control.m_hWnd));
+    }
+    void Tick(CSkinCheckBox& box)
+    {
+        box.SetCheck(!box.GetCheck());
+        Click(box);
+    }
+    void Choose(CComboBox& list, int item)
+    {
+        list.SetCurSel(item);
+        Click(list, CBN_SELCHANGE);
+    }
+    void SetSpin(UINT id, int value)
+    {
+        m_panel->Spin(id).SetValue(value);
+        m_panel->SendMessage(WM_SPIN_CHANGED, id, 0);
+    }
+    CCalendarWnd& Calendar() { return m_panel->Calendar(); }
+
+    CDemoDoc* m_doc = nullptr;
+    CDemoView* m_view = nullptr;
+    CCalendarPanel* m_panel = nullptr;
+};
+
+TEST_F(CalendarPanelTest, OpensOnTheWholePhotoWithItsDefaults)
+{
+    EXPECT_EQ(434, m_doc->m_nPanelId);
+    EXPECT_EQ(CString(L"精美日历"), m_panel->GetCaption());
+    EXPECT_EQ(Calendar().GetImage(), m_view->GetImage());
+    ASSERT_NE(nullptr, Calendar().GetImage());
+    EXPECT_EQ(800u, Calendar().GetImage()->GetWidth());
+    for (UINT id : {CCalendarPanel::kLunarId, CCalendarPanel::kFestivalsId, CCalendarPanel::kTermsId,
+                    CCalendarPanel::kBorderId, CCalendarPanel::kFillId})
+        EXPECT_TRUE(m_panel->Check(id).GetCheck()) << id;
+    EXPECT_EQ(12, m_panel->List(CCalendarPanel::kMonthId).GetCount());
+    EXPECT_EQ(5, m_panel->List(CCalendarPanel::kFontSettingId).GetCount());
+    EXPECT_EQ(0, m_panel->List(CCalendarPanel::kFontSettingId).GetCurSel());
+    EXPECT_EQ(0, m_panel->List(CCalendarPanel::kLanguageId).GetCurSel());
+    EXPECT_EQ(RGB(255, 0, 0), m_panel->ColorButton(CCalendarPanel::kFontColorId).GetColor());
+    EXPECT_EQ(RGB(254, 222, 175), m_panel->ColorButton(CCalendarPanel::kFillColorId).GetColor());
+    EXPECT_EQ(RGB(255, 150, 0), m_panel->ColorButton(CCalendarPanel::kBorderColorId).GetColor());
+    EXPECT_EQ(255, int(m_panel->Spin(CCalendarPanel::kFontAlphaId).GetValue()));
+    EXPECT_EQ(100, int(m_panel->Spin(CCalendarPanel::kFillAlphaId).GetValue()));
+    EXPECT_EQ(1, int(m_panel->Spin(CCalendarPanel::kBorderWidthId).GetValue()));
+    CString face;
+    m_panel->FaceList().GetWindowText(face);
+    EXPECT_EQ(CString(L"宋体"), face);
+}
+
+TEST_F(CalendarPanelTest, EnglishNarrowsTheTitleAndDisablesTheChineseLines)
+{
+    const int width = Calendar().Layout().Title().screen.Width();
+    Choose(m_panel->List(CCalendarPanel::kLanguageId), 1);
+    EXPECT_EQ(kLanguageEnglish, Calendar().GetLanguage());
+    EXPECT_EQ(width * 4 / 11, Calendar().Layout().Title().screen.Width());
+    for (UINT id : {CCalendarPanel::kLunarId, CCalendarPanel::kFestivalsId, CCalendarPanel::kTermsId})
+        EXPECT_FALSE(m_panel->Check(id).IsWindowEnabled());
+    Choose(m_panel->List(CCalendarPanel::kLanguageId), 0);
+    EXPECT_EQ(width * 4 / 11 * 11 / 4, Calendar().Layout().Title().screen.Width());
+    for (UINT id : {CCalendarPanel::kLunarId, CCalendarPanel::kFestivalsId, CCalendarPanel::kTermsId})
+        EXPECT_TRUE(m_panel->Check(id).IsWindowEnabled());
+}
+
+TEST_F(CalendarPanelTest, FontSettingsLoadIntoTheControlsAndTakeTheirChanges)
+{
+    Choose(m_panel->List(CCalendarPanel::kFontSettingId), kFontWeekday);
+    EXPECT_EQ(RGB(0, 0, 0), m_panel->ColorButton(CCalendarPanel::kFontColorId).GetColor());
+    Choose(m_panel->List(CCalendarPanel::kFontSettingId), kFontHoliday);
+    EXPECT_EQ(RGB(255, 0, 0), m_panel->ColorButton(CCalendarPanel::kFontColorId).GetColor());
+    EXPECT_EQ(255, int(m_panel->Spin(CCalendarPanel::kFontAlphaId).GetValue()));
+    SetSpin(CCalendarPanel::kFontAlphaId, 128);
+    EXPECT_EQ(128, Calendar().GetFontAlpha(kFontHoliday));
+    EXPECT_EQ(255, Calendar().GetFontAlpha(kFontDate));
+    m_panel->FaceList().SetWindowText(L"Arial");
+    Click(m_panel->FaceList(), CBN_EDITCHANGE);
+    EXPECT_EQ(CString(L"Arial"), Calendar().GetFontName(kFontHoliday));
+    m_panel->ColorButton(CCalendarPanel::kFontColorId).SetColor(RGB(0, 0, 255));
+    EXPECT_EQ(RGB(0, 0, 255), Calendar().GetFontColor(kFontHoliday));
+    EXPECT_EQ(RGB(255, 0, 0), Calendar().GetFontColor(kFontTitle));
+}
+
+TEST_F(CalendarPanelTest, FillsAndBordersSwitchForBothBoxes)
+{
+    m_panel->ColorButton(CCalendarPanel::kFillColorId).SetColor(RGB(10, 20, 30));
+    SetSpin(CCalendarPanel::kFillAlphaId, 40);
+    EXPECT_EQ(RGB(10, 20, 30), Calendar().GridDecoration().fillColor);
+    Tick(m_panel->Check(CCalendarPanel::kFillId));
+    EXPECT_FALSE(Calendar().TitleDecoration().fill);
+    EXPECT_FALSE(Calendar().GridDecoration().fill);
+    EXPECT_FALSE(m_panel->ColorButton(CCalendarPanel::kFillColorId).IsWindowEnabled());
+    Tick(m_panel->Check(CCalendarPanel::kFillId));
+    EXPECT_TRUE(Calendar().GridDecoration().fill);
+    EXPECT_EQ(RGB(254, 222, 175), Calendar().TitleDecoration().fillColor);
+    EXPECT_EQ(40, Calendar().GridDecoration().fillAlpha);
+
+    Tick(m_panel->Check(CCalendarPanel::kBorderId));
+    EXPECT_FALSE(Calendar().TitleDecoration().border);
+    EXPECT_FALSE(m_panel->Spin(CCalendarPanel::kBorderWidthId).IsWindowEnabled());
+    Tick(m_panel->Check(CCalendarPanel::kBorderId));
+    SetSpin(CCalendarPanel::kBorderWidthId, 4);
+    EXPECT_EQ(4, Calendar().TitleDecoration().borderWidth);
+    EXPECT_EQ(4, Calendar().GridDecoration().borderWidth);
+}
+
+TEST_F(CalendarPanelTest, AYearActsOnceItHasFourDigits)
+{
+    Choose(m_panel->List(CCalendarPanel::kMonthId), 4);
+    const WORD year = Calendar().GetYear();
+    CEdit* edit = m_panel->Spin(CCalendarPanel::kYearId).GetEdit();
+    ASSERT_NE(nullptr, edit);
+    edit->SetWindowText(L"20");
+    testsupport::PumpPending();
+    EXPECT_EQ(year, Calendar().GetYear());
+    edit->SetWindowText(L"2025");
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Calendar().GetYear() == 2025; }));
+    EXPECT_EQ(5, Calendar().GetMonth());
+}
+
+TEST_F(CalendarPanelTest, OkCommitsOneStepAndCancelNothing)
+{
+    const CDibImage before(*m_doc->GetBackgroundImage());
+    const int history = History();
+    m_panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+    EXPECT_EQ(history, History());
+
+    m_view->SendMessage(WM_COMMAND, kCalendarCommand, 0);
+    m_panel = dynamic_cast<CCalendarPanel*>(m_view->GetPanel());
+    ASSERT_NE(nullptr, m_panel);
+    m_panel->Place(CRect(0, 0, 900, 700));
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(history + 1, History());
+    POSITION pos = m_doc->m_layers.GetCurrentHistoryPosition();
+    ASSERT_NE(nullptr, pos);
+    EXPECT_EQ(CString(L"精美日历"), m_doc->m_layers.GetNextHistoryRecord(pos)->m_strCaption);
+    // The title box's fill is in the photo, the far corner untouched.
+    const CDibImage* after = m_doc->GetBackgroundImage();
+    int changed = 0;
+    for (LONG y = 0; y < 600; y += 5)
+        for (LONG x = 0; x < 800; x += 5)
+            changed += after->GetPixelColor(x, y).rgbRed != before.GetPixelColor(x, y).rgbRed;
+    EXPECT_GT(changed, 100);
+    EXPECT_EQ(before.GetPixelColor(790, 5).rgbRed, after->GetPixelColor(790, 5).rgbRed);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+}
+
+TEST_F(CalendarPanelTest, ARenderThatDrawsNothingCommitsNothingAndSaysSo)
+{
+    const int history = History();
+    g_shellApp.Clear();
+    // The window that would draw the calendar shows no picture.
+    Calendar().SetImage(nullptr);
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(history, History());
+    ASSERT_EQ(1u, g_shellApp.m_messages.size());
+    EXPECT_EQ(g_messageText.GetText(L"EffectPanel1"), g_shellApp.m_messages[0].text);
+    EXPECT_EQ(m_panel, m_view->GetPanel());
+}
+
+}  // namespace
