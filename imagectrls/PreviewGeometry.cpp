@@ -77,3 +77,10 @@ CPoint ClampIntoRect(CPoint point, const CRect& rect)
 {
     return CPoint(std::clamp(point.x, rect.left, rect.right), std::clamp(point.y, rect.top, rect.bottom));
 }
+
+void CPreviewPlacement::Place(float zoom, int w, int h, const CRect& client)
+{
+    if (zoom <= 0.0f) zoom = FitZoom(w, h, client.Width(), client.Height());
+    if (zoom > 0.0f) m_zoom = zoom;
+    if (m_zoom > 0.0f) m_imageRect = CentreImage(w, h, m_zoom, client.Width(), client.Height());
+}

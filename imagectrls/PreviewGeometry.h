@@ -46,3 +46,25 @@ CRect BrushBox(CPoint mouse, int radius, float zoom);
 
 // The point moved into the rectangle (edges included).
 CPoint ClampIntoRect(CPoint point, const CRect& rect);
+
+// Where a preview control keeps its picture: the zoom and the picture
+// rectangle, placed by the rule above and answering the view's questions.
+// The effect preview and the doodle canvas share it.
+class CPreviewPlacement {
+public:
+    // zoom 0 or less fits a w x h picture to the client (never enlarging); a
+    // client too small to fit into keeps the zoom there was. Centres.
+    void Place(float zoom, int w, int h, const CRect& client);
+    // Only the zoom, for a control without a picture yet.
+    void SetZoom(float zoom) { m_zoom = zoom; }
+    float GetZoom() const { return m_zoom; }
+    const CRect& GetRect() const { return m_imageRect; }
+    CRect Unscrolled() const { return UnscrolledImageRect(m_imageRect); }
+    CRect Visible(const CRect& client) const { return VisibleImageRect(client, m_imageRect); }
+    CRect Extent() const { return ImageExtent(m_imageRect); }
+    void Scroll(int bar, int pos) { m_imageRect = ScrollImage(m_imageRect, bar, pos); }
+
+private:
+    float m_zoom = 0.0f;
+    CRect m_imageRect;
+};

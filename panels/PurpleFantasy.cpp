@@ -3,8 +3,6 @@
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
 
-#include <algorithm>
-
 namespace {
 
 // Per output channel (red, green, blue): red, green, blue and constant %.
@@ -32,20 +30,4 @@ bool RenderPurpleFantasy(CEffectProcessor& fx, const CDibImage& source, const CD
     }
     return fx.ApplySplineCurve(&work, &work, 0, kCurvePoints, kCurveX, kCurveY, 0) &&
            fx.MixByStrength(&overlaid, &work, strength);
-}
-
-bool PlaceAtSelectionBox(const CDibImage& clouds, const CDibImage& whole, CDibImage& placed)
-{
-    RECT box = {};
-    whole.SelectionGetBox(box);
-    const LONG left = box.left, bottom = std::min(box.top, box.bottom);
-    CDibImage picture(whole.GetWidth(), whole.GetHeight(), 24);
-    if (!picture.IsValid()) return false;
-    picture.Clear();
-    const LONG width = std::min(LONG(clouds.GetWidth()), LONG(whole.GetWidth()) - left);
-    const LONG height = std::min(LONG(clouds.GetHeight()), LONG(whole.GetHeight()) - bottom);
-    for (LONG y = 0; y < height; ++y)
-        for (LONG x = 0; x < width; ++x) picture.SetPixelColor(left + x, bottom + y, clouds.GetPixelColor(x, y));
-    placed.Transfer(picture);
-    return placed.IsValid();
 }

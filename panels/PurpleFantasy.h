@@ -8,8 +8,3 @@ class CEffectProcessor;
 
 bool RenderPurpleFantasy(CEffectProcessor& fx, const CDibImage& source, const CDibImage* clouds, CDibImage& work,
                          int strength);
-
-// Clouds fitted to the box of `whole`'s selection, put at that box in a
-// 24-bit picture of `whole`'s size, so that the overlay reads at each pixel
-// the cloud the preview of the selected part showed there.
-bool PlaceAtSelectionBox(const CDibImage& clouds, const CDibImage& whole, CDibImage& placed);

@@ -26,6 +26,8 @@ const std::vector<SliderPanelSpec>& PurpleFringePanelSpecs();
 // Effects placed about a centre clicked on the preview: pinch, spherize,
 // swirl, wave, moire, spin and zoom radial blurs, lighting.
 const std::vector<SliderPanelSpec>& CentrePanelSpecs();
+// Snow, vignette, yellow removal and skin smoothing.
+const std::vector<SliderPanelSpec>& AtmospherePanelSpecs();
 
 // Template ids of the panels above.
 enum SliderPanelId : UINT {
@@ -81,4 +83,9 @@ enum SliderPanelId : UINT {
     kLightingPanel = 364,
     kRadialBlurSpinPanel = 368,
     kRadialBlurZoomPanel = 367,
+    // Atmosphere and portrait retouch panels.
+    kSnowPanel = 369,
+    kShadowPanel = 272,
+    kFadeYellowPanel = 282,
+    kPrettifyPanel = 285,
 };

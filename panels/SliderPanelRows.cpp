@@ -92,7 +92,8 @@ std::vector<const SliderPanelSpec*> AllSliderPanelSpecs()
 {
     std::vector<const SliderPanelSpec*> all;
     for (auto family : {BlurPanelSpecs, NoisePanelSpecs, PainterlyPanelSpecs, TonePanelSpecs, LightPanelSpecs,
-                        FilmPanelSpecs, StylePanelSpecs, LensPanelSpecs, PurpleFringePanelSpecs, CentrePanelSpecs})
+                        FilmPanelSpecs, StylePanelSpecs, LensPanelSpecs, PurpleFringePanelSpecs, CentrePanelSpecs,
+                        AtmospherePanelSpecs})
         for (const SliderPanelSpec& spec : family()) all.push_back(&spec);
     return all;
 }

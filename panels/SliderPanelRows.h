@@ -65,6 +65,10 @@ enum class ExtraKind {
     Note,   // a label
     Tips,   // a tips button whose balloon text is the member's key
     Combo,  // a drop list of the items' texts: the first chosen at start and by Default, renders on a change
+    // A colour combo button: set to black at start and by Default (each
+    // setting renders through the button's notification); its colour goes
+    // to the render as a colour reference.
+    Colour,
 };
 
 // What ticking or clearing a check box does to rows before it renders:
@@ -103,7 +107,7 @@ struct RadioSpec {
 struct PanelValues {
     std::vector<int> positions;  // per row
     std::vector<int> checks;     // per row whose label is a check box, else 0
-    std::vector<int> extraChecks;  // per extra: a check box's state, a combo's item, else 0
+    std::vector<int> extraChecks;  // per extra: a check box's state, a combo's item, a colour, else 0
     int angle = 0;                 // the dial's, degrees counter-clockwise from east
     CentrePercent centre{50, 50};  // the picked centre of a panel without centre sliders
     int radio = 0;                 // the chosen radio button's value
@@ -131,7 +135,7 @@ struct SliderPanelSpec {
     UINT templateId;
     const wchar_t* resourceName;  // the caption key and every key's suffix
     StripMetrics metrics;
-    UINT previewId;
+    UINT previewId;  // 0: the panel attaches a picture control of its own
     UINT defaultId;  // 0: no Default button
     const wchar_t* defaultMember;
     const wchar_t* cancelMember;

@@ -268,6 +268,11 @@
 #define IDD_LIGHTING 364
 #define IDD_RADIALBLURSPIN 368
 #define IDD_RADIALBLURZOOM 367
+// The atmosphere and portrait retouch panels.
+#define IDD_SNOW 369
+#define IDD_SHADOW 272
+#define IDD_FADEYELLOW 282
+#define IDD_PRETTIFY 285
 // The before/after panels: the comparison, white balance, keep my colour
 // and replace colour; the before/after view is control 1115.
 #define IDD_CONTRAST 314
@@ -425,7 +430,7 @@
 #define IDC_OPENLIST_POOL 1537
 // The question before a changed photo closes: its text; the buttons are
 // IDYES (save), IDNO (don't save) and IDCANCEL.
-#define IDD_SAVECHANGES 451
+#define IDD_SAVECHANGES 460
 #define IDC_SAVECHANGES_TEXT 1718
 // The ID-photo layout dialog.
 #define IDD_DOCUMENTLAYOUT 419
@@ -458,3 +463,8 @@
 // The calendar maker: its panel and the special-dates editor.
 #define IDD_CALENDAR 434
 #define IDD_SPECIALDATE 435
+// The brush and mouse-driven panels: free doodle, star filter and colour-key
+// transparency.
+#define IDD_DOODLE 444
+#define IDD_STARMIRROR 398
+#define IDD_SETTRANSPARENCY 451

@@ -1,28 +1,35 @@
-// Timing of the brush and click panels' interactive steps with a 6000 x 4000
-// photo at fit zoom in a 1200 x 800 canvas, for the windows build under
-// Wine: a drag move to the repainted canvas at radius 60 and 256, the soft
-// focus's click with its opening brush (radius 3000, full redraw), a blur
-// change (the photo blurred again, the painted mask kept, the canvas
-// redrawn) and a red-eye click to the repainted preview. Prints
-// milliseconds per step.
+// Timing of the brush panels' interactive steps with a 6000 x 4000 photo at
+// fit zoom, for the windows build under Wine. The brush and click canvases
+// in a 1200 x 800 canvas: a drag move to the repainted canvas at radius 60
+// and 256, the soft focus's click with its opening brush (radius 3000, full
+// redraw), a blur change (the photo blurred again, the painted mask kept,
+// the canvas redrawn) and a red-eye click to the repainted preview. The
+// panels over a photo document: the free-doodle canvas's freehand move to
+// the repainted canvas and a rectangle's release recomposing the photo; the
+// star filter's click and the undo of the last of 50 stars, each to the
+// repainted canvas; the colour-key panel's click to the repainted preview.
+// Prints milliseconds per step.
+#include "app/AppFolder.h"
 #include "bench/BenchPhoto.h"
 #include "brushpanels/MaskBrushPanels.h"
+#include "brushpanels/win/DlgStarMirror.h"
+#include "brushpanels/win/DoodleDlg.h"
 #include "brushpanels/win/MaskBrushCanvas.h"
+#include "brushpanels/win/SetTransparencyDlg.h"
+#include "document/win/DemoDoc.h"
 #include "effects/EffectProcessor.h"
 #include "imagectrls/win/EffectPreviewWnd.h"
+#include "res/resource.h"
 
+#include "BenchDocuments.h"
 #include "WinTiming.h"
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
-
-class CBenchApp : public CWinApp {
-public:
-    CBenchApp() : CWinApp(L"Tulvane") {}
-};
-
-CBenchApp g_app;
 
 const int kCanvasW = 1200, kCanvasH = 800;
 const UINT kControlId = 1530;
@@ -40,9 +47,41 @@ HWND MakeHost()
 
 void Repaint(HWND wnd) { ::RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
-}  // namespace
 
-int main()
+const int kRuns = 5;
+const int kMoves = 40;
+const int kStars = 50;
+
+void Repaint(CWnd& wnd) { Repaint(wnd.m_hWnd); }
+void Mouse(CWnd& wnd, UINT message, CPoint at, WPARAM keys = 0)
+{
+    wnd.SendMessage(message, keys, MAKELPARAM(at.x, at.y));
+}
+CPoint Inside(const CRect& image, int xPercent, int yPercent)
+{
+    return CPoint(image.left + image.Width() * xPercent / 100, image.top + image.Height() * yPercent / 100);
+}
+
+// One timed call (a step that cannot be repeated as it was).
+template <class F>
+double OnceMs(F f)
+{
+    const double start = NowMs();
+    f();
+    return NowMs() - start;
+}
+
+template <class Panel>
+bool Start(Panel& panel, UINT templateId, CView* view)
+{
+    if (!panel.Create(templateId, view)) return false;
+    panel.InitPanel();
+    panel.Place(CRect(0, 0, 1200, 800));
+    return true;
+}
+
+// The brush and click canvases on their own.
+void TimeCanvases()
 {
     const CDibImage& photo = BenchPhoto();
     CDibImage work(photo), overlay(photo);
@@ -113,5 +152,118 @@ int main()
     });
     preview.UnsubclassWindow();
     ::DestroyWindow(previewHost.Detach());
+}
+
+// The doodle, star filter and colour-key panels over a photo document.
+int TimePanels()
+{
+    // The skins and textures of the program folder this build wrote.
+    const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER");
+    g_strAppFolder = CString::FromUtf8(folder ? folder : "..\\..\\program");
+    CDibImage photo(BenchPhoto());
+    CString source;
+    const BenchDocument opened = OpenPhotoDocument(photo, CRect(0, 0, 1300, 1000), &source);
+    if (!opened.view) return 1;
+    CWnd* frame = g_app.m_pMainWnd;
+    CDemoDoc* doc = opened.doc;
+    CView* view = opened.view;
+
+    {
+        CDoodleDlg panel(doc, 0, 0, view);
+        if (!Start(panel, IDD_DOODLE, view)) return 1;
+        CDoodleCanvas& canvas = panel.Canvas();
+        Repaint(canvas);
+        const CRect image = panel.GetImageRect();
+        std::printf("doodle canvas at zoom %.3f\n", panel.GetZoom());
+        Mouse(canvas, WM_LBUTTONDOWN, Inside(image, 10, 50), MK_LBUTTON);
+        int step = 0;
+        const double move = MeanMs(kMoves, [&] {
+            ++step;
+            Mouse(canvas, WM_MOUSEMOVE, Inside(image, 10 + step % 80, 50 + step % 7), MK_LBUTTON);
+            Repaint(canvas);
+        });
+        std::printf("%-48s %8.1f ms\n", "freehand move to repainted canvas", move);
+        const double stroke = OnceMs([&] {
+            Mouse(canvas, WM_LBUTTONUP, Inside(image, 40, 50));
+            Repaint(canvas);
+        });
+        std::printf("%-48s %8.1f ms (%d points)\n", "freehand release, photo recomposed", stroke, step);
+        panel.SendMessage(WM_COMMAND, MAKEWPARAM(CDoodleDlg::kShapeButtons[kDoodleRectangle], BN_CLICKED),
+                          LPARAM(panel.ShapeButton(kDoodleRectangle).m_hWnd));
+        const double release = MeanMs(kRuns, [&] {
+            Mouse(canvas, WM_LBUTTONDOWN, Inside(image, 20, 20), MK_LBUTTON);
+            Mouse(canvas, WM_MOUSEMOVE, Inside(image, 60, 70), MK_LBUTTON);
+            Mouse(canvas, WM_LBUTTONUP, Inside(image, 60, 70));
+            Repaint(canvas);
+        });
+        std::printf("%-48s %8.1f ms\n", "rectangle release, photo recomposed", release);
+        const double undo = MeanMs(kRuns, [&] {
+            canvas.Undo();
+            Repaint(canvas);
+        });
+        std::printf("%-48s %8.1f ms\n", "undo of a shape (the rest redrawn)", undo);
+        panel.CloseDialog(2);
+    }
+
+    {
+        CDlgStarMirror panel(doc, 0, 0, view);
+        if (!Start(panel, IDD_STARMIRROR, view)) return 1;
+        CStarMirrorCanvas& canvas = panel.Canvas();
+        Repaint(canvas);
+        const CRect image = panel.GetImageRect();
+        int step = 0;
+        const auto click = [&] {
+            ++step;
+            const CPoint at = Inside(image, 5 + step * 7 % 90, 5 + step * 13 % 90);
+            Mouse(canvas, WM_MOUSEMOVE, at);
+            Mouse(canvas, WM_LBUTTONDOWN, at, MK_LBUTTON);
+            Mouse(canvas, WM_LBUTTONUP, at);
+            Repaint(canvas);
+        };
+        std::printf("%-48s %8.1f ms (radius 50)\n", "star click to repainted canvas", MeanMs(kRuns, click));
+        while (canvas.GetStamps().GetCount() < kStars) click();
+        const double undo = OnceMs([&] {
+            canvas.Undo();
+            Repaint(canvas);
+        });
+        std::printf("%-48s %8.1f ms\n", "undo of the last of 50 stars, repainted", undo);
+        panel.CloseDialog(2);
+    }
+
+    {
+        CSetTransparencyDlg panel(doc, 0, 1, view);
+        if (!Start(panel, IDD_SETTRANSPARENCY, view)) return 1;
+        CEffectPreviewWnd& preview = panel.Preview();
+        Repaint(preview);
+        const CRect image = panel.GetImageRect();
+        int step = 0;
+        const double click = MeanMs(kRuns, [&] {
+            ++step;
+            Mouse(preview, WM_MOUSEMOVE, Inside(image, 10 * step % 90, 30));
+            panel.SendMessage(WM_COMMAND, MAKEWPARAM(CSetTransparencyDlg::kPreviewId, BN_CLICKED), LPARAM(preview.m_hWnd));
+            Repaint(preview);
+        });
+        std::printf("%-48s %8.1f ms\n", "colour-key click to repainted preview", click);
+        const double undo = MeanMs(kRuns, [&] {
+            panel.SendMessage(WM_COMMAND, MAKEWPARAM(CSetTransparencyDlg::kUndoId, BN_CLICKED),
+                              LPARAM(::GetDlgItem(panel.m_hWnd, CSetTransparencyDlg::kUndoId)));
+            Repaint(preview);
+        });
+        std::printf("%-48s %8.1f ms\n", "colour-key undo to repainted preview", undo);
+        panel.CloseDialog(2);
+    }
+
+    doc->OnCloseDocument();
+    frame->DestroyWindow();
+    g_app.m_pMainWnd = nullptr;
+    DeleteFileW(source);
     return 0;
+}
+
+}  // namespace
+
+int main()
+{
+    TimeCanvases();
+    return TimePanels();
 }

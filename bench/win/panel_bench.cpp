@@ -6,11 +6,17 @@
 // own share of a release: everything but the pixel routine (copy, parse,
 // repaint). Then OK on the Gaussian panel, which hands its working image to
 // the layer without a second copy, and a click on the lighting panel's
-// preview (the light moved there, the preview repainted). Prints
-// milliseconds per step. Template ids on the command line time only those
-// panels.
+// preview (the light moved there, the preview repainted); the snow panel
+// with the program's snow texture (from TULVANE_PROGRAM_FOLDER): opening it
+// (the texture drawn to the photo's size, the first render), a release and
+// the render call alone.
+// Prints milliseconds per step. Template ids on the command line time only
+// those panels.
 #include "bench/BenchPhoto.h"
+#include "app/AppFolder.h"
 #include "document/win/DemoDoc.h"
+#include "panels/SnowFall.h"
+#include "panels/win/DlgSnow.h"
 #include "panels/win/SliderPanels.h"
 
 #include "BenchDocuments.h"
@@ -46,6 +52,8 @@ int main(int argc, char** argv)
                 "own share");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
         if (!chosen.empty() && !chosen.count(spec->templateId)) continue;
+        // Timed below with its texture.
+        if (spec->templateId == kSnowPanel) continue;
         CSliderPanelDlg panel(*spec, doc, 0, 1, view);
         if (!panel.Create(spec->templateId, view)) return 1;
         panel.InitPanel();
@@ -100,6 +108,36 @@ int main(int argc, char** argv)
             Repaint(panel.Preview());
         });
         std::printf("%-40s %10.1f ms\n", "lighting click to repainted preview", click);
+        panel.CloseDialog(2);
+    }
+
+    if (chosen.empty() || chosen.count(kSnowPanel)) {
+        // The folder as a full Windows path (it may come as a Unix one).
+        if (const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER")) {
+            wchar_t full[MAX_PATH] = {0};
+            if (::GetFullPathNameW(CString::FromUtf8(folder), MAX_PATH, full, nullptr)) g_strAppFolder = full;
+        }
+        const double start = NowMs();
+        CDlgSnow panel(doc, 0, 1, view);
+        if (!panel.Create(kSnowPanel, view)) return 1;
+        panel.InitPanel();
+        panel.Place(CRect(0, 0, 1200, 800));
+        Repaint(panel.Preview());
+        std::printf("%-40s %10.1f ms%s\n", "snow panel opened and shown", NowMs() - start,
+                    panel.SnowLayer().IsValid() ? "" : " (no snow texture)");
+        const UINT density = panel.GetSpec().rows[2].slider;
+        const double release = MeanMs(kRuns, [&] {
+            panel.SendMessage(WM_SLIDER_RELEASED, density, 0);
+            Repaint(panel.Preview());
+        });
+        std::printf("%-40s %10.1f ms\n", "snow release to repainted preview", release);
+        const PanelValues values = panel.ReadValues();
+        CEffectProcessor fx;
+        CDibImage work(photo);
+        Report("snow render call alone", kRuns, [&] {
+            RenderSnow(fx, photo, &panel.SnowLayer(), work, values.positions[0], values.positions[1],
+                       values.positions[2]);
+        });
         panel.CloseDialog(2);
     }
 

@@ -43,18 +43,14 @@ void CEffectPreviewWnd::Place(float zoom)
 {
     CRect client;
     if (m_hWnd) GetClientRect(&client);
-    const int w = m_picture.Width(), h = m_picture.Height();
-    if (zoom <= 0.0f) zoom = FitZoom(w, h, client.Width(), client.Height());
-    // A client too small to fit into keeps the zoom it had.
-    if (zoom > 0.0f) m_zoom = zoom;
-    if (m_zoom > 0.0f) m_imageRect = CentreImage(w, h, m_zoom, client.Width(), client.Height());
+    m_placement.Place(zoom, m_picture.Width(), m_picture.Height(), client);
     if (m_hWnd) Invalidate(FALSE);
 }
 
 void CEffectPreviewWnd::SetZoom(float zoom)
 {
     if (!m_picture.Get()) {
-        m_zoom = zoom;
+        m_placement.SetZoom(zoom);
         return;
     }
     Place(zoom);
@@ -67,7 +63,7 @@ void CEffectPreviewWnd::FitImageToWindow(int)
 
 RECT* CEffectPreviewWnd::GetImageRect(RECT* out) const
 {
-    *out = UnscrolledImageRect(m_imageRect);
+    *out = m_placement.Unscrolled();
     return out;
 }
 
@@ -75,19 +71,19 @@ RECT* CEffectPreviewWnd::GetViewRect(RECT* out) const
 {
     CRect client;
     if (m_hWnd) GetClientRect(&client);
-    *out = VisibleImageRect(client, m_imageRect);
+    *out = m_placement.Visible(client);
     return out;
 }
 
 RECT* CEffectPreviewWnd::GetImageExtent(RECT* out) const
 {
-    *out = ImageExtent(m_imageRect);
+    *out = m_placement.Extent();
     return out;
 }
 
 void CEffectPreviewWnd::SetScrollPos(int bar, int pos, int redraw)
 {
-    m_imageRect = ScrollImage(m_imageRect, bar, pos);
+    m_placement.Scroll(bar, pos);
     if (redraw == 1 && m_hWnd) Invalidate(FALSE);
 }
 
@@ -115,10 +111,10 @@ void CEffectPreviewWnd::OnMouseMove(UINT nFlags, CPoint point)
         CWnd::OnMouseMove(nFlags, point);
         return;
     }
-    if (m_brushRadius > 0) m_brushBox = BrushBox(point, m_brushRadius, m_zoom);
+    if (m_brushRadius > 0) m_brushBox = BrushBox(point, m_brushRadius, m_placement.GetZoom());
     const int w = m_picture.Width(), h = m_picture.Height();
     int x = 0, yFromTop = 0;
-    if (!PickImagePixel(m_imageRect, m_zoom, w, h, point, x, yFromTop)) {
+    if (!PickImagePixel(m_placement.GetRect(), m_placement.GetZoom(), w, h, point, x, yFromTop)) {
         m_inside = false;
         return;
     }
@@ -140,7 +136,7 @@ void CEffectPreviewWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
     m_canvas.Drop();
-    SetZoom(m_zoom);
+    SetZoom(m_placement.GetZoom());
 }
 
 void CEffectPreviewWnd::OnPaint()
@@ -153,9 +149,10 @@ void CEffectPreviewWnd::Draw(CDC& dc, const CRect& client)
     dc.FillRect(client, &m_background);
     CDibImage* picture = m_picture.Get();
     if (picture) {
-        if (m_zoom <= 0.0f) Place(0.0f);
-        if (picture->AlphaIsValid()) m_checkerboard->Tile(dc, &m_imageRect);
-        picture->Draw(dc, m_imageRect);
+        if (m_placement.GetZoom() <= 0.0f) Place(0.0f);
+        CRect rect = m_placement.GetRect();
+        if (picture->AlphaIsValid()) m_checkerboard->Tile(dc, &rect);
+        picture->Draw(dc, rect);
     }
     if (m_brushRadius > 0) DrawBrushCircle(dc);
     if (m_crosshairMode == 1) DrawCrosshair(dc);
@@ -178,7 +175,7 @@ void CEffectPreviewWnd::DrawCrosshair(CDC& dc)
 {
     CPen pen(PS_SOLID, 1, kCrosshair);
     CDCSelect keep(dc, pen);
-    const CRect& r = m_imageRect;
+    const CRect& r = m_placement.GetRect();
     const CPoint at = m_crosshairState == kCrosshairFollowing ? ClampIntoRect(m_crosshair, r) : r.CenterPoint();
     dc.MoveTo(r.left, at.y);
     dc.LineTo(r.right, at.y);

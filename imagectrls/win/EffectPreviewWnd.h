@@ -7,6 +7,7 @@
 // scrolls it through the owner with the rectangle getters and SetScrollPos.
 #pragma once
 
+#include "imagectrls/PreviewGeometry.h"
 #include "imagectrls/PreviewPicture.h"
 #include "imagectrls/win/KeptCanvas.h"
 
@@ -31,7 +32,7 @@ public:
     // zoom is stored.
     void SetZoom(float zoom);
     void FitImageToWindow(int unused = 0);
-    float GetZoom() const { return m_zoom; }
+    float GetZoom() const { return m_placement.GetZoom(); }
 
     RECT* GetImageRect(RECT* out) const;
     RECT* GetViewRect(RECT* out) const;
@@ -66,12 +67,11 @@ private:
     void DrawCrosshair(CDC& dc);
 
     CPreviewPicture m_picture;
-    CRect m_imageRect;
+    CPreviewPlacement m_placement;
     RGBQUAD m_pickedColor = {};
     CKeptCanvas m_canvas;
     CBrush m_background;
     CPen m_circlePen;
-    float m_zoom = 0.0f;
     bool m_inside = false;
     CPoint m_picked{-1, -1};
     int m_brushRadius = 0;

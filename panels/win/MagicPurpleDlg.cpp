@@ -3,6 +3,7 @@
 #include "app/AppFolder.h"
 #include "document/ImageLoader.h"
 #include "panels/PurpleFantasy.h"
+#include "panels/SelectionBoxLayer.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
 #include "framework/win/AfxDDX.h"
+#include "skin/win/ColorComboButton.h"
 #include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinStateCombo.h"
 
@@ -13,7 +14,8 @@ const wchar_t kButtonSkin[] = L"\\data\\images\\EffectButtonBG.png";
 const wchar_t kTipsSkin[] = L"\\data\\images\\TipsButton.png";
 const int kSkinFrames = 4;
 const int kButtonCorner = 1, kTipsCorner = 0;
-const int kLabelHeight = 12, kCheckHeight = 14, kTipsSize = 20, kComboHeight = 20;
+const int kLabelHeight = 12, kCheckHeight = 14, kTipsSize = 20, kComboHeight = 20, kColourHeight = 20;
+const COLORREF kStartColour = RGB(0, 0, 0);
 const int kRadioLabelWidth = 36;
 // The balloon stays until the mouse leaves the tips button.
 const int kNoHidePoll = -1;
@@ -35,6 +37,7 @@ int ExtraHeight(ExtraKind kind)
     case ExtraKind::Check: return kCheckHeight;
     case ExtraKind::Tips: return kTipsSize;
     case ExtraKind::Combo: return kComboHeight;
+    case ExtraKind::Colour: return kColourHeight;
     case ExtraKind::Note: break;
     }
     return kLabelHeight;
@@ -86,7 +89,8 @@ CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, in
         CWnd* control = extra.kind == ExtraKind::Check   ? static_cast<CWnd*>(new CSkinCheckBox)
                         : extra.kind == ExtraKind::Tips  ? static_cast<CWnd*>(new CSkinButton)
                         : extra.kind == ExtraKind::Combo ? static_cast<CWnd*>(new CSkinStateCombo)
-                                                         : new CTransparentStatic;
+                        : extra.kind == ExtraKind::Colour ? static_cast<CWnd*>(new CColorComboButton)
+                                                          : new CTransparentStatic;
         m_extras.emplace_back(control);
         m_choices.push_back(0);
     }
@@ -187,7 +191,7 @@ void CSliderPanelDlg::SetTexts()
             if (!combo.m_hWnd) continue;
             combo.ResetContent();
             for (const wchar_t* item : extra.items) combo.AddString(g_dialogText.GetText(m_spec.Key(item)));
-        } else if (extra.kind != ExtraKind::Tips) {
+        } else if (extra.kind != ExtraKind::Tips && extra.kind != ExtraKind::Colour) {
             SetTextIfMade(*m_extras[i], g_dialogText.GetText(m_spec.Key(extra.member)));
         }
     }
@@ -209,9 +213,6 @@ void CSliderPanelDlg::InitControls()
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_rows[i]->slider->m_hWnd) m_rows[i]->slider->SetPageStep(m_spec.rows[i].page);
     ResetControls();
-    m_nRadio = m_spec.Defaults().radio;
-    for (size_t i = 0; i < m_radios.size(); ++i)
-        if (m_spec.radios[i].startsOn && m_radios[i]->m_hWnd) m_radios[i]->SetCheck(1);
     if (m_dial.m_hWnd) {
         m_dial.SetKnobCount(1);
         m_dial.SetAngle(0, 0);
@@ -292,7 +293,15 @@ void CSliderPanelDlg::ResetControls()
         if (m_spec.extras[i].kind == ExtraKind::Check) static_cast<CSkinCheckBox&>(*m_extras[i]).SetCheck(0);
         if (m_spec.extras[i].kind == ExtraKind::Combo) static_cast<CComboBox&>(*m_extras[i]).SetCurSel(0);
     }
+    m_nRadio = m_spec.Defaults().radio;
+    for (size_t i = 0; i < m_radios.size(); ++i)
+        if (m_radios[i]->m_hWnd) m_radios[i]->SetCheck(m_spec.radios[i].startsOn ? 1 : 0);
     m_bRenderOnEdit = TRUE;
+    // Setting a colour renders through the button's notification, even when
+    // it was already black.
+    for (size_t i = 0; i < m_extras.size(); ++i)
+        if (m_spec.extras[i].kind == ExtraKind::Colour && m_extras[i]->m_hWnd)
+            static_cast<CColorComboButton&>(*m_extras[i]).SetColor(kStartColour);
 }
 
 void CSliderPanelDlg::CreateTips()
@@ -375,6 +384,8 @@ PanelValues CSliderPanelDlg::ReadValues() const
         if (m_spec.extras[i].kind == ExtraKind::Check && m_extras[i]->m_hWnd)
             values.extraChecks[i] = static_cast<const CSkinCheckBox&>(*m_extras[i]).GetCheck();
         if (m_spec.extras[i].kind == ExtraKind::Combo) values.extraChecks[i] = m_choices[i];
+        if (m_spec.extras[i].kind == ExtraKind::Colour && m_extras[i]->m_hWnd)
+            values.extraChecks[i] = int(static_cast<const CColorComboButton&>(*m_extras[i]).GetColor());
     }
     if (m_dial.m_hWnd) values.angle = m_dial.GetAngle(0);
     values.centre = m_centre;
@@ -526,6 +537,13 @@ BOOL CSliderPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
+    // A colour button tells of its new colour without its window handle.
+    if (code == BN_CLICKED)
+        for (const ExtraSpec& extra : m_spec.extras)
+            if (extra.kind == ExtraKind::Colour && extra.id == id) {
+                Render();
+                return TRUE;
+            }
     if (lParam && code == EN_CHANGE) {
         const int row = RowOfEdit(id);
         if (row >= 0) {

@@ -8,11 +8,13 @@
 //   - a slider released (0x28D2) writes its edit and renders once;
 //   - a typed value moves the slider (clamped to its range, the text left
 //     as typed unless the row keeps its text inside limits) and renders;
-//   - Default puts every control back as set-up leaves it and renders once;
+//   - Default puts every control back as set-up leaves it and renders once
+//     (a colour button's own setting renders once more);
 //   - a check box renders on its click (one standing for a row's label
 //     switches that row on and off first, one with a preset sets its rows'
 //     ranges and positions first); the dial renders on release;
-//   - a combo renders on a change of its item;
+//   - a combo renders on a change of its item, a colour button on the
+//     notification of a new colour;
 //   - a hue strip (0x28D3, 0x28D4) behaves as a slider.
 // Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
 // render function, a line naming its class in SliderPanels.h, its template

@@ -68,3 +68,7 @@ class CDlgMoireFringe : public CSliderPanelOf<kMoireFringePanel> { using CSlider
 class CDlgLighting : public CSliderPanelOf<kLightingPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgRadialBlurSpin : public CSliderPanelOf<kRadialBlurSpinPanel> { using CSliderPanelOf::CSliderPanelOf; };
 class CDlgRadialBlurZoom : public CSliderPanelOf<kRadialBlurZoomPanel> { using CSliderPanelOf::CSliderPanelOf; };
+// Atmosphere and portrait retouch (the snow panel is CDlgSnow, DlgSnow.h).
+class CDlgShadow : public CSliderPanelOf<kShadowPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgFadeYellow : public CSliderPanelOf<kFadeYellowPanel> { using CSliderPanelOf::CSliderPanelOf; };
+class CDlgPrettify : public CSliderPanelOf<kPrettifyPanel> { using CSliderPanelOf::CSliderPanelOf; };

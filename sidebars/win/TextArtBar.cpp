@@ -257,7 +257,8 @@ void CTextArtBar::OnOK()
         layer->SetTextObject(g_messageText.GetText(L"TextArtBar1"), &object);
         LoadFromLayer(layer);
         m_pDoc->UpdateAllViews(nullptr, kHintRedraw);
-        m_pDoc->NotifyFrame(kChangeLayerSelection);
+        // The edit is a step of its own: the history page lists it.
+        m_pDoc->NotifyFrame(kChangeLayerSelection | kChangeHistory);
         return;
     }
     CDemoDoc* doc = m_pDoc;

@@ -61,6 +61,9 @@ void StarShape5(Canvas& c, const LookArgs& a);
 void StarShape6(Canvas& c, const LookArgs& a);
 void StarShape7(Canvas& c, const LookArgs& a);
 void StarShape8(Canvas& c, const LookArgs& a);
+// The snow panel's texture: light flakes of many sizes and brightnesses
+// on a dark ground, wrapping at the edges so that it tiles without seams.
+void SnowTexture(Canvas& c, const LookArgs& a);
 
 // The view and the empty desk
 void DarkTexture(Canvas& c, const LookArgs& a);
@@ -162,6 +165,10 @@ void DarkRoomSwitch(Canvas& c, const LookArgs& a);
 template <int kGlyph>
 void TextArtToggle(Canvas& c, const LookArgs& a);
 void TextTexture(Canvas& c, const LookArgs& a);
+// The free-doodle panel's shape buttons (normal, pressed, focused, hover,
+// chosen), tools 0 to 11 in the order of the doodle canvas's shape types.
+template <int kTool>
+void DoodleTool(Canvas& c, const LookArgs& a);
 // A command icon's frame (0 at rest, 1 hovered) showing its glyph.
 void CommandIcon(Canvas& c, int frame, int width, int height, const char* glyph);
 

@@ -1,9 +1,10 @@
 // The browsers' sample materials: a photo frame, a landscape scene, a star
-// shape and a round sticker, each in its row's tone.
+// shape and a round sticker, each in its row's tone; and the snow texture.
 #include "Looks.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace look {
@@ -56,6 +57,54 @@ void MaterialSticker(Canvas& c, const LookArgs& a)
     c.Fill(Circle(cx, cy, r), Paint::Solid(t.base));
     c.Fill(Outline(Circle(cx, cy, r * 0.78f), 2), Paint::Solid(t.ink));
     c.Fill(Circle(cx, cy, r * 0.3f), Paint::Solid(t.light));
+}
+
+namespace {
+
+// The same flakes on every build.
+struct FlakeRandom {
+    uint32_t state = 20260101u;
+    float Next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 24);
+    }
+};
+
+const uint32_t kSnowGround = 0x080808;
+const float kFlakesPerPixel = 0.006f;
+const float kFlakeMinRadius = 0.8f, kFlakeRadiusSpread = 1.8f;
+const float kFlakeMinLight = 0.45f;
+
+// One flake, drawn in a frame just around it (a fill covers its frame).
+void Flake(Canvas& c, float cx, float cy, float radius, const Rgba& colour)
+{
+    const int left = std::max(0, int(std::floor(cx - radius - 1))), top = std::max(0, int(std::floor(cy - radius - 1)));
+    const int right = std::min(c.Width(), int(std::ceil(cx + radius + 1)));
+    const int bottom = std::min(c.Height(), int(std::ceil(cy + radius + 1)));
+    if (right <= left || bottom <= top) return;
+    c.SetFrame(left, top, right - left, bottom - top);
+    c.Fill(Circle(cx - float(left), cy - float(top), radius), Paint::Solid(colour));
+}
+
+}  // namespace
+
+void SnowTexture(Canvas& c, const LookArgs& a)
+{
+    const float w = float(a.width), h = float(a.height);
+    c.Fill(Rect(0, 0, w, h), Paint::Solid(Hex(kSnowGround)));
+    FlakeRandom random;
+    const int flakes = int(w * h * kFlakesPerPixel);
+    for (int i = 0; i < flakes; ++i) {
+        const float x = random.Next() * w, y = random.Next() * h;
+        const float radius = kFlakeMinRadius + kFlakeRadiusSpread * random.Next() * random.Next();
+        const float light = kFlakeMinLight + (1 - kFlakeMinLight) * random.Next();
+        const Rgba colour{light, light, light, 1};
+        // Across an edge the flake shows again at the opposite one.
+        for (float dx : {-w, 0.0f, w})
+            for (float dy : {-h, 0.0f, h}) Flake(c, x + dx, y + dy, radius, colour);
+    }
+    c.SetFrame(0, 0, a.width, a.height);
 }
 
 }  // namespace look

@@ -175,4 +175,59 @@ void TextTexture(Canvas& c, const LookArgs& a)
         c.Fill(Line(x, h, x + h, 0, 1.2f), Paint::Solid(WithAlpha(Hex(0xFFFFFF), 0.25f)));
 }
 
+namespace {
+
+// The free-doodle panel's shape of tool k in a square of side s at (x, y).
+Shape DoodleShape(int tool, float x, float y, float s)
+{
+    const float cx = x + s / 2, cy = y + s / 2, r = s * 0.46f, w = 1.4f;
+    switch (tool) {
+    case 0: return Union({Line(x + s * 0.05f, y + s * 0.7f, x + s * 0.35f, y + s * 0.3f, w),
+                          Line(x + s * 0.35f, y + s * 0.3f, x + s * 0.65f, y + s * 0.7f, w),
+                          Line(x + s * 0.65f, y + s * 0.7f, x + s * 0.95f, y + s * 0.3f, w)});
+    case 1: return Line(x + s * 0.08f, y + s * 0.92f, x + s * 0.92f, y + s * 0.08f, w);
+    case 2: return Union({Line(x + s * 0.08f, y + s * 0.92f, x + s * 0.7f, y + s * 0.3f, w),
+                          ArrowHead({x + s * 0.95f, y + s * 0.05f}, 1, -1, s * 0.4f, s * 0.4f)});
+    case 3: return Union({Line(x + s * 0.2f, y + s * 0.8f, x + s * 0.7f, y + s * 0.3f, w),
+                          ArrowHead({x + s * 0.95f, y + s * 0.05f}, 1, -1, s * 0.4f, s * 0.4f),
+                          Line(x + s * 0.2f, y + s * 0.8f, x + s * 0.02f, y + s * 0.8f, w),
+                          Line(x + s * 0.2f, y + s * 0.8f, x + s * 0.2f, y + s * 0.98f, w)});
+    case 4: return Outline(Rect(x + s * 0.08f, y + s * 0.2f, x + s * 0.92f, y + s * 0.8f), w);
+    case 5: return Outline(RoundRect(x + s * 0.08f, y + s * 0.2f, x + s * 0.92f, y + s * 0.8f, s * 0.18f), w);
+    case 6: return Outline(Circle(cx, cy, r), w);
+    case 7: return Outline(Polygon(StarCorners(cx, cy + s * 0.08f, r, 3, 0.5f)), w);
+    case 8: return Outline(Polygon(StarCorners(cx, cy, r, 5, 0.81f)), w);
+    case 9: return Outline(Polygon(StarCorners(cx, cy, r, 5, 0.4f)), w);
+    case 10: return Outline(Polygon(StarCorners(cx, cy, r, 6, 0.87f)), w);
+    default: return Outline(Polygon(StarCorners(cx, cy, r, 6, 0.58f)), w);
+    }
+}
+
+}  // namespace
+
+template <int kTool>
+void DoodleTool(Canvas& c, const LookArgs& a)
+{
+    // Five states: normal, pressed, focused, hover, chosen; the chosen tool
+    // looks pressed.
+    const int looks[] = {0, 1, 2, 3, 1};
+    LookArgs flat = a;
+    flat.frame = looks[a.frame % 5];
+    FlatButton(c, flat);
+    const float s = float(a.height) - 8, dy = a.frame == 1 || a.frame == 4 ? 1.0f : 0.0f;
+    c.Fill(DoodleShape(kTool, 4, 4 + dy, s), Paint::Solid(a.frame >= 3 ? Hex(palette::kAccent) : a.tone.ink));
+}
+template void DoodleTool<0>(Canvas&, const LookArgs&);
+template void DoodleTool<1>(Canvas&, const LookArgs&);
+template void DoodleTool<2>(Canvas&, const LookArgs&);
+template void DoodleTool<3>(Canvas&, const LookArgs&);
+template void DoodleTool<4>(Canvas&, const LookArgs&);
+template void DoodleTool<5>(Canvas&, const LookArgs&);
+template void DoodleTool<6>(Canvas&, const LookArgs&);
+template void DoodleTool<7>(Canvas&, const LookArgs&);
+template void DoodleTool<8>(Canvas&, const LookArgs&);
+template void DoodleTool<9>(Canvas&, const LookArgs&);
+template void DoodleTool<10>(Canvas&, const LookArgs&);
+template void DoodleTool<11>(Canvas&, const LookArgs&);
+
 }  // namespace look

@@ -79,6 +79,8 @@ const std::vector<PictureRow>& PictureTable()
         {F::Materials, "data/Effect/star6.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape6, {}},
         {F::Materials, "data/Effect/star7.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape7, {}},
         {F::Materials, "data/Effect/star8.dct", T::Packed, 96, 96, 1, 0, R::Brand, look::StarShape8, {}},
+        // The snow panel's texture: PNG bytes under the name the panel reads.
+        {F::Materials, "data/Effect/snow.lin", T::Png, 512, 512, 1, 0, R::Brand, look::SnowTexture, {}},
         // Resources: icons 106 and 107, bitmaps 196 and 352, tracker cursors 159-163.
         {F::Res, "Tulvane.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::ProgramIcon, {}},
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},
@@ -234,6 +236,19 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "AlignRightBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<6>, {}},
         {F::Images, "DirHorzBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<7>, {}},
         {F::Images, "DirVertBtn.png", T::Png, 100, 20, 5, 2, R::PanelButton, look::TextArtToggle<8>, {}},
+        // The free-doodle panel's twelve shape buttons (5 frames, corner 2).
+        {F::Images, "freeline.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<0>, {}},
+        {F::Images, "line.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<1>, {}},
+        {F::Images, "singlearrow.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<2>, {}},
+        {F::Images, "doublearrow.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<3>, {}},
+        {F::Images, "rect.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<4>, {}},
+        {F::Images, "roundrect.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<5>, {}},
+        {F::Images, "ellipse.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<6>, {}},
+        {F::Images, "triangle.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<7>, {}},
+        {F::Images, "pentagon.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<8>, {}},
+        {F::Images, "star.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<9>, {}},
+        {F::Images, "hexagonal.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<10>, {}},
+        {F::Images, "hexagram.png", T::Png, 110, 22, 5, 2, R::PanelButton, look::DoodleTool<11>, {}},
         {F::Materials, "字体背景/质感纹理_01.jpg", T::Jpg, 128, 128, 1, 0, R::Material, look::TextTexture, {}},
         // The tone editors' grey ramps, bitmaps 191 (beside the curve) and
         // 192 (under the curve and the histogram).

@@ -2,7 +2,7 @@
 // the gamma edit's text rule, where the new row shapes put controls and
 // where the purple-fantasy clouds go for a whole-picture render.
 #include "imagelib/DibImage.h"
-#include "panels/PurpleFantasy.h"
+#include "panels/SelectionBoxLayer.h"
 #include "panels/SliderPanelFamilies.h"
 #include "panels/ToneValues.h"
 

@@ -3,11 +3,15 @@
 #include "PanelClasses.h"
 #include "brushpanels/win/BrushPanels.h"
 #include "calendar/win/CalendarPanel.h"
+#include "brushpanels/win/DlgStarMirror.h"
+#include "brushpanels/win/DoodleDlg.h"
+#include "brushpanels/win/SetTransparencyDlg.h"
 #include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/DlgAirFilter.h"
 #include "panels/win/ColorPickPanelDlg.h"
 #include "panels/win/DlgContrast.h"
 #include "panels/win/DlgCrop.h"
+#include "panels/win/DlgSnow.h"
 #include "panels/win/DlgWhiteBalance.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
@@ -30,7 +34,8 @@ void RegisterProgramPanels()
                         },
                         nullptr});
     // Slider panels: blur and sharpen, noise, mosaic and threshold, painterly;
-    // tone, colour and film looks; centre-placed effects.
+    // tone, colour and film looks; centre-placed effects; atmosphere and
+    // portrait retouch.
     const PanelClass sliderPanels[] = {
         {"CDlgGaussianBlur", Make<CDlgGaussianBlur>, nullptr},
         {"CDlgUnsharpMask", Make<CDlgUnsharpMask>, nullptr},
@@ -79,6 +84,11 @@ void RegisterProgramPanels()
         {"CDlgLighting", Make<CDlgLighting>, nullptr},
         {"CDlgRadialBlurSpin", Make<CDlgRadialBlurSpin>, nullptr},
         {"CDlgRadialBlurZoom", Make<CDlgRadialBlurZoom>, nullptr},
+        // Atmosphere and portrait retouch panels.
+        {"CDlgSnow", Make<CDlgSnow>, nullptr},
+        {"CDlgShadow", Make<CDlgShadow>, nullptr},
+        {"CDlgFadeYellow", Make<CDlgFadeYellow>, nullptr},
+        {"CDlgPrettify", Make<CDlgPrettify>, nullptr},
     };
     for (const PanelClass& panelClass : sliderPanels) RegisterPanelClass(panelClass);
     // The free-crop panel; lens and perspective correction; purple-fringe
@@ -118,4 +128,11 @@ void RegisterProgramPanels()
                             return new CCalendarPanel(doc, 0, 0, view);
                         },
                         nullptr});
+    // The free doodle, the star filter and the colour key.
+    const PanelClass doodlePanels[] = {
+        {"CDoodleDlg", Make<CDoodleDlg>, nullptr},
+        {"CDlgStarMirror", Make<CDlgStarMirror>, nullptr},
+        {"CSetTransparencyDlg", Make<CSetTransparencyDlg>, nullptr},
+    };
+    for (const PanelClass& panelClass : doodlePanels) RegisterPanelClass(panelClass);
 }

@@ -2,6 +2,7 @@
 // borders, handles, the day cells by colour), drags and resizes by posted
 // mouse messages, the full-resolution render, and its GDI objects.
 #include "CalendarTestApp.h"
+#include "win/GdiCanvas.h"
 
 #include <cstdlib>
 
@@ -262,7 +263,7 @@ TEST_F(CalendarWndTest, PaintsAndRendersWithoutLeakingGdiObjects)
 {
     Open(2024, 5);
     m_host.Shot();
-    const DWORD before = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD before = testsupport::GdiObjectCount();
     for (int i = 0; i < 10; ++i) {
         Calendar().SetDate(2024, WORD(1 + i), 1);
         m_host.Shot();
@@ -272,7 +273,7 @@ TEST_F(CalendarWndTest, PaintsAndRendersWithoutLeakingGdiObjects)
     Calendar().SetWindowPos(nullptr, 0, 0, 620, 420, SWP_NOZORDER | SWP_NOMOVE);
     m_host.Shot();
     Calendar().Render();
-    EXPECT_EQ(before, ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
+    EXPECT_EQ(before, testsupport::GdiObjectCount());
 }
 
 }  // namespace

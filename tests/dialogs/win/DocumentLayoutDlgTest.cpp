@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "res/resource.h"
 
+#include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
 namespace dialogtest {
@@ -279,9 +280,9 @@ TEST_F(DocumentLayoutDlgTest, RepeatedPaintsLeaveNoGdiObjectsBehind)
         dlg.DestroyWindow();
     };
     round();
-    const DWORD before = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD before = testsupport::GdiObjectCount();
     for (int i = 0; i < 3; ++i) round();
-    EXPECT_EQ(before, ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
+    EXPECT_EQ(before, testsupport::GdiObjectCount());
 }
 
 }  // namespace

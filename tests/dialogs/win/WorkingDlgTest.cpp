@@ -21,6 +21,7 @@
 #include "res/resource.h"
 #include "skin/LinkLabelLogic.h"
 
+#include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
 #include <fstream>
@@ -286,10 +287,10 @@ TEST_F(WorkingDlgTest, DialogsLeaveNoGdiObjectsBehind)
         [&] { CCopyToDocDlg d; d.SetDocument(doc); d.Create(IDD_COPYTODOC); testsupport::PumpPending(); d.DestroyWindow(); },
     };
     for (const auto& round : rounds) round();  // caches warmed
-    const DWORD before = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD before = testsupport::GdiObjectCount();
     for (int i = 0; i < 3; ++i)
         for (const auto& round : rounds) round();
-    EXPECT_EQ(before, ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
+    EXPECT_EQ(before, testsupport::GdiObjectCount());
 }
 
 }  // namespace

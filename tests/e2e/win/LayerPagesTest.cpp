@@ -23,8 +23,6 @@ namespace {
 using namespace e2e;
 
 const DWORD kJpegType = 3;
-// The history list's current row, as the page paints it.
-const uint32_t kCurrentRow = 0x418EDA;
 
 // Pixels of the view that the decoration covers at full opacity, and how far
 // each of them moved from the photo alone.
@@ -146,20 +144,10 @@ TEST_F(LayerPages, TheLayerPageFadesADecorationAndTheHistoryTakesItBack)
     HWND title = FindShownDescendant(mainWindow, IDC_LAYERBAR_TITLE, L"Button");
     ASSERT_TRUE(title);
     Click(title);
-    HWND historyPanel = nullptr;
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return (historyPanel = FindShownDescendant(mainWindow, IDC_INFOBAR_HISTORY, L"Button")); }, kStepRounds));
-    HWND history = FindShownDescendant(historyPanel, 1534, L"Button");
-    ASSERT_TRUE(history);
+    HWND history = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (history = FindHistoryList(mainWindow)) != nullptr; }, kStepRounds));
     int currentRow = -1;
-    testsupport::PumpUntil(
-        [&] {
-            const testsupport::Capture list = CaptureVisibleClient(history);
-            for (int y = 0; y < list.height; ++y)
-                if (list.At(2, y) == kCurrentRow) return (currentRow = y / 16) > 0;
-            return false;
-        },
-        kStepRounds);
+    testsupport::PumpUntil([&] { return (currentRow = CurrentHistoryRow(history)) > 0; }, kStepRounds);
     ASSERT_GT(currentRow, 0) << "no current history row";
     SaveScreenshot(mainWindow, L"info-page.png");
     const int before = currentRow - 1;

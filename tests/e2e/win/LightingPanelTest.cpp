@@ -32,21 +32,6 @@ int Brightness(uint32_t rgb) { return int(rgb >> 16 & 0xFF) + int(rgb >> 8 & 0xF
 
 testsupport::Capture Settled(HWND wnd) { return SettledCapture(wnd, kStepRounds); }
 
-// Pixels of two pictures of the photo (the view grows when a panel opens)
-// that differ at all, the lower-left quarter left out: the view's fading
-// zoom text comes and goes there. -1 when the photos differ in size.
-int DifferentPhotoPixels(const testsupport::Capture& a, const RECT& inA, const testsupport::Capture& b, const RECT& inB)
-{
-    const int width = inA.right - inA.left, height = inA.bottom - inA.top;
-    if (width != inB.right - inB.left || height != inB.bottom - inB.top) return -1;
-    int different = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (!(x < width / 2 && y >= height / 2))
-                different += a.At(inA.left + x, inA.top + y) != b.At(inB.left + x, inB.top + y);
-    return different;
-}
-
 // The bounding box of a quarter's colour in a capture: the rows and columns
 // holding at least a few of its pixels (the brush circle and the light's
 // pale middle do not count); empty when none.
@@ -76,23 +61,10 @@ POINT At(const RECT& photo, int xEighths, int yEighths)
 
 TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhotoBack)
 {
-    testsupport::TempDir dir;
-    const std::wstring exe = ProgramPath(), photoPath = LPCWSTR(CString::FromUtf8(dir.File("quarters.png")));
-    MenuBarDriver menu(exe);
-    ASSERT_TRUE(menu.Loaded());
-    ASSERT_TRUE(WriteQuarterPhoto(photoPath, 400, 200).IsValid());
-
-    ProgramRun run(exe, Quoted(photoPath));
-    ASSERT_TRUE(run.Started());
-    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
-    HWND mainWindow = windows.mainWindow, view = windows.view;
-    ASSERT_TRUE(mainWindow && view);
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] {
-            const testsupport::Capture shot = CaptureVisibleClient(view);
-            return ReadLayout(shot, FindPhoto(shot)) == kUpright;
-        },
-        kStepRounds));
+    QuarterPhotoRun program;
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    MenuBarDriver& menu = program.Menu();
+    HWND mainWindow = program.MainWindow(), view = program.View();
     const testsupport::Capture before = Settled(view);
     const RECT photo = FindPhoto(before);
     // The red quarter's middle, the yellow quarter's middle (as far from it
@@ -101,7 +73,7 @@ TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhot
     // 灯光效果 from the menu bar page: the panel covers the view and lights
     // the picture's centre.
     std::wstring why;
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kLightingCommand, &why)) << Narrow(why);
+    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), kLightingCommand, &why)) << Narrow(why);
     HWND panel = nullptr, preview = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
@@ -163,20 +135,12 @@ TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhot
     EXPECT_EQ(before.At(p.x, p.y), committed.At(q.x, q.y)) << "the far corner changed";
 
     // One undo: the photo as it was.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
-    int different = 0;
-    EXPECT_TRUE(testsupport::PumpUntil(
-        [&] {
-            const testsupport::Capture shot = CaptureVisibleClient(view);
-            return (different = DifferentPhotoPixels(before, photo, shot, FindPhoto(shot))) == 0;
-        },
-        kStepRounds))
-        << "one undo did not give the photo back: " << different << " pixels differ";
+    EXPECT_TRUE(UndoGivesPhotoBack(program, before, photo, &why, kStepRounds)) << Narrow(why);
 
-    HWND box = AskToClose(mainWindow, run.Id(), kStepRounds);
+    HWND box = AskToClose(mainWindow, program.Id(), kStepRounds);
     ASSERT_TRUE(box);
     PressButton(box, IDOK);
-    EXPECT_TRUE(run.WaitForExit(kExitBoundMs));
+    EXPECT_TRUE(program.Run().WaitForExit(kExitBoundMs));
 }
 
 }  // namespace

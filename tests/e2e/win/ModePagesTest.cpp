@@ -2,6 +2,7 @@
 // its page; a column button runs its command on the photo as one undo step;
 // an icon of the darkroom grid applies its effect; the selection-tool
 // pop-up fades in and its rectangle tool selects. Screenshot: mode-pages.png.
+#include "DarkroomSteps.h"
 #include "ProgramSteps.h"
 #include "Screenshots.h"
 #include "TestFiles.h"
@@ -10,11 +11,9 @@
 #include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
-#include "imagectrls/IconGridLayout.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -97,35 +96,11 @@ TEST(ModePages, EachTabShowsItsPageWhoseButtonsAndIconsRunTheirCommands)
     seen = WaitToSee(view, [](const Seen& s) { return s.layout == kUpright; });
     EXPECT_EQ(seen.layout, kUpright) << "undone: " << seen;
 
-    // "底片效果" in the darkroom's grid turns the photo into its negative:
-    // the grid wheeled down (5 pixels a notch) until the icon is at its top.
-    ClickButton(FindShownDescendant(mainWindow, 1349));
-    HWND grid = nullptr;
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return (grid = FindShownDescendant(mainWindow, 1133, L"Button")) != nullptr; },
-                                       kStepRounds));
-    RECT client;
-    GetClientRect(grid, &client);
-    IconGridLayout layout;
-    const int kCoolItems = 63, kNegative = 39, kWheelStep = 5;
-    layout.Lay(client.right, client.bottom, kCoolItems);
-    const CRect cell = layout.Cell(kNegative);
-    const int notches = cell.top / kWheelStep;
-    // The grid scrolls once it has laid itself out in its first paint: its
-    // first icon shows.
-    const POINT first = layout.Cell(0).CenterPoint();
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] {
-            const testsupport::Capture shot = CaptureVisibleClient(grid);
-            return first.x < shot.width && first.y < shot.height && ColourDistance(shot.At(first.x, first.y), 0xF3F3F3) > 60;
-        },
-        kStepRounds))
-        << "the grid shows no icons";
-    for (int i = 0; i < notches; ++i) SendBounded(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)));
-    const int scrolled = std::min(notches * kWheelStep, std::max(0, layout.contentHeight - int(client.bottom)));
-    const POINT at = {cell.CenterPoint().x, cell.CenterPoint().y - scrolled};
+    // "底片效果" in the darkroom's grid turns the photo into its negative.
+    HWND grid = ShowDarkroomGrid(mainWindow, kStepRounds);
+    ASSERT_TRUE(grid) << "the darkroom grid shows no icons";
     const std::vector<uint32_t> before = QuarterColours(view, seen.photo);
-    PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    PostMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    ASSERT_TRUE(ClickGridIcon(grid, kDarkroomNegative, kDarkroomItems));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Negatives(before, QuarterColours(view, seen.photo)); }, kStepRounds))
         << "the photo did not turn into its negative";
 

@@ -31,6 +31,19 @@ PhotoWindows WaitForPhotoWindows(DWORD processId, int startRounds, int stepRound
     return windows;
 }
 
+PhotoWindows WaitForUprightPhoto(DWORD processId, int startRounds, int stepRounds)
+{
+    const PhotoWindows windows = WaitForPhotoWindows(processId, startRounds, stepRounds);
+    if (!windows.view) return {};
+    const bool upright = testsupport::PumpUntil(
+        [&] {
+            const testsupport::Capture shot = CaptureVisibleClient(windows.view);
+            return ReadLayout(shot, FindPhoto(shot)) == kUpright;
+        },
+        stepRounds);
+    return upright ? windows : PhotoWindows{};
+}
+
 testsupport::Capture SettledCapture(HWND wnd, int rounds)
 {
     testsupport::Capture shot = CaptureVisibleClient(wnd);
@@ -92,6 +105,46 @@ int DifferingPixels(const CDibImage& a, const CDibImage& b)
             differing += p.rgbRed != q.rgbRed || p.rgbGreen != q.rgbGreen || p.rgbBlue != q.rgbBlue;
         }
     return differing;
+}
+
+int DifferentPhotoPixels(const testsupport::Capture& a, const RECT& inA, const testsupport::Capture& b, const RECT& inB)
+{
+    const int width = inA.right - inA.left, height = inA.bottom - inA.top;
+    if (width != inB.right - inB.left || height != inB.bottom - inB.top) return -1;
+    int different = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (!(x < width / 2 && y >= height / 2))
+                different += a.At(inA.left + x, inA.top + y) != b.At(inB.left + x, inB.top + y);
+    return different;
+}
+
+QuarterPhotoRun::QuarterPhotoRun()
+    : m_exe(ProgramPath()),
+      m_photo(Wide(m_dir.File("quarters.png"))),
+      m_written(WriteQuarterPhoto(m_photo, 400, 200).IsValid()),
+      m_menu(m_exe),
+      m_run(m_exe, m_written ? Quoted(m_photo) : std::wstring())
+{
+    if (m_written && m_menu.Loaded() && m_run.Started())
+        m_windows = WaitForUprightPhoto(m_run.Id(), kStartRounds, kStepRounds);
+}
+
+std::wstring QuarterPhotoRun::File(const char* name) const { return Wide(m_dir.File(name)); }
+
+bool UndoGivesPhotoBack(QuarterPhotoRun& program, const testsupport::Capture& before, const RECT& photo,
+                        std::wstring* why, int rounds)
+{
+    if (!program.Menu().Choose(program.MainWindow(), program.Id(), ID_EDIT_UNDO_STEP, why)) return false;
+    int different = 0;
+    const bool back = testsupport::PumpUntil(
+        [&] {
+            const testsupport::Capture shot = CaptureVisibleClient(program.View());
+            return (different = DifferentPhotoPixels(before, photo, shot, FindPhoto(shot))) == 0;
+        },
+        rounds);
+    if (!back) *why = L"one undo did not give the photo back: " + std::to_wstring(different) + L" pixels differ";
+    return back;
 }
 
 }  // namespace e2e

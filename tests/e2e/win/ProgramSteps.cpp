@@ -2,6 +2,7 @@
 
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,16 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
     ::RedrawWindow(browser, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     ASSERT_NE(SendBounded(browser, WM_NULL), -1);
     WaitUntilSettled(browser);
+    // The page fills its browser after it shows: its first group's header
+    // stands out from the empty browser's background first.
+    const auto headerShown = [&] {
+        const testsupport::Capture shot = CaptureVisibleClient(browser);
+        if (shot.height <= header.y + 4) return false;
+        const uint32_t background = shot.At(shot.width - 1, shot.height - 1);
+        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4), background) > 30 ||
+               groupOpen();
+    };
+    EXPECT_TRUE(testsupport::PumpUntil(headerShown, kStepRounds)) << "the browser showed no group";
     if (!groupOpen()) {
         PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
         PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
@@ -217,6 +228,29 @@ void ClickButton(HWND button)
     GetClientRect(button, &r);
     SendBounded(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
     SendBounded(button, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+}
+
+namespace {
+
+const int kHistoryList = 1534;
+const int kHistoryRowHeight = 16;
+// The current row's fill, as the list paints it.
+const uint32_t kCurrentRow = 0x418EDA;
+
+}  // namespace
+
+HWND FindHistoryList(HWND mainWindow)
+{
+    HWND panel = FindShownDescendant(mainWindow, IDC_INFOBAR_HISTORY, L"Button");
+    return panel ? FindShownDescendant(panel, kHistoryList, L"Button") : nullptr;
+}
+
+int CurrentHistoryRow(HWND historyList)
+{
+    const testsupport::Capture list = CaptureVisibleClient(historyList);
+    for (int y = 0; y < list.height; ++y)
+        if (list.At(2, y) == kCurrentRow) return y / kHistoryRowHeight;
+    return -1;
 }
 
 }  // namespace e2e

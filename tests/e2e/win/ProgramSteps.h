@@ -109,6 +109,11 @@ bool DrawsMarchingAnts(HWND view, POINT from, POINT to);
 // Sent: the click's notice is then queued before anything posted after.
 void ClickButton(HWND button);
 
+// The information page's history list, and the row it paints as current
+// (0 the oldest): -1 while there is none to see.
+HWND FindHistoryList(HWND mainWindow);
+int CurrentHistoryRow(HWND historyList);
+
 // Closes the program through its close box: "don't save" for each changed
 // photo's question, else the confirmation's OK; the process must then end,
 // with exit code 0, within the bound.

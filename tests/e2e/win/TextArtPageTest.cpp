@@ -1,6 +1,8 @@
 // The text-art page in the running program: a text typed and confirmed
-// appears over the photo as a new layer, one undo step that the menu's undo
-// takes back. Screenshot: text-art-page.png.
+// appears over the photo as a new layer; a new colour chosen from the fill
+// colour's palette and confirmed recolours that text as one further step;
+// the menu's undo takes each step back in turn. Screenshot:
+// text-art-page.png.
 #include "ProgramSteps.h"
 #include "Screenshots.h"
 #include "TestFiles.h"
@@ -9,16 +11,23 @@
 #include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
+#include "sidebars/TextArtRules.h"
+#include "skin/ColorPaletteLayout.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace e2e;
+using textart::kConfirm;
+using textart::kSolid;
+using textart::kSolidColor;
+using textart::kTextBox;
 
 const int kTextArtTab = 1158;
-const int kTextBox = 1407;
-const int kConfirm = 1;
+// The new fill colour: in no quarter of the photo, and the same read as a
+// colour reference or as a captured 0xRRGGBB.
+const COLORREF kNewColour = RGB(255, 0, 255);
 
 // How many pixels of the photo differ clearly between two captures.
 int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after, const RECT& photo)
@@ -28,6 +37,40 @@ int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture
         for (int x = photo.left; x < photo.right; x += 2)
             if (ColourDistance(before.At(x, y), after.At(x, y)) > 90) ++changed;
     return changed;
+}
+
+// Pixels of the photo in the new colour.
+int NewColourPixels(const testsupport::Capture& shot, const RECT& photo)
+{
+    int count = 0;
+    for (int y = photo.top; y < photo.bottom; ++y)
+        for (int x = photo.left; x < photo.right; ++x)
+            count += ColourDistance(shot.At(x, y), kNewColour) < 60;
+    return count;
+}
+
+int PaletteCell(COLORREF colour)
+{
+    const int first = palette::kFirstRow * palette::kColumns;
+    for (int i = first; i < first + palette::kColumns * palette::kRows; ++i)
+        if (palette::CellColor(i) == colour) return i;
+    return -1;
+}
+
+// A press on a colour button, and in the palette it opens a move to the
+// colour's cell and the release there, as a drag of the mouse gives them.
+bool PickColour(HWND button, COLORREF colour)
+{
+    SendBounded(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    HWND popup = nullptr;
+    if (!testsupport::PumpUntil([&] { return (popup = FindWindowW(L"ColorPalette", nullptr)) && IsWindowVisible(popup); },
+                                kStepRounds))
+        return false;
+    // Posted, so that they follow the press the button passed to the palette.
+    const POINT cell = palette::CellRect(PaletteCell(colour)).CenterPoint();
+    PostMessageW(popup, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
+    PostMessageW(popup, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+    return testsupport::PumpUntil([&] { return !IsWindowVisible(popup); }, kStepRounds);
 }
 
 TEST(TextArtPage, TextTypedAndConfirmedAppearsOverThePhotoAsOneUndoStep)
@@ -72,9 +115,50 @@ TEST(TextArtPage, TextTypedAndConfirmedAppearsOverThePhotoAsOneUndoStep)
         [&] { return ChangedPixels(before, CaptureVisibleClient(view), seen.photo) > 100; }, kStepRounds))
         << "no text over the photo";
     SaveSettledScreenshot(mainWindow, L"text-art-page.png");
+    const testsupport::Capture added = CaptureVisibleClient(view);
+    EXPECT_LT(NewColourPixels(added, seen.photo), 10);
+    HWND history = nullptr;
+    int addedRow = -1;
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return (history = FindHistoryList(mainWindow)) && (addedRow = CurrentHistoryRow(history)) > 0; },
+        kStepRounds))
+        << "no current history row";
 
-    // One undo step takes the layer away.
+    // A solid fill (its radio chosen with the space bar) in the new colour,
+    // confirmed: the same text recoloured, one step more, the page still
+    // editing the layer.
+    HWND solidRadio = FindShownDescendant(mainWindow, kSolid, L"Button");
+    ASSERT_TRUE(solidRadio);
+    SendBounded(solidRadio, WM_KEYDOWN, VK_SPACE, 0);
+    SendBounded(solidRadio, WM_KEYUP, VK_SPACE, LPARAM(0xC0000001));
+    HWND solidColour = FindShownDescendant(mainWindow, kSolidColor, L"Button");
+    ASSERT_TRUE(solidColour);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return IsWindowEnabled(solidColour) != FALSE; }, kStepRounds))
+        << "the solid fill did not enable its colour";
+    ASSERT_TRUE(PickColour(solidColour, kNewColour)) << "the fill colour's palette did not pick";
+    ClickButton(confirm);
+    int recoloured = 0;
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] { return (recoloured = NewColourPixels(CaptureVisibleClient(view), seen.photo)) > 100; }, kStepRounds))
+        << "the text did not take the new colour: " << recoloured << " pixels";
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return CurrentHistoryRow(history) == addedRow + 1; }, kStepRounds))
+        << "the recolouring is not one step of its own";
+    EXPECT_EQ(L"确认修改", TextOf(confirm));
+
+    // One undo: the text in its first colour, still over the photo.
     std::wstring why;
+    EXPECT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] {
+            const testsupport::Capture shot = CaptureVisibleClient(view);
+            return NewColourPixels(shot, seen.photo) < 10 && ChangedPixels(before, shot, seen.photo) > 100;
+        },
+        kStepRounds))
+        << "the undo did not give the text its first colour back";
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return CurrentHistoryRow(history) == addedRow; }, kStepRounds))
+        << "the history's current row is not the added layer's again";
+
+    // One more takes the layer away.
     EXPECT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] { return ChangedPixels(before, CaptureVisibleClient(view), seen.photo) < 10; }, kStepRounds))

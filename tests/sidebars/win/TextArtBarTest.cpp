@@ -103,7 +103,8 @@ TEST_F(TextArtBarTest, ConfirmAddsATextLayerThenEditsIt)
     EXPECT_EQ(TopText()->GetText(), CString(L"再见"));
     EXPECT_EQ(TopText()->GetColor1(), RGB(10, 20, 30));
     EXPECT_EQ(TopText()->GetColor2(), RGB(10, 20, 30));
-    EXPECT_EQ(m_installed.link.m_codes.back(), 0x200);
+    // The layer page and the history page both hear of it.
+    EXPECT_EQ(m_installed.link.m_codes.back(), 0x200 | 0x80);
 }
 
 TEST_F(TextArtBarTest, EmptyTextOrNoDocumentTouchesNothing)

@@ -34,6 +34,15 @@ inline CDibImage PatternPicture()
 
 inline std::string Narrow(const CString& text) { return text.ToUtf8(); }
 
+// Renders at opening: the first render, and one for each colour button's
+// first colour.
+inline int OpeningRenders(const SliderPanelSpec& spec)
+{
+    int renders = 1;
+    for (const ExtraSpec& extra : spec.extras) renders += extra.kind == ExtraKind::Colour;
+    return renders;
+}
+
 inline bool SamePixels(const CDibImage& a, const CDibImage& b)
 {
     if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight() || a.GetBpp() != b.GetBpp()) return false;
@@ -77,6 +86,12 @@ protected:
     static void Click(CSliderPanelDlg& panel, UINT id)
     {
         panel.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(::GetDlgItem(panel.m_hWnd, int(id))));
+    }
+    // A press and release on a control, as the mouse gives them.
+    static void PressAndRelease(CWnd& control)
+    {
+        control.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+        control.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
     }
     static void Tick(CSliderPanelDlg& panel, CWnd& box)
     {

@@ -16,6 +16,7 @@
 #include "panels/PurpleFantasy.h"
 #include "panels/win/SliderPanels.h"
 #include "skin/win/SkinCheckBox.h"
+#include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
 #include <functional>
@@ -186,6 +187,16 @@ const std::vector<PanelExpectation>& Expectations()
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.RadialBlurZoom(&s, &w, 16, 50, 50, 2)); }},
         {364, "灯光效果", {{"覆盖范围：", 1, kPhotoWidth / 2, 5, "48"}, {"光强度：", 0, 255, 10, "160"}},
          [](Fx& fx, const Img& s, Img& w) { return bool(fx.Lighting(&s, &w, 160, kPhotoWidth / 2, 50, 50)); }},
+        // Atmosphere and portrait retouch. The test's program folder has no
+        // snow texture: no snow (AtmospherePanelsTest.cpp renders with one).
+        {369, "下雪效果", {{"方向：", 30, 150, 5, "130"}, {"大小：", 5, 40, 5, "10"}, {"密度：", 0, 255, 5, "50"}},
+         [](Fx&, const Img&, Img&) { return true; }, false},
+        {272, "晕影效果", {{"晕影大小：", 0, 100, 5, "50"}, {"晕影浓度：", 0, 100, 10, "50"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Vignette(&s, &w, 50, 50, 0, 0, 0)); }},
+        {282, "人像去黄", {{"强度：", 0, 100, 5, "25"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.FadeYellow(&s, &w, 25, 0)); }},
+        {285, "人像美容（磨皮）", {{"磨皮力度：", 0, 8, 1, "2"}, {"亮白程度：", 0, 100, 5, "30"}, {"范围：", 0, 100, 5, "25"}},
+         [](Fx& fx, const Img& s, Img& w) { return bool(fx.Prettify(&s, &w, 2, 30, 25, 0)); }},
     };
     return table;
 }
@@ -216,7 +227,7 @@ TEST_F(SliderPanelsTest, EachPanelShowsItsTextsRangesAndDefaultsAndFirstRendersI
         CString ok;
         panel->GetDlgItem(IDOK)->GetWindowText(ok);
         EXPECT_EQ("确定", Narrow(ok));
-        EXPECT_EQ(1, panel->GetRenderCount());
+        EXPECT_EQ(OpeningRenders(panel->GetSpec()), panel->GetRenderCount());
         EXPECT_TRUE(panel->LastRenderSucceeded());
         ASSERT_NE(nullptr, panel->GetPreviewImage());
         EXPECT_EQ(panel->GetPreviewImage(), panel->Preview().GetImage());
@@ -239,18 +250,19 @@ TEST_F(SliderPanelsTest, MovingOnlyWritesTheEditWhileReleaseRendersOnce)
         ASSERT_NE(nullptr, panel);
         const size_t last = spec->rows.size() - 1;
         const SliderRowSpec& row = spec->rows[last];
+        const int opening = OpeningRenders(*spec);
         panel->Slider(last).EnableWindow(TRUE);
         const int pos = row.max - 1;
         panel->Slider(last).SetPos(pos);
         panel->SendMessage(WM_SLIDER_MOVING, row.slider, pos);
         EXPECT_EQ(Narrow(FormatPosition(row.format, pos)), Narrow(EditText(*panel, last)));
-        EXPECT_EQ(1, panel->GetRenderCount());
+        EXPECT_EQ(opening, panel->GetRenderCount());
         EXPECT_FALSE(panel->IsRenderOnEdit());
         // Another control's id does nothing.
         panel->SendMessage(WM_SLIDER_RELEASED, 9999, 0);
-        EXPECT_EQ(1, panel->GetRenderCount());
+        EXPECT_EQ(opening, panel->GetRenderCount());
         panel->SendMessage(WM_SLIDER_RELEASED, row.slider, pos);
-        EXPECT_EQ(2, panel->GetRenderCount());
+        EXPECT_EQ(opening + 1, panel->GetRenderCount());
         EXPECT_EQ(pos, panel->ReadValues().positions[last]);
         EXPECT_TRUE(panel->IsRenderOnEdit());
         Close();
@@ -334,13 +346,19 @@ TEST_F(SliderPanelsTest, DefaultPutsEveryControlBackAndRendersOnce)
         }
         for (size_t i = 0; i < spec->extras.size(); ++i)
             if (spec->extras[i].kind == ExtraKind::Check) Tick(*panel, panel->Extra(i));
+        for (size_t i = 0; i < spec->radios.size(); ++i)
+            if (!spec->radios[i].startsOn) PressAndRelease(panel->Radio(i));
         const int before = panel->GetRenderCount();
         Click(*panel, spec->defaultId);
-        EXPECT_EQ(before + 1, panel->GetRenderCount());
+        // Its own render, and one for each colour button's colour set again.
+        EXPECT_EQ(before + OpeningRenders(*spec), panel->GetRenderCount());
         const PanelValues values = panel->ReadValues();
         EXPECT_EQ(spec->Defaults().positions, values.positions);
         EXPECT_EQ(spec->Defaults().checks, values.checks);
         EXPECT_EQ(spec->Defaults().extraChecks, values.extraChecks);
+        EXPECT_EQ(spec->Defaults().radio, values.radio);
+        for (size_t i = 0; i < spec->radios.size(); ++i)
+            EXPECT_EQ(spec->radios[i].startsOn ? 1 : 0, panel->Radio(i).GetCheck());
         for (size_t i = 0; i < spec->rows.size(); ++i) {
             EXPECT_EQ(Narrow(FormatPosition(spec->rows[i].format, spec->rows[i].def)), Narrow(EditText(*panel, i)));
             EXPECT_EQ(!spec->rows[i].labelIsCheck, bool(panel->Slider(i).IsWindowEnabled()));
@@ -523,7 +541,7 @@ TEST_F(SliderPanelsTest, CancelLeavesLayerHistoryAndModifiedFlagAndNothingIsLeft
     }
     testsupport::PumpPending();
     g_imageCache.Trim();
-    const DWORD gdiObjects = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD gdiObjects = testsupport::GdiObjectCount();
     const int cached = g_imageCache.GetUsed();
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
         SCOPED_TRACE(Narrow(spec->resourceName));
@@ -540,7 +558,7 @@ TEST_F(SliderPanelsTest, CancelLeavesLayerHistoryAndModifiedFlagAndNothingIsLeft
     }
     testsupport::PumpPending();
     g_imageCache.Trim();
-    EXPECT_EQ(gdiObjects, ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
+    EXPECT_EQ(gdiObjects, testsupport::GdiObjectCount());
     EXPECT_EQ(cached, g_imageCache.GetUsed());
 }
 
