@@ -2,6 +2,7 @@
 // additions only; samples are read straight from the source rows.
 #include "AffineResample.h"
 #include "AffineMatrix.h"
+#include "imagelib/WorkerPool.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -143,28 +144,33 @@ struct Walk {
     int64_t rowX, rowY;        // per row (subtracted)
 };
 
+// Rows are independent: bands of them on the worker pool, each starting
+// from its first row's position.
 template <void (*Sample)(const Source&, LONG, LONG, int, int, int[4])>
 void Resample(const Source& s, const Walk& walk, CDibImage& dst)
 {
     BYTE* alphaPlane = dst.AlphaGetBits();
     const LONG W = s.Width(), H = s.Height();
-    int64_t rowX = walk.x0, rowY = walk.y0;
-    for (int64_t k = 0; k < walk.h; k++, rowX -= walk.rowX, rowY -= walk.rowY) {
-        const DWORD stored = DWORD(walk.h - 1 - k);
-        BYTE* out = dst.GetBits(stored);
-        BYTE* outAlpha = alphaPlane + size_t(stored) * size_t(walk.w);
-        int64_t x16 = rowX, y16 = rowY;
-        for (int64_t i = 0; i < walk.w; i++, x16 += walk.stepX, y16 += walk.stepY, out += 3) {
-            const int64_t sx = x16 >> 16, sy = y16 >> 16;
-            if (sx < 0 || sy < 0 || sx >= W || sy >= H) continue;
-            int px[4];
-            Sample(s, LONG(sx), LONG(sy), int((x16 >> 8) & 0xFF), int((y16 >> 8) & 0xFF), px);
-            out[0] = BYTE(px[0]);
-            out[1] = BYTE(px[1]);
-            out[2] = BYTE(px[2]);
-            outAlpha[i] = BYTE(px[3]);
+    workerpool::ForEachBand(0, LONG(walk.h), [&](LONG first, LONG end) {
+        int64_t rowX = walk.x0 - first * walk.rowX, rowY = walk.y0 - first * walk.rowY;
+        for (int64_t k = first; k < end; k++, rowX -= walk.rowX, rowY -= walk.rowY) {
+            const DWORD stored = DWORD(walk.h - 1 - k);
+            BYTE* out = dst.GetBits(stored);
+            BYTE* outAlpha = alphaPlane + size_t(stored) * size_t(walk.w);
+            int64_t x16 = rowX, y16 = rowY;
+            for (int64_t i = 0; i < walk.w; i++, x16 += walk.stepX, y16 += walk.stepY, out += 3) {
+                const int64_t sx = x16 >> 16, sy = y16 >> 16;
+                if (sx < 0 || sy < 0 || sx >= W || sy >= H) continue;
+                int px[4];
+                Sample(s, LONG(sx), LONG(sy), int((x16 >> 8) & 0xFF), int((y16 >> 8) & 0xFF), px);
+                out[0] = BYTE(px[0]);
+                out[1] = BYTE(px[1]);
+                out[2] = BYTE(px[2]);
+                outAlpha[i] = BYTE(px[3]);
+            }
         }
-    }
+        return true;
+    });
 }
 
 }  // namespace

@@ -195,6 +195,24 @@
 // The frame and scene composition panels: empty canvases the panel paints.
 #define IDD_ADDFRAME 400
 #define IDD_ADDSCENE 401
+// The mask and art-photo pages (their return button, radio buttons and
+// labels share the frame page's ids) and their panels, canvases the panels
+// paint: the background combos, the mask page's colour button, the art
+// page's opacity edit, slider and its end labels, the prompt above the
+// browser, and the button the browser takes over.
+#define IDD_ARTCOMPOSEBAR 381
+#define IDD_MASKBOARDBAR 382
+#define IDD_ADDMASK 402
+#define IDD_ARTPHOTO 403
+#define IDC_MASK_BACKGROUND 1638
+#define IDC_MASK_COLOUR 1134
+#define IDC_ART_BACKGROUND 1639
+#define IDC_ART_OPACITY_EDIT 1616
+#define IDC_ART_OPACITY_SLIDER 1262
+#define IDC_ART_OPACITY_ZERO 1084
+#define IDC_ART_OPACITY_FULL 1405
+#define IDC_ART_PROMPT 1409
+#define IDC_MASK_BROWSER 1637
 // The left bar's command pages: the four columns of icon buttons, the
 // selection-tool pop-up, the darkroom page and its two grid sub-pages.
 #define IDD_BASEADJUSTBAR 378

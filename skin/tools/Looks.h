@@ -112,7 +112,9 @@ void MaterialFrame(Canvas& c, const LookArgs& a);
 // A frame's full picture: the frame bands around a transparent window.
 void MaterialFrameWindow(Canvas& c, const LookArgs& a);
 void MaterialScene(Canvas& c, const LookArgs& a);
-void MaterialShape(Canvas& c, const LookArgs& a);
+// Masks: their window is the part whose colour differs from the corner's.
+void MaskWhiteShape(Canvas& c, const LookArgs& a);
+void MaskBlackShape(Canvas& c, const LookArgs& a);
 void MaterialSticker(Canvas& c, const LookArgs& a);
 
 // LooksTabs.cpp: the mode tab page. A tab of a mode (0 to 5), wide or narrow

@@ -145,8 +145,11 @@ const std::vector<PictureRow>& PictureTable()
         {F::Materials, "frames/02/Silver.prs", T::Prs, 160, 120, 1, 0, R::Surface, look::MaterialFrame, {}},
         {F::Materials, "scene/01/Sunset.prs", T::Prs, 160, 120, 1, 0, R::Material, look::MaterialScene, {}},
         {F::Materials, "scene/01/Dusk.prs", T::Prs, 160, 120, 1, 0, R::Brand, look::MaterialScene, {}},
-        {F::Materials, "shapes/01/Star.pfw", T::Packed, 96, 96, 1, 0, R::Material, look::MaterialShape, {}},
-        {F::Materials, "shapes/01/Plum.pfw", T::Packed, 96, 96, 1, 0, R::Brand, look::MaterialShape, {}},
+        // Masks: a white star on a black corner, a black oval on a white one;
+        // the art-photo page's sample background.
+        {F::Materials, "shapes/01/Star.pfw", T::PackedOpaque, 96, 96, 1, 0, R::Material, look::MaskWhiteShape, {}},
+        {F::Materials, "shapes/01/Oval.pfw", T::PackedOpaque, 96, 96, 1, 0, R::Brand, look::MaskBlackShape, {}},
+        {F::Materials, "艺术照背景素材/Meadow.jpg", T::Jpg, 320, 240, 1, 0, R::Material, look::MaterialScene, {}},
         {F::Materials, "tools/01/Badge.pfw", T::Packed, 80, 80, 1, 0, R::Material, look::MaterialSticker, {}},
         {F::Materials, "tools/01/Seal.pfw", T::Packed, 80, 80, 1, 0, R::CaptionActive, look::MaterialSticker, {}},
         // Dialog controls: slider track (2-pixel caps) and thumb, hue ribbon

@@ -1,9 +1,11 @@
 // TransformImage: the fixed-point inverse walk and its three samplers.
 #include "AffineResample.h"
+#include "imagelib/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -217,3 +219,30 @@ TEST(AffineResample, BicubicOfRowsMatchesThePixelByPixelSampler)
 }
 
 }  // namespace
+
+// The walk runs in bands of rows: the same bytes with one thread, a few, and
+// more threads than rows, on pictures of one row, one column and more.
+TEST(AffineResample, SameBytesWithAnyNumberOfThreads)
+{
+    const float turned[6] = {1.3f, 0.4f, -0.55f, 0.9f, 3.0f, -2.0f};
+    const DWORD sizes[][2] = {{37, 29}, {23, 1}, {1, 19}};
+    for (const auto& size : sizes) {
+        auto src = Numbered(size[0], size[1]);
+        src->AlphaCreate();
+        for (LONG y = 0; y < LONG(size[1]); y++)
+            for (LONG x = 0; x < LONG(size[0]); x++) src->AlphaSet(x, y, BYTE(x * 7 + y * 13));
+        for (int quality : {kAffineNearest, kAffineBilinear, kAffineBicubic}) {
+            std::vector<BYTE> one;
+            for (const int threads : {1, 3, 64}) {
+                workerpool::ScopedThreads forced(threads);
+                CDibImage dst;
+                TransformImage(src.get(), &dst, turned, quality);
+                ASSERT_TRUE(dst.AlphaIsValid());
+                std::vector<BYTE> bytes(dst.GetBits(0), dst.GetBits(0) + size_t(dst.GetEffWidth()) * dst.GetHeight());
+                bytes.insert(bytes.end(), dst.AlphaGetBits(), dst.AlphaGetBits() + size_t(dst.GetWidth()) * dst.GetHeight());
+                if (threads == 1) one = bytes;
+                else EXPECT_EQ(bytes, one) << size[0] << " x " << size[1] << ", quality " << quality << ", " << threads;
+            }
+        }
+    }
+}

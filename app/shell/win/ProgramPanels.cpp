@@ -16,6 +16,8 @@
 #include "panels/win/DlgWhiteBalance.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
+#include "sidebars/win/DlgAddMask.h"
+#include "sidebars/win/DlgArtPhoto.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ void RegisterProgramPanels()
                             return new CDlgAddFrame(doc, 0, previewSelection, view);
                         },
                         nullptr});
+    // The mask and art-photo composition panels.
+    RegisterPanelClass({"CDlgAddMask", Make<CDlgAddMask>, nullptr});
+    RegisterPanelClass({"CDlgArtPhoto", Make<CDlgArtPhoto>, nullptr});
     // Slider panels: blur and sharpen, noise, mosaic and threshold, painterly;
     // tone, colour and film looks; centre-placed effects; atmosphere and
     // portrait retouch.

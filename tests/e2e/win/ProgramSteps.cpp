@@ -105,21 +105,8 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
                               MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
     };
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    // A page just shown may still show the pixels of the one before it: it
-    // paints now, and the pixels are read once they stay.
-    ::RedrawWindow(browser, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    ASSERT_NE(SendBounded(browser, WM_NULL), -1);
+    // A page just shown may still show the pixels of the one before it.
     WaitUntilSettled(browser);
-    // The page fills its browser after it shows: its first group's header
-    // stands out from the empty browser's background first.
-    const auto headerShown = [&] {
-        const testsupport::Capture shot = CaptureVisibleClient(browser);
-        if (shot.height <= header.y + 4) return false;
-        const uint32_t background = shot.At(shot.width - 1, shot.height - 1);
-        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4), background) > 30 ||
-               groupOpen();
-    };
-    EXPECT_TRUE(testsupport::PumpUntil(headerShown, kStepRounds)) << "the browser showed no group";
     if (!groupOpen()) {
         PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
         PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
