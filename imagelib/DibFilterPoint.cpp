@@ -106,7 +106,7 @@ bool CDibImage::Colorize(BYTE hue, BYTE sat)
         pixelwalk::MapPalette(*this, tint);
         return true;
     }
-    pixelwalk::ForEachSelectedColor(*this, pixelwalk::kNoProgress, [&](RGBQUAD& c) {
+    pixelwalk::ForEachSelectedColorInBands(*this, pixelwalk::kNoProgress, [&](RGBQUAD& c) {
         c = tint(c);
         return true;
     });
@@ -155,7 +155,7 @@ bool CDibImage::Noise(LONG level)
 void CDibImage::RedEyes()
 {
     if (!dib) return;
-    pixelwalk::ForEachSelectedColor(*this, RowProgress(*this), [](RGBQUAD& c) {
+    pixelwalk::ForEachSelectedColorInBands(*this, RowProgress(*this), [](RGBQUAD& c) {
         if (c.rgbRed < 100 && c.rgbGreen < 100 && c.rgbBlue < 100) return false;
         const RGBQUAD dark = {10, 10, 10, 0};
         c = dark;

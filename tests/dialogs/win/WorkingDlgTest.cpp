@@ -287,10 +287,12 @@ TEST_F(WorkingDlgTest, DialogsLeaveNoGdiObjectsBehind)
         [&] { CCopyToDocDlg d; d.SetDocument(doc); d.Create(IDD_COPYTODOC); testsupport::PumpPending(); d.DestroyWindow(); },
     };
     for (const auto& round : rounds) round();  // caches warmed
-    const DWORD before = testsupport::GdiObjectCount();
-    for (int i = 0; i < 3; ++i)
-        for (const auto& round : rounds) round();
-    EXPECT_EQ(before, testsupport::GdiObjectCount());
+    for (size_t r = 0; r < sizeof rounds / sizeof rounds[0]; ++r) {
+        SCOPED_TRACE(r);
+        const DWORD before = testsupport::GdiObjectCount();
+        for (int i = 0; i < 3; ++i) rounds[r]();
+        EXPECT_EQ(before, testsupport::GdiObjectCount());
+    }
 }
 
 }  // namespace
