@@ -6,7 +6,6 @@
 
 namespace {
 
-const int kProfileReach = 257;  // profile pixels from the middle to the rim
 const int kMaskBpp = 24;
 const int kResampleNearest = 1;
 
@@ -63,22 +62,21 @@ int64_t FloorSqrt(int64_t n)
 
 }  // namespace
 
-bool FillBrushProfile(CDibImage& profile, int hardness)
+bool FillBrushRamp(CDibImage& profile, int core, bool rising)
 {
     if (profile.GetWidth() != DWORD(kBrushProfileSide) || profile.GetHeight() != DWORD(kBrushProfileSide) ||
         profile.GetBpp() != kMaskBpp) {
         if (!profile.Create(kBrushProfileSide, kBrushProfileSide, kMaskBpp)) return false;
     }
-    const int h = std::clamp(hardness, 0, kBrushHardnessMax);
-    const int core = h * kProfileReach / kBrushHardnessMax;
     const int last = kBrushProfileSide - 1;
     for (int i = 0; i <= last / 2; ++i)
         for (int j = 0; j <= last / 2; ++j) {
-            const int di = i - kProfileReach, dj = j - kProfileReach;
+            const int di = i - kBrushProfileReach, dj = j - kBrushProfileReach;
             const int dist = int(std::sqrt(double(di * di + dj * dj)));
-            BYTE v = 255;
-            if (dist < core) v = 0;
-            else if (dist < kProfileReach) v = BYTE((dist - core) * 255 / (kProfileReach - core));
+            int q = 255;
+            if (dist < core) q = 0;
+            else if (dist < kBrushProfileReach) q = (dist - core) * 255 / (kBrushProfileReach - core);
+            const BYTE v = BYTE(rising ? q : 255 - q);
             const RGBQUAD grey = {v, v, v, 0};
             profile.SetPixelColor(j, i, grey);
             profile.SetPixelColor(last - j, i, grey);
@@ -86,6 +84,12 @@ bool FillBrushProfile(CDibImage& profile, int hardness)
             profile.SetPixelColor(j, last - i, grey);
         }
     return true;
+}
+
+bool FillBrushProfile(CDibImage& profile, int hardness)
+{
+    const int core = std::clamp(hardness, 0, kBrushHardnessMax) * kBrushProfileReach / kBrushHardnessMax;
+    return FillBrushRamp(profile, core, true);
 }
 
 bool MakeBrushMask(CDibImage& profile, int radius, CDibImage& mask)

@@ -8,9 +8,17 @@
 
 #include "imagelib/DibImage.h"
 
-// The profile's side and the largest hardness.
+// The profile's side, the pixels from its middle to the rim, and the
+// largest hardness.
 const int kBrushProfileSide = 513;
+const int kBrushProfileReach = 257;
 const int kBrushHardnessMax = 10;
+
+// Fills `profile` (made 513 x 513 x 24 bits when it is not) with a round
+// ramp: a solid core of radius `core` profile pixels, a linear ramp from
+// there to the rim, the corners beyond. Rising: 0 in the core to 255 at
+// the rim and beyond; otherwise the inverse. False without memory.
+bool FillBrushRamp(CDibImage& profile, int core, bool rising);
 
 // Fills `profile` (made 513 x 513 x 24 bits when it is not) for hardness
 // h, clamped to 0..10: a solid core of radius trunc(h x 257 / 10) profile

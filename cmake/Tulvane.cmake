@@ -123,3 +123,12 @@ function(tulvane_resources target)
     target_sources(${target} PRIVATE ${ARGN})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/res)
 endfunction()
+
+# The comparisons of a test program with its plain routines (a gtest filter)
+# once more on one worker thread; its first run uses the machine's cores.
+function(tulvane_one_thread_test name filter)
+    add_test(NAME ${name}_one_thread COMMAND ${name} --gtest_brief=1 --gtest_filter=${filter}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    get_test_property(${name} ENVIRONMENT environment)
+    set_tests_properties(${name}_one_thread PROPERTIES ENVIRONMENT "${environment};TULVANE_THREADS=1" TIMEOUT 600)
+endfunction()

@@ -13,3 +13,8 @@ int LeadingInt(const CString& text);
 // A leading decimal number as the C library's conversion reads it, 0
 // without one or when it is not finite.
 double LeadingDouble(const CString& text);
+
+// The whole text, blanks around it allowed, as a number: false, with the
+// value untouched, when anything else is in it or the number does not fit.
+bool ReadWholeInt(const CString& text, int& value);
+bool ReadWholeDouble(const CString& text, double& value);

@@ -2,6 +2,7 @@
 // additions only; samples are read straight from the source rows.
 #include "AffineResample.h"
 #include "AffineMatrix.h"
+#include "imagelib/WorkerPool.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,7 +26,11 @@ public:
 
     LONG Width() const { return m_w; }
     LONG Height() const { return m_h; }
+    int Bpp() const { return m_bpp; }
     bool HasAlpha() const { return m_alpha != nullptr; }
+    // Stored pixels and alpha of row y counted from the top.
+    const BYTE* Row(LONG y) const { return m_bits + size_t(m_h - 1 - y) * m_stride; }
+    const BYTE* AlphaRow(LONG y) const { return m_alpha + size_t(m_h - 1 - y) * m_w; }
     bool Inside(LONG x, LONG y) const { return x >= 0 && y >= 0 && x < m_w && y < m_h; }
 
     // Blue, green, red and alpha of a pixel inside the picture.
@@ -101,6 +106,22 @@ void SampleBicubic(const Source& s, LONG sx, LONG sy, int fx, int fy, int out[4]
     const int wy[4] = {T[256 + fy], T[fy], T[256 - fy], T[512 - fy]};
     int sum[4] = {0, 0, 0, 0};
     const bool inside = s.Inside(sx - 1, sy - 1) && s.Inside(sx + 2, sy + 2);
+    if (inside && s.Bpp() == 24) {
+        // Each row summed across first: the same integer sums with far
+        // fewer reads (the weights factor out exactly).
+        for (int j = 0; j < 4; j++) {
+            const BYTE* p = s.Row(sy - 1 + j) + size_t(sx - 1) * 3;
+            for (int ch = 0; ch < 3; ch++)
+                sum[ch] += wy[j] * (wx[0] * p[ch] + wx[1] * p[3 + ch] + wx[2] * p[6 + ch] + wx[3] * p[9 + ch]);
+            if (s.HasAlpha()) {
+                const BYTE* a = s.AlphaRow(sy - 1 + j) + (sx - 1);
+                sum[3] += wy[j] * (wx[0] * a[0] + wx[1] * a[1] + wx[2] * a[2] + wx[3] * a[3]);
+            }
+        }
+        for (int ch = 0; ch < 4; ch++) out[ch] = Clamp255(sum[ch] >> 16);
+        if (!s.HasAlpha()) out[3] = 255;
+        return;
+    }
     for (int j = 0; j < 4; j++) {
         for (int i = 0; i < 4; i++) {
             int c[4];
@@ -123,28 +144,33 @@ struct Walk {
     int64_t rowX, rowY;        // per row (subtracted)
 };
 
+// Rows are independent: bands of them on the worker pool, each starting
+// from its first row's position.
 template <void (*Sample)(const Source&, LONG, LONG, int, int, int[4])>
 void Resample(const Source& s, const Walk& walk, CDibImage& dst)
 {
     BYTE* alphaPlane = dst.AlphaGetBits();
     const LONG W = s.Width(), H = s.Height();
-    int64_t rowX = walk.x0, rowY = walk.y0;
-    for (int64_t k = 0; k < walk.h; k++, rowX -= walk.rowX, rowY -= walk.rowY) {
-        const DWORD stored = DWORD(walk.h - 1 - k);
-        BYTE* out = dst.GetBits(stored);
-        BYTE* outAlpha = alphaPlane + size_t(stored) * size_t(walk.w);
-        int64_t x16 = rowX, y16 = rowY;
-        for (int64_t i = 0; i < walk.w; i++, x16 += walk.stepX, y16 += walk.stepY, out += 3) {
-            const int64_t sx = x16 >> 16, sy = y16 >> 16;
-            if (sx < 0 || sy < 0 || sx >= W || sy >= H) continue;
-            int px[4];
-            Sample(s, LONG(sx), LONG(sy), int((x16 >> 8) & 0xFF), int((y16 >> 8) & 0xFF), px);
-            out[0] = BYTE(px[0]);
-            out[1] = BYTE(px[1]);
-            out[2] = BYTE(px[2]);
-            outAlpha[i] = BYTE(px[3]);
+    workerpool::ForEachBand(0, LONG(walk.h), [&](LONG first, LONG end) {
+        int64_t rowX = walk.x0 - first * walk.rowX, rowY = walk.y0 - first * walk.rowY;
+        for (int64_t k = first; k < end; k++, rowX -= walk.rowX, rowY -= walk.rowY) {
+            const DWORD stored = DWORD(walk.h - 1 - k);
+            BYTE* out = dst.GetBits(stored);
+            BYTE* outAlpha = alphaPlane + size_t(stored) * size_t(walk.w);
+            int64_t x16 = rowX, y16 = rowY;
+            for (int64_t i = 0; i < walk.w; i++, x16 += walk.stepX, y16 += walk.stepY, out += 3) {
+                const int64_t sx = x16 >> 16, sy = y16 >> 16;
+                if (sx < 0 || sy < 0 || sx >= W || sy >= H) continue;
+                int px[4];
+                Sample(s, LONG(sx), LONG(sy), int((x16 >> 8) & 0xFF), int((y16 >> 8) & 0xFF), px);
+                out[0] = BYTE(px[0]);
+                out[1] = BYTE(px[1]);
+                out[2] = BYTE(px[2]);
+                outAlpha[i] = BYTE(px[3]);
+            }
         }
-    }
+        return true;
+    });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Alpha composites of one picture onto or behind another at an offset,
 // weighing by alpha + 1 over 256.
+#include "OverRule.h"
 #include "PixelLoop.h"
 #include "ToneMath.h"
 
@@ -93,21 +94,12 @@ EffectResult CEffectProcessor::AlphaCompositeAt(const CDibImage* top, const CDib
         }
         const int a = topPlane[size_t(ty) * tw + size_t(tx)];
         BYTE* bAlpha = bothAlpha ? &outAlpha[size_t(oy) * ow + size_t(ox)] : nullptr;
-        const int b = bAlpha ? *bAlpha : 255;
-        if (a == 0) {
-            if (bAlpha && b == 0) *bAlpha = 0;
-        } else if (b == 0 || a == 255) {
-            under.Set(ox, oy, t);
-            if (bAlpha) *bAlpha = BYTE(a);
-        } else if (b == 255) {
-            under.Set(ox, oy, MixByAlpha(under.Get(ox, oy), t, a + 1));
-        } else {
-            const int c = a + 1, e = b + 1, f = 256 - (((256 - e) * (256 - c)) >> 8);
-            const RGBQUAD u = under.Get(ox, oy);
-            auto mix = [&](int bc, int tc) { return (tc * c + ((bc * (256 - c) * e) >> 8)) / f; };
-            under.Set(ox, oy, Rgb(mix(u.rgbRed, t.rgbRed), mix(u.rgbGreen, t.rgbGreen), mix(u.rgbBlue, t.rgbBlue)));
-            *bAlpha = BYTE(f - 1);
-        }
+        int b = bAlpha ? *bAlpha : 255;
+        if (a == 0) return;
+        RGBQUAD u = under.Get(ox, oy);
+        LayOver(t, a, u, b);
+        under.Set(ox, oy, u);
+        if (bAlpha) *bAlpha = BYTE(b);
     });
     return EffectResult();
 }

@@ -33,38 +33,55 @@ void BlurRows(const BYTE* src, size_t srcStride, BYTE* tmp, LONG width, LONG hei
 {
     const int g = k.g;
     const size_t n = size_t(width) * 3;
-    std::vector<double> in(n), acc(n);
-    std::vector<const double*> shifted(size_t(2 * g + 1));
     // Columns g .. width - g - 1 see the whole kernel.
     const size_t innerLo = size_t(g) * 3, innerHi = width > 2 * g ? size_t(width - g) * 3 : innerLo;
-    for (LONG y = 0; y < height; y++) {
-        const BYTE* s = src + size_t(y) * srcStride;
-        BYTE* out = tmp + size_t(y) * n;
-        for (size_t i = 0; i < n; i++) in[i] = s[i];
-        // Chunks small enough for the sums and their inputs to stay in cache.
-        const size_t chunk = 1536;
-        for (size_t lo = innerLo; lo < innerHi; lo += chunk) {
-            const size_t hi = std::min(innerHi, lo + chunk);
-            for (int t = 0; t <= 2 * g; t++) shifted[size_t(t)] = in.data() + (lo - innerLo) + size_t(t) * 3;
-            blursums::SumRows(shifted.data(), k.w.data(), 2 * g + 1, acc.data() + lo, hi - lo);
-        }
-        for (size_t i = innerLo; i < innerHi; i++) out[i] = BYTE(blursums::BlurredLevel(acc[i]));
-        // Edge columns: only the offsets inside the row, renormalised.
-        for (LONG x = 0; x < width; x++) {
-            if (x >= g && x < width - g) {
-                x = width - g - 1;
-                continue;
+    const auto blurRows = [&](LONG first, LONG end) {
+        std::vector<double> in(n), acc(n);
+        std::vector<const double*> shifted(size_t(2 * g + 1));
+        for (LONG y = first; y < end; y++) {
+            const BYTE* s = src + size_t(y) * srcStride;
+            BYTE* out = tmp + size_t(y) * n;
+            for (size_t i = 0; i < n; i++) in[i] = s[i];
+            // Chunks small enough for the sums and their inputs to stay in cache.
+            const size_t chunk = 1536;
+            for (size_t lo = innerLo; lo < innerHi; lo += chunk) {
+                const size_t hi = std::min(innerHi, lo + chunk);
+                for (int t = 0; t <= 2 * g; t++) shifted[size_t(t)] = in.data() + (lo - innerLo) + size_t(t) * 3;
+                blursums::SumRows(shifted.data(), k.w.data(), 2 * g + 1, acc.data() + lo, hi - lo);
             }
-            const LONG lo = std::max<LONG>(0, x - g), hi = std::min<LONG>(width - 1, x + g);
-            double sum[3] = {0.0, 0.0, 0.0}, wsum = 0.0;
-            for (LONG xx = lo; xx <= hi; xx++) {
-                const double w = k.w[size_t(xx - x + g)];
-                for (int c = 0; c < 3; c++) sum[c] += w * in[size_t(xx) * 3 + size_t(c)];
-                wsum += w;
+            for (size_t i = innerLo; i < innerHi; i++) out[i] = BYTE(blursums::BlurredLevel(acc[i]));
+            // Edge columns: only the offsets inside the row, renormalised.
+            for (LONG x = 0; x < width; x++) {
+                if (x >= g && x < width - g) {
+                    x = width - g - 1;
+                    continue;
+                }
+                const LONG lo = std::max<LONG>(0, x - g), hi = std::min<LONG>(width - 1, x + g);
+                double sum[3] = {0.0, 0.0, 0.0}, wsum = 0.0;
+                for (LONG xx = lo; xx <= hi; xx++) {
+                    const double w = k.w[size_t(xx - x + g)];
+                    for (int c = 0; c < 3; c++) sum[c] += w * in[size_t(xx) * 3 + size_t(c)];
+                    wsum += w;
+                }
+                for (int c = 0; c < 3; c++) out[size_t(x) * 3 + size_t(c)] = TruncByte(sum[c] / wsum);
             }
-            for (int c = 0; c < 3; c++) out[size_t(x) * 3 + size_t(c)] = TruncByte(sum[c] / wsum);
         }
-        if (requantize) requantize(out, width);
-        progress.Done(y);
+    };
+    if (requantize) {
+        // The palette lookup keeps state: one thread, row by row.
+        for (LONG y = 0; y < height; y++) {
+            blurRows(y, y + 1);
+            requantize(tmp + size_t(y) * n, width);
+            progress.Done(y);
+        }
+        return;
     }
+    LONG reported = 0;
+    workerpool::ForEachBand(
+        0, height,
+        [&](LONG first, LONG end) {
+            blurRows(first, end);
+            return true;
+        },
+        [&](LONG rows) { progress.DoneBefore(rows, reported); });
 }

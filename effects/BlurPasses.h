@@ -34,41 +34,60 @@ void BlurRows(const BYTE* src, size_t srcStride, BYTE* tmp, LONG width, LONG hei
 // Vertical pass over tmp (rows of width x 3 bytes) in strips of columns; for
 // every row of a strip sink(row, firstColumn, endColumn, values) gets the
 // 3 x (endColumn - firstColumn) blurred values, not yet truncated. Progress
-// per column, after its strip.
+// per column, after its strip. With inBands the strips run on the worker
+// pool, so that sink is called from several threads at once, each call for
+// its own strip's pixels.
 template <class Sink>
 void BlurColumns(const BYTE* tmp, LONG width, LONG height, const BlurKernel& k, const RowProgress& progress,
-                 Sink&& sink)
+                 bool inBands, Sink&& sink)
 {
     const LONG strip = 256;
     const size_t rowBytes = size_t(width) * 3;
     // The rows of a strip that the kernel spans, as doubles: each row is
     // converted once, into the slot of its number modulo the span.
     const size_t span = size_t(2 * k.g + 1), slot = size_t(strip) * 3;
-    std::vector<double> acc(slot), window(span * slot);
-    std::vector<const double*> rows(span);
-    for (LONG c0 = 0; c0 < width; c0 += strip) {
-        const LONG c1 = std::min(width, c0 + strip);
-        const size_t n = size_t(c1 - c0) * 3;
-        LONG converted = 0;
-        for (LONG y = 0; y < height; y++) {
-            const LONG lo = std::max<LONG>(0, y - k.g), hi = std::min<LONG>(height - 1, y + k.g);
-            for (; converted <= hi; converted++) {
-                const BYTE* s = tmp + size_t(converted) * rowBytes + size_t(c0) * 3;
-                double* d = window.data() + size_t(converted) % span * slot;
-                for (size_t i = 0; i < n; i++) d[i] = s[i];
+    const auto blurStrips = [&](LONG first, LONG end) {
+        std::vector<double> acc(slot), window(span * slot);
+        std::vector<const double*> rows(span);
+        for (LONG c0 = first * strip; c0 < std::min(width, end * strip); c0 += strip) {
+            const LONG c1 = std::min(width, c0 + strip);
+            const size_t n = size_t(c1 - c0) * 3;
+            LONG converted = 0;
+            for (LONG y = 0; y < height; y++) {
+                const LONG lo = std::max<LONG>(0, y - k.g), hi = std::min<LONG>(height - 1, y + k.g);
+                for (; converted <= hi; converted++) {
+                    const BYTE* s = tmp + size_t(converted) * rowBytes + size_t(c0) * 3;
+                    double* d = window.data() + size_t(converted) % span * slot;
+                    for (size_t i = 0; i < n; i++) d[i] = s[i];
+                }
+                double wsum = 0.0;
+                for (LONG yy = lo; yy <= hi; yy++) {
+                    rows[size_t(yy - lo)] = window.data() + size_t(yy) % span * slot;
+                    wsum += k.w[size_t(yy - y + k.g)];
+                }
+                blursums::SumRows(rows.data(), &k.w[size_t(lo - y + k.g)], int(hi - lo + 1), acc.data(), n);
+                if (hi - lo < 2 * k.g)
+                    for (size_t i = 0; i < n; i++) acc[i] /= wsum;
+                sink(y, c0, c1, acc.data());
             }
-            double wsum = 0.0;
-            for (LONG yy = lo; yy <= hi; yy++) {
-                rows[size_t(yy - lo)] = window.data() + size_t(yy) % span * slot;
-                wsum += k.w[size_t(yy - y + k.g)];
-            }
-            blursums::SumRows(rows.data(), &k.w[size_t(lo - y + k.g)], int(hi - lo + 1), acc.data(), n);
-            if (hi - lo < 2 * k.g)
-                for (size_t i = 0; i < n; i++) acc[i] /= wsum;
-            sink(y, c0, c1, acc.data());
         }
-        for (LONG c = c0; c < c1; c++) progress.Done(c);
+    };
+    const LONG strips = (width + strip - 1) / strip;
+    if (!inBands) {
+        for (LONG s = 0; s < strips; s++) {
+            blurStrips(s, s + 1);
+            for (LONG c = s * strip; c < std::min(width, (s + 1) * strip); c++) progress.Done(c);
+        }
+        return;
     }
+    LONG reported = 0;
+    workerpool::ForEachBand(
+        0, strips,
+        [&](LONG first, LONG end) {
+            blurStrips(first, end);
+            return true;
+        },
+        [&](LONG done) { progress.DoneBefore(std::min(width, done * strip), reported); }, 1);
 }
 
 // An area of raw 24-bit rows: its corner, size and the row stride in bytes.
@@ -99,7 +118,7 @@ EffectResult BlurRawArea(const CEffectProcessor& proc, const BYTE* src, BYTE* ds
         const BlurKernel k = MakeBlurKernel(radius, a.width, a.height, false, nullptr);
         BlurRows(src + offset, size_t(a.stride), tmp.get(), a.width, a.height, k, RowProgress(proc, a.height),
                  nullptr);
-        BlurColumns(tmp.get(), a.width, a.height, k, RowProgress(proc, a.width),
+        BlurColumns(tmp.get(), a.width, a.height, k, RowProgress(proc, a.width), true,
                     [&](LONG row, LONG c0, LONG c1, const double* v) {
                         const size_t at = offset + size_t(row) * size_t(a.stride) + size_t(c0) * 3;
                         write(src + at, dst + at, v, size_t(c1 - c0) * 3);

@@ -119,7 +119,7 @@ EffectResult CEffectProcessor::ColorBalance(const CDibImage* src, CDibImage* dst
             maps[c] = Midtone(amounts[c], std::max({cyanRed, magentaGreen, yellowBlue}),
                               std::min({cyanRed, magentaGreen, yellowBlue}), int((lo + hi) * 100 * 0.5), hi - lo);
     }
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         c.rgbRed = maps[0].out[c.rgbRed];
         c.rgbGreen = maps[1].out[c.rgbGreen];
         c.rgbBlue = maps[2].out[c.rgbBlue];

@@ -53,7 +53,7 @@ EffectResult CEffectProcessor::ReplaceColor(const CDibImage* src, CDibImage* dst
     if (!mask) return EffectError::NoMemory;
     const Likeness like{RgbToHsl255(Rgb(red, green, blue)), 0.2, 0.2, 0.6};
     const double t = double(tolerance) * tolerance;
-    ForEachPixel(*this, *src, *mask, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *mask, [&](RGBQUAD c) {
         const double D = like.Distance(RgbToHsl255(c));
         // Tolerance 0 keeps only colours closer than 1.
         // A distance just above the tolerance would give more than 255.

@@ -124,7 +124,8 @@ EffectResult CEffectProcessor::GaussianBlurPerPixel(const CDibImage* src, CDibIm
 
         const bool masked = src->SelectionIsValid();
         PixelWriter out(*dst);
-        BlurColumns(tmp.data(), width, height, k, RowProgress(*this, width),
+        // The writes go through the pictures' colour lookups: one thread.
+        BlurColumns(tmp.data(), width, height, k, RowProgress(*this, width), false,
                     [&](LONG row, LONG c0, LONG c1, const double* v) {
                         const LONG y = y0 + row;
                         for (LONG col = c0; col < c1; col++, v += 3) {

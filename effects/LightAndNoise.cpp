@@ -80,7 +80,7 @@ EffectResult CEffectProcessor::GradientMap(const CDibImage* src, CDibImage* dst,
     const int l[3] = {GetRValue(light), GetGValue(light), GetBValue(light)};
     double f[3];
     for (int i = 0; i < 3; i++) f[i] = (l[i] - d[i]) * 0.00392156862745098;
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         const int luma = int(c.rgbBlue * 0.11 + c.rgbGreen * 0.59 + c.rgbRed * 0.30 + 0.5);
         return Rgb(TruncByte(luma * f[0] + d[0]), TruncByte(luma * f[1] + d[1]), TruncByte(luma * f[2] + d[2]),
                    c.rgbReserved);
@@ -104,7 +104,7 @@ EffectResult CEffectProcessor::AddMonoNoise(const CDibImage* src, CDibImage* dst
 EffectResult CEffectProcessor::Sepia(const CDibImage* src, CDibImage* dst)
 {
     if (EffectResult r = CheckFrame(src, dst); !r) return r;
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         const int R = c.rgbRed, G = c.rgbGreen, B = c.rgbBlue;
         return Rgb(std::min(255, (25756 * R + 50397 * G + 12386 * B) >> 16),
                    std::min(255, (22872 * R + 44958 * G + 11010 * B) >> 16), (17826 * R + 34996 * G + 8585 * B) >> 16,

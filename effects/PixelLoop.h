@@ -22,11 +22,14 @@
 // returns true. ForEachPixel visits the source's selection box and its
 // selected pixels (every pixel with Visit::WholeImage or without a mask),
 // writes with alpha off, and reports (y + 1) x 100 / R after each row, R the
-// image height or the box's top. Routines that walk in another order take
-// VisitArea, PixelReader, PixelWriter and RowProgress on their own.
+// image height or the box's top. ForEachPixelInBands does the same in bands
+// of rows on the worker pool, for pixel functions that read only. Routines
+// that walk in another order take VisitArea, PixelReader, PixelWriter and
+// RowProgress on their own.
 #pragma once
 
 #include "EffectProcessor.h"
+#include "imagelib/WorkerPool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -118,23 +121,28 @@ public:
     {
         if (m_total > 0) m_proc.ReportProgress(int((int64_t(index) + 1) * 100 / m_total));
     }
+    // Done(next), Done(next + 1) ... up to index end - 1, as banded work
+    // finishes: the series is the one a single thread sends.
+    void DoneBefore(LONG end, LONG& next) const
+    {
+        for (; next < end; next++) Done(next);
+    }
 
 private:
     const CEffectProcessor& m_proc;
     LONG m_total;
 };
 
+namespace pixelloop {
+
+// Rows first <= y < end of the area through fn, as ForEachPixel walks them.
 template <class Fn>
-void ForEachPixel(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, Fn&& fn,
-                  Visit visit = Visit::Selection)
+void Rows(const CDibImage& src, const EffectArea& area, const PixelReader& in, PixelWriter& out, Fn& fn, LONG first,
+          LONG end)
 {
-    const EffectArea area = VisitArea(src, visit);
-    const PixelReader in(src);
-    PixelWriter out(dst);
-    const RowProgress progress(proc, area.progressRows);
     if (in.IsRaw() && out.IsRaw() && !area.masked) {
         // Every pixel of the area: row by row through the bits.
-        for (LONG y = area.bottom; y < area.top; y++) {
+        for (LONG y = first; y < end; y++) {
             const BYTE* s = in.RowAt(area.left, y);
             const BYTE* a = in.AlphaAt(area.left, y);
             BYTE* d = out.RowAt(area.left, y);
@@ -153,11 +161,10 @@ void ForEachPixel(const CEffectProcessor& proc, const CDibImage& src, CDibImage&
                 d[1] = c.rgbGreen;
                 d[2] = c.rgbRed;
             }
-            progress.Done(y);
         }
         return;
     }
-    for (LONG y = area.bottom; y < area.top; y++) {
+    for (LONG y = first; y < end; y++) {
         for (LONG x = area.left; x < area.right; x++) {
             if (area.masked && !src.SelectionIsInside(x, y)) continue;
             RGBQUAD c = in.Get(x, y);
@@ -167,8 +174,54 @@ void ForEachPixel(const CEffectProcessor& proc, const CDibImage& src, CDibImage&
                 if (fn(c, x, y)) out.Set(x, y, c);
             }
         }
-        progress.Done(y);
     }
+}
+
+// ForEachPixel's walk, in bands of rows on the worker pool when asked and
+// the pictures allow; the progress series is the same either way, sent from
+// the calling thread.
+template <class Fn>
+void Walk(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, Fn& fn, Visit visit, bool inBands)
+{
+    const EffectArea area = VisitArea(src, visit);
+    const PixelReader in(src);
+    PixelWriter out(dst);
+    const RowProgress progress(proc, area.progressRows);
+    if (!inBands || !in.IsRaw() || !out.IsRaw()) {
+        for (LONG y = area.bottom; y < area.top; y++) {
+            Rows(src, area, in, out, fn, y, y + 1);
+            progress.Done(y);
+        }
+        return;
+    }
+    LONG reported = area.bottom;
+    workerpool::ForEachBand(
+        area.bottom, area.top,
+        [&](LONG first, LONG end) {
+            Rows(src, area, in, out, fn, first, end);
+            return true;
+        },
+        [&](LONG rows) { progress.DoneBefore(area.bottom + rows, reported); });
+}
+
+} // namespace pixelloop
+
+template <class Fn>
+void ForEachPixel(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, Fn&& fn,
+                  Visit visit = Visit::Selection)
+{
+    pixelloop::Walk(proc, src, dst, fn, visit, false);
+}
+
+// ForEachPixel in bands of rows on the worker pool, with the same output
+// and progress. fn is called from several threads at once: it may read
+// anything but write only c. Palette pictures, whose writes go through
+// shared colour lookups, are walked on the calling thread alone.
+template <class Fn>
+void ForEachPixelInBands(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, Fn&& fn,
+                         Visit visit = Visit::Selection)
+{
+    pixelloop::Walk(proc, src, dst, fn, visit, true);
 }
 
 // Visit::WholeImage when a routine's ignoreSelection argument is non-zero.

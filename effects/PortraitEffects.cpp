@@ -58,7 +58,7 @@ EffectResult CEffectProcessor::NegativePress(const CDibImage* src, CDibImage* ds
     const ChannelTable green = portrait ? IdentityTable() : CurveTable({{40, 0}, {115, 127}, {220, 255}});
     const ChannelTable blue = portrait ? IdentityTable() : CurveTable({{25, 0}, {100, 127}, {150, 255}});
     const double g = greenCompression * 0.01, b = blueCompression * 0.01;
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         const int G = c.rgbGreen, B = c.rgbBlue;
         c.rgbRed = red[black[c.rgbRed]];
         c.rgbGreen = green[int(G * (255 - G * g) * 0.003921569)];
@@ -98,13 +98,13 @@ EffectResult CEffectProcessor::FadeYellow(const CDibImage* src, CDibImage* dst, 
     if (mode == 0) {
         const ChannelTable blue =
             CurveTable({{0, 0}, {int(128 - 0.32 * strength), int(0.32 * strength + 128)}, {255, 255}});
-        ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+        ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
             if (yellowish(RgbToHsl(c))) c.rgbBlue = blue[c.rgbBlue];
             return c;
         });
     } else {
         const float factor = float(strength * 0.0015);
-        ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+        ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
             HslColor hsl = RgbToHsl(c);
             if (yellowish(hsl)) hsl.saturation = std::clamp(hsl.saturation - factor, 0.0, 1.0);
             return HslToRgb(hsl.hue, hsl.saturation, hsl.lightness);
@@ -120,7 +120,7 @@ EffectResult CEffectProcessor::AbStyle(const CDibImage* src, CDibImage* dst, int
     const double x = strength * 0.305;
     const ChannelTable down = CurveTable({{0, 0}, {70, int(70 - x)}, {255, 255}});
     const ChannelTable up = CurveTable({{0, 0}, {70, int(x + 70)}, {255, 255}});
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         int R = c.rgbRed;
         const double degrees = RgbToHsl(c).hue * 360;
         if (degrees <= 60 || degrees >= 300) {

@@ -12,7 +12,7 @@ namespace {
 EffectResult MixByLumaWeight(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst,
                              const float (&weight)[256], const ChannelTable& curve)
 {
-    ForEachPixel(proc, src, dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(proc, src, dst, [&](RGBQUAD c) {
         const float h = weight[Luma(c)];
         auto mix = [&](BYTE v) { return TruncByte(float(v) * h + (1.0f - h) * float(curve[v])); };
         return Rgb(mix(c.rgbRed), mix(c.rgbGreen), mix(c.rgbBlue));
@@ -28,7 +28,7 @@ EffectResult CEffectProcessor::WhiteBalance(const CDibImage* src, CDibImage* dst
     if (!InRange(red, 0, 255) || !InRange(green, 0, 255) || !InRange(blue, 0, 255))
         return EffectError::BadParameter;
     const int grey = int(0.108 * red + 0.588 * green + 0.299 * blue);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         return Rgb(ClampByte(c.rgbRed + grey - red), ClampByte(c.rgbGreen + grey - green),
                    ClampByte(c.rgbBlue + grey - blue));
     }, Visit::WholeImage);
@@ -42,7 +42,7 @@ EffectResult CEffectProcessor::YellowFilter(const CDibImage* src, CDibImage* dst
     const ChannelTable same = IdentityTable();
     const ChannelTable green = CurveTable({{0, 0}, {255, int(255 - 0.64 * strength)}});
     const ChannelTable blue = CurveTable({{0, 0}, {255, int(255 - 1.28 * strength)}});
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) { return MapChannels(c, same, green, blue); });
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) { return MapChannels(c, same, green, blue); });
     return EffectResult();
 }
 
@@ -52,7 +52,7 @@ EffectResult CEffectProcessor::BlackAndWhite(const CDibImage* src, CDibImage* ds
     if (!InRange(tonal, 0, 100) || !InRange(contrast, -100, 100)) return EffectError::BadParameter;
     const ChannelTable curve =
         CurveTable({{0, 0}, {64, int(84 - 0.4 * tonal)}, {127, 127}, {192, int(172 + 0.4 * tonal)}, {255, 255}});
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         const BYTE grey = curve[int(0.11 * c.rgbBlue + 0.59 * c.rgbGreen + 0.30 * c.rgbRed)];
         return Rgb(grey, grey, grey);
     });
@@ -66,7 +66,7 @@ EffectResult CEffectProcessor::OldPhoto(const CDibImage* src, CDibImage* dst, in
     if (!InRange(fade, 0, 200) || !InRange(contrast, 0, 100) || !InRange(noise, 0, 100))
         return EffectError::BadParameter;
     const float e = float(fade * 0.005);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         const int grey = (11 * c.rgbBlue + 30 * c.rgbRed + 59 * c.rgbGreen) / 100;
         auto fadeTo = [&](BYTE v) { return TruncByte(e * float(grey) + (1.0f - e) * float(v)); };
         return Rgb(fadeTo(c.rgbRed), fadeTo(c.rgbGreen), fadeTo(c.rgbBlue));
@@ -83,7 +83,7 @@ EffectResult CEffectProcessor::HueSaturation(const CDibImage* src, CDibImage* ds
     if (!InRange(hue, -180, 180) || !InRange(saturation, -100, 100) || !InRange(lightness, -100, 100))
         return EffectError::BadParameter;
     const double f = lightness * 0.01;
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         const HslColor hsl = RgbToHsl255(c);
         double s = hsl.saturation;
         if (saturation < 0) {
@@ -109,7 +109,7 @@ EffectResult CEffectProcessor::CoolYellowing(const CDibImage* src, CDibImage* ds
     if (EffectResult r = CheckFrame(src, dst); !r) return r;
     const ChannelTable a = CurveTable({{75, 0}, {115, 127}, {200, 255}});
     const ChannelTable b = CurveTable({{5, 0}, {112, 127}, {234, 255}});
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         const int v = (std::max({c.rgbRed, c.rgbGreen, c.rgbBlue}) + std::min({c.rgbRed, c.rgbGreen, c.rgbBlue})) / 2;
         auto tone = [v](int t) { return TruncByte(0.15 * v + 0.85 * t); };
         return Rgb(tone(a[v]), tone((b[v] * 225) >> 8), tone((v * 175) >> 8));
@@ -167,7 +167,7 @@ EffectResult CEffectProcessor::Afterglow(const CDibImage* src, CDibImage* dst, i
     float weight[256];
     for (int i = 0; i < 256; i++)
         weight[i] = i < n ? 0.0f : i >= threshold ? 1.0f : float(i - n) / float(threshold - n);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
         const float w = weight[Luma(c)];
         return Rgb(TruncByte((1.0f - w) * float(t[c.rgbRed]) + w * float(c.rgbRed)),
                    TruncByte(w * float(t[c.rgbGreen]) + (1.0f - w) * float(t[c.rgbGreen])),
@@ -190,6 +190,6 @@ EffectResult CEffectProcessor::HdrDetail(const CDibImage* src, CDibImage* dst, i
         const int m = TruncByte(float(o) * (1.0f - r) + r * float(Overlay8(o, dark[o])));
         table.v[o] = TruncByte((1.0f - q) * float(m) + q * float(Overlay8(lift[o], m)));
     }
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) { return MapChannels(c, table, table, table); });
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) { return MapChannels(c, table, table, table); });
     return EffectResult();
 }

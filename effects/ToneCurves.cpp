@@ -108,7 +108,7 @@ EffectResult CEffectProcessor::ApplyChannelCurve(const CDibImage* src, CDibImage
     const ChannelTable& r = channel == 0 || channel == 1 ? curve : identity;
     const ChannelTable& g = channel == 0 || channel == 2 ? curve : identity;
     const ChannelTable& b = channel == 0 || channel == 3 ? curve : identity;
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) { return MapChannels(c, r, g, b); }, VisitFor(ignoreSelection));
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) { return MapChannels(c, r, g, b); }, VisitFor(ignoreSelection));
     return EffectResult();
 }
 
@@ -133,7 +133,7 @@ EffectResult CEffectProcessor::ApplyCurves(const CDibImage* src, CDibImage* dst,
     std::copy(red, red + 256, r.v);
     std::copy(green, green + 256, g.v);
     std::copy(blue, blue + 256, b.v);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD c) { return MapChannels(MapChannels(c, m, m, m), r, g, b); },
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) { return MapChannels(MapChannels(c, m, m, m), r, g, b); },
                  VisitFor(ignoreSelection));
     return EffectResult();
 }

@@ -158,9 +158,9 @@ void MemStep(Program& p, MemUnderTest& f, MemModel& m, bool canReopen)
         bool refused = !m.has || !size || !count || ProductOverflows(size, count);
         size_t bytes = refused ? 0 : size * count;
         if (!refused && (bytes > size_t(kMaxPos) || int64_t(bytes) > kMaxPos - m.pos)) refused = true;
-        if (!refused && m.pos + int64_t(bytes) > std::max(m.cap, kGrowLimit) && m.owned) {
-            return; // would really allocate up to 2 GiB: not issued
-        }
+        // An owned stream would really allocate up to 2 GiB, and the source
+        // of a write to any stream is built here: such writes are not issued.
+        if (!refused && m.pos + int64_t(bytes) > std::max(m.cap, kGrowLimit)) return;
         if (refused) {
             // The source is tiny: a stream that reads it anyway is caught.
             const uint8_t one = 0x5A;

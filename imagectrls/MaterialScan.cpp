@@ -103,9 +103,11 @@ bool FilterTakes(const CString& filter, const CString& extension)
     CString f = filter;
     f.MakeLower();
     if (f.Find(L"*.*") >= 0) return true;
-    if (extension.IsEmpty()) return false;
-    const int n = f.GetLength(), len = extension.GetLength();
-    for (int at = f.Find(extension); at >= 0; at = f.Find(extension, at + 1)) {
+    // Searched for as the text it is up to any zero character, and measured so.
+    const CString wanted(static_cast<const wchar_t*>(extension));
+    if (wanted.IsEmpty()) return false;
+    const int n = f.GetLength(), len = wanted.GetLength();
+    for (int at = f.Find(wanted); at >= 0; at = f.Find(wanted, at + 1)) {
         const bool startsWord = at == 0 || !IsWordChar(f[at - 1]);
         const bool endsWord = at + len == n || !IsWordChar(f[at + len]);
         if (startsWord && endsWord) return true;
@@ -113,9 +115,13 @@ bool FilterTakes(const CString& filter, const CString& extension)
     return false;
 }
 
-void ScanMaterialFolder(MaterialModel& model, const CString& group, const CString& folder, const CString& filter,
-                        FolderLister& lister, MaterialInfoReader& info)
+namespace {
+
+void ScanFolderTree(MaterialModel& model, const CString& group, const CString& folder, const CString& filter,
+                    FolderLister& lister, MaterialInfoReader& info, int depth, int& foldersLeft)
 {
+    if (foldersLeft <= 0) return;
+    --foldersLeft;
     CString base = folder;
     if (base.IsEmpty() || base[base.GetLength() - 1] != L'\\') base += L"\\";
     std::vector<FolderEntry> entries;
@@ -133,11 +139,23 @@ void ScanMaterialFolder(MaterialModel& model, const CString& group, const CStrin
             CString lower = name;
             if (lower.MakeLower().Find(L"extend") < 0)
                 model.AddGroup(name, mi.hasButtonId ? mi.buttonId : model.defaultButtonId);
-            ScanMaterialFolder(model, name, path, filter, lister, info);
+            // A tree deeper or wider than any material pack (folders that
+            // lead back into themselves) ends here, with what was found.
+            if (depth < kMaxMaterialFolderDepth)
+                ScanFolderTree(model, name, path, filter, lister, info, depth + 1, foldersLeft);
         } else if (FilterTakes(filter, FileExtension(e.name))) {
             model.AddItem(group, title, path);
         }
     }
+}
+
+}  // namespace
+
+void ScanMaterialFolder(MaterialModel& model, const CString& group, const CString& folder, const CString& filter,
+                        FolderLister& lister, MaterialInfoReader& info)
+{
+    int foldersLeft = kMaxMaterialFolders;
+    ScanFolderTree(model, group, folder, filter, lister, info, 0, foldersLeft);
 }
 
 void LoadMaterialFolder(MaterialModel& model, const CString& group, const CString& folder, const CString& filter,

@@ -57,6 +57,11 @@ CString FileExtension(const CString& fileName);
 // "*.png;*.jpg", not "ng"), or holds "*.*".
 bool FilterTakes(const CString& filter, const CString& extension);
 
+// Sub-folders deeper than this below the scanned folder are not entered, and
+// one scan lists at most this many folders.
+const int kMaxMaterialFolderDepth = 16;
+const int kMaxMaterialFolders = 1024;
+
 // Adds the tree under `folder` to the model without clearing it: files
 // directly in `folder` join group `group`.
 void ScanMaterialFolder(MaterialModel& model, const CString& group, const CString& folder, const CString& filter,

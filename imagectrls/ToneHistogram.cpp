@@ -1,13 +1,13 @@
 #include "ToneHistogram.h"
 
+#include "imagelib/WorkerPool.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <system_error>
-#include <thread>
-#include <vector>
+#include <mutex>
 
 void LevelCounts::Clear()
 {
@@ -73,31 +73,24 @@ void CountChannelRows(const CDibImage& image, int kind, LONG y0, LONG y1, Totals
     for (int level = 0; level < 256; ++level) total[level] += bins[level];
 }
 
-// A large picture is counted in bands of rows on several threads, each into
-// its own totals; a band whose thread cannot start is counted here.
+// A large picture is counted in bands of rows of about a megabyte on the
+// worker pool, each into its own totals, added up as the bands finish.
 template <class CountRows>
 void CountInBands(const CDibImage& image, CountRows countRows, Totals& total)
 {
-    const LONG h = LONG(image.GetHeight());
     constexpr size_t kBandBytes = size_t(1) << 20;
-    const size_t bandsBySize = size_t(image.GetEffWidth()) * size_t(h) / kBandBytes;
-    const LONG bands = LONG(std::clamp<size_t>(std::min<size_t>(bandsBySize, std::thread::hardware_concurrency()), 1,
-                                               std::min<size_t>(8, size_t(h))));
-    std::vector<Totals> parts(size_t(bands), Totals{});
-    std::vector<std::thread> workers;
-    workers.reserve(size_t(bands));
-    for (LONG b = 1; b < bands; ++b) {
-        const LONG y0 = h * b / bands, y1 = h * (b + 1) / bands;
-        try {
-            workers.emplace_back([&, y0, y1, b] { countRows(y0, y1, parts[size_t(b)]); });
-        } catch (const std::system_error&) {
-            countRows(y0, y1, parts[size_t(b)]);
-        }
-    }
-    countRows(0, h / bands, parts[0]);
-    for (std::thread& worker : workers) worker.join();
-    for (const Totals& part : parts)
-        for (int level = 0; level < 256; ++level) total[level] += part[level];
+    const LONG minRows = LONG(std::clamp<size_t>(kBandBytes / std::max<size_t>(image.GetEffWidth(), 1), 1, INT32_MAX));
+    std::mutex adding;
+    workerpool::ForEachBand(
+        0, LONG(image.GetHeight()),
+        [&](LONG y0, LONG y1) {
+            Totals part{};
+            countRows(y0, y1, part);
+            std::lock_guard<std::mutex> hold(adding);
+            for (int level = 0; level < 256; ++level) total[level] += part[level];
+            return true;
+        },
+        nullptr, minRows);
 }
 
 }  // namespace

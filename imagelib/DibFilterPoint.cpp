@@ -4,6 +4,7 @@
 #include "DibImage.h"
 #include "PixelWalk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -46,9 +47,15 @@ bool CDibImage::Light(LONG brightness, LONG contrast)
         return true;
     }
     // Without a mask every byte of the buffer counts as a channel value,
-    // row padding included.
+    // row padding included: bands of whole rows on the worker pool.
     BYTE* p = info.bits;
-    for (DWORD i = 0; i < head.biSizeImage; i++) p[i] = lut[p[i]];
+    const size_t stride = info.effWidth, size = head.biSizeImage;
+    workerpool::ForEachBand(0, head.biHeight, [&](LONG first, LONG end) {
+        BYTE* q = p + std::min(size, size_t(first) * stride);
+        BYTE* const last = p + (end == head.biHeight ? size : std::min(size, size_t(end) * stride));
+        for (; q < last; q++) *q = lut[*q];
+        return true;
+    });
     return true;
 }
 
@@ -106,7 +113,7 @@ bool CDibImage::Colorize(BYTE hue, BYTE sat)
         pixelwalk::MapPalette(*this, tint);
         return true;
     }
-    pixelwalk::ForEachSelectedColor(*this, pixelwalk::kNoProgress, [&](RGBQUAD& c) {
+    pixelwalk::ForEachSelectedColorInBands(*this, pixelwalk::kNoProgress, [&](RGBQUAD& c) {
         c = tint(c);
         return true;
     });
@@ -155,7 +162,7 @@ bool CDibImage::Noise(LONG level)
 void CDibImage::RedEyes()
 {
     if (!dib) return;
-    pixelwalk::ForEachSelectedColor(*this, RowProgress(*this), [](RGBQUAD& c) {
+    pixelwalk::ForEachSelectedColorInBands(*this, RowProgress(*this), [](RGBQUAD& c) {
         if (c.rgbRed < 100 && c.rgbGreen < 100 && c.rgbBlue < 100) return false;
         const RGBQUAD dark = {10, 10, 10, 0};
         c = dark;

@@ -169,7 +169,8 @@ public:
     // Format ids: 0 detect, 1 BMP, 2 GIF, 3 JPEG, 4 PNG, 5 ICO, 6 TIFF, 7 TGA,
     // 8 PCX, 9 WBMP, 10 WMF/EMF, 11 JP2, 12 J2K code stream, 13 PGX, 14 PNM,
     // 15 RAS. File names are UTF-8. Each returns true on success; on failure
-    // the codec's text is in GetLastError().
+    // the codec's text is in GetLastError(). A JPEG whose data ends early
+    // decodes as far as it goes and leaves its warning there.
     CDibImage(const char* filename, DWORD type);
     CDibImage(FILE* fp, DWORD type);
     CDibImage(CDibFile* stream, DWORD type);

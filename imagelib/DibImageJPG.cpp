@@ -6,6 +6,7 @@
 
 #include <jerror.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -19,11 +20,17 @@ namespace {
 // and decodes as far as its data goes. Arithmetic-coded files are held to the
 // same measure: they fall below it only for flat pictures thousands of times
 // larger than their file.
-void RefuseFalseSize(j_decompress_ptr cinfo, CDibFile* file)
+uint64_t BlockCount(j_decompress_ptr cinfo)
 {
     uint64_t blocks = 0;
     for (int c = 0; c < cinfo->num_components; ++c)
         blocks += (uint64_t)cinfo->comp_info[c].width_in_blocks * cinfo->comp_info[c].height_in_blocks;
+    return blocks;
+}
+
+void RefuseFalseSize(j_decompress_ptr cinfo, CDibFile* file)
+{
+    const uint64_t blocks = BlockCount(cinfo);
     const uint64_t leastBits = blocks * (cinfo->progressive_mode ? 1 : 2);
     const uint64_t remaining = cinfo->src->bytes_in_buffer + (uint64_t)CDibReader(file, NULL).Remaining();
     if (LeastBytesFor(leastBits, 8) > remaining) ERREXIT(cinfo, JWRN_JPEG_EOF);
@@ -111,6 +118,10 @@ bool CDibImageJPG::DecodeRows(JpegStreamManager* manager, bool haveExif, DWORD b
     manager->AttachSource(&cinfo);
     jpeg_read_header(&cinfo, TRUE);
     RefuseFalseSize(&cinfo, manager->file);
+    // The library's large buffers (a progressive file's coefficients, 128
+    // bytes a block) are held to what this picture needs, with room for rows.
+    const uint64_t memoryCap = SaturatingProduct({BlockCount(&cinfo), 128}) + (64u << 20);
+    cinfo.mem->max_memory_to_use = memoryCap < (uint64_t)LONG_MAX ? (long)memoryCap : LONG_MAX;
     const JDIMENSION larger = cinfo.image_width > cinfo.image_height ? cinfo.image_width : cinfo.image_height;
     for (unsigned denom = 8; box > 0 && denom > 1; denom /= 2) {
         if (larger / denom < box) continue;

@@ -30,6 +30,24 @@ void RefuseFalseSize(png_structp png, png_infop pinfo, DWORD width, DWORD height
     if (LeastBytesFor(raw, 1032) > (uint64_t)in.Remaining()) png_error(png, "Read Error");
 }
 
+// libpng allocates what a metadata chunk's length claims before reading it.
+// The chunks a picture's pixels do not depend on are skipped unread (their
+// bytes pass through a small buffer, whatever they claim); what is still
+// read is bounded by the bytes left: no chunk can be longer, and an inflated
+// profile gets at most the deflate ratio of them, capped.
+void LimitChunkMemory(png_structp png, CDibFile* stream)
+{
+    static const png_byte kUnread[] = "sPLT\0tEXt\0zTXt\0iTXt\0eXIf\0pCAL\0sCAL\0hIST\0tIME\0oFFs\0sBIT";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnread, (int)(sizeof kUnread / 5));
+    const uint64_t remaining = (uint64_t)CDibReader(stream, NULL).Remaining();
+    const uint64_t kCeiling = 8u << 20;
+    const uint64_t inflated = remaining > kCeiling / 1032 ? kCeiling : remaining * 1032;
+    png_set_chunk_malloc_max(png, (png_alloc_size_t)(inflated < 4096 ? 4096 : inflated));
+    // Each chunk takes at least 12 bytes.
+    const uint64_t chunks = remaining / 12 + 1;
+    png_set_chunk_cache_max(png, (png_uint_32)(chunks < 1000 ? chunks : 1000));
+}
+
 }  // namespace
 
 bool CDibImagePNG::Decode(CDibFile* stream)
@@ -42,6 +60,7 @@ bool CDibImagePNG::Decode(CDibFile* stream)
         return false;
     }
     png_set_read_fn(session.png, stream, PngReadCallback);
+    LimitChunkMemory(session.png, stream);
     std::vector<BYTE> buffer;
     try {
         return DecodeRows(session.png, session.info, &buffer);

@@ -82,54 +82,57 @@ long Rows24(const Job& job, const Taps& tx, const Taps& ty)
     const long w = long(src.GetWidth());
     const long nw = long(dst.GetWidth()), nh = long(dst.GetHeight());
 
-    // Source rows as four floats a pixel (blue, green, red, 0), four rows
-    // kept: the taps of a destination row are consecutive rows (or one row
-    // repeated at an edge), so they never share a slot.
-    std::vector<float> rows(size_t(w) * 16);
-    long cached[4] = {-1, -1, -1, -1};
-    auto rowFloats = [&](long sy) -> const float* {
-        const int slot = int(sy & 3);
-        float* r = rows.data() + size_t(slot) * size_t(w) * 4;
-        if (cached[slot] != sy) {
-            const BYTE* s = dibrows::Row(src, sy);
-            for (long x = 0; x < w; x++, s += 3) {
-                float* f = r + 4 * size_t(x);
-                f[0] = s[0];
-                f[1] = s[1];
-                f[2] = s[2];
-                f[3] = 0.0f;
-            }
-            cached[slot] = sy;
-        }
-        return r;
-    };
-
     // Column weights spread over the four lanes, so that each product
     // w1 x wx is one multiplication of whole registers.
     std::vector<float> wx4(size_t(nw) * 16);
     for (size_t k = 0; k < wx4.size(); k++) wx4[k] = tx.w[k / 4];
 
-    for (long y = 0; y < nh; y++) {
-        if (!StartRow(job, y, nh)) return y;
-        const float* rp[4];
-        __m128 w1[4];
-        for (int m = 0; m < 4; m++) {
-            rp[m] = rowFloats(ty.pos[size_t(y) * 4 + m]);
-            w1[m] = _mm_set1_ps(ty.w[size_t(y) * 4 + m]);
-        }
-        BYTE* d = dibrows::Row(dst, y);
-        for (long x = 0; x < nw; x++, d += 3) {
-            const long* xs = &tx.pos[size_t(x) * 4];
-            const float* wx = &wx4[size_t(x) * 16];
-            __m128 acc = _mm_setzero_ps();
-            for (int m = 0; m < 4; m++) {
-                const float* r = rp[m];
-                for (int n = 0; n < 4; n++)
-                    acc = _mm_add_ps(acc, _mm_mul_ps(_mm_mul_ps(w1[m], _mm_loadu_ps(wx + 4 * n)), _mm_loadu_ps(r + 4 * size_t(xs[n]))));
+    // Bands of destination rows on the worker pool, each with its own rows.
+    dibrows::FillRowsInBands(dst, *job.self, nh, [&](long first, long end) {
+        // Source rows as four floats a pixel (blue, green, red, 0), four rows
+        // kept: the taps of a destination row are consecutive rows (or one row
+        // repeated at an edge), so they never share a slot.
+        std::vector<float> rows(size_t(w) * 16);
+        long cached[4] = {-1, -1, -1, -1};
+        auto rowFloats = [&](long sy) -> const float* {
+            const int slot = int(sy & 3);
+            float* r = rows.data() + size_t(slot) * size_t(w) * 4;
+            if (cached[slot] != sy) {
+                const BYTE* s = dibrows::Row(src, sy);
+                for (long x = 0; x < w; x++, s += 3) {
+                    float* f = r + 4 * size_t(x);
+                    f[0] = s[0];
+                    f[1] = s[1];
+                    f[2] = s[2];
+                    f[3] = 0.0f;
+                }
+                cached[slot] = sy;
             }
-            StoreTruncated(acc, d);
+            return r;
+        };
+        for (long y = first; y < end; y++) {
+            if (job.self->GetEscape()) return y;
+            const float* rp[4];
+            __m128 w1[4];
+            for (int m = 0; m < 4; m++) {
+                rp[m] = rowFloats(ty.pos[size_t(y) * 4 + m]);
+                w1[m] = _mm_set1_ps(ty.w[size_t(y) * 4 + m]);
+            }
+            BYTE* d = dibrows::Row(dst, y);
+            for (long x = 0; x < nw; x++, d += 3) {
+                const long* xs = &tx.pos[size_t(x) * 4];
+                const float* wx = &wx4[size_t(x) * 16];
+                __m128 acc = _mm_setzero_ps();
+                for (int m = 0; m < 4; m++) {
+                    const float* r = rp[m];
+                    for (int n = 0; n < 4; n++)
+                        acc = _mm_add_ps(acc, _mm_mul_ps(_mm_mul_ps(w1[m], _mm_loadu_ps(wx + 4 * n)), _mm_loadu_ps(r + 4 * size_t(xs[n]))));
+                }
+                StoreTruncated(acc, d);
+            }
         }
-    }
+        return end;
+    });
     return nh;
 }
 #endif

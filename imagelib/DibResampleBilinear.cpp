@@ -82,17 +82,6 @@ long Rows24(const Job& job, const Axis& ax, const Axis& ay)
     CDibImage& dst = *job.dst;
     const long w = long(src.GetWidth());
     const long nw = long(dst.GetWidth()), nh = long(dst.GetHeight());
-    std::vector<float> rows(size_t(w) * 8), blend(size_t(w) * 4 + 4);
-    long cached[2] = {-1, -1};
-    auto rowFloats = [&](long sy) -> const float* {
-        const int slot = int(sy & 1);
-        float* r = rows.data() + size_t(slot) * size_t(w) * 4;
-        if (cached[slot] != sy) {
-            ToFloats(dibrows::Row(src, sy), w, r);
-            cached[slot] = sy;
-        }
-        return r;
-    };
     // Each column's weights 1 - dx and dx, spread over the four lanes.
     std::vector<float> wx(size_t(nw) * 8);
     for (long x = 0; x < nw; x++) {
@@ -101,25 +90,40 @@ long Rows24(const Job& job, const Axis& ax, const Axis& ay)
             wx[8 * size_t(x) + 4 + k] = ax.f[x];
         }
     }
-    for (long y = 0; y < nh; y++) {
-        if (!StartRow(job, y, nh)) return y;
-        const float* r0 = rowFloats(ay.i0[y]);
-        const float* r1 = rowFloats(ay.i1[y]);
-        const __m128 dy = _mm_set1_ps(ay.f[y]);
-        const __m128 dy0 = _mm_set1_ps(1.0f - ay.f[y]);
-        for (long x = 0; x < w; x++) {
-            const __m128 a = _mm_mul_ps(_mm_loadu_ps(r0 + 4 * size_t(x)), dy0);
-            _mm_storeu_ps(blend.data() + 4 * size_t(x), _mm_add_ps(a, _mm_mul_ps(_mm_loadu_ps(r1 + 4 * size_t(x)), dy)));
+    // Bands of destination rows on the worker pool, each with its own rows.
+    dibrows::FillRowsInBands(dst, *job.self, nh, [&](long first, long end) {
+        std::vector<float> rows(size_t(w) * 8), blend(size_t(w) * 4 + 4);
+        long cached[2] = {-1, -1};
+        auto rowFloats = [&](long sy) -> const float* {
+            const int slot = int(sy & 1);
+            float* r = rows.data() + size_t(slot) * size_t(w) * 4;
+            if (cached[slot] != sy) {
+                ToFloats(dibrows::Row(src, sy), w, r);
+                cached[slot] = sy;
+            }
+            return r;
+        };
+        for (long y = first; y < end; y++) {
+            if (job.self->GetEscape()) return y;
+            const float* r0 = rowFloats(ay.i0[y]);
+            const float* r1 = rowFloats(ay.i1[y]);
+            const __m128 dy = _mm_set1_ps(ay.f[y]);
+            const __m128 dy0 = _mm_set1_ps(1.0f - ay.f[y]);
+            for (long x = 0; x < w; x++) {
+                const __m128 a = _mm_mul_ps(_mm_loadu_ps(r0 + 4 * size_t(x)), dy0);
+                _mm_storeu_ps(blend.data() + 4 * size_t(x), _mm_add_ps(a, _mm_mul_ps(_mm_loadu_ps(r1 + 4 * size_t(x)), dy)));
+            }
+            BYTE* d = dibrows::Row(dst, y);
+            for (long x = 0; x < nw; x++, d += 3) {
+                const __m128 ra = _mm_loadu_ps(blend.data() + 4 * size_t(ax.i0[x]));
+                const __m128 rb = _mm_loadu_ps(blend.data() + 4 * size_t(ax.i1[x]));
+                const float* wt = &wx[8 * size_t(x)];
+                const __m128 v = _mm_add_ps(_mm_mul_ps(ra, _mm_loadu_ps(wt)), _mm_mul_ps(rb, _mm_loadu_ps(wt + 4)));
+                StoreTruncated(v, d);
+            }
         }
-        BYTE* d = dibrows::Row(dst, y);
-        for (long x = 0; x < nw; x++, d += 3) {
-            const __m128 ra = _mm_loadu_ps(blend.data() + 4 * size_t(ax.i0[x]));
-            const __m128 rb = _mm_loadu_ps(blend.data() + 4 * size_t(ax.i1[x]));
-            const float* wt = &wx[8 * size_t(x)];
-            const __m128 v = _mm_add_ps(_mm_mul_ps(ra, _mm_loadu_ps(wt)), _mm_mul_ps(rb, _mm_loadu_ps(wt + 4)));
-            StoreTruncated(v, d);
-        }
-    }
+        return end;
+    });
     return nh;
 }
 #endif

@@ -58,17 +58,17 @@ struct RotateJob {
     double c, s;
 };
 
-// Returns the first row not done (the canvas height unless escape stopped it).
+// Fills canvas rows first <= r < end; returns the first row not done (end
+// unless the escape value stopped it).
 template <int BPP>
-int64_t RotateRows(const RotateJob& job, CDibImage& self)
+int64_t RotateRows(const RotateJob& job, const CDibImage& self, int64_t first, int64_t end)
 {
     const int64_t w = job.src->GetWidth(), h = job.src->GetHeight();
-    const int64_t cw = job.dst->GetWidth(), ch = job.dst->GetHeight();
+    const int64_t cw = job.dst->GetWidth();
     const BYTE* sbits = job.src->GetBits(0);
     const size_t sstride = job.src->GetEffWidth();
     const Outside out(*job.src);
-    for (int64_t r = 0; r < ch; r++) {
-        self.SetProgress(LONG(100 * r / ch));
+    for (int64_t r = first; r < end; r++) {
         if (self.GetEscape()) return r;
         const double y = double(job.minY + r);
         const double ys = y * job.s, yc = y * job.c;
@@ -85,7 +85,7 @@ int64_t RotateRows(const RotateJob& job, CDibImage& self)
             }
         }
     }
-    return ch;
+    return end;
 }
 
 } // namespace
@@ -138,14 +138,17 @@ bool CDibImage::Rotate(float angle, CDibImage* dst)
     job.c = c;
     job.s = s;
 
-    int64_t done;
+    int64_t (*rotateRows)(const RotateJob&, const CDibImage&, int64_t, int64_t);
     switch (head.biBitCount) {
-    case 24: done = RotateRows<24>(job, *this); break;
-    case 8: done = RotateRows<8>(job, *this); break;
-    case 4: done = RotateRows<4>(job, *this); break;
-    default: done = RotateRows<1>(job, *this); break;
+    case 24: rotateRows = RotateRows<24>; break;
+    case 8: rotateRows = RotateRows<8>; break;
+    case 4: rotateRows = RotateRows<4>; break;
+    default: rotateRows = RotateRows<1>; break;
     }
-    dibrows::ClearRowsFrom(tmp, long(done));
+    // Every canvas row is computed alone: bands of rows on the worker pool.
+    dibrows::FillRowsInBands(tmp, *this, long(ch), [&](long first, long end) {
+        return long(rotateRows(job, *this, first, end));
+    });
     dibrows::Deliver(tmp, this, dst);
     return true;
 }

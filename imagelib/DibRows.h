@@ -4,8 +4,12 @@
 #pragma once
 
 #include "DibImage.h"
+#include "WorkerPool.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace dibrows {
 
@@ -77,6 +81,30 @@ inline void ClearRowsFrom(CDibImage& img, long row)
     if (!img.IsValid() || row >= h) return;
     if (row < 0) row = 0;
     memset(Row(img, row), 0, size_t(h - row) * img.GetEffWidth());
+}
+
+// Fills rows 0 ... rows - 1 of dst in bands on the worker pool:
+// fill(first, end) fills rows first ... end - 1 and returns the first row it
+// did not fill (end unless it saw self's escape value). self's progress is
+// 100 x (rows finished - 1) / rows, set from the calling thread. Rows a stop
+// left are cleared, so that dst is defined everywhere; false after a stop.
+template <class Fill>
+bool FillRowsInBands(CDibImage& dst, CDibImage& self, long rows, Fill fill)
+{
+    std::vector<char> done(size_t(rows > 0 ? rows : 0), 0);
+    const bool all = workerpool::ForEachBand(
+        0, LONG(rows),
+        [&](LONG first, LONG end) {
+            const long stop = fill(long(first), long(end));
+            std::fill(done.begin() + first, done.begin() + stop, 1);
+            return stop == long(end);
+        },
+        [&](LONG finished) { self.SetProgress(LONG(100 * (int64_t(finished) - 1) / rows)); });
+    if (!all) {
+        for (long r = 0; r < rows; r++)
+            if (!done[size_t(r)]) memset(Row(dst, r), 0, dst.GetEffWidth());
+    }
+    return all;
 }
 
 // Hands dst an 8-bit grey picture (type 0) whose indices are the bytes of a

@@ -4,6 +4,7 @@
 #include "DibImage.h"
 #include "DibRowKernels.h"
 #include "DibRows.h"
+#include "WorkerPool.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,35 +32,47 @@ void ForgetAsRebuilt(BITMAPINFOHEADER& head, ImageInfo& info, BYTE*& selection, 
 // Copies the source's pixel (x, y) of E bytes to where a quarter turn puts it:
 // left, (height - 1 - y, x); right, (y, width - 1 - x). Each block of pixels
 // is turned through a small buffer, so that both pictures are read and
-// written a row piece at a time and stay in cache.
+// written a row piece at a time and stay in cache. The destination rows are
+// split into bands on the worker pool, each band turning its own source
+// columns; the progress is the share of destination rows done.
 template <int E>
 void TurnQuarter(const CDibImage& src, const BYTE* sbits, size_t sstride, BYTE* dbits, size_t dstride, bool left,
                  CDibImage& progress)
 {
     const int64_t w = src.GetWidth(), h = src.GetHeight();
     const int tile = 32;
-    // block[i]: the piece of destination row x0 + i (or w - 1 - x0 - i) that the band fills.
-    BYTE block[tile][tile * E];
-    for (int64_t y0 = 0; y0 < h; y0 += tile) {
-        progress.SetProgress(LONG(100 * y0 / h));
-        const int rows = int(std::min<int64_t>(tile, h - y0));
-        const int64_t first = left ? h - y0 - rows : y0;
-        for (int64_t x0 = 0; x0 < w; x0 += tile) {
-            const int columns = int(std::min<int64_t>(tile, w - x0));
-            for (int j = 0; j < rows; j++) {
-                const BYTE* s = sbits + size_t(y0 + j) * sstride + size_t(x0) * E;
-                BYTE* to = &block[0][size_t(left ? rows - 1 - j : j) * E];
-                for (int i = 0; i < columns; i++, s += E, to += sizeof(block[0])) {
-                    if (E == 1) *to = *s;
-                    else memcpy(to, s, E);
+    const auto turnColumns = [&](int64_t xFirst, int64_t xEnd) {
+        // block[i]: the piece of destination row x0 + i (or w - 1 - x0 - i) that the block fills.
+        BYTE block[tile][tile * E];
+        for (int64_t y0 = 0; y0 < h; y0 += tile) {
+            const int rows = int(std::min<int64_t>(tile, h - y0));
+            const int64_t first = left ? h - y0 - rows : y0;
+            for (int64_t x0 = xFirst; x0 < xEnd; x0 += tile) {
+                const int columns = int(std::min<int64_t>(tile, xEnd - x0));
+                for (int j = 0; j < rows; j++) {
+                    const BYTE* s = sbits + size_t(y0 + j) * sstride + size_t(x0) * E;
+                    BYTE* to = &block[0][size_t(left ? rows - 1 - j : j) * E];
+                    for (int i = 0; i < columns; i++, s += E, to += sizeof(block[0])) {
+                        if (E == 1) *to = *s;
+                        else memcpy(to, s, E);
+                    }
+                }
+                for (int i = 0; i < columns; i++) {
+                    const int64_t row = left ? x0 + i : w - 1 - x0 - i;
+                    memcpy(dbits + size_t(row) * dstride + size_t(first) * E, block[i], size_t(rows) * E);
                 }
             }
-            for (int i = 0; i < columns; i++) {
-                const int64_t row = left ? x0 + i : w - 1 - x0 - i;
-                memcpy(dbits + size_t(row) * dstride + size_t(first) * E, block[i], size_t(rows) * E);
-            }
         }
-    }
+    };
+    // Bands of whole blocks of columns.
+    const LONG blocks = LONG((w + tile - 1) / tile);
+    workerpool::ForEachBand(
+        0, blocks,
+        [&](LONG b0, LONG b1) {
+            turnColumns(int64_t(b0) * tile, std::min<int64_t>(int64_t(b1) * tile, w));
+            return true;
+        },
+        [&](LONG done) { progress.SetProgress(LONG(100 * int64_t(done) / blocks)); }, 1);
 }
 
 // Quarter turn of 1- and 4-bit pixels by index, on the raw rows.
@@ -169,23 +182,30 @@ bool CDibImage::Rotate180(CDibImage* dst)
         if (!tmp.AlphaIsValid()) return false;
     }
     const size_t rowBytes = head.biBitCount >= 8 ? size_t(w) * (head.biBitCount / 8) : info.effWidth;
-    for (LONG y = 0; y < h; y++) {
-        info.progress = LONG(100 * int64_t(y) / h);
-        BYTE* drow = Row(tmp, h - 1 - y);
-        if (head.biBitCount >= 8) {
-            memcpy(drow, Row(*this, y), rowBytes);
-            ReverseRow(drow, w, head.biBitCount);
-        } else {
-            const BYTE* srow = Row(*this, y);
-            for (LONG x = 0; x < w; x++)
-                RawSetIndex(drow, w - 1 - x, head.biBitCount, RawIndex(srow, x, head.biBitCount));
-        }
-        if (alpha) {
-            BYTE* da = tmp.AlphaGetBits() + size_t(h - 1 - y) * w;
-            memcpy(da, alpha + size_t(y) * w, size_t(w));
-            std::reverse(da, da + w);
-        }
-    }
+    const WORD bpp = head.biBitCount;
+    // Each destination row comes from one source row: bands of rows on the
+    // worker pool, the progress set from this thread.
+    workerpool::ForEachBand(
+        0, h,
+        [&](LONG first, LONG end) {
+            for (LONG y = first; y < end; y++) {
+                BYTE* drow = Row(tmp, h - 1 - y);
+                if (bpp >= 8) {
+                    memcpy(drow, Row(*this, y), rowBytes);
+                    ReverseRow(drow, w, bpp);
+                } else {
+                    const BYTE* srow = Row(*this, y);
+                    for (LONG x = 0; x < w; x++) RawSetIndex(drow, w - 1 - x, bpp, RawIndex(srow, x, bpp));
+                }
+                if (alpha) {
+                    BYTE* da = tmp.AlphaGetBits() + size_t(h - 1 - y) * w;
+                    memcpy(da, alpha + size_t(y) * w, size_t(w));
+                    std::reverse(da, da + w);
+                }
+            }
+            return true;
+        },
+        [&](LONG rows) { info.progress = LONG(100 * int64_t(rows - 1) / h); });
     dibrows::Deliver(tmp, this, dst);
     return true;
 }

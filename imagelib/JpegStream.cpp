@@ -82,8 +82,16 @@ void JpegErrorExit(j_common_ptr cinfo)
     longjmp(err->jump, 1);
 }
 
-// Warnings (a premature end of data among them) are not failures.
-void JpegOutputMessage(j_common_ptr) {}
+// Warnings are not failures. A premature end of data still leaves its text,
+// so that a caller can tell a cut-short picture from a whole one.
+void JpegOutputMessage(j_common_ptr cinfo)
+{
+    if (cinfo->err->msg_code != JWRN_JPEG_EOF) return;
+    JpegErrorManager* err = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+    char text[JMSG_LENGTH_MAX];
+    cinfo->err->format_message(cinfo, text);
+    CopyErrorText(err->lastError, text);
+}
 
 }  // namespace
 

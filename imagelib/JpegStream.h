@@ -28,7 +28,8 @@ struct JpegStreamManager {
 };
 
 // libjpeg's standard error manager whose exit formats the message into the
-// image's last-error text and jumps back to `jump`.
+// image's last-error text and jumps back to `jump`. The warning of a
+// premature end of data goes into that text too, though decoding goes on.
 struct JpegErrorManager {
     jpeg_error_mgr pub;
     jmp_buf jump;

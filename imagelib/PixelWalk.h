@@ -1,10 +1,12 @@
 // The one pixel walk of the filters: the box an operation walks, runs of
-// selected pixels row by row with progress and escape, the palette entries,
+// selected pixels row by row with progress and escape (on the calling thread
+// or in bands of rows on the worker pool), the palette entries,
 // and the limit-and-truncate rule of every real-to-byte conversion.
 #pragma once
 
 #include "DibImage.h"
 #include "DibRows.h"
+#include "WorkerPool.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -54,50 +56,66 @@ inline bool StartRow(CDibImage& img, const Progress& pg, LONG y)
 }
 
 // Calls run(y, x0, x1) for every run of pixels x0 <= x < x1 of row y that the
-// selection accepts (whole box rows without a mask), rows from the bottom.
-// False when the escape value stopped the walk.
+// selection accepts (whole box rows without a mask).
+template <class RunFn>
+void RunsOfRow(const CDibImage& img, const Box& box, LONG y, RunFn& run)
+{
+    const BYTE* mask = PixelWalkAccess::Mask(img);
+    if (!mask) {
+        if (box.right > box.left) run(y, box.left, box.right);
+        return;
+    }
+    const BYTE* m = mask + size_t(y) * img.GetWidth();
+    LONG x = box.left;
+    while (x < box.right) {
+        while (x < box.right && !m[x]) x++;
+        const LONG x0 = x;
+        while (x < box.right && m[x]) x++;
+        if (x > x0) run(y, x0, x);
+    }
+}
+
+// The runs of every row of the box, rows from the bottom. False when the
+// escape value stopped the walk.
 template <class RunFn>
 bool ForEachRun(CDibImage& img, const Box& box, const Progress& pg, RunFn run)
 {
-    const BYTE* mask = PixelWalkAccess::Mask(img);
-    const size_t w = img.GetWidth();
     for (LONG y = box.bottom; y < box.top; y++) {
         if (!StartRow(img, pg, y)) return false;
-        if (!mask) {
-            if (box.right > box.left) run(y, box.left, box.right);
-            continue;
-        }
-        const BYTE* m = mask + size_t(y) * w;
-        LONG x = box.left;
-        while (x < box.right) {
-            while (x < box.right && !m[x]) x++;
-            const LONG x0 = x;
-            while (x < box.right && m[x]) x++;
-            if (x > x0) run(y, x0, x);
-        }
+        RunsOfRow(img, box, y, run);
     }
     return true;
 }
 
-// The selected pixels as colours: fn(RGBQUAD& c) returns true when it changed
-// c, which is then written back without alpha. 24-bit pictures are read and
-// written as raw bytes (the fourth byte as GetPixelColor gives it), palette
-// pictures through the pixel accessors.
-template <class ColorFn>
-bool ForEachSelectedColor(CDibImage& img, const Progress& pg, ColorFn fn)
+// ForEachRun in bands of rows on the worker pool: run is called from several
+// threads at once and must write only the pixels of its run. The progress
+// ends where ForEachRun's does and is set from the calling thread.
+template <class RunFn>
+bool ForEachRunInBands(CDibImage& img, const Box& box, const Progress& pg, RunFn run)
 {
-    const bool raw = img.GetBpp() == 24;
+    return workerpool::ForEachBand(
+        box.bottom, box.top,
+        [&](LONG first, LONG end) {
+            for (LONG y = first; y < end; y++) {
+                if (pg.stopOnEscape && img.GetEscape()) return false;
+                RunsOfRow(img, box, y, run);
+            }
+            return true;
+        },
+        [&](LONG rows) {
+            if (pg.divisor > 0) img.SetProgress(pg.base + LONG(int64_t(pg.span) * (box.bottom + rows - 1) / pg.divisor));
+        });
+}
+
+// The selected pixels of a 24-bit picture as colours, on rows y of the runs
+// the walk hands over; see ForEachSelectedColor.
+template <class ColorFn>
+auto RawColorRuns(CDibImage& img, ColorFn& fn)
+{
     const BYTE* alpha = img.AlphaGetBits();
     const BYTE reserved = img.GetTransColor().rgbReserved;
     const size_t w = img.GetWidth();
-    return ForEachRun(img, SelectionBox(img), pg, [&](LONG y, LONG x0, LONG x1) {
-        if (!raw) {
-            for (LONG x = x0; x < x1; x++) {
-                RGBQUAD c = img.GetPixelColor(x, y);
-                if (fn(c)) img.SetPixelColor(x, y, c, false);
-            }
-            return;
-        }
+    return [&img, &fn, alpha, reserved, w](LONG y, LONG x0, LONG x1) {
         BYTE* p = dibrows::Row(img, y) + size_t(x0) * 3;
         for (LONG x = x0; x < x1; x++, p += 3) {
             RGBQUAD c = {p[0], p[1], p[2], alpha ? alpha[size_t(y) * w + x] : reserved};
@@ -107,14 +125,40 @@ bool ForEachSelectedColor(CDibImage& img, const Progress& pg, ColorFn fn)
                 p[2] = c.rgbRed;
             }
         }
+    };
+}
+
+// The selected pixels as colours: fn(RGBQUAD& c) returns true when it changed
+// c, which is then written back without alpha. 24-bit pictures are read and
+// written as raw bytes (the fourth byte as GetPixelColor gives it), palette
+// pictures through the pixel accessors.
+template <class ColorFn>
+bool ForEachSelectedColor(CDibImage& img, const Progress& pg, ColorFn fn)
+{
+    if (img.GetBpp() == 24) return ForEachRun(img, SelectionBox(img), pg, RawColorRuns(img, fn));
+    return ForEachRun(img, SelectionBox(img), pg, [&](LONG y, LONG x0, LONG x1) {
+        for (LONG x = x0; x < x1; x++) {
+            RGBQUAD c = img.GetPixelColor(x, y);
+            if (fn(c)) img.SetPixelColor(x, y, c, false);
+        }
     });
+}
+
+// ForEachSelectedColor in bands of rows on the worker pool for a 24-bit
+// picture, fn called from several threads at once; palette pictures, whose
+// writes go through shared colour lookups, on the calling thread alone.
+template <class ColorFn>
+bool ForEachSelectedColorInBands(CDibImage& img, const Progress& pg, ColorFn fn)
+{
+    if (img.GetBpp() != 24) return ForEachSelectedColor(img, pg, fn);
+    return ForEachRunInBands(img, SelectionBox(img), pg, RawColorRuns(img, fn));
 }
 
 // Per-channel tables applied to the selected pixels of a 24-bit picture.
 inline void MapSelectedBgr(CDibImage& img, const Progress& pg, const BYTE* lutB, const BYTE* lutG,
                            const BYTE* lutR)
 {
-    ForEachRun(img, SelectionBox(img), pg, [&](LONG y, LONG x0, LONG x1) {
+    ForEachRunInBands(img, SelectionBox(img), pg, [&](LONG y, LONG x0, LONG x1) {
         BYTE* p = dibrows::Row(img, y) + size_t(x0) * 3;
         for (LONG x = x0; x < x1; x++, p += 3) {
             p[0] = lutB[p[0]];

@@ -159,6 +159,8 @@ struct SliderPanelSpec {
     std::vector<RadioSpec> radios;
     UINT radioLabelId = 0;  // 0: the radios have no label
     const wchar_t* radioLabelMember = nullptr;
+    // Pixels the rows start below the area's top (a line of tool buttons above them).
+    int rowsDrop = 0;
 
     // The dialog-text key of a member; of a button's member.
     CString Key(const wchar_t* member) const;

@@ -195,6 +195,24 @@
 // The frame and scene composition panels: empty canvases the panel paints.
 #define IDD_ADDFRAME 400
 #define IDD_ADDSCENE 401
+// The mask and art-photo pages (their return button, radio buttons and
+// labels share the frame page's ids) and their panels, canvases the panels
+// paint: the background combos, the mask page's colour button, the art
+// page's opacity edit, slider and its end labels, the prompt above the
+// browser, and the button the browser takes over.
+#define IDD_ARTCOMPOSEBAR 381
+#define IDD_MASKBOARDBAR 382
+#define IDD_ADDMASK 402
+#define IDD_ARTPHOTO 403
+#define IDC_MASK_BACKGROUND 1638
+#define IDC_MASK_COLOUR 1134
+#define IDC_ART_BACKGROUND 1639
+#define IDC_ART_OPACITY_EDIT 1616
+#define IDC_ART_OPACITY_SLIDER 1262
+#define IDC_ART_OPACITY_ZERO 1084
+#define IDC_ART_OPACITY_FULL 1405
+#define IDC_ART_PROMPT 1409
+#define IDC_MASK_BROWSER 1637
 // The left bar's command pages: the four columns of icon buttons, the
 // selection-tool pop-up, the darkroom page and its two grid sub-pages.
 #define IDD_BASEADJUSTBAR 378
@@ -451,6 +469,61 @@
 #define IDD_PHOTOSIZELIST 307
 #define IDC_PHOTOSIZE_APPLY 1123
 #define IDC_PHOTOSIZE_TABLE 1517
+// The proportional crop dialog; its labels are IDC_TOOL_TEXT1 and 2.
+#define IDD_PROPORTIONCUT 420
+#define IDC_PROPCUT_VIEW 1115
+#define IDC_PROPCUT_COLOUR 1134
+#define IDC_PROPCUT_NAVIGATOR 1154
+#define IDC_PROPCUT_ROTATE_LEFT 1206
+#define IDC_PROPCUT_LEFT 1207
+#define IDC_PROPCUT_CENTRE_H 1208
+#define IDC_PROPCUT_RIGHT 1209
+#define IDC_PROPCUT_TOP 1210
+#define IDC_PROPCUT_CENTRE_V 1211
+#define IDC_PROPCUT_BOTTOM 1212
+#define IDC_PROPCUT_ROTATE_RIGHT 1213
+#define IDC_PROPCUT_EXCHANGE 1215
+#define IDC_PROPCUT_ROTATE_HALF 1259
+#define IDC_PROPCUT_FIT 1336
+#define IDC_PROPCUT_ACTUAL 1337
+#define IDC_PROPCUT_ZOOM_OUT 1338
+#define IDC_PROPCUT_ZOOM_IN 1368
+// The collage board dialog; its labels are IDC_TOOL_TEXT1 to 6.
+#define IDD_COLLAGEBOARD 446
+#define IDC_BOARD_COLOUR 1080
+#define IDC_BOARD_OPACITY 1278
+#define IDC_BOARD_WIDTH 1516
+#define IDC_BOARD_HEIGHT 1518
+// The print layout dialog and its page preview; labels IDC_TOOL_TEXT1 to 10.
+#define IDD_PRINTPAGEPREVIEW 288
+#define IDD_PREPARENT 289
+#define IDB_PRINT_LANDSCAPE 290
+#define IDB_PRINT_PORTRAIT 291
+#define IDC_PRINT_GAMMA 1246
+#define IDC_PRINT_RESET 1280
+#define IDC_PRINT_PROPERTIES 1347
+#define IDC_PRINT_RESOLUTION_LABEL 1415
+#define IDC_PRINT_GAMMA_LABEL 1416
+#define IDC_PRINT_PORTRAIT_PICTURE 1417
+#define IDC_PRINT_LANDSCAPE_PICTURE 1418
+#define IDC_PRINT_MM1 1419
+#define IDC_PRINT_RESOLUTION 1500
+#define IDC_PRINT_GAMMA_VALUE 1501
+#define IDC_PRINT_OUTPUT_SIZE 1502
+#define IDC_PRINT_PRINTER 1506
+#define IDC_PRINT_PAPER 1507
+#define IDC_PRINT_CENTRE 1508
+#define IDC_PRINT_TOP 1509
+#define IDC_PRINT_LEFT 1510
+#define IDC_PRINT_FIT 1511
+#define IDC_PRINT_PORTRAIT 1512
+#define IDC_PRINT_LANDSCAPE 1513
+#define IDC_PRINT_MM2 1514
+#define IDC_PRINT_WIDTH 1516
+#define IDC_PRINT_HEIGHT 1518
+#define IDC_PRINT_MM3 1532
+#define IDC_PRINT_MM4 1533
+#define IDC_PRINT_COPIES 1542
 // The mask brush panels (the canvas is the button 1530), the click retouch
 // panels and tilt correction; their controls keep the numbers the panels name.
 #define IDD_REDEYE 198
@@ -468,3 +541,56 @@
 #define IDD_DOODLE 444
 #define IDD_STARMIRROR 398
 #define IDD_SETTRANSPARENCY 451
+// The cut-out panels.
+#define IDD_HIGHCUTOUT 409
+#define IDD_HIGHMASKCUTOUT 410
+// The batch JPEG conversion and its folder picker; the labels are
+// IDC_TOOL_TEXT1 to 8.
+#define IDD_ALLTODLG 170
+#define IDC_ALLTO_LOCK 1003
+#define IDC_ALLTO_START 1099
+#define IDC_ALLTO_BROWSE_SOURCE 1100
+#define IDC_ALLTO_BROWSE_DESTINATION 1101
+#define IDC_ALLTO_SOURCE 1102
+#define IDC_ALLTO_DESTINATION 1103
+#define IDC_ALLTO_WIDTH 1104
+#define IDC_ALLTO_HEIGHT 1105
+// The photo display frame; its labels are IDC_TOOL_TEXT1 to 10, its groups
+// IDC_TOOL_TEXT2 and 3.
+#define IDD_PHOTOFRAME 447
+#define IDC_FRAME_PREVIEW 1115
+#define IDC_FRAME_TITLE 1407
+#define IDC_FRAME_FULL_BORDER 1753
+#define IDC_FRAME_SEPARATOR 1151
+#define IDC_FRAME_MAKER 1736
+#define IDC_FRAME_MODEL 1737
+#define IDC_FRAME_FOCAL 1009
+#define IDC_FRAME_APERTURE 1013
+#define IDC_FRAME_SHUTTER 1645
+#define IDC_FRAME_ISO 1738
+#define IDC_FRAME_BIAS 1739
+#define IDC_FRAME_TARGET 1751
+#define IDC_FRAME_FONT 1085
+#define IDC_FRAME_SIZE 1740
+#define IDC_FRAME_COLOR 1742
+#define IDC_FRAME_ALPHA 1752
+#define IDC_FRAME_BOLD 1747
+#define IDC_FRAME_ITALIC 1746
+#define IDC_FRAME_UNDERLINE 1749
+#define IDC_FRAME_STRIKEOUT 1322
+#define IDC_FRAME_OUTLINE 1660
+#define IDC_FRAME_OUTLINE_WIDTH 1360
+#define IDC_FRAME_OUTLINE_COLOR 1089
+#define IDC_FRAME_SHADOW 1744
+#define IDC_FRAME_SHADOW_OFFSET 1154
+#define IDC_FRAME_SHADOW_COLOR 1363
+#define IDC_FRAME_DEFAULTS 1140
+#define IDC_FRAME_APPLY_ALL 1754
+// The transparent overlay dialog; labels IDC_TOOL_TEXT1 to 7, the photo's
+// weight IDC_TOOL_VALUE.
+#define IDD_EFFECTADD 142
+#define IDC_OVERLAY_PICTURE 1025
+#define IDC_OVERLAY_MODE 1026
+#define IDC_OVERLAY_SIZE 1052
+#define IDC_OVERLAY_GROUP 1415
+#define IDC_OVERLAY_WEIGHT 1002

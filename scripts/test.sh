@@ -1,15 +1,17 @@
 #!/bin/bash
 # Builds and tests everything: the native core (AddressSanitizer and UBSan),
-# the windows product (tests under Wine and Xvfb), the fuzz targets with a
-# short smoke run, and the benchmarks. Exits non-zero on any failure.
+# the routines that run on several threads (ThreadSanitizer), the windows
+# product (tests under Wine and Xvfb), the fuzz targets with a short smoke
+# run, and the benchmarks. Exits non-zero on any failure.
 # Usage: scripts/test.sh   (as root on a fresh Debian 12 machine)
 #
 # Every step prints its time, and a table of them closes the run. The steps
 # overlap where one leaves cores idle: the cross-built dependencies build
 # beside the native build; the windows build takes its host programs from the
 # native build; and the native tests, the benchmark and fuzz builds and the
-# fuzz smoke run go on at a lower priority beside the windows build and its
-# tests, which keep their cores first.
+# fuzz smoke run and the thread sanitizer's small build and test go on at a
+# lower priority beside the windows build and its tests, which keep their
+# cores first.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -83,6 +85,13 @@ native_tests() {
     (cd "$BUILD/native" && ctest --output-on-failure -j "$JOBS")
 }
 
+# Only the worker pool, the banded routines and their test program.
+thread_sanitizer() {
+    configure tsan -DCMAKE_BUILD_TYPE=Debug -DTULVANE_THREAD_SANITIZE=ON -DTULVANE_BENCH=OFF &&
+        cmake --build "$BUILD/tsan" -j "$JOBS" &&
+        (cd "$BUILD/tsan" && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure)
+}
+
 # The committed lunar tables against an independent ephemeris (Debian's).
 lunar_tables_check() {
     /usr/bin/python3 "$ROOT/scripts/check_lunar_tables.py"
@@ -107,6 +116,7 @@ fuzz_smoke() {
 native_side() {
     local failed=0
     step "native tests" native_tests || failed=1
+    step "thread sanitizer build and tests" thread_sanitizer || failed=1
     step "lunar tables against the ephemeris" lunar_tables_check || failed=1
     step "benchmarks build" bench_build || failed=1
     if step "fuzz targets build" fuzz_build; then

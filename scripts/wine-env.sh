@@ -39,5 +39,9 @@ fi
 wineserver -p
 wineboot -i >/dev/null 2>&1
 "$HERE/wine-settings.sh"
+# Drive T: is an empty folder of the prefix, for tests that work on a whole
+# drive's root.
+mkdir -p "$WINEPREFIX/drive_t"
+ln -sfn "$WINEPREFIX/drive_t" "$WINEPREFIX/dosdevices/t:"
 
 "$@"

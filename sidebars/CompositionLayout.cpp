@@ -125,6 +125,21 @@ DisplayRects PlaceOnCanvas(const CRect& client, const CRect& photo, const CRect&
     return out;
 }
 
+DisplayRects PlaceLonePhoto(const CRect& client, CSize photo, float zoom)
+{
+    float w = float(photo.cx) * zoom, h = float(photo.cy) * zoom;
+    if (w > float(client.Width()) || h > float(client.Height())) {
+        const float shrink = std::min(float(client.Width()) / w, float(client.Height()) / h);
+        w *= shrink;
+        h *= shrink;
+    }
+    const int iw = int(w), ih = int(h);
+    const int left = client.left + (client.Width() - iw) / 2, top = client.top + (client.Height() - ih) / 2;
+    DisplayRects out;
+    out.photo = out.material = CRect(left, top, left + iw, top + ih);
+    return out;
+}
+
 LayerMatrix ApplyDrag(const LayerMatrix& photo, const LayerMatrix& drag, float zoom, const CRect& untransformed,
                       CSize material)
 {

@@ -43,6 +43,11 @@ struct DisplayRects {
 DisplayRects PlaceOnCanvas(const CRect& client, const CRect& photo, const CRect& material, float zoom,
                            CPoint scrollPos);
 
+// A photo shown without a material: its size times the zoom, reduced to fit
+// the client when larger (proportions kept), centred; it also stands for
+// the material.
+DisplayRects PlaceLonePhoto(const CRect& client, CSize photo, float zoom);
+
 // The photo matrix after a drag: drag maps canvas points relative to the
 // material's display origin at the zoom; the result keeps at least the
 // photo's near edge on the material (a photo dragged wholly off a side

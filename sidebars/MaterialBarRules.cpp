@@ -2,6 +2,9 @@
 
 #include "imagectrls/MaterialModel.h"
 
+#include <algorithm>
+#include <cwchar>
+
 namespace materialbar {
 
 namespace {
@@ -105,6 +108,71 @@ const MaterialBarSpec& SceneBarSpec()
     return spec;
 }
 
+const MaterialBarSpec& MaskBoardBarSpec()
+{
+    static const MaterialBarSpec spec = {
+        L"MaskBoardBar", 382, 12, 1637, L"\\shapes", L"pfw", nullptr, 32895,
+        nullptr,
+        {
+            {kReturnButton, 171, 26, 35, false},
+            {kFitPhotoRadio, 90, 13, 22, false},
+            {kFitMaterialRadio, 90, 13, 22, false},
+            {kUpperLabel, 171, 12, 18, false},
+            {kMaskBackgroundCombo, 171, 168, 51, false},
+            {kPromptLabel, 115, 12, 18, false},
+            {kBackgroundColourButton, 102, 20, 29, false},
+            {kSeparator, 0, 0, 0, false},
+            {kLowerLabel, 80, 12, 29, false, 0, 5},
+        },
+        {},
+        {nullptr, nullptr, nullptr},
+        nullptr,
+        L"MaskBoardBar1",
+        nullptr,
+        nullptr,
+        nullptr,
+        false,
+        false,
+        false,
+        nullptr,
+        nullptr,
+    };
+    return spec;
+}
+
+const MaterialBarSpec& ArtComposeBarSpec()
+{
+    static const MaterialBarSpec spec = {
+        L"ArtComposeBar", 381, 13, 1637, L"\\shapes", L"pfw", nullptr, 32932,
+        nullptr,
+        {
+            {kReturnButton, 171, 26, 35, false},
+            {kUpperLabel, 171, 12, 18, false},
+            {kArtBackgroundCombo, 171, 168, 51, false},
+            {kPromptLabel, 108, 12, 0, false, 0, 3},
+            {kOpacityEdit, 30, 20, 29, false, 108, 0},
+            {kOpacityZeroLabel, 8, 12, 0, false, 2, 2},
+            {kOpacityFullLabel, 24, 12, 0, false, 150, 2},
+            {kOpacitySlider, 130, 18, 27, false, 15, 0},
+            {kSeparator, 0, 0, 0, false},
+            {kArtPromptLabel, 80, 12, 29, false, 0, 5},
+        },
+        {},
+        {nullptr, nullptr, nullptr},
+        nullptr,
+        L"ArtComposeBar1",
+        nullptr,
+        nullptr,
+        nullptr,
+        false,
+        false,
+        false,
+        nullptr,
+        nullptr,
+    };
+    return spec;
+}
+
 BarLayout LayOutMaterialBar(const CRect& client, const std::vector<LayoutStep>& steps,
                             const std::function<bool(int id)>& exists)
 {
@@ -112,6 +180,10 @@ BarLayout LayOutMaterialBar(const CRect& client, const std::vector<LayoutStep>& 
     const int x = client.left + 4;
     int y = client.top + 8;
     for (const LayoutStep& step : steps) {
+        if (step.id == kSeparator) {
+            out.separatorY = y;
+            continue;
+        }
         if (!exists(step.id)) continue;
         const int left = (step.centred ? client.left + (client.Width() - step.width) / 2 : x) + step.dx;
         const int top = y + step.dy;
@@ -131,6 +203,31 @@ UINT PanelDialogOf(UINT panelCommand)
     for (const auto& panel : kPanels)
         if (panel.command == panelCommand) return panel.dialog;
     return 0;
+}
+
+int ComboBackgroundMode(int selection, int count)
+{
+    if (selection == 0) return 0;
+    if (selection == 1 || selection == count - 1) return 2;
+    return 1;
+}
+
+int ChosenBackgroundMode(int selection, int count)
+{
+    return selection == count - 1 && selection > 1 ? 1 : ComboBackgroundMode(selection, count);
+}
+
+OpacityText TypedOpacity(const CString& typed)
+{
+    CString text = typed;
+    if (text.Find(L'%') < 0) text += L"%";
+    // strtol saturates a long number, which the clamp then brings to 100.
+    const long number = std::wcstol(text.GetString(), nullptr, 10);
+    OpacityText out;
+    out.value = int(std::clamp(number, 0L, 100L));
+    out.text.Format(L"%d%%", out.value);
+    out.caret = std::min(text.Find(L'%'), out.text.GetLength() - 1);
+    return out;
 }
 
 CString WebPageAddress(const wchar_t* path) { return CString(kWebSite) + path; }

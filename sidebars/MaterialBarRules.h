@@ -27,6 +27,17 @@ enum ControlId : int {
     kPromptLabel = 1083,
     kLowerLabel = 1084,
     kTipButton = 1688,
+    // The mask and art-photo pages.
+    kBackgroundColourButton = 1134,
+    kMaskBackgroundCombo = 1638,
+    kArtBackgroundCombo = 1639,
+    kOpacityEdit = 1616,
+    kOpacitySlider = 1262,
+    kOpacityZeroLabel = 1084,
+    kOpacityFullLabel = 1405,
+    kArtPromptLabel = 1409,
+    // Not a control: the layout step that marks the separator line's y.
+    kSeparator = -1,
 };
 
 // The browser's foot buttons: 1 "more of this kind", 2 "download this
@@ -98,6 +109,8 @@ struct MaterialBarSpec {
 const MaterialBarSpec& AdorningBarSpec();
 const MaterialBarSpec& PhotoFrameBarSpec();
 const MaterialBarSpec& SceneBarSpec();
+const MaterialBarSpec& MaskBoardBarSpec();
+const MaterialBarSpec& ArtComposeBarSpec();
 
 // Where the layout puts one control.
 struct ControlPlace {
@@ -107,7 +120,8 @@ struct ControlPlace {
 
 struct BarLayout {
     std::vector<ControlPlace> controls;
-    CRect browser;  // from the running position to the client's bottom right
+    CRect browser;        // from the running position to the client's bottom right
+    int separatorY = -1;  // where the kSeparator step stood; -1 without one
 };
 
 // The layout of a page in the client rectangle: x = left + 4, y = top + 8;
@@ -115,6 +129,25 @@ struct BarLayout {
 // rest are skipped without advancing.
 BarLayout LayOutMaterialBar(const CRect& client, const std::vector<LayoutStep>& steps,
                             const std::function<bool(int id)>& exists);
+
+// The background a mask page's combo stands for, by its selection among
+// count items: "plain colour" (item 0) gives 0, "transparent" (1) and the
+// last item ("open another picture") 2, any other item (a picture) 1.
+int ComboBackgroundMode(int selection, int count);
+// The background a new choice in that combo asks for: as above, but the
+// last item, which prompts for a picture, asks for a picture (1).
+int ChosenBackgroundMode(int selection, int count);
+
+// The art page's opacity edit after the user typed: the text shown, the
+// value (the number at the start of the text, 0 without one, clamped to 0
+// to 100) and the caret just before the percent sign (where the typed text
+// has it, or gets it appended, and never past the shown text's).
+struct OpacityText {
+    CString text;
+    int value;
+    int caret;
+};
+OpacityText TypedOpacity(const CString& typed);
 
 // The dialog of the composition panel a page's command opens (frames 400,
 // scenes 401, masks 402, art photo 403); 0 for any other command.

@@ -1,7 +1,8 @@
 #include "GradientPresets.h"
 
+#include "app/WholeNumber.h"
+
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -20,7 +21,7 @@ CString SectionOf(int index)
 
 int StoredCount(const CProfileStore& file)
 {
-    return std::clamp(ParseDecimal(file.GetString(kHead, kCount)), 0, kMaxGradientPresets);
+    return std::clamp(LeadingNumber(file.GetString(kHead, kCount)), 0, kMaxGradientPresets);
 }
 
 CString Decimal(int value)
@@ -32,20 +33,6 @@ CString Decimal(int value)
 
 }  // namespace
 
-int ParseDecimal(const CString& text)
-{
-    int i = 0;
-    const int n = text.GetLength();
-    while (i < n && (text[i] == L' ' || text[i] == L'\t')) ++i;
-    bool negative = false;
-    if (i < n && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-    long long value = 0;
-    for (; i < n && text[i] >= L'0' && text[i] <= L'9'; ++i)
-        value = std::min<long long>(value * 10 + (text[i] - L'0'), 1LL + INT_MAX);
-    value = negative ? -value : value;
-    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
 COLORREF ParseColorText(const CString& text)
 {
     CString rest = text;
@@ -53,10 +40,10 @@ COLORREF ParseColorText(const CString& text)
     for (int c = 0; c < 2; ++c) {
         const int comma = rest.Find(L',');
         if (comma < 0) continue;  // this channel is empty; the next one reads the whole rest
-        channel[c] = ParseDecimal(rest.Left(comma));
+        channel[c] = LeadingNumber(rest.Left(comma));
         rest = rest.Mid(comma + 1);
     }
-    channel[2] = ParseDecimal(rest);
+    channel[2] = LeadingNumber(rest);
     return RGB(BYTE(channel[0]), BYTE(channel[1]), BYTE(channel[2]));
 }
 
@@ -77,7 +64,7 @@ std::vector<GradientPreset> ReadGradientPresets(const CProfileStore& file)
         GradientPreset p;
         p.start = ParseColorText(file.GetString(section, kStart));
         p.end = ParseColorText(file.GetString(section, kEnd));
-        p.direction = ParseDecimal(file.GetString(section, kAngle));
+        p.direction = LeadingNumber(file.GetString(section, kAngle));
         presets.push_back(p);
     }
     return presets;

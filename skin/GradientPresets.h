@@ -1,9 +1,10 @@
 // The user's two-colour gradient presets and their INI file: section "head"
 // holds "colornum", sections "color1".."colorN" hold "colorstart" and
 // "colorend" (red,green,blue in decimal) and "angle" (the direction code
-// 1..4 of the gradient painter). Numbers are read with a bounded parser, the
-// count is capped and reading stops at the first missing section, so a
-// damaged file costs little and reads as the presets it still holds.
+// 1..4 of the gradient painter). Numbers are read with a bounded parser
+// (LeadingNumber), the count is capped and reading stops at the first missing
+// section, so a damaged file costs little and reads as the presets it still
+// holds.
 #pragma once
 
 #include "ProfileStore.h"
@@ -24,9 +25,6 @@ struct GradientPreset {
 // The most presets a file is read with and a list keeps.
 constexpr int kMaxGradientPresets = 1000;
 
-// Leading blanks, an optional sign and decimal digits, as far as they go;
-// saturates at the int range; 0 when no digit follows.
-int ParseDecimal(const CString& text);
 
 // "r,g,b" to a colour reference: each channel the decimal value of its part,
 // low 8 bits kept; a missing comma leaves that channel 0 and the rest of the

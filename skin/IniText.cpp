@@ -28,7 +28,7 @@ CIniText::CIniText(const CString& text)
         const CString line = text.Mid(start, end - start);
         CString name;
         if (IsHeader(line, name))
-            m_sections.push_back(Section{line, name, {}});
+            AddSection(line, name);
         else if (!line.IsEmpty())
             m_sections.back().lines.push_back(line);
         start = end + 1;
@@ -40,19 +40,31 @@ CString CIniText::GetText() const
 {
     CString text;
     for (const Section& s : m_sections) {
+        if (s.deleted) continue;
         if (!s.header.IsEmpty()) text += s.header + L"\r\n";
         for (const CString& line : s.lines) text += line + L"\r\n";
     }
     return text;
 }
 
+std::wstring CIniText::IndexKey(const CString& name)
+{
+    CString key = name;
+    key.Trim(kBlanks);
+    key.MakeLower();
+    return std::wstring(static_cast<const wchar_t*>(key), size_t(key.GetLength()));
+}
+
+void CIniText::AddSection(const CString& header, const CString& name)
+{
+    m_index[IndexKey(name)].push_back(m_sections.size());
+    m_sections.push_back(Section{header, name, {}});
+}
+
 const CIniText::Section* CIniText::Find(const CString& name) const
 {
-    CString wanted = name;
-    wanted.Trim(kBlanks);
-    for (const Section& s : m_sections)
-        if (!s.header.IsEmpty() && s.name.CompareNoCase(wanted) == 0) return &s;
-    return nullptr;
+    const auto it = m_index.find(IndexKey(name));
+    return it == m_index.end() || it->second.empty() ? nullptr : &m_sections[it->second.front()];
 }
 
 CIniText::Section* CIniText::Find(const CString& name)
@@ -101,7 +113,7 @@ bool CIniText::WriteString(const CString& section, const CString& key, const CSt
 {
     Section* s = Find(section);
     if (!s) {
-        m_sections.push_back(Section{L"[" + section + L"]", section, {}});
+        AddSection(L"[" + section + L"]", section);
         s = &m_sections.back();
     }
     const CString line = key + L"=" + value;
@@ -115,9 +127,8 @@ bool CIniText::WriteString(const CString& section, const CString& key, const CSt
 
 void CIniText::DeleteSection(const CString& section)
 {
-    for (auto it = m_sections.begin(); it != m_sections.end(); ++it)
-        if (!it->header.IsEmpty() && it->name.CompareNoCase(CString(section).Trim(kBlanks)) == 0) {
-            m_sections.erase(it);
-            return;
-        }
+    const auto it = m_index.find(IndexKey(section));
+    if (it == m_index.end() || it->second.empty()) return;
+    m_sections[it->second.front()].deleted = true;
+    it->second.erase(it->second.begin());
 }

@@ -2,11 +2,15 @@
 // "[section]" lines open sections, "key=value" lines fill them, anything
 // else is kept as it stands. Lookups ignore case and blanks around names and
 // values; a value in double quotes loses them. The first of two sections or
-// keys of one name is the one read and written.
+// keys of one name is the one read and written. Sections are found through
+// an index of their names, so a file is read or written in time linear in
+// its size.
 #pragma once
 
 #include "ProfileStore.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class CIniText : public CProfileStore {
@@ -28,11 +32,16 @@ private:
         CString header;              // the line as read ("" before the first header)
         CString name;                // trimmed
         std::vector<CString> lines;  // the lines under the header
+        bool deleted = false;        // kept in place so that indexes stay valid
     };
 
     const Section* Find(const CString& name) const;
     Section* Find(const CString& name);
     static int FindKey(const Section& section, const CString& key, CString* value);
+    static std::wstring IndexKey(const CString& name);
+    void AddSection(const CString& header, const CString& name);
 
     std::vector<Section> m_sections;
+    // Lower-cased name to the sections of that name still present, in order.
+    std::unordered_map<std::wstring, std::vector<size_t>> m_index;
 };

@@ -1,6 +1,7 @@
 #include "BrushCanvas.h"
 
 #include "imagectrls/PreviewGeometry.h"
+#include "panels/PanelStrip.h"
 #include "skin/win/SkinPicture.h"
 
 namespace {
@@ -78,6 +79,16 @@ void CBrushCanvas::SetZoom(float z)
     if (!PlaceBrushPictures(m_place, z, SizesOf(m_pFront, m_pBack), ClientSize())) return;
     m_bFullRedraw = TRUE;
     Repaint();
+}
+
+void CBrushCanvas::CoverPanel(CWnd& panel, int stripHeight)
+{
+    if (!m_hWnd || !panel.m_hWnd) return;
+    CRect client;
+    panel.GetClientRect(&client);
+    const CRect area = PlacePreview(client, stripHeight);
+    SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    FitToWindow();
 }
 
 CRect CBrushCanvas::GetVisibleRect() const
@@ -167,7 +178,7 @@ bool CBrushCanvas::PrepareBitmaps(CDC& paintDC, CSize client)
     m_pFrameDC = m_nDragPaint ? m_frame.Prepare(paintDC, client) : nullptr;
     m_pCheckerDC = nullptr;
     if (!m_pComposedDC || (m_nDragPaint && !m_pFrameDC)) return false;
-    if (m_pBack->AlphaIsValid()) {
+    if (!ShowsBack() || m_pBack->AlphaIsValid()) {
         m_pCheckerDC = m_checker.Prepare(paintDC, client);
         if (m_pCheckerDC) {
             CRect all(CPoint(0, 0), client);
@@ -182,7 +193,7 @@ bool CBrushCanvas::PrepareBitmaps(CDC& paintDC, CSize client)
 void CBrushCanvas::Compose(const CRect& client)
 {
     CDC& dc = *m_pComposedDC;
-    const bool checker = m_pCheckerDC && m_pBack->AlphaIsValid();
+    const bool checker = m_pCheckerDC && (!ShowsBack() || m_pBack->AlphaIsValid());
     if (!m_bFullRedraw && m_nDragPaint) {
         CRect box = m_dirty.IsRectEmpty() ? m_brushBox : m_dirty;
         m_dirty.SetRectEmpty();
@@ -191,14 +202,14 @@ void CBrushCanvas::Compose(const CRect& client)
             under.IntersectRect(&box, &m_place.front);
             CopyArea(dc, *m_pCheckerDC, under);
         }
-        m_pBack->Draw(dc, m_place.back, &box);
+        if (ShowsBack()) m_pBack->Draw(dc, m_place.back, &box);
         m_pFront->Draw(dc, m_place.front, &box);
         return;
     }
     m_dirty.SetRectEmpty();
     dc.FillSolidRect(client, kBackground);
     if (checker) CopyArea(dc, *m_pCheckerDC, m_place.front);
-    m_pBack->Draw(dc, m_place.back);
+    if (ShowsBack()) m_pBack->Draw(dc, m_place.back);
     m_pFront->Draw(dc, m_place.front);
     m_bFullRedraw = FALSE;
 }

@@ -36,6 +36,8 @@ public:
     void SetZoom(float z);
     void FitToWindow() { SetZoom(0.0f); }
     float GetZoom() const { return m_place.zoom; }
+    // Covers the panel's client above its control strip and fits the pictures.
+    void CoverPanel(CWnd& panel, int stripHeight);
     // What the document view asks while the canvas covers it.
     CRect GetVisibleRect() const;
     CRect GetImageRect() const;
@@ -69,6 +71,9 @@ protected:
     void RequestFullRedraw() { m_bFullRedraw = TRUE; }
     void Repaint();
 
+    // False: only the checkerboard lies under the front picture; the back
+    // one is never drawn.
+    virtual bool ShowsBack() const { return true; }
     virtual void OnBrushPress(CPoint client) {}
     virtual void OnBrushDrag(CPoint client) {}
 

@@ -1,9 +1,10 @@
 // The brush and click panel classes: each is its spec (brushpanels/
-// MaskBrushPanels.cpp, ClickRetouchPanels.cpp) run by its skeleton. A new
+// MaskBrushPanels.cpp, ClickRetouchPanels.cpp, CutoutPanels.cpp) run by its skeleton. A new
 // panel of these kinds is one line here.
 #pragma once
 
 #include "ClickRetouchPanelDlg.h"
+#include "CutoutPanelDlg.h"
 #include "DlgSlantingAmend.h"
 #include "MaskBrushPanelDlg.h"
 #include "brushpanels/ClickRetouchPanels.h"
@@ -13,6 +14,15 @@ class CMaskBrushPanelOf : public CMaskBrushPanelDlg {
 public:
     CMaskBrushPanelOf(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
         : CMaskBrushPanelDlg(*FindMaskBrushPanelSpec(Id), pDoc, reduceLarge, previewSelection, pView)
+    {
+    }
+};
+
+template <UINT Id>
+class CCutoutPanelOf : public CCutoutPanelDlg {
+public:
+    CCutoutPanelOf(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
+        : CCutoutPanelDlg(*FindCutoutPanelSpec(Id), pDoc, reduceLarge, previewSelection, pView)
     {
     }
 };
@@ -32,3 +42,5 @@ class CDlgDreamStyle : public CMaskBrushPanelOf<kDreamStylePanel> { using CMaskB
 class CDlgRestoreBrush : public CMaskBrushPanelOf<kRestoreBrushPanel> { using CMaskBrushPanelOf::CMaskBrushPanelOf; };
 class CDlgRedEye : public CClickRetouchPanelOf<kRedEyePanel> { using CClickRetouchPanelOf::CClickRetouchPanelOf; };
 class CDlgRemoveSpot : public CClickRetouchPanelOf<kRemoveSpotPanel> { using CClickRetouchPanelOf::CClickRetouchPanelOf; };
+class CDlgHighCutout : public CCutoutPanelOf<kHighCutoutPanel> { using CCutoutPanelOf::CCutoutPanelOf; };
+class CDlgHighMaskCutout : public CCutoutPanelOf<kHighMaskCutoutPanel> { using CCutoutPanelOf::CCutoutPanelOf; };

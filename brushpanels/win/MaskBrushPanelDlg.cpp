@@ -97,11 +97,7 @@ void CMaskBrushPanelDlg::Layout()
 {
     CSliderPanelDlg::Layout();
     if (!m_hWnd || !m_canvas->m_hWnd) return;
-    CRect client;
-    GetClientRect(&client);
-    const CRect area = PlacePreview(client, GetStripHeight());
-    m_canvas->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    m_canvas->FitToWindow();
+    m_canvas->CoverPanel(*this, GetStripHeight());
     Invalidate(FALSE);
 }
 

@@ -1,6 +1,7 @@
 #include "DocumentLayoutDlg.h"
 
 #include "DocumentLists.h"
+#include "ProportionCutDlg.h"
 #include "ToolDialogLook.h"
 #include "app/win/LangText.h"
 #include "dialogs/IdPhotoSheet.h"
@@ -18,6 +19,8 @@ BEGIN_MESSAGE_MAP(CDocumentLayoutDlg, CZTDialog)
     ON_CBN_SELCHANGE(IDC_LAYOUT_STYLE, OnLayoutStyleChanged)
     ON_BN_CLICKED(IDC_LAYOUT_REMOVE1, OnRemovePhoto1)
     ON_BN_CLICKED(IDC_LAYOUT_REMOVE2, OnRemovePhoto2)
+    ON_BN_CLICKED(IDC_LAYOUT_CROP1, OnCropPhoto1)
+    ON_BN_CLICKED(IDC_LAYOUT_CROP2, OnCropPhoto2)
     ON_BN_CLICKED(IDC_LAYOUT_CUT_LINES, OnCutLinesClicked)
     ON_BN_CLICKED(IDC_LAYOUT_AUTO_CROP, OnAutoCrop)
     ON_BN_CLICKED(IDC_LAYOUT_AUTO_STRETCH, OnAutoStretch)
@@ -110,6 +113,7 @@ BOOL CDocumentLayoutDlg::OnInitDialog()
 {
     CZTDialog::OnInitDialog();
     m_tips.Create(this);
+    m_tips.m_nHideCheck = 1000;
     SetWindowPos(nullptr, 0, 0, 670, 475, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CenterWindow();
     SetKeyedTexts(*this, {{0, L"IDD_DOCUMENTLAYOUT"},
@@ -217,6 +221,24 @@ void CDocumentLayoutDlg::OnRemovePhoto2()
 {
     m_photo2List.SetCurSel(0);
     ShowPhoto(2, false);
+}
+
+void CDocumentLayoutDlg::OnCropPhoto1() { CropPhoto(1); }
+
+void CDocumentLayoutDlg::OnCropPhoto2() { CropPhoto(2); }
+
+void CDocumentLayoutDlg::CropPhoto(int photo)
+{
+    PhotoSlot slot = Slot(photo);
+    if (!slot.work->IsValid()) return;
+    const CropRatio ratio = HandCropRatio(m_sheet.GetLayoutStyle(), photo);
+    CProportionCutDlg dlg;
+    if (!dlg.SetImage(slot.work)) {
+        ShowToolMessage(L"DlgToolMemory1", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    dlg.SetRatio(ratio.width, ratio.height);
+    if (dlg.DoModal() == IDOK) ShowPhoto(photo, true);
 }
 
 void CDocumentLayoutDlg::OnLayoutStyleChanged() { m_sheet.SetLayoutStyle(m_styles.GetCurSel()); }

@@ -39,6 +39,8 @@ protected:
     afx_msg void OnLayoutStyleChanged();
     afx_msg void OnRemovePhoto1();
     afx_msg void OnRemovePhoto2();
+    afx_msg void OnCropPhoto1();
+    afx_msg void OnCropPhoto2();
     afx_msg void OnCutLinesClicked();
     afx_msg void OnAutoCrop();
     afx_msg void OnAutoStretch();
@@ -60,6 +62,7 @@ private:
     void FillPhotoList(CImageComboBox& list);
     void ChoosePhoto(int photo);
     void ShowPhoto(int photo, bool shown);
+    void CropPhoto(int photo);
     bool AddPhotoFromFile(CImageComboBox& list, int index);
 
     CSkinButton m_remove2, m_remove1, m_crop2, m_crop1;

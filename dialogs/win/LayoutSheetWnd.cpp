@@ -87,7 +87,12 @@ void CLayoutSheetWnd::ForgetPrepared()
 {
     for (PreparedPhoto& p : m_prepared) {
         p.source = nullptr;
+        p.ready = nullptr;
         p.image.Destroy();
+    }
+    for (TurnedPhoto& t : m_turned) {
+        t.source = nullptr;
+        t.image.Destroy();
     }
 }
 
@@ -158,22 +163,45 @@ CDibImage* CLayoutSheetWnd::RenderSheet(int width, int height, BOOL withCutLines
     return m_pSheet;
 }
 
+CDibImage* CLayoutSheetWnd::Turned(CDibImage* photo)
+{
+    for (TurnedPhoto& t : m_turned)
+        if (t.source == photo && t.image.IsValid()) return &t.image;
+    // A photo needs one turn at most (a square one none): one slot a photo.
+    TurnedPhoto& t = m_turned[m_turned[0].source && m_turned[0].source != photo ? 1 : 0];
+    t.source = nullptr;
+    if (!photo->RotateLeft(&t.image) || !t.image.IsValid()) return nullptr;
+    t.source = photo;
+    return &t.image;
+}
+
+// As PreparePhoto on a full copy, without copying what is kept whole.
 CDibImage* CLayoutSheetWnd::Prepared(int group, CDibImage* photo, const CellGroup& cells)
 {
     PreparedPhoto& p = m_prepared[group];
     if (p.source == photo && p.n == cells.n && p.d == cells.d && p.landscape == cells.landscape &&
-        p.fitMode == m_nFitMode && p.image.IsValid())
-        return &p.image;
+        p.fitMode == m_nFitMode && p.ready)
+        return p.ready;
     p.source = nullptr;
-    p.image.Copy(*photo);
-    if (!p.image.IsValid()) return nullptr;
-    PreparePhoto(&p.image, cells.n, cells.d, cells.landscape, m_nFitMode);
+    p.ready = nullptr;
+    CDibImage* base = photo;
+    if (PhotoNeedsTurn(int(photo->GetWidth()), int(photo->GetHeight()), cells.landscape)) base = Turned(photo);
+    if (!base) return nullptr;
+    const int w = int(base->GetWidth()), h = int(base->GetHeight());
+    const RECT keep = m_nFitMode == 1 ? PhotoCropRect(w, h, cells.n, cells.d, cells.landscape) : RECT{0, 0, w, h};
+    if (keep.left == 0 && keep.top == 0 && keep.right == w && keep.bottom == h) {
+        p.image.Destroy();
+        p.ready = base;
+    } else {
+        if (!base->Crop(keep, &p.image) || !p.image.IsValid()) return nullptr;
+        p.ready = &p.image;
+    }
     p.source = photo;
     p.n = cells.n;
     p.d = cells.d;
     p.fitMode = m_nFitMode;
     p.landscape = cells.landscape;
-    return &p.image;
+    return p.ready;
 }
 
 // The prepared photo scaled once to the first cell and drawn at every cell.

@@ -26,6 +26,7 @@ public:
     // Held to 10..1000 dpi.
     void SetResolution(int dpi);
     int GetResolution() const { return m_nResolution; }
+    int GetLayoutStyle() const { return m_nLayoutStyle; }
 
     // The sheet at print size with cut lines when they are on; the window's
     // own picture, valid until the next composition. Empty when the sheet
@@ -48,11 +49,20 @@ protected:
 
 private:
     // A photo turned and cropped for a group, kept while the photo and the
-    // group's ratio stay, so that a repaint composes from it directly.
+    // group's ratio stay, so that a repaint composes from it directly;
+    // `ready` is its own image, or the photo (or its turned copy) when
+    // nothing was cut.
     struct PreparedPhoto {
         const CDibImage* source = nullptr;
         int n = 0, d = 0, fitMode = 0;
         bool landscape = false;
+        CDibImage image;
+        CDibImage* ready = nullptr;
+    };
+    // A photo turned a quarter, kept while the photo stays, so that a style
+    // change only cuts it again.
+    struct TurnedPhoto {
+        const CDibImage* source = nullptr;
         CDibImage image;
     };
 
@@ -61,6 +71,7 @@ private:
     void ForgetPrepared();
     // The photo prepared for the group; null when it cannot be made.
     CDibImage* Prepared(int group, CDibImage* photo, const CellGroup& cells);
+    CDibImage* Turned(CDibImage* photo);
     void DrawGroup(HDC dc, int group, CDibImage* photo, const CellGroup& cells);
 
     RECT m_previewRect{};
@@ -74,4 +85,5 @@ private:
     int m_nResolution = 300;
     int m_nLayoutStyle = 0;
     PreparedPhoto m_prepared[2];
+    TurnedPhoto m_turned[2];
 };

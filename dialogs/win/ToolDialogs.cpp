@@ -1,16 +1,21 @@
 #include "ToolDialogs.h"
 
+#include "CollageBoardDlg.h"
 #include "ColorBalanceDlg.h"
 #include "ColorDepthDlgs.h"
 #include "ColorLevelDlg.h"
 #include "CombineDlg.h"
 #include "CopyToDocDlg.h"
 #include "CurveDlg.h"
+#include "EffectAddDlg.h"
 #include "DocumentLayoutDlg.h"
 #include "ImageToTextDlg.h"
 #include "MixChannelDlg.h"
 #include "OpacityDlg.h"
+#include "PhotoFrameDlg.h"
 #include "PhotoSizeListDlg.h"
+#include "PicToAllDlg.h"
+#include "PreParentDlg.h"
 #include "ResampleDlg.h"
 #include "RotateDlg.h"
 #include "ToolDialogLook.h"
@@ -62,6 +67,23 @@ void RunPhotoSizeList(const ToolDialogRequest&)
     dlg.DoModal();
 }
 
+// The photo display frame on the active photo, with the opened file's camera data.
+void RunPhotoFrame(const ToolDialogRequest& request)
+{
+    CPhotoFrameDlg dlg;
+    dlg.SetImage(request.image);
+    dlg.SetExifInfo(request.exif);
+    dlg.SetDocument(request.doc);
+    dlg.DoModal();
+}
+
+// The batch JPEG conversion, needing no document.
+void RunPicToAll(const ToolDialogRequest&)
+{
+    CPicToAllDlg dlg;
+    dlg.DoModal();
+}
+
 struct DialogRow {
     UINT dialogId;
     void (*run)(const ToolDialogRequest& request);
@@ -77,6 +99,8 @@ const DialogRow kDialogs[] = {
     {IDD_TOOL_COPY_TO_DOC, RunCopyToDocument},
     {IDD_TOOL_DOCUMENT_LAYOUT, RunDocumentLayout},
     {IDD_TOOL_PHOTO_SIZE_LIST, RunPhotoSizeList},
+    {IDD_TOOL_PIC_TO_ALL, RunPicToAll},
+    {IDD_TOOL_PHOTO_FRAME, RunPhotoFrame},
 };
 
 // A value dialog preset, run, and read back on OK.
@@ -163,11 +187,39 @@ BOOL CToolDialogs::AskCombine(CombineChoice& choice)
                             });
 }
 
+BOOL CToolDialogs::AskOverlay(CDibImage* image, OverlayChoice& choice)
+{
+    m_overlayPicture.reset();
+    CEffectAddDlg dlg;
+    dlg.SetImage(image);
+    if (dlg.DoModal() != IDOK) return FALSE;
+    m_overlayPicture = dlg.TakeLoadedPicture();
+    choice = OverlayChoice{dlg.m_pPicture, dlg.m_nSizeMode, dlg.m_nMode, BYTE(dlg.m_nPhotoAlpha),
+                           BYTE(dlg.m_nOverlayAlpha)};
+    return TRUE;
+}
+
+BOOL CToolDialogs::AskCollageBoard(CollageBoardChoice& choice)
+{
+    return Ask<CCollageBoardDlg>([](CCollageBoardDlg&) {},
+                                 [&](CCollageBoardDlg& dlg) {
+                                     choice = CollageBoardChoice{dlg.GetWidth(), dlg.GetHeight(), dlg.GetColor(),
+                                                                 dlg.GetOpacity()};
+                                 });
+}
+
 void CToolDialogs::RunDialog(const ToolDialogRequest& request)
 {
     const auto row = std::find_if(std::begin(kDialogs), std::end(kDialogs),
                                   [&](const DialogRow& r) { return r.dialogId == request.dialogId; });
     if (row != std::end(kDialogs)) row->run(request);
+}
+
+void CToolDialogs::RunPrintLayout(const PrintSourceRecord& source)
+{
+    CPreParentDlg dlg;
+    dlg.SetPrintSource(source);
+    dlg.DoModal();
 }
 
 CToolDialogProvider& ProgramToolDialogs()

@@ -6,6 +6,8 @@
 
 #include "document/win/DemoDocToolDialogs.h"
 
+#include <memory>
+
 class CToolDialogs : public CToolDialogProvider {
 public:
     BOOL AskResample(ResampleChoice& choice) override;
@@ -15,7 +17,15 @@ public:
     BOOL AskDitherMethod(int& method) override;
     BOOL AskOpacityPercent(CDemoDoc* doc, CDibImage* image, int& percent) override;
     BOOL AskCombine(CombineChoice& choice) override;
+    BOOL AskCollageBoard(CollageBoardChoice& choice) override;
+    // A picture loaded from disk in the dialog is kept here until the next
+    // ask, so that the command can still compose it.
+    BOOL AskOverlay(CDibImage* image, OverlayChoice& choice) override;
     void RunDialog(const ToolDialogRequest& request) override;
+    void RunPrintLayout(const PrintSourceRecord& source) override;
+
+private:
+    std::unique_ptr<CDibImage> m_overlayPicture;
 };
 
 // The provider the program sets at start-up.

@@ -34,6 +34,8 @@ public:
     virtual void OpenImageAsDocument(const CDibImage* image) {}
     // The active child frame's document; none by default.
     virtual CDemoDoc* GetActiveDemoDoc() { return nullptr; }
+    // The progress display at a per cent; 101 hides it. Nothing by default.
+    virtual void SetProgress(int) {}
 };
 
 // The main window sets itself when it is created and NULL when it goes.

@@ -7,6 +7,8 @@
 #include "DemoDocShell.h"
 #include "DemoDocToolDialogs.h"
 #include "app/AppFolder.h"
+#include "app/WholeNumber.h"
+#include "app/win/FirstLineFile.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
 #include "document/ImageLoader.h"
@@ -52,16 +54,6 @@ struct HandleCloser {
     void operator()(HANDLE handle) const { ::CloseHandle(handle); }
 };
 using UniqueHandle = std::unique_ptr<void, HandleCloser>;
-
-// The first line of a text file; false when it cannot be opened.
-bool ReadFirstLine(const CString& path, std::string& line)
-{
-    FilePtr file = OpenForReading(path);
-    if (!file) return false;
-    char buffer[256] = {0};
-    line = fgets(buffer, sizeof buffer, file.get()) ? buffer : "";
-    return true;
-}
 
 // The external effect program and its two hand-off files in the per-user
 // folder; empty when the Windows folder is unknown.
@@ -212,13 +204,13 @@ void RunVersionCheck(const VersionCheckTexts& texts)
         return;
     }
     // Another status still compares: a version file of an earlier check may be there.
-    std::string remote, installed;
+    CString remote, installed;
     ReadFirstLine(g_strAppFolder + L"\\qzversion.txt", remote);
     if (!ReadFirstLine(g_strAppFolder + L"\\vertxt.ver", installed)) {
         shell.MessageBox(Text(texts.noInstalled), MB_ICONSTOP);
         return;
     }
-    if (atoi(installed.c_str()) < atoi(remote.c_str())) {
+    if (LeadingNumber(installed) < LeadingNumber(remote)) {
         shell.MessageBox(JoinedText(texts.newer[0], texts.newer[1]), MB_ICONINFORMATION);
         shell.OpenWebPage(kUserLoginPage);
     } else {

@@ -28,7 +28,8 @@ public:
     virtual BOOL PromptFileName(CString& name, UINT titleStringId, DWORD flags, BOOL open, int* type);
     // The open prompt, with or without preview, with the caller's title,
     // filter ("text|patterns|" pairs, the first selected), default
-    // extension and flags; TRUE with the chosen path. The default cancels.
+    // extension and flags, starting in the folder path holds on entry (empty:
+    // the system's choice); TRUE with the chosen path. The default cancels.
     virtual BOOL PromptOpenFile(CString& path, const CString& title, const CString& filter,
                                 const CString& defaultExtension, DWORD flags, BOOL preview);
     // The plain save prompt with the caller's title, filter and flags; TRUE

@@ -334,7 +334,7 @@ void CSliderPanelDlg::Layout()
 
     const StripMetrics& m = GetMetrics();
     const CRect& area = GetControlArea();
-    int top = area.top, indent = 0;
+    int top = area.top + m_spec.rowsDrop, indent = 0;
     if (m_spec.dialId) {
         const DialRects dial = PlaceDial(m, area);
         MoveIfMade(m_dialLabel, dial.label);

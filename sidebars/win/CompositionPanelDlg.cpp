@@ -14,6 +14,7 @@
 #include "skin/win/CachedPicture.h"
 
 #include <memory>
+#include <utility>
 #include <new>
 
 using namespace composition;
@@ -184,11 +185,16 @@ void CCompositionPanelDlg::Paint(CDC& canvas, const CRect& client)
         if (background.Get()) DrawImageInRect(canvas.m_hDC, background.Get(), client, kDrawTile);
         else canvas.FillSolidRect(&client, RGB(0xFF, 0xFF, 0xFF));
     }
-    const DisplayRects shown = PlaceOnCanvas(client, m_photoRect, m_materialRect, m_zoom, m_scrollPos);
+    const DisplayRects shown = Arrange(client);
     m_photoShown = shown.photo;
     m_materialShown = shown.material;
-    if (m_pWorkImage) DrawImageInRect(canvas.m_hDC, m_pWorkImage, m_photoShown, kDrawStretch);
-    if (CDibImage* material = GetMaterialImage()) DrawImageInRect(canvas.m_hDC, material, m_materialShown, kDrawStretch);
+    struct Layer {
+        CDibImage* picture;
+        const CRect* rect;
+    } layers[] = {{m_pWorkImage, &m_photoShown}, {GetMaterialImage(), &m_materialShown}};
+    if (MaterialUnderPhoto()) std::swap(layers[0], layers[1]);
+    for (const Layer& layer : layers)
+        if (layer.picture) DrawImageInRect(canvas.m_hDC, layer.picture, *layer.rect, kDrawStretch);
 
     CCachedPicture dark(g_strAppFolder + kDarkening);
     if (dark.Get()) {
@@ -206,8 +212,13 @@ void CCompositionPanelDlg::Paint(CDC& canvas, const CRect& client)
             if (b.present) DrawImageInRect(canvas.m_hDC, dark.Get(), b.band, kDrawStretch);
     }
     m_tracker.Hide(nullptr);
-    m_tracker.SetRect(&m_photoShown, TRUE, &canvas);
+    if (PhotoMovable()) m_tracker.SetRect(&m_photoShown, TRUE, &canvas);
     DrawButtons(canvas);
+}
+
+DisplayRects CCompositionPanelDlg::Arrange(const CRect& client) const
+{
+    return PlaceOnCanvas(client, m_photoRect, m_materialRect, m_zoom, m_scrollPos);
 }
 
 void CCompositionPanelDlg::DrawButtons(CDC& canvas)
@@ -235,7 +246,7 @@ void CCompositionPanelDlg::OnLButtonDown(UINT nFlags, CPoint point)
         ShowHandCursor();
         return;
     }
-    Drag(nFlags, point);
+    if (PhotoMovable()) Drag(nFlags, point);
     SetButtonState(m_okState, m_okRect, 0);
     SetButtonState(m_closeState, m_closeRect, 0);
 }
@@ -268,7 +279,7 @@ void CCompositionPanelDlg::OnMouseMove(UINT, CPoint point)
 
 BOOL CCompositionPanelDlg::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
-    if (nHitTest == HTCLIENT) {
+    if (nHitTest == HTCLIENT && PhotoMovable()) {
         CClientDC dc(this);
         if (m_tracker.SetCursorAt(&dc)) return TRUE;
     }
@@ -284,7 +295,7 @@ void CCompositionPanelDlg::Drag(UINT nFlags, CPoint point)
     }
     m_photoMatrix =
         ApplyDrag(m_photoMatrix, m_tracker.GetResultTransform(), m_zoom, m_photoBase, m_materialRect.Size());
-    RenderPhoto();
+    OnPhotoMoved();
     m_photoRect = MappedBounds(m_photoBase, m_photoMatrix);
     m_tracker.Hide(nullptr);
     Repaint();

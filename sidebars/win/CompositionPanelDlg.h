@@ -10,6 +10,7 @@
 
 #include "document/LayerMatrix.h"
 #include "imagectrls/win/MatrixTracker.h"
+#include "sidebars/CompositionLayout.h"
 #include "panels/win/EffectPanelDlg.h"
 #include "skin/win/ClientMemory.h"
 
@@ -33,6 +34,11 @@ public:
     // the composition page; nothing is committed.
     void OnCancel() override;
 
+    // The material chosen on the page: its item in the page's browser, kept
+    // for the page, and its path.
+    virtual void TakeMaterial(int index, const CString& path) = 0;
+    virtual int GetMaterialItem() const = 0;
+
     // The zoom at which photo and material fit the canvas, applied.
     void FitView();
     // The photo's bounds through its matrix; repaints.
@@ -54,9 +60,17 @@ protected:
     virtual CDibImage* GetMaterialImage() const = 0;
     // What Place does after the window moved: refit (the default).
     virtual void OnPlaced() { FitView(); }
-    // The working image after a drag: the source through the photo matrix,
+    // The working image: the source through the photo matrix,
     // nearest-neighbour.
     virtual void RenderPhoto();
+    // The working image after a drag moved the photo (the default renders it).
+    virtual void OnPhotoMoved() { RenderPhoto(); }
+    // Whether the material is drawn under the photo (else over it).
+    virtual bool MaterialUnderPhoto() const { return false; }
+    // Whether the photo has its tracker and can be dragged.
+    virtual bool PhotoMovable() const { return true; }
+    // Where photo and material are shown on the canvas.
+    virtual composition::DisplayRects Arrange(const CRect& client) const;
     // The end of every OK once the result is in the working image: the left
     // bar back to the composition page, the commit, full opacity.
     void FinishOK();

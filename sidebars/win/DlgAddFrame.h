@@ -30,6 +30,13 @@ public:
     void SetOverlayMode(int mode);
     int GetOverlayMode() const { return m_overlayMode; }
 
+    void TakeMaterial(int index, const CString& path) override
+    {
+        m_materialIndex = index;
+        SetMaterial(path);
+    }
+    int GetMaterialItem() const override { return m_materialIndex; }
+
     void OnOK() override;
 
 protected:

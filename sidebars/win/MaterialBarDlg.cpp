@@ -68,11 +68,13 @@ BOOL CMaterialBarDlg::OnInitDialog()
     if (m_fitMaterial.m_hWnd) m_fitMaterial.SetCheck(BST_UNCHECKED);
 
     m_return.SetSkin(g_strAppFolder + kReturnSkin, 3, 2);
-    // The second frame at rest, the first under the mouse.
-    m_download.SetSkin(g_strAppFolder + m_spec.downloadSkin, 2, 2);
-    m_download.SetFrameMap(1, 0, 1, 0, 1, 1, 0, 0);
-    m_download.SetHoverCursor(IDC_MATERIAL_GROUP);
-    m_download.SetPressCursor(IDC_MATERIAL_GROUP);
+    if (m_spec.downloadSkin) {
+        // The second frame at rest, the first under the mouse.
+        m_download.SetSkin(g_strAppFolder + m_spec.downloadSkin, 2, 2);
+        m_download.SetFrameMap(1, 0, 1, 0, 1, 1, 0, 0);
+        m_download.SetHoverCursor(IDC_MATERIAL_GROUP);
+        m_download.SetPressCursor(IDC_MATERIAL_GROUP);
+    }
 
     InitBrowser();
     return TRUE;
@@ -103,6 +105,8 @@ void CMaterialBarDlg::LoadMaterials()
         // A folder that does not exist adds nothing.
         if (!user.IsEmpty()) m_browser.ScanFolder(CString(), user, m_spec.userFilter);
     }
+    // A page without foot buttons leaves its groups without.
+    if (!m_spec.buttonKeys[0] && !m_spec.buttonKeys[1] && !m_spec.buttonKeys[2]) return;
     m_browser.SetDefaultButtonId(kMoreButton);
     std::vector<std::pair<CString, int>> extras;
     for (const ExtraGroup& extra : m_spec.extraGroups) extras.emplace_back(Text(extra.nameKey), extra.button);
@@ -133,6 +137,7 @@ CRect CMaterialBarDlg::Place(int left, int top, int right, int bottom)
     GetClientRect(&client);
     const BarLayout layout =
         LayOutMaterialBar(client, m_spec.layout, [this](int id) { return ::GetDlgItem(m_hWnd, id) != nullptr; });
+    m_separatorY = layout.separatorY;
     for (const ControlPlace& place : layout.controls)
         ::MoveWindow(::GetDlgItem(m_hWnd, place.id), place.rect.left, place.rect.top, place.rect.Width(),
                      place.rect.Height(), TRUE);
@@ -147,27 +152,38 @@ void CMaterialBarDlg::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
     // The last document is told gone without itself; a closing one is never
     // touched again. After a close the page works for the document that is
     // active now (the closing one's window is already gone), if it serves it.
+    CDemoDoc* leaving = (nCode & kChangeDocumentClosing) ? pDoc : nullptr;
     if (HeldDocumentGone(nCode, pDoc, m_pDoc)) {
         Reset();
         CDemoDoc* next = (nCode & kChangeNoDocumentLeft) ? nullptr : GetActiveDemoDoc();
-        if (next && next != pDoc) TakeDocument(next);
+        if (!(next && next != pDoc && TakeDocument(next, leaving))) OnDocumentsChanged(leaving);
         return;
     }
+    if (nCode & (kChangeNoDocumentLeft | kChangeDocumentClosing)) OnDocumentsChanged(leaving);
     if (nCode & kChangeNoDocumentLeft) return;
-    if ((nCode & kChangeActiveDoc) && pDoc) TakeDocument(pDoc);
+    if ((nCode & kChangeActiveDoc) && pDoc) TakeDocument(pDoc, nullptr);
 }
 
-void CMaterialBarDlg::TakeDocument(CDemoDoc* pDoc)
+bool CMaterialBarDlg::TakeDocument(CDemoDoc* pDoc, CDemoDoc* leaving)
 {
-    if (pDoc == m_pDoc || (!m_spec.anyDocument && pDoc->m_nPanelKind != m_spec.pageKind)) return;
+    if (pDoc == m_pDoc || (!m_spec.anyDocument && pDoc->m_nPanelKind != m_spec.pageKind)) return false;
     m_pDoc = pDoc;
+    OnDocumentsChanged(leaving);
+    // Another kind of panel open there is never driven.
     m_pPanel = ActivePanel();
-    if (!m_pPanel) return;
-    m_browser.SelectItem(m_pPanel->GetMaterialIndex());
-    const int fit = m_pPanel->GetFitMode();
+    if (m_pPanel) m_browser.SelectItem(m_pPanel->GetMaterialItem());
+    ShowPanelState(m_pPanel);
+    return true;
+}
+
+void CMaterialBarDlg::ShowPanelState(CCompositionPanelDlg* panel)
+{
+    auto* frame = dynamic_cast<CDlgAddFrame*>(panel);
+    if (!frame) return;
+    const int fit = frame->GetFitMode();
     if (m_fitPhoto.m_hWnd) m_fitPhoto.SetCheck(fit == 0 ? BST_CHECKED : BST_UNCHECKED);
     if (m_fitMaterial.m_hWnd) m_fitMaterial.SetCheck(fit == 1 ? BST_CHECKED : BST_UNCHECKED);
-    ShowOverlayMode(m_pPanel->GetOverlayMode());
+    ShowOverlayMode(frame->GetOverlayMode());
 }
 
 void CMaterialBarDlg::Reset()
@@ -177,15 +193,15 @@ void CMaterialBarDlg::Reset()
     m_pPanel = nullptr;
 }
 
-CDlgAddFrame* CMaterialBarDlg::ActivePanel() const
+CCompositionPanelDlg* CMaterialBarDlg::ActivePanel() const
 {
     const UINT dialog = PanelDialogOf(m_spec.panelCommand);
     CEffectPanelDlg* panel = m_pDoc && dialog ? GetActiveViewPanel() : nullptr;
     if (!panel || panel->GetDialogId() != dialog || panel->GetDocument() != m_pDoc) return nullptr;
-    return dynamic_cast<CDlgAddFrame*>(panel);
+    return dynamic_cast<CCompositionPanelDlg*>(panel);
 }
 
-CDlgAddFrame* CMaterialBarDlg::HeldPanel() const
+CCompositionPanelDlg* CMaterialBarDlg::HeldPanel() const
 {
     // A panel closed without the page being told (another command replaced
     // it) is never used.
@@ -202,14 +218,19 @@ int CMaterialBarDlg::CheckedFitMode() const
 
 void CMaterialBarDlg::OnFitPhoto()
 {
-    CDlgAddFrame* panel = HeldPanel();
-    if (panel && m_fitPhoto.GetCheck() == BST_CHECKED) panel->SetFitMode(0);
+    CCompositionPanelDlg* panel = HeldPanel();
+    if (panel && m_fitPhoto.GetCheck() == BST_CHECKED) SetPanelFitMode(*panel, 0);
 }
 
 void CMaterialBarDlg::OnFitMaterial()
 {
-    CDlgAddFrame* panel = HeldPanel();
-    if (panel && m_fitMaterial.GetCheck() == BST_CHECKED) panel->SetFitMode(1);
+    CCompositionPanelDlg* panel = HeldPanel();
+    if (panel && m_fitMaterial.GetCheck() == BST_CHECKED) SetPanelFitMode(*panel, 1);
+}
+
+void CMaterialBarDlg::SetPanelFitMode(CCompositionPanelDlg& panel, int mode)
+{
+    if (auto* frame = dynamic_cast<CDlgAddFrame*>(&panel)) frame->SetFitMode(mode);
 }
 
 void CMaterialBarDlg::OnMaterialPicture(const CDibImage&) {}
@@ -217,20 +238,24 @@ void CMaterialBarDlg::OnMaterialPicture(const CDibImage&) {}
 void CMaterialBarDlg::UseMaterial(const CString& path)
 {
     const int index = m_browser.GetSelectedId();
-    if (CDlgAddFrame* panel = HeldPanel()) {
-        panel->SetMaterialIndex(index);
-        panel->SetMaterial(path);
+    if (CCompositionPanelDlg* panel = HeldPanel()) {
+        panel->TakeMaterial(index, path);
         return;
     }
     m_pPanel = nullptr;
     if (!m_pDoc) return;
     m_pDoc->OpenEffectPanel(int(m_spec.panelCommand));
     m_pPanel = ActivePanel();
-    if (!m_pPanel) return;
-    m_pPanel->SetMaterialIndex(index);
-    m_pPanel->SetFitMode(CheckedFitMode());
-    if (GetOverlayMode() >= 0) m_pPanel->SetOverlayMode(GetOverlayMode());
-    m_pPanel->SetMaterial(path);
+    if (m_pPanel) GiveNewPanel(*m_pPanel, index, path);
+}
+
+void CMaterialBarDlg::GiveNewPanel(CCompositionPanelDlg& panel, int index, const CString& path)
+{
+    auto* frame = dynamic_cast<CDlgAddFrame*>(&panel);
+    if (!frame) return;
+    frame->SetFitMode(CheckedFitMode());
+    if (GetOverlayMode() >= 0) frame->SetOverlayMode(GetOverlayMode());
+    frame->TakeMaterial(index, path);
 }
 
 LRESULT CMaterialBarDlg::OnMaterialChosen(WPARAM, LPARAM)
@@ -299,4 +324,16 @@ void CMaterialBarDlg::OnReturn()
 
 BOOL CMaterialBarDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
-void CMaterialBarDlg::OnPaint() { PaintLeftBarBackground(*this); }
+void CMaterialBarDlg::OnPaint()
+{
+    if (m_separatorY < 0) {
+        PaintLeftBarBackground(*this);
+        return;
+    }
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, 0xF3F3F3);
+    dc.FillSolidRect(client.left, m_separatorY, client.Width(), 1, 0xBFBFBF);
+    dc.FillSolidRect(client.left, m_separatorY + 1, client.Width(), 1, 0xFFFFFF);
+}

@@ -6,11 +6,13 @@
 // material loads its picture and opens the page's composition panel in that
 // document, or hands it to the panel already open there (or to the page's
 // own use); the fit-mode buttons change that panel live, and a document
-// shown again brings its panel's choices back; foot button 3 imports a
+// shown again brings its panel's choices back (a page drives only a panel
+// of its own kind, and only while that panel is still open); foot button 3 imports a
 // picture of the user's into the group "custom"; the download button, the
 // download group's header and the "download" foot buttons open the page's
 // web page. Enter and Esc do nothing. What differs between the pages is
-// their table (MaterialBarRules.h) and the few hooks below.
+// their table (MaterialBarRules.h) and the few hooks below, whose defaults
+// drive the frame panel.
 #pragma once
 
 #include "SideBarDlg.h"
@@ -22,8 +24,8 @@
 
 #include "framework/win/AfxGdi.h"
 
+class CCompositionPanelDlg;
 class CDibImage;
-class CDlgAddFrame;
 class CSkinScrollWnd;
 class LinkShell;
 
@@ -66,7 +68,19 @@ protected:
     virtual void ShowOverlayMode(int) {}
     // The held panel while it is still the active view's open panel of the
     // page's dialog in the held document, else null.
-    CDlgAddFrame* HeldPanel() const;
+    CCompositionPanelDlg* HeldPanel() const;
+    // A panel just opened: the page's settings, then the material.
+    virtual void GiveNewPanel(CCompositionPanelDlg& panel, int index, const CString& path);
+    // A document taken on: the page shows its open panel's choices beside
+    // its material (null: it has no panel of the page's kind open).
+    virtual void ShowPanelState(CCompositionPanelDlg* panel);
+    // A fit-mode radio button checked.
+    virtual void SetPanelFitMode(CCompositionPanelDlg& panel, int mode);
+    // The open documents changed (leaving: one that is closing) or the page
+    // took on a document; pages that list the documents list them again.
+    virtual void OnDocumentsChanged(CDemoDoc* leaving) { (void)leaving; }
+    // 0 when "photo fits" is checked or neither is, 1 for "material fits".
+    int CheckedFitMode() const;
 
     CString Text(const wchar_t* key) const;
     void OpenWebPage();
@@ -94,21 +108,21 @@ protected:
 
 private:
     void InitBrowser();
-    // Works for the document from now on when the page serves it.
-    void TakeDocument(CDemoDoc* pDoc);
+    // Works for the document from now on when the page serves it; whether
+    // it does.
+    bool TakeDocument(CDemoDoc* pDoc, CDemoDoc* leaving);
     void LoadMaterials();
     void ImportCustom();
     // The active view's open panel of the page's dialog in the held
     // document, else null.
-    CDlgAddFrame* ActivePanel() const;
-    // 0 when "photo fits" is checked or neither is, 1 for "material fits".
-    int CheckedFitMode() const;
+    CCompositionPanelDlg* ActivePanel() const;
 
     const materialbar::MaterialBarSpec& m_spec;
     CSkinScrollWnd* m_pScrollFrame = nullptr;
     CBitmap m_scrollBitmap;
     CDemoDoc* m_pDoc = nullptr;
-    CDlgAddFrame* m_pPanel = nullptr;  // the panel the page drives
+    CCompositionPanelDlg* m_pPanel = nullptr;  // the panel the page drives
+    int m_separatorY = -1;                      // the line across the page; -1 none
     LinkShell* m_pLinkShell = nullptr;
     CString m_userFolder;
 };

@@ -46,5 +46,5 @@ void CPhotoFrameBar::ShowOverlayMode(int mode)
 
 void CPhotoFrameBar::OnOverlayChanged()
 {
-    if (CDlgAddFrame* panel = HeldPanel()) panel->SetOverlayMode(GetOverlayMode());
+    if (auto* panel = dynamic_cast<CDlgAddFrame*>(HeldPanel())) panel->SetOverlayMode(GetOverlayMode());
 }

@@ -112,7 +112,9 @@ void MaterialFrame(Canvas& c, const LookArgs& a);
 // A frame's full picture: the frame bands around a transparent window.
 void MaterialFrameWindow(Canvas& c, const LookArgs& a);
 void MaterialScene(Canvas& c, const LookArgs& a);
-void MaterialShape(Canvas& c, const LookArgs& a);
+// Masks: their window is the part whose colour differs from the corner's.
+void MaskWhiteShape(Canvas& c, const LookArgs& a);
+void MaskBlackShape(Canvas& c, const LookArgs& a);
 void MaterialSticker(Canvas& c, const LookArgs& a);
 
 // LooksTabs.cpp: the mode tab page. A tab of a mode (0 to 5), wide or narrow
@@ -179,5 +181,22 @@ void LayoutPlaceholder(Canvas& c, const LookArgs& a);
 void LayoutDivider(Canvas& c, const LookArgs& a);
 void CropButton(Canvas& c, const LookArgs& a);
 void RemoveButton(Canvas& c, const LookArgs& a);
+// The proportional crop's icon buttons
+void CropTurnLeft(Canvas& c, const LookArgs& a);
+void CropTurnRight(Canvas& c, const LookArgs& a);
+void CropTurnHalf(Canvas& c, const LookArgs& a);
+void CropFitWindow(Canvas& c, const LookArgs& a);
+void CropActualSize(Canvas& c, const LookArgs& a);
+void CropZoomOut(Canvas& c, const LookArgs& a);
+void CropZoomIn(Canvas& c, const LookArgs& a);
+void CropPlaceLeft(Canvas& c, const LookArgs& a);
+void CropPlaceCentreH(Canvas& c, const LookArgs& a);
+void CropPlaceRight(Canvas& c, const LookArgs& a);
+void CropPlaceTop(Canvas& c, const LookArgs& a);
+void CropPlaceCentreV(Canvas& c, const LookArgs& a);
+void CropPlaceBottom(Canvas& c, const LookArgs& a);
+void CropExchange(Canvas& c, const LookArgs& a);
+// The print layout's orientation pictures: a page of the row's shape
+void PrintPage(Canvas& c, const LookArgs& a);
 
 }  // namespace look

@@ -1,5 +1,6 @@
-// The browsers' sample materials: a photo frame, a landscape scene, a star
-// shape and a round sticker, each in its row's tone; and the snow texture.
+// The browsers' sample materials: a photo frame, a landscape scene and a
+// round sticker, each in its row's tone, two black-and-white masks; and the
+// snow texture.
 #include "Looks.h"
 
 #include <algorithm>
@@ -42,12 +43,18 @@ void MaterialScene(Canvas& c, const LookArgs& a)
            Paint::Solid(t.dark));
 }
 
-void MaterialShape(Canvas& c, const LookArgs& a)
+void MaskWhiteShape(Canvas& c, const LookArgs& a)
 {
-    const Tone& t = a.tone;
-    const std::vector<Point> star = StarCorners(a.width * 0.5f, a.height * 0.52f, a.width * 0.46f, 5, 0.45f);
-    c.Fill(Polygon(star), Paint::Linear(t.light, t.base, 0, 0, 0, float(a.height)));
-    c.Fill(Outline(Polygon(star), 2), Paint::Solid(t.dark));
+    const float w = float(a.width), h = float(a.height);
+    c.Fill(Rect(0, 0, w, h), Paint::Solid(Hex(0x000000)));
+    c.Fill(Polygon(StarCorners(w * 0.5f, h * 0.52f, w * 0.46f, 5, 0.45f)), Paint::Solid(Hex(0xFFFFFF)));
+}
+
+void MaskBlackShape(Canvas& c, const LookArgs& a)
+{
+    const float w = float(a.width), h = float(a.height);
+    c.Fill(Rect(0, 0, w, h), Paint::Solid(Hex(0xFFFFFF)));
+    c.Fill(Circle(w * 0.5f, h * 0.5f, std::min(w, h) * 0.4f), Paint::Solid(Hex(0x000000)));
 }
 
 void MaterialSticker(Canvas& c, const LookArgs& a)

@@ -17,7 +17,10 @@ constexpr DWORD kBmpFormat = 1, kJpegFormat = 3, kPngFormat = 4;
 constexpr int kContainerKind = 2;
 
 // Bitmaps and JPEGs (material thumbnails are JPEGs too) carry no alpha.
-bool HasAlpha(Format format) { return format != Format::Bmp && format != Format::Jpg && format != Format::Prs; }
+bool HasAlpha(Format format)
+{
+    return format != Format::Bmp && format != Format::Jpg && format != Format::Prs && format != Format::PackedOpaque;
+}
 
 DWORD FileType(Format format)
 {
@@ -80,7 +83,8 @@ void WriteIcon(const PictureRow& row, const std::string& path)
     WriteBytes(path, file);
 }
 
-// The picture as PNG with alpha packed into a material container.
+// The picture as PNG (with alpha when its format has it) packed into a
+// material container.
 void WriteMaterial(const PictureRow& row, const std::string& path)
 {
     std::unique_ptr<CDibImage> image = Draw(row, row.width, row.height);
@@ -101,7 +105,7 @@ void WritePicture(const PictureRow& row, const std::string& path)
         WriteIcon(row, path);
         return;
     }
-    if (row.format == Format::Packed) {
+    if (row.format == Format::Packed || row.format == Format::PackedOpaque) {
         WriteMaterial(row, path);
         return;
     }

@@ -31,6 +31,14 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "TipsButton.png", T::Png, 240, 22, 4, 0, R::PanelButton, look::FlatButton, {}},
         // The material pages' return button, 171 x 26: normal, pressed, hover; corner 2.
         {F::Images, "ReturnOC.png", T::Png, 513, 26, 3, 2, R::PanelButton, look::ReturnButton, {}},
+        // The cut-out and colour pen panels' tool buttons, 82 x 25: normal,
+        // pressed, hover; corner 2; and their icons.
+        {F::Images, "BrushBG.png", T::Png, 246, 25, 3, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "EraserBG.png", T::Png, 246, 25, 3, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "HighCutoutBrush.png", T::Png, 20, 20, 1, 0, R::PanelButton, look::BarIcon, {}},
+        {F::Images, "HightMaskCutoutBrush.png", T::Png, 20, 20, 1, 0, R::PanelButton, look::BarIcon, {}},
+        {F::Images, "BrushIcon.png", T::Png, 20, 20, 1, 0, R::PanelButton, look::BarIcon, {}},
+        {F::Images, "EraserIcon.png", T::Png, 20, 20, 1, 0, R::PanelButton, look::BarIcon, {}},
         // Pop-up menus: background spread over the pop-up's height, the
         // highlighted item, the caps of a first and a last separator.
         {F::Images, "MenuBG.png", T::Png, 160, 320, 1, 0, R::Menu, look::MenuBackground, {}},
@@ -86,6 +94,9 @@ const std::vector<PictureRow>& PictureTable()
         {F::Res, "Document.ico", T::Ico, 48, 48, 1, 0, R::Brand, look::DocumentIcon, {}},
         {F::Res, "ViewPattern.bmp", T::Bmp, 16, 16, 1, 0, R::Checker, look::Checkerboard, {}},
         {F::Res, "ScrollSkin.bmp", T::Bmp, 153, 51, 1, 3, R::ScrollBar, look::ScrollSkin, {}},
+        // The print layout's orientation pictures: a page upright and turned.
+        {F::Res, "PrintPortrait.bmp", T::Bmp, 24, 30, 1, 0, R::Surface, look::PrintPage, {}},
+        {F::Res, "PrintLandscape.bmp", T::Bmp, 30, 24, 1, 0, R::Surface, look::PrintPage, {}},
         {F::Res, "Cursor159.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::MoveCursor, {16, 16}},
         {F::Res, "Cursor160.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::ScaleCursor, {16, 16}},
         {F::Res, "Cursor161.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::RotateCursor, {16, 16}},
@@ -134,8 +145,11 @@ const std::vector<PictureRow>& PictureTable()
         {F::Materials, "frames/02/Silver.prs", T::Prs, 160, 120, 1, 0, R::Surface, look::MaterialFrame, {}},
         {F::Materials, "scene/01/Sunset.prs", T::Prs, 160, 120, 1, 0, R::Material, look::MaterialScene, {}},
         {F::Materials, "scene/01/Dusk.prs", T::Prs, 160, 120, 1, 0, R::Brand, look::MaterialScene, {}},
-        {F::Materials, "shapes/01/Star.pfw", T::Packed, 96, 96, 1, 0, R::Material, look::MaterialShape, {}},
-        {F::Materials, "shapes/01/Plum.pfw", T::Packed, 96, 96, 1, 0, R::Brand, look::MaterialShape, {}},
+        // Masks: a white star on a black corner, a black oval on a white one;
+        // the art-photo page's sample background.
+        {F::Materials, "shapes/01/Star.pfw", T::PackedOpaque, 96, 96, 1, 0, R::Material, look::MaskWhiteShape, {}},
+        {F::Materials, "shapes/01/Oval.pfw", T::PackedOpaque, 96, 96, 1, 0, R::Brand, look::MaskBlackShape, {}},
+        {F::Materials, "艺术照背景素材/Meadow.jpg", T::Jpg, 320, 240, 1, 0, R::Material, look::MaterialScene, {}},
         {F::Materials, "tools/01/Badge.pfw", T::Packed, 80, 80, 1, 0, R::Material, look::MaterialSticker, {}},
         {F::Materials, "tools/01/Seal.pfw", T::Packed, 80, 80, 1, 0, R::CaptionActive, look::MaterialSticker, {}},
         // Dialog controls: slider track (2-pixel caps) and thumb, hue ribbon
@@ -308,6 +322,22 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "LayoutFlip.png", T::Png, 1, 40, 1, 0, R::Surface, look::LayoutDivider, {}},
         {F::Images, "cutout.png", T::Png, 104, 26, 4, 2, R::PanelButton, look::CropButton, {}},
         {F::Images, "delete.png", T::Png, 104, 26, 4, 2, R::PanelButton, look::RemoveButton, {}},
+        // The proportional crop's icon buttons, 30 x 30: turns, zooms and the
+        // exchange in four frames, the placements with a fifth (disabled).
+        {F::Images, "rotateL.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropTurnLeft, {}},
+        {F::Images, "rotateR.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropTurnRight, {}},
+        {F::Images, "flip.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropTurnHalf, {}},
+        {F::Images, "willsize.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropFitWindow, {}},
+        {F::Images, "equal.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropActualSize, {}},
+        {F::Images, "narrow.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropZoomOut, {}},
+        {F::Images, "zoom.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropZoomIn, {}},
+        {F::Images, "leftL.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceLeft, {}},
+        {F::Images, "upV.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceTop, {}},
+        {F::Images, "centreL.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceCentreH, {}},
+        {F::Images, "centreV.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceCentreV, {}},
+        {F::Images, "rightL.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceRight, {}},
+        {F::Images, "downV.png", T::Png, 150, 30, 5, 0, R::PanelButton, look::CropPlaceBottom, {}},
+        {F::Images, "exchange.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropExchange, {}},
     };
     return rows;
 }

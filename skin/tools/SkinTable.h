@@ -24,6 +24,7 @@ enum class Format {
     Cur,  // 32 x 32 cursor with a hotspot
     Prs,     // a material thumbnail: JPEG under the extension "prs"
     Packed,  // a material container holding a PNG with alpha
+    PackedOpaque,  // a material container holding a PNG without alpha (a mask: its colours mark its window)
 };
 
 constexpr int kIconSizes[] = {16, 32, 48};

@@ -183,8 +183,9 @@ void CCustomGradientDlg::WritePresets()
 {
     const CString path = UserGradientPresetsPath();
     if (path.IsEmpty()) return;
-    CPrivateProfileFile file(path);
-    WriteGradientPresets(file, m_presets.GetPresets());
+    CIniFile file(path);
+    WriteGradientPresets(file.Text(), m_presets.GetPresets());
+    file.Save();
 }
 
 void CCustomGradientDlg::OnOK()

@@ -26,7 +26,7 @@ namespace {
 // system's own profile file.
 std::vector<GradientPreset> ReadPresetsFile(const CString& path)
 {
-    return path.IsEmpty() ? std::vector<GradientPreset>{} : ReadGradientPresets(CPrivateProfileFile(path));
+    return path.IsEmpty() ? std::vector<GradientPreset>{} : ReadGradientPresets(CIniFile(path).Text());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every text key the brush, click and tilt panels compose from their specs
 // (caption, labels, notes, tips, buttons) is in the dialog text table.
 #include "brushpanels/ClickRetouchPanels.h"
+#include "brushpanels/CutoutPanels.h"
 #include "brushpanels/MaskBrushPanels.h"
 
 #include "TestFiles.h"
@@ -45,6 +46,10 @@ TEST(BrushPanelTexts, EveryComposedKeyIsInTheDialogTable)
         for (const std::string& key : KeysOf(spec.panel)) keys.push_back(key);
     for (const SliderPanelSpec& spec : ClickRetouchPanelSpecs())
         for (const std::string& key : KeysOf(spec)) keys.push_back(key);
+    for (const CutoutPanelSpec& spec : CutoutPanelSpecs()) {
+        for (const std::string& key : KeysOf(spec.panel)) keys.push_back(key);
+        for (const wchar_t* tool : {L"m_brush", L"m_eraser"}) keys.push_back(spec.panel.Key(tool).ToUtf8());
+    }
     for (const std::string& key : keys) EXPECT_TRUE(table.count(key)) << key;
 }
 

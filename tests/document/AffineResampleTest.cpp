@@ -1,9 +1,11 @@
 // TransformImage: the fixed-point inverse walk and its three samplers.
 #include "AffineResample.h"
+#include "imagelib/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -160,4 +162,87 @@ TEST(AffineResample, PaletteSourcesGiveTheirColours)
     EXPECT_EQ(TopDown(dst, 0, 0).rgbBlue, 30);
 }
 
+// The same random picture twice: 8-bit with a random palette (read through
+// the palette, pixel by pixel) and 24-bit (read straight from its rows).
+void RandomPair(DWORD w, DWORD h, unsigned seed, bool alpha, CDibImage& indexed, CDibImage& direct)
+{
+    indexed.Create(w, h, 8);
+    direct.Create(w, h, 24);
+    unsigned state = seed;
+    const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+    RGBQUAD palette[256];
+    for (int i = 0; i < 256; i++) {
+        palette[i] = RGBQUAD{BYTE(next()), BYTE(next()), BYTE(next()), 0};
+        indexed.SetPaletteColor(BYTE(i), palette[i]);
+    }
+    if (alpha) {
+        indexed.AlphaCreate();
+        direct.AlphaCreate();
+    }
+    for (LONG y = 0; y < LONG(h); y++)
+        for (LONG x = 0; x < LONG(w); x++) {
+            const BYTE index = BYTE(next());
+            indexed.SetPixelIndex(x, y, index);
+            direct.SetPixelColor(x, y, palette[index]);
+            if (alpha) {
+                const BYTE a = BYTE(next());
+                indexed.AlphaSet(x, y, a);
+                direct.AlphaSet(x, y, a);
+            }
+        }
+}
+
+TEST(AffineResample, BicubicOfRowsMatchesThePixelByPixelSampler)
+{
+    const float matrices[][6] = {
+        {0.37f, 0, 0, 0.41f, 0, 0},          // the sheet's shrink into a cell
+        {2.3f, 0, 0, 1.7f, 0, 0},
+        {0.8f, 0.3f, -0.25f, 0.9f, 3, -2},   // turned and sheared
+    };
+    for (bool alpha : {false, true})
+        for (const auto& m : matrices) {
+            CDibImage indexed, direct, a, b;
+            RandomPair(37, 29, alpha ? 7u : 3u, alpha, indexed, direct);
+            TransformImage(&indexed, &a, m, kAffineBicubic);
+            TransformImage(&direct, &b, m, kAffineBicubic);
+            ASSERT_EQ(a.GetWidth(), b.GetWidth());
+            ASSERT_EQ(a.GetHeight(), b.GetHeight());
+            for (LONG y = 0; y < LONG(a.GetHeight()); y++)
+                for (LONG x = 0; x < LONG(a.GetWidth()); x++) {
+                    const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+                    ASSERT_EQ(p.rgbRed, q.rgbRed) << x << "," << y;
+                    ASSERT_EQ(p.rgbGreen, q.rgbGreen) << x << "," << y;
+                    ASSERT_EQ(p.rgbBlue, q.rgbBlue) << x << "," << y;
+                    ASSERT_EQ(a.AlphaGet(x, y), b.AlphaGet(x, y)) << x << "," << y;
+                }
+        }
+}
+
 }  // namespace
+
+// The walk runs in bands of rows: the same bytes with one thread, a few, and
+// more threads than rows, on pictures of one row, one column and more.
+TEST(AffineResample, SameBytesWithAnyNumberOfThreads)
+{
+    const float turned[6] = {1.3f, 0.4f, -0.55f, 0.9f, 3.0f, -2.0f};
+    const DWORD sizes[][2] = {{37, 29}, {23, 1}, {1, 19}};
+    for (const auto& size : sizes) {
+        auto src = Numbered(size[0], size[1]);
+        src->AlphaCreate();
+        for (LONG y = 0; y < LONG(size[1]); y++)
+            for (LONG x = 0; x < LONG(size[0]); x++) src->AlphaSet(x, y, BYTE(x * 7 + y * 13));
+        for (int quality : {kAffineNearest, kAffineBilinear, kAffineBicubic}) {
+            std::vector<BYTE> one;
+            for (const int threads : {1, 3, 64}) {
+                workerpool::ScopedThreads forced(threads);
+                CDibImage dst;
+                TransformImage(src.get(), &dst, turned, quality);
+                ASSERT_TRUE(dst.AlphaIsValid());
+                std::vector<BYTE> bytes(dst.GetBits(0), dst.GetBits(0) + size_t(dst.GetEffWidth()) * dst.GetHeight());
+                bytes.insert(bytes.end(), dst.AlphaGetBits(), dst.AlphaGetBits() + size_t(dst.GetWidth()) * dst.GetHeight());
+                if (threads == 1) one = bytes;
+                else EXPECT_EQ(bytes, one) << size[0] << " x " << size[1] << ", quality " << quality << ", " << threads;
+            }
+        }
+    }
+}

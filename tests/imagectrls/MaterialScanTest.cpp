@@ -103,6 +103,9 @@ TEST(MaterialScan, WhatCountsAsAFolderAndAnItem)
         {"the extension matches as a whole word", {{L"a.ng", 0x20}, {L"b.png", 0x20}, {L"c.jpg", 0x20}}, L"*.png;*.jpg",
          "root(0): b c;"},
         {"a name without a title is skipped", {{L".hidden", 0x20}}, L"*.*", ""},
+        // Names never hold one, but a zero character must not make the
+        // match run past the filter's end.
+        {"a zero character ends the extension", {{CString(L"c.jp\0xxxxx", 10), 0x20}}, L"*.png;*.jpg", ""},
         {"an extend folder adds no group of its own", {{L"more_extend", 0x10}}, L"png", ""},
     };
     for (const auto& c : cases) {
@@ -141,6 +144,46 @@ TEST(MaterialScan, AFolderThatCannotBeListedAddsNothing)
     LoadMaterialFolder(m, L"root", L"C:\\nowhere", L"*.*", t, t);
     EXPECT_EQ(0, m.GroupCount());
     EXPECT_EQ(-1, m.selectedId);
+}
+
+// Every folder holds one picture and `links` folders that lead back into
+// it, as a link to a parent looks to a scan that cannot tell it apart.
+class LoopingTree : public FolderLister, public MaterialInfoReader {
+public:
+    explicit LoopingTree(int links) : m_links(links) {}
+    bool List(const CString&, std::vector<FolderEntry>& entries) override
+    {
+        ++listed;
+        entries = {{L".", 0x10}, {L"..", 0x10}, {L"a.png", 0x20}};
+        for (int i = 0; i < m_links; ++i) entries.push_back({CString(L"up") + wchar_t(L'0' + i), 0x10});
+        return true;
+    }
+    MaterialInfo Read(const CString&) override { return MaterialInfo(); }
+    int listed = 0;
+
+private:
+    int m_links;
+};
+
+TEST(MaterialScan, AFolderLeadingBackIntoItselfEndsWithWhatWasFound)
+{
+    const struct {
+        int links;
+        int listed;  // folders listed before the scan gave up
+    } cases[] = {
+        {1, kMaxMaterialFolderDepth + 1},
+        {2, kMaxMaterialFolders},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.links);
+        LoopingTree t(c.links);
+        MaterialModel m;
+        LoadMaterialFolder(m, L"root", L"C:\\pack", L"*.png", t, t);
+        EXPECT_EQ(c.listed, t.listed);
+        // The root's own picture and one for each listed folder are kept.
+        EXPECT_EQ(c.listed, m.ItemCount());
+        EXPECT_EQ(0, m.selectedId);
+    }
 }
 
 std::vector<BYTE> Utf16File(const std::u16string& text)

@@ -72,6 +72,9 @@ TEST(DamagedFiles, FalseSizesAreRefusedBeforeTheirMemoryIsTaken)
         {"jpeg_progressive_huge.jpg", 3, "Premature end of JPEG file"},
         {"png_rgb_huge.png", 4, "Read Error"},
         {"png_rgba_interlaced_huge.png", 4, "Read Error"},
+        {"png_splt_claims_2gb.png", 4, "Read Error"},
+        {"png_ztxt_claims_1gb.png", 4, "Read Error"},
+        {"png_itxt_claims_1gb.png", 4, "Read Error"},
         {"tiff_strips_found.tif", 6, "Corrupted TIFF file!"},
         {"tiff_tiny_found.tif", 6, "Corrupted TIFF file!"},
         {"tiff_wide_fax_found.tif", 6, "Corrupted TIFF file!"},
@@ -87,6 +90,29 @@ TEST(DamagedFiles, FalseSizesAreRefusedBeforeTheirMemoryIsTaken)
         EXPECT_FALSE(img.Load(FixturePath(std::string("damaged/") + c.file).c_str(), c.type));
         EXPECT_STREQ(c.error, img.GetLastError());
         EXPECT_LT(PeakResidentBytes() - peakBefore, budget);
+    }
+}
+
+TEST(DamagedFiles, MetadataThatCannotBeReadIsSkippedAndThePixelsKept)
+{
+    // A compressed text that inflates to 100 MB, and a text chunk with a
+    // wrong checksum, before the 4 x 2 picture's own pixels.
+    const char* files[] = {"png_ztxt_inflates_100mb.png", "png_text_bad_checksum.png"};
+    const size_t budget = 64u << 20;
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const size_t peakBefore = PeakResidentBytes();
+        CDibImage img;
+        ASSERT_TRUE(img.Load(FixturePath(std::string("damaged/") + file).c_str(), 4)) << img.GetLastError();
+        EXPECT_LT(PeakResidentBytes() - peakBefore, budget);
+        ASSERT_EQ(4u, img.GetWidth());
+        ASSERT_EQ(2u, img.GetHeight());
+        for (DWORD x = 0; x < 4; ++x) {
+            const RGBQUAD p = img.GetPixelColor(x, 1);
+            EXPECT_EQ(40 * x, p.rgbRed);
+            EXPECT_EQ(90, p.rgbGreen);
+            EXPECT_EQ(200, p.rgbBlue);
+        }
     }
 }
 

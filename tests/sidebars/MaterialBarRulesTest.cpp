@@ -52,10 +52,77 @@ TEST(MaterialBarLayoutTest, EachPageStacksItsControlsByItsTable)
         {AdorningBarSpec(), CRect(0, 0, 200, 500),
          "1144@4,8-175,34 1082@4,44-184,80 1084@4,63-175,99 1688@124,58-144,78 1291@11,91-189,129 "
          "1083@4,132-148,144 browser@0,149-200,500"},
+        // The mask page: its prompt 5 below the separator line.
+        {MaskBoardBarSpec(), CRect(0, 0, 200, 500),
+         "1144@4,8-175,34 1601@4,43-94,56 1603@4,65-94,78 1082@4,87-175,99 1638@4,105-175,273 "
+         "1083@4,156-119,168 1134@4,174-106,194 1084@4,208-84,220 browser@0,232-200,500"},
+        // The art page: label and edit on one row, the slider between its
+        // end labels on the next.
+        {ArtComposeBarSpec(), CRect(0, 0, 200, 500),
+         "1144@4,8-175,34 1082@4,43-175,55 1639@4,61-175,229 1083@4,115-112,127 1616@112,112-142,132 "
+         "1084@6,143-14,155 1405@154,143-178,155 1262@19,141-149,159 1409@4,173-84,185 browser@0,197-200,500"},
     };
     for (const auto& c : cases) {
         const BarLayout layout = LayOutMaterialBar(c.client, c.spec.layout, kAll);
         EXPECT_EQ(c.expected, Print(layout)) << c.spec.name;
+    }
+}
+
+TEST(MaterialBarLayoutTest, TheSeparatorLineLiesWhereTheTableMarksIt)
+{
+    const struct {
+        const MaterialBarSpec& spec;
+        int separatorY;
+    } cases[] = {{MaskBoardBarSpec(), 203}, {ArtComposeBarSpec(), 168}, {PhotoFrameBarSpec(), -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.separatorY, LayOutMaterialBar(CRect(0, 0, 200, 500), c.spec.layout, kAll).separatorY)
+            << c.spec.name;
+}
+
+// Items of a mask page's combo: 0 plain colour, 1 transparent, then pictures,
+// last the prompt for another picture.
+TEST(MaskBackgroundRuleTest, TheComboShowsAndAChoiceAsksForItsMode)
+{
+    const struct {
+        int selection, count;
+        int shown, chosen;
+    } cases[] = {
+        {0, 5, 0, 0}, {1, 5, 2, 2}, {2, 5, 1, 1}, {3, 5, 1, 1},
+        // The prompt item: transparent for a panel opened later, but a
+        // choice of it asks for a picture.
+        {4, 5, 2, 1}, {2, 3, 2, 1},
+        // The art page's combo without leading items: a lone prompt item.
+        {0, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.shown, ComboBackgroundMode(c.selection, c.count)) << c.selection << "/" << c.count;
+        EXPECT_EQ(c.chosen, ChosenBackgroundMode(c.selection, c.count)) << c.selection << "/" << c.count;
+    }
+}
+
+TEST(TypedOpacityTest, TheNumberAtTheStartIsClampedAndShownWithTheCaretBeforeTheSign)
+{
+    const struct {
+        const wchar_t* typed;
+        const char* text;
+        int value;
+        int caret;
+    } cases[] = {
+        {L"50", "50%", 50, 2},
+        {L"70%", "70%", 70, 2},
+        {L"5%0", "5%", 5, 1},
+        {L"250", "100%", 100, 3},
+        // A number too long for any integer saturates, then clamps.
+        {L"99999999999999999999999", "100%", 100, 3},
+        {L"-5", "0%", 0, 1},
+        {L"abc", "0%", 0, 1},
+        {L"", "0%", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const OpacityText shown = TypedOpacity(c.typed);
+        EXPECT_EQ(c.text, shown.text.ToUtf8()) << CString(c.typed).ToUtf8();
+        EXPECT_EQ(c.value, shown.value) << CString(c.typed).ToUtf8();
+        EXPECT_EQ(c.caret, shown.caret) << CString(c.typed).ToUtf8();
     }
 }
 

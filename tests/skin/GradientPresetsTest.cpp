@@ -1,4 +1,4 @@
-// The gradient presets file: the colour text, the bounded numbers, reading a
+// The gradient presets file: the colour text, reading a
 // file (well formed, damaged, huge counts) and writing it back over an old one.
 #include "skin/GradientPresets.h"
 #include "skin/IniText.h"
@@ -30,19 +30,6 @@ TEST(GradientPresets, ColourText)
     for (COLORREF color : {RGB(0, 0, 0), RGB(255, 128, 0), RGB(1, 2, 3), RGB(255, 255, 255)})
         EXPECT_EQ(color, ParseColorText(FormatColorText(color)));
     EXPECT_EQ(CString(L"255,128,0"), FormatColorText(RGB(255, 128, 0)));
-}
-
-TEST(GradientPresets, DecimalsAreBounded)
-{
-    struct Case {
-        const wchar_t* text;
-        int value;
-    };
-    const Case cases[] = {
-        {L"42", 42}, {L"  -17abc", -17}, {L"+5", 5}, {L"", 0}, {L"x1", 0},
-        {L"2147483647", 2147483647}, {L"2147483648", 2147483647}, {L"-99999999999999999999", -2147483647 - 1},
-    };
-    for (const Case& c : cases) EXPECT_EQ(c.value, ParseDecimal(c.text)) << CString(c.text).ToUtf8();
 }
 
 TEST(GradientPresets, ReadsTheFile)

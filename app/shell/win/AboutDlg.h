@@ -10,7 +10,3 @@ public:
 
     BOOL OnInitDialog() override;
 };
-
-// The first line of a text file (UTF-16 with its byte-order mark, else
-// UTF-8); FALSE when the file cannot be read.
-BOOL ReadFirstLine(const CString& path, CString& line);

@@ -313,6 +313,8 @@ BOOL CDemoApp::RunCallerPrompt(CString& path, BOOL open, const CString& title, c
     run.filter = filter;
     run.defaultExtension = defaultExtension;
     run.flags = flags;
+    // An open prompt starts in the folder the caller passes.
+    if (open) run.initialFolder = path;
     if (!RunFilePrompt(run)) return FALSE;
     path = run.name;
     return TRUE;

@@ -11,6 +11,8 @@
 #include "sidebars/win/MainMenuBar.h"
 #include "sidebars/win/TopTabBar.h"
 #include "sidebars/win/AdorningBar.h"
+#include "sidebars/win/ArtComposeBar.h"
+#include "sidebars/win/MaskBoardBar.h"
 #include "sidebars/win/PhotoFrameBar.h"
 #include "sidebars/win/SceneBar.h"
 #include "sidebars/win/InfoBar.h"
@@ -128,6 +130,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CZTMainFrame)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FILE_INFO, OnUpdateFileInfo)
     ON_COMMAND(ID_VIEW_NAVIGATOR, OnToggleNavigator)
     ON_UPDATE_COMMAND_UI(ID_VIEW_NAVIGATOR, OnUpdateNavigator)
+    ON_COMMAND(ID_BATCH_JPEG, OnBatchJpeg)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame(BOOL showSplash) : m_bShowSplash(showSplash) {}
@@ -214,7 +217,8 @@ void CMainFrame::CreatePages()
 void CMainFrame::CreateMaterialPages()
 {
     std::unique_ptr<CSideBarDlg> pages[] = {std::make_unique<CAdorningBar>(), std::make_unique<CPhotoFrameBar>(),
-                                            std::make_unique<CSceneBar>()};
+                                            std::make_unique<CSceneBar>(), std::make_unique<CMaskBoardBar>(),
+                                            std::make_unique<CArtComposeBar>()};
     for (std::unique_ptr<CSideBarDlg>& page : pages)
         if (FilePage(*page, this, m_bars[kLeftBar])) m_materialPages.push_back(std::move(page));
 }

@@ -55,7 +55,7 @@ public:
     // BroadcastToBars with the active view's document, or null without one.
     void BroadcastActiveDoc(int code);
     // The progress of a long routine in percent; 0 hides it.
-    virtual void SetProgress(int percent);
+    void SetProgress(int percent) override;
     // Kind 0 the mode-tab bar, 1 and 2 the right bar, 3 the bottom bar (its
     // height is kept), 4 the left bar; other kinds change nothing.
     void SetBarSize(int kind, int size);
@@ -140,6 +140,8 @@ protected:
     afx_msg void OnTwainAcquire();
     // The GIF animation maker over the open documents (MainFrameGifAnimation.cpp).
     afx_msg void OnGifAnimation();
+    // The batch JPEG conversion, when no document takes the command.
+    afx_msg void OnBatchJpeg();
     // The right bar's pages and the information page's panels, each with
     // its check mark (MainFrameBars.cpp).
     afx_msg void OnToggleInfoPage();

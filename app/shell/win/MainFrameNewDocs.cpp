@@ -166,6 +166,8 @@ void CMainFrame::OnNewCollageBoard()
     ++GetAppShell().m_nNewPictureCount;
 }
 
+void CMainFrame::OnBatchJpeg() { GetToolDialogProvider().RunDialog(ToolDialogRequest{IDD_TOOL_PIC_TO_ALL}); }
+
 void CMainFrame::OpenImageAsDocument(const CDibImage* image)
 {
     if (image && image->IsValid()) OpenCountedPicture(*image, L"MainFrame15");

@@ -15,6 +15,8 @@
 #include "panels/win/DlgWhiteBalance.h"
 #include "panels/win/SliderPanels.h"
 #include "sidebars/win/DlgAddFrame.h"
+#include "sidebars/win/DlgAddMask.h"
+#include "sidebars/win/DlgArtPhoto.h"
 
 namespace {
 
@@ -33,6 +35,9 @@ void RegisterProgramPanels()
                             return new CDlgAddFrame(doc, 0, previewSelection, view);
                         },
                         nullptr});
+    // The mask and art-photo composition panels.
+    RegisterPanelClass({"CDlgAddMask", Make<CDlgAddMask>, nullptr});
+    RegisterPanelClass({"CDlgArtPhoto", Make<CDlgArtPhoto>, nullptr});
     // Slider panels: blur and sharpen, noise, mosaic and threshold, painterly;
     // tone, colour and film looks; centre-placed effects; atmosphere and
     // portrait retouch.
@@ -120,6 +125,8 @@ void RegisterProgramPanels()
         {"CDlgRedEye", Make<CDlgRedEye>, nullptr},
         {"CDlgRemoveSpot", Make<CDlgRemoveSpot>, nullptr},
         {"CDlgSlantingAmend", Make<CDlgSlantingAmend>, nullptr},
+        {"CDlgHighCutout", Make<CDlgHighCutout>, nullptr},
+        {"CDlgHighMaskCutout", Make<CDlgHighMaskCutout>, nullptr},
     };
     for (const PanelClass& panelClass : brushPanels) RegisterPanelClass(panelClass);
     // The calendar maker: always on the whole picture.

@@ -1,5 +1,7 @@
 #include "DialogTestApp.h"
 
+#include "win/GdiCanvas.h"
+
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "document/ImageLayer.h"
@@ -60,6 +62,16 @@ CDibImage MakePicture(DWORD width, DWORD height)
         for (DWORD x = 0; x < width; ++x)
             picture.SetPixelColor(LONG(x), LONG(y), RGB(BYTE(20 + x * 9), BYTE(30 + y * 13), BYTE(200 - (x + y) * 3)));
     return picture;
+}
+
+::testing::AssertionResult LeavesNoGdiObjects(const std::function<void()>& round)
+{
+    round();
+    const DWORD before = testsupport::GdiObjectCount();
+    for (int i = 0; i < 3; ++i) round();
+    const DWORD after = testsupport::GdiObjectCount();
+    if (after == before) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << (after - before) << " GDI objects left behind";
 }
 
 ::testing::AssertionResult SamePixels(const CDibImage& a, const CDibImage& b)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,10 @@ public:
     void OpenImageAsDocument(const CDibImage* image) override { m_opened.push_back(*image); }
     CDemoDoc* GetActiveDemoDoc() override { return m_active; }
 };
+
+// Runs the round once to settle caches, then three times more, and
+// compares the process's GDI objects before and after those three.
+::testing::AssertionResult LeavesNoGdiObjects(const std::function<void()>& round);
 
 // 24-bit, every pixel different.
 CDibImage MakePicture(DWORD width = 24, DWORD height = 16);

@@ -10,7 +10,6 @@
 #include "TestFiles.h"
 #include "res/resource.h"
 
-#include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
 namespace dialogtest {
@@ -181,6 +180,8 @@ TEST_F(DocumentLayoutDlgTest, ListsOfferNoPhotoTheOpenPhotosAndAFile)
     m_link.m_open = {first, second, third};
     CDocumentLayoutDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_DOCUMENTLAYOUT));
+    dlg.ShowWindow(SW_SHOW);  // the skinned buttons take clicks when shown
+    dlg.UpdateWindow();
     for (int photo : {1, 2}) {
         CImageComboBox& list = dlg.GetPhotoList(photo);
         ASSERT_EQ(5, list.GetCount());
@@ -279,10 +280,7 @@ TEST_F(DocumentLayoutDlgTest, RepeatedPaintsLeaveNoGdiObjectsBehind)
         }
         dlg.DestroyWindow();
     };
-    round();
-    const DWORD before = testsupport::GdiObjectCount();
-    for (int i = 0; i < 3; ++i) round();
-    EXPECT_EQ(before, testsupport::GdiObjectCount());
+    EXPECT_TRUE(LeavesNoGdiObjects(round));
 }
 
 }  // namespace

@@ -2,49 +2,12 @@
 // with the command's values and, on OK, gives back what it shows; a dialog
 // without a backup does not open; ids without a row do nothing.
 #include "DialogTestApp.h"
+#include "ModalAnswer.h"
 
 #include "dialogs/win/ToolDialogs.h"
 
 namespace dialogtest {
 namespace {
-
-// Presses OK (or Cancel) in the first modal dialog this thread shows, once
-// its loop runs.
-class ModalAnswer {
-public:
-    explicit ModalAnswer(UINT button)
-    {
-        s_button = button;
-        s_pressed = false;
-        m_timer = ::SetTimer(nullptr, 0, 1, Press);
-    }
-    ~ModalAnswer() { ::KillTimer(nullptr, m_timer); }
-    static bool Pressed() { return s_pressed; }
-
-private:
-    static BOOL CALLBACK Find(HWND wnd, LPARAM found)
-    {
-        wchar_t name[16] = {};
-        ::GetClassNameW(wnd, name, 16);
-        if (::IsWindowVisible(wnd) && wcscmp(name, L"#32770") == 0) *reinterpret_cast<HWND*>(found) = wnd;
-        return TRUE;
-    }
-    static void CALLBACK Press(HWND, UINT, UINT_PTR, DWORD)
-    {
-        HWND dialog = nullptr;
-        ::EnumThreadWindows(::GetCurrentThreadId(), Find, LPARAM(&dialog));
-        if (!dialog || s_pressed) return;
-        s_pressed = true;
-        ::PostMessageW(dialog, WM_COMMAND, s_button, 0);
-    }
-
-    UINT_PTR m_timer;
-    static UINT s_button;
-    static bool s_pressed;
-};
-
-UINT ModalAnswer::s_button = IDOK;
-bool ModalAnswer::s_pressed = false;
 
 class ProviderTest : public DialogTest {};
 

@@ -141,8 +141,9 @@ void ClickFirstRowCell(HWND browser, int column)
 void ChooseFirstMaterial(HWND mainWindow, HWND browser)
 {
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    // A page just shown may still show the pixels of the one before it: it
-    // paints now, and the pixels are read once they stay.
+    // A page just shown may still show the pixels of the one before it (the
+    // frame page's open group where the scene page's is closed): it paints
+    // now, and the pixels are read once they stay.
     ::RedrawWindow(browser, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     ASSERT_NE(SendBounded(browser, WM_NULL), -1);
     WaitUntilSettled(browser);

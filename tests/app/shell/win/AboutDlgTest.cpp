@@ -3,32 +3,25 @@
 #include "ShellTestApp.h"
 
 #include "app/AppFolder.h"
+#include "app/FirstLine.h"
 #include "app/shell/win/AboutDlg.h"
+#include "app/win/FirstLineFile.h"
 #include "app/win/LangText.h"
 
 namespace {
 
-TEST(ReadFirstLineTest, ReadsTheFirstLineInEitherEncoding)
+TEST(ReadFirstLineTest, ReadsTheStartOfTheFileOnly)
 {
     testsupport::TempDir dir;
     const CString path = CString::FromUtf8(dir.File("version.ini").c_str());
-    struct Case {
-        std::string bytes;
-        const wchar_t* line;
-    } cases[] = {
-        {"2.1.0\r\nsecond", L"2.1.0"},
-        {"\xEF\xBB\xBF" "版本 3\nsecond", L"版本 3"},
-        {std::string("\xFF\xFE" "4\0.\0" "0\0\r\0\n\0x\0", 14), L"4.0"},
-        {"no line end", L"no line end"},
-        {"", L""},
-    };
-    for (const Case& c : cases) {
-        WriteBytes(path, c.bytes);
-        CString line = L"stale";
-        ASSERT_TRUE(ReadFirstLine(path, line));
-        EXPECT_EQ(CString(c.line), line);
-    }
-    CString line;
+    WriteBytes(path, "\xEF\xBB\xBF" "版本 3\r\nsecond");
+    CString line = L"stale";
+    ASSERT_TRUE(ReadFirstLine(path, line));
+    EXPECT_EQ(CString(L"版本 3"), line);
+    // A line longer than what is read is cut there.
+    WriteBytes(path, std::string(kFirstLineFileBytes + 100, '7'));
+    ASSERT_TRUE(ReadFirstLine(path, line));
+    EXPECT_EQ(int(kFirstLineFileBytes), line.GetLength());
     EXPECT_FALSE(ReadFirstLine(CString::FromUtf8(dir.File("missing.ini").c_str()), line));
 }
 

@@ -40,4 +40,23 @@ def bmp(w, h, bpp, compression, data):
 open("bmp_24_huge.bmp", "wb").write(bmp(20000, 20000, 24, 0, b"\x10" * 900))
 open("bmp_16_topdown_huge.bmp", "wb").write(bmp(25000, -25000, 16, 0, b"\x55" * 700))
 open("bmp_rle8_huge.bmp", "wb").write(bmp(30000, 30000, 8, 1, b"\x00\x00" * 200 + b"\x00\x01"))
+# Metadata chunks claiming gigabytes in a file of a hundred bytes: the picture
+# is cut short, but no claimed length may be allocated on trust.
+ok_ihdr = chunk(b"IHDR", struct.pack(">IIBBBBB", 4, 2, 8, 2, 0, 0, 0))
+row = b"\x00" + b"".join(bytes([40 * x, 90, 200]) for x in range(4))
+ok_idat = chunk(b"IDAT", zlib.compress(row * 2, 9))
+signature = b"\x89PNG\r\n\x1a\n"
+
+def claimed(kind, data, length):
+    return struct.pack(">I", length) + kind + data
+
+open("png_splt_claims_2gb.png", "wb").write(signature + ok_ihdr + claimed(b"sPLT", b"pal\x00\x08", 0x7FFFFFF0))
+open("png_ztxt_claims_1gb.png", "wb").write(signature + ok_ihdr + claimed(b"zTXt", b"k\x00\x00x", 0x40000000))
+open("png_itxt_claims_1gb.png", "wb").write(signature + ok_ihdr + claimed(b"iTXt", b"k\x00\x01\x00", 0x40000000))
+# Whole chunks whose contents inflate to 100 MB, and a chunk with a wrong
+# checksum: skipped, and the pixels after them are read.
+bomb = zlib.compress(b"a" * (100 << 20), 9)
+open("png_ztxt_inflates_100mb.png", "wb").write(signature + ok_ihdr + chunk(b"zTXt", b"k\x00\x00" + bomb) + ok_idat + chunk(b"IEND", b""))
+bad_crc = chunk(b"tEXt", b"k\x00value")[:-4] + b"\x00\x00\x00\x00"
+open("png_text_bad_checksum.png", "wb").write(signature + ok_ihdr + bad_crc + ok_idat + chunk(b"IEND", b""))
 PY

@@ -1,0 +1,71 @@
+// The routines that run in bands of rows on the worker pool, on the 6000 x
+// 4000 photo with one thread and with all of the machine's cores (the
+// argument "threads"), so that one run gives the ratio of each.
+#include "EffectProcessor.h"
+#include "WorkerPool.h"
+#include "imagectrls/ToneHistogram.h"
+
+#include "BenchPhoto.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+// The machine's count, read before any benchmark forces one.
+const int kAllCores = workerpool::Threads();
+
+void Threads(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("threads")->Arg(1);
+    if (kAllCores > 1) b->Arg(kAllCores);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// An image routine on a copy of the photo, turned or changed in place.
+void RunImage(benchmark::State& state, const std::function<void(CDibImage&)>& routine)
+{
+    workerpool::ScopedThreads threads(int(state.range(0)));
+    CDibImage img(BenchPhoto());
+    for (auto _ : state) routine(img);
+}
+
+// An effect routine from the photo into a picture of its own.
+void RunEffect(benchmark::State& state, const std::function<EffectResult(CEffectProcessor&, const CDibImage*, CDibImage*)>& routine)
+{
+    workerpool::ScopedThreads threads(int(state.range(0)));
+    const CDibImage& src = BenchPhoto();
+    CDibImage dst(src);
+    CEffectProcessor proc;
+    for (auto _ : state) benchmark::DoNotOptimize(routine(proc, &src, &dst));
+}
+
+#define IMAGE_BENCH(name, call)                                                                    \
+    void BM_##name(benchmark::State& state) { RunImage(state, [](CDibImage& i) { call; }); } \
+    BENCHMARK(BM_##name)->Apply(Threads)
+#define EFFECT_BENCH(name, call)                                                                            \
+    void BM_##name(benchmark::State& state) { RunEffect(state, [](auto& p, auto s, auto d) { return call; }); } \
+    BENCHMARK(BM_##name)->Apply(Threads)
+
+IMAGE_BENCH(RotateLeft, CDibImage out; i.RotateLeft(&out));
+IMAGE_BENCH(Rotate180, CDibImage out; i.Rotate180(&out));
+IMAGE_BENCH(Rotate17, CDibImage out; i.Rotate(17.0f, &out));
+IMAGE_BENCH(ResampleBilinear_3000x2000, CDibImage out; i.Resample(3000, 2000, 0, &out));
+IMAGE_BENCH(ResampleBicubic_3000x2000, CDibImage out; i.Resample(3000, 2000, 2, &out));
+IMAGE_BENCH(ResampleBicubic_9000x6000, CDibImage out; i.Resample(9000, 6000, 2, &out));
+IMAGE_BENCH(Light, i.Light(10, 5));
+IMAGE_BENCH(Colorize, i.Colorize(21, 64));
+IMAGE_BENCH(CountLevelsRgb, LevelCounts counts; CountLevels(i, kHistRgb, counts); benchmark::DoNotOptimize(counts));
+EFFECT_BENCH(GaussianBlur_r10, p.GaussianBlur(s, d, 10.0, 0, 1));
+EFFECT_BENCH(GaussianBlurRows_FullSize_r5,
+             p.GaussianBlurBuffer(s->GetBits(0), d->GetBits(0), 0, 0, LONG(s->GetWidth()), LONG(s->GetHeight()),
+                                  LONG(s->GetEffWidth()), 5.0, 0));
+EFFECT_BENCH(UnsharpMask_a100_r2, p.UnsharpMask(s, d, 100, 2.0, 0));
+EFFECT_BENCH(HueSaturation, p.HueSaturation(s, d, 30, 20, 10));
+EFFECT_BENCH(WhiteBalance, p.WhiteBalance(s, d, 210, 180, 120));
+EFFECT_BENCH(ColorBalance, p.ColorBalance(s, d, 30, -20, 40, 1, 1));
+EFFECT_BENCH(HdrDetail, p.HdrDetail(s, d, 50, 75));
+EFFECT_BENCH(Sepia, p.Sepia(s, d));
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "BatchJpegConversion.h"
+
+#include "DecodeBudget.h"
+#include "PictureHeader.h"
+#include "imagelib/DibImage.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <new>
+
+struct BatchJpegConversion::Item {
+    int index;        // place in the listing
+    CString name;
+    int type;         // format id by extension
+    CString copyName;
+};
+
+namespace {
+
+CString InFolder(const CString& folder, const CString& name)
+{
+    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == L'\\') return folder + name;
+    return folder + L"\\" + name;
+}
+
+CString FolderKey(CString folder)
+{
+    folder.TrimRight(L'\\');
+    return folder.MakeLower();
+}
+
+CString NameKey(CString name) { return name.MakeLower(); }
+
+// What a decoded picture of this claimed size takes, with its reduced copy;
+// a picture whose header is not read is taken to be a large photo.
+size_t DecodeShare(const std::vector<BYTE>& bytes, int type)
+{
+    const size_t kUnknownPicture = size_t(96) << 20;
+    PictureSize claimed;
+    if (!PeekPictureSize(bytes.data(), bytes.size(), type, claimed)) return kUnknownPicture;
+    const uint64_t share = (uint64_t)claimed.width * claimed.height * 4;
+    return share > SIZE_MAX ? SIZE_MAX : (size_t)share;
+}
+
+// Whether the library refused the picture for its size.
+bool RefusedForSize(CDibImage& image) { return strstr(image.GetLastError(), "DIBIMAGE_MAX_MEMORY") != nullptr; }
+
+// The picture made ready for the JPEG coder, which takes only true colour
+// or grey.
+bool ReadyForJpeg(CDibImage& image)
+{
+    if (image.IsIndexed() && !image.IsGrayScale()) return image.IncreaseBpp(24);
+    return true;
+}
+
+}  // namespace
+
+BatchJpegConversion::BatchJpegConversion(ConversionFiles& files, JobRunner& runner, size_t decodeBudget)
+    : m_files(files), m_runner(runner), m_budget(decodeBudget)
+{
+}
+
+bool BatchJpegConversion::ConvertOne(const Item& item, const BatchJpegRequest& request, DecodeBudget& budget,
+                                     ConversionFault& fault)
+{
+    std::vector<BYTE> bytes;
+    if (!m_files.Read(InFolder(request.source, item.name), bytes)) {
+        fault = FAULT_UNREADABLE;
+        return false;
+    }
+    std::vector<BYTE> jpeg;
+    {
+        DecodeBudget::Share share(budget, DecodeShare(bytes, item.type));
+        CDibImage picture;
+        // A decoder that had to stop short leaves its text though it kept
+        // the rows it had: that is no whole picture either.
+        const bool decoded = !bytes.empty() && picture.Decode(bytes.data(), (DWORD)bytes.size(), (DWORD)item.type);
+        if (!decoded || !picture.IsValid() || picture.GetLastError()[0]) {
+            fault = RefusedForSize(picture) ? FAULT_TOO_LARGE : FAULT_DAMAGED;
+            return false;
+        }
+        std::vector<BYTE>().swap(bytes);
+        const PictureSize size =
+            ReducedSize(picture.GetWidth(), picture.GetHeight(), request.maxWidth, request.maxHeight);
+        if ((size.width != picture.GetWidth() || size.height != picture.GetHeight()) &&
+            !picture.Resample((LONG)size.width, (LONG)size.height, 0)) {
+            fault = FAULT_TOO_LARGE;
+            return false;
+        }
+        BYTE* encoded = nullptr;
+        LONG length = 0;
+        picture.SetJpegQuality(95);
+        if (!ReadyForJpeg(picture) || !picture.Encode(encoded, length, 3)) {
+            free(encoded);
+            fault = FAULT_NOT_SAVED;
+            return false;
+        }
+        jpeg.assign(encoded, encoded + length);
+        free(encoded);
+    }
+    if (!m_files.WriteReplacing(InFolder(request.destination, item.copyName), jpeg)) {
+        fault = FAULT_NOT_SAVED;
+        return false;
+    }
+    return true;
+}
+
+ConversionReport BatchJpegConversion::Run(const BatchJpegRequest& request)
+{
+    ConversionReport report;
+    m_stop = false;
+    m_finished = 0;
+    m_entries = 0;
+
+    std::vector<FolderEntry> listing;
+    CString folder = request.source;
+    if (folder.IsEmpty() || folder[folder.GetLength() - 1] != L'\\') folder += L'\\';
+    report.listed = m_files.List(folder, listing);
+    listing.erase(std::remove_if(listing.begin(), listing.end(),
+                                 [](const FolderEntry& e) { return e.name == L"." || e.name == L".."; }),
+                  listing.end());
+    report.entries = (int)listing.size();
+    m_entries = report.entries;
+
+    // Pictures that share a copy's name form one chain, converted in listing
+    // order by one worker, so the later one wins as it would one by one. In
+    // the source folder itself, a copy never replaces a listed file.
+    const bool sameFolder = FolderKey(request.source) == FolderKey(request.destination);
+    std::map<CString, bool> listedNames;
+    if (sameFolder)
+        for (const FolderEntry& entry : listing) listedNames[NameKey(entry.name)] = true;
+    std::vector<std::vector<Item>> chains;
+    std::map<CString, size_t> chainOf;
+    // One byte per entry, so that workers write their own entries only.
+    enum Outcome : char { PASSED, CONVERTED, FAILED };
+    std::vector<Outcome> outcomes(listing.size(), PASSED);
+    std::vector<ConversionFault> faults(listing.size(), FAULT_DAMAGED);
+    for (size_t i = 0; i < listing.size(); ++i) {
+        const FolderEntry& entry = listing[i];
+        const int type = (entry.attributes & 0x10) ? 0 : ConvertibleType(entry.name);
+        if (type == 0) {
+            ++m_finished;
+            continue;
+        }
+        Item item{(int)i, entry.name, type, JpegCopyName(entry.name)};
+        const CString key = NameKey(item.copyName);
+        if (listedNames.count(key)) {
+            outcomes[i] = FAILED;
+            faults[i] = FAULT_SOURCE_FILE;
+            ++m_finished;
+            continue;
+        }
+        auto found = chainOf.find(key);
+        if (found == chainOf.end()) {
+            found = chainOf.emplace(key, chains.size()).first;
+            chains.emplace_back();
+        }
+        chains[found->second].push_back(item);
+    }
+
+    DecodeBudget budget(m_budget);
+    m_runner.RunJobs(chains.size(), [&](size_t c) {
+        for (const Item& item : chains[c]) {
+            if (m_stop) return;
+            ConversionFault fault = FAULT_DAMAGED;
+            bool converted = false;
+            try {
+                converted = ConvertOne(item, request, budget, fault);
+            } catch (const std::bad_alloc&) {
+                fault = FAULT_TOO_LARGE;  // the file itself did not fit in memory
+            }
+            if (converted) {
+                outcomes[item.index] = CONVERTED;
+            } else {
+                outcomes[item.index] = FAILED;
+                faults[item.index] = fault;
+            }
+            ++m_finished;
+        }
+    });
+
+    for (size_t i = 0; i < listing.size(); ++i) {
+        if (outcomes[i] == CONVERTED) ++report.converted;
+        if (outcomes[i] == FAILED) report.problems.push_back(ConversionProblem{listing[i].name, faults[i]});
+    }
+    report.stopped = m_finished < report.entries;
+    return report;
+}

@@ -1,0 +1,58 @@
+#include "FolderPath.h"
+
+#include <cwchar>
+
+namespace {
+
+bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+bool IsEdgeCharacter(wchar_t c) { return c == L' ' || c == L'\t' || c == L'.'; }
+
+}  // namespace
+
+BOOL ValidatePathComponent(const wchar_t* name)
+{
+    if (!name || !*name) return FALSE;
+    const size_t length = wcslen(name);
+    if (IsEdgeCharacter(name[0]) || IsEdgeCharacter(name[length - 1])) return FALSE;
+    return wcspbrk(name, L"\"*/:<>?\\|") ? FALSE : TRUE;
+}
+
+int CheckPath(const wchar_t* path, BOOL checkOnly, PathFolders& folders)
+{
+    if (!path) return PATH_ILL_FORMED;
+    const CString text(path);
+    const int length = text.GetLength();
+    if (length < 3 || length > kMaxFolderPath) return PATH_ILL_FORMED;
+    if (!IsDriveLetter(text[0]) || text[1] != L':' || text[2] != L'\\') return PATH_ILL_FORMED;
+    if (length == 3) return checkOnly || folders.IsFolder(text) ? PATH_OK : PATH_NOT_CREATED;
+
+    // Walk the names after the root; an empty one (a doubled or a trailing
+    // backslash) makes the path ill-formed.
+    int start = 3;
+    while (start <= length) {
+        int end = text.Find(L'\\', start);
+        if (end < 0) end = length;
+        const CString name = text.Mid(start, end - start);
+        if (!ValidatePathComponent(name)) return PATH_ILL_FORMED;
+        if (!checkOnly) {
+            const CString upTo = text.Left(end);
+            if (!folders.IsFolder(upTo)) folders.CreateFolder(upTo);
+            if (!folders.IsFolder(upTo)) return PATH_NOT_CREATED;
+        }
+        start = end + 1;
+    }
+    return PATH_OK;
+}
+
+int ConfirmCreatePath(const wchar_t* path, PathFolders& folders, PathPrompts& prompts)
+{
+    const CString text(path ? path : L"");
+    int result = CheckPath(path, TRUE, folders);
+    if (result == PATH_OK && !folders.IsFolder(text)) {
+        if (!prompts.AskCreate(text)) return -1;
+        result = CheckPath(path, FALSE, folders);
+    }
+    if (result != PATH_OK) prompts.ShowError(result, text);
+    return result;
+}

@@ -1,0 +1,80 @@
+#include "WinFolders.h"
+
+#include <windows.h>
+
+namespace {
+
+// Closes a file handle when it goes.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
+    ~FileHandle() { Close(); }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return m_handle; }
+    bool Close()
+    {
+        const bool closed = !Valid() || ::CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+bool WriteAll(HANDLE file, const std::vector<BYTE>& bytes)
+{
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const DWORD chunk = DWORD(bytes.size() - at > (1u << 30) ? (1u << 30) : bytes.size() - at);
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data() + at, chunk, &written, nullptr) || written != chunk) return false;
+        at += chunk;
+    }
+    return ::FlushFileBuffers(file) != FALSE;
+}
+
+}  // namespace
+
+bool CWinPathFolders::IsFolder(const CString& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void CWinPathFolders::CreateFolder(const CString& path) { ::CreateDirectoryW(path, nullptr); }
+
+bool CWinConversionFiles::List(const CString& folder, std::vector<FolderEntry>& entries)
+{
+    return m_lister.List(folder, entries);
+}
+
+bool CWinConversionFiles::Read(const CString& path, std::vector<BYTE>& bytes)
+{
+    FileHandle file(::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    LARGE_INTEGER size;
+    if (!file.Valid() || !::GetFileSizeEx(file.Get(), &size) || size.QuadPart > 0x7FFFFFFF) return false;
+    bytes.resize((size_t)size.QuadPart);
+    DWORD read = 0;
+    return bytes.empty() || (::ReadFile(file.Get(), bytes.data(), (DWORD)bytes.size(), &read, nullptr) &&
+                             read == bytes.size());
+}
+
+bool CWinConversionFiles::WriteReplacing(const CString& path, const std::vector<BYTE>& bytes)
+{
+    const int slash = path.ReverseFind(L'\\');
+    if (slash < 0) return false;
+    wchar_t temporary[MAX_PATH + 16] = {};
+    // A unique name beside the copy, so that the move below stays on one disk.
+    if (!::GetTempFileNameW(path.Left(slash), L"tlv", 0, temporary)) return false;
+    FileHandle file(::CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const bool written = file.Valid() && WriteAll(file.Get(), bytes);
+    if (file.Close() && written &&
+        ::MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    ::DeleteFileW(temporary);
+    return false;
+}

@@ -1,0 +1,25 @@
+// The real disk behind the folder picker's path check and the batch
+// conversion: folders by their attributes, listings by FindFirstFile, and
+// copies written to a temporary file that replaces the old one only once
+// it is complete.
+#pragma once
+
+#include "dialogs/BatchJpegConversion.h"
+#include "dialogs/FolderPath.h"
+#include "imagectrls/win/WinFolderLister.h"
+
+class CWinPathFolders : public PathFolders {
+public:
+    bool IsFolder(const CString& path) override;
+    void CreateFolder(const CString& path) override;
+};
+
+class CWinConversionFiles : public ConversionFiles {
+public:
+    bool List(const CString& folder, std::vector<FolderEntry>& entries) override;
+    bool Read(const CString& path, std::vector<BYTE>& bytes) override;
+    bool WriteReplacing(const CString& path, const std::vector<BYTE>& bytes) override;
+
+private:
+    CWinFolderLister m_lister;
+};

@@ -1,0 +1,174 @@
+#include "DlgAddMask.h"
+
+#include "app/win/LangText.h"
+#include "document/AffineResample.h"
+#include "document/ImageLoader.h"
+#include "effects/EffectProcessor.h"
+#include "imagelib/DibImage.h"
+#include "sidebars/CompositionLayout.h"
+#include "sidebars/MaskAlpha.h"
+
+#include <new>
+
+using namespace composition;
+
+namespace {
+
+const wchar_t kCaptionKey[] = L"DlgAddMask1";
+const int kResampleBicubic = 2;
+
+std::unique_ptr<CDibImage> CopyOf(const CDibImage& picture)
+{
+    std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(picture));
+    return copy && copy->IsValid() ? std::move(copy) : nullptr;
+}
+
+CSize SizeOf(const CDibImage& picture) { return CSize(LONG(picture.GetWidth()), LONG(picture.GetHeight())); }
+
+}  // namespace
+
+CDlgAddMask::CDlgAddMask(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
+    : CCompositionPanelDlg(IDD, pDoc, reduceLarge, previewSelection, pView)
+{
+    SetCaption(g_messageText.GetText(kCaptionKey));
+}
+
+CDlgAddMask::~CDlgAddMask() = default;
+
+CDibImage* CDlgAddMask::GetMaterialImage() const
+{
+    if (m_backgroundMode == kTransparentBackground) return nullptr;
+    return m_mask && m_mask->IsValid() ? m_mask.get() : nullptr;
+}
+
+void CDlgAddMask::SetFitMode(int mode)
+{
+    if (mode == m_fitMode) return;
+    m_fitMode = mode;
+    SetMask(m_path);
+}
+
+void CDlgAddMask::SetBackgroundMode(int mode)
+{
+    if (mode == m_backgroundMode) return;
+    const bool reload = mode == kTransparentBackground || m_backgroundMode == kTransparentBackground;
+    m_backgroundMode = mode;
+    if (reload) {
+        SetMask(m_path);
+        return;
+    }
+    ComposeMaskFront();
+    Repaint();
+}
+
+void CDlgAddMask::SetBackgroundPicture(const CDibImage* picture, UINT64 source)
+{
+    // A copy of its own: the picture belongs to another document or the page.
+    m_background = picture && picture->IsValid() ? CopyOf(*picture) : nullptr;
+    m_backgroundSource = m_background ? source : 0;
+    ComposeMaskFront();
+    Repaint();
+}
+
+void CDlgAddMask::SetBackgroundColor(COLORREF colour)
+{
+    if (colour == m_colour) return;
+    m_colour = colour;
+    ComposeMaskFront();
+    Repaint();
+}
+
+void CDlgAddMask::SetMask(const CString& path)
+{
+    if (path.IsEmpty() || !m_pSrcImage) return;
+    std::unique_ptr<CDibImage> mask(new (std::nothrow) CDibImage);
+    if (!mask || !LoadImageFile(mask.get(), path, 0, 0) || !mask->IsValid()) return;
+    std::unique_ptr<CDibImage> photo = CopyOf(*m_pSrcImage);
+    if (!photo) return;
+    m_path = path;
+    m_mask = std::move(mask);
+    delete m_pWorkImage;
+    m_pWorkImage = photo.release();
+    ComposeMaskFront();
+
+    const CSize mw = SizeOf(*m_mask), pw = SizeOf(*m_pWorkImage);
+    m_materialRect = CRect(CPoint(0, 0), mw);
+    const CPoint topLeft((mw.cx - pw.cx) / 2, (mw.cy - pw.cy) / 2);
+    m_photoBase = m_photoRect = CRect(topLeft, pw);
+    m_zoom = 1.0f;
+    m_photoMatrix = LayerMatrix();
+
+    ApplyFitMode();
+    // The transparent mode shows the photo already shaped; a mask that
+    // cannot be brought to its size leaves it whole.
+    if (m_backgroundMode == kTransparentBackground) ShapeByMask(m_pWorkImage, *m_mask);
+    FitView();
+    Repaint();
+}
+
+void CDlgAddMask::ComposeMaskFront()
+{
+    if (!m_mask || m_backgroundMode == kTransparentBackground) return;
+    KeyMaskFront(m_mask.get());
+    if (m_backgroundMode == kColourBackground) PaintMaskColour(m_mask.get(), m_colour);
+    // Without a picture, or one that cannot be brought to the mask's size,
+    // the front keeps its colours.
+    else if (m_background) FillMaskWithPicture(m_mask.get(), *m_background);
+}
+
+void CDlgAddMask::ApplyFitMode()
+{
+    const CSize photo = SizeOf(*m_pSrcImage);
+    if (m_fitMode == 1) {
+        // Stretched to exactly the photo's size; on failure (memory) the
+        // mask keeps its own and the photo is fitted into it.
+        m_mask->Resample(photo.cx, photo.cy, kResampleBicubic);
+    }
+    const CSize mask = SizeOf(*m_mask);
+    m_materialRect = CRect(CPoint(0, 0), mask);
+    if (m_backgroundMode == kTransparentBackground) {
+        // The photo is stretched to the result's size, mask and photo alike.
+        m_photoBase = m_photoRect = m_materialRect = CRect(CPoint(0, 0), MaskResultSize(m_fitMode, photo, mask));
+        return;
+    }
+    // The photo scaled into the mask (fit 0) or kept at its size on the mask
+    // stretched to it (fit 1), and centred.
+    FitPhotoAndMaterial(0, m_photoBase, mask, m_photoMatrix);
+    m_photoRect = MappedBounds(m_photoBase, m_photoMatrix);
+}
+
+std::unique_ptr<CDibImage> CDlgAddMask::MaskedResult()
+{
+    std::unique_ptr<CDibImage> scaled = CopyOf(*m_pSrcImage);
+    if (!scaled) return nullptr;
+    const CSize size = m_materialRect.Size();
+    if (SizeOf(*scaled) != size) scaled->Resample(size.cx, size.cy, kResampleBicubic);
+    std::unique_ptr<CDibImage> result(new (std::nothrow) CDibImage);
+    if (!result || SizeOf(*scaled) != size) return nullptr;
+    TransformImage(scaled.get(), result.get(), m_photoMatrix.m, kAffineBicubic);
+    if (!result->IsValid() || !ShapeByMask(result.get(), *m_mask)) return nullptr;
+    return result;
+}
+
+void CDlgAddMask::OnOK()
+{
+    std::unique_ptr<CDibImage> result;
+    if (m_mask && m_pLayerImage && m_pSrcImage) {
+        if (m_backgroundMode == kTransparentBackground) {
+            result = MaskedResult();
+        } else {
+            CDibImage photo;
+            TransformImage(m_pLayerImage, &photo, m_photoMatrix.m, kAffineBicubic);
+            result.reset(new (std::nothrow) CDibImage);
+            CEffectProcessor processor;
+            if (!result || !photo.IsValid() ||
+                !processor.CompositeBehindAt(m_mask.get(), &photo, result.get(), m_photoRect.left, m_photoRect.top))
+                result.reset();
+        }
+    }
+    if (result && result->IsValid()) {
+        delete m_pWorkImage;
+        m_pWorkImage = result.release();
+    }
+    FinishOK();
+}

@@ -1,0 +1,77 @@
+// CDlgAddMask: the composition panel that frames the document's photo in a
+// shape (dialog 402). The mask page hands it a mask picture, whose window
+// (the part whose brightness differs from its bottom-left corner's) shows
+// the photo; outside the window the result shows a plain colour or another
+// picture, or is transparent. Photo and mask are fitted either way. OK
+// commits the framed photo as one undo step.
+#pragma once
+
+#include "CompositionPanelDlg.h"
+
+#include <memory>
+
+class CDlgAddMask : public CCompositionPanelDlg {
+public:
+    enum { IDD = 402 };
+    // Background modes.
+    enum { kColourBackground = 0, kPictureBackground = 1, kTransparentBackground = 2 };
+
+    CDlgAddMask(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView);
+    ~CDlgAddMask() override;
+
+    // Loads and shows the mask with the photo fitted and centred; an empty
+    // path, or a file that does not load, leaves the mask as it was.
+    void SetMask(const CString& path);
+    const CString& GetMaskPath() const { return m_path; }
+    // The chosen item of the page's browser, kept for the page.
+    void SetMaskIndex(int index) { m_maskIndex = index; }
+    int GetMaskIndex() const { return m_maskIndex; }
+    // 0 the photo fits the mask, 1 the mask fits the photo; a change reloads
+    // the mask.
+    void SetFitMode(int mode);
+    int GetFitMode() const { return m_fitMode; }
+    // A change into or out of the transparent mode reloads the mask; colour
+    // and picture modes only recolour it.
+    void SetBackgroundMode(int mode);
+    int GetBackgroundMode() const { return m_backgroundMode; }
+    // The picture mode's picture: the panel keeps a copy of its own (null:
+    // none), with the key of where it came from for the page to show.
+    void SetBackgroundPicture(const CDibImage* picture, UINT64 source);
+    const CDibImage* GetBackgroundPicture() const { return m_background.get(); }
+    UINT64 GetBackgroundSource() const { return m_backgroundSource; }
+    void SetBackgroundColor(COLORREF colour);
+    COLORREF GetBackgroundColor() const { return m_colour; }
+
+    void TakeMaterial(int index, const CString& path) override
+    {
+        m_maskIndex = index;
+        SetMask(path);
+    }
+    int GetMaterialItem() const override { return m_maskIndex; }
+
+    void OnOK() override;
+
+protected:
+    // The mask as drawn over the photo; none in the transparent mode.
+    CDibImage* GetMaterialImage() const override;
+    void OnPlaced() override { UpdatePhotoRect(); }
+    bool PhotoMovable() const override { return m_backgroundMode != kTransparentBackground; }
+
+private:
+    // The mask turned into the front image of the colour or picture mode.
+    void ComposeMaskFront();
+    // Photo and mask fitted to each other and the photo centred.
+    void ApplyFitMode();
+    // The photo for the transparent mode's result, at the result's size and
+    // shaped by the mask; null when it cannot be made.
+    std::unique_ptr<CDibImage> MaskedResult();
+
+    int m_backgroundMode = kColourBackground;
+    int m_fitMode = 0;
+    COLORREF m_colour = RGB(0xFF, 0xFF, 0xFF);
+    std::unique_ptr<CDibImage> m_background;
+    UINT64 m_backgroundSource = 0;
+    int m_maskIndex = -1;
+    CString m_path;
+    std::unique_ptr<CDibImage> m_mask;
+};

@@ -1,0 +1,148 @@
+// Every routine that runs in bands of rows gives the same bytes with one
+// thread, with a few, and with more threads than the picture has rows, on
+// random pictures of one row, one column, with a selection and with alpha.
+#include "effects/EffectProcessor.h"
+#include "imagelib/DibImage.h"
+#include "imagelib/WorkerPool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    DWORD w, h;
+    WORD bpp;
+    bool selection, alpha;
+};
+
+const Picture kPictures[] = {
+    {53, 1, 24, false, false}, {1, 47, 24, false, true}, {61, 37, 24, true, false}, {97, 64, 24, false, true},
+    {40, 33, 8, true, false},  {1, 1, 24, false, false},
+};
+
+std::unique_ptr<CDibImage> MakePicture(const Picture& p, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    auto img = std::make_unique<CDibImage>(p.w, p.h, p.bpp);
+    if (p.bpp == 8) {
+        for (int i = 0; i < 256; i++) img->SetPaletteColor(BYTE(i), RGBQUAD{BYTE(random()), BYTE(random()), BYTE(random()), 0});
+    }
+    BYTE* bits = img->GetBits(0);
+    for (size_t i = 0; i < size_t(img->GetEffWidth()) * p.h; i++) bits[i] = BYTE(random());
+    if (p.alpha) {
+        img->AlphaCreate();
+        for (size_t i = 0; i < size_t(p.w) * p.h; i++) img->AlphaGetBits()[i] = BYTE(random());
+    }
+    if (p.selection) {
+        const RECT r = {LONG(p.w / 5), LONG(p.h * 4 / 5), LONG(p.w * 3 / 4), LONG(p.h / 6)};
+        img->SelectionAddRect(r);
+    }
+    return img;
+}
+
+// The picture's rows and alpha plane as one run of bytes.
+std::vector<BYTE> Bytes(const CDibImage& img)
+{
+    std::vector<BYTE> out;
+    out.push_back(BYTE(img.GetWidth()));
+    out.push_back(BYTE(img.GetHeight()));
+    const BYTE* bits = img.GetBits(0);
+    if (bits) out.insert(out.end(), bits, bits + size_t(img.GetEffWidth()) * img.GetHeight());
+    if (const BYTE* a = img.AlphaGetBits()) out.insert(out.end(), a, a + size_t(img.GetWidth()) * img.GetHeight());
+    return out;
+}
+
+using Routine = std::function<void(CDibImage&)>;
+
+// An effect routine run in place, as the commands run them.
+Routine Effect(std::function<EffectResult(CEffectProcessor&, CDibImage*)> run)
+{
+    return [run](CDibImage& img) {
+        CEffectProcessor fx;
+        EXPECT_TRUE(run(fx, &img));
+    };
+}
+
+struct RoutineCase {
+    const char* name;
+    Routine run;
+};
+
+const int kTable[256] = {
+#define R16(b) b, b + 3, b + 5, b + 9, b + 10, b + 11, b + 13, b + 14, b + 15, b + 15, b + 15, b + 15, b + 15, b + 15, b + 15, b + 15
+    R16(0), R16(16), R16(32), R16(48), R16(64), R16(80), R16(96), R16(112),
+    R16(128), R16(144), R16(160), R16(176), R16(192), R16(208), R16(224), R16(224),
+#undef R16
+};
+
+const RoutineCase kRoutines[] = {
+    {"RotateLeft", [](CDibImage& i) { i.RotateLeft(); }},
+    {"RotateRight", [](CDibImage& i) { i.RotateRight(); }},
+    {"Rotate180", [](CDibImage& i) { i.Rotate180(); }},
+    {"Rotate 30", [](CDibImage& i) { i.Rotate(30.0f); }},
+    {"Rotate -97.5", [](CDibImage& i) { i.Rotate(-97.5f); }},
+    {"Resample bilinear", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) * 2 / 3 + 1, LONG(i.GetHeight()) * 3 / 2, 0); }},
+    {"Resample bicubic", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) * 3 / 2, LONG(i.GetHeight()) / 2 + 1, 2); }},
+    {"Light", [](CDibImage& i) { i.Light(40, 30); }},
+    {"ShiftRGB", [](CDibImage& i) { i.ShiftRGB(20, -30, 7); }},
+    {"Colorize", [](CDibImage& i) { i.Colorize(21, 64); }},
+    {"RedEyes", [](CDibImage& i) { i.RedEyes(); }},
+    {"GaussianBlur", Effect([](CEffectProcessor& f, CDibImage* i) { return f.GaussianBlur(i, i, 2.5, 0, 1); })},
+    {"UnsharpMask", Effect([](CEffectProcessor& f, CDibImage* i) {
+         if (i->GetBpp() != 24) return EffectResult();
+         return f.UnsharpMaskBuffer(i->GetBits(0), i->GetBits(0), 0, 0, LONG(i->GetWidth()), LONG(i->GetHeight()),
+                                    LONG(i->GetEffWidth()), 80, 3.0, 2);
+     })},
+    {"WhiteBalance", Effect([](CEffectProcessor& f, CDibImage* i) { return f.WhiteBalance(i, i, 30, 60, 90); })},
+    {"YellowFilter", Effect([](CEffectProcessor& f, CDibImage* i) { return f.YellowFilter(i, i, 50); })},
+    {"BlackAndWhite", Effect([](CEffectProcessor& f, CDibImage* i) { return f.BlackAndWhite(i, i, 40, 20); })},
+    {"HueSaturation", Effect([](CEffectProcessor& f, CDibImage* i) { return f.HueSaturation(i, i, 40, 30, -20); })},
+    {"CoolYellowing", Effect([](CEffectProcessor& f, CDibImage* i) { return f.CoolYellowing(i, i); })},
+    {"AddLight", Effect([](CEffectProcessor& f, CDibImage* i) { return f.AddLight(i, i, 50, 60, 3); })},
+    {"HdrDetail", Effect([](CEffectProcessor& f, CDibImage* i) { return f.HdrDetail(i, i, 50, 75); })},
+    {"ApplyChannelCurve", Effect([](CEffectProcessor& f, CDibImage* i) { return f.ApplyChannelCurve(i, i, 0, kTable, 0); })},
+    {"ApplyLevels", Effect([](CEffectProcessor& f, CDibImage* i) { return f.ApplyLevels(i, i, 2, 20, 128, 230, 0); })},
+    {"ColorBalance", Effect([](CEffectProcessor& f, CDibImage* i) { return f.ColorBalance(i, i, 30, -20, 40, 1, 1); })},
+    {"GradientMap", Effect([](CEffectProcessor& f, CDibImage* i) { return f.GradientMap(i, i, 0x102030, 0xF0E0C0); })},
+    {"Sepia", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Sepia(i, i); })},
+    {"NegativePress", Effect([](CEffectProcessor& f, CDibImage* i) { return f.NegativePress(i, i, 20, 30, 40, 0); })},
+    {"FadeYellow", Effect([](CEffectProcessor& f, CDibImage* i) { return f.FadeYellow(i, i, 50, 1); })},
+    {"AbStyle", Effect([](CEffectProcessor& f, CDibImage* i) { return f.AbStyle(i, i, 60); })},
+};
+
+TEST(BandedRoutines, SameBytesWithAnyNumberOfThreads)
+{
+    for (const RoutineCase& r : kRoutines) {
+        uint32_t seed = 1;
+        for (const Picture& p : kPictures) {
+            SCOPED_TRACE(testing::Message() << r.name << " on " << p.w << " x " << p.h << " x " << p.bpp
+                                            << (p.selection ? " with a selection" : "") << (p.alpha ? " with alpha" : ""));
+            std::vector<BYTE> one;
+            for (const int threads : {1, 3, 64}) {
+                workerpool::ScopedThreads forced(threads);
+                std::unique_ptr<CDibImage> img = MakePicture(p, seed);
+                const std::vector<BYTE> before = Bytes(*img);
+                r.run(*img);
+                const std::vector<BYTE> after = Bytes(*img);
+                if (threads == 1) {
+                    one = after;
+                    // A routine that did nothing would pass the comparison.
+                    if (p.w > 1 && p.h > 1 && !p.selection) {
+                        EXPECT_NE(after, before);
+                    }
+                } else {
+                    EXPECT_EQ(after, one) << threads << " threads";
+                }
+            }
+            seed++;
+        }
+    }
+}
+
+}  // namespace

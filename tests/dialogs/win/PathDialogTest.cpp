@@ -1,0 +1,117 @@
+// The folder picker in the shell's own browser: a typed path that exists is
+// taken, a missing one is made on Yes and left alone on No, ill-formed paths
+// and a file named like a folder are refused with the browser kept open.
+#include "DialogTestApp.h"
+#include "ModalScript.h"
+
+#include "app/win/LangText.h"
+#include "dialogs/win/PathDialog.h"
+
+#include "win/TestWindow.h"
+
+namespace dialogtest {
+namespace {
+
+class PathDialogTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        wchar_t temp[MAX_PATH] = {};
+        ::GetTempPathW(MAX_PATH, temp);
+        m_root = CString(temp) + L"tulvane_pathdlg";
+        ::CreateDirectoryW(m_root, nullptr);
+    }
+
+    bool Exists(const CString& path) const
+    {
+        const DWORD attributes = ::GetFileAttributesW(path);
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+
+    // Runs the picker with the script; its result.
+    int Run(ModalScript& script, CPathDialog& picker)
+    {
+        const int result = picker.DoModal();
+        EXPECT_TRUE(script.Finished());
+        return result;
+    }
+
+    CString m_root;
+};
+
+TEST_F(PathDialogTest, ATypedFolderThatExistsIsTaken)
+{
+    ModalScript script;
+    script.Then(script.TypeAndOk(m_root));
+    CPathDialog picker(L"选择源目录", L"请选择：\n", nullptr);
+    EXPECT_EQ(IDOK, Run(script, picker));
+    EXPECT_EQ(m_root, picker.GetPathName());
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(PathDialogTest, AMissingChainIsMadeOnYesOnly)
+{
+    const CString chain = m_root + L"\\相片\\2010\\out";
+    ::RemoveDirectoryW(chain);
+    ::RemoveDirectoryW(m_root + L"\\相片\\2010");
+    ::RemoveDirectoryW(m_root + L"\\相片");
+    {
+        // No: nothing made, the browser stays until cancelled.
+        ModalScript script;
+        script.Then(script.TypeAndOk(chain));
+        script.Then(script.Answer(IDNO));
+        script.Then(script.PressIn(true, IDCANCEL));
+        CPathDialog picker(nullptr, L"", m_root);
+        EXPECT_EQ(-1, Run(script, picker));
+        ASSERT_EQ(1u, script.Messages().size());
+        EXPECT_NE(-1, script.Messages()[0].Find(chain));
+        EXPECT_FALSE(Exists(m_root + L"\\相片"));
+    }
+    ModalScript script;
+    script.Then(script.TypeAndOk(chain));
+    script.Then(script.Answer(IDYES));
+    CPathDialog picker(nullptr, L"", m_root);
+    EXPECT_EQ(IDOK, Run(script, picker));
+    EXPECT_TRUE(Exists(chain));
+    EXPECT_EQ(chain, picker.GetPathName());
+}
+
+TEST_F(PathDialogTest, RefusalsKeepTheBrowserOpen)
+{
+    const CString file = m_root + L"\\report";
+    ::CloseHandle(::CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ModalScript script;
+    // Ill-formed: a trailing backslash, a drive alone, a network path, a dot folder.
+    for (const CString& bad : {m_root + L"\\", CString(L"C:"), CString(L"\\\\server\\share"), m_root + L"\\.cache"}) {
+        script.Then(script.TypeAndOk(bad));
+        script.Then(script.Answer(IDOK));
+    }
+    // A file named like the folder: offered, then it cannot be made.
+    script.Then(script.TypeAndOk(file));
+    script.Then(script.Answer(IDYES));
+    script.Then(script.Answer(IDOK));
+    script.Then(script.PressIn(true, IDCANCEL));
+    CPathDialog picker(nullptr, L"", m_root);
+    EXPECT_EQ(-1, Run(script, picker));
+    ASSERT_EQ(6u, script.Messages().size());
+    const CString illFormed = g_messageText.GetText(L"PathDialog3");
+    const CString notMade = g_messageText.GetText(L"PathDialog5");
+    for (int i : {0, 1, 2, 3}) EXPECT_EQ(0, script.Messages()[i].Find(illFormed)) << i;
+    EXPECT_EQ(0, script.Messages()[4].Find(g_messageText.GetText(L"PathDialog1")));
+    EXPECT_EQ(0, script.Messages()[5].Find(notMade));
+    EXPECT_FALSE(Exists(file));
+    ::DeleteFileW(file);
+}
+
+TEST_F(PathDialogTest, TheDriveRootIsAFolderAndAFileIsNot)
+{
+    EXPECT_EQ(0, CPathDialog::CheckPath(L"C:\\", FALSE));
+    const CString file = m_root + L"\\plain.txt";
+    ::CloseHandle(::CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    EXPECT_EQ(2, CPathDialog::CheckPath(file, FALSE));
+    ::DeleteFileW(file);
+}
+
+}  // namespace
+}  // namespace dialogtest

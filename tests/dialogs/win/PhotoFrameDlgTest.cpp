@@ -1,0 +1,120 @@
+// The photo display frame dialog on real documents: OK frames the photo as
+// one undo step "摄影展示框" with the photo area unchanged, Cancel changes
+// nothing, "应用到所有打开相片" frames each open photo with its own bands,
+// and switching the edited text keeps the typed title.
+#include "DialogTestApp.h"
+
+#include "dialogs/PhotoFrameGeometry.h"
+#include "dialogs/win/PhotoFrameDlg.h"
+#include "document/ImageLayer.h"
+#include "res/resource.h"
+
+#include "win/GdiplusSession.h"
+#include "win/TestWindow.h"
+
+namespace dialogtest {
+namespace {
+
+class PhotoFrameDlgTest : public DialogTest {
+protected:
+    // A dialog on the document's photo, created modelessly and shown.
+    void Open(CPhotoFrameDlg& dlg, CDemoDoc* doc)
+    {
+        dlg.SetImage(Background(doc)->GetImage());
+        dlg.SetExifInfo(nullptr);
+        dlg.SetDocument(doc);
+        ASSERT_TRUE(dlg.Create(IDD_PHOTOFRAME));
+        dlg.ShowWindow(SW_SHOW);
+        testsupport::PumpPending();
+    }
+
+    // The photo's rows and columns inside the framed picture, by the
+    // library's bottom-up rows.
+    static ::testing::AssertionResult FramedAround(const CDibImage& framed, const CDibImage& photo, int band)
+    {
+        const LONG h = LONG(photo.GetHeight()), fh = LONG(framed.GetHeight());
+        for (LONG y = 0; y < h; ++y)
+            for (LONG x = 0; x < LONG(photo.GetWidth()); ++x) {
+                const RGBQUAD a = framed.GetPixelColor(x, fh - 1 - (band + y)), b = photo.GetPixelColor(x, h - 1 - y);
+                if (a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue)
+                    return ::testing::AssertionFailure() << "photo pixel " << x << "," << y << " differs";
+            }
+        return ::testing::AssertionSuccess();
+    }
+
+    testsupport::GdiplusSession m_gdiplus;
+};
+
+TEST_F(PhotoFrameDlgTest, OkFramesThePhotoAsOneStep)
+{
+    CDemoDoc* doc = NewDoc(MakePicture(300, 200));
+    const CDibImage before = *Background(doc)->GetImage();
+    CPhotoFrameDlg dlg;
+    Open(dlg, doc);
+    Type(dlg, IDC_FRAME_TITLE, L"黄山");
+    EXPECT_EQ(CString(L"黄山"), dlg.Preview().TitleStyle().text);
+    Click(dlg, IDOK);
+    const CDibImage* framed = Background(doc)->GetImage();
+    const FrameGeometry g = FrameGeometryFor(300, 200);
+    ASSERT_EQ(300u, framed->GetWidth());
+    ASSERT_EQ(DWORD(200 + g.band + g.border), framed->GetHeight());
+    EXPECT_TRUE(FramedAround(*framed, before, g.band));
+    EXPECT_EQ(CString(L"摄影展示框"), LatestCaption(doc));
+    dlg.DestroyWindow();
+}
+
+TEST_F(PhotoFrameDlgTest, CancelLeavesThePhoto)
+{
+    CDemoDoc* doc = NewDoc(MakePicture(120, 90));
+    const CString caption = LatestCaption(doc);
+    CPhotoFrameDlg dlg;
+    Open(dlg, doc);
+    Click(dlg, IDCANCEL);
+    EXPECT_EQ(90u, Background(doc)->GetImage()->GetHeight());
+    EXPECT_EQ(caption, LatestCaption(doc));
+    dlg.DestroyWindow();
+}
+
+TEST_F(PhotoFrameDlgTest, EveryOpenPhotoGetsItsOwnBands)
+{
+    CDemoDoc* big = NewDoc(MakePicture(640, 480));
+    CDemoDoc* small = NewDoc(MakePicture(200, 100));
+    m_link.m_open = {big, small};
+    m_link.m_active = big;
+    CPhotoFrameDlg dlg;
+    Open(dlg, big);
+    Click(dlg, IDC_FRAME_FULL_BORDER);
+    Click(dlg, IDC_FRAME_APPLY_ALL);
+    for (CDemoDoc* doc : {big, small}) {
+        const CDibImage* framed = Background(doc)->GetImage();
+        const int w = doc == big ? 640 : 200, h = doc == big ? 480 : 100;
+        const FrameGeometry g = FrameGeometryFor(w, h);
+        EXPECT_EQ(DWORD(w + 2 * g.band), framed->GetWidth()) << w;
+        EXPECT_EQ(DWORD(h + g.band + g.border), framed->GetHeight()) << w;
+        EXPECT_EQ(CString(L"摄影展示框"), LatestCaption(doc)) << w;
+    }
+    EXPECT_EQ(30, FrameGeometryFor(640, 480).border);
+    dlg.DestroyWindow();
+}
+
+TEST_F(PhotoFrameDlgTest, SwitchingTheEditedTextKeepsTheTitle)
+{
+    CDemoDoc* doc = NewDoc(MakePicture(300, 200));
+    CPhotoFrameDlg dlg;
+    Open(dlg, doc);
+    Type(dlg, IDC_FRAME_TITLE, L"日出");
+    Select(dlg, IDC_FRAME_TARGET, 1);
+    EXPECT_EQ(CString(L"Tahoma"), TextOf(dlg, IDC_FRAME_FONT));
+    Select(dlg, IDC_FRAME_TARGET, 0);
+    EXPECT_EQ(CString(L"日出"), TextOf(dlg, IDC_FRAME_TITLE));
+    EXPECT_EQ(CString(L"宋体"), TextOf(dlg, IDC_FRAME_FONT));
+    Click(dlg, IDC_FRAME_DEFAULTS);
+    EXPECT_EQ(CString(L"日出"), TextOf(dlg, IDC_FRAME_TITLE));
+    EXPECT_EQ(CString(L"日出"), dlg.Preview().TitleStyle().text);
+    // The caption of the ticked fields: none of the photo's (no camera data).
+    EXPECT_EQ(CString(), dlg.BuildCaption(CaptionFields()));
+    dlg.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace dialogtest

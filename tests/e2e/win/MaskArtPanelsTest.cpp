@@ -1,0 +1,174 @@
+// The mask and art-photo pages in the real program, two photos open: the
+// mask command on the menu bar page, the first sample mask and the page's
+// colour, OK framing the photo in the shape as one undo step that undo takes
+// back; then the art-photo command with the other photo as background and
+// opacity 50, OK mixing both photos. Screenshots: mask-panel.png,
+// art-photo-panel.png.
+#include "PanelSteps.h"
+#include "ProgramSteps.h"
+#include "Screenshots.h"
+#include "TestFiles.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "driver/MenuBarDriver.h"
+#include "driver/ProgramRun.h"
+#include "driver/ProgramWindows.h"
+#include "driver/ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace e2e;
+
+const DWORD kPngType = 4;
+const LONG kWidth = 320, kHeight = 240;
+const int kMaskBrowser = 1637;
+const int kOpacityEdit = 1616;
+// The mask page's first colour.
+const COLORREF kPageColour = RGB(0xFF, 0xC6, 0x53);
+
+bool WriteSolid(const std::wstring& path, COLORREF colour)
+{
+    CDibImage picture;
+    if (!picture.Create(kWidth, kHeight, 24)) return false;
+    for (LONG y = 0; y < kHeight; ++y)
+        for (LONG x = 0; x < kWidth; ++x) picture.SetPixelColor(x, y, colour);
+    return picture.Save(path.c_str(), kPngType);
+}
+
+COLORREF ColourAt(const CDibImage& image, LONG x, LONG yFromTop)
+{
+    const RGBQUAD c = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
+    return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
+}
+
+bool Near(COLORREF a, COLORREF b, int tolerance)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+std::string Show(COLORREF c)
+{
+    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));
+}
+
+// The page's browser once it shows, its first sample chosen, and the
+// composition panel that opens in the active photo's view.
+HWND ChooseFirstMask(HWND mainWindow, const std::vector<HWND>& documents)
+{
+    HWND browser = nullptr;
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] { return (browser = FindShownDescendant(mainWindow, kMaskBrowser, L"Button")) != nullptr; }, kStepRounds))
+        << "the page's browser did not show";
+    if (!browser) return nullptr;
+    // Until the page just shown has painted, its browser shows the pixels of
+    // the page before; the first mask, black and white, darkens its cell.
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] { return ColourDistance(MeanColour(CaptureVisibleClient(browser), 10, 32, 70, 84), 0xFFFFFF) > 90; },
+        kStepRounds))
+        << "the first mask does not show";
+    ChooseFirstMaterial(mainWindow, browser);
+    HWND panel = nullptr;
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] {
+            for (HWND document : documents)
+                if (HWND view = FindView(document); view && (panel = ShownPanel(view)) != nullptr) return true;
+            return false;
+        },
+        kStepRounds))
+        << "no panel in a photo window";
+    return panel;
+}
+
+// The panel's painted OK button, 230 x 60, centred 25 above its bottom.
+void PressPanelOk(HWND panel)
+{
+    RECT client = {};
+    GetClientRect(panel, &client);
+    const LPARAM at = MAKELPARAM((client.right - client.left) / 2, client.bottom - 55);
+    PostMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(panel, WM_LBUTTONUP, 0, at);
+}
+
+TEST(MaskArtPanels, AMaskFramesThePhotoAndAnArtPhotoMixesItWithTheOther)
+{
+    testsupport::TempDir dir;
+    const std::wstring first = Wide(dir.File("blue.png")), second = Wide(dir.File("amber.png"));
+    const COLORREF blue = RGB(10, 120, 200), amber = RGB(200, 160, 40);
+    ASSERT_TRUE(WriteSolid(first, blue));
+    ASSERT_TRUE(WriteSolid(second, amber));
+    const std::wstring exe = ProgramPath();
+    MenuBarDriver menu(exe);
+    ASSERT_TRUE(menu.Loaded());
+    ProgramRun run(exe, Quoted(first) + L" " + Quoted(second));
+    ASSERT_TRUE(run.Started());
+    HWND mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
+    ASSERT_TRUE(mainWindow);
+    const std::vector<HWND> documents = WaitForDocuments(mainWindow, 2, kStepRounds);
+    ASSERT_EQ(documents.size(), 2u);
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    WaitUntilSettled(mainWindow);
+    std::wstring why;
+
+    // 为相片加特色蒙板: the page's first mask on its first colour, OK.
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_COMPOSE_MASKS, &why)) << Narrow(why);
+    HWND panel = ChooseFirstMask(mainWindow, documents);
+    ASSERT_TRUE(panel);
+    SettledCapture(mainWindow, kStepRounds);
+    SaveScreenshot(mainWindow, L"mask-panel.png");
+    PressPanelOk(panel);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
+
+    CDibImage framed;
+    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("framed.png")), &framed, &why, kStepRounds))
+        << Narrow(why);
+    // The mask fits the photo: the result has the photo's size, the photo
+    // in the shape's middle and the page's colour in its corners.
+    ASSERT_EQ(DWORD(kWidth), framed.GetWidth());
+    ASSERT_EQ(DWORD(kHeight), framed.GetHeight());
+    const COLORREF inside = ColourAt(framed, kWidth / 2, kHeight / 2);
+    ASSERT_TRUE(Near(inside, blue, 3) || Near(inside, amber, 3)) << Show(inside);
+    const COLORREF photo = Near(inside, blue, 3) ? blue : amber, other = photo == blue ? amber : blue;
+    EXPECT_TRUE(Near(ColourAt(framed, 3, 3), kPageColour, 3)) << Show(ColourAt(framed, 3, 3));
+    EXPECT_TRUE(Near(ColourAt(framed, kWidth - 4, kHeight - 4), kPageColour, 3));
+
+    // One undo takes the frame back.
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
+    CDibImage undone;
+    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("undone.png")), &undone, &why, kStepRounds))
+        << Narrow(why);
+    EXPECT_EQ(photo, ColourAt(undone, 3, 3));
+
+    // 制作艺术合成照: the other photo under this one, opacity 50, OK.
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_COMPOSE_ART_PHOTO, &why)) << Narrow(why);
+    panel = ChooseFirstMask(mainWindow, documents);
+    ASSERT_TRUE(panel);
+    HWND edit = nullptr;
+    for (HWND w = FindShownDescendant(mainWindow, kMaskBrowser, L"Button"); w && !edit; w = GetParent(w))
+        edit = FindDescendant(w, kOpacityEdit, L"Edit");
+    ASSERT_TRUE(edit);
+    ASSERT_TRUE(SetTextOf(edit, L"50"));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return TextOf(edit) == L"50%"; }, kStepRounds)) << Narrow(TextOf(edit));
+    SettledCapture(mainWindow, kStepRounds);
+    SaveScreenshot(mainWindow, L"art-photo-panel.png");
+    PressPanelOk(panel);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
+
+    CDibImage art;
+    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("art.png")), &art, &why, kStepRounds))
+        << Narrow(why);
+    ASSERT_EQ(DWORD(kWidth), art.GetWidth());
+    const COLORREF mixed = RGB((GetRValue(photo) + GetRValue(other)) / 2, (GetGValue(photo) + GetGValue(other)) / 2,
+                               (GetBValue(photo) + GetBValue(other)) / 2);
+    EXPECT_TRUE(Near(ColourAt(art, kWidth / 2, kHeight / 2), mixed, 4)) << Show(ColourAt(art, kWidth / 2, kHeight / 2));
+    EXPECT_TRUE(Near(ColourAt(art, 3, 3), other, 3)) << Show(ColourAt(art, 3, 3));
+    CloseConfirmed(run, mainWindow);
+}
+
+}  // namespace
