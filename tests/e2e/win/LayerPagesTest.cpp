@@ -116,16 +116,15 @@ TEST_F(LayerPages, TheLayerPageFadesADecorationAndTheHistoryTakesItBack)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (browser = FindShownDescendant(mainWindow, 1644, L"Button")); },
                                        kStepRounds));
     ASSERT_NO_FATAL_FAILURE(ChooseFirstMaterial(mainWindow, browser));
+    // Measured on settled pictures: the decoration drawn whole, not caught
+    // while it paints, nor while the view is laid out anew for the page.
     Covered covered;
     testsupport::PumpUntil(
         [&] {
-            covered = CoveredPixels(photoOnly, CaptureVisibleClient(view), photoRect);
+            covered = CoveredPixels(photoOnly, SettledCapture(view, kStepRounds), photoRect);
             return covered.points.size() > 200;
         },
         kStepRounds);
-    // Measured once the decoration is drawn whole, not on a picture caught
-    // while it paints.
-    covered = CoveredPixels(photoOnly, SettledCapture(view, kStepRounds), photoRect);
     ASSERT_GT(covered.points.size(), 200u) << "no decoration over the photo";
 
     // The layer page from the menu bar; 50 typed into its opacity.
