@@ -204,6 +204,15 @@ void CMainMenuBar::OpenMenu(int item)
     if (s_hHook) ::UnhookWindowsHookEx(s_hHook);
     s_hHook = nullptr;
     s_pTracking = nullptr;
+    // The pop-up is gone, however its loop ended (the filter sees no loop
+    // ended from elsewhere). The item stays open only when the pointer moved
+    // the menu on to another item, whose pop-up is posted, or when a click on
+    // the bar ended it: that click, still queued, closes or switches it.
+    MSG click;
+    if (m_nOpen == item && !::PeekMessageW(&click, m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE)) {
+        ResetState();
+        RepaintItems({item});
+    }
 }
 
 LRESULT CALLBACK CMainMenuBar::MenuBarHookProc(int nCode, WPARAM wParam, LPARAM lParam)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,49 @@ TEST_F(MainMenuBarTest, MovingAlongTheBarSwitchesPopupsAndEscEndsThem)
     // No item is shown open any more (the pointer may still hover one).
     EXPECT_EQ(m_page.GetOpenItem(), -1);
     EXPECT_FALSE(m_page.IsMenuOpen());
+}
+
+// However a pop-up's loop ends (a command chosen, Esc, the loop ended from
+// elsewhere, as the system does when the window loses the input), the item
+// no longer shows open, and the next click on it opens its pop-up again: a
+// page still taking the item for open would swallow that click.
+TEST_F(MainMenuBarTest, AClickOnTheItemOfAClosedPopupOpensItAgain)
+{
+    const struct {
+        const char* ending;
+        std::function<void(CWnd&)> end;
+    } kEndings[] = {
+        {"a command chosen",
+         [](CWnd& frame) {
+             frame.PostMessage(WM_KEYDOWN, VK_DOWN, 0);
+             frame.PostMessage(WM_KEYDOWN, VK_RETURN, 0);
+         }},
+        {"Esc", [](CWnd& frame) { frame.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0); }},
+        {"the loop ended from elsewhere", [](CWnd&) { ::EndMenu(); }},
+    };
+    m_frame.SetForegroundWindow();
+    const UINT_PTR guard = ::SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); });
+    const CPoint item = Centre(0);
+    for (const auto& ending : kEndings) {
+        int loops = 0;
+        m_frame.m_onMenuIdle = [&] {
+            if (++loops == 1)
+                ending.end(m_frame);
+            else
+                m_frame.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        };
+        m_page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
+        testsupport::PumpPending();
+        ASSERT_EQ(loops, 1) << ending.ending;
+        EXPECT_EQ(m_page.GetOpenItem(), -1) << ending.ending;
+        EXPECT_FALSE(m_page.IsMenuOpen()) << ending.ending;
+
+        m_page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
+        testsupport::PumpPending();
+        EXPECT_EQ(loops, 2) << "the click after " << ending.ending << " opened no pop-up";
+    }
+    ::KillTimer(nullptr, guard);
+    m_frame.m_onMenuIdle = nullptr;
 }
 
 // A command of the document menu and the way to it: its positions from the
