@@ -6,7 +6,9 @@
 #include "document/ImageCopy.h"
 #include "document/ImageLayer.h"
 #include "document/win/DemoDoc.h"
+#include "document/win/DemoDocFrameLink.h"
 #include "document/win/DrawImage.h"
+#include "document/win/LayerHighlightView.h"
 #include "document/win/StrokeShadow.h"
 #include "imagelib/DibImage.h"
 #include "res/resource.h"
@@ -57,6 +59,8 @@ bool CStrokeToolDlg::SetDocument(CDemoDoc* document)
     m_layer = SelectedImageLayer(document);
     m_display = m_layer ? m_layer->GetDisplayImage() : nullptr;
     m_saved.reset(m_display ? CopyLayerImage(m_display) : nullptr);
+    CMainFrameLink* frame = GetMainFrameLink();
+    m_view = frame && !frame->GetOpenDocuments().empty() ? ActiveLayerHighlightView() : nullptr;
     return !document || m_saved != nullptr;
 }
 
@@ -159,6 +163,8 @@ void CStrokeToolDlg::UpdatePreview()
             const RECT grown = GrownPreviewRect(bounds, m_document->m_layers.GetZoom(),
                                                 PreviewGrowth(s.stroke, s.shadow, s.halfWidth, s.distance, s.angle));
             m_layer->SetFixedDisplayRect(grown.left, grown.top, grown.right, grown.bottom, TRUE);
+            // The frame would outline the layer's old size.
+            ShowLayerHighlight(FALSE);
         } else {
             m_layer->SetFixedDisplayRect(0, 0, 0, 0, FALSE);
         }
@@ -166,10 +172,14 @@ void CStrokeToolDlg::UpdatePreview()
     m_document->UpdateAllViews(nullptr, 0);
 }
 
+void CStrokeToolDlg::ShowLayerHighlight(BOOL on)
+{
+    if (m_view) m_view->ShowLayerHighlight(on);
+}
+
 void CStrokeToolDlg::EndPreview()
 {
     if (m_saved && m_display) m_display->Copy(*m_saved, true, true, true);
-    if (m_layer) m_layer->SetFixedDisplayRect(0, 0, 0, 0, FALSE);
 }
 
 void CStrokeToolDlg::OnOK()
@@ -191,6 +201,7 @@ void CStrokeToolDlg::OnOK()
         // Without a commit the display picture would keep showing a preview
         // that the layer lacks.
         if (!committed) EndPreview();
+        ShowLayerHighlight(TRUE);
         if (m_layer) m_layer->SetFixedDisplayRect(0, 0, 0, 0, FALSE);
         m_document->UpdateAllViews(nullptr, 0);
         m_document->NotifyFrame(kLayerContentChanged);
@@ -202,6 +213,8 @@ void CStrokeToolDlg::OnCancel()
 {
     if (m_document) {
         EndPreview();
+        if (m_layer) m_layer->SetFixedDisplayRect(0, 0, 0, 0, FALSE);
+        ShowLayerHighlight(TRUE);
         m_document->UpdateAllViews(nullptr, 0);
     }
     EndDialog(IDCANCEL);

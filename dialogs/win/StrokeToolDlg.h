@@ -14,6 +14,7 @@
 
 class CDemoDoc;
 class CImageLayer;
+class CLayerHighlightView;
 
 class CStrokeToolDlg : public CZTDialog {
 public:
@@ -56,7 +57,8 @@ private:
     // Draws the settings into the picture; false when nothing was drawn.
     static bool Draw(CDibImage& picture, const Settings& settings);
     void ShowPage(bool stroke);
-    // The display picture as it was opened, shown plainly again.
+    void ShowLayerHighlight(BOOL on);
+    // The display picture back as it was opened.
     void EndPreview();
 
     int m_mode = 1;
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<CStrokeDlg> m_strokePage;
     std::unique_ptr<CStrShadowDlg> m_shadowPage;
     CDemoDoc* m_document = nullptr;
+    CLayerHighlightView* m_view = nullptr;
     CImageLayer* m_layer = nullptr;
     CDibImage* m_display = nullptr;
     std::unique_ptr<CDibImage> m_saved;
