@@ -22,16 +22,6 @@ using namespace e2e;
 
 const DWORD kJpegType = 3;
 
-// Pixels of the view that moved far from the reference.
-int MovedPixels(const testsupport::Capture& reference, const testsupport::Capture& now)
-{
-    if (reference.width != now.width || reference.height != now.height) return -1;
-    int moved = 0;
-    for (int y = 0; y < now.height; ++y)
-        for (int x = 0; x < now.width; ++x) moved += ColourDistance(reference.At(x, y), now.At(x, y)) > 60;
-    return moved;
-}
-
 HWND OpenStrokeTool(MenuBarDriver& menu, HWND mainWindow, DWORD processId)
 {
     std::wstring why;
@@ -56,19 +46,9 @@ TEST(StrokeTool, OutlinesADecorationWithAPreviewCancelAndOneUndoStep)
     ASSERT_TRUE(picture.Save(photo.c_str(), kJpegType));
     ProgramRun run(exe, Quoted(photo));
     ASSERT_TRUE(run.Started());
-    const HWND mainWindow = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds).mainWindow;
-    ASSERT_TRUE(mainWindow);
-    const std::vector<HWND> documents = WaitForDocuments(mainWindow, 1, kStepRounds);
-    ASSERT_EQ(documents.size(), 1u);
-    HWND view = FindView(documents[0]);
-    ASSERT_TRUE(view);
-    // The photo shown in full, wider than high, before it is read.
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] {
-            const RECT shown = FindPhoto(CaptureVisibleClient(view));
-            return shown.right - shown.left > shown.bottom - shown.top;
-        },
-        kStepRounds));
+    const PhotoWindows windows = WaitForUprightPhoto(run.Id(), kStartRounds, kStepRounds);
+    const HWND mainWindow = windows.mainWindow, view = windows.view;
+    ASSERT_TRUE(mainWindow && view);
     const testsupport::Capture photoOnly = SettledCapture(view, kStepRounds);
 
     // A decoration over the photo, the floating layer to outline.
@@ -78,7 +58,7 @@ TEST(StrokeTool, OutlinesADecorationWithAPreviewCancelAndOneUndoStep)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (browser = FindShownDescendant(mainWindow, 1644, L"Button")); },
                                        kStepRounds));
     ASSERT_NO_FATAL_FAILURE(ChooseFirstMaterial(mainWindow, browser));
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return MovedPixels(photoOnly, CaptureVisibleClient(view)) > 200; },
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ChangedPixels(photoOnly, CaptureVisibleClient(view)) > 200; },
                                        kStepRounds))
         << "no decoration over the photo";
     const testsupport::Capture decorated = SettledCapture(view, kStepRounds);
@@ -86,29 +66,29 @@ TEST(StrokeTool, OutlinesADecorationWithAPreviewCancelAndOneUndoStep)
     // Opened: the stroke is previewed at once; Cancel gives the view back.
     HWND tool = OpenStrokeTool(menu, mainWindow, run.Id());
     ASSERT_TRUE(tool) << "the stroke tool did not open";
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return MovedPixels(decorated, CaptureVisibleClient(view)) > 50; },
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return ChangedPixels(decorated, CaptureVisibleClient(view)) > 50; },
                                        kStepRounds))
         << "no stroke previewed";
     SaveScreenshot(mainWindow, L"stroke-tool.png");
     PressButton(tool, IDCANCEL);
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return MovedPixels(decorated, CaptureVisibleClient(view)) == 0; },
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return ChangedPixels(decorated, CaptureVisibleClient(view)) == 0; },
                                        kStepRounds))
-        << "Cancel left " << MovedPixels(decorated, CaptureVisibleClient(view)) << " pixels changed";
+        << "Cancel left " << ChangedPixels(decorated, CaptureVisibleClient(view)) << " pixels changed";
 
     // OK keeps the stroke; the bottom bar's undo takes it back in one step.
     tool = OpenStrokeTool(menu, mainWindow, run.Id());
     ASSERT_TRUE(tool) << "the stroke tool did not open again";
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return MovedPixels(decorated, CaptureVisibleClient(view)) > 50; },
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ChangedPixels(decorated, CaptureVisibleClient(view)) > 50; },
                                        kStepRounds));
     PressButton(tool, IDOK);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return FindDialog(run.Id()) == nullptr; }, kStepRounds));
-    EXPECT_GT(MovedPixels(decorated, SettledCapture(view, kStepRounds)), 50) << "OK did not keep the stroke";
+    EXPECT_GT(ChangedPixels(decorated, SettledCapture(view, kStepRounds)), 50) << "OK did not keep the stroke";
     HWND undo = FindShownDescendant(mainWindow, IDC_OPENLIST_UNDO, L"Button");
     ASSERT_TRUE(undo);
     ClickButton(undo);
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return MovedPixels(decorated, CaptureVisibleClient(view)) == 0; },
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return ChangedPixels(decorated, CaptureVisibleClient(view)) == 0; },
                                        kStepRounds))
-        << "undo left " << MovedPixels(decorated, CaptureVisibleClient(view)) << " pixels changed";
+        << "undo left " << ChangedPixels(decorated, CaptureVisibleClient(view)) << " pixels changed";
     CloseConfirmed(run, mainWindow);
 }
 
