@@ -610,3 +610,5 @@
 #define IDC_OVERLAY_SIZE 1052
 #define IDC_OVERLAY_GROUP 1415
 #define IDC_OVERLAY_WEIGHT 1002
+// The colour pen panel (colour pen, hair colour, lip gloss, foundation).
+#define IDD_STAUBING 406

@@ -52,6 +52,13 @@ void CCutoutCanvas::SetSource(CDibImage* image)
     Repaint();
 }
 
+void CCutoutCanvas::ShowPictures(CDibImage* work, CDibImage* source)
+{
+    SetImage(work);
+    SetSource(work ? source : nullptr);
+    if (m_hWnd) FitToWindow();
+}
+
 void CCutoutCanvas::SetRadius(int r)
 {
     // Without the stamp of this radius a dab could read past it: no brush.

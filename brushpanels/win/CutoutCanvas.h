@@ -22,6 +22,9 @@ public:
     // The base copy is a full copy of it, with an opaque plane when the
     // source has none. Called after SetImage.
     void SetSource(CDibImage* image);
+    // A panel's working image and source together, fitted to the window; a
+    // null working image lets go of both.
+    void ShowPictures(CDibImage* work, CDibImage* source);
     void SetCanvasKind(int kind) { m_nKind = kind; }
     void SetTool(int tool) { m_nTool = tool; }
     void SetEraseMode(int mode) { m_nEraseMode = mode; }
@@ -45,6 +48,7 @@ public:
     int GetKind() const { return m_nKind; }
     int GetTool() const { return m_nTool; }
     int GetOpacity() const { return m_nOpacity; }
+    int GetHardness() const { return m_nHardness; }
     const CDibImage& GetSizedStamp() const { return m_sized; }
     const CDibImage& GetCoverage() const { return m_coverage; }
     const CDibImage& GetBaseCopy() const { return m_baseCopy; }

@@ -8,26 +8,17 @@
 // line in BrushPanels.h.
 #pragma once
 
+#include "BrushCanvasPanelDlg.h"
 #include "CutoutCanvas.h"
 #include "brushpanels/CutoutPanels.h"
-#include "panels/win/SliderPanelDlg.h"
 
-#include <memory>
-
-class CCutoutPanelDlg : public CSliderPanelDlg {
+class CCutoutPanelDlg : public CBrushCanvasPanelDlg {
 public:
     CCutoutPanelDlg(const CutoutPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView);
-    ~CCutoutPanelDlg() override;
 
     // The view is told of the untouched source in the cut-out, of the
     // working image with its mask otherwise.
     CDibImage* GetPreviewImage() override;
-    CRect GetVisibleRect() override { return m_canvas->GetVisibleRect(); }
-    CRect GetImageRect() override { return m_canvas->GetImageRect(); }
-    CRect GetImageExtent() override { return m_canvas->GetImageExtent(); }
-    void SetZoom(float zoom) override { m_canvas->SetZoom(zoom); }
-    float GetZoom() override { return m_canvas->GetZoom(); }
-    int SetScrollPos(int nBar, int nPos, BOOL bRedraw) override;
     void InitControls() override;
     void Layout() override;
     // Brings the brush (radius, feather) in line with the rows.
@@ -35,7 +26,7 @@ public:
     void OnOK() override;
 
     // For inspection.
-    CCutoutCanvas& Canvas() { return *m_canvas; }
+    CCutoutCanvas& Canvas() { return static_cast<CCutoutCanvas&>(BrushCanvas()); }
     CSkinButton& BrushButton() { return m_brush; }
     CSkinButton& EraserButton() { return m_eraser; }
     const CutoutPanelSpec& GetCutoutSpec() const { return m_cutoutSpec; }
@@ -46,11 +37,9 @@ protected:
     void OnWorkImageChanged() override;
 
 private:
-    void TakePictures();
     void ChooseTool(bool eraser);
 
     const CutoutPanelSpec& m_cutoutSpec;
-    std::unique_ptr<CCutoutCanvas> m_canvas;
     CSkinButton m_brush, m_eraser;
     int m_nFeather = -1;  // the feather the stamp was built with
 };

@@ -15,7 +15,7 @@ std::unique_ptr<CDibImage> FullCopy(const CDibImage* picture)
     return copy && copy->IsValid() ? std::move(copy) : nullptr;
 }
 
-std::unique_ptr<CMaskBrushCanvas> CanvasFor(const MaskBrushPanelSpec& spec)
+std::unique_ptr<CBrushCanvas> CanvasFor(const MaskBrushPanelSpec& spec)
 {
     if (spec.restores) return std::make_unique<CRestoreBrushCanvas>();
     return std::make_unique<CMaskBrushCanvas>();
@@ -25,38 +25,25 @@ std::unique_ptr<CMaskBrushCanvas> CanvasFor(const MaskBrushPanelSpec& spec)
 
 CMaskBrushPanelDlg::CMaskBrushPanelDlg(const MaskBrushPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge,
                                        int previewSelection, CWnd* pView)
-    : CSliderPanelDlg(spec.panel, pDoc, reduceLarge, previewSelection, pView), m_brushSpec(spec),
-      m_canvas(CanvasFor(spec))
+    : CBrushCanvasPanelDlg(spec.panel, CanvasFor(spec), pDoc, reduceLarge, previewSelection, pView), m_brushSpec(spec)
 {
-}
-
-CMaskBrushPanelDlg::~CMaskBrushPanelDlg()
-{
-    // The canvas borrows the working image and the overlay: it goes first.
-    if (m_canvas->m_hWnd) m_canvas->DestroyWindow();
 }
 
 void CMaskBrushPanelDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CSliderPanelDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, int(kBrushCanvasId), *m_canvas);
+    CBrushCanvasPanelDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, int(kBrushCanvasId), Canvas());
 }
 
 CDibImage* CMaskBrushPanelDlg::GetPreviewImage()
 {
-    CDibImage* unchanged = m_canvas->GetOverlayBackup();
+    CDibImage* unchanged = Canvas().GetOverlayBackup();
     return unchanged->IsValid() ? unchanged : nullptr;
-}
-
-int CMaskBrushPanelDlg::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
-{
-    m_canvas->SetScrollPos(nBar, nPos, bRedraw);
-    return nPos;
 }
 
 int CMaskBrushPanelDlg::RowDefault(size_t row) const
 {
-    if (row != kBrushSizeRow || !m_pSrcImage) return CSliderPanelDlg::RowDefault(row);
+    if (row != kBrushSizeRow || !m_pSrcImage) return CBrushCanvasPanelDlg::RowDefault(row);
     return BrushSizeStart(m_brushSpec, int(m_pSrcImage->GetWidth()), int(m_pSrcImage->GetHeight()));
 }
 
@@ -70,35 +57,27 @@ void CMaskBrushPanelDlg::TakePictures()
     const CDibImage* unchanged = m_pSrcImage;
     if (m_brushSpec.restores && m_pDoc && m_pDoc->GetPreviousImage()) unchanged = m_pDoc->GetPreviousImage();
     m_overlay = FullCopy(unchanged);
-    if (m_pWorkImage && m_overlay && m_canvas->m_hWnd) {
-        m_canvas->SetImage(m_pWorkImage);
-        m_canvas->SetOverlayImage(m_overlay.get());
-        m_canvas->FitToWindow();
+    if (m_pWorkImage && m_overlay && Canvas().m_hWnd) {
+        Canvas().SetImage(m_pWorkImage);
+        Canvas().SetOverlayImage(m_overlay.get());
+        Canvas().FitToWindow();
     }
 }
 
 void CMaskBrushPanelDlg::InitControls()
 {
-    CSliderPanelDlg::InitControls();
+    CBrushCanvasPanelDlg::InitControls();
     TakePictures();
     const PanelValues values = ReadValues();
-    m_canvas->SetDragPaint(m_brushSpec.dragPaint);
-    m_canvas->SetBrushRadius(values.positions[kBrushSizeRow]);
-    m_canvas->SetHardness(BrushHardness(m_brushSpec, values));
+    Canvas().SetDragPaint(m_brushSpec.dragPaint);
+    Canvas().SetBrushRadius(values.positions[kBrushSizeRow]);
+    Canvas().SetHardness(BrushHardness(m_brushSpec, values));
     if (!m_pWorkImage) return;
     m_nBlurShown = values.positions.size() > kSecondRow ? values.positions[kSecondRow] : 0;
     if (!ApplyFirstChange(m_processor, m_brushSpec.change, m_nBlurShown, *m_pWorkImage))
         SetRenderResult(FALSE);
     if (!m_brushSpec.restores) m_unpainted.Copy(*m_pWorkImage);
-    m_canvas->Redraw();
-}
-
-void CMaskBrushPanelDlg::Layout()
-{
-    CSliderPanelDlg::Layout();
-    if (!m_hWnd || !m_canvas->m_hWnd) return;
-    m_canvas->CoverPanel(*this, GetStripHeight());
-    Invalidate(FALSE);
+    Canvas().Redraw();
 }
 
 // ---- the rows
@@ -106,26 +85,26 @@ void CMaskBrushPanelDlg::Layout()
 void CMaskBrushPanelDlg::Render()
 {
     const PanelValues values = ReadValues();
-    if (m_canvas->GetRadius() != values.positions[kBrushSizeRow])
-        m_canvas->SetBrushRadius(values.positions[kBrushSizeRow]);
+    if (Canvas().GetRadius() != values.positions[kBrushSizeRow])
+        Canvas().SetBrushRadius(values.positions[kBrushSizeRow]);
     const int hardness = BrushHardness(m_brushSpec, values);
-    if (m_canvas->GetHardness() != hardness) m_canvas->SetHardness(hardness);
+    if (Canvas().GetHardness() != hardness) Canvas().SetHardness(hardness);
     if (m_brushSpec.change != FirstChange::Blur || !HasImages()) return;
     const int blur = values.positions[kSecondRow];
     if (blur == m_nBlurShown) return;
     // A failed blur leaves the picture as it was, painted mask and all.
     if (!ReblurKeepingMask(m_processor, *m_pSrcImage, blur, *m_pWorkImage, m_unpainted)) return;
     m_nBlurShown = blur;
-    m_canvas->Redraw();
+    Canvas().Redraw();
 }
 
 // ---- Undo and OK
 
 void CMaskBrushPanelDlg::Undo()
 {
-    if (!m_canvas->m_hWnd || !m_pWorkImage) return;
+    if (!Canvas().m_hWnd || !m_pWorkImage) return;
     if (m_brushSpec.restores) {
-        static_cast<CRestoreBrushCanvas&>(*m_canvas).Reset();
+        static_cast<CRestoreBrushCanvas&>(Canvas()).Reset();
         return;
     }
     // Into the same picture: the canvas and the base hold its address.
@@ -134,8 +113,8 @@ void CMaskBrushPanelDlg::Undo()
         m_pWorkImage->AlphaCreate();
         m_pWorkImage->AlphaSet(BYTE(255));
     }
-    m_canvas->Redraw();
-    m_canvas->ClearOverlay();
+    Canvas().Redraw();
+    Canvas().ClearOverlay();
 }
 
 void CMaskBrushPanelDlg::OnOK()
@@ -146,29 +125,25 @@ void CMaskBrushPanelDlg::OnOK()
     const BOOL changed = LastRenderSucceeded();
     if (changed && HasImages() && m_overlay && !MergePainted(m_processor, *m_overlay, *m_pWorkImage))
         SetRenderResult(FALSE);
-    CSliderPanelDlg::OnOK();
+    CBrushCanvasPanelDlg::OnOK();
     if (changed) SetRenderResult(TRUE);
 }
 
 void CMaskBrushPanelDlg::OnWorkImageChanged()
 {
-    CSliderPanelDlg::OnWorkImageChanged();
+    CBrushCanvasPanelDlg::OnWorkImageChanged();
     // Committed (and soon deleted) or replaced: the canvas lets go of it.
-    m_canvas->SetImage(m_pWorkImage);
-    if (!m_pWorkImage) m_canvas->SetOverlayImage(nullptr);
-    else if (m_overlay) m_canvas->SetOverlayImage(m_overlay.get());
-    if (m_canvas->m_hWnd) m_canvas->FitToWindow();
+    Canvas().SetImage(m_pWorkImage);
+    if (!m_pWorkImage) Canvas().SetOverlayImage(nullptr);
+    else if (m_overlay) Canvas().SetOverlayImage(m_overlay.get());
+    if (Canvas().m_hWnd) Canvas().FitToWindow();
 }
 
 BOOL CMaskBrushPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (lParam && HIWORD(wParam) == BN_CLICKED) {
-        if (LOWORD(wParam) == kBrushUndoId) {
-            Undo();
-            return TRUE;
-        }
-        // A press on the canvas is the canvas's; its click means nothing here.
-        if (LOWORD(wParam) == kBrushCanvasId) return TRUE;
+    if (lParam && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kBrushUndoId) {
+        Undo();
+        return TRUE;
     }
-    return CSliderPanelDlg::OnCommand(wParam, lParam);
+    return CBrushCanvasPanelDlg::OnCommand(wParam, lParam);
 }

@@ -10,35 +10,26 @@
 // (brushpanels/MaskBrushPanels.cpp) and one class line in BrushPanels.h.
 #pragma once
 
+#include "BrushCanvasPanelDlg.h"
 #include "MaskBrushCanvas.h"
 #include "brushpanels/MaskBrushPanels.h"
-#include "panels/win/SliderPanelDlg.h"
 
 #include <memory>
 
-class CMaskBrushPanelDlg : public CSliderPanelDlg {
+class CMaskBrushPanelDlg : public CBrushCanvasPanelDlg {
 public:
     CMaskBrushPanelDlg(const MaskBrushPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge, int previewSelection,
                        CWnd* pView);
-    ~CMaskBrushPanelDlg() override;
 
-    // The view's questions go to the canvas; the picture it is told of is
-    // the unchanged photo.
+    // The picture the view is told of is the unchanged photo.
     CDibImage* GetPreviewImage() override;
-    CRect GetVisibleRect() override { return m_canvas->GetVisibleRect(); }
-    CRect GetImageRect() override { return m_canvas->GetImageRect(); }
-    CRect GetImageExtent() override { return m_canvas->GetImageExtent(); }
-    void SetZoom(float zoom) override { m_canvas->SetZoom(zoom); }
-    float GetZoom() override { return m_canvas->GetZoom(); }
-    int SetScrollPos(int nBar, int nPos, BOOL bRedraw) override;
     void InitControls() override;
-    void Layout() override;
     // Brings the brush (size, hardness) and the blur in line with the rows.
     void Render() override;
     void OnOK() override;
 
     // For inspection.
-    CMaskBrushCanvas& Canvas() { return *m_canvas; }
+    CMaskBrushCanvas& Canvas() { return static_cast<CMaskBrushCanvas&>(BrushCanvas()); }
     const MaskBrushPanelSpec& GetBrushSpec() const { return m_brushSpec; }
 
 protected:
@@ -52,7 +43,6 @@ private:
     void Undo();
 
     const MaskBrushPanelSpec& m_brushSpec;
-    std::unique_ptr<CMaskBrushCanvas> m_canvas;
     // The canvas's overlay: the unchanged photo (or, for the restore brush,
     // the photo before its last change).
     std::unique_ptr<CDibImage> m_overlay;

@@ -1,6 +1,7 @@
-// Every text key the brush, click and tilt panels compose from their specs
+// Every text key the brush, click, tilt and colour pen panels compose from their specs
 // (caption, labels, notes, tips, buttons) is in the dialog text table.
 #include "brushpanels/ClickRetouchPanels.h"
+#include "brushpanels/ColourPenPanel.h"
 #include "brushpanels/CutoutPanels.h"
 #include "brushpanels/MaskBrushPanels.h"
 
@@ -50,6 +51,12 @@ TEST(BrushPanelTexts, EveryComposedKeyIsInTheDialogTable)
         for (const std::string& key : KeysOf(spec.panel)) keys.push_back(key);
         for (const wchar_t* tool : {L"m_brush", L"m_eraser"}) keys.push_back(spec.panel.Key(tool).ToUtf8());
     }
+    const SliderPanelSpec& pen = ColourPenPanelSpec();
+    for (const std::string& key : KeysOf(pen)) keys.push_back(key);
+    for (const wchar_t* member : {L"m_static4", L"m_brush", L"m_eraser", L"m_apply", L"m_tips"})
+        keys.push_back(pen.Key(member).ToUtf8());
+    for (const char* caption : {"IDD_COLORPEN", "IDD_HAIRCOLOR", "IDD_LIPGLOSS", "IDD_FOUNDATION"})
+        keys.push_back(caption);
     for (const std::string& key : keys) EXPECT_TRUE(table.count(key)) << key;
 }
 

@@ -4,6 +4,7 @@
 #include "brushpanels/win/BrushPanels.h"
 #include "calendar/win/CalendarPanel.h"
 #include "brushpanels/win/DlgStarMirror.h"
+#include "brushpanels/win/DlgStaubing.h"
 #include "brushpanels/win/DoodleDlg.h"
 #include "brushpanels/win/SetTransparencyDlg.h"
 #include "panels/win/MagicPurpleDlg.h"
@@ -127,6 +128,8 @@ void RegisterProgramPanels()
         {"CDlgSlantingAmend", Make<CDlgSlantingAmend>, nullptr},
         {"CDlgHighCutout", Make<CDlgHighCutout>, nullptr},
         {"CDlgHighMaskCutout", Make<CDlgHighMaskCutout>, nullptr},
+        {"CDlgStaubing", Make<CDlgStaubing>,
+         [](CEffectPanelDlg* panel, int mode) { static_cast<CDlgStaubing*>(panel)->SetMode(mode); }},
     };
     for (const PanelClass& panelClass : brushPanels) RegisterPanelClass(panelClass);
     // The calendar maker: always on the whole picture.

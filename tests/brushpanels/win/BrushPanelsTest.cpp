@@ -5,6 +5,7 @@
 #include "BrushPanelFixture.h"
 
 #include "brushpanels/win/BrushPanels.h"
+#include "brushpanels/win/DlgStaubing.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "effects/EffectProcessor.h"
 #include "skin/win/SkinSliderCtrl.h"
@@ -197,12 +198,13 @@ TEST_F(BrushPanelsTest, CancelLeavesTheLayerAndLeavesNoGdiObjectsBehind)
 {
     const UINT panels[] = {kColorBecloudPanel, kFocusMagicWandPanel, kDreamStylePanel, kRestoreBrushPanel,
                            kRedEyePanel,       kRemoveSpotPanel,     421,
-                           kHighCutoutPanel,   kHighMaskCutoutPanel};
+                           kHighCutoutPanel,   kHighMaskCutoutPanel, 33032};
     auto run = [&](UINT id) {
         CEffectPanelDlg* panel = Open<CEffectPanelDlg>(id);
         ASSERT_NE(nullptr, panel);
         if (auto* brush = dynamic_cast<CMaskBrushPanelDlg*>(panel)) Stroke(brush->Canvas(), kStrokeFrom, kStrokeTo);
         if (auto* cutout = dynamic_cast<CCutoutPanelDlg*>(panel)) Stroke(cutout->Canvas(), kStrokeFrom, kStrokeTo);
+        if (auto* pen = dynamic_cast<CDlgStaubing*>(panel)) Stroke(pen->Canvas(), kStrokeFrom, kStrokeTo);
         // Resized as the view resizes it.
         CRect client;
         m_view->GetClientRect(&client);
