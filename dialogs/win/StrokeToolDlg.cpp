@@ -8,7 +8,6 @@
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocFrameLink.h"
 #include "document/win/DrawImage.h"
-#include "document/win/LayerHighlightView.h"
 #include "document/win/StrokeShadow.h"
 #include "imagelib/DibImage.h"
 #include "res/resource.h"
@@ -60,7 +59,7 @@ bool CStrokeToolDlg::SetDocument(CDemoDoc* document)
     m_display = m_layer ? m_layer->GetDisplayImage() : nullptr;
     m_saved.reset(m_display ? CopyLayerImage(m_display) : nullptr);
     CMainFrameLink* frame = GetMainFrameLink();
-    m_view = frame && !frame->GetOpenDocuments().empty() ? ActiveLayerHighlightView() : nullptr;
+    m_frame = frame && !frame->GetOpenDocuments().empty() ? frame : nullptr;
     return !document || m_saved != nullptr;
 }
 
@@ -174,7 +173,7 @@ void CStrokeToolDlg::UpdatePreview()
 
 void CStrokeToolDlg::ShowLayerHighlight(BOOL on)
 {
-    if (m_view) m_view->ShowLayerHighlight(on);
+    if (m_frame) m_frame->ShowLayerHighlight(on);
 }
 
 void CStrokeToolDlg::EndPreview()

@@ -14,7 +14,7 @@
 
 class CDemoDoc;
 class CImageLayer;
-class CLayerHighlightView;
+class CMainFrameLink;
 
 class CStrokeToolDlg : public CZTDialog {
 public:
@@ -67,7 +67,7 @@ private:
     std::unique_ptr<CStrokeDlg> m_strokePage;
     std::unique_ptr<CStrShadowDlg> m_shadowPage;
     CDemoDoc* m_document = nullptr;
-    CLayerHighlightView* m_view = nullptr;
+    CMainFrameLink* m_frame = nullptr;  // with open documents, whose active view frames the layer
     CImageLayer* m_layer = nullptr;
     CDibImage* m_display = nullptr;
     std::unique_ptr<CDibImage> m_saved;

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "document/win/DemoDoc.h"
-#include "document/win/LayerHighlightView.h"
 #include "framework/win/AfxWin.h"
 #include "MultiRectTracker.h"
 #include "imagectrls/win/MatrixTracker.h"
@@ -19,7 +18,7 @@
 class CDibImage;
 class CEffectPanelDlg;
 
-class CDemoView : public CScrollView, public CEffectPanelView, public CNavigableView, public CLayerHighlightView {
+class CDemoView : public CScrollView, public CEffectPanelView, public CNavigableView {
     DECLARE_DYNCREATE(CDemoView)
 public:
     // Private messages: fit the new picture (0x401), progress in percent (0x402).
@@ -45,7 +44,7 @@ public:
     CDibImage* GetImage() const override;
     void SetScrollPosition(int bar, int pos, BOOL redraw) override;
     // Framing of the selected floating layer; the stroke tool turns it off.
-    void ShowLayerHighlight(BOOL on) override;
+    void ShowLayerHighlight(BOOL on);
     BOOL IsLayerHighlightShown() const { return m_bLayerHighlight; }
 
     // The bars get the change code with this view's document.

@@ -137,6 +137,24 @@ TEST_F(StrokeToolTest, CancelRestoresAndOkRecordsOneStep)
     }
 }
 
+// While the preview shows a grown picture the active view stops framing the
+// layer's old size; closing either way frames it again.
+TEST_F(StrokeToolTest, ThePreviewTurnsTheLayerFrameOffUntilClosing)
+{
+    for (const UINT end : {UINT(IDCANCEL), UINT(IDOK)}) {
+        SCOPED_TRACE(end == IDOK ? "OK" : "Cancel");
+        OpenLayer();
+        m_link.m_open = {m_doc};
+        m_link.m_highlights.clear();
+        auto tool = OpenTool(1);
+        ASSERT_FALSE(m_link.m_highlights.empty());
+        EXPECT_FALSE(m_link.m_highlights.back());
+        tool->SendMessage(WM_COMMAND, end);
+        EXPECT_TRUE(m_link.m_highlights.back());
+        tool->DestroyWindow();
+    }
+}
+
 // The typed width is read once, the same way for the preview and for OK
 // (whole text a number, fractions kept); what is not a number or too large
 // to draw draws nothing and commits nothing. OK scales the width to the
