@@ -28,6 +28,7 @@ CornerMargins BackgroundMargins(const CDibImage& picture)
 
 BEGIN_MESSAGE_MAP(CZTDialog, CDialog)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_NCPAINT()
     ON_WM_NCACTIVATE()
     ON_WM_ACTIVATE()
@@ -64,6 +65,18 @@ BOOL CZTDialog::PreCreateWindow(CREATESTRUCT& cs)
 {
     cs.style &= ~kDroppedStyle;
     return CDialog::PreCreateWindow(cs);
+}
+
+BOOL CZTDialog::OnInitDialog()
+{
+    m_pictures.Adopt(*this);
+    return CDialog::OnInitDialog();
+}
+
+void CZTDialog::OnDestroy()
+{
+    m_pictures.Release();
+    CDialog::OnDestroy();
 }
 
 int CZTDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)

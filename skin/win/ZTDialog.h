@@ -6,6 +6,7 @@
 #pragma once
 
 #include "skin/win/CaptionSkin.h"
+#include "skin/win/TemplatePictures.h"
 
 #include "framework/win/AfxDialog.h"
 
@@ -20,12 +21,14 @@ public:
     void SetSkinBackground(BOOL on) { m_bSkinBackground = on != FALSE; }
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     const CCaptionSkin& Caption() const { return m_caption; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg void OnNcPaint();
     afx_msg BOOL OnNcActivate(BOOL bActive);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
@@ -43,6 +46,7 @@ private:
     bool ComposeBackground(CDC& target, const CRect& client);
 
     CCaptionSkin m_caption;
+    CTemplatePictures m_pictures;
     std::unique_ptr<CDibImage> m_background;
     CDC m_backgroundDC;
     CBitmap m_backgroundBitmap;

@@ -125,6 +125,13 @@ std::wstring DescribeControls(HWND parent)
     return lines;
 }
 
+std::wstring DescribeTopLevelWindows(DWORD processId)
+{
+    std::wstring lines;
+    for (HWND wnd : TopLevelWindows(processId)) lines += ClassOf(wnd) + L" \"" + TextOf(wnd) + L"\"\n";
+    return lines;
+}
+
 HWND WaitForMainWindow(DWORD processId, int rounds)
 {
     HWND main = nullptr;

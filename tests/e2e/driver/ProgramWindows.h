@@ -44,6 +44,9 @@ bool SetTextOf(HWND wnd, const std::wstring& text);
 // "id class "text"" of every descendant, one a line: what a failed search
 // for a control shows.
 std::wstring DescribeControls(HWND parent);
+// "class "text"" of each visible top-level window of the process, topmost
+// first, one a line: what a wait for a dialog that never came shows.
+std::wstring DescribeTopLevelWindows(DWORD processId);
 
 // Bounded waits (testsupport::PumpUntil rounds) for what a started program
 // shows; null or empty when the bound passes first.

@@ -2,6 +2,7 @@
 // layer, the layer page from the menu bar with its opacity typed, the
 // information page's history clicked back, and the bottom bar's rotate and
 // undo buttons.
+#include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
@@ -24,19 +25,23 @@ using namespace e2e;
 
 const DWORD kJpegType = 3;
 
-// Pixels of the view that the decoration covers at full opacity, and how far
-// each of them moved from the photo alone.
+// Pixels of the photo that the decoration covers at full opacity, and how
+// far each of them moved from the photo alone. Only the photo's own pixels
+// count, its lower-left quarter left out: the view's zoom text comes and
+// goes there and beside it, and would count as decoration that never fades.
 struct Covered {
     std::vector<POINT> points;
     std::vector<int> distances;
 };
 
-Covered CoveredPixels(const testsupport::Capture& photo, const testsupport::Capture& decorated)
+Covered CoveredPixels(const testsupport::Capture& photo, const testsupport::Capture& decorated, const RECT& inside)
 {
     Covered covered;
     if (photo.width != decorated.width || photo.height != decorated.height) return covered;
-    for (int y = 0; y < photo.height; ++y)
-        for (int x = 0; x < photo.width; ++x) {
+    const int middleX = (inside.left + inside.right) / 2, middleY = (inside.top + inside.bottom) / 2;
+    for (int y = inside.top; y < inside.bottom; ++y)
+        for (int x = inside.left; x < inside.right; ++x) {
+            if (x < middleX && y >= middleY) continue;
             const int distance = ColourDistance(photo.At(x, y), decorated.At(x, y));
             if (distance <= 150) continue;
             covered.points.push_back({x, y});
@@ -101,7 +106,8 @@ TEST_F(LayerPages, TheLayerPageFadesADecorationAndTheHistoryTakesItBack)
     HWND view = FindView(documents[0]);
     ASSERT_TRUE(view);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Landscape(view); }, kStepRounds));
-    const testsupport::Capture photoOnly = CaptureVisibleClient(view);
+    const testsupport::Capture photoOnly = SettledCapture(view, kStepRounds);
+    const RECT photoRect = FindPhoto(photoOnly);
 
     // A decoration over the photo: the page's first sample.
     std::wstring why;
@@ -110,10 +116,12 @@ TEST_F(LayerPages, TheLayerPageFadesADecorationAndTheHistoryTakesItBack)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (browser = FindShownDescendant(mainWindow, 1644, L"Button")); },
                                        kStepRounds));
     ASSERT_NO_FATAL_FAILURE(ChooseFirstMaterial(mainWindow, browser));
+    // Measured on settled pictures: the decoration drawn whole, not caught
+    // while it paints, nor while the view is laid out anew for the page.
     Covered covered;
     testsupport::PumpUntil(
         [&] {
-            covered = CoveredPixels(photoOnly, CaptureVisibleClient(view));
+            covered = CoveredPixels(photoOnly, SettledCapture(view, kStepRounds), photoRect);
             return covered.points.size() > 200;
         },
         kStepRounds);

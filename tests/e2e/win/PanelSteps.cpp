@@ -84,7 +84,7 @@ bool SaveAsPng(MenuBarDriver& menu, HWND mainWindow, DWORD processId, const std:
     if (!menu.Choose(mainWindow, processId, ID_FILE_SAVE_AS_PICTURE, why)) return false;
     HWND prompt = WaitForDialog(processId, rounds);
     if (!prompt) {
-        *why = L"Save As showed no prompt";
+        *why = L"Save As showed no prompt; the program shows:\n" + DescribeTopLevelWindows(processId);
         return false;
     }
     if (!AnswerSavePrompt(prompt, L"PNG", path, why)) return false;

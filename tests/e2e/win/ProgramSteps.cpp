@@ -2,11 +2,13 @@
 
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
+#include "imagelib/DibImage.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -87,10 +89,52 @@ int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture
 namespace {
 
 // In the browser's client: the first group's header, and the middle of its
-// first cell, where a closed group shows the next header instead; the cells
-// of a row lie this far apart.
+// first cell once the group is open; the cells of a row lie this far apart.
 const POINT kFirstHeader = {40, 14}, kFirstCellMiddle = {41, 58};
 const int kCellPitch = 80;
+const DWORD kPngType = 4;
+
+// A header's left end, which the browser draws from its picture unscaled:
+// the strip sampled there, rows symmetric about the middle so that pictures
+// stored either way up read alike.
+const RECT kHeaderSample = {0, 9, 3, 17};
+// How far a sample may lie from a header picture's and still be it.
+const int kHeaderTolerance = 30;
+
+enum class Header { None, Open, Closed };
+
+// The mean colour of the header picture's sample, read from the program's
+// own skin; 0 when it cannot be read.
+uint32_t HeaderPictureColour(const wchar_t* name)
+{
+    const std::wstring program = ProgramPath();
+    const std::wstring path = program.substr(0, program.find_last_of(L'\\')) + L"\\data\\images\\" + name;
+    CDibImage picture;
+    if (!picture.Load(path.c_str(), kPngType)) return 0;
+    uint64_t sum[3] = {0, 0, 0};
+    for (LONG y = kHeaderSample.top; y < kHeaderSample.bottom; ++y)
+        for (LONG x = kHeaderSample.left; x < kHeaderSample.right; ++x) {
+            const RGBQUAD c = picture.GetPixelColor(x, y);
+            sum[0] += c.rgbRed, sum[1] += c.rgbGreen, sum[2] += c.rgbBlue;
+        }
+    const uint64_t count = uint64_t(kHeaderSample.right - kHeaderSample.left) * (kHeaderSample.bottom - kHeaderSample.top);
+    return uint32_t(sum[0] / count << 16 | sum[1] / count << 8 | sum[2] / count);
+}
+
+// Which header picture the browser shows for its first group: none while
+// it shows no group (an empty browser, or one not painted yet).
+Header FirstHeader(HWND browser)
+{
+    static const uint32_t open = HeaderPictureColour(L"frameTitleOpen.png");
+    static const uint32_t closed = HeaderPictureColour(L"frameTitleClose.png");
+    const testsupport::Capture shot = CaptureVisibleClient(browser);
+    if (shot.height < kHeaderSample.bottom || shot.width < kHeaderSample.right) return Header::None;
+    const uint32_t shown =
+        MeanColour(shot, kHeaderSample.left, kHeaderSample.top, kHeaderSample.right, kHeaderSample.bottom);
+    const int toOpen = ColourDistance(shown, open), toClosed = ColourDistance(shown, closed);
+    if (std::min(toOpen, toClosed) > kHeaderTolerance) return Header::None;
+    return toOpen < toClosed ? Header::Open : Header::Closed;
+}
 
 }  // namespace
 
@@ -101,25 +145,25 @@ void ClickFirstRowCell(HWND browser, int column)
     PostMessageW(browser, WM_LBUTTONUP, 0, at);
 }
 
-// Headers span the browser's width and cells leave a margin at the left
-// edge: beside the first cell an open group shows that margin, a closed one
-// the next header.
+// The group's state is read from its header's picture: a closed group's
+// first cell would be a guess (the next header, or the gap below it).
 void ChooseFirstMaterial(HWND mainWindow, HWND browser)
 {
-    const POINT header = kFirstHeader, cellMiddle = kFirstCellMiddle;
-    const int kMargin = 3;
-    const auto groupOpen = [&] {
-        const testsupport::Capture shot = CaptureVisibleClient(browser);
-        return ColourDistance(MeanColour(shot, 0, header.y - 4, kMargin, header.y + 4),
-                              MeanColour(shot, 0, cellMiddle.y - 8, kMargin, cellMiddle.y + 8)) > 60;
-    };
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    // A page just shown may still show the pixels of the one before it.
+    // A page just shown may still show the pixels of the one before it (the
+    // frame page's open group where the scene page's is closed): it paints
+    // now, and the pixels are read once they stay.
+    ::RedrawWindow(browser, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_NE(SendBounded(browser, WM_NULL), -1);
     WaitUntilSettled(browser);
-    if (!groupOpen()) {
-        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.x, header.y));
-        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(header.x, header.y));
-        EXPECT_TRUE(testsupport::PumpUntil(groupOpen, kStepRounds)) << "the first group did not open";
+    Header first = Header::None;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (first = FirstHeader(browser)) != Header::None; }, kStepRounds))
+        << "the browser showed no group";
+    if (first == Header::Closed) {
+        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kFirstHeader.x, kFirstHeader.y));
+        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(kFirstHeader.x, kFirstHeader.y));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return FirstHeader(browser) == Header::Open; }, kStepRounds))
+            << "the first group did not open";
     }
     ClickFirstRowCell(browser, 0);
 }

@@ -9,6 +9,8 @@
 #define IDD_SKIN_CHECKS 9003
 // The gallery of controls; its controls are made by the test.
 #define IDD_SKIN_GALLERY 9004
+// Two picture statics showing the program's grey ramps from the template.
+#define IDD_SKIN_PICTURES 9005
 
 #define IDC_SKIN_CHECK 9101
 #define IDC_SKIN_PLAIN_CHECK 9102
@@ -17,3 +19,5 @@
 #define IDC_SKIN_RADIO3 9105
 #define IDC_SKIN_GROUP_CHECK 9106
 #define IDC_SKIN_PLAIN_RADIO 9107
+#define IDC_SKIN_PICTURE1 9108
+#define IDC_SKIN_PICTURE2 9109

@@ -1,7 +1,7 @@
 // The skinned dialog base on real templates: the nine-part background at
 // two sizes, the caption buttons the template's style asks for, the close
 // button and the system commands ending in OnCancel, and no GDI object
-// left behind.
+// left behind (the template's own pictures included).
 #include "SkinTestRes.h"
 #include "SkinnedFrameHarness.h"
 
@@ -285,6 +285,26 @@ TEST_F(ZTDialogTest, OpeningAndClosingLeavesNoGdiObject)
     cycle();
     const DWORD before = testsupport::GdiObjectCount();
     for (int i = 0; i < 3; ++i) cycle();
+    EXPECT_EQ(before, testsupport::GdiObjectCount());
+}
+
+// The bitmaps picture statics load from the template show while the window
+// lives and go with it, each showing of the same dialog object included.
+TEST_F(ZTDialogTest, TemplatePicturesGoWithTheWindow)
+{
+    CTestDialog dialog(IDD_SKIN_PICTURES);
+    auto showing = [&dialog] {
+        ASSERT_TRUE(dialog.Create(IDD_SKIN_PICTURES));
+        for (int id : {IDC_SKIN_PICTURE1, IDC_SKIN_PICTURE2}) {
+            const LRESULT shown = dialog.SendDlgItemMessage(id, STM_GETIMAGE, IMAGE_BITMAP, 0);
+            EXPECT_EQ(DWORD(OBJ_BITMAP), ::GetObjectType(reinterpret_cast<HGDIOBJ>(shown))) << id;
+        }
+        dialog.DestroyWindow();
+        testsupport::PumpPending();
+    };
+    showing();
+    const DWORD before = testsupport::GdiObjectCount();
+    for (int i = 0; i < 3; ++i) showing();
     EXPECT_EQ(before, testsupport::GdiObjectCount());
 }
 
