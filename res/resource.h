@@ -586,6 +586,22 @@
 #define IDC_FRAME_SHADOW_COLOR 1363
 #define IDC_FRAME_DEFAULTS 1140
 #define IDC_FRAME_APPLY_ALL 1754
+// The stroke and shadow tool and its two pages; the pages' labels are
+// IDC_TOOL_TEXT1 to 6, their groups IDC_TOOL_TEXT1.
+#define IDD_STROKETOOL 412
+#define IDD_STROKE 416
+#define IDD_STRSHADOW 418
+#define IDC_STROKETOOL_STROKE 1656
+#define IDC_STROKETOOL_SHADOW 1657
+#define IDC_STROKE_ACTIVATE 1652
+#define IDC_STROKE_WIDTH 1653
+#define IDC_STROKE_COLOR 1080
+#define IDC_STROKE_OPACITY 1278
+#define IDC_SHADOW_ACTIVATE 1643
+#define IDC_SHADOW_DISTANCE 1654
+#define IDC_SHADOW_COLOR 1080
+#define IDC_SHADOW_OPACITY 1655
+#define IDC_SHADOW_ANGLE 1252
 // The transparent overlay dialog; labels IDC_TOOL_TEXT1 to 7, the photo's
 // weight IDC_TOOL_VALUE.
 #define IDD_EFFECTADD 142

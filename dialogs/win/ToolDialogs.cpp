@@ -18,6 +18,7 @@
 #include "PreParentDlg.h"
 #include "ResampleDlg.h"
 #include "RotateDlg.h"
+#include "StrokeToolDlg.h"
 #include "ToolDialogLook.h"
 
 #include <algorithm>
@@ -84,6 +85,19 @@ void RunPicToAll(const ToolDialogRequest&)
     dlg.DoModal();
 }
 
+// The stroke and shadow tool on the selected floating layer, opened on the
+// stroke page (mode 1) or the shadow page (0).
+void RunStrokeTool(const ToolDialogRequest& request)
+{
+    CStrokeToolDlg dlg;
+    if (!dlg.SetDocument(request.doc)) {
+        ShowToolMessage(L"DlgToolMemory1", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    dlg.SetMode(request.mode);
+    dlg.DoModal();
+}
+
 struct DialogRow {
     UINT dialogId;
     void (*run)(const ToolDialogRequest& request);
@@ -101,6 +115,7 @@ const DialogRow kDialogs[] = {
     {IDD_TOOL_PHOTO_SIZE_LIST, RunPhotoSizeList},
     {IDD_TOOL_PIC_TO_ALL, RunPicToAll},
     {IDD_TOOL_PHOTO_FRAME, RunPhotoFrame},
+    {IDD_TOOL_STROKE, RunStrokeTool},
 };
 
 // A value dialog preset, run, and read back on OK.

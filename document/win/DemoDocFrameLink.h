@@ -36,6 +36,9 @@ public:
     virtual CDemoDoc* GetActiveDemoDoc() { return nullptr; }
     // The progress display at a per cent; 101 hides it. Nothing by default.
     virtual void SetProgress(int) {}
+    // The active view's framing of the selected floating layer, turned off
+    // while a tool previews the layer itself. Nothing by default.
+    virtual void ShowLayerHighlight(BOOL) {}
 };
 
 // The main window sets itself when it is created and NULL when it goes.

@@ -322,6 +322,11 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "LayoutFlip.png", T::Png, 1, 40, 1, 0, R::Surface, look::LayoutDivider, {}},
         {F::Images, "cutout.png", T::Png, 104, 26, 4, 2, R::PanelButton, look::CropButton, {}},
         {F::Images, "delete.png", T::Png, 104, 26, 4, 2, R::PanelButton, look::RemoveButton, {}},
+        // The stroke tool: its tabs (normal, pressed, hover), the strip behind
+        // them and the background of the tool and its pages.
+        {F::Images, "StrokeToolButton.png", T::Png, 237, 27, 3, 1, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "StrokeToolBeamBG.png", T::Png, 32, 41, 1, 0, R::Surface, look::TabBarBackground, {}},
+        {F::Images, "StrokeToolBG.png", T::Png, 294, 248, 1, 5, R::Surface, look::DialogBackground, {}},
         // The proportional crop's icon buttons, 30 x 30: turns, zooms and the
         // exchange in four frames, the placements with a fifth (disabled).
         {F::Images, "rotateL.png", T::Png, 120, 30, 4, 0, R::PanelButton, look::CropTurnLeft, {}},

@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "DemoView.h"
 #include "SplashDlg.h"
 #include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
@@ -342,6 +343,13 @@ void CMainFrame::BroadcastToBars(int code, CDemoDoc* doc)
 }
 
 CDemoDoc* CMainFrame::GetActiveDemoDoc() { return m_docs.empty() ? nullptr : DYNAMIC_DOWNCAST(CDemoDoc, GetActiveDocument()); }
+
+void CMainFrame::ShowLayerHighlight(BOOL on)
+{
+    CFrameWnd* child = GetActiveFrame();
+    CDemoView* view = child && child != this ? DYNAMIC_DOWNCAST(CDemoView, child->GetActiveView()) : nullptr;
+    if (view) view->ShowLayerHighlight(on);
+}
 
 void CMainFrame::BroadcastActiveDoc(int code)
 {

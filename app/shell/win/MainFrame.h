@@ -44,6 +44,7 @@ public:
     CPreviewZoom* GetActivePanelZoom() override;
     std::vector<CDemoDoc*> GetOpenDocuments() override { return m_docs; }
     CDemoDoc* GetActiveDemoDoc() override;
+    void ShowLayerHighlight(BOOL on) override;
 
     // CSideBarFrame (MainFrameBars.cpp)
     int GetDocCount() const override { return int(m_docs.size()); }

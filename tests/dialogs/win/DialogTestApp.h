@@ -58,6 +58,7 @@ public:
     std::vector<CDemoDoc*> m_open;
     CDemoDoc* m_active = nullptr;
     std::vector<CDibImage> m_opened;
+    std::vector<BOOL> m_highlights;  // the active view's layer framing, as switched
 
     void AddDocument(CDemoDoc*) override {}
     void RemoveDocument(CDemoDoc*) override {}
@@ -68,6 +69,7 @@ public:
     std::vector<CDemoDoc*> GetOpenDocuments() override { return m_open; }
     void OpenImageAsDocument(const CDibImage* image) override { m_opened.push_back(*image); }
     CDemoDoc* GetActiveDemoDoc() override { return m_active; }
+    void ShowLayerHighlight(BOOL on) override { m_highlights.push_back(on); }
 };
 
 // Runs the round once to settle caches, then three times more, and

@@ -16,6 +16,7 @@
 #include "dialogs/win/OpacityDlg.h"
 #include "dialogs/win/ResampleDlg.h"
 #include "dialogs/win/RotateDlg.h"
+#include "dialogs/win/StrokeToolDlg.h"
 #include "document/ImageLayer.h"
 #include "effects/EffectProcessor.h"
 #include "res/resource.h"
@@ -285,6 +286,7 @@ TEST_F(WorkingDlgTest, DialogsLeaveNoGdiObjectsBehind)
         [&] { CImageToTextDlg d; d.Create(IDD_IMAGETOTEXT); testsupport::PumpPending(); d.DestroyWindow(); },
         [&] { CCombineDlg d; d.Create(IDD_COMBINE); testsupport::PumpPending(); d.DestroyWindow(); },
         [&] { CCopyToDocDlg d; d.SetDocument(doc); d.Create(IDD_COPYTODOC); testsupport::PumpPending(); d.DestroyWindow(); },
+        [&] { CStrokeToolDlg d; d.SetDocument(doc); d.Create(IDD_STROKETOOL); testsupport::PumpPending(); d.SendMessage(WM_COMMAND, IDCANCEL); d.DestroyWindow(); },
     };
     for (const auto& round : rounds) round();  // caches warmed
     for (size_t r = 0; r < sizeof rounds / sizeof rounds[0]; ++r) {

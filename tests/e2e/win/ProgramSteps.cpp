@@ -77,6 +77,15 @@ int ColourDistance(uint32_t a, uint32_t b)
     return distance;
 }
 
+int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after)
+{
+    if (before.width != after.width || before.height != after.height) return -1;
+    int changed = 0;
+    for (int y = 0; y < before.height; ++y)
+        for (int x = 0; x < before.width; ++x) changed += ColourDistance(before.At(x, y), after.At(x, y)) > 60;
+    return changed;
+}
+
 namespace {
 
 // In the browser's client: the first group's header, and the middle of its

@@ -641,16 +641,6 @@ TEST_F(TulvaneProgram, TheFramePanelPutsTheFirstSampleFrameAroundThePhotoOnOk)
     CloseConfirmed(run, mainWindow);
 }
 
-// The pixels of two captures of the same size whose colours differ clearly.
-int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after)
-{
-    if (before.width != after.width || before.height != after.height) return -1;
-    int changed = 0;
-    for (int y = 0; y < before.height; ++y)
-        for (int x = 0; x < before.width; ++x) changed += ColourDistance(before.At(x, y), after.At(x, y)) > 60;
-    return changed;
-}
-
 TEST_F(TulvaneProgram, TheDecorationsCommandAddsTheChosenDecorationOverThePhoto)
 {
     const std::wstring photo = PhotoFile("adorn.jpg");
