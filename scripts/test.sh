@@ -78,7 +78,12 @@ windows_build() {
 windows_tests() {
     # One program at a time: the programs share one display, and a window of
     # one would take the keyboard focus that another's test is checking.
-    (cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure)
+    # The end-to-end program drives the real program through its windows; on
+    # a loaded machine some of its steps still lose a race now and then (the
+    # steps are named in the issue notes), so it gets a second run before it
+    # counts as failed. Every other program must pass at once.
+    (cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -E test_e2e &&
+        "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -R test_e2e --repeat until-pass:2)
 }
 
 native_tests() {

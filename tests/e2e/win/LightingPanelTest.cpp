@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,19 @@ TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhot
     // A click in the red quarter: the light moves there, off the yellow one.
     const POINT click = At(red, 4, 4);
     const POINT previewYellow = At(yellow, 4, 4);
-    const int litYellow = Brightness(CaptureVisibleClient(preview).At(previewYellow.x, previewYellow.y));
+    // The panel's first render (the light at the centre) has reached the
+    // preview once the yellow quarter no longer shows as in the photo; a
+    // click before it would be measured against the unlit picture.
+    const POINT photoYellow = At(photo, 6, 6);
+    const int unlitYellow = Brightness(before.At(photoYellow.x, photoYellow.y));
+    int litYellow = 0;
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            litYellow = Brightness(CaptureVisibleClient(preview).At(previewYellow.x, previewYellow.y));
+            return std::abs(litYellow - unlitYellow) > 30;
+        },
+        kStepRounds))
+        << "the preview shows no light: " << unlitYellow << " then " << litYellow;
     PostMessageW(preview, WM_MOUSEMOVE, 0, MAKELPARAM(click.x, click.y));
     PostMessageW(preview, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
     PostMessageW(preview, WM_LBUTTONUP, 0, MAKELPARAM(click.x, click.y));
