@@ -1,6 +1,6 @@
 #include "CalendarControls.h"
 
-DateParts Today()
+DateFields Today()
 {
     SYSTEMTIME now;
     ::GetLocalTime(&now);

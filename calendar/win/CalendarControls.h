@@ -2,9 +2,9 @@
 // local date and the month list's items "1" .. "12".
 #pragma once
 
-#include "calendar/SpecialDates.h"
+#include "calendar/DateNotes.h"
 
 #include "framework/win/AfxCtrl.h"
 
-DateParts Today();
+DateFields Today();
 void FillMonthList(CComboBox& list);

@@ -1,8 +1,8 @@
 #include "CalendarPanel.h"
 
 #include "CalendarControls.h"
-#include "SpecialDateDlg.h"
-#include "SpecialDatesFile.h"
+#include "DateNotesDlg.h"
+#include "DateNotesFile.h"
 #include "framework/win/AfxDDX.h"
 #include "panels/win/SliderPanelDlg.h"
 #include "res/resource.h"
@@ -93,7 +93,7 @@ void CCalendarPanel::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, kFillId, m_fill);
     DDX_Control(pDX, kFillColorId, m_fillColor);
     DDX_Control(pDX, kFillAlphaId, m_fillAlpha);
-    DDX_Control(pDX, kSpecialDatesId, m_special);
+    DDX_Control(pDX, kDateNotesId, m_special);
     DDX_Control(pDX, IDOK, m_ok);
     DDX_Control(pDX, IDCANCEL, m_cancel);
 }
@@ -157,7 +157,7 @@ void CCalendarPanel::InitControls()
     m_ready = FALSE;
     for (CSkinButton* button : {&m_special, &m_ok, &m_cancel})
         SkinEffectButton(*button);
-    const DateParts today = Today();
+    const DateFields today = Today();
     m_year.SetMinInputLength(4);
     SetUpSpin(m_year, 1901, 2050, 1, today.year);
     FillMonthList(m_month);
@@ -301,9 +301,9 @@ BOOL CCalendarPanel::OnCommand(WPARAM wParam, LPARAM lParam)
         m_calendar.SetTitleFillColor(m_fillColor.GetColor());
         m_calendar.SetGridFillColor(m_fillColor.GetColor());
         return TRUE;
-    case kSpecialDatesId:
+    case kDateNotesId:
         if (code == BN_CLICKED)
-            OnSpecialDates();
+            OnDateNotes();
         return TRUE;
     default:
         return CEffectPanelDlg::OnCommand(wParam, lParam);
@@ -358,15 +358,15 @@ void CCalendarPanel::OnFill()
         m_fillColor.SetColor(kDefaultFill);
 }
 
-INT_PTR CCalendarPanel::EditSpecialDates()
+INT_PTR CCalendarPanel::EditDateNotes()
 {
     CSpecialDateDlg editor;
     return editor.DoModal();
 }
 
-void CCalendarPanel::OnSpecialDates()
+void CCalendarPanel::OnDateNotes()
 {
-    if (EditSpecialDates() != IDOK)
+    if (EditDateNotes() != IDOK)
         return;
     m_calendar.ClearSpecialDates();
     m_calendar.LoadSpecialDates();

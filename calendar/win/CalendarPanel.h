@@ -37,7 +37,7 @@ public:
         kFillId = 1702,
         kFillColorId = 1134,
         kFillAlphaId = 1154,
-        kSpecialDatesId = 1333,
+        kDateNotesId = 1333,
         kLabels = 8,
     };
 
@@ -67,7 +67,7 @@ public:
     CColorComboButton& ColorButton(UINT id);
     CFontPreviewCombo& FaceList() { return m_face; }
     // The editor, opened modally; what it returns.
-    virtual INT_PTR EditSpecialDates();
+    virtual INT_PTR EditDateNotes();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -83,7 +83,7 @@ private:
     void OnFontSetting();
     void OnBorder();
     void OnFill();
-    void OnSpecialDates();
+    void OnDateNotes();
     void OnFaceTyped();
 
     CCalendarWnd m_calendar;

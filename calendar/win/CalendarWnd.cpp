@@ -1,7 +1,7 @@
 #include "CalendarWnd.h"
 
 #include "CalendarControls.h"
-#include "SpecialDatesFile.h"
+#include "DateNotesFile.h"
 #include "app/AppFolder.h"
 #include "imagelib/DibImage.h"
 
@@ -38,7 +38,7 @@ END_MESSAGE_MAP()
 CCalendarWnd::CCalendarWnd()
 {
     // Outside the tables' years the calendar starts from the nearest end.
-    const DateParts today = ClampEditorDate(Today());
+    const DateFields today = ClampEditorDate(Today());
     m_year = today.year;
     m_month = today.month;
     m_day = today.day;
@@ -165,7 +165,7 @@ void CCalendarWnd::SetFontAlpha(int setting, int alpha)
 
 void CCalendarWnd::LoadSpecialDates()
 {
-    AddSpecialDates(&m_special, LoadSpecialDatesFile(SpecialDatesPath()));
+    AddSpecialDates(&m_special, LoadDateNotesFile(DateNotesPath()));
     Repaint();
 }
 

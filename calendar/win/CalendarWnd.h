@@ -91,7 +91,7 @@ public:
     void LoadSpecialDates();
     void AddSpecialDate(DWORD key, const CString& text);
     void ClearSpecialDates();
-    const std::map<DWORD, CString>& SpecialDates() const { return m_special; }
+    const std::map<DWORD, CString>& DateNotes() const { return m_special; }
 
     // Draws the calendar into the shown picture at its own resolution;
     // FALSE when nothing was drawn (no picture, or no overlay could be made).

@@ -2,7 +2,7 @@
 // and as special dates; the calendar's map takes real dates only, and the
 // rows written back, over the damaged file and into a fresh one, read again
 // as the very same rows.
-#include "calendar/SpecialDates.h"
+#include "calendar/DateNotes.h"
 #include "skin/IniText.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ void Check(bool ok, const char* what)
     }
 }
 
-bool SameRows(const std::vector<SpecialDateRow>& a, const std::vector<SpecialDateRow>& b)
+bool SameRows(const std::vector<DateNoteRow>& a, const std::vector<DateNoteRow>& b)
 {
     if (a.size() != b.size())
         return false;
@@ -36,24 +36,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CString text;
     for (size_t i = 0; i < size; ++i) text += wchar_t(data[i]);  // bytes as Latin-1
     CIniText file(text);
-    const std::vector<SpecialDateRow> rows = ReadSpecialDates(file);
+    const std::vector<DateNoteRow> rows = ReadDateNotes(file);
 
     std::map<DWORD, CString> map;
     AddSpecialDates(&map, rows);
     for (const auto& [key, note] : map) {
-        const DateParts date{WORD(key >> 20), WORD(key >> 16 & 15), WORD(key >> 11 & 31)};
+        const DateFields date{WORD(key >> 20), WORD(key >> 16 & 15), WORD(key >> 11 & 31)};
         Check(IsRealDate(date) && key == MakeDateKey(date.year, date.month, date.day, 0, 0), "only real dates are keyed");
     }
-    for (const SpecialDateRow& row : rows) {
-        const DateParts date = ParseDateText(row.date);
+    for (const DateNoteRow& row : rows) {
+        const DateFields date = ParseDateText(row.date);
         if (IsRealDate(date))
             Check(ParseDateText(FormatDateText(date)).day == date.day, "a real date formats and parses back");
     }
 
-    Check(WriteSpecialDates(file, rows), "an in-memory file takes every value");
-    Check(SameRows(ReadSpecialDates(file), rows), "rows written over the file read back");
+    Check(WriteDateNotes(file, rows), "an in-memory file takes every value");
+    Check(SameRows(ReadDateNotes(file), rows), "rows written over the file read back");
     CIniText fresh;
-    WriteSpecialDates(fresh, rows);
-    Check(SameRows(ReadSpecialDates(CIniText(fresh.GetText())), rows), "a written file reads back");
+    WriteDateNotes(fresh, rows);
+    Check(SameRows(ReadDateNotes(CIniText(fresh.GetText())), rows), "a written file reads back");
     return 0;
 }

@@ -3,8 +3,8 @@
 // range, stored dates beyond the boxes, saving, and a save that fails.
 #include "CalendarTestApp.h"
 
-#include "calendar/win/SpecialDateDlg.h"
-#include "calendar/win/SpecialDatesFile.h"
+#include "calendar/win/DateNotesDlg.h"
+#include "calendar/win/DateNotesFile.h"
 #include "document/win/DemoDocShell.h"
 #include "res/resource.h"
 #include "skin/win/PrivateProfileFile.h"
@@ -42,9 +42,9 @@ protected:
         ::DeleteFileW(m_path);
         SetAppShell(nullptr);
     }
-    void WriteFile(const std::vector<SpecialDateRow>& rows)
+    void WriteFile(const std::vector<DateNoteRow>& rows)
     {
-        ASSERT_TRUE(SaveSpecialDatesFile(m_path, rows));
+        ASSERT_TRUE(SaveDateNotesFile(m_path, rows));
     }
     CSpecialDateDlg& Open(const CString& path = CString())
     {
@@ -189,7 +189,7 @@ TEST_F(SpecialDateDlgTest, SavingKeepsRowsWholeAndAFailedSaveStaysOpen)
     Click(CSpecialDateDlg::kDeleteId);
     dlg.SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(m_shell.m_messages.empty());
-    const std::vector<SpecialDateRow> saved = LoadSpecialDatesFile(m_path);
+    const std::vector<DateNoteRow> saved = LoadDateNotesFile(m_path);
     ASSERT_EQ(2u, saved.size());
     EXPECT_EQ(CString(L"2024-05-01"), saved[0].date);
     EXPECT_EQ(longNote, saved[0].text);
@@ -207,13 +207,13 @@ TEST_F(SpecialDateDlgTest, SavingKeepsRowsWholeAndAFailedSaveStaysOpen)
 
 TEST_F(SpecialDateDlgTest, ANewFileKeepsChineseNotes)
 {
-    ASSERT_TRUE(SaveSpecialDatesFile(m_path, {{L"2024-5-1", L"劳动节"}}));
+    ASSERT_TRUE(SaveDateNotesFile(m_path, {{L"2024-5-1", L"劳动节"}}));
     std::ifstream file(m_path.ToUtf8(), std::ios::binary);
     char mark[2] = {};
     file.read(mark, 2);
     EXPECT_EQ('\xFF', mark[0]);
     EXPECT_EQ('\xFE', mark[1]);
-    const std::vector<SpecialDateRow> rows = LoadSpecialDatesFile(m_path);
+    const std::vector<DateNoteRow> rows = LoadDateNotesFile(m_path);
     ASSERT_EQ(1u, rows.size());
     EXPECT_EQ(CString(L"劳动节"), rows[0].text);
 }

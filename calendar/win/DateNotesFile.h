@@ -5,10 +5,10 @@
 // system's code page.
 #pragma once
 
-#include "calendar/SpecialDates.h"
+#include "calendar/DateNotes.h"
 
 // The per-user folder followed by "\SpecialDate.ini"; "" when unknown.
-CString SpecialDatesPath();
-std::vector<SpecialDateRow> LoadSpecialDatesFile(const CString& path);
+CString DateNotesPath();
+std::vector<DateNoteRow> LoadDateNotesFile(const CString& path);
 // False when the file could not be written; it is then as it was.
-bool SaveSpecialDatesFile(const CString& path, const std::vector<SpecialDateRow>& rows);
+bool SaveDateNotesFile(const CString& path, const std::vector<DateNoteRow>& rows);

@@ -1,4 +1,4 @@
-#include "SpecialDatesFile.h"
+#include "DateNotesFile.h"
 
 #include "app/win/WindowsFolders.h"
 #include "skin/win/PrivateProfileFile.h"
@@ -21,20 +21,20 @@ bool CreateUnicodeFile(const CString& path)
 
 } // namespace
 
-CString SpecialDatesPath()
+CString DateNotesPath()
 {
     const CString folder = UserFolder();
     return folder.IsEmpty() ? CString() : folder + L"\\SpecialDate.ini";
 }
 
-std::vector<SpecialDateRow> LoadSpecialDatesFile(const CString& path)
+std::vector<DateNoteRow> LoadDateNotesFile(const CString& path)
 {
     if (path.IsEmpty() || !IsFile(path))
         return {};
-    return ReadSpecialDates(CPrivateProfileFile(path));
+    return ReadDateNotes(CPrivateProfileFile(path));
 }
 
-bool SaveSpecialDatesFile(const CString& path, const std::vector<SpecialDateRow>& rows)
+bool SaveDateNotesFile(const CString& path, const std::vector<DateNoteRow>& rows)
 {
     if (path.IsEmpty())
         return false;
@@ -42,7 +42,7 @@ bool SaveSpecialDatesFile(const CString& path, const std::vector<SpecialDateRow>
     bool ok = IsFile(path) ? ::CopyFileW(path, copy, FALSE) != FALSE : CreateUnicodeFile(copy);
     if (ok) {
         CPrivateProfileFile file(copy);
-        ok = WriteSpecialDates(file, rows);
+        ok = WriteDateNotes(file, rows);
         // Flushes the system's cached copy of the file.
         ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, copy);
     }

@@ -1,7 +1,7 @@
-#include "SpecialDateDlg.h"
+#include "DateNotesDlg.h"
 
 #include "CalendarControls.h"
-#include "SpecialDatesFile.h"
+#include "DateNotesFile.h"
 #include "dialogs/win/ToolDialogLook.h"
 #include "framework/win/AfxDDX.h"
 #include "res/resource.h"
@@ -21,7 +21,7 @@ BEGIN_MESSAGE_MAP(CSpecialDateDlg, CZTDialog)
 END_MESSAGE_MAP()
 
 CSpecialDateDlg::CSpecialDateDlg(const CString& path)
-    : CZTDialog(IDD_SPECIALDATE, nullptr), m_path(path.IsEmpty() ? SpecialDatesPath() : path)
+    : CZTDialog(IDD_SPECIALDATE, nullptr), m_path(path.IsEmpty() ? DateNotesPath() : path)
 {
 }
 
@@ -48,7 +48,7 @@ BOOL CSpecialDateDlg::OnInitDialog()
 {
     CZTDialog::OnInitDialog();
     m_ready = FALSE;
-    const DateParts today = ClampEditorDate(Today());
+    const DateFields today = ClampEditorDate(Today());
     m_year.SetMinInputLength(4);
     m_year.SetRange(1901, 2050);
     m_year.SetStep(1);
@@ -73,10 +73,10 @@ BOOL CSpecialDateDlg::OnInitDialog()
     SkinToolButtons({&m_add, &m_change, &m_delete, &m_ok, &m_cancel});
     EnableRowButtons(TRUE, FALSE);
 
-    const DateParts shown = ControlsDate();
-    for (const SpecialDateRow& row : LoadSpecialDatesFile(m_path)) {
+    const DateFields shown = ControlsDate();
+    for (const DateNoteRow& row : LoadDateNotesFile(m_path)) {
         AppendRow(row);
-        const DateParts date = ParseDateText(row.date);
+        const DateFields date = ParseDateText(row.date);
         if (date.year == shown.year && date.month == shown.month && date.day == shown.day)
             m_add.EnableWindow(FALSE);
     }
@@ -93,15 +93,15 @@ void CSpecialDateDlg::OnDestroy()
     CZTDialog::OnDestroy();
 }
 
-std::vector<SpecialDateRow> CSpecialDateDlg::Rows() const
+std::vector<DateNoteRow> CSpecialDateDlg::Rows() const
 {
-    std::vector<SpecialDateRow> rows;
+    std::vector<DateNoteRow> rows;
     for (int i = 0; i < m_list.GetItemCount(); ++i)
         rows.push_back({m_list.GetItemText(i, 0), m_list.GetItemText(i, 1)});
     return rows;
 }
 
-DateParts CSpecialDateDlg::ControlsDate() const
+DateFields CSpecialDateDlg::ControlsDate() const
 {
     return {WORD(m_year.GetValue()), WORD(m_month.GetCurSel() + 1), WORD(m_day.GetValue())};
 }
@@ -113,7 +113,7 @@ void CSpecialDateDlg::EnableRowButtons(BOOL add, BOOL rowButtons)
     m_delete.EnableWindow(rowButtons);
 }
 
-void CSpecialDateDlg::AppendRow(const SpecialDateRow& row)
+void CSpecialDateDlg::AppendRow(const DateNoteRow& row)
 {
     const int at = m_list.InsertItem(m_list.GetItemCount(), row.date);
     m_list.SetItemText(at, 1, row.text);
@@ -125,10 +125,10 @@ void CSpecialDateDlg::SelectRow(int row)
     m_list.EnsureVisible(row, FALSE);
 }
 
-void CSpecialDateDlg::ShowDate(const DateParts& stored)
+void CSpecialDateDlg::ShowDate(const DateFields& stored)
 {
     // A stored date beyond the boxes' ranges shows at their nearest values.
-    const DateParts date = ClampEditorDate(stored);
+    const DateFields date = ClampEditorDate(stored);
     m_ready = FALSE;
     m_year.SetValue(date.year);
     m_month.SetCurSel(date.month - 1);
@@ -228,7 +228,7 @@ void CSpecialDateDlg::OnListClick()
 void CSpecialDateDlg::OnDateChanged(bool limitDay)
 {
     if (limitDay) {
-        const DateParts date = ClampEditorDate(ControlsDate());
+        const DateFields date = ClampEditorDate(ControlsDate());
         m_ready = FALSE;
         m_day.SetRange(1, GetSolarMonthDays(date.year, date.month));
         m_ready = TRUE;
@@ -249,7 +249,7 @@ void CSpecialDateDlg::OnDateChanged(bool limitDay)
 
 void CSpecialDateDlg::OnOK()
 {
-    if (!SaveSpecialDatesFile(m_path, Rows())) {
+    if (!SaveDateNotesFile(m_path, Rows())) {
         ShowToolMessage(kSaveFailedKey, MB_OK | MB_ICONWARNING);
         return;
     }

@@ -12,31 +12,31 @@
 #include <map>
 #include <vector>
 
-struct SpecialDateRow {
+struct DateNoteRow {
     CString date;  // as stored or as the editor made it
     CString text;
 };
 
-struct DateParts {
+struct DateFields {
     WORD year = 0, month = 0, day = 0;
 };
 
 // Splits at the first "-" and the next one; each piece's leading digits
 // (0 without any, saturating at 65535). An empty text gives `whenEmpty`.
-DateParts ParseDateText(const CString& text, const DateParts& whenEmpty = DateParts());
+DateFields ParseDateText(const CString& text, const DateFields& whenEmpty = DateFields());
 // "%d-%d-%d".
-CString FormatDateText(const DateParts& date);
+CString FormatDateText(const DateFields& date);
 // A Gregorian date whose fields fit the date key (year 1..4095).
-bool IsRealDate(const DateParts& date);
+bool IsRealDate(const DateFields& date);
 
 // The date the editor's boxes can show: year 1901..2050, month 1..12, day
 // 1..the month's length (a stored date past them is brought inside).
-DateParts ClampEditorDate(const DateParts& date);
+DateFields ClampEditorDate(const DateFields& date);
 
-std::vector<SpecialDateRow> ReadSpecialDates(const CProfileStore& file);
+std::vector<DateNoteRow> ReadDateNotes(const CProfileStore& file);
 // False when any value could not be written.
-bool WriteSpecialDates(CProfileStore& file, const std::vector<SpecialDateRow>& rows);
+bool WriteDateNotes(CProfileStore& file, const std::vector<DateNoteRow>& rows);
 
 // The calendar's map from MakeDateKey (year, month, day, 0, 0) to the note:
 // real dates only, a later row replacing an earlier one of the same day.
-void AddSpecialDates(std::map<DWORD, CString>* map, const std::vector<SpecialDateRow>& rows);
+void AddSpecialDates(std::map<DWORD, CString>* map, const std::vector<DateNoteRow>& rows);

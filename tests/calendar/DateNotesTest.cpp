@@ -1,15 +1,15 @@
 // The special-dates file: date texts, reading a whole, stale, cut or damaged
 // file, writing back, and the calendar's map of real dates.
-#include "calendar/SpecialDates.h"
+#include "calendar/DateNotes.h"
 #include "skin/IniText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(SpecialDates, DateTextsParseByTheirLeadingDigits)
+TEST(DateNotes, DateTextsParseByTheirLeadingDigits)
 {
-    const DateParts today{2024, 6, 9};
+    const DateFields today{2024, 6, 9};
     const struct {
         const wchar_t* text;
         WORD y, m, d;
@@ -20,7 +20,7 @@ TEST(SpecialDates, DateTextsParseByTheirLeadingDigits)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
-        const DateParts date = ParseDateText(cases[i].text, today);
+        const DateFields date = ParseDateText(cases[i].text, today);
         EXPECT_EQ(cases[i].y, date.year);
         EXPECT_EQ(cases[i].m, date.month);
         EXPECT_EQ(cases[i].d, date.day);
@@ -33,11 +33,11 @@ TEST(SpecialDates, DateTextsParseByTheirLeadingDigits)
     EXPECT_FALSE(IsRealDate({5000, 1, 1}));
 
     const struct {
-        DateParts stored, shown;
+        DateFields stored, shown;
     } clamps[] = {{{2024, 5, 33}, {2024, 5, 31}}, {{2024, 0, 0}, {2024, 1, 1}}, {{0, 17, 9}, {1901, 12, 9}},
                   {{2023, 2, 29}, {2023, 2, 28}}, {{2999, 2, 29}, {2050, 2, 28}}};
     for (const auto& c : clamps) {
-        const DateParts shown = ClampEditorDate(c.stored);
+        const DateFields shown = ClampEditorDate(c.stored);
         EXPECT_EQ(FormatDateText(c.shown), FormatDateText(shown));
     }
 }
@@ -50,7 +50,7 @@ CString Records(int from, int to)
     return text;
 }
 
-TEST(SpecialDates, ReaderTakesTheRecordsPresent)
+TEST(DateNotes, ReaderTakesTheRecordsPresent)
 {
     const struct {
         const char* name;
@@ -67,7 +67,7 @@ TEST(SpecialDates, ReaderTakesTheRecordsPresent)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<SpecialDateRow> rows = ReadSpecialDates(CIniText(c.text));
+        const std::vector<DateNoteRow> rows = ReadDateNotes(CIniText(c.text));
         ASSERT_EQ(c.rows, rows.size());
         if (!rows.empty()) {
             EXPECT_EQ(CString(L"2024-5-1"), rows[0].date);
@@ -76,30 +76,30 @@ TEST(SpecialDates, ReaderTakesTheRecordsPresent)
     }
 }
 
-TEST(SpecialDates, WriterKeepsLongNotesAndLeavesStaleSections)
+TEST(DateNotes, WriterKeepsLongNotesAndLeavesStaleSections)
 {
     const CString longNote(L'字', 120);
     CIniText file(L"[head]\r\nnum=5\r\n" + Records(0, 4) + L"[Record1]\r\n");
     file.WriteString(L"Record1", L"text", longNote);
-    std::vector<SpecialDateRow> rows = ReadSpecialDates(file);
+    std::vector<DateNoteRow> rows = ReadDateNotes(file);
     ASSERT_EQ(5u, rows.size());
     EXPECT_EQ(longNote, rows[1].text);
 
     rows.resize(2);
-    ASSERT_TRUE(WriteSpecialDates(file, rows));
+    ASSERT_TRUE(WriteDateNotes(file, rows));
     const CIniText reread(file.GetText());
     EXPECT_EQ(CString(L"2"), reread.GetString(L"head", L"num"));
     EXPECT_TRUE(reread.HasSection(L"Record4"));
-    const std::vector<SpecialDateRow> back = ReadSpecialDates(reread);
+    const std::vector<DateNoteRow> back = ReadDateNotes(reread);
     ASSERT_EQ(2u, back.size());
     EXPECT_EQ(longNote, back[1].text);
 
     CIniText empty;
-    ASSERT_TRUE(WriteSpecialDates(empty, {}));
+    ASSERT_TRUE(WriteDateNotes(empty, {}));
     EXPECT_EQ(CString(L"0"), empty.GetString(L"head", L"num"));
 }
 
-TEST(SpecialDates, OnlyRealDatesEnterTheCalendarsMap)
+TEST(DateNotes, OnlyRealDatesEnterTheCalendarsMap)
 {
     std::map<DWORD, CString> map;
     AddSpecialDates(&map, {{L"2024-5-1", L"first"},

@@ -5,7 +5,7 @@
 // written and stays open; Cancel writes nothing.
 #pragma once
 
-#include "calendar/SpecialDates.h"
+#include "calendar/DateNotes.h"
 #include "skin/win/ListCtrlZT.h"
 #include "skin/win/NumberSpin.h"
 #include "skin/win/SkinButton.h"
@@ -34,9 +34,9 @@ public:
     void OnOK() override;
 
     // The rows as the list holds them.
-    std::vector<SpecialDateRow> Rows() const;
+    std::vector<DateNoteRow> Rows() const;
     // The controls' date and its text.
-    DateParts ControlsDate() const;
+    DateFields ControlsDate() const;
     CListCtrlZT& List() { return m_list; }
     CNumberSpin& YearBox() { return m_year; }
     CNumberSpin& DayBox() { return m_day; }
@@ -57,11 +57,11 @@ private:
     void OnListClick();
     // After a change of the date: limits the day and finds the row of the date.
     void OnDateChanged(bool limitDay);
-    void ShowDate(const DateParts& date);
+    void ShowDate(const DateFields& date);
     void EnableRowButtons(BOOL add, BOOL rowButtons);
     int SelectedRow() const { return m_list.GetNextItem(-1, LVNI_SELECTED); }
     void SelectRow(int row);
-    void AppendRow(const SpecialDateRow& row);
+    void AppendRow(const DateNoteRow& row);
 
     CString m_path;
     CTransparentStatic m_dateLabel, m_noteLabel;

@@ -1,4 +1,4 @@
-#include "SpecialDates.h"
+#include "DateNotes.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,7 +27,7 @@ bool LeadingDigits(const CString& text, int from, int to, long long* value)
     return i > from;
 }
 
-WORD Piece(const CString& text, int from, int to)
+WORD LeadingField(const CString& text, int from, int to)
 {
     long long value;
     LeadingDigits(text, from, to, &value);
@@ -36,52 +36,52 @@ WORD Piece(const CString& text, int from, int to)
 
 } // namespace
 
-DateParts ParseDateText(const CString& text, const DateParts& whenEmpty)
+DateFields ParseDateText(const CString& text, const DateFields& whenEmpty)
 {
     if (text.IsEmpty())
         return whenEmpty;
     const int length = text.GetLength();
     const int first = text.Find(L'-');
     const int second = first < 0 ? -1 : text.Find(L'-', first + 1);
-    DateParts date;
-    date.year = Piece(text, 0, first < 0 ? length : first);
+    DateFields date;
+    date.year = LeadingField(text, 0, first < 0 ? length : first);
     if (first >= 0)
-        date.month = Piece(text, first + 1, second < 0 ? length : second);
+        date.month = LeadingField(text, first + 1, second < 0 ? length : second);
     if (second >= 0)
-        date.day = Piece(text, second + 1, length);
+        date.day = LeadingField(text, second + 1, length);
     return date;
 }
 
-CString FormatDateText(const DateParts& date)
+CString FormatDateText(const DateFields& date)
 {
     CString text;
     text.Format(L"%d-%d-%d", date.year, date.month, date.day);
     return text;
 }
 
-bool IsRealDate(const DateParts& date)
+bool IsRealDate(const DateFields& date)
 {
     return date.year >= 1 && date.year <= 4095 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
            date.day <= GetSolarMonthDays(date.year, date.month);
 }
 
-DateParts ClampEditorDate(const DateParts& date)
+DateFields ClampEditorDate(const DateFields& date)
 {
-    DateParts clamped;
+    DateFields clamped;
     clamped.year = std::clamp<WORD>(date.year, 1901, 2050);
     clamped.month = std::clamp<WORD>(date.month, 1, 12);
     clamped.day = std::clamp<WORD>(date.day, 1, GetSolarMonthDays(clamped.year, clamped.month));
     return clamped;
 }
 
-std::vector<SpecialDateRow> ReadSpecialDates(const CProfileStore& file)
+std::vector<DateNoteRow> ReadDateNotes(const CProfileStore& file)
 {
     // A count that is no number is a damaged head: every record present counts.
     const CString countText = file.GetString(kHead, kCount);
     long long count;
     if (!LeadingDigits(countText, 0, countText.GetLength(), &count))
         count = INT_MAX;
-    std::vector<SpecialDateRow> rows;
+    std::vector<DateNoteRow> rows;
     for (int i = 0; i < count; ++i) {
         const CString section = SectionOf(i);
         if (!file.HasSection(section))
@@ -91,7 +91,7 @@ std::vector<SpecialDateRow> ReadSpecialDates(const CProfileStore& file)
     return rows;
 }
 
-bool WriteSpecialDates(CProfileStore& file, const std::vector<SpecialDateRow>& rows)
+bool WriteDateNotes(CProfileStore& file, const std::vector<DateNoteRow>& rows)
 {
     bool written = true;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -104,10 +104,10 @@ bool WriteSpecialDates(CProfileStore& file, const std::vector<SpecialDateRow>& r
     return file.WriteString(kHead, kCount, count) && written;
 }
 
-void AddSpecialDates(std::map<DWORD, CString>* map, const std::vector<SpecialDateRow>& rows)
+void AddSpecialDates(std::map<DWORD, CString>* map, const std::vector<DateNoteRow>& rows)
 {
-    for (const SpecialDateRow& row : rows) {
-        const DateParts date = ParseDateText(row.date);
+    for (const DateNoteRow& row : rows) {
+        const DateFields date = ParseDateText(row.date);
         if (IsRealDate(date))
             (*map)[MakeDateKey(date.year, date.month, date.day, 0, 0)] = row.text;
     }
