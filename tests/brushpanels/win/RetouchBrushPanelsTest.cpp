@@ -110,6 +110,15 @@ TEST_F(RetouchBrushPanelsTest, EachCommandOpensItsPanelWithItsBrush)
         if (c.panel == kPupilDilationPanel) {
             EXPECT_EQ(1, panel->Radio(0).GetCheck());
             EXPECT_EQ(0, panel->Radio(1).GetCheck());
+            // Over the rows: Enlarge at the area's corner, Shrink a label
+            // gap and 60 pixels right of it.
+            const CRect& area = panel->GetControlArea();
+            for (size_t i = 0; i < 2; ++i) {
+                CRect radio;
+                panel->Radio(i).GetWindowRect(&radio);
+                panel->ScreenToClient(&radio);
+                EXPECT_EQ(CRect(area.left + int(i) * 72, area.top, area.left + int(i) * 72 + 42, area.top + 16), radio);
+            }
         }
         // Typed values reach the canvas, clamped to the sliders' ranges.
         const struct {
