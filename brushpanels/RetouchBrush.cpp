@@ -1,7 +1,6 @@
 #include "RetouchBrush.h"
 
 #include "effects/EffectProcessor.h"
-#include "effects/WorkingCopies.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,17 +34,24 @@ void PasteDisc(const CDibImage& patch, LONG ox, LONG oy, LONG x, LONG y, int r, 
     }
 }
 
-bool KeepCopy(const CDibImage& source, CDibImage& kept)
+bool KeepCopy(const CDibImage& source, CDibImage& kept, LONG y, LONG reach)
 {
     if (!source.IsValid()) return false;
     if (&source == &kept) return true;
-    if (kept.IsValid() && kept.GetWidth() == source.GetWidth() && kept.GetHeight() == source.GetHeight() &&
-        kept.GetBpp() == source.GetBpp()) {
-        CopyPixels(source, kept);
-        return true;
+    if (!kept.IsValid() || kept.GetWidth() != source.GetWidth() || kept.GetHeight() != source.GetHeight() ||
+        kept.GetBpp() != source.GetBpp()) {
+        kept.Copy(source, true, false, false);
+        return kept.IsValid();
     }
-    kept.Copy(source, true, false, false);
-    return kept.IsValid();
+    const int64_t h = source.GetHeight();
+    const int64_t first = std::clamp<int64_t>(int64_t(y) - reach, 0, h);
+    const int64_t end = std::clamp<int64_t>(int64_t(y) + reach + 1, 0, h);
+    // Rows are stored bottom-up and contiguous: one block.
+    if (first < end)
+        std::copy(source.GetBits(DWORD(first)), source.GetBits(DWORD(first)) + size_t(source.GetEffWidth()) * size_t(end - first),
+                  kept.GetBits(DWORD(first)));
+    if (source.IsIndexed()) kept.SetPalette(source.GetPalette(), source.GetNumColors());
+    return true;
 }
 
 namespace {
@@ -73,9 +79,9 @@ bool RetouchDab(CEffectProcessor& fx, int mode, CDibImage& picture, CDibImage& p
     case kRetouchWhiten: return bool(fx.WhitenDab(&picture, &picture, x, y, r, s));
     case kRetouchBlur: return BlurDab(fx, picture, x, y, r, s);
     case kRetouchEnlarge:
-        return KeepCopy(picture, pressCopy) && bool(fx.MagnifyDab(&pressCopy, &picture, x, y, r, s));
+        return KeepCopy(picture, pressCopy, y, WarpReach(r)) && bool(fx.MagnifyDab(&pressCopy, &picture, x, y, r, s));
     case kRetouchShrink:
-        return KeepCopy(picture, pressCopy) && bool(fx.ShrinkDab(&pressCopy, &picture, x, y, r, s));
+        return KeepCopy(picture, pressCopy, y, WarpReach(r)) && bool(fx.ShrinkDab(&pressCopy, &picture, x, y, r, s));
     default: return false;
     }
 }

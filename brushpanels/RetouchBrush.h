@@ -1,8 +1,9 @@
 // The retouch brushes' pixel rules without windows: what one dab of the
 // blur, whitening, enlarge or shrink brush does to the picture at a point,
 // the blur dab's clipped patch and its disc-shaped paste, the copy the warps
-// read (kept between presses: filling used memory is many times faster than
-// fresh), and how far a drag travels between two dabs. Points count y from
+// read (kept between presses, since filling used memory is many times
+// faster than fresh, and brought up to date only where the dab reads), and
+// how far a drag travels between two dabs. Points count y from
 // the bottom row. The canvas is win/RetouchBrushCanvas.
 #pragma once
 
@@ -29,10 +30,14 @@ bool BlurPatchBox(LONG x, LONG y, int r, LONG width, LONG height, RetouchPatch& 
 // the picture are skipped; nothing is written when either has no pixels.
 void PasteDisc(const CDibImage& patch, LONG ox, LONG oy, LONG x, LONG y, int r, CDibImage& picture);
 
-// `kept` made a copy of the colours of `source`, into the buffers it has
-// when their shape fits (the warps read nothing else). False, when the
-// copy could not be made.
-bool KeepCopy(const CDibImage& source, CDibImage& kept);
+// `kept` made a copy of the colours of `source` (the warps read nothing
+// else) as far as rows y - reach to y + reach: into the buffers it has when
+// their shape fits, copying only those rows; a full copy otherwise. False
+// when the copy could not be made.
+bool KeepCopy(const CDibImage& source, CDibImage& kept, LONG y, LONG reach);
+// How far from its centre an enlarge or shrink dab of radius r reads: its
+// square of r + 5 and the neighbour each sample is weighed with.
+inline LONG WarpReach(int r) { return LONG(r) + 6; }
 
 // One dab of `mode` at (x, y) with radius r and strength s into `picture`:
 // whiten in place; blur the clipped patch by s pixels and paste its disc;

@@ -206,19 +206,52 @@ TEST(RetouchDabSpacing, AQuarterRadiusInPicturePixels)
                                                            << c.now.y << " r " << c.r;
 }
 
-TEST(RetouchWarps, TheCopyKeepsItsBuffersWhileThePictureKeepsItsShape)
+TEST(RetouchWarps, TheCopyKeepsItsBuffersAndTakesOnlyTheRowsAsked)
 {
     const CDibImage first = Pattern(40, 30), second = Flat(40, 30, RGBQUAD{9, 8, 7, 0}, -1);
     CDibImage kept;
-    ASSERT_TRUE(KeepCopy(first, kept));
+    ASSERT_TRUE(KeepCopy(first, kept, 15, 3));
+    EXPECT_TRUE(Changed(first, kept).empty()) << "a new copy is whole";
     const BYTE* bits = kept.GetBits(0);
-    ASSERT_TRUE(KeepCopy(second, kept));
+    ASSERT_TRUE(KeepCopy(second, kept, 15, 3));
     EXPECT_EQ(bits, kept.GetBits(0));
+    for (LONG y = 0; y < 30; ++y)
+        EXPECT_EQ(y >= 12 && y <= 18, SamePixel(second, kept, 0, y)) << y;
+    ASSERT_TRUE(KeepCopy(second, kept, 1, 100));
     EXPECT_TRUE(Changed(second, kept).empty());
     const CDibImage wider = Pattern(50, 30);
-    ASSERT_TRUE(KeepCopy(wider, kept));
+    ASSERT_TRUE(KeepCopy(wider, kept, 15, 0));
     EXPECT_EQ(50u, kept.GetWidth());
     EXPECT_TRUE(Changed(wider, kept).empty());
+}
+
+TEST(RetouchWarps, AWarpReadsNoFurtherThanTheRowsItsCopyTakes)
+{
+    // The kept copy holds another picture outside the rows it brings up to
+    // date: a warp through it must equal the warp through a full copy.
+    struct Case {
+        int mode, r, s;
+        LONG x, y;
+    };
+    const Case cases[] = {
+        {kRetouchEnlarge, 1, 100, 20, 15},  {kRetouchEnlarge, 6, 0, 20, 15},   {kRetouchEnlarge, 6, 100, 20, 15},
+        {kRetouchEnlarge, 9, 50, 3, 1},     {kRetouchEnlarge, 9, 50, 38, 28},  {kRetouchEnlarge, 40, 100, 20, 15},
+        {kRetouchShrink, 1, 100, 20, 15},   {kRetouchShrink, 6, 100, 20, 15},  {kRetouchShrink, 8, 30, 20, 15},
+        {kRetouchShrink, 6, 0, 20, 15},
+    };
+    CEffectProcessor fx;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " r " << c.r << " s " << c.s << " at " << c.x << ","
+                                        << c.y);
+        const CDibImage before = Pattern(40, 30, 255);
+        CDibImage full(before), expected(before);
+        const bool ran = c.mode == kRetouchEnlarge ? bool(fx.MagnifyDab(&full, &expected, c.x, c.y, c.r, c.s))
+                                                   : bool(fx.ShrinkDab(&full, &expected, c.x, c.y, c.r, c.s));
+        ASSERT_TRUE(ran);
+        CDibImage picture(before), kept = Flat(40, 30, RGBQUAD{0, 255, 0, 0}, -1);
+        ASSERT_TRUE(RetouchDab(fx, c.mode, picture, kept, c.x, c.y, c.r, c.s));
+        EXPECT_TRUE(Changed(expected, picture).empty());
+    }
 }
 
 TEST(RetouchWarps, ShrinkNearTheBorderChangesNothingEnlargeWorksClipped)
