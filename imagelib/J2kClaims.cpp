@@ -4,12 +4,29 @@
 #include "DibReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 const DWORD kBoxHeader = 0x6A703268;      // 'jp2h'
 const DWORD kBoxPalette = 0x70636C72;     // 'pclr'
 const DWORD kBoxCodestream = 0x6A703263;  // 'jp2c'
+
+const WORD kMarkerCoding = 0xFF52;           // COD
+const WORD kMarkerComponentCoding = 0xFF53;  // COC
+const WORD kMarkerTilePart = 0xFF90;         // SOT
+const WORD kMarkerData = 0xFF93;             // SOD
+const int kMostLevels = 32;
+
+uint64_t CeilDiv(uint64_t a, uint64_t b)
+{
+    return a / b + (a % b != 0);
+}
+
+uint64_t SaturatingSum(uint64_t a, uint64_t b)
+{
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
 
 struct Box {
     DWORD type;
@@ -64,14 +81,79 @@ void FindCodestream(CDibReader& in, J2kClaims& claims)
     }
 }
 
-uint64_t CeilDiv(uint64_t a, uint64_t b)
+// A component's coding from its levels byte on: levels, code-block size and
+// style, transform, and with `precincts` one precinct size per resolution.
+J2kCoding::Component ReadComponentCoding(const std::vector<BYTE>& body, size_t at, bool precincts)
 {
-    return a / b + (a % b != 0);
+    J2kCoding::Component c;
+    if (body.size() < at + 5 || body[at] > kMostLevels) throw kComponentReadError;
+    c.levels = body[at];
+    memset(c.precincts, 0xFF, sizeof c.precincts);
+    if (precincts) {
+        if (body.size() < at + 5 + c.levels + 1) throw kComponentReadError;
+        memcpy(c.precincts, &body[at + 5], c.levels + 1);
+    }
+    return c;
 }
 
-uint64_t SaturatingSum(uint64_t a, uint64_t b)
+// Applies a coding or component coding marker to `coding`: a component's own
+// marker outranks the header's coding marker, whichever comes first.
+void ApplyCodingMarker(WORD marker, const std::vector<BYTE>& body, J2kCoding& coding)
 {
-    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+    if (marker == kMarkerCoding) {
+        if (body.size() < 5) throw kComponentReadError;
+        coding.layers = (DWORD)(body[2] << 8 | body[3]);
+        if (coding.layers == 0) throw kComponentReadError;
+        const J2kCoding::Component c = ReadComponentCoding(body, 5, body[0] & 1);
+        for (J2kCoding::Component& component : coding.components)
+            if (!component.own) component = c;
+    } else {
+        if (body.size() < 2 || body[0] >= coding.components.size()) throw kComponentReadError;
+        J2kCoding::Component& component = coding.components[body[0]];
+        component = ReadComponentCoding(body, 2, body[1] & 1);
+        component.own = true;
+    }
+}
+
+// Reads marker segments up to `end`, the marker that ends a header; true
+// when one of them changed the coding.
+bool ReadHeaderMarkers(CDibReader& in, WORD end, J2kCoding& coding)
+{
+    bool changed = false;
+    for (;;) {
+        const WORD marker = in.U16BE();
+        if (marker == end) return changed;
+        if ((marker >> 8) != 0xFF) throw kComponentReadError;
+        const WORD length = in.U16BE();
+        if (length < 2) throw kComponentReadError;
+        std::vector<BYTE> body(length - 2);
+        in.Read(body.data(), body.size());
+        if (marker == kMarkerCoding || marker == kMarkerComponentCoding) {
+            ApplyCodingMarker(marker, body, coding);
+            changed = true;
+        }
+    }
+}
+
+// Walks the tile-parts by their lengths from the first one's marker, keeping
+// the coding of tiles whose headers change it.
+void ReadTileParts(CDibReader& in, LONG end, J2kClaims& c)
+{
+    const uint64_t tiles = J2kTileCount(c);
+    for (;;) {
+        const LONG start = in.Stream()->Tell() - 2;
+        if (in.U16BE() != 10) throw kComponentReadError;
+        const WORD tile = in.U16BE();
+        const DWORD length = in.U32BE();
+        in.U16BE();  // part index and count
+        if (tile >= tiles) throw kComponentReadError;
+        const auto known = c.tileCoding.find(tile);
+        J2kCoding coding = known != c.tileCoding.end() ? known->second : c.coding;
+        if (ReadHeaderMarkers(in, kMarkerData, coding)) c.tileCoding[tile] = coding;
+        // A last part runs to the end (length 0); a stream cut short ends the walk.
+        if (length == 0 || length >= (uint64_t)(end - start)) return;
+        if (!in.Stream()->Seek(start + (LONG)length, 0) || in.U16BE() != kMarkerTilePart) return;
+    }
 }
 
 }  // namespace
@@ -83,6 +165,7 @@ J2kClaims ReadJ2kClaims(CDibFile* stream, bool codestream)
     CDibReader in(stream, kComponentReadError);
     if (!codestream) FindCodestream(in, c);
     else c.codestreamBytes = (uint64_t)in.Remaining();
+    const LONG end = stream->Tell() + (LONG)c.codestreamBytes;
 
     if (in.U16BE() != 0xFF4F || in.U16BE() != 0xFF51) throw kComponentReadError;
     const WORD length = in.U16BE();
@@ -108,6 +191,15 @@ J2kClaims ReadJ2kClaims(CDibFile* stream, bool codestream)
     if (c.x1 <= c.x0 || c.y1 <= c.y0 || c.tileWidth == 0 || c.tileHeight == 0 || c.tileX0 > c.x0 ||
         c.tileY0 > c.y0 || (uint64_t)c.tileX0 + c.tileWidth <= c.x0 || (uint64_t)c.tileY0 + c.tileHeight <= c.y0)
         throw kComponentReadError;
+    // Tiles are counted before their parts are walked: each part has its bytes.
+    if (J2kTileCount(c) > c.codestreamBytes / kJ2kLeastTileBytes) throw kComponentReadError;
+
+    c.coding.components.resize(count);
+    ReadHeaderMarkers(in, kMarkerTilePart, c.coding);
+    if (c.coding.layers == 0) throw kComponentReadError;  // no coding marker
+    // A tile's coding marker outranks the main header's component markers.
+    for (J2kCoding::Component& component : c.coding.components) component.own = false;
+    ReadTileParts(in, end, c);
     if (!stream->Seek(start, 0)) throw kComponentReadError;
     return c;
 }
@@ -115,6 +207,38 @@ J2kClaims ReadJ2kClaims(CDibFile* stream, bool codestream)
 uint64_t J2kTileCount(const J2kClaims& c)
 {
     return CeilDiv(c.x1 - c.tileX0, c.tileWidth) * CeilDiv(c.y1 - c.tileY0, c.tileHeight);
+}
+
+uint64_t J2kPacketCount(const J2kClaims& c, uint64_t limit)
+{
+    const uint64_t across = CeilDiv(c.x1 - c.tileX0, c.tileWidth);
+    const uint64_t tiles = J2kTileCount(c);
+    uint64_t packets = 0;
+    for (uint64_t t = 0; t < tiles && packets <= limit; ++t) {
+        const auto own = c.tileCoding.find((DWORD)t);
+        const J2kCoding& coding = own != c.tileCoding.end() ? own->second : c.coding;
+        // The tile's area on the grid, clipped to the picture.
+        const uint64_t left = std::max<uint64_t>(c.tileX0 + t % across * c.tileWidth, c.x0);
+        const uint64_t right = std::min<uint64_t>(c.tileX0 + (t % across + 1) * (uint64_t)c.tileWidth, c.x1);
+        const uint64_t top = std::max<uint64_t>(c.tileY0 + t / across * c.tileHeight, c.y0);
+        const uint64_t bottom = std::min<uint64_t>(c.tileY0 + (t / across + 1) * (uint64_t)c.tileHeight, c.y1);
+        for (size_t i = 0; i < c.components.size(); ++i) {
+            const J2kCoding::Component& style = coding.components[i];
+            const uint64_t x0 = CeilDiv(left, c.components[i].dx), x1 = CeilDiv(right, c.components[i].dx);
+            const uint64_t y0 = CeilDiv(top, c.components[i].dy), y1 = CeilDiv(bottom, c.components[i].dy);
+            for (int r = 0; r <= style.levels; ++r) {
+                // The resolution's area, and the precincts that partition it.
+                const uint64_t scale = 1ull << (style.levels - r);
+                const uint64_t rx0 = CeilDiv(x0, scale), rx1 = CeilDiv(x1, scale);
+                const uint64_t ry0 = CeilDiv(y0, scale), ry1 = CeilDiv(y1, scale);
+                if (rx1 == rx0 || ry1 == ry0) continue;
+                const uint64_t pw = 1ull << (style.precincts[r] & 15), ph = 1ull << (style.precincts[r] >> 4);
+                const uint64_t precincts = (CeilDiv(rx1, pw) - rx0 / pw) * (CeilDiv(ry1, ph) - ry0 / ph);
+                packets = SaturatingSum(packets, SaturatingProduct({precincts, coding.layers}));
+            }
+        }
+    }
+    return packets;
 }
 
 uint64_t J2kDecodeBytes(const J2kClaims& c)

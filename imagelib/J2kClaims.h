@@ -1,16 +1,28 @@
-// J2kClaims: what a JPEG-2000 code stream's size marker claims, read by us
-// before OpenJPEG sees the stream. OpenJPEG allocates for every claimed tile
-// while it reads the header and for every claimed sample when it decodes, so
-// claims the input cannot back, or whose decode the program cannot afford,
-// are refused from these figures first.
+// J2kClaims: what a JPEG-2000 code stream's headers claim, read by us before
+// OpenJPEG sees the stream. OpenJPEG allocates for every claimed tile while it
+// reads the header, walks every claimed packet and allocates for every sample
+// when it decodes, so claims the input cannot back, or whose decode the
+// program cannot afford, are refused from these figures first.
 #pragma once
 
 #include "WinTypes.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class CDibFile;
+
+// How a tile's components are coded, as far as it fixes the tile's packets.
+struct J2kCoding {
+    DWORD layers = 0;
+    struct Component {
+        BYTE levels = 0;         // wavelet decompositions
+        BYTE precincts[33] = {}; // per resolution: width exponent low, height high
+        bool own = false;        // set by a component's marker in the same header
+    };
+    std::vector<Component> components;
+};
 
 struct J2kClaims {
     // The picture's area on the reference grid, and the tile grid over it.
@@ -25,6 +37,9 @@ struct J2kClaims {
     DWORD paletteChannels = 0;
     // Bytes from the start of the code stream to its end (the box's or the input's).
     uint64_t codestreamBytes = 0;
+    // The main header's coding, and that of the tiles whose headers change it.
+    J2kCoding coding;
+    std::map<DWORD, J2kCoding> tileCoding;
 };
 
 // Every tile has at least one part: a start-of-tile segment and the start of its data.
@@ -33,11 +48,16 @@ const uint64_t kJ2kLeastTileBytes = 14;
 const uint64_t kJ2kDecodeBudget = 2ull << 30;
 
 // Reads the claims of a JP2 file or a bare code stream from the stream's
-// position, to which it returns; throws kComponentReadError where no sound
-// size marker is found.
+// position, to which it returns: the size marker, the coding markers of the
+// main header and of the tile-parts' headers. Throws kComponentReadError on
+// headers that are not sound or tiles that the code stream cannot hold.
 J2kClaims ReadJ2kClaims(CDibFile* stream, bool codestream);
 
 uint64_t J2kTileCount(const J2kClaims& claims);
+
+// Every packet of a whole code stream holds at least a byte of header.
+// Counts the packets of all tiles, stopping once past `limit`.
+uint64_t J2kPacketCount(const J2kClaims& claims, uint64_t limit);
 
 // The most memory the decode holds at once: OpenJPEG's planes of 32-bit
 // samples, with one tile's buffers beside them when tiles are decoded apart,

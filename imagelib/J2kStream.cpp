@@ -89,13 +89,14 @@ struct J2kSession {
 
 void ReadJpeg2000(CDibFile* file, ComponentImage& out, bool codestream)
 {
-    // OpenJPEG allocates for every tile as it reads the header and for every
-    // sample as it decodes: claims are weighed before it sees them. A tile
-    // without its bytes cannot be in the input; a picture of zeros codes to a
-    // few bytes, so what a decode may cost is bounded by a budget instead.
+    // OpenJPEG allocates for every tile as it reads the header, and walks
+    // every packet and allocates for every sample as it decodes: claims are
+    // weighed before it sees them. Tiles and packets without their bytes
+    // cannot be in the input; a picture of zeros codes to a few bytes, so
+    // what its samples cost is bounded by a budget instead.
     const J2kClaims claims = ReadJ2kClaims(file, codestream);
     if (claims.components.size() > 64) throw "error: too much components";
-    if (J2kTileCount(claims) > claims.codestreamBytes / kJ2kLeastTileBytes) throw kComponentReadError;
+    if (J2kPacketCount(claims, claims.codestreamBytes) > claims.codestreamBytes) throw kComponentReadError;
     if (J2kDecodeBytes(claims) > kJ2kDecodeBudget) throw "Can't allocate memory";
 
     J2kSession s(file, true);

@@ -1,6 +1,6 @@
-// The JPEG-2000 size marker as read before OpenJPEG sees a stream: the claims
-// of both file forms, the markers refused as unsound, and what a decode of
-// the claims costs against the budget.
+// The JPEG-2000 headers as read before OpenJPEG sees a stream: the claims of
+// both file forms with their packets, the headers refused as unsound, and
+// what a decode of the claims costs against the budget.
 #include "ComponentImage.h"
 #include "DibMemFile.h"
 #include "FormatTestUtil.h"
@@ -8,6 +8,8 @@
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 using namespace codectest;
 
@@ -53,12 +55,15 @@ TEST(J2kClaims, SizeMarkersOfBothForms)
         size_t components;
         uint64_t tiles;
         uint64_t codestreamBytes;
+        uint64_t packets;
     };
+    // One layer; three resolutions of one precinct each, or in tiles of
+    // 2 x 2 two resolutions each.
     const Case cases[] = {
-        {"j2k_grey.j2k", true, 1, 1, 163},
-        {"j2k_rgb_tiles.j2k", true, 3, 12, 707},
-        {"j2k_rgb.jp2", false, 3, 1, 0xD5 - 8},  // the code stream box's contents
-        {"j2k_rgba.jp2", false, 4, 1, 0},
+        {"j2k_grey.j2k", true, 1, 1, 163, 3},
+        {"j2k_rgb_tiles.j2k", true, 3, 12, 707, 12 * 3 * 2},
+        {"j2k_rgb.jp2", false, 3, 1, 0xD5 - 8, 9},  // the code stream box's contents
+        {"j2k_rgba.jp2", false, 4, 1, 0, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -67,6 +72,7 @@ TEST(J2kClaims, SizeMarkersOfBothForms)
         EXPECT_EQ(6u, claims.y1 - claims.y0);
         EXPECT_EQ(c.components, claims.components.size());
         EXPECT_EQ(c.tiles, J2kTileCount(claims));
+        EXPECT_EQ(c.packets, J2kPacketCount(claims, UINT64_MAX));
         if (c.codestreamBytes) {
             EXPECT_EQ(c.codestreamBytes, claims.codestreamBytes);
         }
@@ -87,6 +93,8 @@ TEST(J2kClaims, UnsoundMarkersAreRefused)
         {"tiles of no width", 24, 0},
         {"tile grid starting after the picture", 32, 1},
         {"a component of no subsampling", 42, 0x07000100},
+        {"no coding marker", 0x2D, 0xFF64000C},
+        {"a part of a tile past the grid", 0x70, 0x000A0001},
         {"marker length unlike its components", 4, 0x0030FFFF},
         {"not a size marker", 0, 0xFF4FFF52},
     };
@@ -105,6 +113,24 @@ TEST(J2kClaims, UnsoundMarkersAreRefused)
     Bytes cut(grey.begin(), grey.begin() + 30);
     CDibMemFile shortFile(cut.data(), (DWORD)cut.size());
     EXPECT_THROW(ReadJ2kClaims(&shortFile, true), const char*);
+}
+
+TEST(J2kClaims, PacketsBeyondTheBytesAreCounted)
+{
+    // 58881 layers of three packets in about 163 bytes, claimed by the main
+    // header's coding marker or by one in the tile's own header.
+    const Bytes grey = FixtureBytes("j2k_grey.j2k");
+    Bytes mainHeader = grey;
+    PutU32(mainHeader, 0x31, 0x0000E601);
+    Bytes tileHeader = grey;
+    const BYTE coding[] = {0xFF, 0x52, 0x00, 0x0C, 0x00, 0x00, 0xE6, 0x01, 0x00, 0x02, 0x04, 0x04, 0x00, 0x01};
+    tileHeader.insert(tileHeader.begin() + 0x7A, std::begin(coding), std::end(coding));
+    PutU32(tileHeader, 0x74, 0x33 + sizeof coding);  // the tile-part's length
+    for (const Bytes& bytes : {mainHeader, tileHeader}) {
+        const J2kClaims claims = Claims(bytes, true);
+        EXPECT_EQ(3u * 58881, J2kPacketCount(claims, UINT64_MAX));
+        EXPECT_GT(J2kPacketCount(claims, bytes.size()), bytes.size());
+    }
 }
 
 TEST(J2kClaims, DecodeCostAgainstTheBudget)
