@@ -4,7 +4,6 @@
 #include "DibReader.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -88,7 +87,8 @@ J2kCoding::Component ReadComponentCoding(const std::vector<BYTE>& body, size_t a
     J2kCoding::Component c;
     if (body.size() < at + 5 || body[at] > kMostLevels) throw kComponentReadError;
     c.levels = body[at];
-    memset(c.precincts, 0xFF, sizeof c.precincts);
+    c.blockWidth = body[at + 1] + 2;
+    c.blockHeight = body[at + 2] + 2;
     if (precincts) {
         if (body.size() < at + 5 + c.levels + 1) throw kComponentReadError;
         memcpy(c.precincts, &body[at + 5], c.levels + 1);
@@ -156,6 +156,74 @@ void ReadTileParts(CDibReader& in, LONG end, J2kClaims& c)
     }
 }
 
+// Cells of 2^exponent that a span from a0 to a1 touches on its axis.
+uint64_t Cells(uint64_t a0, uint64_t a1, uint64_t exponent)
+{
+    return a1 > a0 ? CeilDiv(a1, 1ull << exponent) - (a0 >> exponent) : 0;
+}
+
+// One resolution of one component of one tile, with the coding that applies.
+struct Resolution {
+    uint64_t tile;
+    const J2kCoding* coding;
+    const J2kCoding::Component* style;
+    int level;
+    uint64_t x0, x1, y0, y1;  // its area, never empty
+};
+
+// Calls visit(resolution) for every resolution of every tile until it returns false.
+template <class Visit>
+void ForEachResolution(const J2kClaims& c, Visit visit)
+{
+    const uint64_t across = CeilDiv(c.x1 - c.tileX0, c.tileWidth);
+    const uint64_t tiles = J2kTileCount(c);
+    for (uint64_t t = 0; t < tiles; ++t) {
+        const auto own = c.tileCoding.find((DWORD)t);
+        const J2kCoding& coding = own != c.tileCoding.end() ? own->second : c.coding;
+        // The tile's area on the grid, clipped to the picture.
+        const uint64_t left = std::max<uint64_t>(c.tileX0 + t % across * c.tileWidth, c.x0);
+        const uint64_t right = std::min<uint64_t>(c.tileX0 + (t % across + 1) * (uint64_t)c.tileWidth, c.x1);
+        const uint64_t top = std::max<uint64_t>(c.tileY0 + t / across * c.tileHeight, c.y0);
+        const uint64_t bottom = std::min<uint64_t>(c.tileY0 + (t / across + 1) * (uint64_t)c.tileHeight, c.y1);
+        for (size_t i = 0; i < c.components.size(); ++i) {
+            const J2kCoding::Component& style = coding.components[i];
+            const uint64_t x0 = CeilDiv(left, c.components[i].dx), x1 = CeilDiv(right, c.components[i].dx);
+            const uint64_t y0 = CeilDiv(top, c.components[i].dy), y1 = CeilDiv(bottom, c.components[i].dy);
+            for (int r = 0; r <= style.levels; ++r) {
+                const uint64_t scale = 1ull << (style.levels - r);
+                const Resolution res = {t, &coding, &style, r, CeilDiv(x0, scale), CeilDiv(x1, scale),
+                                        CeilDiv(y0, scale), CeilDiv(y1, scale)};
+                if (res.x1 == res.x0 || res.y1 == res.y0) continue;
+                if (!visit(res)) return;
+            }
+        }
+    }
+}
+
+// The code-blocks of the tile that has most: OpenJPEG keeps them for one tile at a time.
+uint64_t MostCodeBlocksOfATile(const J2kClaims& c)
+{
+    uint64_t most = 0, tile = 0, blocks = 0;
+    ForEachResolution(c, [&](const Resolution& r) {
+        if (r.tile != tile) blocks = 0;
+        tile = r.tile;
+        // The lowest resolution is one band; each higher one adds three of
+        // half its size, in blocks no larger than half its precincts.
+        const uint64_t pw = r.style->precincts[r.level] & 15, ph = r.style->precincts[r.level] >> 4;
+        uint64_t bw = std::min<uint64_t>(r.style->blockWidth, pw), bh = std::min<uint64_t>(r.style->blockHeight, ph);
+        uint64_t bands = 1, x0 = r.x0, x1 = r.x1, y0 = r.y0, y1 = r.y1;
+        if (r.level > 0) {
+            bands = 3;
+            x0 /= 2, y0 /= 2, x1 = CeilDiv(x1, 2), y1 = CeilDiv(y1, 2);
+            bw = std::min(bw, pw ? pw - 1 : 0), bh = std::min(bh, ph ? ph - 1 : 0);
+        }
+        blocks = SaturatingSum(blocks, SaturatingProduct({bands, Cells(x0, x1, bw), Cells(y0, y1, bh)}));
+        most = std::max(most, blocks);
+        return true;
+    });
+    return most;
+}
+
 }  // namespace
 
 J2kClaims ReadJ2kClaims(CDibFile* stream, bool codestream)
@@ -211,33 +279,13 @@ uint64_t J2kTileCount(const J2kClaims& c)
 
 uint64_t J2kPacketCount(const J2kClaims& c, uint64_t limit)
 {
-    const uint64_t across = CeilDiv(c.x1 - c.tileX0, c.tileWidth);
-    const uint64_t tiles = J2kTileCount(c);
     uint64_t packets = 0;
-    for (uint64_t t = 0; t < tiles && packets <= limit; ++t) {
-        const auto own = c.tileCoding.find((DWORD)t);
-        const J2kCoding& coding = own != c.tileCoding.end() ? own->second : c.coding;
-        // The tile's area on the grid, clipped to the picture.
-        const uint64_t left = std::max<uint64_t>(c.tileX0 + t % across * c.tileWidth, c.x0);
-        const uint64_t right = std::min<uint64_t>(c.tileX0 + (t % across + 1) * (uint64_t)c.tileWidth, c.x1);
-        const uint64_t top = std::max<uint64_t>(c.tileY0 + t / across * c.tileHeight, c.y0);
-        const uint64_t bottom = std::min<uint64_t>(c.tileY0 + (t / across + 1) * (uint64_t)c.tileHeight, c.y1);
-        for (size_t i = 0; i < c.components.size(); ++i) {
-            const J2kCoding::Component& style = coding.components[i];
-            const uint64_t x0 = CeilDiv(left, c.components[i].dx), x1 = CeilDiv(right, c.components[i].dx);
-            const uint64_t y0 = CeilDiv(top, c.components[i].dy), y1 = CeilDiv(bottom, c.components[i].dy);
-            for (int r = 0; r <= style.levels; ++r) {
-                // The resolution's area, and the precincts that partition it.
-                const uint64_t scale = 1ull << (style.levels - r);
-                const uint64_t rx0 = CeilDiv(x0, scale), rx1 = CeilDiv(x1, scale);
-                const uint64_t ry0 = CeilDiv(y0, scale), ry1 = CeilDiv(y1, scale);
-                if (rx1 == rx0 || ry1 == ry0) continue;
-                const uint64_t pw = 1ull << (style.precincts[r] & 15), ph = 1ull << (style.precincts[r] >> 4);
-                const uint64_t precincts = (CeilDiv(rx1, pw) - rx0 / pw) * (CeilDiv(ry1, ph) - ry0 / ph);
-                packets = SaturatingSum(packets, SaturatingProduct({precincts, coding.layers}));
-            }
-        }
-    }
+    ForEachResolution(c, [&](const Resolution& r) {
+        const uint64_t pw = r.style->precincts[r.level] & 15, ph = r.style->precincts[r.level] >> 4;
+        const uint64_t precincts = Cells(r.x0, r.x1, pw) * Cells(r.y0, r.y1, ph);
+        packets = SaturatingSum(packets, SaturatingProduct({precincts, r.coding->layers}));
+        return packets <= limit;
+    });
     return packets;
 }
 
@@ -266,5 +314,6 @@ uint64_t J2kDecodeBytes(const J2kClaims& c)
     if (J2kTileCount(c) == 1 && c.x0 == 0 && c.y0 == 0 && c.tileX0 == 0 && c.tileY0 == 0 &&
         c.tileWidth == c.x1 && c.tileHeight == c.y1)
         tile = 0;
-    return SaturatingSum(planes, std::max({tile, largest, picture}));
+    return SaturatingSum(SaturatingSum(planes, std::max({tile, largest, picture})),
+                         SaturatingProduct({MostCodeBlocksOfATile(c), kJ2kCodeBlockBytes}));
 }

@@ -8,6 +8,7 @@
 #include "WinTypes.h"
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -18,8 +19,11 @@ struct J2kCoding {
     DWORD layers = 0;
     struct Component {
         BYTE levels = 0;         // wavelet decompositions
-        BYTE precincts[33] = {}; // per resolution: width exponent low, height high
+        BYTE blockWidth = 6;     // code-block size exponents
+        BYTE blockHeight = 6;
+        BYTE precincts[33];      // per resolution: width exponent low, height high
         bool own = false;        // set by a component's marker in the same header
+        Component() { memset(precincts, 0xFF, sizeof precincts); }  // no precinct partition
     };
     std::vector<Component> components;
 };
@@ -44,6 +48,8 @@ struct J2kClaims {
 
 // Every tile has at least one part: a start-of-tile segment and the start of its data.
 const uint64_t kJ2kLeastTileBytes = 14;
+// What OpenJPEG keeps for a code-block and its share of the precinct's trees (measured).
+const uint64_t kJ2kCodeBlockBytes = 400;
 // The most one JPEG-2000 decode may take: a 100-megapixel colour photo fits.
 const uint64_t kJ2kDecodeBudget = 2ull << 30;
 
@@ -60,6 +66,8 @@ uint64_t J2kTileCount(const J2kClaims& claims);
 uint64_t J2kPacketCount(const J2kClaims& claims, uint64_t limit);
 
 // The most memory the decode holds at once: OpenJPEG's planes of 32-bit
-// samples, with one tile's buffers beside them when tiles are decoded apart,
-// one of our planes while the codec's are copied, or our 24-bit picture.
+// samples and the code-blocks of one tile, with one tile's buffers beside
+// them when tiles are decoded apart, one of our planes while the codec's are
+// copied, or our 24-bit picture. Takes claims as ReadJ2kClaims gives them,
+// with no more tiles than the stream can hold.
 uint64_t J2kDecodeBytes(const J2kClaims& claims);

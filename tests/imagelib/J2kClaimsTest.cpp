@@ -33,8 +33,10 @@ void PutU32(Bytes& bytes, size_t at, DWORD v)
     for (int i = 0; i < 4; ++i) bytes[at + i] = (BYTE)(v >> (24 - 8 * i));
 }
 
-// A picture from the grid's origin in tiles of the given size (0: one tile).
-J2kClaims Picture(DWORD w, DWORD h, DWORD tile, std::vector<J2kClaims::Component> components)
+// A picture from the grid's origin in tiles of the given size (0: one tile),
+// coded in one layer with `levels` decompositions and code-blocks of 2^block.
+J2kClaims Picture(DWORD w, DWORD h, DWORD tile, std::vector<J2kClaims::Component> components, BYTE levels = 0,
+                  BYTE block = 6)
 {
     J2kClaims c;
     c.x1 = w;
@@ -42,6 +44,12 @@ J2kClaims Picture(DWORD w, DWORD h, DWORD tile, std::vector<J2kClaims::Component
     c.tileWidth = tile ? tile : w;
     c.tileHeight = tile ? tile : h;
     c.components = components;
+    c.coding.layers = 1;
+    c.coding.components.resize(components.size());
+    for (J2kCoding::Component& style : c.coding.components) {
+        style.levels = levels;
+        style.blockWidth = style.blockHeight = block;
+    }
     return c;
 }
 
@@ -138,30 +146,40 @@ TEST(J2kClaims, DecodeCostAgainstTheBudget)
     const std::vector<J2kClaims::Component> rgb(3), grey(1);
     const std::vector<J2kClaims::Component> ycc420 = {{1, 1}, {2, 2}, {2, 2}};
     const uint64_t photo = 12000ull * 9000;
+    // Code-blocks of 64 x 64 over the photo, one plane of it, and the photo's
+    // second and third planes at half size.
+    const uint64_t blocks = 188ull * 141 * kJ2kCodeBlockBytes, halfBlocks = 94ull * 71 * kJ2kCodeBlockBytes;
     J2kClaims palette = Picture(8000, 8000, 0, grey);
     palette.paletteChannels = 3;
     J2kClaims offset = Picture(12000, 9000, 0, rgb);
-    offset.x0 = offset.tileX0 = 1;
+    offset.x0 = offset.tileX0 = 64;
     struct Case {
         const char* name;
         J2kClaims claims;
         uint64_t bytes;
     };
-    // The codec's 32-bit planes, plus the largest of: one of our planes while
-    // it is copied, our 24-bit picture, one tile's buffers.
+    // The codec's 32-bit planes and one tile's code-blocks, plus the largest
+    // of: one of our planes while it is copied, our 24-bit picture, one tile's
+    // buffers.
     const Case cases[] = {
-        {"100 MP colour photo, one tile", Picture(12000, 9000, 0, rgb), photo * 12 + photo * 4},
-        {"the same in 1024 x 1024 tiles", Picture(12000, 9000, 1024, rgb), photo * 12 + photo * 4},
-        {"the same in one tile off the origin", offset, (photo - 9000) * 12 + (photo - 9000) * 12},
-        {"colour halved both ways", Picture(12000, 9000, 0, ycc420), photo * 4 + photo * 2 + photo * 4},
-        {"one plane and a palette of three", palette, 8000ull * 8000 * 16 + 8000ull * 8000 * 4},
-        {"grey, one tile of 40000", Picture(40000, 40000, 0, grey), 40000ull * 40000 * 8},
-        {"sides beyond 64 bits", Picture(0xFFFFFFFF, 0xFFFFFFFF, 1, rgb), UINT64_MAX},
+        {"100 MP colour photo, one tile", Picture(12000, 9000, 0, rgb), photo * 16 + 3 * blocks},
+        {"the same in 1024 x 1024 tiles", Picture(12000, 9000, 1024, rgb),
+         photo * 16 + 3 * 16 * 16 * kJ2kCodeBlockBytes},
+        {"the same in one tile off the origin", offset,
+         (photo - 64 * 9000) * 24 + 3 * 187ull * 141 * kJ2kCodeBlockBytes},
+        {"colour halved both ways", Picture(12000, 9000, 0, ycc420), photo * 10 + blocks + 2 * halfBlocks},
+        {"one plane and a palette of three", palette, 8000ull * 8000 * 20 + 125 * 125 * kJ2kCodeBlockBytes},
+        {"code-blocks of 4 x 4 over two levels", Picture(4000, 4000, 0, grey, 2, 2),
+         4000ull * 4000 * 8 + 1000000 * kJ2kCodeBlockBytes},
+        {"grey, one tile of 40000", Picture(40000, 40000, 0, grey), 40000ull * 40000 * 8 + 625 * 625 * kJ2kCodeBlockBytes},
+        {"sides beyond 64 bits", Picture(0xFFFFFFFF, 0xFFFFFFFF, 0, rgb), UINT64_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.bytes, J2kDecodeBytes(c.claims));
     }
     EXPECT_LE(J2kDecodeBytes(cases[0].claims), kJ2kDecodeBudget);
-    EXPECT_GT(J2kDecodeBytes(cases[5].claims), kJ2kDecodeBudget);
+    EXPECT_GT(J2kDecodeBytes(cases[6].claims), kJ2kDecodeBudget);
+    // Samples a 2 GB budget allows, in code-blocks of 4 x 4 that it does not.
+    EXPECT_GT(J2kDecodeBytes(Picture(16000, 16000, 0, grey, 2, 2)), kJ2kDecodeBudget);
 }
