@@ -1,4 +1,4 @@
-// Reading a JPEG-2000 size marker, and what its claims cost.
+// Reading a JPEG-2000 code stream's headers, and what their claims cost.
 #include "J2kClaims.h"
 #include "ComponentImage.h"
 #include "DibReader.h"
@@ -85,7 +85,10 @@ void FindCodestream(CDibReader& in, J2kClaims& claims)
 J2kCoding::Component ReadComponentCoding(const std::vector<BYTE>& body, size_t at, bool precincts)
 {
     J2kCoding::Component c;
-    if (body.size() < at + 5 || body[at] > kMostLevels) throw kComponentReadError;
+    // Code-blocks are 4 to 1024 samples a side and 4096 at most.
+    if (body.size() < at + 5 || body[at] > kMostLevels || body[at + 1] > 8 || body[at + 2] > 8 ||
+        body[at + 1] + body[at + 2] > 8)
+        throw kComponentReadError;
     c.levels = body[at];
     c.blockWidth = body[at + 1] + 2;
     c.blockHeight = body[at + 2] + 2;

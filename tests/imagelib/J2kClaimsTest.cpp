@@ -102,6 +102,7 @@ TEST(J2kClaims, UnsoundMarkersAreRefused)
         {"tile grid starting after the picture", 32, 1},
         {"a component of no subsampling", 42, 0x07000100},
         {"no coding marker", 0x2D, 0xFF64000C},
+        {"code-blocks of over 4096 samples", 0x35, 0x00020505},
         {"a part of a tile past the grid", 0x70, 0x000A0001},
         {"marker length unlike its components", 4, 0x0030FFFF},
         {"not a size marker", 0, 0xFF4FFF52},
