@@ -268,8 +268,7 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     DWORD depth;
     if (rgba || colourSamples)
         depth = 24;
-    else if ((photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK ||
-              photometric == PHOTOMETRIC_PALETTE) && bitsPerSample == 1)
+    else if (samples == 1 && bitsPerSample == 1)
         depth = 1;
     else
         depth = bitsPerSample == 4 ? 4 : 8;
@@ -389,8 +388,8 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool 
         TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &bandRows);
         bandRows = std::max<uint32_t>(1, std::min<uint32_t>(bandRows, height));
     }
-    // A band row may grow when narrow samples are unpacked to bytes.
-    const size_t rowBytes = std::max<size_t>((size_t)scanline, (size_t)width * samples * 2);
+    // Rows are stored from the band where libtiff leaves them, scanline after scanline.
+    const size_t rowBytes = (size_t)scanline;
     std::vector<BYTE> bandBuffer, tile;
     Resize(bandBuffer, rowBytes * bandRows, kCorrupted);
     const tmsize_t tileRow = tiled ? TIFFTileRowSize(tif) : 0;
@@ -412,11 +411,8 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool 
             }
         } else {
             const tmsize_t want = (tmsize_t)rows * scanline;
-            // Rows of the band are laid out scanline after scanline, then spread.
             if (TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, top, 0), bandBuffer.data(), want) < want)
                 throw kCorrupted;
-            for (DWORD r = rows; r-- > 1;)
-                memmove(bandBuffer.data() + r * rowBytes, bandBuffer.data() + r * (size_t)scanline, (size_t)scanline);
         }
         for (DWORD r = rows; r-- > 0;)
             StoreBandRow(height - 1 - (top + r), bandBuffer.data() + r * rowBytes, samples, bitsPerSample, lab);
