@@ -15,6 +15,8 @@
 namespace {
 
 const char kCorrupted[] = "Corrupted TIFF file!";
+// Far wider than any fax or scan (a sheet of A0 at 1200 dpi is under 40000).
+const uint32_t kWidestFaxPage = 65536;
 
 // Closes the reading handle however the decode ends.
 struct TiffReadHandle {
@@ -67,7 +69,9 @@ LONG TruncateToLong(float v)
 // deflate's 1032 to 1, a 12-bit fax code of 2560 pixels in rows of whole
 // bytes, a one-bit row of two-dimensional fax code, a two-bit JPEG block of
 // subsampled samples, a 12-bit LZW code of 4096 bytes). Fax code holds
-// one-bit samples only: other pages no data can fill.
+// one-bit samples only: other pages no data can fill. A row of two-dimensional
+// fax code may be one bit whatever its width, so the file's size cannot bound
+// a fax page's width: pages wider than any real fax or scan are refused.
 uint64_t LeastStripBytes(TIFF* tif, uint32_t width, uint32_t height, uint16_t samples, uint16_t bitsPerSample)
 {
     uint16_t compression = COMPRESSION_NONE;
@@ -75,7 +79,7 @@ uint64_t LeastStripBytes(TIFF* tif, uint32_t width, uint32_t height, uint16_t sa
     const uint64_t raw = SaturatingProduct({width, height, samples, bitsPerSample}) / 8;
     const bool fax = compression == COMPRESSION_CCITTRLE || compression == COMPRESSION_CCITTRLEW ||
                      compression == COMPRESSION_CCITTFAX3 || compression == COMPRESSION_CCITTFAX4;
-    if (fax && (samples != 1 || bitsPerSample != 1)) return UINT64_MAX;
+    if (fax && (samples != 1 || bitsPerSample != 1 || width > kWidestFaxPage)) return UINT64_MAX;
     switch (compression) {
     case COMPRESSION_NONE: return raw;
     case COMPRESSION_PACKBITS: return LeastBytesFor(raw, 64);

@@ -354,6 +354,57 @@ TEST(TiffCodec, DamagedFilesGiveTheirTexts)
     }
 }
 
+TEST(TiffCodec, FaxPagesUpToFarBeyondARealSheetOpenAndWiderOnesAreRefused)
+{
+    struct Case {
+        const char* name;
+        uint16_t compression;
+        uint32_t group3;  // Group 3 options, 0 for none
+        uint32_t width;
+        bool opens;
+    };
+    // Two-dimensional fax code can give a row one bit however wide it is: the
+    // width is refused before a wide row's memory is taken.
+    const Case cases[] = {
+        {"group 4, a fax line", COMPRESSION_CCITTFAX4, 0, 1728, true},
+        {"group 3 two-dimensional, a fax line", COMPRESSION_CCITTFAX3, GROUP3OPT_2DENCODING, 1728, true},
+        {"group 4 at the widest", COMPRESSION_CCITTFAX4, 0, 65536, true},
+        {"group 4, one pixel wider", COMPRESSION_CCITTFAX4, 0, 65537, false},
+        {"group 3 two-dimensional, one pixel wider", COMPRESSION_CCITTFAX3, GROUP3OPT_2DENCODING, 65537, false},
+        {"one-dimensional, one pixel wider", COMPRESSION_CCITTRLE, 0, 65537, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TiffLayout layout;
+        layout.width = c.width;
+        layout.height = 3;
+        layout.bits = 1;
+        layout.photometric = PHOTOMETRIC_MINISWHITE;
+        layout.tags = [&c](TIFF* tif) {
+            TIFFSetField(tif, TIFFTAG_COMPRESSION, c.compression);
+            if (c.group3) TIFFSetField(tif, TIFFTAG_GROUP3OPTIONS, c.group3);
+        };
+        // White rows (0 is white here) with a black mark at the right edge of the middle row.
+        std::vector<Bytes> rows(3, Bytes((c.width + 7) / 8, 0));
+        const uint32_t mark = c.width - 2;
+        rows[1][mark / 8] |= (BYTE)(0x80 >> (mark % 8));
+        const Bytes bytes = MakeTiff(layout, rows);
+        CDibImage img;
+        if (!c.opens) {
+            EXPECT_FALSE(DecodeBytes(img, bytes, 6));
+            EXPECT_STREQ("Corrupted TIFF file!", img.GetLastError());
+            continue;
+        }
+        ASSERT_TRUE(DecodeBytes(img, bytes, 6)) << img.GetLastError();
+        ASSERT_EQ(c.width, img.GetWidth());
+        ASSERT_EQ(3u, img.GetHeight());
+        EXPECT_EQ(1u, img.GetBpp());
+        EXPECT_EQ(0, img.GetPixelColor(mark, 1).rgbRed);
+        EXPECT_EQ(255, img.GetPixelColor(mark - 1, 1).rgbRed);
+        EXPECT_EQ(255, img.GetPixelColor(mark, 0).rgbRed);
+    }
+}
+
 TEST(TiffCodec, EscapeAndWriteFailures)
 {
     CDibImage src = MakeRgb(16, 16);
