@@ -237,21 +237,25 @@ const SoftLightTable& Blend()
 void SoftLightRow(const RowIn& base, const RowIn& layer, BYTE* out, BYTE* outAlpha, LONG n)
 {
     const SoftLightTable& blend = Blend();
-    const auto baseAlpha = [&base](LONG i) { return base.alpha[size_t(i) * base.alphaStep]; };
-    const auto layerAlpha = [&layer](LONG i) { return layer.alpha[size_t(i) * layer.alphaStep]; };
+    // Copies, so that the writes through out need not be read back.
+    const BYTE *const baseBgr = base.bgr, *const layerBgr = layer.bgr;
+    const BYTE *const basePlane = base.alpha, *const layerPlane = layer.alpha;
+    const size_t baseStep = base.alphaStep, layerStep = layer.alphaStep;
+    const auto baseAlpha = [=](LONG i) { return basePlane[size_t(i) * baseStep]; };
+    const auto layerAlpha = [=](LONG i) { return layerPlane[size_t(i) * layerStep]; };
     for (LONG i = 0; i < n;) {
         if (layerAlpha(i) == 0) {
             // A transparent layer pixel leaves the base exact: the run of them at once.
             LONG end = i + 1;
             while (end < n && layerAlpha(end) == 0) ++end;
             const size_t run = size_t(end - i);
-            std::memmove(out + size_t(i) * 3, base.bgr + size_t(i) * 3, run * 3);
-            if (base.alphaStep) std::memmove(outAlpha + i, base.alpha + i, run);
-            else std::memset(outAlpha + i, *base.alpha, run);
+            std::memmove(out + size_t(i) * 3, baseBgr + size_t(i) * 3, run * 3);
+            if (baseStep) std::memmove(outAlpha + i, basePlane + i, run);
+            else std::memset(outAlpha + i, *basePlane, run);
             i = end;
             continue;
         }
-        const BYTE *b = base.bgr + size_t(i) * 3, *t = layer.bgr + size_t(i) * 3;
+        const BYTE *b = baseBgr + size_t(i) * 3, *t = layerBgr + size_t(i) * 3;
         BYTE* o = out + size_t(i) * 3;
         const int ab = baseAlpha(i) + 1, ap = layerAlpha(i) + 1;
         if (ab == 256) {
