@@ -81,6 +81,13 @@ const int kTable[256] = {
 #undef R16
 };
 
+// Kernels of the neighbourhood filters: taps with 16-bit sums, taps with
+// 32-bit sums, equal weights on box sums.
+LONG kSharpen3[9] = {-1, -2, -1, -2, 16, -2, -1, -2, -1};
+LONG kRing5[25] = {300, 7, 7, 7, 300, 7, -90, -90, -90, 7, 7, -90, 1, -90, 7, 7, -90, -90, -90, 7, 300, 7, 7, 7, 300};
+LONG kBox7[49] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                  1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
 const RoutineCase kRoutines[] = {
     {"RotateLeft", [](CDibImage& i) { i.RotateLeft(); }},
     {"RotateRight", [](CDibImage& i) { i.RotateRight(); }},
@@ -114,6 +121,23 @@ const RoutineCase kRoutines[] = {
     {"NegativePress", Effect([](CEffectProcessor& f, CDibImage* i) { return f.NegativePress(i, i, 20, 30, 40, 0); })},
     {"FadeYellow", Effect([](CEffectProcessor& f, CDibImage* i) { return f.FadeYellow(i, i, 50, 1); })},
     {"AbStyle", Effect([](CEffectProcessor& f, CDibImage* i) { return f.AbStyle(i, i, 60); })},
+    {"Filter 3 x 3", [](CDibImage& i) { EXPECT_TRUE(i.Filter(kSharpen3, 3, 4, 10)); }},
+    {"Filter 5 x 5", [](CDibImage& i) { EXPECT_TRUE(i.Filter(kRing5, 5, 0, -300)); }},
+    {"Filter 7 x 7 box", [](CDibImage& i) { EXPECT_TRUE(i.Filter(kBox7, 7, 49, 0)); }},
+    {"Erode 3", [](CDibImage& i) { EXPECT_TRUE(i.Erode(3)); }},
+    {"Dilate 4", [](CDibImage& i) { EXPECT_TRUE(i.Dilate(4)); }},
+    {"Median 3", [](CDibImage& i) { EXPECT_TRUE(i.Median(3)); }},
+    {"Median 5", [](CDibImage& i) { EXPECT_TRUE(i.Median(5)); }},
+    {"Median 6", [](CDibImage& i) { EXPECT_TRUE(i.Median(6)); }},
+    {"Contour", [](CDibImage& i) { EXPECT_TRUE(i.Contour()); }},
+    {"MotionBlur", Effect([](CEffectProcessor& f, CDibImage* i) { return f.MotionBlur(i, i, 30, 9); })},
+    {"RadialBlurZoom", Effect([](CEffectProcessor& f, CDibImage* i) { return f.RadialBlurZoom(i, i, 40, 30, 60, 2); })},
+    {"RadialBlurSpin", Effect([](CEffectProcessor& f, CDibImage* i) { return f.RadialBlurSpin(i, i, 20, 60, 40, 1); })},
+    {"Pinch", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Pinch(i, i, 80, 40, 60); })},
+    {"Spherize", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Spherize(i, i, 60, 40, 70, 50); })},
+    {"Swirl", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Swirl(i, i, 300, 40, 55); })},
+    {"Wave", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Wave(i, i, 7); })},
+    {"MoireFringe", Effect([](CEffectProcessor& f, CDibImage* i) { return f.MoireFringe(i, i, 3, 45, 55, 120); })},
 };
 
 TEST(BandedRoutines, SameBytesWithAnyNumberOfThreads)
