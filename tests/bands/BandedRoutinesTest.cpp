@@ -69,6 +69,18 @@ Routine Effect(std::function<EffectResult(CEffectProcessor&, CDibImage*)> run)
     };
 }
 
+// A layer with alpha, smaller than the picture and of its depth, put on it
+// at an offset: run(fx, layer, picture, x, y).
+Routine WithLayer(std::function<EffectResult(CEffectProcessor&, const CDibImage*, CDibImage*, LONG, LONG)> run)
+{
+    return [run](CDibImage& img) {
+        const Picture layer = {img.GetWidth() / 2 + 1, img.GetHeight() * 2 / 3 + 1, WORD(img.GetBpp()), false, true};
+        const std::unique_ptr<CDibImage> top = MakePicture(layer, 7);
+        CEffectProcessor fx;
+        EXPECT_TRUE(run(fx, top.get(), &img, LONG(img.GetWidth() / 3), LONG(img.GetHeight() / 4)));
+    };
+}
+
 struct RoutineCase {
     const char* name;
     Routine run;
@@ -130,6 +142,21 @@ const RoutineCase kRoutines[] = {
     {"Median 5", [](CDibImage& i) { EXPECT_TRUE(i.Median(5)); }},
     {"Median 6", [](CDibImage& i) { EXPECT_TRUE(i.Median(6)); }},
     {"Contour", [](CDibImage& i) { EXPECT_TRUE(i.Contour()); }},
+    {"AlphaCompositeAt", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.AlphaCompositeAt(l, i, i, x, y);
+     })},
+    {"CompositeBehindAt", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.CompositeBehindAt(i, l, i, x, y);
+     })},
+    {"BlendMultiply", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.BlendMultiply(l, i, i, x, y);
+     })},
+    {"BlendSoftLight", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.BlendSoftLight(l, i, i, x, y);
+     })},
+    {"BlendHue", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.BlendHue(l, i, i, x, y);
+     })},
     {"MotionBlur", Effect([](CEffectProcessor& f, CDibImage* i) { return f.MotionBlur(i, i, 30, 9); })},
     {"RadialBlurZoom", Effect([](CEffectProcessor& f, CDibImage* i) { return f.RadialBlurZoom(i, i, 40, 30, 60, 2); })},
     {"RadialBlurSpin", Effect([](CEffectProcessor& f, CDibImage* i) { return f.RadialBlurSpin(i, i, 20, 60, 40, 1); })},
