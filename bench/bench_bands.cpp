@@ -91,6 +91,8 @@ EFFECT_BENCH(RadialBlurZoom_16_step4, p.RadialBlurZoom(s, d, 16, 50, 50, 4));
 EFFECT_BENCH(RadialBlurSpin_5, p.RadialBlurSpin(s, d, 5, 50, 50, 0));
 EFFECT_BENCH(Swirl, p.Swirl(s, d, 10, 50, 50));
 EFFECT_BENCH(Pinch, p.Pinch(s, d, 50, 50, 50));
+EFFECT_BENCH(WideAngleCorrect, p.WideAngleCorrect(s, d, 15));
+EFFECT_BENCH(CharcoalDraw, p.CharcoalDraw(s, d, 5, 0, 0, 20));
 EFFECT_BENCH(MoireFringe, p.MoireFringe(s, d, 10, 50, 50, 50));
 EFFECT_BENCH(AlphaComposite, p.AlphaCompositeAt(&HalfCoverLayer(), d, d, 0, 0));
 EFFECT_BENCH(BlendMultiply, p.BlendMultiply(&HalfCoverLayer(), d, d, 0, 0));

@@ -157,6 +157,9 @@ const RoutineCase kRoutines[] = {
     {"BlendHue", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
          return f.BlendHue(l, i, i, x, y);
      })},
+    {"OverlayBlend", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG, LONG) {
+         return f.OverlayBlend(l, i, i, 70);
+     })},
     {"MotionBlur", Effect([](CEffectProcessor& f, CDibImage* i) { return f.MotionBlur(i, i, 30, 9); })},
     {"RadialBlurZoom", Effect([](CEffectProcessor& f, CDibImage* i) { return f.RadialBlurZoom(i, i, 40, 30, 60, 2); })},
     {"RadialBlurSpin", Effect([](CEffectProcessor& f, CDibImage* i) { return f.RadialBlurSpin(i, i, 20, 60, 40, 1); })},
@@ -164,6 +167,11 @@ const RoutineCase kRoutines[] = {
     {"Spherize", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Spherize(i, i, 60, 40, 70, 50); })},
     {"Swirl", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Swirl(i, i, 300, 40, 55); })},
     {"Wave", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Wave(i, i, 7); })},
+    {"WideAngleCorrect", Effect([](CEffectProcessor& f, CDibImage* i) { return f.WideAngleCorrect(i, i, 60); })},
+    {"PerspectiveVertical", Effect([](CEffectProcessor& f, CDibImage* i) { return f.PerspectiveVertical(i, i, -40); })},
+    {"PerspectiveHorizontal", Effect([](CEffectProcessor& f, CDibImage* i) { return f.PerspectiveHorizontal(i, i, 35); })},
+    {"CharcoalDraw", Effect([](CEffectProcessor& f, CDibImage* i) { return f.CharcoalDraw(i, i, 3, 40, 0, 20); })},
+    {"StudioStyle", Effect([](CEffectProcessor& f, CDibImage* i) { return f.StudioStyle(i, i, 60, 200, 120, 40); })},
     {"MoireFringe", Effect([](CEffectProcessor& f, CDibImage* i) { return f.MoireFringe(i, i, 3, 45, 55, 120); })},
 };
 
