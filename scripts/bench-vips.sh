@@ -37,6 +37,7 @@ ROWS=(
     "RotateLeft|rot IN OUT d270"
     "Rotate180|rot IN OUT d180"
     "Rotate17|similarity IN OUT --angle 17 --interpolate nearest"
+    "ResampleArea_3000x2000|shrink IN OUT 2 2"
     "ResampleBicubic_3000x2000|resize IN OUT 0.5 --kernel cubic"
     "ResampleBicubic_9000x6000|resize IN OUT 1.5 --kernel cubic"
     "GaussianBlurRows_FullSize_r5|gaussblur IN OUT 2.5"

@@ -1,6 +1,8 @@
 // Every routine that runs in bands of rows gives the same bytes with one
 // thread, with a few, and with more threads than the picture has rows, on
 // random pictures of one row, one column, with a selection and with alpha.
+// Bands hold 8 rows and a thread takes 4 at most, so a tall picture is cut
+// at other rows with 64 threads than with one.
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
 #include "imagelib/WorkerPool.h"
@@ -23,7 +25,7 @@ struct Picture {
 
 const Picture kPictures[] = {
     {53, 1, 24, false, false}, {1, 47, 24, false, true}, {61, 37, 24, true, false}, {97, 64, 24, false, true},
-    {40, 33, 8, true, false},  {1, 1, 24, false, false},
+    {40, 33, 8, true, false},  {1, 1, 24, false, false}, {9, 331, 24, false, true},
 };
 
 std::unique_ptr<CDibImage> MakePicture(const Picture& p, uint32_t seed)
@@ -107,6 +109,8 @@ const RoutineCase kRoutines[] = {
     {"Rotate 30", [](CDibImage& i) { i.Rotate(30.0f); }},
     {"Rotate -97.5", [](CDibImage& i) { i.Rotate(-97.5f); }},
     {"Resample bilinear", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) * 2 / 3 + 1, LONG(i.GetHeight()) * 3 / 2, 0); }},
+    {"Resample area shrink", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) * 2 / 5 + 1, LONG(i.GetHeight()) * 3 / 7 + 1, 0); }},
+    {"Resample area shrink by 13", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) / 13 + 1, LONG(i.GetHeight()) / 13 + 1, 0); }},
     {"Resample bicubic", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) * 3 / 2, LONG(i.GetHeight()) / 2 + 1, 2); }},
     {"Light", [](CDibImage& i) { i.Light(40, 30); }},
     {"ShiftRGB", [](CDibImage& i) { i.ShiftRGB(20, -30, 7); }},
