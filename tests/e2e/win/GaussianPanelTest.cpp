@@ -26,14 +26,6 @@ const UINT kGaussianBlurCommand = 32857;
 const int kRadiusSlider = 1228, kRadiusEdit = 1473;
 const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
 
-// The sum of the channels' differences of two colours (0xRRGGBB).
-int ColourDistance(uint32_t a, uint32_t b)
-{
-    int distance = 0;
-    for (int shift = 0; shift < 24; shift += 8) distance += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
-    return distance;
-}
-
 // How far the red and green quarters blend into each other: on a row
 // through the upper half, the pixels around the border that are clearly
 // neither the colour well left of it nor the colour well right of it.

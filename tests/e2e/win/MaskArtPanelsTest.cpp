@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,38 +23,11 @@ namespace {
 
 using namespace e2e;
 
-const DWORD kPngType = 4;
 const LONG kWidth = 320, kHeight = 240;
 const int kMaskBrowser = 1637;
 const int kOpacityEdit = 1616;
 // The mask page's first colour.
 const COLORREF kPageColour = RGB(0xFF, 0xC6, 0x53);
-
-bool WriteSolid(const std::wstring& path, COLORREF colour)
-{
-    CDibImage picture;
-    if (!picture.Create(kWidth, kHeight, 24)) return false;
-    for (LONG y = 0; y < kHeight; ++y)
-        for (LONG x = 0; x < kWidth; ++x) picture.SetPixelColor(x, y, colour);
-    return picture.Save(path.c_str(), kPngType);
-}
-
-COLORREF ColourAt(const CDibImage& image, LONG x, LONG yFromTop)
-{
-    const RGBQUAD c = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
-    return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
-}
-
-bool Near(COLORREF a, COLORREF b, int tolerance)
-{
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
-
-std::string Show(COLORREF c)
-{
-    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));
-}
 
 // The page's browser once it shows, its first sample chosen, and the
 // composition panel that opens in the active photo's view.
@@ -101,8 +72,8 @@ TEST(MaskArtPanels, AMaskFramesThePhotoAndAnArtPhotoMixesItWithTheOther)
     testsupport::TempDir dir;
     const std::wstring first = Wide(dir.File("blue.png")), second = Wide(dir.File("amber.png"));
     const COLORREF blue = RGB(10, 120, 200), amber = RGB(200, 160, 40);
-    ASSERT_TRUE(WriteSolid(first, blue));
-    ASSERT_TRUE(WriteSolid(second, amber));
+    ASSERT_TRUE(WriteSolid(first, kWidth, kHeight, blue));
+    ASSERT_TRUE(WriteSolid(second, kWidth, kHeight, amber));
     const std::wstring exe = ProgramPath();
     MenuBarDriver menu(exe);
     ASSERT_TRUE(menu.Loaded());
