@@ -1,0 +1,121 @@
+// The overlay dialog in the real program, two photos of one colour each
+// open: 图像透明叠加 from the menu bar page offers the other photo, the
+// two weights typed, OK laying the other photo's colour into this one as
+// the saved file shows, and one undo giving the photo back pixel for pixel.
+// The dialog's screenshot goes beside the others.
+#include "PanelSteps.h"
+#include "ProgramSteps.h"
+#include "Screenshots.h"
+#include "TestFiles.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "driver/MenuBarDriver.h"
+#include "driver/ProgramRun.h"
+#include "driver/ProgramWindows.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace e2e;
+
+const LONG kWidth = 320, kHeight = 240;
+
+// Whether, in each channel where the photo and the other picture differ
+// widely, the mix lies between them and nearer the other: the other shows
+// with the greater weight.
+bool NearerTheOther(COLORREF mix, COLORREF photo, COLORREF other)
+{
+    const auto nearer = [](int m, int p, int o) {
+        return std::abs(p - o) <= 100 || (m >= std::min(p, o) && m <= std::max(p, o) && std::abs(m - o) < std::abs(m - p));
+    };
+    return nearer(GetRValue(mix), GetRValue(photo), GetRValue(other)) &&
+           nearer(GetGValue(mix), GetGValue(photo), GetGValue(other)) &&
+           nearer(GetBValue(mix), GetBValue(photo), GetBValue(other));
+}
+
+// Pixels of a picture that are not `colour`.
+int OtherThan(const CDibImage& picture, COLORREF colour)
+{
+    int other = 0;
+    for (LONG y = 0; y < LONG(picture.GetHeight()); ++y)
+        for (LONG x = 0; x < LONG(picture.GetWidth()); ++x) other += ColourAt(picture, x, y) != colour;
+    return other;
+}
+
+TEST(OverlayDialog, TheOtherPhotoLaidOverWithItsWeightIsOneUndoStep)
+{
+    testsupport::TempDir dir;
+    const std::wstring first = Wide(dir.File("blue.png")), second = Wide(dir.File("amber.png"));
+    const COLORREF blue = RGB(10, 120, 200), amber = RGB(200, 160, 40);
+    ASSERT_TRUE(WriteSolid(first, kWidth, kHeight, blue));
+    ASSERT_TRUE(WriteSolid(second, kWidth, kHeight, amber));
+    const std::wstring exe = ProgramPath();
+    MenuBarDriver menu(exe);
+    ASSERT_TRUE(menu.Loaded());
+    ProgramRun run(exe, Quoted(first) + L" " + Quoted(second));
+    ASSERT_TRUE(run.Started());
+    HWND mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
+    ASSERT_TRUE(mainWindow);
+    ASSERT_EQ(WaitForDocuments(mainWindow, 2, kStepRounds).size(), 2u);
+    WaitUntilSettled(mainWindow);
+    std::wstring why;
+
+    // The dialog offers the other photo first.
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_IMAGE_OVERLAY, &why)) << Narrow(why);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            dialog = FindDialog(run.Id());
+            return dialog && FindDescendant(dialog, IDC_OVERLAY_WEIGHT);
+        },
+        kStepRounds))
+        << "the overlay dialog did not open; the program shows:\n"
+        << Narrow(DescribeTopLevelWindows(run.Id()));
+    // Its lists show what they choose: the blend and how the sizes are matched.
+    for (int list : {IDC_OVERLAY_MODE, IDC_OVERLAY_SIZE})
+        EXPECT_FALSE(TextOf(FindDescendant(dialog, list)).empty()) << Narrow(DescribeControls(dialog));
+    // The photo's weight 20, the other's 80.
+    for (const auto& [id, typed] : {std::pair<int, const wchar_t*>{IDC_TOOL_VALUE, L"20"}, {IDC_OVERLAY_WEIGHT, L"80"}}) {
+        HWND weight = FindDescendant(dialog, id);
+        ASSERT_TRUE(weight) << Narrow(DescribeControls(dialog));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return TextOf(weight) == L"50"; }, kStepRounds))
+            << Narrow(TextOf(weight));
+        ASSERT_TRUE(SetTextOf(weight, typed));
+    }
+    SaveSettledScreenshot(dialog, L"overlay-dialog.png");
+    PressButton(dialog, IDOK);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(dialog); }, kStepRounds)) << "OK did not end the dialog";
+
+    CDibImage mixed;
+    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("mixed.png")), &mixed, &why, kStepRounds))
+        << Narrow(why);
+    ASSERT_EQ(DWORD(kWidth), mixed.GetWidth());
+    ASSERT_EQ(DWORD(kHeight), mixed.GetHeight());
+
+    // One undo: the photo of one colour again, which tells which one it was.
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    CDibImage undone;
+    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("undone.png")), &undone, &why, kStepRounds))
+        << Narrow(why);
+    const COLORREF photo = ColourAt(undone, 0, 0), other = photo == blue ? amber : blue;
+    ASSERT_TRUE(photo == blue || photo == amber) << Show(photo);
+    EXPECT_EQ(0, OtherThan(undone, photo)) << "pixels one undo left changed";
+    EXPECT_EQ(0, SeeThroughPixels(undone));
+
+    // The other photo's colour shows in every pixel, more than the photo's.
+    const COLORREF middle = ColourAt(mixed, kWidth / 2, kHeight / 2);
+    EXPECT_EQ(0, OtherThan(mixed, middle)) << "the mix is not even";
+    EXPECT_TRUE(NearerTheOther(middle, photo, other))
+        << Show(middle) << " from the photo " << Show(photo) << " and the other " << Show(other);
+    EXPECT_FALSE(Near(middle, other, 3)) << "the photo does not show through";
+    CloseConfirmed(run, mainWindow);
+}
+
+}  // namespace
