@@ -6,10 +6,8 @@
 #include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "Screenshots.h"
-#include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
-#include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "res/resource.h"
 
@@ -23,8 +21,6 @@
 namespace {
 
 using namespace e2e;
-
-const LONG kWidth = 320, kHeight = 240;
 
 // Whether, in each channel where the photo and the other picture differ
 // widely, the mix lies between them and nearer the other: the other shows
@@ -50,33 +46,24 @@ int OtherThan(const CDibImage& picture, COLORREF colour)
 
 TEST(OverlayDialog, TheOtherPhotoLaidOverWithItsWeightIsOneUndoStep)
 {
-    testsupport::TempDir dir;
-    const std::wstring first = Wide(dir.File("blue.png")), second = Wide(dir.File("amber.png"));
-    const COLORREF blue = RGB(10, 120, 200), amber = RGB(200, 160, 40);
-    ASSERT_TRUE(WriteSolid(first, kWidth, kHeight, blue));
-    ASSERT_TRUE(WriteSolid(second, kWidth, kHeight, amber));
-    const std::wstring exe = ProgramPath();
-    MenuBarDriver menu(exe);
-    ASSERT_TRUE(menu.Loaded());
-    ProgramRun run(exe, Quoted(first) + L" " + Quoted(second));
-    ASSERT_TRUE(run.Started());
-    HWND mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
-    ASSERT_TRUE(mainWindow);
-    ASSERT_EQ(WaitForDocuments(mainWindow, 2, kStepRounds).size(), 2u);
-    WaitUntilSettled(mainWindow);
+    SolidPhotosRun program;
+    ASSERT_TRUE(program.Ready()) << "the two photos did not show";
+    MenuBarDriver& menu = program.Menu();
+    HWND mainWindow = program.MainWindow();
+    const COLORREF blue = SolidPhotosRun::kBlue, amber = SolidPhotosRun::kAmber;
     std::wstring why;
 
     // The dialog offers the other photo first.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_IMAGE_OVERLAY, &why)) << Narrow(why);
+    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_IMAGE_OVERLAY, &why)) << Narrow(why);
     HWND dialog = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
-            dialog = FindDialog(run.Id());
+            dialog = FindDialog(program.Id());
             return dialog && FindDescendant(dialog, IDC_OVERLAY_WEIGHT);
         },
         kStepRounds))
         << "the overlay dialog did not open; the program shows:\n"
-        << Narrow(DescribeTopLevelWindows(run.Id()));
+        << Narrow(DescribeTopLevelWindows(program.Id()));
     // Its lists show what they choose: the blend and how the sizes are matched.
     for (int list : {IDC_OVERLAY_MODE, IDC_OVERLAY_SIZE})
         EXPECT_FALSE(TextOf(FindDescendant(dialog, list)).empty()) << Narrow(DescribeControls(dialog));
@@ -93,29 +80,27 @@ TEST(OverlayDialog, TheOtherPhotoLaidOverWithItsWeightIsOneUndoStep)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(dialog); }, kStepRounds)) << "OK did not end the dialog";
 
     CDibImage mixed;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("mixed.png")), &mixed, &why, kStepRounds))
-        << Narrow(why);
-    ASSERT_EQ(DWORD(kWidth), mixed.GetWidth());
-    ASSERT_EQ(DWORD(kHeight), mixed.GetHeight());
+    ASSERT_TRUE(program.SaveAs("mixed.png", &mixed, &why)) << Narrow(why);
+    ASSERT_EQ(DWORD(SolidPhotosRun::kWidth), mixed.GetWidth());
+    ASSERT_EQ(DWORD(SolidPhotosRun::kHeight), mixed.GetHeight());
 
     // One undo: the photo of one colour again, which tells which one it was.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
+    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
     CDibImage undone;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("undone.png")), &undone, &why, kStepRounds))
-        << Narrow(why);
+    ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);
     const COLORREF photo = ColourAt(undone, 0, 0), other = photo == blue ? amber : blue;
     ASSERT_TRUE(photo == blue || photo == amber) << Show(photo);
     EXPECT_EQ(0, OtherThan(undone, photo)) << "pixels one undo left changed";
     EXPECT_EQ(0, SeeThroughPixels(undone));
 
     // The other photo's colour shows in every pixel, more than the photo's.
-    const COLORREF middle = ColourAt(mixed, kWidth / 2, kHeight / 2);
+    const COLORREF middle = ColourAt(mixed, SolidPhotosRun::kWidth / 2, SolidPhotosRun::kHeight / 2);
     EXPECT_EQ(0, OtherThan(mixed, middle)) << "the mix is not even";
     EXPECT_TRUE(NearerTheOther(middle, photo, other))
         << Show(middle) << " from the photo " << Show(photo) << " and the other " << Show(other);
     EXPECT_FALSE(Near(middle, other, 3)) << "the photo does not show through";
-    CloseConfirmed(run, mainWindow);
+    CloseConfirmed(program.Run(), mainWindow);
 }
 
 }  // namespace

@@ -245,6 +245,28 @@ bool EndsWithOk(HWND panel, int rounds)
     return testsupport::PumpUntil([&] { return !IsWindow(panel); }, rounds);
 }
 
+SolidPhotosRun::SolidPhotosRun()
+    : m_exe(ProgramPath()),
+      m_first(Wide(m_dir.File("blue.png"))),
+      m_second(Wide(m_dir.File("amber.png"))),
+      m_written(WriteSolid(m_first, kWidth, kHeight, kBlue) && WriteSolid(m_second, kWidth, kHeight, kAmber)),
+      m_menu(m_exe),
+      m_run(m_exe, m_written ? Quoted(m_first) + L" " + Quoted(m_second) : std::wstring())
+{
+    if (!m_written || !m_menu.Loaded() || !m_run.Started()) return;
+    m_mainWindow = WaitForMainWindow(m_run.Id(), kStartRounds);
+    if (!m_mainWindow) return;
+    std::vector<HWND> documents = WaitForDocuments(m_mainWindow, 2, kStepRounds);
+    if (documents.size() != 2 || SendBounded(m_mainWindow, WM_NULL) == -1) return;
+    WaitUntilSettled(m_mainWindow);
+    m_documents = std::move(documents);
+}
+
+bool SolidPhotosRun::SaveAs(const char* name, CDibImage* saved, std::wstring* why)
+{
+    return SaveAsPng(m_menu, m_mainWindow, m_run.Id(), Wide(m_dir.File(name)), saved, why, kStepRounds);
+}
+
 bool TypeIntoRow(HWND panel, int edit, const wchar_t* shown, const wchar_t* typed, std::wstring* why)
 {
     HWND box = FindDescendant(panel, edit);

@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -68,6 +69,35 @@ private:
     MenuBarDriver m_menu;
     ProgramRun m_run;
     PhotoWindows m_windows;
+};
+
+// The program started over two photos of one colour each (blue, then
+// amber), 320 x 240, written as PNG into a temporary folder, with the menu
+// bar page's driver: Ready() once both photo windows show and the main
+// window has settled.
+class SolidPhotosRun {
+public:
+    static constexpr LONG kWidth = 320, kHeight = 240;
+    static constexpr COLORREF kBlue = RGB(10, 120, 200), kAmber = RGB(200, 160, 40);
+
+    SolidPhotosRun();
+    bool Ready() const { return m_documents.size() == 2; }
+    DWORD Id() const { return m_run.Id(); }
+    const ProgramRun& Run() const { return m_run; }
+    MenuBarDriver& Menu() { return m_menu; }
+    HWND MainWindow() const { return m_mainWindow; }
+    const std::vector<HWND>& Documents() const { return m_documents; }
+    // Save As PNG into the temporary folder under `name`, read back.
+    bool SaveAs(const char* name, CDibImage* saved, std::wstring* why);
+
+private:
+    testsupport::TempDir m_dir;
+    std::wstring m_exe, m_first, m_second;
+    bool m_written;
+    MenuBarDriver m_menu;
+    ProgramRun m_run;
+    HWND m_mainWindow = nullptr;
+    std::vector<HWND> m_documents;
 };
 
 // One undo from the menu, then until the view shows the photo as `before`
