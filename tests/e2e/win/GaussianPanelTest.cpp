@@ -4,6 +4,7 @@
 // opening cancelled without a trace. Its screenshot goes beside the others.
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
+#include "Screenshots.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
 #include "driver/ProgramWindows.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -100,11 +100,7 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
     ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_VIEW_ZOOM_IN, &why)) << Narrow(why);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return PhotoWidth(view) > fitWidth + 20; }, kStepRounds))
         << "width at fit " << fitWidth << ", after zoom in " << PhotoWidth(view);
-    const std::wstring shotPath = ScreenshotPath(L"gaussian-panel.png");
-    if (SavePng(CaptureWindow(mainWindow), shotPath))
-        std::printf("screenshot: %s\n", Narrow(shotPath).c_str());
-    else
-        ADD_FAILURE() << "cannot save " << Narrow(shotPath);
+    SaveScreenshot(mainWindow, L"gaussian-panel.png");
 
     // OK: the panel goes and the photo is blurred.
     PressButton(panel, IDOK);

@@ -95,16 +95,6 @@ RECT WaitForFittedPhoto(HWND view, HWND panel, HWND surface, DWORD width, DWORD 
     return fitted ? photo : RECT{};
 }
 
-std::wstring ScreenshotPath(const wchar_t* name)
-{
-    wchar_t path[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder + L"\\" + name;
-}
-
 bool SaveAsPng(MenuBarDriver& menu, HWND mainWindow, DWORD processId, const std::wstring& path, CDibImage* saved,
                std::wstring* why, int rounds)
 {

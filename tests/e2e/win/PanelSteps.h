@@ -1,8 +1,9 @@
 // Steps the end-to-end tests of the effect panels share: the program started
-// over a photo, settled captures, the panel shown in a photo window, a
-// screenshot's path, saving the photo as PNG through the menu and its
-// prompt, counting the pixels two pictures or two captures differ in, and
-// reading the colours of a saved picture.
+// over the quarter photo or two photos of one colour, settled captures, the
+// panel shown in a photo window, a row typed, the photo as a panel's picture
+// shows it, saving the photo as PNG through the menu and its prompt,
+// counting the pixels two pictures or two captures differ in, and reading
+// the colours of a saved picture.
 #pragma once
 
 #include "ProgramSteps.h"
@@ -127,9 +128,6 @@ HWND ShownPanel(HWND view);
 // upright, fitted (never enlarged) and centred; empty when it does not
 // within the bound.
 RECT WaitForFittedPhoto(HWND view, HWND panel, HWND surface, DWORD width, DWORD height, int rounds);
-
-// Where a screenshot of that name goes, beside the test program.
-std::wstring ScreenshotPath(const wchar_t* name);
 
 // Save As from the menu bar page, PNG into `path`, read back into `saved`
 // once the program has written it. False with `why` when a step failed.

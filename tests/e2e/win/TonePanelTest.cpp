@@ -5,6 +5,7 @@
 // others.
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
+#include "Screenshots.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
 #include "driver/ProgramWindows.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -70,11 +70,7 @@ TEST(TonePanel, BrightnessTypedLightensThePhotoWithUndoAndRedo)
     int lighter = -1;
     EXPECT_TRUE(testsupport::PumpUntil([&] { return (lighter = MeanLevel(view)) > original + 20; }, kStepRounds))
         << "photo " << original << ", preview at 60: " << lighter;
-    const std::wstring shotPath = ScreenshotPath(L"tone-panel.png");
-    if (SavePng(CaptureWindow(mainWindow), shotPath))
-        std::printf("screenshot: %s\n", Narrow(shotPath).c_str());
-    else
-        ADD_FAILURE() << "cannot save " << Narrow(shotPath);
+    SaveScreenshot(mainWindow, L"tone-panel.png");
 
     // OK: the panel goes; the saved photo is Light (60, 0) of the opened one.
     PressButton(panel, IDOK);
