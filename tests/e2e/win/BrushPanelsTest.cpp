@@ -169,7 +169,8 @@ TEST(BrushPanels, EachMouseGestureAndOkChangesThePhotoAsOneUndoStep)
         std::string seen;
         EXPECT_TRUE(c.visible(opened, saved, &seen)) << seen;
 
-        EXPECT_TRUE(program.UndoGivesOpenedBack(&why)) << Narrow(why);
+        // The next panel starts from the opened photo only when this holds.
+        ASSERT_TRUE(program.UndoGivesOpenedBack(&why)) << Narrow(why);
     }
 }
 
