@@ -76,17 +76,20 @@ TEST(OverlayDialog, TheOtherPhotoLaidOverWithItsWeightIsOneUndoStep)
         ASSERT_TRUE(SetTextOf(weight, typed));
     }
     SaveSettledScreenshot(dialog, L"overlay-dialog.png");
+    const int row = HistoryRowOf(mainWindow);
+    ASSERT_GE(row, 0) << "the history shows no current step";
     PressButton(dialog, IDOK);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(dialog); }, kStepRounds)) << "OK did not end the dialog";
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row + 1; }, kStepRounds))
+        << "OK added no step to the history";
 
     CDibImage mixed;
     ASSERT_TRUE(program.SaveAs("mixed.png", &mixed, &why)) << Narrow(why);
     ASSERT_EQ(DWORD(SolidPhotosRun::kWidth), mixed.GetWidth());
     ASSERT_EQ(DWORD(SolidPhotosRun::kHeight), mixed.GetHeight());
 
-    // One undo: the photo of one colour again, which tells which one it was.
-    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    // One undo with the bottom bar's button: the photo of one colour again, which tells which one it was.
+    ASSERT_TRUE(UndoWithButton(mainWindow, &why)) << Narrow(why);
     CDibImage undone;
     ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);
     const COLORREF photo = ColourAt(undone, 0, 0), other = photo == blue ? amber : blue;

@@ -5,6 +5,7 @@
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
+#include "res/resource.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -201,10 +202,22 @@ bool QuarterPhotoRun::SaveAs(const char* name, CDibImage* saved, std::wstring* w
     return SaveAsPng(m_menu, m_windows.mainWindow, m_run.Id(), File(name), saved, why, kStepRounds);
 }
 
+int QuarterPhotoRun::HistoryRow() const { return HistoryRowOf(m_windows.mainWindow); }
+
 bool QuarterPhotoRun::OkAndSave(HWND panel, const char* name, CDibImage* saved, std::wstring* why)
 {
+    int row = -1;
+    if (!testsupport::PumpUntil([&] { return (row = HistoryRow()) >= 0; }, kStepRounds)) {
+        *why = L"the history shows no current step";
+        return false;
+    }
     if (!EndsWithOk(panel, kStepRounds)) {
         *why = L"OK did not end the panel";
+        return false;
+    }
+    if (!testsupport::PumpUntil([&] { return HistoryRow() == row + 1; }, kStepRounds)) {
+        *why = L"OK added no step to the history: its current row is " + std::to_wstring(HistoryRow()) +
+               L", was " + std::to_wstring(row);
         return false;
     }
     if (!SaveAs(name, saved, why)) return false;
@@ -220,12 +233,44 @@ bool QuarterPhotoRun::UndoGivesOpenedBack(std::wstring* why)
         *why = L"the program did not answer after the undo";
         return false;
     }
+    return SavedIsOpened(why);
+}
+
+bool QuarterPhotoRun::UndoButtonGivesOpenedBack(std::wstring* why)
+{
+    return UndoWithButton(m_windows.mainWindow, why) && SavedIsOpened(why);
+}
+
+bool QuarterPhotoRun::SavedIsOpened(std::wstring* why)
+{
     CDibImage undone;
     if (!SaveAs("undone.png", &undone, why)) return false;
     const int differing = DifferingPixels(undone, m_opened), seeThrough = SeeThroughPixels(undone);
     if (differing == 0 && seeThrough == 0) return true;
     *why = L"after one undo " + std::to_wstring(differing) + L" pixels differ from the opened photo and " +
            std::to_wstring(seeThrough) + L" are not opaque";
+    return false;
+}
+
+int HistoryRowOf(HWND mainWindow)
+{
+    HWND history = FindHistoryList(mainWindow);
+    return history ? CurrentHistoryRow(history) : -1;
+}
+
+bool UndoWithButton(HWND mainWindow, std::wstring* why)
+{
+    const int row = HistoryRowOf(mainWindow);
+    HWND undo = FindShownDescendant(mainWindow, IDC_OPENLIST_UNDO, L"Button");
+    if (row < 1 || !undo) {
+        *why = L"no step to undo: the history's current row is " + std::to_wstring(row) +
+               (undo ? L"" : L" and the bottom bar shows no undo button");
+        return false;
+    }
+    ClickButton(undo);
+    if (testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row - 1; }, kStepRounds)) return true;
+    *why = L"the undo button did not take the history back a step: its current row is " +
+           std::to_wstring(HistoryRowOf(mainWindow)) + L", was " + std::to_wstring(row);
     return false;
 }
 

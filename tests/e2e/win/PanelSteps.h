@@ -56,14 +56,23 @@ public:
     HWND ChoosePanel(UINT command, std::wstring* why);
     // Save As PNG into the temporary folder under `name`, read back.
     bool SaveAs(const char* name, CDibImage* saved, std::wstring* why);
-    // OK on the panel, then SaveAs; false with `why` when the panel stays,
-    // the save fails or the saved photo is not of the opened size.
+    // OK on the panel, then SaveAs once the information page's history
+    // has moved on by one step; false with `why` when the panel stays, the
+    // history does not move, the save fails or the saved photo is not of
+    // the opened size.
     bool OkAndSave(HWND panel, const char* name, CDibImage* saved, std::wstring* why);
     // One undo from the menu, then the photo saved: whether it is the
     // opened one pixel for pixel and opaque; the difference in `why`.
     bool UndoGivesOpenedBack(std::wstring* why);
+    // As UndoGivesOpenedBack, with UndoWithButton.
+    bool UndoButtonGivesOpenedBack(std::wstring* why);
 
 private:
+    // The row the history shows as current; -1 while it shows none.
+    int HistoryRow() const;
+    // The photo saved under "undone.png" is the opened one, pixel for pixel and opaque.
+    bool SavedIsOpened(std::wstring* why);
+
     testsupport::TempDir m_dir;
     std::wstring m_exe, m_photo;
     CDibImage m_opened;
@@ -105,6 +114,13 @@ private:
 // did at `photo`; false with the step or the differing pixels in `why`.
 bool UndoGivesPhotoBack(QuarterPhotoRun& program, const testsupport::Capture& before, const RECT& photo,
                         std::wstring* why, int rounds);
+
+// The row the information page's history shows as current; -1 while it
+// shows none.
+int HistoryRowOf(HWND mainWindow);
+// The bottom bar's undo button clicked, then until the history's current
+// row has gone back by one; false with the step that failed in `why`.
+bool UndoWithButton(HWND mainWindow, std::wstring* why);
 
 // OK pressed on a panel, then until it has gone; false when it stays.
 bool EndsWithOk(HWND panel, int rounds);
