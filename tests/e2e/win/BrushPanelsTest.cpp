@@ -170,7 +170,7 @@ TEST(BrushPanels, EachMouseGestureAndOkChangesThePhotoAsOneUndoStep)
         EXPECT_TRUE(c.visible(opened, saved, &seen)) << seen;
 
         // The next panel starts from the opened photo only when this holds.
-        ASSERT_TRUE(program.UndoButtonGivesOpenedBack(&why)) << Narrow(why);
+        ASSERT_TRUE(program.UndoGivesOpenedBack(&why)) << Narrow(why);
     }
 }
 

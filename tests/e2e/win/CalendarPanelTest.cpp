@@ -6,7 +6,6 @@
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
-#include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
 

@@ -3,7 +3,6 @@
 // is narrower by the band the brush cleared and keeps the photo's pixels,
 // and one undo brings the whole photo back.
 #include "PanelSteps.h"
-#include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
 

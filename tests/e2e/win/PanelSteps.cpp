@@ -228,21 +228,7 @@ bool QuarterPhotoRun::OkAndSave(HWND panel, const char* name, CDibImage* saved, 
 
 bool QuarterPhotoRun::UndoGivesOpenedBack(std::wstring* why)
 {
-    if (!m_menu.Choose(m_windows.mainWindow, m_run.Id(), ID_EDIT_UNDO_STEP, why)) return false;
-    if (SendBounded(m_windows.mainWindow, WM_NULL) == -1) {
-        *why = L"the program did not answer after the undo";
-        return false;
-    }
-    return SavedIsOpened(why);
-}
-
-bool QuarterPhotoRun::UndoButtonGivesOpenedBack(std::wstring* why)
-{
-    return UndoWithButton(m_windows.mainWindow, why) && SavedIsOpened(why);
-}
-
-bool QuarterPhotoRun::SavedIsOpened(std::wstring* why)
-{
+    if (!UndoWithButton(m_windows.mainWindow, why)) return false;
     CDibImage undone;
     if (!SaveAs("undone.png", &undone, why)) return false;
     const int differing = DifferingPixels(undone, m_opened), seeThrough = SeeThroughPixels(undone);

@@ -61,17 +61,13 @@ public:
     // history does not move, the save fails or the saved photo is not of
     // the opened size.
     bool OkAndSave(HWND panel, const char* name, CDibImage* saved, std::wstring* why);
-    // One undo from the menu, then the photo saved: whether it is the
-    // opened one pixel for pixel and opaque; the difference in `why`.
+    // One undo with UndoWithButton, then the photo saved: whether it is
+    // the opened one pixel for pixel and opaque; the difference in `why`.
     bool UndoGivesOpenedBack(std::wstring* why);
-    // As UndoGivesOpenedBack, with UndoWithButton.
-    bool UndoButtonGivesOpenedBack(std::wstring* why);
 
 private:
     // The row the history shows as current; -1 while it shows none.
     int HistoryRow() const;
-    // The photo saved under "undone.png" is the opened one, pixel for pixel and opaque.
-    bool SavedIsOpened(std::wstring* why);
 
     testsupport::TempDir m_dir;
     std::wstring m_exe, m_photo;

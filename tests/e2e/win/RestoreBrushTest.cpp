@@ -3,7 +3,6 @@
 // OK: the saved file shows the photo's colours along the stroke and grey
 // everywhere else, and one undo brings back the all-grey photo.
 #include "PanelSteps.h"
-#include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
 
 #include <gtest/gtest.h>
@@ -93,8 +92,7 @@ TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
     EXPECT_TRUE(StrokeShowsColour(saved, program.Opened(), &fault)) << fault;
 
     // One undo: the all-grey photo again.
-    ASSERT_TRUE(program.Menu().Choose(mainWindow, program.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    ASSERT_TRUE(UndoWithButton(mainWindow, &why)) << Narrow(why);
     CDibImage undone;
     ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);
     EXPECT_TRUE(AllGrey(undone));
