@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(CThumbListPanel, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
+    ON_WM_CAPTURECHANGED()
     ON_WM_TIMER()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
@@ -97,9 +98,10 @@ void CThumbListPanel::OnLButtonDown(UINT, CPoint point)
 
 void CThumbListPanel::OnLButtonUp(UINT, CPoint point)
 {
+    // Chosen only when released over the icon pressed: the grid may have
+    // scrolled another one under a still pointer meanwhile.
     if (GetItemCount() > 0 && m_pressFlag) {
-        m_pressed = IndexAt(point);
-        if (m_pressed >= 0) {
+        if (m_pressed >= 0 && IndexAt(point) == m_pressed) {
             const Entry& e = m_entries[m_paths[size_t(m_pressed)]];
             PostNotify(m_hWnd, WM_ICON_CHOSEN, WPARAM(GetDlgCtrlID()), LPARAM(e.commandId));
         }
@@ -131,11 +133,24 @@ void CThumbListPanel::OnMouseMove(UINT, CPoint point)
     } else if (point.y >= client.bottom - IconGridLayout::kEdgeZone && client.PtInRect(point)) {
         SetTimer(kTimerDown, kTimerMs, nullptr);
     } else {
-        KillTimer(kTimerUp);
-        KillTimer(kTimerDown);
+        StopEdgeScroll();
         Invalidate(FALSE);
     }
     Default();
+}
+
+void CThumbListPanel::OnCaptureChanged(CWnd* pWnd)
+{
+    // The pointer's moves no longer come here, so its leaving the edge zone
+    // would never stop the scrolling.
+    if (pWnd != this) StopEdgeScroll();
+    CWnd::OnCaptureChanged(pWnd);
+}
+
+void CThumbListPanel::StopEdgeScroll()
+{
+    KillTimer(kTimerUp);
+    KillTimer(kTimerDown);
 }
 
 void CThumbListPanel::ScrollBy(int delta)
