@@ -32,19 +32,20 @@ void CThumbListPanel::AddItem(int commandId, const CString& iconPath)
     if (m_entries.count(iconPath)) return;
     m_entries[iconPath] = Entry{commandId, int(m_paths.size())};
     m_paths.push_back(iconPath);
+    m_laidOut = false;
 }
 
 void CThumbListPanel::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    m_laidOut = false;
     m_canvas.Drop();
+    // At once, not at the next paint: a click that comes first finds the
+    // icons where the new size puts them.
+    LayOut(CRect(0, 0, cx, cy));
 }
 
-void CThumbListPanel::LayOut(CDC& paintDC, const CRect& client)
+void CThumbListPanel::LayOut(const CRect& client)
 {
-    m_canvas.Drop();
-    m_canvas.Prepare(paintDC, client.Size());
     m_layout.Lay(client.Width(), client.Height(), GetItemCount());
     if (GetItemCount() > 0) {
         SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, m_layout.contentHeight, UINT(client.Height()), 0, 0};
@@ -59,7 +60,7 @@ void CThumbListPanel::OnPaint()
     CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
-    if (!m_laidOut) LayOut(paint, client);
+    if (!m_laidOut) LayOut(client);
     CDC* dc = m_canvas.Prepare(paint, client.Size());
     if (!dc) return;
     dc->FillSolidRect(&client, kBackground);

@@ -39,7 +39,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void LayOut(CDC& paintDC, const CRect& client);
+    void LayOut(const CRect& client);
     int IndexAt(CPoint client) const;
     void ScrollBy(int delta);
     void StopEdgeScroll();

@@ -152,6 +152,21 @@ TEST_F(IconGridTest, ScrollBarAndWheelMoveFivePixels)
     }
 }
 
+// Laid out for two columns, then made one column wide and clicked before
+// any paint: the click finds the icons where the new width puts them.
+TEST_F(IconGridTest, AClickRightAfterAResizeFindsTheIconsOfTheNewSize)
+{
+    m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(2, m_grid.GetLayout().columns);
+    m_grid.MoveWindow(0, 0, 100 + ::GetSystemMetrics(SM_CXVSCROLL), 300, FALSE);
+    m_host.TakePosted();
+    Mouse(m_grid, WM_LBUTTONDOWN, 40, 100);
+    Mouse(m_grid, WM_LBUTTONUP, 40, 100);
+    const std::vector<Received> posted = m_host.TakePosted();
+    ASSERT_EQ(1u, posted.size());
+    EXPECT_EQ(LPARAM(5001), posted[0].lParam);  // the second row's icon is the second icon now
+}
+
 TEST_F(IconGridTest, NarrowerThanOneIconStillShowsAColumn)
 {
     m_grid.MoveWindow(0, 0, 40 + ::GetSystemMetrics(SM_CXVSCROLL), 300);
