@@ -16,7 +16,8 @@
 
 namespace {
 
-const std::pair<const char*, DWORD> kTypes[] = {{".bmp", 1}, {".gif", 2}, {".jpg", 3}, {".png", 4}, {".tif", 6}};
+const std::pair<const char*, DWORD> kTypes[] = {{".bmp", 1}, {".gif", 2},  {".jpg", 3}, {".png", 4},
+                                                {".tif", 6}, {".jp2", 11}, {".j2k", 12}};
 
 void Load(benchmark::State& state, const std::vector<BYTE>& bytes, DWORD type)
 {

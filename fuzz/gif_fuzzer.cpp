@@ -11,7 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CDibImageGIF gif;
         ownfuzz::Decode(gif, data, size, frame);
     }
-    if ((DWORD)first.GetWidth() * first.GetHeight() > 1 << 16) return 0;
+    // A true-colour picture is written as a mosaic of 17 x 15 frames, each
+    // with its own palette: a sixteenth of the area shows every tile shape.
+    const DWORD area = first.GetBpp() > 8 ? 1 << 12 : 1 << 16;
+    if ((DWORD)first.GetWidth() * first.GetHeight() > area) return 0;
     for (DWORD option : {0u, 1u, 2u}) {
         first.SetEncodeOption(option);
         ownfuzz::RoundTrip<CDibImageGIF>(first, true);

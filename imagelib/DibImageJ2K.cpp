@@ -4,6 +4,7 @@
 #include "DibFile.h"
 #include "DibFormatDetect.h"
 #include "DibReader.h"
+#include "DibRows.h"
 
 #include <new>
 
@@ -82,10 +83,18 @@ void CDibImageJ2K::FromComponents(ComponentImage& planes, DWORD type)
     if (info.frame < 0 || info.frame >= info.numFrames) throw "wrong frame!";
     const ComponentPlane& plane = p[info.frame];
     const DWORD w = plane.width, h = plane.height;
-    if (!Create(w, h, plane.precision <= 8 ? plane.precision : 8, type)) throw "Can't allocate memory";
+    const int bpp = plane.precision <= 8 ? plane.precision : 8;
+    if (!Create(w, h, bpp, type)) throw "Can't allocate memory";
     SetGrayPalette();
-    for (DWORD y = 0; y < h; ++y)
-        for (DWORD x = 0; x < w; ++x) SetPixelIndex(x, h - 1 - y, (BYTE)plane.samples[(size_t)y * w + x]);
+    for (DWORD y = 0; y < h; ++y) {
+        BYTE* row = GetBits(h - 1 - y);
+        const int32_t* samples = &plane.samples[(size_t)y * w];
+        if (bpp == 8) {
+            for (DWORD x = 0; x < w; ++x) row[x] = (BYTE)samples[x];
+        } else {
+            for (DWORD x = 0; x < w; ++x) dibrows::RawSetIndex(row, x, bpp, (BYTE)samples[x]);
+        }
+    }
 }
 
 bool CDibImageJ2K::Encode(CDibFile* stream, DWORD type)

@@ -6,6 +6,7 @@
 #include "TiffStream.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -123,6 +124,23 @@ bool IsBlackAndWhite(const RGBQUAD* pal, DWORD entries)
     if (!pal || entries != 2) return false;
     const auto is = [](const RGBQUAD& c, BYTE v) { return c.rgbRed == v && c.rgbGreen == v && c.rgbBlue == v; };
     return (is(pal[0], 0) && is(pal[1], 255)) || (is(pal[0], 255) && is(pal[1], 0));
+}
+
+// Every byte of 1-, 2- or 4-bit samples spread to one index a sample, so that
+// a row is unpacked a byte at a time: a fax page may be very wide.
+using SpreadTable = std::array<std::array<BYTE, 8>, 256>;
+const SpreadTable& Spread(WORD bitsPerSample)
+{
+    static const std::array<SpreadTable, 3> tables = [] {
+        std::array<SpreadTable, 3> t{};
+        for (int d = 0; d < 3; ++d) {
+            const int bits = 1 << d, per = 8 / bits, mask = (1 << bits) - 1;
+            for (int b = 0; b < 256; ++b)
+                for (int k = 0; k < per; ++k) t[d][b][k] = (BYTE)((b >> ((per - 1 - k) * bits)) & mask);
+        }
+        return t;
+    }();
+    return tables[bitsPerSample == 1 ? 0 : bitsPerSample == 2 ? 1 : 2];
 }
 
 }  // namespace
@@ -250,8 +268,7 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     DWORD depth;
     if (rgba || colourSamples)
         depth = 24;
-    else if ((photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK ||
-              photometric == PHOTOMETRIC_PALETTE) && bitsPerSample == 1)
+    else if (samples == 1 && bitsPerSample == 1)
         depth = 1;
     else
         depth = bitsPerSample == 4 ? 4 : 8;
@@ -371,8 +388,8 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool 
         TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &bandRows);
         bandRows = std::max<uint32_t>(1, std::min<uint32_t>(bandRows, height));
     }
-    // A band row may grow when narrow samples are unpacked to bytes.
-    const size_t rowBytes = std::max<size_t>((size_t)scanline, (size_t)width * samples * 2);
+    // Rows are stored from the band where libtiff leaves them, scanline after scanline.
+    const size_t rowBytes = (size_t)scanline;
     std::vector<BYTE> bandBuffer, tile;
     Resize(bandBuffer, rowBytes * bandRows, kCorrupted);
     const tmsize_t tileRow = tiled ? TIFFTileRowSize(tif) : 0;
@@ -394,11 +411,8 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool 
             }
         } else {
             const tmsize_t want = (tmsize_t)rows * scanline;
-            // Rows of the band are laid out scanline after scanline, then spread.
             if (TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, top, 0), bandBuffer.data(), want) < want)
                 throw kCorrupted;
-            for (DWORD r = rows; r-- > 1;)
-                memmove(bandBuffer.data() + r * rowBytes, bandBuffer.data() + r * (size_t)scanline, (size_t)scanline);
         }
         for (DWORD r = rows; r-- > 0;)
             StoreBandRow(height - 1 - (top + r), bandBuffer.data() + r * rowBytes, samples, bitsPerSample, lab);
@@ -422,10 +436,11 @@ void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSa
     BYTE* dst = GetBits(y);
     if (samples == 1) {
         if (head.biBitCount == 8 && bitsPerSample < 8) {
-            // Narrow samples, unpacked to one index each, from the last backwards.
-            const DWORD per = 8 / bitsPerSample, mask = (1u << bitsPerSample) - 1;
-            for (DWORD x = width; x-- > 0;)
-                dst[x] = (BYTE)((row[x / per] >> ((per - 1 - x % per) * bitsPerSample)) & mask);
+            // Narrow samples, unpacked to one index each.
+            const SpreadTable& spread = Spread(bitsPerSample);
+            const DWORD per = 8 / bitsPerSample, whole = width / per;
+            for (DWORD i = 0; i < whole; ++i) memcpy(dst + (size_t)i * per, spread[row[i]].data(), per);
+            for (DWORD x = whole * per; x < width; ++x) dst[x] = spread[row[whole]][x - whole * per];
         } else {
             size_t bytes = ((size_t)width * head.biBitCount + 7) / 8;
             memcpy(dst, row, std::min<size_t>(bytes, info.effWidth));

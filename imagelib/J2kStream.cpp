@@ -2,6 +2,7 @@
 // OpenJPEG's own stream procedures.
 #include "ComponentImage.h"
 #include "DibFile.h"
+#include "J2kClaims.h"
 
 #include <openjpeg.h>
 
@@ -88,6 +89,16 @@ struct J2kSession {
 
 void ReadJpeg2000(CDibFile* file, ComponentImage& out, bool codestream)
 {
+    // OpenJPEG allocates for every tile as it reads the header, and walks
+    // every packet and allocates for every sample as it decodes: claims are
+    // weighed before it sees them. Tiles and packets without their bytes
+    // cannot be in the input; a picture of zeros codes to a few bytes, so
+    // what its samples cost is bounded by a budget instead.
+    const J2kClaims claims = ReadJ2kClaims(file, codestream);
+    if (claims.components.size() > 64) throw "error: too much components";
+    if (J2kPacketCount(claims, claims.codestreamBytes) > claims.codestreamBytes) throw kComponentReadError;
+    if (J2kDecodeBytes(claims) > kJ2kDecodeBudget) throw "Can't allocate memory";
+
     J2kSession s(file, true);
     if (!s.stream) throw "error: cannot open standard input";
     s.codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
@@ -95,19 +106,18 @@ void ReadJpeg2000(CDibFile* file, ComponentImage& out, bool codestream)
     s.Quiet();
     opj_dparameters_t parameters;
     opj_set_default_decoder_parameters(&parameters);
-    if (!opj_setup_decoder(s.codec, &parameters) || !opj_read_header(s.stream, s.codec, &s.image) || !s.image)
+    if (!opj_setup_decoder(s.codec, &parameters) || !opj_read_header(s.stream, s.codec, &s.image) || !s.image ||
+        !opj_decode(s.codec, s.stream, s.image) || !opj_end_decompress(s.codec, s.stream))
         throw kComponentReadError;
-    if (s.image->numcomps > 64) throw "error: too much components";
-    // Refuse pictures beyond what the image object can hold before decoding them.
-    const unsigned long long w = s.image->x1 - s.image->x0, h = s.image->y1 - s.image->y0;
-    if (w == 0 || h == 0 || w * h * 24 / 256 > 256000000ull) throw "Can't allocate memory";
-    if (!opj_decode(s.codec, s.stream, s.image) || !opj_end_decompress(s.codec, s.stream)) throw kComponentReadError;
 
+    // Each plane leaves the codec as it is copied, so the picture is never held twice.
     for (OPJ_UINT32 c = 0; c < s.image->numcomps; ++c) {
-        const opj_image_comp_t& comp = s.image->comps[c];
+        opj_image_comp_t& comp = s.image->comps[c];
         if (!comp.data) throw kComponentReadError;
         ComponentPlane& plane = AddPlane(out, comp.w, comp.h, (int)comp.prec, comp.sgnd != 0);
         memcpy(plane.samples.data(), comp.data, plane.samples.size() * sizeof(int32_t));
+        opj_image_data_free(comp.data);
+        comp.data = nullptr;
     }
     // YCC colour of equal-sized planes is turned to RGB.
     if (s.image->color_space == OPJ_CLRSPC_SYCC && out.planes.size() == 3 && out.planes[0].precision <= 8 &&

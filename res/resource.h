@@ -612,3 +612,8 @@
 #define IDC_OVERLAY_WEIGHT 1002
 // The colour pen panel (colour pen, hair colour, lip gloss, foundation).
 #define IDD_STAUBING 406
+// The retouch brush panels (blur brush and skin smoothing, teeth whitening,
+// enlarge and shrink and pupil dilation).
+#define IDD_FUZZYBRUSH 391
+#define IDD_TEETHWHITEN 392
+#define IDD_PUPILDILATION 393

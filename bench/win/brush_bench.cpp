@@ -4,6 +4,9 @@
 // and 256, the soft focus's click with its opening brush (radius 3000, full
 // redraw), a blur change (the photo blurred again, the painted mask kept,
 // the canvas redrawn) and a red-eye click to the repainted preview. The
+// retouch canvas in the same window: a whiten and a blur dab's move to the
+// repainted canvas at radius 30, and an enlarge and a shrink press at
+// radius 40 to the repainted canvas (the first one making its copy). The
 // panels over a photo document: the free-doodle canvas's freehand move to
 // the repainted canvas and a rectangle's release recomposing the photo; the
 // star filter's click and the undo of the last of 50 stars, each to the
@@ -12,9 +15,11 @@
 #include "app/AppFolder.h"
 #include "bench/BenchPhoto.h"
 #include "brushpanels/MaskBrushPanels.h"
+#include "brushpanels/RetouchBrush.h"
 #include "brushpanels/win/DlgStarMirror.h"
 #include "brushpanels/win/DoodleDlg.h"
 #include "brushpanels/win/MaskBrushCanvas.h"
+#include "brushpanels/win/RetouchBrushCanvas.h"
 #include "brushpanels/win/SetTransparencyDlg.h"
 #include "document/win/DemoDoc.h"
 #include "effects/EffectProcessor.h"
@@ -154,6 +159,64 @@ void TimeCanvases()
     ::DestroyWindow(previewHost.Detach());
 }
 
+// The retouch canvas: dabs on the working image over the photo.
+void TimeRetouchCanvas()
+{
+    const CDibImage& photo = BenchPhoto();
+    CDibImage work(photo), background(photo);
+    CWnd host;
+    host.Attach(MakeHost());
+    CRetouchBrushCanvas canvas;
+    canvas.SubclassDlgItem(kControlId, &host);
+    canvas.ShowPictures(&work, &background);
+    Repaint(canvas.m_hWnd);
+    std::printf("retouch canvas at zoom %.3f\n", canvas.GetZoom());
+
+    const CRect picture = canvas.GetFrontRect();
+    const int y = (picture.top + picture.bottom) / 2;
+    const struct {
+        int mode, strength;
+        const char* name;
+    } strokes[] = {
+        {kRetouchWhiten, 10, "whiten dab move to repaint, radius 30"},
+        {kRetouchBlur, 1, "blur dab move to repaint, radius 30"},
+    };
+    for (const auto& stroke : strokes) {
+        canvas.SetMode(stroke.mode);
+        canvas.SetStrength(stroke.strength);
+        canvas.SetRadius(30);
+        // 4 client pixels are 20 picture pixels at fit: every move dabs.
+        int x = picture.left + 50;
+        canvas.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        canvas.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        const int dabs = canvas.GetDabCount();
+        Report(stroke.name, kMoves, [&] {
+            x += 4;
+            canvas.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+            Repaint(canvas.m_hWnd);
+        });
+        canvas.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        std::printf("  (%d dabs in %d moves)\n", canvas.GetDabCount() - dabs, kMoves + 1);
+    }
+
+    const int cx = (picture.left + picture.right) / 2;
+    const auto press = [&] {
+        canvas.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cx, y));
+        canvas.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cx, y));
+        canvas.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cx, y));
+        Repaint(canvas.m_hWnd);
+    };
+    canvas.SetRadius(40);
+    canvas.SetStrength(10);
+    canvas.SetMode(kRetouchEnlarge);
+    std::printf("%-40s %10.1f ms\n", "first enlarge press (copy made)", OnceMs(press));
+    Report("enlarge press to repaint, radius 40", kRuns, press);
+    canvas.SetMode(kRetouchShrink);
+    Report("shrink press to repaint, radius 40", kRuns, press);
+    canvas.UnsubclassWindow();
+    ::DestroyWindow(host.Detach());
+}
+
 // The doodle, star filter and colour-key panels over a photo document.
 int TimePanels()
 {
@@ -265,5 +328,6 @@ int TimePanels()
 int main()
 {
     TimeCanvases();
+    TimeRetouchCanvas();
     return TimePanels();
 }

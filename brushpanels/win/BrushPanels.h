@@ -1,5 +1,5 @@
 // The brush and click panel classes: each is its spec (brushpanels/
-// MaskBrushPanels.cpp, ClickRetouchPanels.cpp, CutoutPanels.cpp) run by its skeleton. A new
+// MaskBrushPanels.cpp, ClickRetouchPanels.cpp, CutoutPanels.cpp, RetouchPanels.cpp) run by its skeleton. A new
 // panel of these kinds is one line here.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "CutoutPanelDlg.h"
 #include "DlgSlantingAmend.h"
 #include "MaskBrushPanelDlg.h"
+#include "RetouchBrushPanelDlg.h"
 #include "brushpanels/ClickRetouchPanels.h"
 
 template <UINT Id>
@@ -36,6 +37,15 @@ public:
     }
 };
 
+template <UINT Id>
+class CRetouchBrushPanelOf : public CRetouchBrushPanelDlg {
+public:
+    CRetouchBrushPanelOf(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView)
+        : CRetouchBrushPanelDlg(*FindRetouchPanelSpec(Id), pDoc, reduceLarge, previewSelection, pView)
+    {
+    }
+};
+
 class CDlgColorBecloud : public CMaskBrushPanelOf<kColorBecloudPanel> { using CMaskBrushPanelOf::CMaskBrushPanelOf; };
 class CDlgFocusMagicWand : public CMaskBrushPanelOf<kFocusMagicWandPanel> { using CMaskBrushPanelOf::CMaskBrushPanelOf; };
 class CDlgDreamStyle : public CMaskBrushPanelOf<kDreamStylePanel> { using CMaskBrushPanelOf::CMaskBrushPanelOf; };
@@ -44,3 +54,6 @@ class CDlgRedEye : public CClickRetouchPanelOf<kRedEyePanel> { using CClickRetou
 class CDlgRemoveSpot : public CClickRetouchPanelOf<kRemoveSpotPanel> { using CClickRetouchPanelOf::CClickRetouchPanelOf; };
 class CDlgHighCutout : public CCutoutPanelOf<kHighCutoutPanel> { using CCutoutPanelOf::CCutoutPanelOf; };
 class CDlgHighMaskCutout : public CCutoutPanelOf<kHighMaskCutoutPanel> { using CCutoutPanelOf::CCutoutPanelOf; };
+class CDlgFuzzyBrush : public CRetouchBrushPanelOf<kFuzzyBrushPanel> { using CRetouchBrushPanelOf::CRetouchBrushPanelOf; };
+class CDlgTeethWhiten : public CRetouchBrushPanelOf<kTeethWhitenPanel> { using CRetouchBrushPanelOf::CRetouchBrushPanelOf; };
+class CDlgPupilDilation : public CRetouchBrushPanelOf<kPupilDilationPanel> { using CRetouchBrushPanelOf::CRetouchBrushPanelOf; };

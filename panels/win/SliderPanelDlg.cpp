@@ -309,10 +309,12 @@ void CSliderPanelDlg::CreateTips()
     if (m_bTipsCreated) return;
     for (size_t i = 0; i < m_extras.size(); ++i) {
         if (m_spec.extras[i].kind == ExtraKind::Tips &&
-            AddPanelTips(m_tips, *this, *m_extras[i], g_dialogText.GetText(m_spec.Key(m_spec.extras[i].member))))
+            AddPanelTips(m_tips, *this, *m_extras[i], TipsText(m_spec.extras[i])))
             m_bTipsCreated = true;
     }
 }
+
+CString CSliderPanelDlg::TipsText(const ExtraSpec& extra) const { return g_dialogText.GetText(m_spec.Key(extra.member)); }
 
 BOOL CSliderPanelDlg::PreTranslateMessage(MSG* pMsg)
 {

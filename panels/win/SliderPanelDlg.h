@@ -89,6 +89,9 @@ protected:
     // The position set-up and Default give a row: its spec's, unless the
     // panel takes it from the picture.
     virtual int RowDefault(size_t row) const { return m_spec.rows[row].def; }
+    // The balloon text of a tips button: its member's key, unless the
+    // panel's variant picks another.
+    virtual CString TipsText(const ExtraSpec& extra) const;
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);

@@ -1,9 +1,10 @@
-// Every text key the brush, click, tilt and colour pen panels compose from their specs
+// Every text key the brush, click, tilt, colour pen and retouch panels compose from their specs
 // (caption, labels, notes, tips, buttons) is in the dialog text table.
 #include "brushpanels/ClickRetouchPanels.h"
 #include "brushpanels/ColourPenPanel.h"
 #include "brushpanels/CutoutPanels.h"
 #include "brushpanels/MaskBrushPanels.h"
+#include "brushpanels/RetouchPanels.h"
 
 #include "TestFiles.h"
 
@@ -57,6 +58,14 @@ TEST(BrushPanelTexts, EveryComposedKeyIsInTheDialogTable)
         keys.push_back(pen.Key(member).ToUtf8());
     for (const char* caption : {"IDD_COLORPEN", "IDD_HAIRCOLOR", "IDD_LIPGLOSS", "IDD_FOUNDATION"})
         keys.push_back(caption);
+    // The retouch panels' tips go by variant, their radios by member.
+    for (const RetouchPanelSpec& spec : RetouchPanelSpecs()) {
+        for (const std::string& key : KeysOf(spec.panel))
+            if (key.rfind("m_static3", 0) != 0) keys.push_back(key);
+        for (const wchar_t* tips : spec.tipsKeys) keys.push_back(CString(tips).ToUtf8());
+        for (const RadioSpec& radio : spec.panel.radios) keys.push_back(spec.panel.Key(radio.member).ToUtf8());
+    }
+    for (const char* caption : {"IDD_FUZZYBRUSH2", "IDD_PUPILDILATION2"}) keys.push_back(caption);
     for (const std::string& key : keys) EXPECT_TRUE(table.count(key)) << key;
 }
 

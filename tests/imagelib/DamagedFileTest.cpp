@@ -78,6 +78,10 @@ TEST(DamagedFiles, FalseSizesAreRefusedBeforeTheirMemoryIsTaken)
         {"tiff_strips_found.tif", 6, "Corrupted TIFF file!"},
         {"tiff_tiny_found.tif", 6, "Corrupted TIFF file!"},
         {"tiff_wide_fax_found.tif", 6, "Corrupted TIFF file!"},
+        {"j2k_one_tile_40000.j2k", 12, "Can't allocate memory"},
+        {"jp2_rgb_one_tile_20000.jp2", 11, "Can't allocate memory"},
+        {"j2k_65535_tiles.j2k", 12, "error: cannot load image data"},
+        {"jp2_58881_layers_found.jp2", 11, "error: cannot load image data"},
     };
     // A decode that touched the claimed hundreds of megabytes would raise the
     // process's peak by about that much.

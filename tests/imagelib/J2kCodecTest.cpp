@@ -41,6 +41,11 @@ TEST(J2kCodec, FilesFromAnotherWriter)
     EXPECT_EQ(11u, jp2.GetType());
     ExpectFixtureGradient(jp2);
 
+    // Twelve tiles of 2 x 2, each with its own bytes.
+    CDibImage tiled;
+    ASSERT_TRUE(tiled.Load(FixturePath("j2k_rgb_tiles.j2k").c_str(), 12)) << tiled.GetLastError();
+    ExpectFixtureGradient(tiled);
+
     CDibImage detected;
     ASSERT_TRUE(detected.Load(FixturePath("j2k_rgb.jp2").c_str(), 0));
     EXPECT_EQ(0u, detected.GetType());  // detection passes id 0 on

@@ -132,6 +132,17 @@ void RegisterProgramPanels()
          [](CEffectPanelDlg* panel, int mode) { static_cast<CDlgStaubing*>(panel)->SetMode(mode); }},
     };
     for (const PanelClass& panelClass : brushPanels) RegisterPanelClass(panelClass);
+    // The retouch brushes: blur (and skin smoothing), teeth whitening,
+    // enlarge and shrink (and pupil dilation).
+    const auto retouchVariant = [](CEffectPanelDlg* panel, int variant) {
+        static_cast<CRetouchBrushPanelDlg*>(panel)->SetVariant(variant);
+    };
+    const PanelClass retouchPanels[] = {
+        {"CDlgFuzzyBrush", Make<CDlgFuzzyBrush>, retouchVariant},
+        {"CDlgTeethWhiten", Make<CDlgTeethWhiten>, nullptr},
+        {"CDlgPupilDilation", Make<CDlgPupilDilation>, retouchVariant},
+    };
+    for (const PanelClass& panelClass : retouchPanels) RegisterPanelClass(panelClass);
     // The calendar maker: always on the whole picture.
     RegisterPanelClass({"CCalendarPanel",
                         [](CDemoDoc* doc, int, CWnd* view) -> CEffectPanelDlg* {

@@ -198,13 +198,19 @@ TEST_F(BrushPanelsTest, CancelLeavesTheLayerAndLeavesNoGdiObjectsBehind)
 {
     const UINT panels[] = {kColorBecloudPanel, kFocusMagicWandPanel, kDreamStylePanel, kRestoreBrushPanel,
                            kRedEyePanel,       kRemoveSpotPanel,     421,
-                           kHighCutoutPanel,   kHighMaskCutoutPanel, 33032};
+                           kHighCutoutPanel,   kHighMaskCutoutPanel, 33032,
+                           33020,              33025,                kTeethWhitenPanel,
+                           33022,              33027};
     auto run = [&](UINT id) {
         CEffectPanelDlg* panel = Open<CEffectPanelDlg>(id);
         ASSERT_NE(nullptr, panel);
         if (auto* brush = dynamic_cast<CMaskBrushPanelDlg*>(panel)) Stroke(brush->Canvas(), kStrokeFrom, kStrokeTo);
         if (auto* cutout = dynamic_cast<CCutoutPanelDlg*>(panel)) Stroke(cutout->Canvas(), kStrokeFrom, kStrokeTo);
         if (auto* pen = dynamic_cast<CDlgStaubing*>(panel)) Stroke(pen->Canvas(), kStrokeFrom, kStrokeTo);
+        if (auto* retouch = dynamic_cast<CRetouchBrushPanelDlg*>(panel)) {
+            Stroke(retouch->Canvas(), kStrokeFrom, kStrokeTo);
+            ClickCanvas(retouch->Canvas(), CPoint(45, 16));
+        }
         // Resized as the view resizes it.
         CRect client;
         m_view->GetClientRect(&client);

@@ -59,4 +59,21 @@ bomb = zlib.compress(b"a" * (100 << 20), 9)
 open("png_ztxt_inflates_100mb.png", "wb").write(signature + ok_ihdr + chunk(b"zTXt", b"k\x00\x00" + bomb) + ok_idat + chunk(b"IEND", b""))
 bad_crc = chunk(b"tEXt", b"k\x00value")[:-4] + b"\x00\x00\x00\x00"
 open("png_text_bad_checksum.png", "wb").write(signature + ok_ihdr + bad_crc + ok_idat + chunk(b"IEND", b""))
+# JPEG-2000 pictures of 8 x 6 whose size marker claims a picture in one
+# vast tile, or tens of thousands of tiles, in the same few bytes.
+def j2k_claims(data, w, h, tile_w, tile_h):
+    data = bytearray(data)
+    siz = data.find(b"\xff\x4f\xff\x51")
+    data[siz + 8:siz + 16] = struct.pack(">II", w, h)
+    data[siz + 24:siz + 32] = struct.pack(">II", tile_w, tile_h)
+    ihdr = data.find(b"ihdr")
+    if ihdr >= 0:
+        data[ihdr + 4:ihdr + 12] = struct.pack(">II", h, w)
+    return bytes(data)
+
+grey = open("../j2k_grey.j2k", "rb").read()
+rgb = open("../j2k_rgb.jp2", "rb").read()
+open("j2k_one_tile_40000.j2k", "wb").write(j2k_claims(grey, 40000, 40000, 40000, 40000))
+open("j2k_65535_tiles.j2k", "wb").write(j2k_claims(grey, 8, 6 * 65535, 8, 6))
+open("jp2_rgb_one_tile_20000.jp2", "wb").write(j2k_claims(rgb, 20000, 20000, 20000, 20000))
 PY
