@@ -41,6 +41,20 @@ void RunEffect(benchmark::State& state, const std::function<EffectResult(CEffect
     for (auto _ : state) benchmark::DoNotOptimize(routine(proc, &src, &dst));
 }
 
+// The photo as a layer that covers half: alpha 128 everywhere.
+const CDibImage& HalfCoverLayer()
+{
+    static const CDibImage layer = [] {
+        CDibImage img(BenchPhoto());
+        img.AlphaCreate();
+        img.AlphaSet(BYTE(128));
+        return img;
+    }();
+    return layer;
+}
+
+LONG kBlur3[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+
 #define IMAGE_BENCH(name, call)                                                                    \
     void BM_##name(benchmark::State& state) { RunImage(state, [](CDibImage& i) { call; }); } \
     BENCHMARK(BM_##name)->Apply(Threads)
@@ -51,7 +65,9 @@ void RunEffect(benchmark::State& state, const std::function<EffectResult(CEffect
 IMAGE_BENCH(RotateLeft, CDibImage out; i.RotateLeft(&out));
 IMAGE_BENCH(Rotate180, CDibImage out; i.Rotate180(&out));
 IMAGE_BENCH(Rotate17, CDibImage out; i.Rotate(17.0f, &out));
-IMAGE_BENCH(ResampleBilinear_3000x2000, CDibImage out; i.Resample(3000, 2000, 0, &out));
+// A shrink in both directions averages areas.
+IMAGE_BENCH(ResampleArea_3000x2000, CDibImage out; i.Resample(3000, 2000, 0, &out));
+IMAGE_BENCH(ResampleArea_600x400, CDibImage out; i.Resample(600, 400, 0, &out));
 IMAGE_BENCH(ResampleBicubic_3000x2000, CDibImage out; i.Resample(3000, 2000, 2, &out));
 IMAGE_BENCH(ResampleBicubic_9000x6000, CDibImage out; i.Resample(9000, 6000, 2, &out));
 IMAGE_BENCH(Light, i.Light(10, 5));
@@ -67,5 +83,20 @@ EFFECT_BENCH(WhiteBalance, p.WhiteBalance(s, d, 210, 180, 120));
 EFFECT_BENCH(ColorBalance, p.ColorBalance(s, d, 30, -20, 40, 1, 1));
 EFFECT_BENCH(HdrDetail, p.HdrDetail(s, d, 50, 75));
 EFFECT_BENCH(Sepia, p.Sepia(s, d));
+
+IMAGE_BENCH(Filter3x3, i.Filter(kBlur3, 3, 16, 0));
+IMAGE_BENCH(Median3, i.Median(3));
+IMAGE_BENCH(Median5, i.Median(5));
+IMAGE_BENCH(Contour, i.Contour());
+EFFECT_BENCH(MotionBlur_30_50, p.MotionBlur(s, d, 30, 50));
+EFFECT_BENCH(RadialBlurZoom_16_step4, p.RadialBlurZoom(s, d, 16, 50, 50, 4));
+EFFECT_BENCH(RadialBlurSpin_5, p.RadialBlurSpin(s, d, 5, 50, 50, 0));
+EFFECT_BENCH(Swirl, p.Swirl(s, d, 10, 50, 50));
+EFFECT_BENCH(Pinch, p.Pinch(s, d, 50, 50, 50));
+EFFECT_BENCH(WideAngleCorrect, p.WideAngleCorrect(s, d, 15));
+EFFECT_BENCH(CharcoalDraw, p.CharcoalDraw(s, d, 5, 0, 0, 20));
+EFFECT_BENCH(MoireFringe, p.MoireFringe(s, d, 10, 50, 50, 50));
+EFFECT_BENCH(AlphaComposite, p.AlphaCompositeAt(&HalfCoverLayer(), d, d, 0, 0));
+EFFECT_BENCH(BlendMultiply, p.BlendMultiply(&HalfCoverLayer(), d, d, 0, 0));
 
 }  // namespace

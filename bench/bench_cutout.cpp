@@ -1,7 +1,8 @@
 // The cut-out and colour pen rules on a 6000 x 4000 photo: a pen dab with
 // its soft-light composite and a mask dab with its over composite at the
 // panels' largest radius, a cut-out dab, and the colour or opacity change
-// that recomposites the whole photo.
+// that recomposites the whole photo, with the strokes of the dabs and then
+// with the whole photo painted over.
 #include "brushpanels/BrushStamp.h"
 #include "brushpanels/CutoutLayers.h"
 
@@ -70,9 +71,12 @@ void BM_CutoutDab(benchmark::State& state)
 }
 BENCHMARK(BM_CutoutDab)->Unit(benchmark::kMillisecond);
 
+// Argument 0: the strokes of the dabs above; 1: every pixel painted, so
+// the soft light runs everywhere (it leaves the coverage full).
 void BM_OpacityChange(benchmark::State& state)
 {
     Layers& l = Shared();
+    if (state.range(0) == 1) l.coverage.AlphaSet(BYTE(255));
     int opacity = 80;
     for (auto _ : state) {
         opacity = opacity == 80 ? 50 : 80;
@@ -81,6 +85,20 @@ void BM_OpacityChange(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_OpacityChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpacityChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// After the above: every pixel painted.
+void BM_ColourChange(benchmark::State& state)
+{
+    Layers& l = Shared();
+    BYTE green = 0xD1;
+    for (auto _ : state) {
+        green = BYTE(green ^ 0x40);
+        FillLayerColour(l.layer, RGBQUAD{0x11, green, 0xCF, 0});
+        CompositeSoftLight(&l.base, &l.layer, &l.edited, WholeBox(l.edited));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ColourChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -58,15 +58,17 @@ RGBQUAD MixByAlpha(RGBQUAD under, RGBQUAD over, int c)
     return Rgb(mix(under.rgbRed, over.rgbRed), mix(under.rgbGreen, over.rgbGreen), mix(under.rgbBlue, over.rgbBlue));
 }
 
-// Walks the covered span with progress per row.
+// Walks the covered span with progress per row, in bands on the worker pool
+// when banded: fn(x, y, placedX, placedY) then writes only pixel (x, y).
 template <class Fn>
-void ForEachCovered(const CEffectProcessor& proc, const Placement& p, Fn&& fn)
+void ForEachCovered(const CEffectProcessor& proc, const Placement& p, bool banded, Fn&& fn)
 {
+    // Progress counts rows from the span's first.
     const RowProgress progress(proc, p.top - p.bottom);
-    for (LONG y = p.bottom; y < p.top; y++) {
-        for (LONG x = p.left; x < p.right; x++) fn(x, y, x - p.dx, y - p.dy);
-        progress.Done(y - p.bottom);
-    }
+    RowsInBands(progress, 0, p.top - p.bottom, [&](LONG first, LONG end) {
+        for (LONG y = p.bottom + first; y < p.bottom + end; y++)
+            for (LONG x = p.left; x < p.right; x++) fn(x, y, x - p.dx, y - p.dy);
+    }, banded);
 }
 
 }  // namespace
@@ -86,7 +88,9 @@ EffectResult CEffectProcessor::AlphaCompositeAt(const CDibImage* top, const CDib
     BYTE* outAlpha = out->AlphaGetBits();
     const BYTE* topPlane = top->AlphaGetBits();
     const size_t tw = top->GetWidth(), ow = out->GetWidth();
-    ForEachCovered(*this, place, [&](LONG ox, LONG oy, LONG tx, LONG ty) {
+    // A picture composited onto itself at an offset reads pixels it has
+    // written: row by row in order.
+    ForEachCovered(*this, place, under.IsRaw() && out != top, [&](LONG ox, LONG oy, LONG tx, LONG ty) {
         const RGBQUAD t = over.Get(tx, ty);
         if (!topAlpha) {
             under.Set(ox, oy, t);
@@ -118,7 +122,7 @@ EffectResult CEffectProcessor::CompositeBehindAt(const CDibImage* front, const C
     BYTE* outAlpha = out->AlphaGetBits();
     const BYTE* backPlane = back->AlphaGetBits();
     const size_t bw = back->GetWidth(), ow = out->GetWidth();
-    ForEachCovered(*this, place, [&](LONG ox, LONG oy, LONG bx, LONG by) {
+    ForEachCovered(*this, place, target.IsRaw() && out != back, [&](LONG ox, LONG oy, LONG bx, LONG by) {
         const RGBQUAD bc = behind.Get(bx, by);
         if (!frontAlpha) {
             target.Set(ox, oy, bc);

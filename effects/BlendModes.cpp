@@ -138,41 +138,55 @@ void BlendRows(int mode, const BYTE* table, const CDibImage& top, const CDibImag
     const bool raw = top.GetBpp() == 24 && bottom.GetBpp() == 24 && out.GetBpp() == 24;
     const PixelReader over(top), under(bottom);
     PixelWriter target(out);
-    for (LONG row = p.bottom; row < p.top; row++) {
-        const LONG tRow = row - p.dy;
-        const BYTE* ta = topAlpha ? topAlpha + size_t(tRow) * tw : nullptr;
-        const BYTE* ba = bottomAlpha ? bottomAlpha + size_t(row) * bw : nullptr;
-        BYTE* oa = outAlpha ? outAlpha + size_t(row) * bw : nullptr;
-        if (raw) {
-            const BYTE* tp = top.GetBits(DWORD(tRow));
-            const BYTE* bp = bottom.GetBits(DWORD(row));
-            BYTE* op = out.GetBits(DWORD(row));
+    const auto rows = [&](LONG first, LONG end) {
+        for (LONG row = first; row < end; row++) {
+            const LONG tRow = row - p.dy;
+            const BYTE* ta = topAlpha ? topAlpha + size_t(tRow) * tw : nullptr;
+            const BYTE* ba = bottomAlpha ? bottomAlpha + size_t(row) * bw : nullptr;
+            BYTE* oa = outAlpha ? outAlpha + size_t(row) * bw : nullptr;
+            if (raw) {
+                const BYTE* tp = top.GetBits(DWORD(tRow));
+                const BYTE* bp = bottom.GetBits(DWORD(row));
+                BYTE* op = out.GetBits(DWORD(row));
+                for (LONG col = p.left; col < p.right; col++) {
+                    const size_t tx = size_t(col - p.dx);
+                    if (span && ta && ba && ta[tx] == 255 && ba[col] == 255) {
+                        LONG end = col + 1;
+                        while (end < p.right && ta[size_t(end - p.dx)] == 255 && ba[end] == 255) end++;
+                        span(tp + tx * 3, bp + size_t(col) * 3, op + size_t(col) * 3, size_t(end - col) * 3, table);
+                        if (oa) std::fill(oa + col, oa + end, BYTE(255));
+                        col = end - 1;
+                        continue;
+                    }
+                    const BYTE a = BlendPixel<Kind>(mode, table, weights, tp + tx * 3, bp + size_t(col) * 3,
+                                                    ta ? ta[tx] : 0, ba ? ba[col] : 0, op + size_t(col) * 3);
+                    if (oa) oa[col] = a;
+                }
+                continue;
+            }
             for (LONG col = p.left; col < p.right; col++) {
                 const size_t tx = size_t(col - p.dx);
-                if (span && ta && ba && ta[tx] == 255 && ba[col] == 255) {
-                    LONG end = col + 1;
-                    while (end < p.right && ta[size_t(end - p.dx)] == 255 && ba[end] == 255) end++;
-                    span(tp + tx * 3, bp + size_t(col) * 3, op + size_t(col) * 3, size_t(end - col) * 3, table);
-                    if (oa) std::fill(oa + col, oa + end, BYTE(255));
-                    col = end - 1;
-                    continue;
-                }
-                const BYTE a = BlendPixel<Kind>(mode, table, weights, tp + tx * 3, bp + size_t(col) * 3,
-                                                ta ? ta[tx] : 0, ba ? ba[col] : 0, op + size_t(col) * 3);
+                const RGBQUAD tc = over.Get(LONG(tx), tRow), bc = under.Get(col, row);
+                const BYTE t[3] = {tc.rgbBlue, tc.rgbGreen, tc.rgbRed}, b[3] = {bc.rgbBlue, bc.rgbGreen, bc.rgbRed};
+                BYTE o[3];
+                const BYTE a = BlendPixel<Kind>(mode, table, weights, t, b, ta ? ta[tx] : 0, ba ? ba[col] : 0, o);
+                target.Set(col, row, Rgb(o[2], o[1], o[0]));
                 if (oa) oa[col] = a;
             }
-            continue;
         }
-        for (LONG col = p.left; col < p.right; col++) {
-            const size_t tx = size_t(col - p.dx);
-            const RGBQUAD tc = over.Get(LONG(tx), tRow), bc = under.Get(col, row);
-            const BYTE t[3] = {tc.rgbBlue, tc.rgbGreen, tc.rgbRed}, b[3] = {bc.rgbBlue, bc.rgbGreen, bc.rgbRed};
-            BYTE o[3];
-            const BYTE a = BlendPixel<Kind>(mode, table, weights, t, b, ta ? ta[tx] : 0, ba ? ba[col] : 0, o);
-            target.Set(col, row, Rgb(o[2], o[1], o[0]));
-            if (oa) oa[col] = a;
-        }
+    };
+    // Rows in bands on the worker pool when every row is written from what
+    // no other row writes: not when the layer is also the result (an offset
+    // would read pixels another band writes), not for dissolve (one random
+    // series) and not through a palette's shared colour lookup.
+    if (!raw || Kind == ValueKind::Dissolve || &out == &top) {
+        rows(p.bottom, p.top);
+        return;
     }
+    workerpool::ForEachBand(p.bottom, p.top, [&](LONG first, LONG end) {
+        rows(first, end);
+        return true;
+    });
 }
 
 EffectResult Blend(int mode, const CDibImage* top, const CDibImage* bottom, CDibImage* out, LONG x, LONG y)

@@ -76,12 +76,5 @@ void BlurRows(const BYTE* src, size_t srcStride, BYTE* tmp, LONG width, LONG hei
         }
         return;
     }
-    LONG reported = 0;
-    workerpool::ForEachBand(
-        0, height,
-        [&](LONG first, LONG end) {
-            blurRows(first, end);
-            return true;
-        },
-        [&](LONG rows) { progress.DoneBefore(rows, reported); });
+    RowsInBands(progress, 0, height, blurRows);
 }

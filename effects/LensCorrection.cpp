@@ -30,20 +30,20 @@ EffectResult Remap(const CEffectProcessor& proc, const CDibImage* src, CDibImage
     PixelWriter out(*dst);
     BYTE* plane = dst->AlphaGetBits();
     const LONG w = LONG(src->GetWidth()), h = LONG(src->GetHeight());
-    const RowProgress progress(proc, h);
-    for (LONG y = 0; y < h; y++) {
-        for (LONG x = 0; x < w; x++) {
-            LONG sx, sy;
-            BYTE& a = plane[size_t(y) * size_t(w) + size_t(x)];
-            if (map(x, y, sx, sy)) {
-                out.Set(x, y, in.Get(sx, sy));
-                a = alpha.Get(sx, sy);
-            } else {
-                a = 0;
+    RowsInBands(RowProgress(proc, h), 0, h, [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++) {
+            for (LONG x = 0; x < w; x++) {
+                LONG sx, sy;
+                BYTE& a = plane[size_t(y) * size_t(w) + size_t(x)];
+                if (map(x, y, sx, sy)) {
+                    out.Set(x, y, in.Get(sx, sy));
+                    a = alpha.Get(sx, sy);
+                } else {
+                    a = 0;
+                }
             }
         }
-        progress.Done(y);
-    }
+    }, out.IsRaw());
     return EffectResult();
 }
 

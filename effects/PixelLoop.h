@@ -133,6 +133,31 @@ private:
     LONG m_total;
 };
 
+// Rows first <= y < end through rows(bandFirst, bandEnd), in bands on the
+// worker pool, or row by row on the calling thread when not banded (writes
+// into a palette picture go through its shared colour lookup);
+// progress.Done(y) for every row in order, from the calling thread. rows
+// must write only the rows it is given.
+template <class RowsFn>
+void RowsInBands(const RowProgress& progress, LONG first, LONG end, RowsFn rows, bool banded = true)
+{
+    if (!banded) {
+        for (LONG y = first; y < end; y++) {
+            rows(y, y + 1);
+            progress.Done(y);
+        }
+        return;
+    }
+    LONG reported = first;
+    workerpool::ForEachBand(
+        first, end,
+        [&](LONG bandFirst, LONG bandEnd) {
+            rows(bandFirst, bandEnd);
+            return true;
+        },
+        [&](LONG done) { progress.DoneBefore(first + done, reported); });
+}
+
 namespace pixelloop {
 
 // Rows first <= y < end of the area through fn, as ForEachPixel walks them.
@@ -194,14 +219,8 @@ void Walk(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, Fn
         }
         return;
     }
-    LONG reported = area.bottom;
-    workerpool::ForEachBand(
-        area.bottom, area.top,
-        [&](LONG first, LONG end) {
-            Rows(src, area, in, out, fn, first, end);
-            return true;
-        },
-        [&](LONG rows) { progress.DoneBefore(area.bottom + rows, reported); });
+    RowsInBands(progress, area.bottom, area.top,
+                [&](LONG first, LONG end) { Rows(src, area, in, out, fn, first, end); });
 }
 
 } // namespace pixelloop

@@ -120,57 +120,58 @@ EffectResult CEffectProcessor::MotionBlur(const CDibImage* src, CDibImage* dst, 
     const BgrRows rows(*source);
     const BYTE* plane = source->AlphaGetBits();
     const size_t w = src->GetWidth(), span = size_t(area.Width());
+    PixelWriter out(*dst);
     // Per row, every offset adds its shifted source row to the sums of the
     // columns whose sample lies inside: integer sums, so the order is free.
-    std::vector<uint32_t> sum(span * 4), alphaSum(span), weight(span), counted(span);
-    PixelWriter out(*dst);
-    const RowProgress progress(*this, area.progressRows);
-    for (LONG y = area.bottom; y < area.top; y++) {
-        std::fill(sum.begin(), sum.end(), 0u);
-        std::fill(alphaSum.begin(), alphaSum.end(), 0u);
-        std::fill(weight.begin(), weight.end(), 1u);
-        std::fill(counted.begin(), counted.end(), 0u);
-        for (const POINT& o : offsets) {
-            const LONG sy = y + o.y;
-            if (sy < bounds.bottom || sy >= bounds.top) continue;
-            const LONG x0 = std::max(area.left, bounds.left - o.x), x1 = std::min(area.right, bounds.right - o.x);
-            if (x0 >= x1) continue;
-            const BYTE* row = rows.Row(sy);
-            for (LONG x = x0; x < x1; x++) counted[size_t(x - area.left)]++;
-            if (!plane) {
-                for (LONG x = x0; x < x1; x++) {
-                    const BYTE* p = row + size_t(x + o.x) * 3;
-                    uint32_t* s = &sum[size_t(x - area.left) * 4];
-                    s[0] += p[0];
-                    s[1] += p[1];
-                    s[2] += p[2];
+    // Each band of rows has sums of its own.
+    RowsInBands(RowProgress(*this, area.progressRows), area.bottom, area.top, [&](LONG first, LONG end) {
+        std::vector<uint32_t> sum(span * 4), alphaSum(span), weight(span), counted(span);
+        for (LONG y = first; y < end; y++) {
+            std::fill(sum.begin(), sum.end(), 0u);
+            std::fill(alphaSum.begin(), alphaSum.end(), 0u);
+            std::fill(weight.begin(), weight.end(), 1u);
+            std::fill(counted.begin(), counted.end(), 0u);
+            for (const POINT& o : offsets) {
+                const LONG sy = y + o.y;
+                if (sy < bounds.bottom || sy >= bounds.top) continue;
+                const LONG x0 = std::max(area.left, bounds.left - o.x), x1 = std::min(area.right, bounds.right - o.x);
+                if (x0 >= x1) continue;
+                const BYTE* row = rows.Row(sy);
+                for (LONG x = x0; x < x1; x++) counted[size_t(x - area.left)]++;
+                if (!plane) {
+                    for (LONG x = x0; x < x1; x++) {
+                        const BYTE* p = row + size_t(x + o.x) * 3;
+                        uint32_t* s = &sum[size_t(x - area.left) * 4];
+                        s[0] += p[0];
+                        s[1] += p[1];
+                        s[2] += p[2];
+                    }
+                    continue;
                 }
-                continue;
+                const BYTE* arow = plane + size_t(sy) * w;
+                for (LONG x = x0; x < x1; x++) {
+                    const uint32_t a = arow[x + o.x];
+                    if (!a) continue;
+                    const BYTE* p = row + size_t(x + o.x) * 3;
+                    const size_t i = size_t(x - area.left);
+                    uint32_t* s = &sum[i * 4];
+                    s[0] += p[0] * a;
+                    s[1] += p[1] * a;
+                    s[2] += p[2] * a;
+                    alphaSum[i] += a;
+                    weight[i] += a;
+                }
             }
-            const BYTE* arow = plane + size_t(sy) * w;
-            for (LONG x = x0; x < x1; x++) {
-                const uint32_t a = arow[x + o.x];
-                if (!a) continue;
-                const BYTE* p = row + size_t(x + o.x) * 3;
+            for (LONG x = area.left; x < area.right; x++) {
+                if (area.masked && !src->SelectionIsInside(x, y)) continue;
                 const size_t i = size_t(x - area.left);
-                uint32_t* s = &sum[i * 4];
-                s[0] += p[0] * a;
-                s[1] += p[1] * a;
-                s[2] += p[2] * a;
-                alphaSum[i] += a;
-                weight[i] += a;
+                const uint32_t div = plane ? weight[i] : counted[i];
+                const uint32_t* s = &sum[i * 4];
+                out.Set(x, y, Rgb(int(s[2] / div), int(s[1] / div), int(s[0] / div)));
+                if (plane) dst->AlphaSet(x, y, BYTE(alphaSum[i] / counted[i]));
             }
         }
-        for (LONG x = area.left; x < area.right; x++) {
-            if (area.masked && !src->SelectionIsInside(x, y)) continue;
-            const size_t i = size_t(x - area.left);
-            const uint32_t div = plane ? weight[i] : counted[i];
-            const uint32_t* s = &sum[i * 4];
-            out.Set(x, y, Rgb(int(s[2] / div), int(s[1] / div), int(s[0] / div)));
-            if (plane) dst->AlphaSet(x, y, BYTE(alphaSum[i] / counted[i]));
-        }
-        progress.Done(y);
-    }
+    }, out.IsRaw());
     return EffectResult();
 }
 
@@ -187,7 +188,7 @@ EffectResult CEffectProcessor::RadialBlurZoom(const CDibImage* src, CDibImage* d
     LONG xc, yc;
     Centre(bounds, centreX, centreY, xc, yc);
     const PixelReader in(*source);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const double ax = x == xc ? 1 : std::abs(x - xc), ay = std::abs(y - yc);
         const double r = std::sqrt(ax * ax + ay * ay);
         const int n = int(r * k);
@@ -230,7 +231,7 @@ EffectResult CEffectProcessor::RadialBlurSpin(const CDibImage* src, CDibImage* d
     Centre(bounds, centreX, centreY, xc, yc);
     const bool withAlpha = !area.masked && source->AlphaIsValid();
     const PixelReader in(*source);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         int sums[4] = {c.rgbRed, c.rgbGreen, c.rgbBlue, withAlpha ? c.rgbReserved : 0};
         int count = 1;
         double dx = x - xc, dy = y - yc;

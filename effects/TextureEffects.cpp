@@ -53,7 +53,7 @@ EffectResult CEffectProcessor::OverlayBlend(const CDibImage* texture, const CDib
         dy = box.bottom;
     }
     const PixelReader tex(*texture);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const RGBQUAD t = tex.Get(x - dx, y - dy);
         auto blend = [m](int s, int tv) { return TruncByte(m * Overlay8(s, tv) + (1.0 - m) * s); };
         c = Rgb(blend(c.rgbRed, t.rgbRed), blend(c.rgbGreen, t.rgbGreen), blend(c.rgbBlue, t.rgbBlue));
@@ -72,7 +72,7 @@ EffectResult CEffectProcessor::StudioStyle(const CDibImage* src, CDibImage* dst,
     const ChannelTable k = CurveTable({{0, 0}, {109, 141}, {255, 255}});
     const float r = float(strength * 0.01);
     const PixelReader soft(*blurred);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const RGBQUAD b = soft.Get(x, y);
         const int l = (59 * b.rgbGreen + 11 * b.rgbBlue + 30 * b.rgbRed) / 100;
         auto tone = [&](int v, int t) {
@@ -102,22 +102,22 @@ EffectResult CEffectProcessor::CharcoalDraw(const CDibImage* src, CDibImage* dst
         // Grey levels, and the inverted picture the strokes are blurred from.
         const PixelReader in(*src);
         PixelWriter inverted(strokes);
-        const RowProgress progress(*this, area.progressRows);
-        for (LONG y = area.bottom; y < area.top; y++) {
-            for (LONG x = area.left; x < area.right; x++) {
-                const RGBQUAD c = in.Get(x, y);
-                const int g = (59 * c.rgbGreen + 11 * c.rgbBlue + 30 * c.rgbRed) / 100;
-                const int kept = charcoal == 1 ? (g >= threshold ? 255 : 0) : g;
-                grey[size_t(y - area.bottom) * bw + size_t(x - area.left)] = BYTE(kept);
-                const int v = 255 - kept;
-                inverted.Set(x, y, Rgb(v, v, v));
+        RowsInBands(RowProgress(*this, area.progressRows), area.bottom, area.top, [&](LONG first, LONG end) {
+            for (LONG y = first; y < end; y++) {
+                for (LONG x = area.left; x < area.right; x++) {
+                    const RGBQUAD c = in.Get(x, y);
+                    const int g = (59 * c.rgbGreen + 11 * c.rgbBlue + 30 * c.rgbRed) / 100;
+                    const int kept = charcoal == 1 ? (g >= threshold ? 255 : 0) : g;
+                    grey[size_t(y - area.bottom) * bw + size_t(x - area.left)] = BYTE(kept);
+                    const int v = 255 - kept;
+                    inverted.Set(x, y, Rgb(v, v, v));
+                }
             }
-            progress.Done(y);
-        }
+        }, inverted.IsRaw());
         if (EffectResult r = GaussianBlur(&strokes, &strokes, radius, 0, 1); !r) return r;
 
         const PixelReader soft(strokes);
-        ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+        ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
             const int v = soft.Get(x, y).rgbRed;
             const int b = grey[size_t(y - area.bottom) * bw + size_t(x - area.left)];
             const int s = v == 255 ? 255 : std::min(255, b * 256 / (255 - v));

@@ -37,18 +37,18 @@ EffectResult MapWhole(const CEffectProcessor& proc, const CDibImage* src, CDibIm
     const AlphaReader alpha(*source, 255);
     PixelWriter out(*dst);
     const LONG w = LONG(src->GetWidth()), h = LONG(src->GetHeight());
-    const RowProgress progress(proc, h);
-    for (LONG y = 0; y < h; y++) {
-        for (LONG x = 0; x < w; x++) {
-            LONG sx, sy;
-            map(x, y, sx, sy);
-            sx = Limit(sx, 0, w - 1);
-            sy = Limit(sy, 0, h - 1);
-            out.Set(x, y, in.Get(sx, sy));
-            dst->AlphaSet(x, y, alpha.Get(sx, sy));
+    RowsInBands(RowProgress(proc, h), 0, h, [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++) {
+            for (LONG x = 0; x < w; x++) {
+                LONG sx, sy;
+                map(x, y, sx, sy);
+                sx = Limit(sx, 0, w - 1);
+                sy = Limit(sy, 0, h - 1);
+                out.Set(x, y, in.Get(sx, sy));
+                dst->AlphaSet(x, y, alpha.Get(sx, sy));
+            }
         }
-        progress.Done(y);
-    }
+    }, out.IsRaw());
     return EffectResult();
 }
 
@@ -72,24 +72,24 @@ EffectResult CEffectProcessor::Pinch(const CDibImage* src, CDibImage* dst, int r
     const PixelReader in(*source);
     const AlphaReader alpha(*source, 255);
     PixelWriter out(*dst);
-    const RowProgress progress(*this, H);
-    for (LONG y = 0; y < H; y++) {
-        for (LONG x = std::max<LONG>(0, xc - R - 1); x < std::min<LONG>(W, xc + R + 2); x++) {
-            const double dx = xc - x, dy = yc - y;
-            const double d = std::sqrt(dx * dx + dy * dy);
-            if (d > R) continue;
-            const double f = 1 - d / R;
-            const double sxf = x - dx * (f * f), syf = y - dy * (f * f);
-            const LONG sx = LONG(sxf), sy = LONG(syf);
-            if (sx >= 0 && sx <= W - 1 && sy >= 0 && sy <= H - 1) {
-                out.Set(x, y, Bilinear(in, W, H, sx, sy, sxf - sx, syf - sy));
-                dst->AlphaSet(x, y, alpha.Get(sx, sy));
-            } else {
-                dst->AlphaSet(x, y, 0);
+    RowsInBands(RowProgress(*this, H), 0, H, [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++) {
+            for (LONG x = std::max<LONG>(0, xc - R - 1); x < std::min<LONG>(W, xc + R + 2); x++) {
+                const double dx = xc - x, dy = yc - y;
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d > R) continue;
+                const double f = 1 - d / R;
+                const double sxf = x - dx * (f * f), syf = y - dy * (f * f);
+                const LONG sx = LONG(sxf), sy = LONG(syf);
+                if (sx >= 0 && sx <= W - 1 && sy >= 0 && sy <= H - 1) {
+                    out.Set(x, y, Bilinear(in, W, H, sx, sy, sxf - sx, syf - sy));
+                    dst->AlphaSet(x, y, alpha.Get(sx, sy));
+                } else {
+                    dst->AlphaSet(x, y, 0);
+                }
             }
         }
-        progress.Done(y);
-    }
+    }, out.IsRaw());
     return EffectResult();
 }
 
@@ -133,20 +133,21 @@ EffectResult CEffectProcessor::Spherize(const CDibImage* src, CDibImage* dst, in
     const PixelReader in(*source);
     const AlphaReader alpha(*source, 255);
     PixelWriter out(*dst);
-    const RowProgress progress(*this, H);
-    for (LONG y = std::max<LONG>(0, yc - R - 5); y < std::min<LONG>(H, yc + R + 5); y++) {
-        for (LONG x = std::max<LONG>(0, xc - R - 5); x < std::min<LONG>(W, xc + R + 5); x++) {
-            const int d = PointDistance(x, y, xc, yc);
-            if (d >= R || d == 0) continue;  // those show their own place
-            const double ratio = std::asin(double(d) / double(Rs)) / cap;
-            if (!std::isfinite(ratio)) continue;
-            const POINT p1 = PointAlongSegment(x, y, xc, yc, double(R) / d);
-            const POINT p2 = PointAlongSegment(p1.x, p1.y, xc, yc, ratio);
-            out.Set(x, y, in.Get(p2.x, p2.y));
-            dst->AlphaSet(x, y, alpha.Get(p2.x, p2.y));
-        }
-        progress.Done(y);
-    }
+    RowsInBands(RowProgress(*this, H), std::max<LONG>(0, yc - R - 5), std::min<LONG>(H, yc + R + 5),
+                [&](LONG first, LONG end) {
+                    for (LONG y = first; y < end; y++) {
+                        for (LONG x = std::max<LONG>(0, xc - R - 5); x < std::min<LONG>(W, xc + R + 5); x++) {
+                            const int d = PointDistance(x, y, xc, yc);
+                            if (d >= R || d == 0) continue;  // those show their own place
+                            const double ratio = std::asin(double(d) / double(Rs)) / cap;
+                            if (!std::isfinite(ratio)) continue;
+                            const POINT p1 = PointAlongSegment(x, y, xc, yc, double(R) / d);
+                            const POINT p2 = PointAlongSegment(p1.x, p1.y, xc, yc, ratio);
+                            out.Set(x, y, in.Get(p2.x, p2.y));
+                            dst->AlphaSet(x, y, alpha.Get(p2.x, p2.y));
+                        }
+                    }
+                }, out.IsRaw());
     return EffectResult();
 }
 
@@ -194,7 +195,7 @@ EffectResult CEffectProcessor::MoireFringe(const CDibImage* src, CDibImage* dst,
     const LONG xc = LONG((bounds.right - bounds.left) * centreX * 0.01 + bounds.left);
     const LONG yc = LONG((bounds.top - bounds.bottom) * centreY * 0.01 + bounds.bottom);
     const PixelReader in(*source);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const double dx = x - xc, dy = y - yc;
         const double r = std::sqrt(dx * dx + dy * dy);
         const LONG t = TruncLong(r * std::sin(std::atan2(dx, dy) + amplitude * r));
@@ -210,7 +211,7 @@ EffectResult CEffectProcessor::MixImages(const CDibImage* a, const CDibImage* b,
     if (EffectResult r = CheckFrame(a, out); !r) return r;
     if (!InRange(weight, 0, 255)) return EffectError::BadParameter;
     const PixelReader other(*b);
-    ForEachPixel(*this, *a, *out, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *a, *out, [&](RGBQUAD& c, LONG x, LONG y) {
         const RGBQUAD d = other.Get(x, y);
         auto mix = [weight](int p, int q) { return BYTE(p + weight * (q - p) / 255); };
         c = Rgb(mix(c.rgbRed, d.rgbRed), mix(c.rgbGreen, d.rgbGreen), mix(c.rgbBlue, d.rgbBlue));

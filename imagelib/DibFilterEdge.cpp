@@ -10,27 +10,27 @@ bool CDibImage::Contour()
 {
     if (!dib) return false;
     return filterrows::Guarded([&] {
-        filterrows::PaddedRows rows(*this, 1, 1, 3);
-        std::vector<BYTE> bgr;
-        return filterrows::RunFilter(*this, rows, [&](LONG y, LONG x0, LONG x1) {
-            const BYTE* row[3] = {rows.Row(y - 1), rows.Row(y), rows.Row(y + 1)};
-            bgr.resize(3 * size_t(x1 - x0));
-            BYTE* o = bgr.data();
-            for (LONG x = x0; x < x1; x++, o += 3) {
-                const BYTE* p = row[1] + 3 * size_t(x + 1);
-                int m[3] = {0, 0, 0};
-                // x offset outer, y offset inner: the order decides which
-                // rise is kept, since m takes the neighbour's value.
-                for (int j = 0; j < 3; j++) {
-                    for (int i = 0; i < 3; i++) {
-                        const BYTE* q = row[i] + 3 * size_t(x + j);
-                        for (int c = 0; c < 3; c++)
-                            if (q[c] - p[c] > m[c]) m[c] = q[c];
+        return filterrows::RunFilter(*this, 1, 1, [&](filterrows::PaddedRows& rows) {
+            return [&, bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
+                const BYTE* row[3] = {rows.Row(y - 1), rows.Row(y), rows.Row(y + 1)};
+                bgr.resize(3 * size_t(x1 - x0));
+                BYTE* o = bgr.data();
+                for (LONG x = x0; x < x1; x++, o += 3) {
+                    const BYTE* p = row[1] + 3 * size_t(x + 1);
+                    int m[3] = {0, 0, 0};
+                    // x offset outer, y offset inner: the order decides which
+                    // rise is kept, since m takes the neighbour's value.
+                    for (int j = 0; j < 3; j++) {
+                        for (int i = 0; i < 3; i++) {
+                            const BYTE* q = row[i] + 3 * size_t(x + j);
+                            for (int c = 0; c < 3; c++)
+                                if (q[c] - p[c] > m[c]) m[c] = q[c];
+                        }
                     }
+                    for (int c = 0; c < 3; c++) o[c] = BYTE(255 - m[c]);
                 }
-                for (int c = 0; c < 3; c++) o[c] = BYTE(255 - m[c]);
-            }
-            filterrows::WriteRun(*this, y, x0, x1, bgr.data());
+                filterrows::WriteRun(*this, y, x0, x1, bgr.data());
+            };
         });
     });
 }

@@ -116,30 +116,28 @@ bool CDibImage::Filter(LONG* kernel, LONG ksize, LONG kfactor, LONG koffset)
 
     return filterrows::Guarded([&] {
         const KernelResult result(lo, hi, kfactor, koffset);
-        filterrows::PaddedRows rows(*this, Before(ksize), After(ksize), ksize);
-        std::vector<int16_t> acc16;
-        std::vector<int32_t> acc32, cols;
-        std::vector<int64_t> acc64;
-        std::vector<BYTE> bgr;
-        return filterrows::RunFilter(*this, rows, [&](LONG y, LONG x0, LONG x1) {
-            const size_t n = 3 * size_t(x1 - x0);
-            bgr.resize(n);
-            // Box sums cost the same for any side; the taps win up to 5 x 5
-            // while 16-bit sums hold.
-            if (narrow && uniform && (ksize >= 7 || (ksize > 3 && !small))) {
-                ConvolveBox<int32_t>(rows, kernel[0], ksize, y, x0, n, acc32, cols);
-                Finish(acc32, n, result, bgr.data());
-            } else if (small) {
-                Convolve<int16_t>(rows, kernel, ksize, y, x0, n, acc16);
-                Finish(acc16, n, result, bgr.data());
-            } else if (narrow) {
-                Convolve<int32_t>(rows, kernel, ksize, y, x0, n, acc32);
-                Finish(acc32, n, result, bgr.data());
-            } else {
-                Convolve<int64_t>(rows, kernel, ksize, y, x0, n, acc64);
-                Finish(acc64, n, result, bgr.data());
-            }
-            filterrows::WriteRun(*this, y, x0, x1, bgr.data());
+        return filterrows::RunFilter(*this, Before(ksize), After(ksize), [&](filterrows::PaddedRows& rows) {
+            return [&, acc16 = std::vector<int16_t>(), acc32 = std::vector<int32_t>(), cols = std::vector<int32_t>(),
+                    acc64 = std::vector<int64_t>(), bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
+                const size_t n = 3 * size_t(x1 - x0);
+                bgr.resize(n);
+                // Box sums cost the same for any side; the taps win up to 5 x 5
+                // while 16-bit sums hold.
+                if (narrow && uniform && (ksize >= 7 || (ksize > 3 && !small))) {
+                    ConvolveBox<int32_t>(rows, kernel[0], ksize, y, x0, n, acc32, cols);
+                    Finish(acc32, n, result, bgr.data());
+                } else if (small) {
+                    Convolve<int16_t>(rows, kernel, ksize, y, x0, n, acc16);
+                    Finish(acc16, n, result, bgr.data());
+                } else if (narrow) {
+                    Convolve<int32_t>(rows, kernel, ksize, y, x0, n, acc32);
+                    Finish(acc32, n, result, bgr.data());
+                } else {
+                    Convolve<int64_t>(rows, kernel, ksize, y, x0, n, acc64);
+                    Finish(acc64, n, result, bgr.data());
+                }
+                filterrows::WriteRun(*this, y, x0, x1, bgr.data());
+            };
         });
     });
 }

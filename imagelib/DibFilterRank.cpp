@@ -22,21 +22,21 @@ bool RankChannels(CDibImage& img, LONG k, Pick pick)
 {
     if (!img.IsValid() || !WindowOk(k)) return false;
     return filterrows::Guarded([&] {
-        filterrows::PaddedRows rows(img, Before(k), After(k), k);
-        std::vector<BYTE> column, bgr;
-        return filterrows::RunFilter(img, rows, [&](LONG y, LONG x0, LONG x1) {
-            const size_t n = 3 * size_t(x1 - x0), span = n + 3 * size_t(k - 1);
-            column.assign(rows.Row(y - Before(k)) + 3 * size_t(x0), rows.Row(y - Before(k)) + 3 * size_t(x0) + span);
-            for (LONG i = -Before(k) + 1; i <= After(k); i++) {
-                const BYTE* src = rows.Row(y + i) + 3 * size_t(x0);
-                for (size_t t = 0; t < span; t++) column[t] = pick(column[t], src[t]);
-            }
-            bgr.assign(column.begin(), column.begin() + n);
-            for (LONG j = 1; j < k; j++) {
-                const BYTE* src = column.data() + 3 * size_t(j);
-                for (size_t t = 0; t < n; t++) bgr[t] = pick(bgr[t], src[t]);
-            }
-            filterrows::WriteRun(img, y, x0, x1, bgr.data());
+        return filterrows::RunFilter(img, Before(k), After(k), [&](filterrows::PaddedRows& rows) {
+            return [&, column = std::vector<BYTE>(), bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
+                const size_t n = 3 * size_t(x1 - x0), span = n + 3 * size_t(k - 1);
+                column.assign(rows.Row(y - Before(k)) + 3 * size_t(x0), rows.Row(y - Before(k)) + 3 * size_t(x0) + span);
+                for (LONG i = -Before(k) + 1; i <= After(k); i++) {
+                    const BYTE* src = rows.Row(y + i) + 3 * size_t(x0);
+                    for (size_t t = 0; t < span; t++) column[t] = pick(column[t], src[t]);
+                }
+                bgr.assign(column.begin(), column.begin() + n);
+                for (LONG j = 1; j < k; j++) {
+                    const BYTE* src = column.data() + 3 * size_t(j);
+                    for (size_t t = 0; t < n; t++) bgr[t] = pick(bgr[t], src[t]);
+                }
+                filterrows::WriteRun(img, y, x0, x1, bgr.data());
+            };
         });
     });
 }
@@ -152,43 +152,44 @@ bool CDibImage::Median(LONG ksize)
 {
     if (!dib || !WindowOk(ksize)) return false;
     const LONG k = ksize, before = Before(k);
+    const size_t length = size_t(before) + head.biWidth + size_t(After(k));
+    const size_t rank = size_t(k) * size_t(k) / 2;
     return filterrows::Guarded([&] {
-        filterrows::PaddedRows rows(*this, before, After(k), k);
-        const size_t length = size_t(before) + head.biWidth + size_t(After(k));
-        filterrows::RowRing<uint32_t> keys(length, head.biHeight, k, [&](LONG y, uint32_t* dst) {
-            const BYTE* src = rows.Row(y);
-            for (size_t t = 0; t < length; t++) dst[t] = Key(src + 3 * t);
-        });
-        std::vector<uint32_t> window(size_t(k) * size_t(k)), lo, mid, hi, med;
-        std::vector<BYTE> bgr;
-        const size_t rank = window.size() / 2;
-        return filterrows::RunFilter(*this, rows, [&](LONG y, LONG x0, LONG x1) {
-            const size_t n = size_t(x1 - x0);
-            med.resize(n);
-            if (k == 3) {
-                lo.resize(n + 2);
-                mid.resize(n + 2);
-                hi.resize(n + 2);
-                Median3(keys.Row(y - 1) + x0, keys.Row(y) + x0, keys.Row(y + 1) + x0, n, lo.data(), mid.data(),
-                        hi.data(), med.data());
-            } else if (k == 5) {
-                const uint32_t* window5[5] = {keys.Row(y - 2) + x0, keys.Row(y - 1) + x0, keys.Row(y) + x0,
-                                              keys.Row(y + 1) + x0, keys.Row(y + 2) + x0};
-                Median5(window5, n, med.data());
-            } else {
-                for (size_t t = 0; t < n; t++) {
-                    uint32_t* w = window.data();
-                    for (LONG i = -before; i <= After(k); i++, w += k) {
-                        const uint32_t* src = keys.Row(y + i) + x0 + t;
-                        std::copy(src, src + k, w);
+        return filterrows::RunFilter(*this, before, After(k), [&](filterrows::PaddedRows& rows) {
+            filterrows::RowRing<uint32_t> keys(length, head.biHeight, k, [&rows, length](LONG y, uint32_t* dst) {
+                const BYTE* src = rows.Row(y);
+                for (size_t t = 0; t < length; t++) dst[t] = Key(src + 3 * t);
+            });
+            return [&, keys = std::move(keys), window = std::vector<uint32_t>(size_t(k) * size_t(k)),
+                    lo = std::vector<uint32_t>(), mid = std::vector<uint32_t>(), hi = std::vector<uint32_t>(),
+                    med = std::vector<uint32_t>(), bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
+                const size_t n = size_t(x1 - x0);
+                med.resize(n);
+                if (k == 3) {
+                    lo.resize(n + 2);
+                    mid.resize(n + 2);
+                    hi.resize(n + 2);
+                    Median3(keys.Row(y - 1) + x0, keys.Row(y) + x0, keys.Row(y + 1) + x0, n, lo.data(), mid.data(),
+                            hi.data(), med.data());
+                } else if (k == 5) {
+                    const uint32_t* window5[5] = {keys.Row(y - 2) + x0, keys.Row(y - 1) + x0, keys.Row(y) + x0,
+                                                  keys.Row(y + 1) + x0, keys.Row(y + 2) + x0};
+                    Median5(window5, n, med.data());
+                } else {
+                    for (size_t t = 0; t < n; t++) {
+                        uint32_t* w = window.data();
+                        for (LONG i = -before; i <= After(k); i++, w += k) {
+                            const uint32_t* src = keys.Row(y + i) + x0 + t;
+                            std::copy(src, src + k, w);
+                        }
+                        std::nth_element(window.begin(), window.begin() + rank, window.end());
+                        med[t] = window[rank];
                     }
-                    std::nth_element(window.begin(), window.begin() + rank, window.end());
-                    med[t] = window[rank];
                 }
-            }
-            bgr.resize(3 * n);
-            for (size_t t = 0; t < n; t++) PutKey(med[t], bgr.data() + 3 * t);
-            filterrows::WriteRun(*this, y, x0, x1, bgr.data());
+                bgr.resize(3 * n);
+                for (size_t t = 0; t < n; t++) PutKey(med[t], bgr.data() + 3 * t);
+                filterrows::WriteRun(*this, y, x0, x1, bgr.data());
+            };
         });
     });
 }

@@ -6,6 +6,7 @@
 
 #include "PixelWalk.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -131,20 +132,48 @@ inline void WriteRun(CDibImage& out, LONG y, LONG x0, LONG x1, const BYTE* bgr)
     }
 }
 
-// Runs a neighbourhood filter in place: run(y, x0, x1) computes the run x0
-// <= x < x1 of row y from the rows, whose square window around y is held
-// (copied) before the run is written, so every result comes from the
-// picture's own former pixels. Rows the escape value stops before keep
-// their pixels; the selection mask and the alpha plane are not touched.
-template <class RunFn>
-bool RunFilter(CDibImage& img, PaddedRows& rows, RunFn run)
+// Runs a neighbourhood filter with windows of padBefore ... padAfter rows
+// and columns about each pixel: makeRun(rows) gives a run function
+// run(y, x0, x1) that computes the run x0 <= x < x1 of row y from rows and
+// writes it, so every result comes from the picture's former pixels. With
+// several threads a 24-bit picture goes in bands of rows on the worker pool,
+// each band with rows and a run of its own over a copy of the picture taken
+// first; otherwise the rows are read in place, the window around a row held
+// (copied) before the row is overwritten. Rows the escape value stops before
+// keep their pixels; the selection mask and the alpha plane are not touched.
+template <class MakeRun>
+bool RunFilter(CDibImage& img, LONG padBefore, LONG padAfter, MakeRun makeRun)
 {
     if (!img.IsValid()) return false;
+    const LONG keep = padBefore + padAfter + 1;
     const pixelwalk::Progress pg = {0, 100, LONG(img.GetHeight()), true};
-    pixelwalk::ForEachRun(img, pixelwalk::SelectionBox(img), pg, [&](LONG y, LONG x0, LONG x1) {
-        rows.Hold(y);
-        run(y, x0, x1);
-    });
+    const pixelwalk::Box box = pixelwalk::SelectionBox(img);
+    if (img.GetBpp() != 24 || workerpool::Threads() == 1) {
+        PaddedRows rows(img, padBefore, padAfter, keep);
+        auto run = makeRun(rows);
+        pixelwalk::ForEachRun(img, box, pg, [&](LONG y, LONG x0, LONG x1) {
+            rows.Hold(y);
+            run(y, x0, x1);
+        });
+        return true;
+    }
+    const CDibImage source(img, true, false, false);
+    if (!source.IsValid()) return false;
+    // Each band's rows and run, made when the band starts on its thread. A
+    // band reads its window rows beyond its own too: bands of at least twice
+    // the window keep that extra work, and the memory of wide windows, small.
+    pixelwalk::ForEachBandOfBox(
+        img, box, pg,
+        [&](LONG first, LONG end) {
+            PaddedRows rows(source, padBefore, padAfter, keep);
+            auto run = makeRun(rows);
+            for (LONG y = first; y < end; y++) {
+                if (pixelwalk::Stopped(img, pg)) return false;
+                pixelwalk::RunsOfRow(img, box, y, run);
+            }
+            return true;
+        },
+        std::max(workerpool::kDefaultBandRows, 2 * keep));
     return true;
 }
 

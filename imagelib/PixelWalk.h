@@ -87,24 +87,38 @@ bool ForEachRun(CDibImage& img, const Box& box, const Progress& pg, RunFn run)
     return true;
 }
 
+// The rows of the box in bands on the worker pool: band(first, end) is
+// called from several threads at once for the rows first <= y < end and
+// returns false when Stopped; bands hold minRows rows at least. The progress
+// ends where ForEachRun's does and is set from the calling thread. False
+// when a band stopped.
+template <class BandFn>
+bool ForEachBandOfBox(CDibImage& img, const Box& box, const Progress& pg, BandFn band,
+                      LONG minRows = workerpool::kDefaultBandRows)
+{
+    return workerpool::ForEachBand(
+        box.bottom, box.top, band,
+        [&](LONG rows) {
+            if (pg.divisor > 0) img.SetProgress(pg.base + LONG(int64_t(pg.span) * (box.bottom + rows - 1) / pg.divisor));
+        },
+        minRows);
+}
+
+// Whether a band stops before its next row: asked to and the escape value set.
+inline bool Stopped(const CDibImage& img, const Progress& pg) { return pg.stopOnEscape && img.GetEscape(); }
+
 // ForEachRun in bands of rows on the worker pool: run is called from several
-// threads at once and must write only the pixels of its run. The progress
-// ends where ForEachRun's does and is set from the calling thread.
+// threads at once and must write only the pixels of its run.
 template <class RunFn>
 bool ForEachRunInBands(CDibImage& img, const Box& box, const Progress& pg, RunFn run)
 {
-    return workerpool::ForEachBand(
-        box.bottom, box.top,
-        [&](LONG first, LONG end) {
-            for (LONG y = first; y < end; y++) {
-                if (pg.stopOnEscape && img.GetEscape()) return false;
-                RunsOfRow(img, box, y, run);
-            }
-            return true;
-        },
-        [&](LONG rows) {
-            if (pg.divisor > 0) img.SetProgress(pg.base + LONG(int64_t(pg.span) * (box.bottom + rows - 1) / pg.divisor));
-        });
+    return ForEachBandOfBox(img, box, pg, [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++) {
+            if (Stopped(img, pg)) return false;
+            RunsOfRow(img, box, y, run);
+        }
+        return true;
+    });
 }
 
 // The selected pixels of a 24-bit picture as colours, on rows y of the runs

@@ -25,18 +25,30 @@ trap 'rm -rf "$OUT"' EXIT
 TULVANE_BENCH_PICTURE="$OUT/photo.bmp" "$BENCH/bench_bands" --benchmark_repetitions="$REPS" \
     --benchmark_report_aggregates_only=true --benchmark_format=csv > "$OUT/ours.csv" 2>/dev/null
 vips copy "$OUT/photo.bmp" "$OUT/photo.v"
+# The half-covering layer of the composite rows (alpha 128) and the 3 x 3
+# blur kernel of the Filter3x3 row.
+vips bandjoin_const "$OUT/photo.v" "$OUT/layer.v" 128
+printf '3 3 16 0\n1 2 1\n2 4 2\n1 2 1\n' > "$OUT/blur3.mat"
 
-# Our benchmark's name, then the vips operation and its arguments.
+# Our benchmark's name, then the vips operation and its arguments. The
+# median rows set our median colour of the window beside libvips' median of
+# each channel; the warps and directional blurs have no row here.
 ROWS=(
     "RotateLeft|rot IN OUT d270"
     "Rotate180|rot IN OUT d180"
     "Rotate17|similarity IN OUT --angle 17 --interpolate nearest"
+    "ResampleArea_3000x2000|shrink IN OUT 2 2"
     "ResampleBicubic_3000x2000|resize IN OUT 0.5 --kernel cubic"
     "ResampleBicubic_9000x6000|resize IN OUT 1.5 --kernel cubic"
     "GaussianBlurRows_FullSize_r5|gaussblur IN OUT 2.5"
     "UnsharpMask_a100_r2|sharpen IN OUT"
     "Light|linear IN OUT 1.1 10 --uchar"
     "CountLevelsRgb|hist_find IN OUT"
+    "Filter3x3|conv IN OUT BLUR3 --precision integer"
+    "Median3|rank IN OUT 3 3 4"
+    "Median5|rank IN OUT 5 5 12"
+    "AlphaComposite|composite2 IN LAYER OUT over"
+    "BlendMultiply|composite2 IN LAYER OUT multiply"
     "copy (file costs only)|copy IN OUT"
 )
 for row in "${ROWS[@]}"; do
@@ -44,6 +56,8 @@ for row in "${ROWS[@]}"; do
     args=${row#*|}
     args=${args/IN/$OUT/photo.v}
     args=${args/OUT/$OUT/out.v}
+    args=${args/LAYER/$OUT/layer.v}
+    args=${args/BLUR3/$OUT/blur3.mat}
     for ((i = 0; i < REPS; i++)); do
         start=$(date +%s%N)
         # shellcheck disable=SC2086

@@ -17,6 +17,9 @@ const wchar_t kPictureExtension[] = L"dct";
 
 const wchar_t kImportFilterKey[] = L"PhotoFrameBar12";
 
+// The return button that heads the composition pages.
+const LayoutStep kReturnRow = {kReturnButton, 171, 26, 35, false};
+
 }  // namespace
 
 const MaterialBarSpec& AdorningBarSpec()
@@ -33,10 +36,10 @@ const MaterialBarSpec& AdorningBarSpec()
             {kDownloadButton, kDownloadWidth, 38, 41, true},
             {kPromptLabel, 144, 12, 17, false},
         },
+        L"AdorningBar1",
         {{L"AdorningBar3", kCustomButton}, {L"AdorningBar4", kNoButton}},
         {L"AdorningBar5", L"AdorningBar6", L"AdorningBar7"},
         L"AdorningBar4",
-        L"AdorningBar1",
         L"AdorningBar3",
         L"AdorningBar8",
         kImportFilterKey,
@@ -55,7 +58,7 @@ const MaterialBarSpec& PhotoFrameBarSpec()
         L"PhotoFrameBar", 384, 10, 1126, L"\\frames", L"prs", L"/qz/sc/frame.htm", 32905,
         L"\\data\\images\\downloadFrm.png",
         {
-            {kReturnButton, 171, 26, 35, false},
+            kReturnRow,
             {kFitPhotoRadio, 90, 14, 22, false},
             {kFitMaterialRadio, 90, 14, 22, false},
             {kUpperLabel, 60, 12, 18, false},
@@ -63,18 +66,14 @@ const MaterialBarSpec& PhotoFrameBarSpec()
             {kDownloadButton, kDownloadWidth, 38, 41, true},
             {kPromptLabel, 144, 12, 24, false},
         },
+        L"PhotoFrameBar1",
         {{L"PhotoFrameBar6", kCustomButton}, {L"PhotoFrameBar7", kNoButton}},
         {L"PhotoFrameBar8", L"PhotoFrameBar9", L"PhotoFrameBar10"},
         L"PhotoFrameBar7",
-        L"PhotoFrameBar1",
         L"PhotoFrameBar6",
         L"PhotoFrameBar11",
         kImportFilterKey,
         true,
-        false,
-        false,
-        nullptr,
-        nullptr,
     };
     return spec;
 }
@@ -85,25 +84,17 @@ const MaterialBarSpec& SceneBarSpec()
         L"SceneBar", 385, 11, 1126, L"\\scene", L"prs", L"/qz/sc/scene.htm", 32957,
         L"\\data\\images\\downloadSce.png",
         {
-            {kReturnButton, 171, 26, 35, false},
+            kReturnRow,
             {kFitPhotoRadio, 90, 13, 22, false},
             {kFitMaterialRadio, 90, 13, 23, false},
             {kUpperLabel, 172, 26, 40, false},
             {kDownloadButton, kDownloadWidth, 38, 41, true},
             {kPromptLabel, 144, 12, 24, false},
         },
+        L"SceneBar1",
         {{L"SceneBar2", kNoButton}},
         {L"SceneBar3", L"SceneBar4", nullptr},
         L"SceneBar2",
-        L"SceneBar1",
-        nullptr,
-        nullptr,
-        nullptr,
-        false,
-        false,
-        false,
-        nullptr,
-        nullptr,
     };
     return spec;
 }
@@ -111,10 +102,9 @@ const MaterialBarSpec& SceneBarSpec()
 const MaterialBarSpec& MaskBoardBarSpec()
 {
     static const MaterialBarSpec spec = {
-        L"MaskBoardBar", 382, 12, 1637, L"\\shapes", L"pfw", nullptr, 32895,
-        nullptr,
+        L"MaskBoardBar", 382, 12, 1637, L"\\shapes", L"pfw", nullptr, 32895, nullptr,
         {
-            {kReturnButton, 171, 26, 35, false},
+            kReturnRow,
             {kFitPhotoRadio, 90, 13, 22, false},
             {kFitMaterialRadio, 90, 13, 22, false},
             {kUpperLabel, 171, 12, 18, false},
@@ -124,18 +114,7 @@ const MaterialBarSpec& MaskBoardBarSpec()
             {kSeparator, 0, 0, 0, false},
             {kLowerLabel, 80, 12, 29, false, 0, 5},
         },
-        {},
-        {nullptr, nullptr, nullptr},
-        nullptr,
         L"MaskBoardBar1",
-        nullptr,
-        nullptr,
-        nullptr,
-        false,
-        false,
-        false,
-        nullptr,
-        nullptr,
     };
     return spec;
 }
@@ -143,10 +122,9 @@ const MaterialBarSpec& MaskBoardBarSpec()
 const MaterialBarSpec& ArtComposeBarSpec()
 {
     static const MaterialBarSpec spec = {
-        L"ArtComposeBar", 381, 13, 1637, L"\\shapes", L"pfw", nullptr, 32932,
-        nullptr,
+        L"ArtComposeBar", 381, 13, 1637, L"\\shapes", L"pfw", nullptr, 32932, nullptr,
         {
-            {kReturnButton, 171, 26, 35, false},
+            kReturnRow,
             {kUpperLabel, 171, 12, 18, false},
             {kArtBackgroundCombo, 171, 168, 51, false},
             {kPromptLabel, 108, 12, 0, false, 0, 3},
@@ -157,18 +135,7 @@ const MaterialBarSpec& ArtComposeBarSpec()
             {kSeparator, 0, 0, 0, false},
             {kArtPromptLabel, 80, 12, 29, false, 0, 5},
         },
-        {},
-        {nullptr, nullptr, nullptr},
-        nullptr,
         L"ArtComposeBar1",
-        nullptr,
-        nullptr,
-        nullptr,
-        false,
-        false,
-        false,
-        nullptr,
-        nullptr,
     };
     return spec;
 }

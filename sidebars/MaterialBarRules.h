@@ -70,7 +70,8 @@ struct ExtraGroup {
     int button;
 };
 
-// One material page.
+// One material page. The members after the layout are in the order pages
+// need them: a page lists them up to the last one it uses.
 struct MaterialBarSpec {
     const wchar_t* name;         // the name its panel host files it under
     UINT dialogId;
@@ -82,28 +83,29 @@ struct MaterialBarSpec {
     UINT panelCommand;           // the document command that opens its panel
     const wchar_t* downloadSkin; // the download button's picture
     std::vector<LayoutStep> layout;
-    std::vector<ExtraGroup> extraGroups;
-    // Text-table keys of foot buttons 1 to 3 (null: none), of the group
-    // whose header opens the web page and of the missing-material message.
-    const wchar_t* buttonKeys[3];
-    const wchar_t* downloadGroupKey;
-    const wchar_t* missingKey;
+    // Text-table key of the missing-material message.
+    const wchar_t* missingKey = nullptr;
+    std::vector<ExtraGroup> extraGroups = {};
+    // Text-table keys of foot buttons 1 to 3 (null: none) and of the group
+    // whose header opens the web page.
+    const wchar_t* buttonKeys[3] = {};
+    const wchar_t* downloadGroupKey = nullptr;
     // Foot button 3's import of a picture of the user's: the text-table keys
     // of its group, its prompt's title and its filter's description (null:
     // no import), and whether the prompt shows a preview.
-    const wchar_t* customGroupKey;
-    const wchar_t* importTitleKey;
-    const wchar_t* importFilterKey;
-    bool importPreview;
+    const wchar_t* customGroupKey = nullptr;
+    const wchar_t* importTitleKey = nullptr;
+    const wchar_t* importFilterKey = nullptr;
+    bool importPreview = false;
     // A page that holds the active document whatever its page kind, loads
     // its browser afresh at every showing, also lists the user's own
     // materials (userFilter, null: none) and leaves one of the user's
     // groups without a foot button (bareGroupKey, null: none); it opens no
     // panel (panelCommand 0).
-    bool anyDocument;
-    bool reloadOnShow;
-    const wchar_t* userFilter;
-    const wchar_t* bareGroupKey;
+    bool anyDocument = false;
+    bool reloadOnShow = false;
+    const wchar_t* userFilter = nullptr;
+    const wchar_t* bareGroupKey = nullptr;
 };
 
 const MaterialBarSpec& AdorningBarSpec();

@@ -11,11 +11,17 @@
 // the repainted canvas and a rectangle's release recomposing the photo; the
 // star filter's click and the undo of the last of 50 stars, each to the
 // repainted canvas; the colour-key panel's click to the repainted preview.
+// The cut-out canvas in the same window: a drag move to the repainted canvas
+// for the colour pen, the cut-out and the mask cut-out at radius 255, and a
+// colour and an opacity change recomposing the whole photo, each with the
+// step and the repaint apart.
 // Prints milliseconds per step.
 #include "app/AppFolder.h"
 #include "bench/BenchPhoto.h"
+#include "brushpanels/CutoutLayers.h"
 #include "brushpanels/MaskBrushPanels.h"
 #include "brushpanels/RetouchBrush.h"
+#include "brushpanels/win/CutoutCanvas.h"
 #include "brushpanels/win/DlgStarMirror.h"
 #include "brushpanels/win/DoodleDlg.h"
 #include "brushpanels/win/MaskBrushCanvas.h"
@@ -217,6 +223,80 @@ void TimeRetouchCanvas()
     ::DestroyWindow(host.Detach());
 }
 
+// The cut-out canvas's brush kinds at the panels' largest radius.
+void TimeCutoutCanvas()
+{
+    const int kRadius = 255;
+    const CDibImage& photo = BenchPhoto();
+    CDibImage work(photo), source(photo);
+    CWnd host;
+    host.Attach(MakeHost());
+    CCutoutCanvas canvas;
+    canvas.SubclassDlgItem(kControlId, &host);
+    canvas.ShowPictures(&work, &source);
+    canvas.SetRadius(kRadius);
+    canvas.SetOpacity(80);
+    canvas.SetColor(RGBQUAD{0x11, 0xD1, 0xCF, 0});
+    const CRect picture = canvas.GetFrontRect();
+    const int y = (picture.top + picture.bottom) / 2;
+
+    struct Brush {
+        const char* name;
+        int kind, tool, eraseMode, hardness;
+    };
+    const Brush brushes[] = {
+        {"cut-out move to repaint, r 255", CCutoutCanvas::kCutout, kCutoutEraser, 1, 50},
+        {"mask cut-out move to repaint, r 255", CCutoutCanvas::kMaskCutout, kCutoutPen, 1, 50},
+        {"colour pen move to repaint, r 255", CCutoutCanvas::kColourPen, kCutoutPen, 0, 31},
+    };
+    // Mean of `runs` steps after one untimed, the step (the dab or the
+    // photo recomposed) and the repaint timed apart.
+    const auto timeSteps = [&](const char* name, int runs, auto step) {
+        double change = 0, paint = 0;
+        for (int i = 0; i <= runs; ++i) {
+            const double start = NowMs();
+            step();
+            const double stepped = NowMs();
+            Repaint(canvas.m_hWnd);
+            if (i == 0) continue;
+            change += stepped - start;
+            paint += NowMs() - stepped;
+        }
+        std::printf("%-40s %10.1f ms (step %.1f, repaint %.1f)\n", name, (change + paint) / runs, change / runs,
+                    paint / runs);
+    };
+    for (const Brush& brush : brushes) {
+        canvas.Reset();
+        canvas.SetCanvasKind(brush.kind);
+        canvas.SetTool(brush.tool);
+        canvas.SetEraseMode(brush.eraseMode);
+        canvas.BuildBrushStamp(brush.hardness);
+        Repaint(canvas.m_hWnd);
+        int x = picture.left + 50;
+        canvas.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        canvas.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        timeSteps(brush.name, kMoves, [&] {
+            x += 4;
+            canvas.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+        });
+        canvas.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+
+    // The pen's strokes weighed again and recoloured over the whole photo.
+    int opacity = 80;
+    timeSteps("pen opacity change, photo recomposed", kRuns, [&] {
+        opacity = opacity == 80 ? 50 : 80;
+        canvas.SetOpacity(opacity);
+    });
+    BYTE green = 0xD1;
+    timeSteps("pen colour change, photo recomposed", kRuns, [&] {
+        green = BYTE(green ^ 0x40);
+        canvas.SetColor(RGBQUAD{0x11, green, 0xCF, 0});
+    });
+    canvas.UnsubclassWindow();
+    ::DestroyWindow(host.Detach());
+}
+
 // The doodle, star filter and colour-key panels over a photo document.
 int TimePanels()
 {
@@ -329,5 +409,6 @@ int main()
 {
     TimeCanvases();
     TimeRetouchCanvas();
+    TimeCutoutCanvas();
     return TimePanels();
 }

@@ -71,10 +71,12 @@ BOOL CEffectAddDlg::OnInitDialog()
     m_previous = first;
     m_sizes.SetLeftAlign(TRUE);
     m_modes.SetLeftAlign(TRUE);
-    FillListFromKeys(m_sizes, {L"EffectDlg7", L"EffectDlg8", L"EffectDlg9"});
+    // The lists' texts stand with the dialog's messages.
+    FillListFromKeys(m_sizes, {L"EffectDlg7", L"EffectDlg8", L"EffectDlg9"}, g_messageText);
     m_sizes.SetCurSel(1);
     FillListFromKeys(m_modes, {L"EffectDlg10", L"EffectDlg11", L"EffectDlg12", L"EffectDlg13", L"EffectDlg14",
-                               L"EffectDlg15", L"EffectDlg16", L"EffectDlg17"});
+                               L"EffectDlg15", L"EffectDlg16", L"EffectDlg17"},
+                     g_messageText);
     m_photo.SetValue(50);
     m_overlay.SetValue(50);
     return TRUE;

@@ -118,7 +118,7 @@ BOOL CPhotoFrameDlg::OnInitDialog()
     m_caption = InitialCaption(m_fields);
     if (m_picture) {
         m_preview.SetImage(m_picture, 0);
-        m_preview.SetCaptionText(m_caption);
+        m_preview.SetText(FrameText::Caption, m_caption);
         m_preview.Layout();
     }
     return TRUE;
@@ -175,49 +175,43 @@ void CPhotoFrameDlg::ShowChosen()
 void CPhotoFrameDlg::PushFont()
 {
     const FrameTextStyle& s = Chosen();
-    if (TitleChosen()) m_preview.SetTitleFont(s.fontFamily, s.size);
-    else m_preview.SetCaptionFont(s.fontFamily, s.size);
+    m_preview.SetTextFont(ChosenText(), s.fontFamily, s.size);
 }
 
 void CPhotoFrameDlg::PushStyle()
 {
     const FrameTextStyle& s = Chosen();
-    if (TitleChosen()) m_preview.SetTitleStyle(s.style, s.underline, s.strikeout);
-    else m_preview.SetCaptionStyle(s.style, s.underline, s.strikeout);
+    m_preview.SetTextStyle(ChosenText(), s.style, s.underline, s.strikeout);
 }
 
 void CPhotoFrameDlg::PushOutline()
 {
     const FrameTextStyle& s = Chosen();
-    if (TitleChosen()) m_preview.SetTitleOutline(s.outline, s.outlineColor, s.outlineWidth);
-    else m_preview.SetCaptionOutline(s.outline, s.outlineColor, s.outlineWidth);
+    m_preview.SetTextOutline(ChosenText(), s.outline, s.outlineColor, s.outlineWidth);
 }
 
 void CPhotoFrameDlg::PushShadow()
 {
     const FrameTextStyle& s = Chosen();
-    if (TitleChosen()) m_preview.SetTitleShadow(s.shadow, s.shadowColor, s.shadowOffset);
-    else m_preview.SetCaptionShadow(s.shadow, s.shadowColor, s.shadowOffset);
+    m_preview.SetTextShadow(ChosenText(), s.shadow, s.shadowColor, s.shadowOffset);
 }
 
 void CPhotoFrameDlg::PushFill()
 {
     const FrameTextStyle& s = Chosen();
-    if (TitleChosen()) m_preview.SetTitleFillColors(0, s.color1, s.color2);
-    else m_preview.SetCaptionFillColors(0, s.color1, s.color2);
+    m_preview.SetTextFill(ChosenText(), 0, s.color1, s.color2);
 }
 
 void CPhotoFrameDlg::PushAlpha()
 {
     const FrameTextStyle& s = Chosen();
-    if (TitleChosen()) m_preview.SetTitleAlpha(s.alpha);
-    else m_preview.SetCaptionAlpha(s.alpha);
+    m_preview.SetTextAlpha(ChosenText(), s.alpha);
 }
 
 void CPhotoFrameDlg::OnTitleChanged()
 {
     m_titleStyle.text = ControlText(*this, IDC_FRAME_TITLE);
-    m_preview.SetTitleText(m_titleStyle.text);
+    m_preview.SetText(FrameText::Title, m_titleStyle.text);
 }
 
 void CPhotoFrameDlg::OnFontChanged()
@@ -329,7 +323,7 @@ void CPhotoFrameDlg::OnField()
 {
     m_caption = BuildCaption(m_fields);
     m_captionStyle.text = m_caption;
-    m_preview.SetCaptionText(m_caption);
+    m_preview.SetText(FrameText::Caption, m_caption);
 }
 
 void CPhotoFrameDlg::OnTarget() { ShowChosen(); }
@@ -340,10 +334,10 @@ void CPhotoFrameDlg::OnDefaults()
     m_preview.ResetTextStyles();
     m_caption = InitialCaption(m_fields);
     m_captionStyle.text = m_caption;
-    m_preview.SetCaptionText(m_caption);
-    m_preview.SetTitleText(ControlText(*this, IDC_FRAME_TITLE));
-    m_preview.SetTitleFont(m_titleStyle.fontFamily, m_titleStyle.size);
-    m_preview.SetCaptionFont(m_captionStyle.fontFamily, m_captionStyle.size);
+    m_preview.SetText(FrameText::Caption, m_caption);
+    m_preview.SetText(FrameText::Title, ControlText(*this, IDC_FRAME_TITLE));
+    m_preview.SetTextFont(FrameText::Title, m_titleStyle.fontFamily, m_titleStyle.size);
+    m_preview.SetTextFont(FrameText::Caption, m_captionStyle.fontFamily, m_captionStyle.size);
     m_preview.SetFullBorder(FALSE);
     m_preview.SetSeparator(TRUE);
 }

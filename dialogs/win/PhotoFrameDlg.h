@@ -59,6 +59,7 @@ protected:
 private:
     bool TitleChosen() const { return m_target.GetCurSel() != 1; }
     FrameTextStyle& Chosen() { return TitleChosen() ? m_titleStyle : m_captionStyle; }
+    FrameText ChosenText() const { return TitleChosen() ? FrameText::Title : FrameText::Caption; }
     void ResetStyles();
     void ShowChosen();
     // The chosen text's record into the preview, piece by piece.

@@ -74,119 +74,74 @@ void CPhotoFramePreview::ResetTextStyles()
     Changed();
 }
 
-void CPhotoFramePreview::SetTitleText(const CString& text)
+CPhotoFramePreview::TextSlot CPhotoFramePreview::Slot(FrameText which)
 {
-    m_request.title.text = text;
-    m_title->SetText(text);
+    if (which == FrameText::Title) return {m_request.title, *m_title, m_geometry.titleBase, 0.05f};
+    return {m_request.caption, *m_caption, m_geometry.captionBase, 0.0625f};
+}
+
+void CPhotoFramePreview::SetText(FrameText which, const CString& text)
+{
+    const TextSlot slot = Slot(which);
+    slot.style.text = text;
+    slot.object.SetText(text);
     Changed();
 }
 
-void CPhotoFramePreview::SetCaptionText(const CString& text)
+void CPhotoFramePreview::SetTextFont(FrameText which, const CString& face, float size)
 {
-    m_request.caption.text = text;
-    m_caption->SetText(text);
+    const TextSlot slot = Slot(which);
+    slot.style.fontFamily = face;
+    slot.style.size = float(int(size));
+    slot.object.SetFont(face, size * slot.base * m_fit.zoom * slot.perPoint);
     Changed();
 }
 
-void CPhotoFramePreview::SetTitleFont(const CString& face, float size)
+void CPhotoFramePreview::SetTextStyle(FrameText which, int style, BOOL underline, BOOL strikeout)
 {
-    m_request.title.fontFamily = face;
-    m_request.title.size = float(int(size));
-    m_title->SetFont(face, size * m_geometry.titleBase * m_fit.zoom * 0.05f);
+    const TextSlot slot = Slot(which);
+    slot.style.style = style;
+    slot.style.underline = underline;
+    slot.style.strikeout = strikeout;
+    slot.object.SetStyle(style, underline, strikeout);
     Changed();
 }
 
-void CPhotoFramePreview::SetCaptionFont(const CString& face, float size)
+void CPhotoFramePreview::SetTextOutline(FrameText which, BOOL on, COLORREF color, float width)
 {
-    m_request.caption.fontFamily = face;
-    m_request.caption.size = float(int(size));
-    m_caption->SetFont(face, size * m_geometry.captionBase * m_fit.zoom * 0.0625f);
+    const TextSlot slot = Slot(which);
+    slot.style.outline = on;
+    slot.style.outlineColor = color;
+    slot.style.outlineWidth = float(int(width));
+    slot.object.SetOutline(on, color, width * m_fit.zoom);
     Changed();
 }
 
-void CPhotoFramePreview::SetTitleStyle(int style, BOOL underline, BOOL strikeout)
+void CPhotoFramePreview::SetTextFill(FrameText which, int gradientMode, COLORREF color1, COLORREF color2)
 {
-    m_request.title.style = style;
-    m_request.title.underline = underline;
-    m_request.title.strikeout = strikeout;
-    m_title->SetStyle(style, underline, strikeout);
+    const TextSlot slot = Slot(which);
+    slot.style.gradientMode = gradientMode;
+    slot.style.color1 = color1;
+    slot.style.color2 = color2;
+    slot.object.SetFillColors(gradientMode, color1, color2);
     Changed();
 }
 
-void CPhotoFramePreview::SetCaptionStyle(int style, BOOL underline, BOOL strikeout)
+void CPhotoFramePreview::SetTextAlpha(FrameText which, int alpha)
 {
-    m_request.caption.style = style;
-    m_request.caption.underline = underline;
-    m_request.caption.strikeout = strikeout;
-    m_caption->SetStyle(style, underline, strikeout);
+    const TextSlot slot = Slot(which);
+    slot.style.alpha = alpha;
+    slot.object.SetAlpha(alpha);
     Changed();
 }
 
-void CPhotoFramePreview::SetTitleOutline(BOOL on, COLORREF color, float width)
+void CPhotoFramePreview::SetTextShadow(FrameText which, BOOL on, COLORREF color, int offset)
 {
-    m_request.title.outline = on;
-    m_request.title.outlineColor = color;
-    m_request.title.outlineWidth = float(int(width));
-    m_title->SetOutline(on, color, width * m_fit.zoom);
-    Changed();
-}
-
-void CPhotoFramePreview::SetCaptionOutline(BOOL on, COLORREF color, float width)
-{
-    m_request.caption.outline = on;
-    m_request.caption.outlineColor = color;
-    m_request.caption.outlineWidth = float(int(width));
-    m_caption->SetOutline(on, color, width * m_fit.zoom);
-    Changed();
-}
-
-void CPhotoFramePreview::SetTitleFillColors(int gradientMode, COLORREF color1, COLORREF color2)
-{
-    m_request.title.gradientMode = gradientMode;
-    m_request.title.color1 = color1;
-    m_request.title.color2 = color2;
-    m_title->SetFillColors(gradientMode, color1, color2);
-    Changed();
-}
-
-void CPhotoFramePreview::SetCaptionFillColors(int gradientMode, COLORREF color1, COLORREF color2)
-{
-    m_request.caption.gradientMode = gradientMode;
-    m_request.caption.color1 = color1;
-    m_request.caption.color2 = color2;
-    m_caption->SetFillColors(gradientMode, color1, color2);
-    Changed();
-}
-
-void CPhotoFramePreview::SetTitleAlpha(int alpha)
-{
-    m_request.title.alpha = alpha;
-    m_title->SetAlpha(alpha);
-    Changed();
-}
-
-void CPhotoFramePreview::SetCaptionAlpha(int alpha)
-{
-    m_request.caption.alpha = alpha;
-    m_caption->SetAlpha(alpha);
-    Changed();
-}
-
-void CPhotoFramePreview::SetTitleShadow(BOOL on, COLORREF color, int offset)
-{
-    m_request.title.shadow = on;
-    m_request.title.shadowColor = color;
-    m_request.title.shadowOffset = offset;
-    m_title->SetShadow(on, color, int(std::floor(offset * m_fit.zoom)));
-    Changed();
-}
-
-void CPhotoFramePreview::SetCaptionShadow(BOOL on, COLORREF color, int offset)
-{
-    m_request.caption.shadow = on;
-    m_request.caption.shadowColor = color;
-    m_request.caption.shadowOffset = offset;
-    m_caption->SetShadow(on, color, int(std::floor(offset * m_fit.zoom)));
+    const TextSlot slot = Slot(which);
+    slot.style.shadow = on;
+    slot.style.shadowColor = color;
+    slot.style.shadowOffset = offset;
+    slot.object.SetShadow(on, color, int(std::floor(offset * m_fit.zoom)));
     Changed();
 }
 
@@ -226,22 +181,6 @@ void CPhotoFramePreview::OnSize(UINT nType, int cx, int cy)
     CButton::OnSize(nType, cx, cy);
     m_bitmapValid = FALSE;
     Invalidate(FALSE);
-}
-
-void CPhotoFramePreview::DrawPreviewText(Gdiplus::Graphics& graphics, CTextObject& text, int bandTop, int bandBottom,
-                                         int x, bool endsAtX)
-{
-    if (text.GetText().IsEmpty()) return;
-    text.ResetTransform();
-    text.BuildPath();
-    RECT bounds = {};
-    text.GetBounds(&bounds);
-    const TextShift shift = PlaceFrameText(float(bounds.left), float(bounds.top), float(bounds.right),
-                                           float(bounds.bottom), bandTop, bandBottom, x, endsAtX);
-    Gdiplus::Matrix move;
-    move.Translate(shift.dx, shift.dy, Gdiplus::MatrixOrderAppend);
-    text.Transform(move, TRUE);
-    text.Draw(&graphics);
 }
 
 void CPhotoFramePreview::OnPaint()
@@ -289,8 +228,8 @@ void CPhotoFramePreview::OnPaint()
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         const int inset = int(std::floor(m_geometry.band * m_fit.zoom * 0.5f));
         const LONG leftEdge = m_request.fullBorder ? f.left : p.left, rightEdge = m_request.fullBorder ? f.right : p.right;
-        DrawPreviewText(graphics, *m_title, p.bottom, f.bottom, leftEdge + inset, false);
-        DrawPreviewText(graphics, *m_caption, p.bottom, f.bottom, rightEdge - inset, true);
+        DrawBandText(graphics, *m_title, p.bottom, f.bottom, leftEdge + inset, false);
+        DrawBandText(graphics, *m_caption, p.bottom, f.bottom, rightEdge - inset, true);
     }
     paint.BitBlt(0, 0, client.Width(), client.Height(), &m_memDC, 0, 0, SRCCOPY);
 }

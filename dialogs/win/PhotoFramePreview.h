@@ -13,6 +13,10 @@
 
 class CTextObject;
 
+// The frame's two texts: the title starts at the bottom band's left, the
+// caption ends at its right.
+enum class FrameText { Title, Caption };
+
 class CPhotoFramePreview : public CButton {
 public:
     CPhotoFramePreview();
@@ -22,20 +26,14 @@ public:
     void SetImage(CDibImage* picture, int unused = 0);
     void Layout();
     void ResetTextStyles();
-    void SetTitleText(const CString& text);
-    void SetCaptionText(const CString& text);
-    void SetTitleFont(const CString& face, float size);
-    void SetCaptionFont(const CString& face, float size);
-    void SetTitleStyle(int style, BOOL underline, BOOL strikeout);
-    void SetCaptionStyle(int style, BOOL underline, BOOL strikeout);
-    void SetTitleOutline(BOOL on, COLORREF color, float width);
-    void SetCaptionOutline(BOOL on, COLORREF color, float width);
-    void SetTitleFillColors(int gradientMode, COLORREF color1, COLORREF color2);
-    void SetCaptionFillColors(int gradientMode, COLORREF color1, COLORREF color2);
-    void SetTitleAlpha(int alpha);
-    void SetCaptionAlpha(int alpha);
-    void SetTitleShadow(BOOL on, COLORREF color, int offset);
-    void SetCaptionShadow(BOOL on, COLORREF color, int offset);
+    // The title's and the caption's text and looks, as the user set them.
+    void SetText(FrameText which, const CString& text);
+    void SetTextFont(FrameText which, const CString& face, float size);
+    void SetTextStyle(FrameText which, int style, BOOL underline, BOOL strikeout);
+    void SetTextOutline(FrameText which, BOOL on, COLORREF color, float width);
+    void SetTextFill(FrameText which, int gradientMode, COLORREF color1, COLORREF color2);
+    void SetTextAlpha(FrameText which, int alpha);
+    void SetTextShadow(FrameText which, BOOL on, COLORREF color, int offset);
     void SetFullBorder(BOOL on);
     void SetSeparator(BOOL on);
 
@@ -59,9 +57,16 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // One text: its part of the request, the object the preview draws, and
+    // its font's base size and the share of it a point of the user's size is.
+    struct TextSlot {
+        FrameTextStyle& style;
+        CTextObject& object;
+        int base;
+        float perPoint;
+    };
+    TextSlot Slot(FrameText which);
     void Changed();
-    void DrawPreviewText(Gdiplus::Graphics& graphics, CTextObject& text, int bandTop, int bandBottom, int x,
-                         bool endsAtX);
 
     CDibImage* m_picture = nullptr;
     FrameGeometry m_geometry;

@@ -64,17 +64,8 @@ void DrawFrameText(Gdiplus::Graphics& graphics, const FrameTextStyle& style, int
                      style.underline, style.strikeout, style.texturePath, style.color1, style.color2, style.outline,
                      style.outlineColor, style.outlineWidth, style.textureFill, style.alpha, style.gradientMode,
                      style.alignment, style.vertical, style.shadow, style.shadowColor, style.shadowOffset);
-    text.ResetTransform();
-    text.BuildPath();
-    RECT bounds = {};
-    text.GetBounds(&bounds);
-    const TextShift shift =
-        PlaceFrameText(float(bounds.left), float(bounds.top), float(bounds.right), float(bounds.bottom), layout.bandTop,
-                       layout.bandBottom, endsAtRight ? layout.captionRight : layout.titleLeft, endsAtRight);
-    Gdiplus::Matrix move;
-    move.Translate(shift.dx, shift.dy, Gdiplus::MatrixOrderAppend);
-    text.Transform(move, TRUE);
-    text.Draw(&graphics);
+    DrawBandText(graphics, text, layout.bandTop, layout.bandBottom, endsAtRight ? layout.captionRight : layout.titleLeft,
+                 endsAtRight);
 }
 
 }  // namespace
@@ -116,4 +107,19 @@ CDibImage* RenderPhotoFrame(const CDibImage& picture, const PhotoFrameRequest& r
         DrawFrameText(graphics, request.caption, g.captionBase, 16, layout, true);
     }
     return canvas.release();
+}
+
+void DrawBandText(Gdiplus::Graphics& graphics, CTextObject& text, int bandTop, int bandBottom, int x, bool endsAtX)
+{
+    if (text.GetText().IsEmpty()) return;
+    text.ResetTransform();
+    text.BuildPath();
+    RECT bounds = {};
+    text.GetBounds(&bounds);
+    const TextShift shift = PlaceFrameText(float(bounds.left), float(bounds.top), float(bounds.right),
+                                           float(bounds.bottom), bandTop, bandBottom, x, endsAtX);
+    Gdiplus::Matrix move;
+    move.Translate(shift.dx, shift.dy, Gdiplus::MatrixOrderAppend);
+    text.Transform(move, TRUE);
+    text.Draw(&graphics);
 }

@@ -16,6 +16,16 @@ struct PhotoFrameRequest {
     BOOL yellowUnder = FALSE;
 };
 
+class CTextObject;
+namespace Gdiplus {
+class Graphics;
+}
+
 // A new 24-bit picture with an alpha plane (the caller deletes it); null for
 // a picture without pixels or when memory runs short.
 CDibImage* RenderPhotoFrame(const CDibImage& picture, const PhotoFrameRequest& request);
+
+// Draws a text in the bottom band from bandTop to bandBottom, its box
+// starting at x or, with endsAtX, ending there; nothing for an empty text.
+// The render and the dialog's scaled preview place their texts alike.
+void DrawBandText(Gdiplus::Graphics& graphics, CTextObject& text, int bandTop, int bandBottom, int x, bool endsAtX);

@@ -61,10 +61,10 @@ void FillListFromStrings(CComboBox& list, std::initializer_list<UINT> stringIds)
     list.SetCurSel(0);
 }
 
-void FillListFromKeys(CComboBox& list, std::initializer_list<const wchar_t*> keys)
+void FillListFromKeys(CComboBox& list, std::initializer_list<const wchar_t*> keys, CLangText& texts)
 {
     list.ResetContent();
-    for (const wchar_t* key : keys) list.AddString(g_dialogText.GetText(key));
+    for (const wchar_t* key : keys) list.AddString(texts.GetText(key));
     list.SetCurSel(0);
 }
 

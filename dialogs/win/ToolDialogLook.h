@@ -3,6 +3,7 @@
 // button skin, and the messages it shows over the main window.
 #pragma once
 
+#include "app/win/LangText.h"
 #include "framework/win/AfxWin.h"
 
 class CSkinButton;
@@ -27,7 +28,8 @@ void CaretToEnd(CWnd& dialog, int editId);
 CString ControlText(const CWnd& dialog, int id);
 // Fills a list with the string table's texts and selects the first.
 void FillListFromStrings(CComboBox& list, std::initializer_list<UINT> stringIds);
-// Fills a list with the dialog texts of the keys and selects the first.
-void FillListFromKeys(CComboBox& list, std::initializer_list<const wchar_t*> keys);
+// Fills a list with the texts of the keys (the dialog texts unless another
+// table holds them) and selects the first.
+void FillListFromKeys(CComboBox& list, std::initializer_list<const wchar_t*> keys, CLangText& texts = g_dialogText);
 // The message text of the key, shown over the main window.
 int ShowToolMessage(const wchar_t* key, UINT type = MB_OK | MB_ICONINFORMATION);

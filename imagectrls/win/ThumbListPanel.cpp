@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(CThumbListPanel, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
+    ON_WM_CAPTURECHANGED()
     ON_WM_TIMER()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
@@ -31,19 +32,20 @@ void CThumbListPanel::AddItem(int commandId, const CString& iconPath)
     if (m_entries.count(iconPath)) return;
     m_entries[iconPath] = Entry{commandId, int(m_paths.size())};
     m_paths.push_back(iconPath);
+    m_laidOut = false;
 }
 
 void CThumbListPanel::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    m_laidOut = false;
     m_canvas.Drop();
+    // At once, not at the next paint: a click that comes first finds the
+    // icons where the new size puts them.
+    LayOut(CRect(0, 0, cx, cy));
 }
 
-void CThumbListPanel::LayOut(CDC& paintDC, const CRect& client)
+void CThumbListPanel::LayOut(const CRect& client)
 {
-    m_canvas.Drop();
-    m_canvas.Prepare(paintDC, client.Size());
     m_layout.Lay(client.Width(), client.Height(), GetItemCount());
     if (GetItemCount() > 0) {
         SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, m_layout.contentHeight, UINT(client.Height()), 0, 0};
@@ -58,7 +60,7 @@ void CThumbListPanel::OnPaint()
     CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
-    if (!m_laidOut) LayOut(paint, client);
+    if (!m_laidOut) LayOut(client);
     CDC* dc = m_canvas.Prepare(paint, client.Size());
     if (!dc) return;
     dc->FillSolidRect(&client, kBackground);
@@ -97,9 +99,10 @@ void CThumbListPanel::OnLButtonDown(UINT, CPoint point)
 
 void CThumbListPanel::OnLButtonUp(UINT, CPoint point)
 {
+    // Chosen only when released over the icon pressed: the grid may have
+    // scrolled another one under a still pointer meanwhile.
     if (GetItemCount() > 0 && m_pressFlag) {
-        m_pressed = IndexAt(point);
-        if (m_pressed >= 0) {
+        if (m_pressed >= 0 && IndexAt(point) == m_pressed) {
             const Entry& e = m_entries[m_paths[size_t(m_pressed)]];
             PostNotify(m_hWnd, WM_ICON_CHOSEN, WPARAM(GetDlgCtrlID()), LPARAM(e.commandId));
         }
@@ -131,11 +134,24 @@ void CThumbListPanel::OnMouseMove(UINT, CPoint point)
     } else if (point.y >= client.bottom - IconGridLayout::kEdgeZone && client.PtInRect(point)) {
         SetTimer(kTimerDown, kTimerMs, nullptr);
     } else {
-        KillTimer(kTimerUp);
-        KillTimer(kTimerDown);
+        StopEdgeScroll();
         Invalidate(FALSE);
     }
     Default();
+}
+
+void CThumbListPanel::OnCaptureChanged(CWnd* pWnd)
+{
+    // The pointer's moves no longer come here, so its leaving the edge zone
+    // would never stop the scrolling.
+    if (pWnd != this) StopEdgeScroll();
+    CWnd::OnCaptureChanged(pWnd);
+}
+
+void CThumbListPanel::StopEdgeScroll()
+{
+    KillTimer(kTimerUp);
+    KillTimer(kTimerDown);
 }
 
 void CThumbListPanel::ScrollBy(int delta)

@@ -1,7 +1,7 @@
 // The icon grid of the darkroom bars: effect icons (two frames side by
 // side, normal and hovered) bound to menu command ids in a scrolling grid.
 // A click posts the item's command id; holding the pointer near the top or
-// bottom edge scrolls the grid.
+// bottom edge scrolls the grid while its moves come to the grid.
 #pragma once
 
 #include "KeptCanvas.h"
@@ -32,15 +32,17 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void LayOut(CDC& paintDC, const CRect& client);
+    void LayOut(const CRect& client);
     int IndexAt(CPoint client) const;
     void ScrollBy(int delta);
+    void StopEdgeScroll();
 
     struct Entry {
         int commandId;

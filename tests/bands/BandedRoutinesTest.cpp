@@ -1,6 +1,8 @@
 // Every routine that runs in bands of rows gives the same bytes with one
 // thread, with a few, and with more threads than the picture has rows, on
 // random pictures of one row, one column, with a selection and with alpha.
+// Bands hold 8 rows and a thread takes 4 at most, so a tall picture is cut
+// at other rows with 64 threads than with one.
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
 #include "imagelib/WorkerPool.h"
@@ -23,7 +25,7 @@ struct Picture {
 
 const Picture kPictures[] = {
     {53, 1, 24, false, false}, {1, 47, 24, false, true}, {61, 37, 24, true, false}, {97, 64, 24, false, true},
-    {40, 33, 8, true, false},  {1, 1, 24, false, false},
+    {40, 33, 8, true, false},  {1, 1, 24, false, false}, {9, 331, 24, false, true},
 };
 
 std::unique_ptr<CDibImage> MakePicture(const Picture& p, uint32_t seed)
@@ -69,6 +71,18 @@ Routine Effect(std::function<EffectResult(CEffectProcessor&, CDibImage*)> run)
     };
 }
 
+// A layer with alpha, smaller than the picture and of its depth, put on it
+// at an offset: run(fx, layer, picture, x, y).
+Routine WithLayer(std::function<EffectResult(CEffectProcessor&, const CDibImage*, CDibImage*, LONG, LONG)> run)
+{
+    return [run](CDibImage& img) {
+        const Picture layer = {img.GetWidth() / 2 + 1, img.GetHeight() * 2 / 3 + 1, WORD(img.GetBpp()), false, true};
+        const std::unique_ptr<CDibImage> top = MakePicture(layer, 7);
+        CEffectProcessor fx;
+        EXPECT_TRUE(run(fx, top.get(), &img, LONG(img.GetWidth() / 3), LONG(img.GetHeight() / 4)));
+    };
+}
+
 struct RoutineCase {
     const char* name;
     Routine run;
@@ -81,6 +95,13 @@ const int kTable[256] = {
 #undef R16
 };
 
+// Kernels of the neighbourhood filters: taps with 16-bit sums, taps with
+// 32-bit sums, equal weights on box sums.
+LONG kSharpen3[9] = {-1, -2, -1, -2, 16, -2, -1, -2, -1};
+LONG kRing5[25] = {300, 7, 7, 7, 300, 7, -90, -90, -90, 7, 7, -90, 1, -90, 7, 7, -90, -90, -90, 7, 300, 7, 7, 7, 300};
+LONG kBox7[49] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                  1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
 const RoutineCase kRoutines[] = {
     {"RotateLeft", [](CDibImage& i) { i.RotateLeft(); }},
     {"RotateRight", [](CDibImage& i) { i.RotateRight(); }},
@@ -88,6 +109,8 @@ const RoutineCase kRoutines[] = {
     {"Rotate 30", [](CDibImage& i) { i.Rotate(30.0f); }},
     {"Rotate -97.5", [](CDibImage& i) { i.Rotate(-97.5f); }},
     {"Resample bilinear", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) * 2 / 3 + 1, LONG(i.GetHeight()) * 3 / 2, 0); }},
+    {"Resample area shrink", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) * 2 / 5 + 1, LONG(i.GetHeight()) * 3 / 7 + 1, 0); }},
+    {"Resample area shrink by 13", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) / 13 + 1, LONG(i.GetHeight()) / 13 + 1, 0); }},
     {"Resample bicubic", [](CDibImage& i) { i.Resample(LONG(i.GetWidth()) * 3 / 2, LONG(i.GetHeight()) / 2 + 1, 2); }},
     {"Light", [](CDibImage& i) { i.Light(40, 30); }},
     {"ShiftRGB", [](CDibImage& i) { i.ShiftRGB(20, -30, 7); }},
@@ -114,6 +137,46 @@ const RoutineCase kRoutines[] = {
     {"NegativePress", Effect([](CEffectProcessor& f, CDibImage* i) { return f.NegativePress(i, i, 20, 30, 40, 0); })},
     {"FadeYellow", Effect([](CEffectProcessor& f, CDibImage* i) { return f.FadeYellow(i, i, 50, 1); })},
     {"AbStyle", Effect([](CEffectProcessor& f, CDibImage* i) { return f.AbStyle(i, i, 60); })},
+    {"Filter 3 x 3", [](CDibImage& i) { EXPECT_TRUE(i.Filter(kSharpen3, 3, 4, 10)); }},
+    {"Filter 5 x 5", [](CDibImage& i) { EXPECT_TRUE(i.Filter(kRing5, 5, 0, -300)); }},
+    {"Filter 7 x 7 box", [](CDibImage& i) { EXPECT_TRUE(i.Filter(kBox7, 7, 49, 0)); }},
+    {"Erode 3", [](CDibImage& i) { EXPECT_TRUE(i.Erode(3)); }},
+    {"Dilate 4", [](CDibImage& i) { EXPECT_TRUE(i.Dilate(4)); }},
+    {"Median 3", [](CDibImage& i) { EXPECT_TRUE(i.Median(3)); }},
+    {"Median 5", [](CDibImage& i) { EXPECT_TRUE(i.Median(5)); }},
+    {"Median 6", [](CDibImage& i) { EXPECT_TRUE(i.Median(6)); }},
+    {"Contour", [](CDibImage& i) { EXPECT_TRUE(i.Contour()); }},
+    {"AlphaCompositeAt", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.AlphaCompositeAt(l, i, i, x, y);
+     })},
+    {"CompositeBehindAt", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.CompositeBehindAt(i, l, i, x, y);
+     })},
+    {"BlendMultiply", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.BlendMultiply(l, i, i, x, y);
+     })},
+    {"BlendSoftLight", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.BlendSoftLight(l, i, i, x, y);
+     })},
+    {"BlendHue", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.BlendHue(l, i, i, x, y);
+     })},
+    {"OverlayBlend", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG, LONG) {
+         return f.OverlayBlend(l, i, i, 70);
+     })},
+    {"MotionBlur", Effect([](CEffectProcessor& f, CDibImage* i) { return f.MotionBlur(i, i, 30, 9); })},
+    {"RadialBlurZoom", Effect([](CEffectProcessor& f, CDibImage* i) { return f.RadialBlurZoom(i, i, 40, 30, 60, 2); })},
+    {"RadialBlurSpin", Effect([](CEffectProcessor& f, CDibImage* i) { return f.RadialBlurSpin(i, i, 20, 60, 40, 1); })},
+    {"Pinch", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Pinch(i, i, 80, 40, 60); })},
+    {"Spherize", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Spherize(i, i, 60, 40, 70, 50); })},
+    {"Swirl", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Swirl(i, i, 300, 40, 55); })},
+    {"Wave", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Wave(i, i, 7); })},
+    {"WideAngleCorrect", Effect([](CEffectProcessor& f, CDibImage* i) { return f.WideAngleCorrect(i, i, 60); })},
+    {"PerspectiveVertical", Effect([](CEffectProcessor& f, CDibImage* i) { return f.PerspectiveVertical(i, i, -40); })},
+    {"PerspectiveHorizontal", Effect([](CEffectProcessor& f, CDibImage* i) { return f.PerspectiveHorizontal(i, i, 35); })},
+    {"CharcoalDraw", Effect([](CEffectProcessor& f, CDibImage* i) { return f.CharcoalDraw(i, i, 3, 40, 0, 20); })},
+    {"StudioStyle", Effect([](CEffectProcessor& f, CDibImage* i) { return f.StudioStyle(i, i, 60, 200, 120, 40); })},
+    {"MoireFringe", Effect([](CEffectProcessor& f, CDibImage* i) { return f.MoireFringe(i, i, 3, 45, 55, 120); })},
 };
 
 TEST(BandedRoutines, SameBytesWithAnyNumberOfThreads)

@@ -19,11 +19,6 @@
 namespace brushtest {
 
 inline RGBQUAD Quad(COLORREF c) { return RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0}; }
-inline COLORREF ColorAt(const CDibImage& image, LONG x, LONG yFromTop)
-{
-    const RGBQUAD q = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
-    return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
-}
 // Colour and alpha equal everywhere.
 ::testing::AssertionResult SamePicture(const CDibImage& a, const CDibImage& b);
 

@@ -1,5 +1,5 @@
 // The transparent overlay dialog: which picture is offered first, the
-// weights enabled only for transparent blending, the open prompt cancelled
+// size and mode lists' texts, the weights enabled only for transparent blending, the open prompt cancelled
 // or loading a picture that outlives the dialog, and weights out of range
 // or not numbers refused with the dialog kept open.
 #include "DialogTestApp.h"
@@ -10,6 +10,8 @@
 
 #include "TestFiles.h"
 #include "win/TestWindow.h"
+
+#include <vector>
 
 namespace dialogtest {
 namespace {
@@ -56,6 +58,35 @@ TEST_F(EffectAddDlgTest, TheFirstOtherPhotoIsOffered)
     EXPECT_EQ(0, dlg.m_nMode);
     EXPECT_EQ(127, dlg.m_nPhotoAlpha);
     EXPECT_EQ(127, dlg.m_nOverlayAlpha);
+    dlg.DestroyWindow();
+}
+
+TEST_F(EffectAddDlgTest, TheSizeAndModeListsShowTheirTexts)
+{
+    CDemoDoc* doc = NewDoc(MakePicture(20, 10));
+    m_link.m_open = {doc};
+    CEffectAddDlg dlg;
+    Open(dlg, doc->GetBackgroundImage());
+    const struct {
+        int list;
+        std::vector<const wchar_t*> keys;
+    } lists[] = {
+        {IDC_OVERLAY_SIZE, {L"EffectDlg7", L"EffectDlg8", L"EffectDlg9"}},
+        {IDC_OVERLAY_MODE,
+         {L"EffectDlg10", L"EffectDlg11", L"EffectDlg12", L"EffectDlg13", L"EffectDlg14", L"EffectDlg15",
+          L"EffectDlg16", L"EffectDlg17"}},
+    };
+    for (const auto& l : lists) {
+        CComboBox* list = static_cast<CComboBox*>(dlg.GetDlgItem(l.list));
+        ASSERT_NE(nullptr, list);
+        ASSERT_EQ(int(l.keys.size()), list->GetCount());
+        for (size_t i = 0; i < l.keys.size(); ++i) {
+            CString text;
+            list->GetLBText(int(i), text);
+            EXPECT_FALSE(text.IsEmpty()) << CString(l.keys[i]).ToUtf8();
+            EXPECT_EQ(g_messageText.GetText(l.keys[i]), text) << CString(l.keys[i]).ToUtf8();
+        }
+    }
     dlg.DestroyWindow();
 }
 

@@ -168,7 +168,8 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
     }
     PressKey(popup, VK_RETURN);
     // The chosen command is posted before the pop-ups close: once they are
-    // gone, what the caller sends next comes after it.
+    // gone, what the caller posts next comes after it (a message it sends
+    // is taken before posted ones, so it may come before the command).
     if (!testsupport::PumpUntil([&] { return OpenPopups(processId).empty(); }, kPopupRounds)) {
         for (size_t open = OpenPopups(processId).size(); open > 0; --open) PressKey(popup, VK_ESCAPE);
         *why = L"the menu stayed open after Enter on " + ItemText(menu, path.back()) + L" (greyed?)";

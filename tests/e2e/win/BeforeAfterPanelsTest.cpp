@@ -5,9 +5,7 @@
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
-#include "TestFiles.h"
 #include "driver/MenuBarDriver.h"
-#include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
 
@@ -23,18 +21,10 @@ const int kBeforeAfterView = 1115;
 
 TEST(BeforeAfterPanels, EachOpensFromItsMenuWithTheViewAndCloses)
 {
-    testsupport::TempDir dir;
-    const std::wstring photoPath = Wide(dir.File("quarters.png"));
-    ASSERT_TRUE(WriteQuarterPhoto(photoPath, 400, 200).IsValid());
-
-    const std::wstring exe = ProgramPath();
-    MenuBarDriver menu(exe);
-    ASSERT_TRUE(menu.Loaded());
-    ProgramRun run(exe, Quoted(photoPath));
-    ASSERT_TRUE(run.Started());
-    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
-    HWND mainWindow = windows.mainWindow, view = windows.view;
-    ASSERT_TRUE(mainWindow && view);
+    QuarterPhotoRun program;
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    MenuBarDriver& menu = program.Menu();
+    HWND mainWindow = program.MainWindow(), view = program.View();
     std::wstring why;
     // The photo window fills the work area, so the panels show at a useful size.
     HWND photoFrame = GetParent(view);
@@ -52,7 +42,7 @@ TEST(BeforeAfterPanels, EachOpensFromItsMenuWithTheViewAndCloses)
         {"替换颜色", 33028, 1531, nullptr},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), c.command, &why)) << c.name << ": " << Narrow(why);
+        ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), c.command, &why)) << c.name << ": " << Narrow(why);
         HWND panel = nullptr;
         ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds))
             << c.name << ": no panel in the photo window";

@@ -6,10 +6,6 @@
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
-#include "TestFiles.h"
-#include "document/win/DemoDocCommandIds.h"
-#include "driver/MenuBarDriver.h"
-#include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
 
@@ -38,36 +34,26 @@ RECT PhotoIn(HWND calendar)
     return FindPhoto(shot);
 }
 
-// A photo pixel at (x, y) from its top (rows are stored bottom up).
-RGBQUAD PixelAt(const CDibImage& photo, int x, int y) { return photo.GetPixelColor(x, LONG(photo.GetHeight()) - 1 - y); }
-bool Same(RGBQUAD a, RGBQUAD b) { return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue; }
-
 TEST(CalendarPanel, TheDraggedTitleIsDrawnWhereItWasAndUndoRestoresThePhoto)
 {
-    testsupport::TempDir dir;
-    const std::wstring photoPath = Wide(dir.File("quarters.png"));
-    const CDibImage opened = WriteQuarterPhoto(photoPath, kPhotoWidth, kPhotoHeight);
-    ASSERT_TRUE(opened.IsValid());
-
-    const std::wstring exe = ProgramPath();
-    MenuBarDriver menu(exe);
-    ASSERT_TRUE(menu.Loaded());
-    ProgramRun run(exe, Quoted(photoPath));
-    ASSERT_TRUE(run.Started());
-    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
-    HWND mainWindow = windows.mainWindow, view = windows.view;
-    ASSERT_TRUE(mainWindow && view);
+    QuarterPhotoRun program(kPhotoWidth, kPhotoHeight);
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    const CDibImage& opened = program.Opened();
+    HWND mainWindow = program.MainWindow();
     std::wstring why;
 
     // 精美日历 from the menu bar page: the calendar window shows the photo.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kCalendarCommand, &why)) << Narrow(why);
-    HWND panel = nullptr;
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds))
-        << "no panel in the photo window";
+    HWND panel = program.ChoosePanel(kCalendarCommand, &why);
+    ASSERT_TRUE(panel) << Narrow(why);
     HWND calendar = FindDescendant(panel, kCalendarWindow), month = FindDescendant(panel, kMonthList);
     ASSERT_TRUE(calendar && month) << Narrow(DescribeControls(panel));
     RECT photo = {};
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return (photo = PhotoIn(calendar)).right > photo.left; }, kStepRounds));
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            photo = PhotoIn(calendar);
+            return photo.right > photo.left;
+        },
+        kStepRounds));
     const double zoom = double(photo.right - photo.left) / kPhotoWidth;
     ASSERT_GT(zoom, 0.5);
 
@@ -84,11 +70,9 @@ TEST(CalendarPanel, TheDraggedTitleIsDrawnWhereItWasAndUndoRestoresThePhoto)
     SaveSettledScreenshot(mainWindow, L"calendar-panel.png");
 
     // OK: the boxes are in the photo.
-    PressButton(panel, IDOK);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
+    ASSERT_TRUE(EndsWithOk(panel, kStepRounds)) << "OK did not end the panel";
     CDibImage saved;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("calendar.png")), &saved, &why, kStepRounds))
-        << Narrow(why);
+    ASSERT_TRUE(program.SaveAs("calendar.png", &saved, &why)) << Narrow(why);
     ASSERT_EQ(kPhotoWidth, saved.GetWidth());
     // Where the title lay before the drag (above the grid) the photo is as
     // it was; where it was dragged to, its fill covers the photo.
@@ -96,17 +80,12 @@ TEST(CalendarPanel, TheDraggedTitleIsDrawnWhereItWasAndUndoRestoresThePhoto)
     // A drag past the photo's right edge stops there.
     const int movedLeft = std::min<int>(kTitleX + kDragX, photo.right - photo.left - kTitleWidth);
     const int leftX = int((kTitleX + 20) / zoom), movedX = int((movedLeft + kTitleWidth - 12) / zoom);
-    EXPECT_TRUE(Same(PixelAt(opened, leftX, rowY), PixelAt(saved, leftX, rowY)));
-    EXPECT_FALSE(Same(PixelAt(opened, movedX, rowY), PixelAt(saved, movedX, rowY)));
+    EXPECT_EQ(ColourAt(opened, leftX, rowY), ColourAt(saved, leftX, rowY));
+    EXPECT_NE(ColourAt(opened, movedX, rowY), ColourAt(saved, movedX, rowY));
     EXPECT_GT(DifferingPixels(saved, opened), 1000);
 
     // One undo: the photo exactly as opened.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    CDibImage undone;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("undone.png")), &undone, &why, kStepRounds))
-        << Narrow(why);
-    EXPECT_EQ(0, DifferingPixels(undone, opened));
+    EXPECT_TRUE(program.UndoGivesOpenedBack(&why)) << Narrow(why);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(CurvesDialog, ADragPreviewsOkKeepsItAndOneUndoGivesThePhotoBack)
     const RECT photoRect = FindPhoto(before);
 
     std::wstring why;
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_TOOL_CURVES, &why)) << std::string(why.begin(), why.end());
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_TOOL_CURVES, &why)) << Narrow(why);
     HWND dialog = nullptr, curve = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
@@ -147,7 +147,7 @@ TEST(CurvesDialog, ADragPreviewsOkKeepsItAndOneUndoGivesThePhotoBack)
 
     // A preview that had recorded a step of its own would leave the photo
     // adjusted after one undo.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << std::string(why.begin(), why.end());
+    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] { return (different = DifferentPhotoPixels(before, CaptureVisibleClient(view), photoRect)) == 0; },
         kStepRounds))

@@ -25,8 +25,6 @@ using namespace e2e;
 
 const int kPreview = 1115;
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 // How far a colour is from grey: its largest channel less its smallest.
 int Chroma(uint32_t rgb)
 {

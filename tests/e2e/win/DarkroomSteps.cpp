@@ -13,7 +13,6 @@ namespace e2e {
 namespace {
 
 const int kDarkroomTab = 1349, kGrid = 1133;
-const int kWheelStep = 5;  // pixels a notch
 const uint32_t kGridGround = 0xF3F3F3;
 
 }  // namespace
@@ -50,11 +49,14 @@ bool ClickGridIcon(HWND grid, int index, int items)
     if (!GetClientRect(grid, &client) || client.right <= 0) return false;
     IconGridLayout layout;
     layout.Lay(client.right, client.bottom, items);
-    const CRect cell = layout.Cell(index);
-    const int notches = cell.top / kWheelStep;
-    for (int i = 0; i < notches; ++i) SendBounded(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)));
-    const int scrolled = std::min(notches * kWheelStep, std::max(0, layout.contentHeight - int(client.bottom)));
-    const POINT at = {cell.CenterPoint().x, cell.CenterPoint().y - scrolled};
+    const CPoint centre = layout.Cell(index).CenterPoint();
+    // The scroll bar's thumb dragged to show the icon in the middle: a
+    // position inside the grid's range is taken as it is, whatever the grid
+    // had scrolled to before (its position cannot be read from here).
+    const int scrolled = std::clamp(int(centre.y - client.bottom / 2), 0,
+                                    std::max(0, layout.contentHeight - int(client.bottom)));
+    if (SendBounded(grid, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, scrolled)) == -1) return false;
+    const POINT at = {centre.x, centre.y - scrolled};
     PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     PostMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     return true;

@@ -1,6 +1,6 @@
 // Steps in the darkroom page of the running program: the page shown by its
 // mode tab, and an icon of its effect grid clicked as the user would, the
-// grid wheeled down until the icon shows.
+// grid's scroll bar dragged until the icon shows.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +12,7 @@ namespace e2e {
 HWND ShowDarkroomGrid(HWND mainWindow, int rounds);
 
 // A click on the grid's icon `index` of its `items`; false when the grid
-// could not be measured.
+// could not be measured or scrolled.
 bool ClickGridIcon(HWND grid, int index, int items);
 
 // The icons of the darkroom's grid: their count, and some by position.

@@ -5,10 +5,6 @@
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
-#include "TestFiles.h"
-#include "document/win/DemoDocCommandIds.h"
-#include "driver/MenuBarDriver.h"
-#include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
 
@@ -26,37 +22,19 @@ const UINT kDoodleCommand = 33040;
 const int kCanvas = 1115, kRectangleButton = 1179;
 const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
 
-bool IsBlack(const CDibImage& image, LONG x, LONG yFromTop)
-{
-    const RGBQUAD c = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
-    return c.rgbRed < 16 && c.rgbGreen < 16 && c.rgbBlue < 16;
-}
-
-bool SameColour(const CDibImage& a, const CDibImage& b, LONG x, LONG yFromTop)
-{
-    const RGBQUAD p = a.GetPixelColor(x, LONG(a.GetHeight()) - 1 - yFromTop);
-    const RGBQUAD q = b.GetPixelColor(x, LONG(b.GetHeight()) - 1 - yFromTop);
-    return p.rgbRed == q.rgbRed && p.rgbGreen == q.rgbGreen && p.rgbBlue == q.rgbBlue;
-}
+// Black, as the default pen draws.
+bool IsBlack(const CDibImage& image, LONG x, LONG yFromTop) { return Near(ColourAt(image, x, yFromTop), 0, 15); }
 
 TEST(DoodlePanel, ARectangleDraggedOverThePhotoIsCommittedAndUndoneInOneStep)
 {
-    testsupport::TempDir dir;
-    const std::wstring photoPath = Wide(dir.File("quarters.png"));
-    const CDibImage opened = WriteQuarterPhoto(photoPath, kPhotoWidth, kPhotoHeight);
-    ASSERT_TRUE(opened.IsValid());
-    const std::wstring exe = ProgramPath();
-    MenuBarDriver menu(exe);
-    ASSERT_TRUE(menu.Loaded());
-    ProgramRun run(exe, Quoted(photoPath));
-    ASSERT_TRUE(run.Started());
-    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
-    HWND mainWindow = windows.mainWindow, view = windows.view;
-    ASSERT_TRUE(mainWindow && view);
+    QuarterPhotoRun program;
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    const CDibImage& opened = program.Opened();
+    HWND mainWindow = program.MainWindow(), view = program.View();
     std::wstring why;
 
     // 创意合成/自由创意涂鸦 from the menu bar page: the canvas shows the photo.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kDoodleCommand, &why)) << Narrow(why);
+    ASSERT_TRUE(program.Menu().Choose(mainWindow, program.Id(), kDoodleCommand, &why)) << Narrow(why);
     HWND panel = nullptr, canvas = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
@@ -108,8 +86,7 @@ TEST(DoodlePanel, ARectangleDraggedOverThePhotoIsCommittedAndUndoneInOneStep)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel) || !IsWindowVisible(panel); }, kStepRounds))
         << "OK did not end the panel";
     CDibImage saved;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("doodled.png")), &saved, &why, kStepRounds))
-        << Narrow(why);
+    ASSERT_TRUE(program.SaveAs("doodled.png", &saved, &why)) << Narrow(why);
     const LONG left = LONG(float(from.x - photo.left) / zoom), right = LONG(float(to.x - photo.left) / zoom);
     const LONG top = LONG(float(from.y - photo.top) / zoom), bottom = LONG(float(to.y - photo.top) / zoom);
     const LONG middleX = (left + right) / 2, middleY = (top + bottom) / 2;
@@ -118,16 +95,11 @@ TEST(DoodlePanel, ARectangleDraggedOverThePhotoIsCommittedAndUndoneInOneStep)
     EXPECT_TRUE(IsBlack(saved, middleX, top));
     EXPECT_TRUE(IsBlack(saved, middleX, bottom));
     for (LONG x = left + 8; x < right - 8; x += 8)
-        for (LONG y = top + 8; y < bottom - 8; y += 8) ASSERT_TRUE(SameColour(saved, opened, x, y)) << x << "," << y;
+        for (LONG y = top + 8; y < bottom - 8; y += 8) ASSERT_EQ(ColourAt(saved, x, y), ColourAt(opened, x, y)) << x << "," << y;
     EXPECT_GT(DifferingPixels(saved, opened), 0);
 
     // One undo: the photo as opened.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    CDibImage undone;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("undone.png")), &undone, &why, kStepRounds))
-        << Narrow(why);
-    EXPECT_EQ(DifferingPixels(undone, opened), 0) << "pixels the undo left changed";
+    EXPECT_TRUE(program.UndoGivesOpenedBack(&why)) << Narrow(why);
 }
 
 }  // namespace

@@ -4,17 +4,15 @@
 // opening cancelled without a trace. Its screenshot goes beside the others.
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
-#include "TestFiles.h"
+#include "Screenshots.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
-#include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
 #include "effects/EffectProcessor.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -24,15 +22,6 @@ using namespace e2e;
 
 const UINT kGaussianBlurCommand = 32857;
 const int kRadiusSlider = 1228, kRadiusEdit = 1473;
-const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
-
-// The sum of the channels' differences of two colours (0xRRGGBB).
-int ColourDistance(uint32_t a, uint32_t b)
-{
-    int distance = 0;
-    for (int shift = 0; shift < 24; shift += 8) distance += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
-    return distance;
-}
 
 // How far the red and green quarters blend into each other: on a row
 // through the upper half, the pixels around the border that are clearly
@@ -78,25 +67,17 @@ bool WaitForEdit(HWND edit, const wchar_t* text)
 
 TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
 {
-    testsupport::TempDir dir;
-    const std::wstring photoPath = Wide(dir.File("quarters.png"));
-    const CDibImage opened = WriteQuarterPhoto(photoPath, kPhotoWidth, kPhotoHeight);
-    ASSERT_TRUE(opened.IsValid());
-
-    const std::wstring exe = ProgramPath();
-    MenuBarDriver menu(exe);
-    ASSERT_TRUE(menu.Loaded());
-    ProgramRun run(exe, Quoted(photoPath));
-    ASSERT_TRUE(run.Started());
-    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
-    HWND mainWindow = windows.mainWindow, view = windows.view;
-    ASSERT_TRUE(mainWindow && view);
+    QuarterPhotoRun program;
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    const CDibImage& opened = program.Opened();
+    MenuBarDriver& menu = program.Menu();
+    HWND mainWindow = program.MainWindow(), view = program.View();
     int sharp = -1;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (sharp = BlendWidth(view)) >= 0; }, kStepRounds));
     std::wstring why;
 
     // 高斯模糊 from the menu bar page: the panel covers the view.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kGaussianBlurCommand, &why)) << Narrow(why);
+    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), kGaussianBlurCommand, &why)) << Narrow(why);
     HWND panel = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds))
         << "no panel in the photo window";
@@ -116,14 +97,10 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
 
     // Zoom in enlarges the preview's picture.
     const int fitWidth = PhotoWidth(view);
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_VIEW_ZOOM_IN, &why)) << Narrow(why);
+    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_VIEW_ZOOM_IN, &why)) << Narrow(why);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return PhotoWidth(view) > fitWidth + 20; }, kStepRounds))
         << "width at fit " << fitWidth << ", after zoom in " << PhotoWidth(view);
-    const std::wstring shotPath = ScreenshotPath(L"gaussian-panel.png");
-    if (SavePng(CaptureWindow(mainWindow), shotPath))
-        std::printf("screenshot: %s\n", Narrow(shotPath).c_str());
-    else
-        ADD_FAILURE() << "cannot save " << Narrow(shotPath);
+    SaveScreenshot(mainWindow, L"gaussian-panel.png");
 
     // OK: the panel goes and the photo is blurred.
     PressButton(panel, IDOK);
@@ -133,9 +110,8 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
         << "sharp " << sharp << ", after OK " << committed;
 
     // Saved as PNG, the photo is GaussianBlur of the opened pixels.
-    const std::wstring savedPath = Wide(dir.File("blurred.png"));
     CDibImage saved;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), savedPath, &saved, &why, kStepRounds)) << Narrow(why);
+    ASSERT_TRUE(program.SaveAs("blurred.png", &saved, &why)) << Narrow(why);
     CDibImage expected(opened);
     CEffectProcessor fx;
     ASSERT_TRUE(fx.GaussianBlur(&opened, &expected, 13.0, 0, 1));
@@ -159,7 +135,7 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
         {"redo", ID_EDIT_REDO_STEP, true},
     };
     for (const Step& step : steps) {
-        ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), step.command, &why)) << Narrow(why);
+        ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), step.command, &why)) << Narrow(why);
         ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
         int width = 0;
         EXPECT_TRUE(testsupport::PumpUntil(
@@ -172,7 +148,7 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
     }
 
     // Reopened, moved and cancelled: the photo stays as it was.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kGaussianBlurCommand, &why)) << Narrow(why);
+    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), kGaussianBlurCommand, &why)) << Narrow(why);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds));
     slider = FindDescendant(panel, kRadiusSlider);
     edit = FindDescendant(panel, kRadiusEdit);

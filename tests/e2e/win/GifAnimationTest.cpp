@@ -30,8 +30,6 @@ namespace {
 
 const DWORD kJpegType = 3;
 
-std::string Narrow(const std::wstring& text) { return CString(text.c_str()).ToUtf8(); }
-
 // The largest difference of a colour channel between the frame and the
 // photo, which the frame shows scaled from (photo to frame size, nearest).
 int LargestError(const CDibImage& frame, const CDibImage& photo)

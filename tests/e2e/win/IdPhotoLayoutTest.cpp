@@ -94,7 +94,7 @@ TEST(IdPhotoLayout, StyleZeroOpensASheetWithTurnedCopiesBetweenCutLines)
     // 基本编辑 > 创意合成 > 证件排版 on the menu bar page.
     std::wstring why;
     ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_TOOL_DOCUMENT_LAYOUT, &why))
-        << std::string(why.begin(), why.end());
+        << Narrow(why);
     HWND dialog = nullptr, sheet = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
@@ -103,7 +103,8 @@ TEST(IdPhotoLayout, StyleZeroOpensASheetWithTurnedCopiesBetweenCutLines)
             return sheet && IsWindowVisible(sheet);
         },
         kStepRounds))
-        << "the ID-photo layout dialog did not open" << [&] { std::string d; for (HWND w : TopLevelWindows(run.Id())) { std::wstring c = ClassOf(w) + L" " + TextOf(w) + L"\n"; d += std::string(c.begin(), c.end()); } SaveScreenshot(mainWindow, L"debug.png"); return d; }();
+        << "the ID-photo layout dialog did not open; the program shows:\n"
+        << Narrow(DescribeTopLevelWindows(run.Id()));
     // The preview shows the turned copies before OK.
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {

@@ -27,8 +27,6 @@ using namespace e2e;
 const UINT kLightingCommand = 33005;
 const int kPreview = 1115;
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 int Brightness(uint32_t rgb) { return int(rgb >> 16 & 0xFF) + int(rgb >> 8 & 0xFF) + int(rgb & 0xFF); }
 
 testsupport::Capture Settled(HWND wnd) { return SettledCapture(wnd, kStepRounds); }

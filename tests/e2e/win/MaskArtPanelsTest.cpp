@@ -7,17 +7,13 @@
 #include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "Screenshots.h"
-#include "TestFiles.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
-#include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,38 +21,11 @@ namespace {
 
 using namespace e2e;
 
-const DWORD kPngType = 4;
-const LONG kWidth = 320, kHeight = 240;
+const LONG kWidth = SolidPhotosRun::kWidth, kHeight = SolidPhotosRun::kHeight;
 const int kMaskBrowser = 1637;
 const int kOpacityEdit = 1616;
 // The mask page's first colour.
 const COLORREF kPageColour = RGB(0xFF, 0xC6, 0x53);
-
-bool WriteSolid(const std::wstring& path, COLORREF colour)
-{
-    CDibImage picture;
-    if (!picture.Create(kWidth, kHeight, 24)) return false;
-    for (LONG y = 0; y < kHeight; ++y)
-        for (LONG x = 0; x < kWidth; ++x) picture.SetPixelColor(x, y, colour);
-    return picture.Save(path.c_str(), kPngType);
-}
-
-COLORREF ColourAt(const CDibImage& image, LONG x, LONG yFromTop)
-{
-    const RGBQUAD c = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
-    return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
-}
-
-bool Near(COLORREF a, COLORREF b, int tolerance)
-{
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
-
-std::string Show(COLORREF c)
-{
-    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));
-}
 
 // The page's browser once it shows, its first sample chosen, and the
 // composition panel that opens in the active photo's view.
@@ -67,13 +36,13 @@ HWND ChooseFirstMask(HWND mainWindow, const std::vector<HWND>& documents)
         [&] { return (browser = FindShownDescendant(mainWindow, kMaskBrowser, L"Button")) != nullptr; }, kStepRounds))
         << "the page's browser did not show";
     if (!browser) return nullptr;
-    // Until the page just shown has painted, its browser shows the pixels of
-    // the page before; the first mask, black and white, darkens its cell.
+    // Chosen with its group open (the page may show it closed); the first
+    // mask, black and white, darkens its cell.
+    ChooseFirstMaterial(mainWindow, browser);
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] { return ColourDistance(MeanColour(CaptureVisibleClient(browser), 10, 32, 70, 84), 0xFFFFFF) > 90; },
         kStepRounds))
         << "the first mask does not show";
-    ChooseFirstMaterial(mainWindow, browser);
     HWND panel = nullptr;
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
@@ -98,26 +67,16 @@ void PressPanelOk(HWND panel)
 
 TEST(MaskArtPanels, AMaskFramesThePhotoAndAnArtPhotoMixesItWithTheOther)
 {
-    testsupport::TempDir dir;
-    const std::wstring first = Wide(dir.File("blue.png")), second = Wide(dir.File("amber.png"));
-    const COLORREF blue = RGB(10, 120, 200), amber = RGB(200, 160, 40);
-    ASSERT_TRUE(WriteSolid(first, blue));
-    ASSERT_TRUE(WriteSolid(second, amber));
-    const std::wstring exe = ProgramPath();
-    MenuBarDriver menu(exe);
-    ASSERT_TRUE(menu.Loaded());
-    ProgramRun run(exe, Quoted(first) + L" " + Quoted(second));
-    ASSERT_TRUE(run.Started());
-    HWND mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
-    ASSERT_TRUE(mainWindow);
-    const std::vector<HWND> documents = WaitForDocuments(mainWindow, 2, kStepRounds);
-    ASSERT_EQ(documents.size(), 2u);
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    WaitUntilSettled(mainWindow);
+    SolidPhotosRun program;
+    ASSERT_TRUE(program.Ready()) << "the two photos did not show";
+    MenuBarDriver& menu = program.Menu();
+    HWND mainWindow = program.MainWindow();
+    const std::vector<HWND>& documents = program.Documents();
+    const COLORREF blue = SolidPhotosRun::kBlue, amber = SolidPhotosRun::kAmber;
     std::wstring why;
 
     // 为相片加特色蒙板: the page's first mask on its first colour, OK.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_COMPOSE_MASKS, &why)) << Narrow(why);
+    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_COMPOSE_MASKS, &why)) << Narrow(why);
     HWND panel = ChooseFirstMask(mainWindow, documents);
     ASSERT_TRUE(panel);
     SettledCapture(mainWindow, kStepRounds);
@@ -126,8 +85,7 @@ TEST(MaskArtPanels, AMaskFramesThePhotoAndAnArtPhotoMixesItWithTheOther)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
 
     CDibImage framed;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("framed.png")), &framed, &why, kStepRounds))
-        << Narrow(why);
+    ASSERT_TRUE(program.SaveAs("framed.png", &framed, &why)) << Narrow(why);
     // The mask fits the photo: the result has the photo's size, the photo
     // in the shape's middle and the page's colour in its corners.
     ASSERT_EQ(DWORD(kWidth), framed.GetWidth());
@@ -139,14 +97,13 @@ TEST(MaskArtPanels, AMaskFramesThePhotoAndAnArtPhotoMixesItWithTheOther)
     EXPECT_TRUE(Near(ColourAt(framed, kWidth - 4, kHeight - 4), kPageColour, 3));
 
     // One undo takes the frame back.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
+    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
     CDibImage undone;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("undone.png")), &undone, &why, kStepRounds))
-        << Narrow(why);
+    ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);
     EXPECT_EQ(photo, ColourAt(undone, 3, 3));
 
     // 制作艺术合成照: the other photo under this one, opacity 50, OK.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_COMPOSE_ART_PHOTO, &why)) << Narrow(why);
+    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_COMPOSE_ART_PHOTO, &why)) << Narrow(why);
     panel = ChooseFirstMask(mainWindow, documents);
     ASSERT_TRUE(panel);
     HWND edit = nullptr;
@@ -161,14 +118,13 @@ TEST(MaskArtPanels, AMaskFramesThePhotoAndAnArtPhotoMixesItWithTheOther)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
 
     CDibImage art;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("art.png")), &art, &why, kStepRounds))
-        << Narrow(why);
+    ASSERT_TRUE(program.SaveAs("art.png", &art, &why)) << Narrow(why);
     ASSERT_EQ(DWORD(kWidth), art.GetWidth());
     const COLORREF mixed = RGB((GetRValue(photo) + GetRValue(other)) / 2, (GetGValue(photo) + GetGValue(other)) / 2,
                                (GetBValue(photo) + GetBValue(other)) / 2);
     EXPECT_TRUE(Near(ColourAt(art, kWidth / 2, kHeight / 2), mixed, 4)) << Show(ColourAt(art, kWidth / 2, kHeight / 2));
     EXPECT_TRUE(Near(ColourAt(art, 3, 3), other, 3)) << Show(ColourAt(art, 3, 3));
-    CloseConfirmed(run, mainWindow);
+    CloseConfirmed(program.Run(), mainWindow);
 }
 
 }  // namespace

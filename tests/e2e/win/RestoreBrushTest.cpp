@@ -3,10 +3,6 @@
 // OK: the saved file shows the photo's colours along the stroke and grey
 // everywhere else, and one undo brings back the all-grey photo.
 #include "PanelSteps.h"
-#include "TestFiles.h"
-#include "document/win/DemoDocCommandIds.h"
-#include "driver/MenuBarDriver.h"
-#include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 
 #include <gtest/gtest.h>
@@ -72,28 +68,16 @@ bool AllGrey(const CDibImage& saved)
 
 TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
 {
-    testsupport::TempDir dir;
-    const std::wstring photoPath = Wide(dir.File("quarters.png"));
-    const CDibImage opened = WriteQuarterPhoto(photoPath, kWidth, kHeight);
-    ASSERT_TRUE(opened.IsValid());
-
-    const std::wstring exe = ProgramPath();
-    MenuBarDriver menu(exe);
-    ASSERT_TRUE(menu.Loaded());
-    ProgramRun run(exe, Quoted(photoPath));
-    ASSERT_TRUE(run.Started());
-    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
-    HWND mainWindow = windows.mainWindow, view = windows.view;
-    ASSERT_TRUE(mainWindow && view);
+    QuarterPhotoRun program;
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    HWND mainWindow = program.MainWindow();
     std::wstring why;
 
     // 去色, then 还原笔刷 over the grey photo.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kGreyCommand, &why)) << Narrow(why);
+    ASSERT_TRUE(program.Menu().Choose(mainWindow, program.Id(), kGreyCommand, &why)) << Narrow(why);
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kRestoreBrushCommand, &why)) << Narrow(why);
-    HWND panel = nullptr;
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds))
-        << "no restore brush over the photo";
+    HWND panel = program.ChoosePanel(kRestoreBrushCommand, &why);
+    ASSERT_TRUE(panel) << "no restore brush over the photo: " << Narrow(why);
     HWND canvas = FindDescendant(panel, kCanvasId);
     ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
     WaitUntilSettled(mainWindow);
@@ -101,20 +85,16 @@ TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
     ASSERT_NE(SendBounded(canvas, WM_NULL), -1);
     SaveSettledScreenshot(mainWindow, L"restore-brush.png");
 
-    PressButton(panel, IDOK);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
+    ASSERT_TRUE(EndsWithOk(panel, kStepRounds)) << "OK did not end the panel";
     CDibImage saved;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("restored.png")), &saved, &why, kStepRounds))
-        << Narrow(why);
+    ASSERT_TRUE(program.SaveAs("restored.png", &saved, &why)) << Narrow(why);
     std::string fault;
-    EXPECT_TRUE(StrokeShowsColour(saved, opened, &fault)) << fault;
+    EXPECT_TRUE(StrokeShowsColour(saved, program.Opened(), &fault)) << fault;
 
     // One undo: the all-grey photo again.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    ASSERT_TRUE(UndoWithButton(mainWindow, &why)) << Narrow(why);
     CDibImage undone;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("undone.png")), &undone, &why, kStepRounds))
-        << Narrow(why);
+    ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);
     EXPECT_TRUE(AllGrey(undone));
     EXPECT_EQ(undone.GetWidth(), kWidth);
 }

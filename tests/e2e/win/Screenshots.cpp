@@ -10,23 +10,19 @@
 
 namespace e2e {
 
-namespace {
-
-std::wstring ScreenshotFolder()
+std::wstring ScreenshotPath(const wchar_t* name)
 {
     wchar_t path[MAX_PATH] = {0};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring folder = path;
     folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
     CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
+    return folder + L"\\" + name;
 }
-
-}  // namespace
 
 void SaveScreenshot(HWND window, const wchar_t* name)
 {
-    const std::wstring path = ScreenshotFolder() + L"\\" + name;
+    const std::wstring path = ScreenshotPath(name);
     if (SavePng(CaptureWindow(window), path))
         std::printf("screenshot: %s\n", Narrow(path).c_str());
     else

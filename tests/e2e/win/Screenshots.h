@@ -4,8 +4,12 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace e2e {
 
+// Where a screenshot of that name goes.
+std::wstring ScreenshotPath(const wchar_t* name);
 // Saves the whole window; a failure to save fails the test.
 void SaveScreenshot(HWND window, const wchar_t* name);
 

@@ -5,16 +5,14 @@
 // others.
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
-#include "TestFiles.h"
+#include "Screenshots.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/MenuBarDriver.h"
-#include "driver/ProgramRun.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -23,7 +21,6 @@ using namespace e2e;
 
 const UINT kLightAndContrastCommand = 32961;
 const int kBrightnessEdit = 1471;
-const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
 
 // The mean of the channels over the inner half of the photo in the view;
 // -1 while no photo shows. Read from a settled picture: two captures alike.
@@ -45,26 +42,18 @@ int MeanLevel(HWND view)
 
 TEST(TonePanel, BrightnessTypedLightensThePhotoWithUndoAndRedo)
 {
-    testsupport::TempDir dir;
-    const std::wstring photoPath = Wide(dir.File("quarters.png"));
-    const CDibImage opened = WriteQuarterPhoto(photoPath, kPhotoWidth, kPhotoHeight);
-    ASSERT_TRUE(opened.IsValid());
-
-    const std::wstring exe = ProgramPath();
-    MenuBarDriver menu(exe);
-    ASSERT_TRUE(menu.Loaded());
-    ProgramRun run(exe, Quoted(photoPath));
-    ASSERT_TRUE(run.Started());
-    const PhotoWindows windows = WaitForPhotoWindows(run.Id(), kStartRounds, kStepRounds);
-    HWND mainWindow = windows.mainWindow, view = windows.view;
-    ASSERT_TRUE(mainWindow && view);
+    QuarterPhotoRun program;
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    const CDibImage& opened = program.Opened();
+    MenuBarDriver& menu = program.Menu();
+    HWND mainWindow = program.MainWindow(), view = program.View();
     int original = -1;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (original = MeanLevel(view)) >= 0; }, kStepRounds));
     std::wstring why;
 
     // 亮度/对比度 from the menu bar page: the panel covers the view and
     // shows the photo as it is.
-    ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), kLightAndContrastCommand, &why)) << Narrow(why);
+    ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), kLightAndContrastCommand, &why)) << Narrow(why);
     HWND panel = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds))
         << "no panel in the photo window";
@@ -81,18 +70,13 @@ TEST(TonePanel, BrightnessTypedLightensThePhotoWithUndoAndRedo)
     int lighter = -1;
     EXPECT_TRUE(testsupport::PumpUntil([&] { return (lighter = MeanLevel(view)) > original + 20; }, kStepRounds))
         << "photo " << original << ", preview at 60: " << lighter;
-    const std::wstring shotPath = ScreenshotPath(L"tone-panel.png");
-    if (SavePng(CaptureWindow(mainWindow), shotPath))
-        std::printf("screenshot: %s\n", Narrow(shotPath).c_str());
-    else
-        ADD_FAILURE() << "cannot save " << Narrow(shotPath);
+    SaveScreenshot(mainWindow, L"tone-panel.png");
 
     // OK: the panel goes; the saved photo is Light (60, 0) of the opened one.
     PressButton(panel, IDOK);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
     CDibImage saved;
-    ASSERT_TRUE(SaveAsPng(menu, mainWindow, run.Id(), Wide(dir.File("lighter.png")), &saved, &why, kStepRounds))
-        << Narrow(why);
+    ASSERT_TRUE(program.SaveAs("lighter.png", &saved, &why)) << Narrow(why);
     CDibImage expected(opened);
     ASSERT_TRUE(expected.Light(60, 0));
     EXPECT_EQ(DifferingPixels(saved, expected), 0) << "pixels of the saved file that are not the lightened photo";
@@ -107,7 +91,7 @@ TEST(TonePanel, BrightnessTypedLightensThePhotoWithUndoAndRedo)
         int level;
     } steps[] = {{"undo", ID_EDIT_UNDO_STEP, original}, {"redo", ID_EDIT_REDO_STEP, committed}};
     for (const Step& step : steps) {
-        ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), step.command, &why)) << Narrow(why);
+        ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), step.command, &why)) << Narrow(why);
         ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
         EXPECT_TRUE(testsupport::PumpUntil([&] { return std::abs((level = MeanLevel(view)) - step.level) <= 1; },
                                            kStepRounds))

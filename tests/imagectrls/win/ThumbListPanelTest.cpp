@@ -1,6 +1,7 @@
 // The icon grid in a real window: clicks post the command of the icon
 // pressed, hovering shows the icon's second frame, the edge zones scroll on
-// sent timer ticks, and the scroll bar and wheel move by 5 pixels.
+// sent timer ticks until the pointer's moves no longer come, and the scroll
+// bar and wheel move by 5 pixels.
 #include "ControlHost.h"
 
 #include "imagectrls/win/ThumbListPanel.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -53,17 +55,23 @@ TEST_F(IconGridTest, AClickPostsThePressedIconsCommand)
         const char* name;
         CPoint down, up;
         LPARAM command;  // 0: nothing posted
+        int edgeTicks;   // bottom edge scrolls while the button is down
     } cases[] = {
-        {"first column, second row", CPoint(40, 100), CPoint(40, 100), 5000 + 2},
-        {"second column", CPoint(120, 30), CPoint(121, 31), 5000 + 1},
-        {"the gap between two icons", CPoint(81, 30), CPoint(81, 30), 0},
-        {"released on another icon", CPoint(40, 30), CPoint(120, 30), 0},
+        {"first column, second row", CPoint(40, 100), CPoint(40, 100), 5000 + 2, 0},
+        {"second column", CPoint(120, 30), CPoint(121, 31), 5000 + 1, 0},
+        {"the gap between two icons", CPoint(81, 30), CPoint(81, 30), 0, 0},
+        {"released on another icon", CPoint(40, 30), CPoint(120, 30), 0, 0},
+        {"pressed in the bottom zone, scrolled a little", CPoint(40, 250), CPoint(40, 250), 5000 + 6, 5},
+        // 76 pixels: the next row's icon is under the still pointer.
+        {"the grid scrolled another icon under the pointer", CPoint(40, 250), CPoint(40, 250), 0, 38},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        m_grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0));
         m_host.TakePosted();
         Mouse(m_grid, WM_LBUTTONDOWN, c.down.x, c.down.y);
         Mouse(m_grid, WM_MOUSEMOVE, c.up.x, c.up.y, MK_LBUTTON);
+        for (int i = 0; i < c.edgeTicks; i++) Tick(m_grid, CThumbListPanel::kTimerDown);
         Mouse(m_grid, WM_LBUTTONUP, c.up.x, c.up.y);
         const std::vector<Received> posted = m_host.TakePosted();
         if (!c.command) {
@@ -102,6 +110,28 @@ TEST_F(IconGridTest, EdgeZonesScrollOnEachTick)
     ::ReleaseCapture();
 }
 
+// Hovering takes the pointer's moves; when another window takes them (a
+// menu opens, the page is left) the leaving of the zone is never seen, so
+// the scrolling stops then. A move out of the grid stops it too.
+TEST_F(IconGridTest, EdgeScrollingStopsWhenThePointersMovesGoElsewhere)
+{
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } kLeavings[] = {
+        {"another window takes the pointer", [&] { m_host.SetCapture(); }},
+        {"the pointer moves out of the grid", [&] { Mouse(m_grid, WM_MOUSEMOVE, 40, 320); }},
+    };
+    for (const auto& leaving : kLeavings) {
+        Mouse(m_grid, WM_MOUSEMOVE, 40, 280);  // bottom zone
+        ASSERT_EQ(CWnd::GetCapture(), &m_grid) << leaving.name;
+        leaving.leave();
+        // No timer left to kill: nothing scrolls any more.
+        EXPECT_FALSE(::KillTimer(m_grid.m_hWnd, CThumbListPanel::kTimerDown)) << leaving.name;
+        ::ReleaseCapture();
+    }
+}
+
 TEST_F(IconGridTest, ScrollBarAndWheelMoveFivePixels)
 {
     const struct {
@@ -120,6 +150,21 @@ TEST_F(IconGridTest, ScrollBarAndWheelMoveFivePixels)
             m_grid.SendMessage(WM_VSCROLL, s.code, 0);
         EXPECT_EQ(s.expected, Pos()) << s.name;
     }
+}
+
+// Laid out for two columns, then made one column wide and clicked before
+// any paint: the click finds the icons where the new width puts them.
+TEST_F(IconGridTest, AClickRightAfterAResizeFindsTheIconsOfTheNewSize)
+{
+    m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(2, m_grid.GetLayout().columns);
+    m_grid.MoveWindow(0, 0, 100 + ::GetSystemMetrics(SM_CXVSCROLL), 300, FALSE);
+    m_host.TakePosted();
+    Mouse(m_grid, WM_LBUTTONDOWN, 40, 100);
+    Mouse(m_grid, WM_LBUTTONUP, 40, 100);
+    const std::vector<Received> posted = m_host.TakePosted();
+    ASSERT_EQ(1u, posted.size());
+    EXPECT_EQ(LPARAM(5001), posted[0].lParam);  // the second row's icon is the second icon now
 }
 
 TEST_F(IconGridTest, NarrowerThanOneIconStillShowsAColumn)

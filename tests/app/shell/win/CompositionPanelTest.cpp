@@ -34,19 +34,6 @@ std::string Print(const CRect& r)
            std::to_string(r.bottom);
 }
 
-COLORREF ColorAt(const CDibImage& image, LONG x, LONG yFromTop)
-{
-    const RGBQUAD c = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
-    return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
-}
-
-// Within 3 on each channel: the rounding of a blend or of bicubic sampling.
-bool Alike(COLORREF a, COLORREF b)
-{
-    return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= 3;
-}
-
 class CompositionPanelTest : public ShellTest {
 protected:
     void SetUp() override

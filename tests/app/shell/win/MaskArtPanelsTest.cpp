@@ -36,22 +36,9 @@ const int kPhotoWidth = 40;
 const int kPhotoHeight = 30;
 const int kMaskSize = 20;
 
-COLORREF ColorAt(const CDibImage& image, LONG x, LONG yFromTop)
-{
-    const RGBQUAD c = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
-    return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
-}
-
 int AlphaAt(const CDibImage& image, LONG x, LONG yFromTop)
 {
     return image.AlphaIsValid() ? image.AlphaGet(x, LONG(image.GetHeight()) - 1 - yFromTop) : 255;
-}
-
-// Within 3 on each channel: the rounding of a blend or of bicubic sampling.
-bool Alike(COLORREF a, COLORREF b)
-{
-    return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= 3;
 }
 
 std::string Show(COLORREF c)

@@ -113,6 +113,18 @@ CDibImage SolidPicture(int width, int height, COLORREF color)
     return picture;
 }
 
+COLORREF ColorAt(const CDibImage& image, LONG x, LONG yFromTop)
+{
+    const RGBQUAD c = image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - yFromTop);
+    return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
+}
+
+bool Alike(COLORREF a, COLORREF b)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 3;
+}
+
 void ShellTest::SetUpTestSuite()
 {
     MakeProgramFolder();

@@ -158,3 +158,7 @@ std::string ReadBytes(const CString& path);
 
 // A picture of one colour.
 CDibImage SolidPicture(int width, int height, COLORREF color);
+// A picture's colour at (x, y from the top; rows are stored bottom up).
+COLORREF ColorAt(const CDibImage& image, LONG x, LONG yFromTop);
+// Within 3 on each channel: the rounding of a blend or of bicubic sampling.
+bool Alike(COLORREF a, COLORREF b);
