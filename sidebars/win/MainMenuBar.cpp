@@ -199,7 +199,6 @@ void CMainMenuBar::OpenMenu(int item)
     CRect rect = ItemRect(item);
     ClientToScreen(&rect);
     s_pTracking = this;
-    m_bClickOnBar = FALSE;
     s_hHook = ::SetWindowsHookExW(WH_MSGFILTER, MenuBarHookProc, nullptr, ::GetCurrentThreadId());
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, rect.left < 0 ? 2 : rect.left, rect.bottom, main);
     if (s_hHook) ::UnhookWindowsHookEx(s_hHook);
@@ -208,12 +207,9 @@ void CMainMenuBar::OpenMenu(int item)
     // The pop-up is gone, however its loop ended (the filter sees no loop
     // ended from elsewhere). The item stays open only when the pointer moved
     // the menu on to another item, whose pop-up is posted, or when a click on
-    // the bar ended the loop: that click, still queued, closes or switches
-    // it. A click that came after the loop ended (a quick user's next one)
-    // finds the item closed and opens it again.
+    // the bar ended it: that click, still queued, closes or switches it.
     MSG click;
-    const BOOL clickQueued = ::PeekMessageW(&click, m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE);
-    if (m_nOpen == item && !(m_bClickOnBar && clickQueued)) {
+    if (m_nOpen == item && !::PeekMessageW(&click, m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE)) {
         ResetState();
         RepaintItems({item});
     }
@@ -248,10 +244,7 @@ void CMainMenuBar::FilterMenuMessage(const MSG& msg)
         }
         return;
     case WM_LBUTTONDOWN:
-        if (item >= 0) {
-            m_bClickOnBar = TRUE;
-            return;
-        }
+        if (item >= 0) return;
         break;
     case WM_KILLFOCUS:
         break;

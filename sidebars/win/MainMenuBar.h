@@ -78,9 +78,6 @@ private:
     int m_nHover = -1;
     int m_nOpen = -1;
     BOOL m_bOpen = FALSE;
-    // A click on the bar reached the tracked pop-up's loop: it ends the loop
-    // and stays queued for the bar.
-    BOOL m_bClickOnBar = FALSE;
     BOOL m_bButtonsShown = FALSE;
     CFont m_font;
     CSkinButton m_minimize;

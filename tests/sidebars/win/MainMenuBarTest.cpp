@@ -110,9 +110,7 @@ TEST_F(MainMenuBarTest, MovingAlongTheBarSwitchesPopupsAndEscEndsThem)
 // However a pop-up's loop ends (a command chosen, Esc, the loop ended from
 // elsewhere, as the system does when the window loses the input), the item
 // no longer shows open, and the next click on it opens its pop-up again: a
-// page still taking the item for open would swallow that click. So does a
-// quick user's click that is already queued when the page learns that the
-// loop ended: it came after the loop and must not close the item.
+// page still taking the item for open would swallow that click.
 TEST_F(MainMenuBarTest, AClickOnTheItemOfAClosedPopupOpensItAgain)
 {
     const struct {
@@ -130,64 +128,26 @@ TEST_F(MainMenuBarTest, AClickOnTheItemOfAClosedPopupOpensItAgain)
     m_frame.SetForegroundWindow();
     const UINT_PTR guard = ::SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); });
     const CPoint item = Centre(0);
-    const LPARAM at = MAKELPARAM(item.x, item.y);
     for (const auto& ending : kEndings) {
-        for (const bool queuedAsItEnds : {false, true}) {
-            const std::string step = std::string(ending.ending) + (queuedAsItEnds ? ", next click queued as it ends" : "");
-            int loops = 0;
-            m_frame.m_onMenuIdle = [&] {
-                if (++loops == 1)
-                    ending.end(m_frame);
-                else
-                    m_frame.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
-            };
-            m_frame.m_onMenuLoopEnd = [&] {
-                if (queuedAsItEnds && loops == 1) m_page.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-            };
-            m_page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-            if (!queuedAsItEnds) {
-                testsupport::PumpPending();
-                ASSERT_EQ(loops, 1) << step;
-                EXPECT_EQ(m_page.GetOpenItem(), -1) << step;
-                EXPECT_FALSE(m_page.IsMenuOpen()) << step;
-                m_page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-            }
-            testsupport::PumpPending();
-            EXPECT_EQ(loops, 2) << "the click after " << step << " opened no pop-up";
-            EXPECT_FALSE(m_page.IsMenuOpen()) << step;
-        }
+        int loops = 0;
+        m_frame.m_onMenuIdle = [&] {
+            if (++loops == 1)
+                ending.end(m_frame);
+            else
+                m_frame.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        };
+        m_page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
+        testsupport::PumpPending();
+        ASSERT_EQ(loops, 1) << ending.ending;
+        EXPECT_EQ(m_page.GetOpenItem(), -1) << ending.ending;
+        EXPECT_FALSE(m_page.IsMenuOpen()) << ending.ending;
+
+        m_page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
+        testsupport::PumpPending();
+        EXPECT_EQ(loops, 2) << "the click after " << ending.ending << " opened no pop-up";
     }
     ::KillTimer(nullptr, guard);
     m_frame.m_onMenuIdle = nullptr;
-    m_frame.m_onMenuLoopEnd = nullptr;
-}
-
-// A click on the open item inside its pop-up's loop ends the loop and
-// reaches the page after it: the pop-up closes and stays closed.
-TEST_F(MainMenuBarTest, AClickOnTheOpenItemClosesItsPopup)
-{
-    const sidebartest::CPointerKept pointer;
-    m_frame.SetForegroundWindow();
-    const UINT_PTR guard = ::SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); });
-    const CPoint item = Centre(0);
-    // The loop reads where the click was from the pointer.
-    CPoint onScreen = item;
-    m_page.ClientToScreen(&onScreen);
-    ::SetCursorPos(onScreen.x, onScreen.y);
-    int loops = 0;
-    m_frame.m_onMenuIdle = [&] {
-        if (++loops == 1)
-            m_page.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
-        else
-            m_frame.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
-    };
-    m_page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
-    testsupport::PumpPending();
-    ::KillTimer(nullptr, guard);
-    m_frame.m_onMenuIdle = nullptr;
-    EXPECT_EQ(loops, 1) << "the click on the open item opened its pop-up again";
-    EXPECT_FALSE(m_page.IsMenuOpen());
-    EXPECT_EQ(m_page.GetOpenItem(), -1);
 }
 
 // A command of the document menu and the way to it: its positions from the

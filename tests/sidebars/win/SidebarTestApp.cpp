@@ -37,7 +37,6 @@ CRecordingFrame::~CRecordingFrame()
 LRESULT CRecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ENTERIDLE && wParam == MSGF_MENU && m_onMenuIdle) m_onMenuIdle();
-    if (message == WM_EXITMENULOOP && m_onMenuLoopEnd) m_onMenuLoopEnd();
     return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -25,9 +25,6 @@ public:
     // Called when a pop-up menu this frame owns waits for input: a menu loop
     // tells its owner once a loop, which lets a test act inside it.
     std::function<void()> m_onMenuIdle;
-    // Called when a menu loop this frame owns has ended, before the call
-    // that tracked it returns.
-    std::function<void()> m_onMenuLoopEnd;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
