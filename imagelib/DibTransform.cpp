@@ -7,6 +7,7 @@
 #include "WorkerPool.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -99,12 +100,37 @@ void ReverseRow(BYTE* row, int64_t w, int bpp)
         std::reverse(row, row + w);
     } else if (bpp == 24) {
         rowkernels::Reverse24(row, long(w));
-    } else {
-        for (int64_t lo = 0, hi = w - 1; lo < hi; lo++, hi--) {
-            const BYTE a = RawIndex(row, lo, bpp);
-            RawSetIndex(row, lo, bpp, RawIndex(row, hi, bpp));
-            RawSetIndex(row, hi, bpp, a);
+    } else if (w > 0) {
+        // One- and four-bit rows a byte at a time (a wide fax page has
+        // millions of pixels a row): the bytes reversed with the pixels in
+        // them, then the row shifted over the unused bits that came to its
+        // front. The unused bits of its last byte stay as they were.
+        static const std::array<std::array<BYTE, 256>, 2> reversed = [] {
+            std::array<std::array<BYTE, 256>, 2> t{};
+            for (int b = 0; b < 256; ++b) {
+                for (int i = 0; i < 8; ++i)
+                    if (b & (1 << i)) t[0][size_t(b)] |= BYTE(0x80 >> i);
+                t[1][size_t(b)] = BYTE((b << 4) | (b >> 4));
+            }
+            return t;
+        }();
+        const std::array<BYTE, 256>& flip = reversed[bpp == 1 ? 0 : 1];
+        const int64_t bytes = (w * bpp + 7) / 8;
+        const int pad = int(bytes * 8 - w * bpp);
+        const BYTE unused = BYTE((1 << pad) - 1);
+        const BYTE kept = row[bytes - 1] & unused;
+        int64_t lo = 0, hi = bytes - 1;
+        for (; lo < hi; ++lo, --hi) {
+            const BYTE a = flip[row[lo]];
+            row[lo] = flip[row[hi]];
+            row[hi] = a;
         }
+        if (lo == hi) row[lo] = flip[row[lo]];
+        if (pad) {
+            for (int64_t i = 0; i + 1 < bytes; ++i) row[i] = BYTE((row[i] << pad) | (row[i + 1] >> (8 - pad)));
+            row[bytes - 1] = BYTE(row[bytes - 1] << pad);
+        }
+        row[bytes - 1] = BYTE((row[bytes - 1] & ~unused) | kept);
     }
 }
 
