@@ -402,3 +402,18 @@ TEST_F(BrushPanelsTest, TiltCommandsWithoutAPictureShowThePanelAndCommitNothing)
 }
 
 }  // namespace
+
+TEST_F(BrushPanelsTest, ClosingEveryDocumentWhileABrushPanelShowsTakesThePanelWithIt)
+{
+    for (UINT id : {UINT(33020), UINT(kTeethWhitenPanel), UINT(33022), UINT(kHighCutoutPanel), UINT(33032)}) {
+        SCOPED_TRACE(id);
+        CEffectPanelDlg* panel = Open<CEffectPanelDlg>(id);
+        ASSERT_NE(nullptr, panel);
+        if (auto* retouch = dynamic_cast<CRetouchBrushPanelDlg*>(panel)) Stroke(retouch->Canvas(), kStrokeFrom, kStrokeTo);
+        HWND shown = panel->m_hWnd;
+        g_shellApp.CloseAllDocuments(FALSE);
+        testsupport::PumpPending();
+        EXPECT_FALSE(::IsWindow(shown));
+        OpenPhoto(SolidPicture(64, 32, RGB(10, 20, 30)));
+    }
+}
