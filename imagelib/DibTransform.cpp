@@ -7,7 +7,6 @@
 #include "WorkerPool.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -136,23 +135,32 @@ void TurnQuarterPacked(const CDibImage& src, CDibImage& dst, bool left, CDibImag
     BYTE* dbits = dst.GetBits(0);
     const size_t sstride = src.GetEffWidth(), dstride = dst.GetEffWidth();
     const int64_t srcBytes = (w + P - 1) / P, destBytes = (h + P - 1) / P;
+    // Source row of tile row t, destination row of tile column r: a first
+    // one and a step.
+    const ptrdiff_t sstep = left ? -ptrdiff_t(sstride) : ptrdiff_t(sstride);
+    const ptrdiff_t dstep = left ? ptrdiff_t(dstride) : -ptrdiff_t(dstride);
     const auto turnTile = [&](int64_t c0, int64_t k0) {
-        uint64_t from[N], to[N] = {};
-        for (int t = 0; t < N; ++t) {
-            const int64_t s = k0 * P + t, y = left ? h - 1 - s : s;
-            from[t] = s < h ? LoadPiece(sbits + size_t(y) * sstride + c0, srcBytes - c0) : 0;
-        }
-        for (int kb = 0; kb < 8; ++kb)
+        uint64_t from[N] = {}, to[N] = {};
+        const int rows = int(std::min<int64_t>(N, h - k0 * P)), columns = int(std::min<int64_t>(N, w - c0 * P));
+        const BYTE* s = sbits + size_t(left ? h - 1 - k0 * P : k0 * P) * sstride + c0;
+        for (int t = 0; t < rows; ++t) from[t] = LoadPiece(s + t * sstep, srcBytes - c0);
+        // Blocks from the last byte of the tile's destination rows back, so
+        // that every shift is by a whole byte.
+        for (int kb = 7; kb >= 0; --kb) {
+            uint64_t group[P];
+            for (int j = 0; j < P; ++j) group[j] = from[kb * P + j];
             for (int cb = 0; cb < 8; ++cb) {
                 uint64_t block = 0;
-                for (int j = 0; j < P; ++j) block = (block << 8) | ((from[kb * P + j] >> (8 * cb)) & 0xFF);
+                for (int j = 0; j < P; ++j) {
+                    block = (block << 8) | (group[j] & 0xFF);
+                    group[j] >>= 8;
+                }
                 block = TransposeBlock<Bpp>(block);
-                for (int i = 0; i < P; ++i) to[cb * P + i] |= ((block >> (8 * (P - 1 - i))) & 0xFF) << (8 * kb);
+                for (int i = P - 1; i >= 0; --i, block >>= 8) to[cb * P + i] = (to[cb * P + i] << 8) | (block & 0xFF);
             }
-        for (int r = 0; r < N && c0 * P + r < w; ++r) {
-            const int64_t x = c0 * P + r, row = left ? x : w - 1 - x;
-            StorePiece(dbits + size_t(row) * dstride + k0, to[r], destBytes - k0);
         }
+        BYTE* d = dbits + size_t(left ? c0 * P : w - 1 - c0 * P) * dstride + k0;
+        for (int r = 0; r < columns; ++r) StorePiece(d + r * dstep, to[r], destBytes - k0);
     };
     const LONG tiles = LONG((srcBytes + 7) / 8);
     workerpool::ForEachBand(
@@ -165,6 +173,18 @@ void TurnQuarterPacked(const CDibImage& src, CDibImage& dst, bool left, CDibImag
         [&](LONG done) { progress.SetProgress(LONG(100 * int64_t(done) / tiles)); }, 1);
 }
 
+// The 1- or 4-bit pixels of the 8 bytes of a row piece (as LoadPiece reads
+// them) in reverse order: the pixels of each byte reversed, then the bytes.
+uint64_t ReversePixels(uint64_t x, int bpp)
+{
+    if (bpp == 1) {
+        x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+        x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+    }
+    x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
+    return __builtin_bswap64(x);
+}
+
 // Reverses the order of the pixels of a row in place.
 void ReverseRow(BYTE* row, int64_t w, int bpp)
 {
@@ -173,33 +193,36 @@ void ReverseRow(BYTE* row, int64_t w, int bpp)
     } else if (bpp == 24) {
         rowkernels::Reverse24(row, long(w));
     } else if (w > 0) {
-        // One- and four-bit rows a byte at a time (a wide fax page has
+        // One- and four-bit rows eight bytes at a time (a wide fax page has
         // millions of pixels a row): the bytes reversed with the pixels in
         // them, then the row shifted over the unused bits that came to its
         // front. The unused bits of its last byte stay as they were.
-        static const std::array<std::array<BYTE, 256>, 2> reversed = [] {
-            std::array<std::array<BYTE, 256>, 2> t{};
-            for (int b = 0; b < 256; ++b) {
-                for (int i = 0; i < 8; ++i)
-                    if (b & (1 << i)) t[0][size_t(b)] |= BYTE(0x80 >> i);
-                t[1][size_t(b)] = BYTE((b << 4) | (b >> 4));
-            }
-            return t;
-        }();
-        const std::array<BYTE, 256>& flip = reversed[bpp == 1 ? 0 : 1];
+        const auto flip = [bpp](BYTE b) { return BYTE(ReversePixels(b, bpp) >> 56); };
         const int64_t bytes = (w * bpp + 7) / 8;
         const int pad = int(bytes * 8 - w * bpp);
         const BYTE unused = BYTE((1 << pad) - 1);
         const BYTE kept = row[bytes - 1] & unused;
-        int64_t lo = 0, hi = bytes - 1;
-        for (; lo < hi; ++lo, --hi) {
-            const BYTE a = flip[row[lo]];
-            row[lo] = flip[row[hi]];
+        int64_t lo = 0, hi = bytes;  // row[lo, hi) is still to reverse
+        for (; hi - lo >= 16; lo += 8, hi -= 8) {
+            const uint64_t a = LoadPiece(row + lo, 8), b = LoadPiece(row + hi - 8, 8);
+            StorePiece(row + lo, ReversePixels(b, bpp), 8);
+            StorePiece(row + hi - 8, ReversePixels(a, bpp), 8);
+        }
+        for (--hi; lo < hi; ++lo, --hi) {
+            const BYTE a = flip(row[lo]);
+            row[lo] = flip(row[hi]);
             row[hi] = a;
         }
-        if (lo == hi) row[lo] = flip[row[lo]];
+        if (lo == hi) row[lo] = flip(row[lo]);
         if (pad) {
-            for (int64_t i = 0; i + 1 < bytes; ++i) row[i] = BYTE((row[i] << pad) | (row[i + 1] >> (8 - pad)));
+            // Each piece read with its first byte on top, so that the shift
+            // carries bits from byte to byte.
+            int64_t i = 0;
+            for (; i + 8 < bytes; i += 8) {
+                const uint64_t v = __builtin_bswap64(LoadPiece(row + i, 8));
+                StorePiece(row + i, __builtin_bswap64((v << pad) | (row[i + 8] >> (8 - pad))), 8);
+            }
+            for (; i + 1 < bytes; ++i) row[i] = BYTE((row[i] << pad) | (row[i + 1] >> (8 - pad)));
             row[bytes - 1] = BYTE(row[bytes - 1] << pad);
         }
         row[bytes - 1] = BYTE((row[bytes - 1] & ~unused) | kept);
