@@ -161,30 +161,30 @@ void CDibImage::AlphaStrip()
         return r;
     };
 
-    if (!head.biClrUsed) {
-        for (DWORD y = 0; y < h; y++) {
-            BYTE* p = dibrows::Row(*this, y);
-            for (DWORD x = 0; x < w; x++, p += 3) {
-                const RGBQUAD r = flatten(LONG(x), LONG(y));
-                p[0] = r.rgbBlue;
-                p[1] = r.rgbGreen;
-                p[2] = r.rgbRed;
+    // Each pixel is flattened on its own: rows in bands on the worker pool,
+    // into this picture's rows or, for a palette picture, a 24-bit one.
+    const auto flattenRows = [&](CDibImage& out) {
+        workerpool::ForEachBand(0, LONG(h), [&](LONG first, LONG end) {
+            for (LONG y = first; y < end; y++) {
+                BYTE* p = dibrows::Row(out, y);
+                for (DWORD x = 0; x < w; x++, p += 3) {
+                    const RGBQUAD r = flatten(LONG(x), y);
+                    p[0] = r.rgbBlue;
+                    p[1] = r.rgbGreen;
+                    p[2] = r.rgbRed;
+                }
             }
-        }
+            return true;
+        });
+    };
+    if (!head.biClrUsed) {
+        flattenRows(*this);
         AlphaDelete();
         return;
     }
 
     CDibImage tmp(w, h, 24, 0);
     if (!tmp.IsValid()) return;
-    for (DWORD y = 0; y < h; y++) {
-        BYTE* p = dibrows::Row(tmp, y);
-        for (DWORD x = 0; x < w; x++, p += 3) {
-            const RGBQUAD r = flatten(LONG(x), LONG(y));
-            p[0] = r.rgbBlue;
-            p[1] = r.rgbGreen;
-            p[2] = r.rgbRed;
-        }
-    }
+    flattenRows(tmp);
     Transfer(tmp);
 }
