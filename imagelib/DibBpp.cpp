@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 using dibrows::ClampByte;
 using dibrows::Grey;
@@ -164,15 +166,28 @@ bool CDibImage::DecreaseBpp(DWORD nbit, bool errordiffusion, RGBQUAD* palette, D
     const DWORD important = tmp.GetClrImportant();
     const unsigned entries = important && important < tmp.GetNumColors() ? important : tmp.GetNumColors();
     if (bpp == 24 && !errordiffusion) {
-        // Each row maps on its own: bands on the worker pool, each with its
-        // own lookup (the lookup fills its cells as it goes).
+        // Each row maps on its own: bands on the worker pool share one
+        // lookup, whose cells the picture's colours fall in are built first.
+        NearestPalette nearest(tpal, entries);
+        std::vector<char> used(NearestPalette::kCells, 0);
+        std::mutex marking;
+        workerpool::ForEachBand(0, h, [&](LONG first, LONG end) {
+            std::vector<char> band(NearestPalette::kCells, 0);
+            for (LONG y = first; y < end; y++) {
+                const BYTE* p = Row(*this, y);
+                for (LONG x = 0; x < w; x++, p += 3) band[NearestPalette::CellOf(p[2], p[1], p[0])] = 1;
+            }
+            const std::lock_guard<std::mutex> hold(marking);
+            for (size_t cell = 0; cell < band.size(); cell++) used[cell] |= band[cell];
+            return true;
+        });
+        nearest.BuildCells(used);
         dibrows::FillRowsInBands(tmp, *this, h, [&](long first, long end) {
-            NearestPalette nearest(tpal, entries);
             for (long y = first; y < end; y++) {
                 if (GetEscape()) return y;
                 const BYTE* p = Row(*this, y);
                 BYTE* d = Row(tmp, y);
-                for (LONG x = 0; x < w; x++, p += 3) RawSetIndex(d, x, tbpp, nearest.Find(p[2], p[1], p[0]));
+                for (LONG x = 0; x < w; x++, p += 3) RawSetIndex(d, x, tbpp, nearest.FindBuilt(p[2], p[1], p[0]));
             }
             return end;
         });

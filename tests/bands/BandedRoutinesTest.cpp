@@ -4,6 +4,7 @@
 // Bands hold 8 rows and a thread takes 4 at most, so a tall picture is cut
 // at other rows with 64 threads than with one.
 #include "effects/EffectProcessor.h"
+#include "effects/OctreeQuantizer.h"
 #include "imagelib/DibImage.h"
 #include "imagelib/WorkerPool.h"
 
@@ -210,6 +211,13 @@ const RoutineCase kRoutines[] = {
     {"IncreaseBpp 4 to 8", [](CDibImage& i) { EXPECT_TRUE(i.DecreaseBpp(4, false) && i.IncreaseBpp(8)); }},
     {"IncreaseBpp 4 to 24", [](CDibImage& i) { EXPECT_TRUE(i.DecreaseBpp(4, false) && i.IncreaseBpp(24)); }},
     {"AlphaStrip", [](CDibImage& i) { i.AlphaStrip(); }},
+    {"Octree palette", [](CDibImage& i) {
+         COctreeQuantizer q(40, 6);
+         EXPECT_TRUE(q.ProcessImage(i.GetDIB()));
+         RGBQUAD table[256] = {};
+         q.GetColorTable(table);
+         Hold(i, table, sizeof table);
+     }},
     {"AlphaCompositeAt", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
          return f.AlphaCompositeAt(l, i, i, x, y);
      })},
