@@ -82,9 +82,10 @@ struct Channels {
     CDibImage c[3];
 };
 
-const Channels& HslChannels()
+// Combine changes its channel pictures only when their sizes differ.
+Channels& HslChannels()
 {
-    static const Channels channels = [] {
+    static Channels channels = [] {
         Channels out;
         CDibImage(BenchPhoto()).SplitHSL(&out.c[0], &out.c[1], &out.c[2]);
         return out;
@@ -130,15 +131,25 @@ IMAGE_BENCH(Filter3x3, i.Filter(kBlur3, 3, 16, 0));
 IMAGE_BENCH(Median3, i.Median(3));
 IMAGE_BENCH(Median5, i.Median(5));
 IMAGE_BENCH(Contour, i.Contour());
-// Colour spaces, levels, depths, repair and mixing.
+// Colour spaces, levels, depths, repair, mixing, flattening and the octree palette.
 IMAGE_BENCH(SplitHSL, CDibImage h; CDibImage s; CDibImage l; i.SplitHSL(&h, &s, &l));
-IMAGE_BENCH(CombineHSL, Channels c = HslChannels(); i.Combine(&c.c[0], &c.c[1], &c.c[2], nullptr, 1));
+void BM_CombineHSL(benchmark::State& state)
+{
+    Channels& c = HslChannels();
+    RunImage(state, [&c](CDibImage& i) { i.Combine(&c.c[0], &c.c[1], &c.c[2], nullptr, 1); });
+}
+BENCHMARK(BM_CombineHSL)->Apply(Threads);
 IMAGE_BENCH(HistogramEqualize, i.HistogramEqualize());
 IMAGE_BENCH(HistogramStretch, i.HistogramStretch());
 IMAGE_BENCH(Histogram, LONG t[4][256]; benchmark::DoNotOptimize(i.Histogram(t[0], t[1], t[2], t[3])));
 IMAGE_BENCH(Mean, benchmark::DoNotOptimize(i.Mean()));
 COPY_BENCH(Repair, BenchPhoto(), i.Repair(0.25f, 1, 1));
-IMAGE_BENCH(MixAdd, static CDibImage top(BenchPhoto()); i.Mix(top, ImageOpAdd));
+void BM_MixAdd(benchmark::State& state)
+{
+    CDibImage top(BenchPhoto());
+    RunImage(state, [&top](CDibImage& i) { i.Mix(top, ImageOpAdd); });
+}
+BENCHMARK(BM_MixAdd)->Apply(Threads);
 IMAGE_BENCH(Negative, i.Negative());
 IMAGE_BENCH(Gamma, i.Gamma(1.2f));
 COPY_BENCH(GrayScale, BenchPhoto(), i.GrayScale());
