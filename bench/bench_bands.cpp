@@ -78,6 +78,17 @@ const CDibImage& GreyPhoto()
     return grey;
 }
 
+// The grey photo whose palette entries carry alpha.
+const CDibImage& PaletteAlphaPhoto()
+{
+    static const CDibImage photo = [] {
+        CDibImage img(GreyPhoto());
+        for (int k = 0; k < 256; k++) img.SetPaletteColor(BYTE(k), BYTE(k), BYTE(k), BYTE(k), BYTE(255 - k));
+        return img;
+    }();
+    return photo;
+}
+
 struct Channels {
     CDibImage c[3];
 };
@@ -155,8 +166,10 @@ IMAGE_BENCH(Gamma, i.Gamma(1.2f));
 COPY_BENCH(GrayScale, BenchPhoto(), i.GrayScale());
 COPY_BENCH(IncreaseBpp_8to24, GreyPhoto(), i.IncreaseBpp(24));
 COPY_BENCH(DecreaseBpp_24to8, BenchPhoto(), i.DecreaseBpp(8, false));
+COPY_BENCH(DecreaseBpp_8to4, GreyPhoto(), i.DecreaseBpp(4, false));
 COPY_BENCH(Threshold, GreyPhoto(), i.Threshold(128));
 COPY_BENCH(AlphaStrip, HalfCoverLayer(), i.AlphaStrip());
+COPY_BENCH(AlphaPaletteSplit, PaletteAlphaPhoto(), CDibImage plane; i.AlphaPaletteSplit(&plane));
 IMAGE_BENCH(OctreePalette, COctreeQuantizer q(256, 7); benchmark::DoNotOptimize(q.ProcessImage(i.GetDIB())));
 EFFECT_BENCH(MotionBlur_30_50, p.MotionBlur(s, d, 30, 50));
 EFFECT_BENCH(RadialBlurZoom_16_step4, p.RadialBlurZoom(s, d, 16, 50, 50, 4));

@@ -133,8 +133,11 @@ bool CDibImage::AlphaPaletteSplit(CDibImage* dst)
     const DWORD w = GetWidth(), h = GetHeight();
     BYTE* plane = static_cast<BYTE*>(blockcache::Take(PlaneSize(*this)));
     if (!plane) return false;
-    for (DWORD y = 0; y < h; y++)
-        for (DWORD x = 0; x < w; x++) plane[size_t(y) * w + x] = GetPixelColor(LONG(x), LONG(y)).rgbReserved;
+    workerpool::ForEachBand(0, LONG(h), [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++)
+            for (DWORD x = 0; x < w; x++) plane[size_t(y) * w + x] = GetPixelColor(LONG(x), y).rgbReserved;
+        return true;
+    });
     const bool ok = dibrows::SplitPlane(plane, w, h, dst);
     blockcache::Give(plane);
     return ok;

@@ -217,6 +217,20 @@ bool CDibImage::DecreaseBpp(DWORD nbit, bool errordiffusion, RGBQUAD* palette, D
             }
         }
         dibrows::ClearRowsFrom(tmp, y);
+    } else if (!errordiffusion && head.biClrUsed) {
+        // Every pixel of an entry goes to the same nearest entry: a table of
+        // them, and rows in bands on the worker pool.
+        BYTE nearest[256];
+        for (int i = 0; i < 256; i++) nearest[i] = tmp.GetNearestIndex(GetPaletteColor(BYTE(i)));
+        dibrows::FillRowsInBands(tmp, *this, h, [&](long first, long end) {
+            for (long y = first; y < end; y++) {
+                if (GetEscape()) return y;
+                const BYTE* s = Row(*this, y);
+                BYTE* d = Row(tmp, y);
+                for (LONG x = 0; x < w; x++) RawSetIndex(d, x, tbpp, nearest[RawIndex(s, x, int(bpp))]);
+            }
+            return end;
+        });
     } else {
         LONG y = 0;
         for (; y < h && !info.escape; y++) {

@@ -211,6 +211,17 @@ const RoutineCase kRoutines[] = {
     {"IncreaseBpp 4 to 8", [](CDibImage& i) { EXPECT_TRUE(i.DecreaseBpp(4, false) && i.IncreaseBpp(8)); }},
     {"IncreaseBpp 4 to 24", [](CDibImage& i) { EXPECT_TRUE(i.DecreaseBpp(4, false) && i.IncreaseBpp(24)); }},
     {"AlphaStrip", [](CDibImage& i) { i.AlphaStrip(); }},
+    {"AlphaPaletteSplit", [](CDibImage& i) {
+         if (i.GetBpp() == 24) ASSERT_TRUE(i.DecreaseBpp(8, false));
+         for (int k = 0; k < 256; k++) {
+             RGBQUAD c = i.GetPaletteColor(BYTE(k));
+             c.rgbReserved = BYTE(k * 7);
+             i.SetPaletteColor(BYTE(k), c);
+         }
+         CDibImage plane;
+         ASSERT_TRUE(i.AlphaPaletteSplit(&plane));
+         i.Transfer(plane);
+     }},
     {"Octree palette", [](CDibImage& i) {
          COctreeQuantizer q(40, 6);
          EXPECT_TRUE(q.ProcessImage(i.GetDIB()));
