@@ -88,6 +88,8 @@ IMAGE_BENCH(Filter3x3, i.Filter(kBlur3, 3, 16, 0));
 IMAGE_BENCH(Median3, i.Median(3));
 IMAGE_BENCH(Median5, i.Median(5));
 IMAGE_BENCH(Contour, i.Contour());
+IMAGE_BENCH(Erode3, i.Erode(3));
+IMAGE_BENCH(Dilate3, i.Dilate(3));
 EFFECT_BENCH(MotionBlur_30_50, p.MotionBlur(s, d, 30, 50));
 EFFECT_BENCH(RadialBlurZoom_16_step4, p.RadialBlurZoom(s, d, 16, 50, 50, 4));
 EFFECT_BENCH(RadialBlurSpin_5, p.RadialBlurSpin(s, d, 5, 50, 50, 0));
