@@ -142,6 +142,8 @@ IMAGE_BENCH(Filter3x3, i.Filter(kBlur3, 3, 16, 0));
 IMAGE_BENCH(Median3, i.Median(3));
 IMAGE_BENCH(Median5, i.Median(5));
 IMAGE_BENCH(Contour, i.Contour());
+IMAGE_BENCH(Erode3, i.Erode(3));
+IMAGE_BENCH(Dilate3, i.Dilate(3));
 // Colour spaces, levels, depths, repair, mixing, flattening and the octree palette.
 IMAGE_BENCH(SplitHSL, CDibImage h; CDibImage s; CDibImage l; i.SplitHSL(&h, &s, &l));
 void BM_CombineHSL(benchmark::State& state)

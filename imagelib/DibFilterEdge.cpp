@@ -12,22 +12,24 @@ bool CDibImage::Contour()
     return filterrows::Guarded([&] {
         return filterrows::RunFilter(*this, 1, 1, [&](filterrows::PaddedRows& rows) {
             return [&, bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
-                const BYTE* row[3] = {rows.Row(y - 1), rows.Row(y), rows.Row(y + 1)};
-                bgr.resize(3 * size_t(x1 - x0));
-                BYTE* o = bgr.data();
-                for (LONG x = x0; x < x1; x++, o += 3) {
-                    const BYTE* p = row[1] + 3 * size_t(x + 1);
-                    int m[3] = {0, 0, 0};
-                    // x offset outer, y offset inner: the order decides which
-                    // rise is kept, since m takes the neighbour's value.
-                    for (int j = 0; j < 3; j++) {
-                        for (int i = 0; i < 3; i++) {
-                            const BYTE* q = row[i] + 3 * size_t(x + j);
-                            for (int c = 0; c < 3; c++)
-                                if (q[c] - p[c] > m[c]) m[c] = q[c];
-                        }
+                // Each channel byte of the run from its nine neighbours, x
+                // offset outer, y offset inner: the order decides which rise
+                // is kept, since the result takes the neighbour's value.
+                const BYTE* q[9];
+                for (int j = 0; j < 3; j++) {
+                    for (int i = 0; i < 3; i++) q[3 * j + i] = rows.Row(y - 1 + i) + 3 * size_t(x0 + j);
+                }
+                const BYTE* p = q[4];
+                const size_t n = 3 * size_t(x1 - x0);
+                bgr.resize(n);
+                for (size_t t = 0; t < n; t++) {
+                    // q - p > m as q > p + m: 16-bit lanes throughout.
+                    int16_t m = 0;
+                    for (int s = 0; s < 9; s++) {
+                        const int16_t v = q[s][t];
+                        m = v > int16_t(p[t] + m) ? v : m;
                     }
-                    for (int c = 0; c < 3; c++) o[c] = BYTE(255 - m[c]);
+                    bgr[t] = BYTE(255 - m);
                 }
                 filterrows::WriteRun(*this, y, x0, x1, bgr.data());
             };

@@ -23,8 +23,9 @@ public:
         }
     }
 
-    bool HasTable() const { return !m_table.empty(); }
-    BYTE FromTable(int64_t a) const { return m_table[size_t(a - m_lo)]; }
+    // The table from the smallest sum up, or null; Lowest() is that sum.
+    const BYTE* Table() const { return m_table.empty() ? nullptr : m_table.data(); }
+    int64_t Lowest() const { return m_lo; }
 
     BYTE Compute(int64_t a) const
     {
@@ -41,10 +42,13 @@ private:
 template <class Acc>
 void Finish(const std::vector<Acc>& acc, size_t n, const KernelResult& result, BYTE* out)
 {
-    if (result.HasTable()) {
-        for (size_t i = 0; i < n; i++) out[i] = result.FromTable(acc[i]);
+    // Sums, table and its start in locals: the bytes written could alias them.
+    const Acc* sums = acc.data();
+    if (const BYTE* table = result.Table()) {
+        const int64_t lo = result.Lowest();
+        for (size_t i = 0; i < n; i++) out[i] = table[size_t(int64_t(sums[i]) - lo)];
     } else {
-        for (size_t i = 0; i < n; i++) out[i] = result.Compute(acc[i]);
+        for (size_t i = 0; i < n; i++) out[i] = result.Compute(sums[i]);
     }
 }
 

@@ -42,21 +42,24 @@ bool RankChannels(CDibImage& img, LONG k, Pick pick)
 }
 
 // Sort key of a colour: grey level first, then red, green, blue. Equal keys
-// are equal colours, so the median of keys names one colour.
-inline uint32_t Key(const BYTE* bgr)
+// are equal colours, so the median of keys names one colour. The grey level
+// is counted from 128 so that keys order as signed numbers, whose minimum and
+// maximum take fewer steps in vector lanes.
+inline int32_t Key(const BYTE* bgr)
 {
-    return (uint32_t(dibrows::Grey(bgr[2], bgr[1], bgr[0])) << 24) | (uint32_t(bgr[2]) << 16) |
-           (uint32_t(bgr[1]) << 8) | bgr[0];
+    return (int32_t(dibrows::Grey(bgr[2], bgr[1], bgr[0])) - 128) * (int32_t(1) << 24) +
+           ((int32_t(bgr[2]) << 16) | (int32_t(bgr[1]) << 8) | bgr[0]);
 }
 
-inline void PutKey(uint32_t key, BYTE* bgr)
+inline void PutKey(int32_t key, BYTE* bgr)
 {
-    bgr[0] = BYTE(key);
-    bgr[1] = BYTE(key >> 8);
-    bgr[2] = BYTE(key >> 16);
+    const uint32_t bits = uint32_t(key);
+    bgr[0] = BYTE(bits);
+    bgr[1] = BYTE(bits >> 8);
+    bgr[2] = BYTE(bits >> 16);
 }
 
-inline uint32_t Med3(uint32_t a, uint32_t b, uint32_t c)
+inline int32_t Med3(int32_t a, int32_t b, int32_t c)
 {
     return std::max(std::min(a, b), std::min(std::max(a, b), c));
 }
@@ -65,21 +68,21 @@ inline uint32_t Med3(uint32_t a, uint32_t b, uint32_t c)
 // of the first: each column of three is sorted once and shared by the three
 // windows that hold it; the median of nine is then the median of the
 // largest low, the middle middle and the smallest high.
-void Median3(const uint32_t* __restrict below, const uint32_t* __restrict here, const uint32_t* __restrict above,
-             size_t n, uint32_t* __restrict lo, uint32_t* __restrict mid, uint32_t* __restrict hi,
-             uint32_t* __restrict out)
+void Median3(const int32_t* __restrict below, const int32_t* __restrict here, const int32_t* __restrict above,
+             size_t n, int32_t* __restrict lo, int32_t* __restrict mid, int32_t* __restrict hi,
+             int32_t* __restrict out)
 {
     for (size_t t = 0; t < n + 2; t++) {
-        const uint32_t a = below[t], b = here[t], c = above[t];
-        const uint32_t s = std::min(a, b), u = std::max(a, b);
+        const int32_t a = below[t], b = here[t], c = above[t];
+        const int32_t s = std::min(a, b), u = std::max(a, b);
         lo[t] = std::min(s, c);
-        const uint32_t v = std::max(s, c);
+        const int32_t v = std::max(s, c);
         mid[t] = std::min(u, v);
         hi[t] = std::max(u, v);
     }
     for (size_t t = 0; t < n; t++) {
-        const uint32_t maxLo = std::max(std::max(lo[t], lo[t + 1]), lo[t + 2]);
-        const uint32_t minHi = std::min(std::min(hi[t], hi[t + 1]), hi[t + 2]);
+        const int32_t maxLo = std::max(std::max(lo[t], lo[t + 1]), lo[t + 2]);
+        const int32_t minHi = std::min(std::min(hi[t], hi[t + 1]), hi[t + 2]);
         out[t] = Med3(maxLo, Med3(mid[t], mid[t + 1], mid[t + 2]), minHi);
     }
 }
@@ -109,20 +112,20 @@ const Exchange kMiddleOf25[] = {
 
 // 5 x 5 median of n outputs from five key rows that start two columns left of
 // the first, through the network on blocks of outputs at once.
-void Median5(const uint32_t* const rows[5], size_t n, uint32_t* out)
+void Median5(const int32_t* const rows[5], size_t n, int32_t* out)
 {
     const size_t kBlock = 64;
-    uint32_t lane[25][kBlock];
+    int32_t lane[25][kBlock];
     for (size_t base = 0; base < n; base += kBlock) {
         const size_t m = std::min(kBlock, n - base);
         for (int e = 0; e < 25; e++) std::copy(rows[e / 5] + base + e % 5, rows[e / 5] + base + e % 5 + m, lane[e]);
         for (const Exchange& x : kMiddleOf25) {
-            uint32_t* __restrict a = lane[x.a];
-            uint32_t* __restrict b = lane[x.b];
+            int32_t* __restrict a = lane[x.a];
+            int32_t* __restrict b = lane[x.b];
             if (x.keep == 3) {
                 for (size_t t = 0; t < m; t++) {
                     // The maximum as what the minimum leaves: no branch.
-                    const uint32_t p = a[t], q = b[t], low = std::min(p, q);
+                    const int32_t p = a[t], q = b[t], low = std::min(p, q);
                     a[t] = low;
                     b[t] = p ^ q ^ low;
                 }
@@ -156,13 +159,13 @@ bool CDibImage::Median(LONG ksize)
     const size_t rank = size_t(k) * size_t(k) / 2;
     return filterrows::Guarded([&] {
         return filterrows::RunFilter(*this, before, After(k), [&](filterrows::PaddedRows& rows) {
-            filterrows::RowRing<uint32_t> keys(length, head.biHeight, k, [&rows, length](LONG y, uint32_t* dst) {
+            filterrows::RowRing<int32_t> keys(length, head.biHeight, k, [&rows, length](LONG y, int32_t* dst) {
                 const BYTE* src = rows.Row(y);
                 for (size_t t = 0; t < length; t++) dst[t] = Key(src + 3 * t);
             });
-            return [&, keys = std::move(keys), window = std::vector<uint32_t>(size_t(k) * size_t(k)),
-                    lo = std::vector<uint32_t>(), mid = std::vector<uint32_t>(), hi = std::vector<uint32_t>(),
-                    med = std::vector<uint32_t>(), bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
+            return [&, keys = std::move(keys), window = std::vector<int32_t>(size_t(k) * size_t(k)),
+                    lo = std::vector<int32_t>(), mid = std::vector<int32_t>(), hi = std::vector<int32_t>(),
+                    med = std::vector<int32_t>(), bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
                 const size_t n = size_t(x1 - x0);
                 med.resize(n);
                 if (k == 3) {
@@ -172,14 +175,14 @@ bool CDibImage::Median(LONG ksize)
                     Median3(keys.Row(y - 1) + x0, keys.Row(y) + x0, keys.Row(y + 1) + x0, n, lo.data(), mid.data(),
                             hi.data(), med.data());
                 } else if (k == 5) {
-                    const uint32_t* window5[5] = {keys.Row(y - 2) + x0, keys.Row(y - 1) + x0, keys.Row(y) + x0,
+                    const int32_t* window5[5] = {keys.Row(y - 2) + x0, keys.Row(y - 1) + x0, keys.Row(y) + x0,
                                                   keys.Row(y + 1) + x0, keys.Row(y + 2) + x0};
                     Median5(window5, n, med.data());
                 } else {
                     for (size_t t = 0; t < n; t++) {
-                        uint32_t* w = window.data();
+                        int32_t* w = window.data();
                         for (LONG i = -before; i <= After(k); i++, w += k) {
-                            const uint32_t* src = keys.Row(y + i) + x0 + t;
+                            const int32_t* src = keys.Row(y + i) + x0 + t;
                             std::copy(src, src + k, w);
                         }
                         std::nth_element(window.begin(), window.begin() + rank, window.end());

@@ -1,5 +1,6 @@
 // The frame of the neighbourhood filters: the shared walk of the selection
-// box writing results in place (or into a working copy), and the picture's
+// box writing results in place (or into a working copy), in bands that read
+// their neighbours' rows from copies taken at the borders, and the picture's
 // rows as padded BGR bytes in which every position outside the picture holds
 // the colour that reads there.
 #pragma once
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -58,12 +61,73 @@ private:
     std::vector<T> m_outside;
 };
 
+// The rows of a 24-bit picture about the borders between the bands of a
+// box, as they were before any band wrote: a band reads the rows of its
+// neighbours from here, never their results. The rows about a border are
+// copied once, by whichever of the two bands next to it comes first, before
+// that band writes. Bands must hold more rows than a window.
+class BorderRows {
+public:
+    BorderRows(const CDibImage& img, const pixelwalk::Box& box, LONG padBefore, LONG padAfter)
+        : m_img(img), m_box(box), m_before(padBefore), m_after(padAfter), m_outside(img.GetPixelColor(-1, -1)),
+          m_rows(size_t(std::max<LONG>(box.top - box.bottom, 0))), m_copied(new std::once_flag[m_rows]),
+          m_copies(m_rows)
+    {
+    }
+
+    // Copies the rows about the borders of the band first <= y < end with
+    // its neighbours; called before the band writes.
+    void Keep(LONG first, LONG end)
+    {
+        if (first > m_box.bottom) KeepAbout(first);
+        if (end < m_box.top) KeepAbout(end);
+    }
+
+    // Row y as it was, for a band that kept its borders and reads no further
+    // than a window beyond its rows; rows outside the box are never written.
+    const BYTE* Row(LONG y) const
+    {
+        if (y >= m_box.bottom && y < m_box.top) {
+            const std::vector<BYTE>& copy = m_copies[size_t(y - m_box.bottom)];
+            if (!copy.empty()) return copy.data();
+        }
+        return dibrows::Row(m_img, y);
+    }
+
+    // The colour that reads outside the picture (its first pixel's) as it was.
+    RGBQUAD Outside() const { return m_outside; }
+
+private:
+    // The rows that windows on either side of the border at row `border` read.
+    void KeepAbout(LONG border)
+    {
+        const LONG lo = std::max(border - m_before, m_box.bottom), hi = std::min(border + m_after, m_box.top);
+        for (LONG y = lo; y < hi; y++) {
+            const size_t i = size_t(y - m_box.bottom);
+            std::call_once(m_copied[i], [&] {
+                const BYTE* row = dibrows::Row(m_img, y);
+                m_copies[i].assign(row, row + 3 * size_t(m_img.GetWidth()));
+            });
+        }
+    }
+
+    const CDibImage& m_img;
+    pixelwalk::Box m_box;
+    LONG m_before, m_after;
+    RGBQUAD m_outside;
+    size_t m_rows;
+    std::unique_ptr<std::once_flag[]> m_copied;
+    std::vector<std::vector<BYTE>> m_copies;
+};
+
 // The picture's rows as BGR bytes with padLeft pixels before x = 0 and
 // padRight after the last: pixel x of row y is at Row(y) + 3 * (x + padLeft).
+// A band's rows read the picture through its border rows.
 class PaddedRows {
 public:
-    PaddedRows(const CDibImage& img, LONG padLeft, LONG padRight, LONG keep)
-        : m_img(img), m_padLeft(padLeft), m_padRight(padRight), m_outside(img.GetPixelColor(-1, -1)),
+    PaddedRows(const CDibImage& img, LONG padLeft, LONG padRight, LONG keep, const BorderRows* borders = nullptr)
+        : m_img(img), m_borders(borders), m_padLeft(padLeft), m_padRight(padRight),
+          m_outside(borders ? borders->Outside() : img.GetPixelColor(-1, -1)),
           m_ring(3 * (size_t(padLeft) + img.GetWidth() + size_t(padRight)), LONG(img.GetHeight()), keep,
                  [this](LONG y, BYTE* dst) { Build(y, dst); })
     {
@@ -97,7 +161,7 @@ private:
         }
         Fill(dst, size_t(m_padLeft));
         BYTE* p = dst + 3 * size_t(m_padLeft);
-        const BYTE* row = dibrows::Row(m_img, y);
+        const BYTE* row = m_borders ? m_borders->Row(y) : dibrows::Row(m_img, y);
         const int bpp = m_img.GetBpp();
         if (bpp == 24) {
             memcpy(p, row, 3 * w);
@@ -113,6 +177,7 @@ private:
     }
 
     const CDibImage& m_img;
+    const BorderRows* m_borders;
     LONG m_padLeft, m_padRight;
     RGBQUAD m_outside;
     RowRing<BYTE> m_ring;   // last: its constructor builds the outside row
@@ -135,12 +200,13 @@ inline void WriteRun(CDibImage& out, LONG y, LONG x0, LONG x1, const BYTE* bgr)
 // Runs a neighbourhood filter with windows of padBefore ... padAfter rows
 // and columns about each pixel: makeRun(rows) gives a run function
 // run(y, x0, x1) that computes the run x0 <= x < x1 of row y from rows and
-// writes it, so every result comes from the picture's former pixels. With
-// several threads a 24-bit picture goes in bands of rows on the worker pool,
-// each band with rows and a run of its own over a copy of the picture taken
-// first; otherwise the rows are read in place, the window around a row held
-// (copied) before the row is overwritten. Rows the escape value stops before
-// keep their pixels; the selection mask and the alpha plane are not touched.
+// writes it, so every result comes from the picture's former pixels. The
+// rows are read in place, the window around a row held (copied) before the
+// row is overwritten. With several threads a 24-bit picture goes in bands of
+// rows on the worker pool, each band with rows and a run of its own that
+// read the rows of its neighbours from the border rows. Rows the escape
+// value stops before keep their pixels; the selection mask and the alpha
+// plane are not touched.
 template <class MakeRun>
 bool RunFilter(CDibImage& img, LONG padBefore, LONG padAfter, MakeRun makeRun)
 {
@@ -157,19 +223,22 @@ bool RunFilter(CDibImage& img, LONG padBefore, LONG padAfter, MakeRun makeRun)
         });
         return true;
     }
-    const CDibImage source(img, true, false, false);
-    if (!source.IsValid()) return false;
-    // Each band's rows and run, made when the band starts on its thread. A
-    // band reads its window rows beyond its own too: bands of at least twice
-    // the window keep that extra work, and the memory of wide windows, small.
+    BorderRows borders(img, box, padBefore, padAfter);
+    // Bands of at least twice the window keep the border rows apart, the
+    // copies few and the memory of wide windows small.
     pixelwalk::ForEachBandOfBox(
         img, box, pg,
         [&](LONG first, LONG end) {
-            PaddedRows rows(source, padBefore, padAfter, keep);
+            borders.Keep(first, end);
+            PaddedRows rows(img, padBefore, padAfter, keep, &borders);
             auto run = makeRun(rows);
+            const auto held = [&](LONG y, LONG x0, LONG x1) {
+                rows.Hold(y);
+                run(y, x0, x1);
+            };
             for (LONG y = first; y < end; y++) {
                 if (pixelwalk::Stopped(img, pg)) return false;
-                pixelwalk::RunsOfRow(img, box, y, run);
+                pixelwalk::RunsOfRow(img, box, y, held);
             }
             return true;
         },

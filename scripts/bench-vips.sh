@@ -32,7 +32,8 @@ printf '3 3 16 0\n1 2 1\n2 4 2\n1 2 1\n' > "$OUT/blur3.mat"
 
 # Our benchmark's name, then the vips operation and its arguments. The
 # median rows set our median colour of the window beside libvips' median of
-# each channel; the warps and directional blurs have no row here.
+# each channel, the erode and dilate rows their minimum and maximum of each
+# channel as ours; the warps and directional blurs have no row here.
 ROWS=(
     "RotateLeft|rot IN OUT d270"
     "Rotate180|rot IN OUT d180"
@@ -53,6 +54,8 @@ ROWS=(
     "Filter3x3|conv IN OUT BLUR3 --precision integer"
     "Median3|rank IN OUT 3 3 4"
     "Median5|rank IN OUT 5 5 12"
+    "Erode3|rank IN OUT 3 3 0"
+    "Dilate3|rank IN OUT 3 3 8"
     "AlphaComposite|composite2 IN LAYER OUT over"
     "BlendMultiply|composite2 IN LAYER OUT multiply"
     "copy (file costs only)|copy IN OUT"

@@ -2,7 +2,8 @@
 // thread, with a few, and with more threads than the picture has rows, on
 // random pictures of one row, one column, with a selection and with alpha.
 // Bands hold 8 rows and a thread takes 4 at most, so a tall picture is cut
-// at other rows with 64 threads than with one.
+// at other rows with 64 threads than with one; the neighbourhood filters'
+// bands hold twice their window, and read across the borders between them.
 #include "effects/EffectProcessor.h"
 #include "effects/OctreeQuantizer.h"
 #include "imagelib/DibImage.h"
@@ -26,7 +27,7 @@ struct Picture {
 
 const Picture kPictures[] = {
     {53, 1, 24, false, false}, {1, 47, 24, false, true}, {61, 37, 24, true, false}, {97, 64, 24, false, true},
-    {40, 33, 8, true, false},  {1, 1, 24, false, false}, {9, 331, 24, false, true},
+    {40, 33, 8, true, false},  {1, 1, 24, false, false}, {9, 331, 24, false, true}, {23, 150, 24, true, true},
 };
 
 std::unique_ptr<CDibImage> MakePicture(const Picture& p, uint32_t seed)
@@ -167,9 +168,11 @@ const RoutineCase kRoutines[] = {
     {"Filter 7 x 7 box", [](CDibImage& i) { EXPECT_TRUE(i.Filter(kBox7, 7, 49, 0)); }},
     {"Erode 3", [](CDibImage& i) { EXPECT_TRUE(i.Erode(3)); }},
     {"Dilate 4", [](CDibImage& i) { EXPECT_TRUE(i.Dilate(4)); }},
+    {"Dilate 31", [](CDibImage& i) { EXPECT_TRUE(i.Dilate(31)); }},
     {"Median 3", [](CDibImage& i) { EXPECT_TRUE(i.Median(3)); }},
     {"Median 5", [](CDibImage& i) { EXPECT_TRUE(i.Median(5)); }},
     {"Median 6", [](CDibImage& i) { EXPECT_TRUE(i.Median(6)); }},
+    {"Median 9", [](CDibImage& i) { EXPECT_TRUE(i.Median(9)); }},
     {"Contour", [](CDibImage& i) { EXPECT_TRUE(i.Contour()); }},
     // Colour spaces, levels, depths, repair, mixing and flattening.
     {"SplitHSL", Split([](CDibImage& i, CDibImage* c) { return i.SplitHSL(&c[0], &c[1], &c[2]); }, 3)},
