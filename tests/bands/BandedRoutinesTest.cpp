@@ -215,7 +215,9 @@ const RoutineCase kRoutines[] = {
     {"IncreaseBpp 4 to 24", [](CDibImage& i) { EXPECT_TRUE(i.DecreaseBpp(4, false) && i.IncreaseBpp(24)); }},
     {"AlphaStrip", [](CDibImage& i) { i.AlphaStrip(); }},
     {"AlphaPaletteSplit", [](CDibImage& i) {
-         if (i.GetBpp() == 24) ASSERT_TRUE(i.DecreaseBpp(8, false));
+         if (i.GetBpp() == 24) {
+             ASSERT_TRUE(i.DecreaseBpp(8, false));
+         }
          for (int k = 0; k < 256; k++) {
              RGBQUAD c = i.GetPaletteColor(BYTE(k));
              c.rgbReserved = BYTE(k * 7);
