@@ -124,8 +124,9 @@ EffectResult CEffectProcessor::GaussianBlurPerPixel(const CDibImage* src, CDibIm
 
         const bool masked = src->SelectionIsValid();
         PixelWriter out(*dst);
-        // The writes go through the pictures' colour lookups: one thread.
-        BlurColumns(tmp.data(), width, height, k, RowProgress(*this, width), false,
+        // Writes into a palette picture go through its colour lookup: one
+        // thread. Strips of 24-bit pictures read and write their own pixels.
+        BlurColumns(tmp.data(), width, height, k, RowProgress(*this, width), in.IsRaw() && out.IsRaw(),
                     [&](LONG row, LONG c0, LONG c1, const double* v) {
                         const LONG y = y0 + row;
                         for (LONG col = c0; col < c1; col++, v += 3) {
