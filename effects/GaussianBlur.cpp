@@ -108,15 +108,18 @@ EffectResult CEffectProcessor::GaussianBlurPerPixel(const CDibImage* src, CDibIm
         const size_t rowBytes = size_t(width) * 3;
         std::vector<BYTE> area(rowBytes * size_t(height)), tmp(area.size());
         const PixelReader in(*src);
-        for (LONG row = 0; row < height; row++) {
-            BYTE* p = area.data() + size_t(row) * rowBytes;
-            for (LONG col = 0; col < width; col++, p += 3) {
-                const RGBQUAD c = in.Get(x0 + col, y0 + row);
-                p[0] = c.rgbBlue;
-                p[1] = c.rgbGreen;
-                p[2] = c.rgbRed;
+        workerpool::ForEachBand(0, height, [&](LONG first, LONG end) {
+            for (LONG row = first; row < end; row++) {
+                BYTE* p = area.data() + size_t(row) * rowBytes;
+                for (LONG col = 0; col < width; col++, p += 3) {
+                    const RGBQUAD c = in.Get(x0 + col, y0 + row);
+                    p[0] = c.rgbBlue;
+                    p[1] = c.rgbGreen;
+                    p[2] = c.rgbRed;
+                }
             }
-        }
+            return true;
+        });
         const BlurKernel k = MakeBlurKernel(radius, width, height, true, this);
         std::function<void(BYTE*, LONG)> requantize;
         if (src->IsIndexed()) requantize = PaletteRequantizer(*src);

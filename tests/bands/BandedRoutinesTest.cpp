@@ -187,6 +187,10 @@ const RoutineCase kRoutines[] = {
     // Without noise: its random draws differ from run to run.
     {"Lomo", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Lomo(i, i, 80, 0, 30, 255, 170, 0); })},
     {"Vignette", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Vignette(i, i, 50, 60, 20, 10, 0); })},
+    {"Vignette from another picture", Effect([](CEffectProcessor& f, CDibImage* i) {
+         const CDibImage source(*i);
+         return f.Vignette(&source, i, 30, 80, 200, 10, 90);
+     })},
     {"Mosaic 3", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Mosaic(i, i, 3); })},
     {"Mosaic 50", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Mosaic(i, i, 50); })},
     {"ChannelMixer mono", Effect([](CEffectProcessor& f, CDibImage* i) { return f.ChannelMixer(i, i, i, 1, 0, 110, 43, -79, 5); })},
