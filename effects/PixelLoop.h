@@ -23,9 +23,9 @@
 // selected pixels (every pixel with Visit::WholeImage or without a mask),
 // writes with alpha off, and reports (y + 1) x 100 / R after each row, R the
 // image height or the box's top. ForEachPixelInBands does the same in bands
-// of rows on the worker pool, for pixel functions that read only. Routines
-// that walk in another order take VisitArea, PixelReader, PixelWriter and
-// RowProgress on their own.
+// of rows on the worker pool, for pixel functions that write only their own
+// pixel. Routines that walk in another order take VisitArea, PixelReader,
+// PixelWriter and RowProgress on their own.
 #pragma once
 
 #include "EffectProcessor.h"
