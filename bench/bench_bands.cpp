@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -183,5 +184,43 @@ EFFECT_BENCH(CharcoalDraw, p.CharcoalDraw(s, d, 5, 0, 0, 20));
 EFFECT_BENCH(MoireFringe, p.MoireFringe(s, d, 10, 50, 50, 50));
 EFFECT_BENCH(AlphaComposite, p.AlphaCompositeAt(&HalfCoverLayer(), d, d, 0, 0));
 EFFECT_BENCH(BlendMultiply, p.BlendMultiply(&HalfCoverLayer(), d, d, 0, 0));
+
+// Portrait, style, mask, colour-key and channel effects.
+// One mark per pixel of the photo, for the colour key.
+std::vector<int> g_marks(size_t(kBenchWidth) * kBenchHeight);
+
+// The photo with a rectangle selected, for the per-pixel paths.
+const CDibImage& SelectedPhoto()
+{
+    static const CDibImage photo = [] {
+        CDibImage img(BenchPhoto());
+        const RECT box = {300, LONG(kBenchHeight) - 200, LONG(kBenchWidth) - 300, 200};
+        img.SelectionAddRect(box);
+        return img;
+    }();
+    return photo;
+}
+
+EFFECT_BENCH(Positive, p.Positive(s, d, 50, 20, 10, 20, 0));
+EFFECT_BENCH(ReduceRedSaturation, p.ReduceRedSaturation(s, d, 60, 30));
+EFFECT_BENCH(SkinSmoothing, p.Prettify(s, d, 2, 30, 25, 0));
+EFFECT_BENCH(Lambency, p.Lambency(s, d, 40, 30));
+EFFECT_BENCH(EnjoyableStyle, p.EnjoyableStyle(s, d, 3, 40, 50));
+EFFECT_BENCH(Lomo, p.Lomo(s, d, 80, 20, 30, 255, 170, 0));
+EFFECT_BENCH(Vignette, p.Vignette(s, d, 50, 60, 20, 10, 0));
+EFFECT_BENCH(Mosaic_10, p.Mosaic(s, d, 10));
+EFFECT_BENCH(ChannelMixerColour, p.ChannelMixer(s, d, d, 2, 1, 115, -31, 62, -11));
+EFFECT_BENCH(ShiftRedLeftRight, p.ShiftRedLeftRight(s, d, 3));
+EFFECT_BENCH(PurpleFringeRedPass, p.PurpleFringeRedPass(s, d, -20));
+EFFECT_BENCH(PickTransparentColor, p.PickTransparentColor(s, d, 120, 140, 90, 0, 60, g_marks.data(), g_marks.size(), 1));
+EFFECT_BENCH(ReplaceColor, p.ReplaceColor(s, d, 40, -100, 4, 200, 60, 40));
+EFFECT_BENCH(MyColor, p.MyColor(s, d, 40, 80, 4, 200, 60, 40));
+EFFECT_BENCH(Sharpen, p.Sharpen(s, d, 40));
+EFFECT_BENCH(Lighting, p.Lighting(s, d, 120, 2500, 40, 60));
+EFFECT_BENCH(ScreenLayer, p.ScreenLayer(s, s, d, 100, 0));
+EFFECT_BENCH(MixByStrength, p.MixByStrength(s, d, 40));
+EFFECT_BENCH(GaussianBlurInSelection_r10, p.GaussianBlur(&SelectedPhoto(), d, 10.0, 0, 1));
+EFFECT_BENCH(UnsharpMaskInSelection_a100_r2, p.UnsharpMask(&SelectedPhoto(), d, 100, 2.0, 0));
+EFFECT_BENCH(LightRatioBlend, p.LightRatioBlend(&HalfCoverLayer(), s, d, 0, 0, LONG(kBenchWidth), LONG(kBenchHeight)));
 
 }  // namespace

@@ -22,7 +22,7 @@ EffectResult ShiftChannel(const CEffectProcessor& proc, const CDibImage* src, CD
     const StableSource source(*src, *dst);
     if (!source) return EffectError::NoMemory;
     const PixelReader in(*source);
-    ForEachPixel(proc, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(proc, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const int64_t sx = int64_t(x) + dx, sy = int64_t(y) + dy;
         const bool inside = sx >= bounds.left && sx < bounds.right && sy >= bounds.bottom && sy < bounds.top;
         RGBQUAD s = inside ? in.Get(LONG(sx), LONG(sy)) : RGBQUAD{};
@@ -39,7 +39,7 @@ EffectResult BluePass(const CEffectProcessor& proc, const CDibImage* src, CDibIm
     if (EffectResult r = CheckFrame(src, dst); !r) return r;
     if (!InRange(offset, -255, 255)) return EffectError::BadParameter;
     const bool srcAlpha = src->AlphaIsValid();
-    ForEachPixel(proc, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(proc, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const BYTE a = srcAlpha ? c.rgbReserved : BYTE(255);
         c.rgbBlue = BYTE(ClampByte(c.rgbBlue + ChannelOf(c, other) + offset));
         dst->AlphaSet(x, y, a);
@@ -62,7 +62,7 @@ EffectResult CEffectProcessor::ChannelMixer(const CDibImage* src, const CDibImag
         !weight(constant))
         return EffectError::BadParameter;
     const PixelReader kept(mode == 2 && outputChannel != 0 ? *base : *src);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const BYTE v = TruncByte((c.rgbRed * red + c.rgbGreen * green + c.rgbBlue * blue) * 0.01 + constant * 2.55 + 0.5);
         if (mode == 1 || outputChannel == 0) {
             c.rgbRed = c.rgbGreen = c.rgbBlue = v;

@@ -42,7 +42,7 @@ EffectResult CEffectProcessor::PickTransparentColor(const CDibImage* src, CDibIm
     const MarkTable table(*src, marks);
     const AlphaReader alpha(*src, 0);
     const int reach = tolerance * tolerance;
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         if (alpha.Get(x, y) == 0) return false;
         const int db = c.rgbBlue - blue, dg = c.rgbGreen - green, dr = c.rgbRed - red;
         if (db * db + dg * dg + dr * dr <= reach) {
@@ -62,7 +62,7 @@ EffectResult CEffectProcessor::UndoTransparentPick(const CDibImage* src, CDibIma
     if (src == dst && !EnsureAlpha(*dst, 255)) return EffectError::NoMemory;
     const MarkTable table(*src, marks);
     const AlphaReader alpha(*src, 255);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD&, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD&, LONG x, LONG y) {
         int& mark = table.At(x, y);
         if (mark == clickNumber) {
             dst->AlphaSet(x, y, alpha.Get(x, y));
@@ -78,7 +78,7 @@ EffectResult CEffectProcessor::ClearMarkedPixels(const CDibImage* src, CDibImage
     if (EffectResult r = CheckMarks(src, dst, marks, markCount); !r) return r;
     if (src == dst && !EnsureAlpha(*dst, 255)) return EffectError::NoMemory;
     const MarkTable table(*src, marks);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD&, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD&, LONG x, LONG y) {
         int& mark = table.At(x, y);
         if (mark > 0) {
             dst->AlphaSet(x, y, 0);

@@ -63,7 +63,7 @@ EffectResult CEffectProcessor::ReplaceColor(const CDibImage* src, CDibImage* dst
     if (GaussianBlur(mask.get(), mask.get(), feather, 0, 1).Error() == EffectError::NoMemory)
         return EffectError::NoMemory;
     const PixelReader weights(*mask);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const int m = weights.Get(x, y).rgbBlue;
         const HslColor hsl = RgbToHsl255(c);
         double h = hsl.hue + int((255 - m) * (1.0 / 255.0) * hueShift);
@@ -96,7 +96,7 @@ EffectResult CEffectProcessor::MyColor(const CDibImage* src, CDibImage* dst, int
     const Likeness like{RgbToHsl255(Rgb(red, green, blue)), 0.1, 0.1, 0.8};
     const double t = double(tolerance) * tolerance;
     PixelWriter greyOut(*grey);
-    ForEachPixel(*this, *src, *mask, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *mask, [&](RGBQUAD& c, LONG x, LONG y) {
         greyOut.Set(x, y, Grey(int(c.rgbBlue * 0.11 + c.rgbGreen * 0.59 + c.rgbRed * 0.30)));
         const double D = like.Distance(RgbToHsl255(c));
         // An exact match at tolerance 0 keeps its colour.
@@ -114,7 +114,7 @@ EffectResult CEffectProcessor::MyColor(const CDibImage* src, CDibImage* dst, int
         return EffectError::NoMemory;
     if (!EnsureAlpha(*grey, 0)) return EffectError::NoMemory;
     const PixelReader weights(*mask);
-    ForEachPixel(*this, *src, *grey, [&](RGBQUAD&, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *grey, [&](RGBQUAD&, LONG x, LONG y) {
         const RGBQUAD w = weights.Get(x, y);
         grey->AlphaSet(x, y, hadAlpha ? BYTE(w.rgbReserved * (w.rgbRed / 255.0)) : w.rgbRed);
         return false;

@@ -108,15 +108,18 @@ EffectResult CEffectProcessor::GaussianBlurPerPixel(const CDibImage* src, CDibIm
         const size_t rowBytes = size_t(width) * 3;
         std::vector<BYTE> area(rowBytes * size_t(height)), tmp(area.size());
         const PixelReader in(*src);
-        for (LONG row = 0; row < height; row++) {
-            BYTE* p = area.data() + size_t(row) * rowBytes;
-            for (LONG col = 0; col < width; col++, p += 3) {
-                const RGBQUAD c = in.Get(x0 + col, y0 + row);
-                p[0] = c.rgbBlue;
-                p[1] = c.rgbGreen;
-                p[2] = c.rgbRed;
+        workerpool::ForEachBand(0, height, [&](LONG first, LONG end) {
+            for (LONG row = first; row < end; row++) {
+                BYTE* p = area.data() + size_t(row) * rowBytes;
+                for (LONG col = 0; col < width; col++, p += 3) {
+                    const RGBQUAD c = in.Get(x0 + col, y0 + row);
+                    p[0] = c.rgbBlue;
+                    p[1] = c.rgbGreen;
+                    p[2] = c.rgbRed;
+                }
             }
-        }
+            return true;
+        });
         const BlurKernel k = MakeBlurKernel(radius, width, height, true, this);
         std::function<void(BYTE*, LONG)> requantize;
         if (src->IsIndexed()) requantize = PaletteRequantizer(*src);
@@ -124,8 +127,9 @@ EffectResult CEffectProcessor::GaussianBlurPerPixel(const CDibImage* src, CDibIm
 
         const bool masked = src->SelectionIsValid();
         PixelWriter out(*dst);
-        // The writes go through the pictures' colour lookups: one thread.
-        BlurColumns(tmp.data(), width, height, k, RowProgress(*this, width), false,
+        // Writes into a palette picture go through its colour lookup: one
+        // thread. Strips of 24-bit pictures read and write their own pixels.
+        BlurColumns(tmp.data(), width, height, k, RowProgress(*this, width), in.IsRaw() && out.IsRaw(),
                     [&](LONG row, LONG c0, LONG c1, const double* v) {
                         const LONG y = y0 + row;
                         for (LONG col = c0; col < c1; col++, v += 3) {

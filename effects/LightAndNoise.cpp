@@ -41,7 +41,7 @@ EffectResult CEffectProcessor::Sharpen(const CDibImage* src, CDibImage* dst, int
     LONG kernel[9] = {-1, -1, -1, -1, 8, -1, -1, -1, -1};
     dst->Filter(kernel, 3, 1, 0);
     const PixelReader edges(*dst);
-    ForEachPixel(*this, *source, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *source, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const RGBQUAD e = edges.Get(x, y);
         auto add = [amount](int o, int edge) { return ClampByte(o + amount * edge / 10); };
         c = Rgb(add(c.rgbRed, e.rgbRed), add(c.rgbGreen, e.rgbGreen), add(c.rgbBlue, e.rgbBlue), c.rgbReserved);
@@ -62,7 +62,7 @@ EffectResult CEffectProcessor::Lighting(const CDibImage* src, CDibImage* dst, in
     const LONG xc = LONG((box.right - box.left) * centreX * 0.01 + box.left);
     const LONG yc = LONG((box.top - box.bottom) * centreY * 0.01 + box.bottom);
     const int64_t reach = int64_t(range) * range;
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const int64_t dx = int64_t(x) - xc, dy = int64_t(y) - yc, d2 = dx * dx + dy * dy;
         if (d2 < reach) {
             const int add = int(intensity * (range - int64_t(std::sqrt(double(d2)))) / range);

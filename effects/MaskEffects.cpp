@@ -74,7 +74,7 @@ EffectResult CEffectProcessor::Lomo(const CDibImage* src, CDibImage* dst, int ra
         if (!area.Width() || !area.Height()) return EffectResult();
         const ScaledMask scaled(mask, area);
         const PixelReader toned(*dst);
-        ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+        ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
             const float k = float(1 - scaled.At(x, y) * 0.00392156862745098);
             const RGBQUAD t = toned.Get(x, y);
             auto shade = [&](BYTE v, int tint) { return TruncByte(k * (g * v + (1 - g) * tint)); };
@@ -118,7 +118,7 @@ EffectResult CEffectProcessor::Vignette(const CDibImage* src, CDibImage* dst, in
         const EffectArea area = VisitArea(*src);
         if (!area.Width() || !area.Height()) return EffectResult();
         const ScaledMask scaled(mask, area);
-        ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+        ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
             const int a = scaled.At(x, y);
             auto tint = [a](int v, int colour) { return (v * (255 - a) + a * colour) >> 8; };
             c = Rgb(tint(c.rgbRed, red), tint(c.rgbGreen, green), tint(c.rgbBlue, blue));

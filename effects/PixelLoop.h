@@ -23,9 +23,9 @@
 // selected pixels (every pixel with Visit::WholeImage or without a mask),
 // writes with alpha off, and reports (y + 1) x 100 / R after each row, R the
 // image height or the box's top. ForEachPixelInBands does the same in bands
-// of rows on the worker pool, for pixel functions that read only. Routines
-// that walk in another order take VisitArea, PixelReader, PixelWriter and
-// RowProgress on their own.
+// of rows on the worker pool, for pixel functions that write only their own
+// pixel. Routines that walk in another order take VisitArea, PixelReader,
+// PixelWriter and RowProgress on their own.
 #pragma once
 
 #include "EffectProcessor.h"
@@ -137,9 +137,10 @@ private:
 // worker pool, or row by row on the calling thread when not banded (writes
 // into a palette picture go through its shared colour lookup);
 // progress.Done(y) for every row in order, from the calling thread. rows
-// must write only the rows it is given.
-template <class RowsFn>
-void RowsInBands(const RowProgress& progress, LONG first, LONG end, RowsFn rows, bool banded = true)
+// must write only the rows it is given. A row may stand for a strip of
+// pixel rows, with a progress of its own that has Done(row).
+template <class RowsFn, class Progress = RowProgress>
+void RowsInBands(const Progress& progress, LONG first, LONG end, RowsFn rows, bool banded = true)
 {
     if (!banded) {
         for (LONG y = first; y < end; y++) {
@@ -155,7 +156,9 @@ void RowsInBands(const RowProgress& progress, LONG first, LONG end, RowsFn rows,
             rows(bandFirst, bandEnd);
             return true;
         },
-        [&](LONG done) { progress.DoneBefore(first + done, reported); });
+        [&](LONG done) {
+            for (; reported < first + done; reported++) progress.Done(reported);
+        });
 }
 
 namespace pixelloop {
@@ -234,8 +237,9 @@ void ForEachPixel(const CEffectProcessor& proc, const CDibImage& src, CDibImage&
 
 // ForEachPixel in bands of rows on the worker pool, with the same output
 // and progress. fn is called from several threads at once: it may read
-// anything but write only c. Palette pictures, whose writes go through
-// shared colour lookups, are walked on the calling thread alone.
+// anything but write only c and what belongs to its pixel alone (its alpha
+// byte, its entry of a per-pixel table). Palette pictures, whose writes go
+// through shared colour lookups, are walked on the calling thread alone.
 template <class Fn>
 void ForEachPixelInBands(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, Fn&& fn,
                          Visit visit = Visit::Selection)

@@ -34,7 +34,7 @@ EffectResult CEffectProcessor::Positive(const CDibImage* src, CDibImage* dst, in
     if (!blurred) return EffectError::NoMemory;
     const double k = detail * 0.01;
     const PixelReader film(*dst), soft(*blurred);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG px, LONG py) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG px, LONG py) {
         const RGBQUAD a = film.Get(px, py), b = soft.Get(px, py);
         auto blend = [&](int X, int Y) {
             return portrait ? TruncByte(X * Y * k * 0.003921569) : TruncByte((1.0 - k) * (X * Y / 255) + k * X);
@@ -78,7 +78,7 @@ EffectResult CEffectProcessor::ReduceRedSaturation(const CDibImage* src, CDibIma
         const double f = (255 - k) / 255.0;
         darken[k] = float(amount * 0.01 * (f * f * f * f * f));
     }
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG, LONG) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG, LONG) {
         const HslColor hsl = RgbToHsl(c);
         if (!(hsl.saturation > 0.35 && (hsl.hue < 0.08333 || hsl.hue > 0.91667))) return false;
         const int R = c.rgbRed, G = c.rgbGreen, B = c.rgbBlue;
@@ -156,7 +156,7 @@ EffectResult CEffectProcessor::Prettify(const CDibImage* src, CDibImage* dst, in
     const ChannelTable curve =
         CurveTable({{0, 0}, {int(127 - 0.32 * whitening), int(0.32 * whitening + 127)}, {255, 255}});
     const PixelReader soft(*blurred);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const float m = weight[PortraitLuma(c)];
         const RGBQUAD b = soft.Get(x, y);
         auto smooth = [&](BYTE s, BYTE v) { return TruncByte((1.0f - m) * float(s) + m * float(curve[v])); };
@@ -177,7 +177,7 @@ EffectResult CEffectProcessor::Lambency(const CDibImage* src, CDibImage* dst, in
         CurveTable({{0, 0}, {40, 40}, {int(192 - 0.18 * light), int(0.18 * light + 192)}, {255, 255}});
     const float o = float(1 - softness * 0.007 * 256 * 0.00392156862745098);
     const PixelReader soft(*blurred);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const RGBQUAD b = soft.Get(x, y);
         auto glow = [&](BYTE bv, BYTE sv) { return curve[int((1.0f - o) * float(bv) + o * float(sv))]; };
         c = Rgb(glow(b.rgbRed, c.rgbRed), glow(b.rgbGreen, c.rgbGreen), glow(b.rgbBlue, c.rgbBlue));
@@ -196,7 +196,7 @@ EffectResult CEffectProcessor::EnjoyableStyle(const CDibImage* src, CDibImage* d
     if (!blurred) return EffectError::NoMemory;
     const double k = strength * 0.008 + 0.2;
     const PixelReader soft(*blurred);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const RGBQUAD n = ShiftSaturation(soft.Get(x, y), saturation * 0.01);
         auto paint = [&](BYTE s, BYTE v) { return TruncByte(k * std::min(s, v) + (1.0 - k) * s); };
         c = Rgb(paint(c.rgbRed, n.rgbRed), paint(c.rgbGreen, n.rgbGreen), paint(c.rgbBlue, n.rgbBlue));

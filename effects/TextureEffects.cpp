@@ -12,6 +12,17 @@ namespace {
 
 bool TintValid(int r, int g, int b) { return InRange(r, 0, 255) && InRange(g, 0, 255) && InRange(b, 0, 255); }
 
+// The mosaic's progress after strip i of cells, size rows each from bottom:
+// (end of the strip + 1) x 100 / rows.
+struct StripProgress {
+    const CEffectProcessor& proc;
+    LONG bottom, size, rows;
+    void Done(LONG strip) const
+    {
+        if (rows > 0) proc.ReportProgress(int(((int64_t(bottom) + int64_t(strip + 1) * size) * 100 + 100) / rows));
+    }
+};
+
 const StudioStyleTint kStudioStyles[] = {
     {23, 160, 238, 0.5},
     {0, 153, 102, 0.8},
@@ -138,24 +149,28 @@ EffectResult CEffectProcessor::Mosaic(const CDibImage* src, CDibImage* dst, int 
     const EffectArea area = VisitArea(*src);
     const PixelReader in(*src);
     PixelWriter out(*dst);
-    for (LONG b = area.bottom; b < area.top; b += size) {
-        const LONG h = std::min<LONG>(size, area.top - b);
-        for (LONG l = area.left; l < area.right; l += size) {
-            const LONG w = std::min<LONG>(size, area.right - l);
-            const RGBQUAD s[5] = {in.Get(l, b), in.Get(l + w - 1, b), in.Get(l, b + h - 1),
-                                  in.Get(l + w - 1, b + h - 1), in.Get(l + w / 2, b + h / 2)};
-            auto mean = [&](BYTE RGBQUAD::*ch) {
-                int sum = 0;
-                for (const RGBQUAD& q : s) sum += q.*ch;
-                return sum / 5;
-            };
-            const RGBQUAD cell = Rgb(mean(&RGBQUAD::rgbRed), mean(&RGBQUAD::rgbGreen), mean(&RGBQUAD::rgbBlue),
-                                     s[0].rgbReserved);
-            for (LONG y = b; y < b + h; y++)
-                for (LONG x = l; x < l + w; x++)
-                    if (!area.masked || src->SelectionIsInside(x, y)) out.Set(x, y, cell);
+    // Strips of cells, size rows each; a strip reads and writes its own rows.
+    const LONG strips = area.Height() ? (area.Height() + size - 1) / size : 0;
+    const StripProgress progress{*this, area.bottom, size, area.progressRows};
+    RowsInBands(progress, 0, strips, [&](LONG first, LONG end) {
+        for (LONG b = area.bottom + first * size; b < area.bottom + end * size && b < area.top; b += size) {
+            const LONG h = std::min<LONG>(size, area.top - b);
+            for (LONG l = area.left; l < area.right; l += size) {
+                const LONG w = std::min<LONG>(size, area.right - l);
+                const RGBQUAD s[5] = {in.Get(l, b), in.Get(l + w - 1, b), in.Get(l, b + h - 1),
+                                      in.Get(l + w - 1, b + h - 1), in.Get(l + w / 2, b + h / 2)};
+                auto mean = [&](BYTE RGBQUAD::*ch) {
+                    int sum = 0;
+                    for (const RGBQUAD& q : s) sum += q.*ch;
+                    return sum / 5;
+                };
+                const RGBQUAD cell = Rgb(mean(&RGBQUAD::rgbRed), mean(&RGBQUAD::rgbGreen), mean(&RGBQUAD::rgbBlue),
+                                         s[0].rgbReserved);
+                for (LONG y = b; y < b + h; y++)
+                    for (LONG x = l; x < l + w; x++)
+                        if (!area.masked || src->SelectionIsInside(x, y)) out.Set(x, y, cell);
+            }
         }
-        if (area.progressRows > 0) ReportProgress(int((int64_t(b + size) * 100 + 100) / area.progressRows));
-    }
+    }, in.IsRaw() && out.IsRaw());
     return EffectResult();
 }

@@ -20,27 +20,30 @@ EffectResult PlacedComposite(const CEffectProcessor& proc, const CDibImage* top,
     const AlphaReader overAlpha(*top, 255), underAlpha(*bottom, 255);
     PixelWriter target(*out);
     const int64_t rowShift = int64_t(bottom->GetHeight()) - y - height;
-    const RowProgress progress(proc, visit.progressRows);
-    for (LONG gy = visit.bottom; gy < visit.top; gy++) {
-        const int64_t py = rowShift + gy;
-        for (LONG gx = visit.left; gx < visit.right; gx++) {
-            const int64_t px = int64_t(x) + gx;
-            if (px < 0 || py < 0 || px >= int64_t(out->GetWidth()) || py >= int64_t(out->GetHeight())) continue;
-            const RGBQUAD t = over.Get(gx, gy), b = under.Get(LONG(px), LONG(py));
-            const int at = overAlpha.Get(gx, gy), ab = underAlpha.Get(LONG(px), LONG(py));
-            if (at == 0 && ab == 0) {
-                target.Set(LONG(px), LONG(py), Rgb(0, 0, 0));
-                out->AlphaSet(LONG(px), LONG(py), 0);
-                continue;
+    // Bands write rows of their own; a top that is also out would be read
+    // where another band writes, so it keeps to one thread.
+    const bool banded = target.IsRaw() && top != out;
+    RowsInBands(RowProgress(proc, visit.progressRows), visit.bottom, visit.top, [&](LONG first, LONG end) {
+        for (LONG gy = first; gy < end; gy++) {
+            const int64_t py = rowShift + gy;
+            for (LONG gx = visit.left; gx < visit.right; gx++) {
+                const int64_t px = int64_t(x) + gx;
+                if (px < 0 || py < 0 || px >= int64_t(out->GetWidth()) || py >= int64_t(out->GetHeight())) continue;
+                const RGBQUAD t = over.Get(gx, gy), b = under.Get(LONG(px), LONG(py));
+                const int at = overAlpha.Get(gx, gy), ab = underAlpha.Get(LONG(px), LONG(py));
+                if (at == 0 && ab == 0) {
+                    target.Set(LONG(px), LONG(py), Rgb(0, 0, 0));
+                    out->AlphaSet(LONG(px), LONG(py), 0);
+                    continue;
+                }
+                const double At = at / 255.0, Ab = ab / 255.0, A = At + (1 - At) * Ab;
+                target.Set(LONG(px), LONG(py),
+                           Rgb(channel(t.rgbRed, b.rgbRed, At, Ab, A), channel(t.rgbGreen, b.rgbGreen, At, Ab, A),
+                               channel(t.rgbBlue, b.rgbBlue, At, Ab, A)));
+                out->AlphaSet(LONG(px), LONG(py), BYTE(A * 255));
             }
-            const double At = at / 255.0, Ab = ab / 255.0, A = At + (1 - At) * Ab;
-            target.Set(LONG(px), LONG(py),
-                       Rgb(channel(t.rgbRed, b.rgbRed, At, Ab, A), channel(t.rgbGreen, b.rgbGreen, At, Ab, A),
-                           channel(t.rgbBlue, b.rgbBlue, At, Ab, A)));
-            out->AlphaSet(LONG(px), LONG(py), BYTE(A * 255));
         }
-        progress.Done(gy);
-    }
+    }, banded);
     return EffectResult();
 }
 
@@ -67,7 +70,7 @@ EffectResult CEffectProcessor::ScreenLayer(const CDibImage* base, const CDibImag
     if (LONG(layer->GetWidth()) < area.right - dx || LONG(layer->GetHeight()) < area.top - dy)
         return EffectError::SizeMismatch;
     const PixelReader over(*layer);
-    ForEachPixel(*this, *base, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *base, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const RGBQUAD l = over.Get(x - dx, y - dy);
         auto screen = [](int b, int t) { return BYTE(b + t - b * t / 255.0 + 0.5); };
         c = Rgb(screen(c.rgbRed, l.rgbRed), screen(c.rgbGreen, l.rgbGreen), screen(c.rgbBlue, l.rgbBlue), c.rgbReserved);
@@ -82,7 +85,7 @@ EffectResult CEffectProcessor::MixByStrength(const CDibImage* src, CDibImage* ds
     if (!InRange(strength, 0, 100)) return EffectError::BadParameter;
     const double s = strength * 0.01;
     const PixelReader processed(*dst);
-    ForEachPixel(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const RGBQUAD d = processed.Get(x, y);
         auto mix = [s](int a, int b) { return BYTE((1 - s) * a + s * b); };
         c = Rgb(mix(c.rgbRed, d.rgbRed), mix(c.rgbGreen, d.rgbGreen), mix(c.rgbBlue, d.rgbBlue), c.rgbReserved);

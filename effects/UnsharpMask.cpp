@@ -80,17 +80,23 @@ EffectResult CEffectProcessor::UnsharpMaskPerPixel(const CDibImage* src, CDibIma
         const EffectArea area = VisitArea(*src);
         const PixelReader orig(*src);
         PixelWriter out(*dst);
-        for (LONG y = area.bottom; y < area.top; y++) {
-            for (LONG x = area.left; x < area.right; x++) {
-                if (area.masked && !src->SelectionIsInside(x, y)) continue;
-                const RGBQUAD o = orig.Get(x, y);
-                RGBQUAD c = out.Get(x, y);
-                c.rgbBlue = BYTE(ClampByte(o.rgbBlue + int((o.rgbBlue - c.rgbBlue) * amount * 0.01)));
-                c.rgbGreen = BYTE(ClampByte(o.rgbGreen + int((o.rgbGreen - c.rgbGreen) * amount * 0.01)));
-                c.rgbRed = BYTE(ClampByte(o.rgbRed + int((o.rgbRed - c.rgbRed) * amount * 0.01)));
-                out.Set(x, y, c);
+        const auto sharpenRows = [&](LONG first, LONG end) {
+            for (LONG y = first; y < end; y++) {
+                for (LONG x = area.left; x < area.right; x++) {
+                    if (area.masked && !src->SelectionIsInside(x, y)) continue;
+                    const RGBQUAD o = orig.Get(x, y);
+                    RGBQUAD c = out.Get(x, y);
+                    c.rgbBlue = BYTE(ClampByte(o.rgbBlue + int((o.rgbBlue - c.rgbBlue) * amount * 0.01)));
+                    c.rgbGreen = BYTE(ClampByte(o.rgbGreen + int((o.rgbGreen - c.rgbGreen) * amount * 0.01)));
+                    c.rgbRed = BYTE(ClampByte(o.rgbRed + int((o.rgbRed - c.rgbRed) * amount * 0.01)));
+                    out.Set(x, y, c);
+                }
             }
-        }
+            return true;
+        };
+        // Writes into a palette picture go through its colour lookup: one thread.
+        if (out.IsRaw()) workerpool::ForEachBand(area.bottom, area.top, sharpenRows);
+        else sharpenRows(area.bottom, area.top);
         return EffectResult();
     } catch (const std::bad_alloc&) {
         return EffectError::NoMemory;

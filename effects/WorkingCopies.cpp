@@ -1,5 +1,6 @@
 // Working pictures the effects build from their source.
 #include "WorkingCopies.h"
+#include "imagelib/WorkerPool.h"
 
 #include <algorithm>
 #include <new>
@@ -7,7 +8,14 @@
 void CopyPixels(const CDibImage& src, CDibImage& dst)
 {
     if (&src == &dst) return;
-    std::copy(src.GetBits(0), src.GetBits(0) + size_t(src.GetEffWidth()) * src.GetHeight(), dst.GetBits(0));
+    // In bands of rows: one thread alone does not reach the memory's speed.
+    const size_t stride = src.GetEffWidth();
+    const BYTE* from = src.GetBits(0);
+    BYTE* to = dst.GetBits(0);
+    workerpool::ForEachBand(0, LONG(src.GetHeight()), [&](LONG first, LONG end) {
+        std::copy(from + size_t(first) * stride, from + size_t(end) * stride, to + size_t(first) * stride);
+        return true;
+    });
     if (src.IsIndexed()) dst.SetPalette(src.GetPalette(), src.GetNumColors());
 }
 

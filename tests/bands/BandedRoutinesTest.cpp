@@ -265,6 +265,55 @@ const RoutineCase kRoutines[] = {
     {"CharcoalDraw", Effect([](CEffectProcessor& f, CDibImage* i) { return f.CharcoalDraw(i, i, 3, 40, 0, 20); })},
     {"StudioStyle", Effect([](CEffectProcessor& f, CDibImage* i) { return f.StudioStyle(i, i, 60, 200, 120, 40); })},
     {"MoireFringe", Effect([](CEffectProcessor& f, CDibImage* i) { return f.MoireFringe(i, i, 3, 45, 55, 120); })},
+    // Portrait, style, mask, colour-key, channel and two-picture effects.
+    {"Positive", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Positive(i, i, 60, 20, 10, 30, 0); })},
+    {"Positive portrait", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Positive(i, i, 60, -20, -10, -30, 1); })},
+    {"ReduceRedSaturation", Effect([](CEffectProcessor& f, CDibImage* i) { return f.ReduceRedSaturation(i, i, 70, 40); })},
+    {"Prettify", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Prettify(i, i, 2, 30, 25, 1); })},
+    {"Lambency", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Lambency(i, i, 40, 30); })},
+    {"EnjoyableStyle", Effect([](CEffectProcessor& f, CDibImage* i) { return f.EnjoyableStyle(i, i, 3, 40, 50); })},
+    // Without noise: its random draws differ from run to run.
+    {"Lomo", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Lomo(i, i, 80, 0, 30, 255, 170, 0); })},
+    {"Vignette", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Vignette(i, i, 50, 60, 20, 10, 0); })},
+    {"Vignette from another picture", Effect([](CEffectProcessor& f, CDibImage* i) {
+         const CDibImage source(*i);
+         return f.Vignette(&source, i, 30, 80, 200, 10, 90);
+     })},
+    {"Mosaic 3", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Mosaic(i, i, 3); })},
+    {"Mosaic 50", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Mosaic(i, i, 50); })},
+    {"ChannelMixer mono", Effect([](CEffectProcessor& f, CDibImage* i) { return f.ChannelMixer(i, i, i, 1, 0, 110, 43, -79, 5); })},
+    {"ChannelMixer green", Effect([](CEffectProcessor& f, CDibImage* i) { return f.ChannelMixer(i, i, i, 2, 2, 115, -31, 62, -11); })},
+    {"ShiftRedLeftRight", Effect([](CEffectProcessor& f, CDibImage* i) { return f.ShiftRedLeftRight(i, i, 3); })},
+    {"ShiftGreenUpDown", Effect([](CEffectProcessor& f, CDibImage* i) { return f.ShiftGreenUpDown(i, i, -9); })},
+    {"PurpleFringeRedPass", Effect([](CEffectProcessor& f, CDibImage* i) { return f.PurpleFringeRedPass(i, i, -20); })},
+    {"Colour key picks and undo", Effect([](CEffectProcessor& f, CDibImage* i) {
+         std::vector<int> marks(size_t(i->GetWidth()) * i->GetHeight());
+         EffectResult r = f.PickTransparentColor(i, i, 120, 140, 90, 30, 150, marks.data(), marks.size(), 1);
+         if (r) r = f.PickTransparentColor(i, i, 200, 40, 60, 90, 150, marks.data(), marks.size(), 2);
+         if (r) r = f.UndoTransparentPick(i, i, marks.data(), marks.size(), 1);
+         if (r) r = f.ClearMarkedPixels(i, i, marks.data(), marks.size());
+         return r;
+     })},
+    {"ReplaceColor", Effect([](CEffectProcessor& f, CDibImage* i) { return f.ReplaceColor(i, i, 60, -100, 2, 200, 60, 40); })},
+    {"MyColor", Effect([](CEffectProcessor& f, CDibImage* i) { return f.MyColor(i, i, 60, 80, 2, 200, 60, 40); })},
+    {"Sharpen", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Sharpen(i, i, 40); })},
+    {"Lighting", Effect([](CEffectProcessor& f, CDibImage* i) { return f.Lighting(i, i, 120, 30, 40, 60); })},
+    {"GaussianBlur in the selection", Effect([](CEffectProcessor& f, CDibImage* i) { return f.GaussianBlur(i, i, 2.5, 3, 1); })},
+    {"UnsharpMask in the selection", Effect([](CEffectProcessor& f, CDibImage* i) { return f.UnsharpMask(i, i, 80, 2.0, 2); })},
+    {"ScreenLayer", Effect([](CEffectProcessor& f, CDibImage* i) {
+         const std::unique_ptr<CDibImage> layer = MakePicture({i->GetWidth(), i->GetHeight(), WORD(i->GetBpp()), false, false}, 9);
+         return f.ScreenLayer(layer.get(), i, i, 100, 0);
+     })},
+    {"MixByStrength", Effect([](CEffectProcessor& f, CDibImage* i) {
+         const std::unique_ptr<CDibImage> before = MakePicture({i->GetWidth(), i->GetHeight(), WORD(i->GetBpp()), false, false}, 9);
+         return f.MixByStrength(before.get(), i, 40);
+     })},
+    {"OverlaySkyGradient", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.OverlaySkyGradient(l, i, i, x, y, LONG(l->GetWidth()), LONG(l->GetHeight()));
+     })},
+    {"LightRatioBlend", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
+         return f.LightRatioBlend(l, i, i, x, y, LONG(l->GetWidth()), LONG(l->GetHeight()));
+     })},
 };
 
 TEST(BandedRoutines, SameBytesWithAnyNumberOfThreads)

@@ -1,6 +1,8 @@
 // Progress messages reach a real window: the per-row series of the pixel
-// loop, the selection box's top as the base, and the two series of a blur.
+// loop, the selection box's top as the base, the two series of a blur, and
+// a mosaic's series of strips with any number of threads.
 #include "../EffectPictures.h"
+#include "imagelib/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,24 @@ TEST(Progress, BlurSendsARowSeriesAndAColumnSeries)
     const std::vector<WPARAM> columns = Series(0, 300, 300);
     expected.insert(expected.end(), columns.begin(), columns.end());
     EXPECT_EQ(g_reports, expected);
+}
+
+TEST(Progress, AMosaicReportsEachStripOfCellsInOrderWithAnyThreads)
+{
+    ProgressWindow window;
+    auto src = MakePicture(Kind::Photo, 20, 100, 1);
+    CDibImage dst(*src);
+    CEffectProcessor proc;
+    proc.m_hProgressWnd = window.Handle();
+    // 34 strips of 3 rows from row 0, the last one of 1: several bands.
+    std::vector<WPARAM> expected;
+    for (LONG b = 0; b < 100; b += 3) expected.push_back(WPARAM(((b + 3) * 100 + 100) / 100));
+    for (const int threads : {1, 3, 64}) {
+        workerpool::ScopedThreads forced(threads);
+        g_reports.clear();
+        ASSERT_TRUE(proc.Mosaic(src.get(), &dst, 3));
+        EXPECT_EQ(g_reports, expected) << threads << " threads";
+    }
 }
 
 TEST(Progress, NoWindowNoMessages)
