@@ -15,6 +15,7 @@ const int kDocumentMenu = 107;
 const int kCloseButton = 1685;
 const int kPopupRounds = 2000;
 const int kNudgeRounds = 50;
+const int kChooseAttempts = 3;
 
 // The page draws its items' texts in 13-pixel SimSun.
 HFONT CreatePageFont()
@@ -59,17 +60,15 @@ HWND WaitForNewPopup(DWORD processId, size_t openBefore)
 }
 
 // Whether the program's window thread can take a menu now: no menu is
-// tracking and the window it activates is shown and enabled. Right after a
-// modal dialog ends, its owner is enabled again before it is active once
-// more, and a menu opened in between closes without a command when the
-// activation arrives.
-bool SettledForMenu(HWND page)
+// tracking, and no modal dialog holds the main window disabled or is still
+// shown while it ends.
+bool SettledForMenu(HWND page, DWORD processId)
 {
     GUITHREADINFO gui = {};
     gui.cbSize = sizeof gui;
     return GetGUIThreadInfo(GetWindowThreadProcessId(page, nullptr), &gui) &&
-           !(gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) && gui.hwndActive && IsWindowVisible(gui.hwndActive) &&
-           IsWindowEnabled(gui.hwndActive) && IsWindowEnabled(GetAncestor(page, GA_ROOT));
+           !(gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) && IsWindowEnabled(GetAncestor(page, GA_ROOT)) &&
+           !FindDialog(processId);
 }
 
 // The middle of a pop-up's entry on the screen: the rows have the owner-drawn
@@ -147,7 +146,7 @@ HWND MenuBarDriver::OpenPopup(HWND page, DWORD processId, int item) const
 {
     const POINT centre = ItemCentre(page, item);
     if (centre.x < 0) return nullptr;
-    if (!testsupport::PumpUntil([&] { return SettledForMenu(page); }, kPopupRounds)) return nullptr;
+    if (!testsupport::PumpUntil([&] { return SettledForMenu(page, processId); }, kPopupRounds)) return nullptr;
     const size_t openBefore = OpenPopups(processId).size();
     PostMessageW(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
     return WaitForNewPopup(processId, openBefore);
@@ -168,13 +167,21 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
     }
     POINT pointer = {};
     GetCursorPos(&pointer);
-    HWND popup = OpenPopup(page, processId, path[0]);
-    if (!popup) {
-        *why = L"the menu bar opened no pop-up for " + ItemText(m_menu, path[0]) +
-               L" (or the program stayed in a dialog or a menu)";
-        return false;
+    // A menu the program closes by itself before the click (an activation
+    // that arrives late) has chosen nothing: it is opened again.
+    bool chosen = false, closed = true;
+    for (int attempt = 0; attempt < kChooseAttempts && !chosen && closed; ++attempt) {
+        if (!testsupport::PumpUntil([&] { return SettledForMenu(page, processId); }, kPopupRounds)) {
+            *why = L"the program stayed in a menu or a dialog";
+            break;
+        }
+        HWND popup = OpenPopup(page, processId, path[0]);
+        if (!popup) {
+            *why = L"the menu bar opened no pop-up for " + ItemText(m_menu, path[0]);
+            break;
+        }
+        chosen = PointAndClick(popup, processId, GetSubMenu(m_menu, path[0]), path, &closed, why);
     }
-    const bool chosen = PointAndClick(popup, processId, GetSubMenu(m_menu, path[0]), path, why);
     if (!chosen)
         for (const HWND open : OpenPopups(processId)) PostMessageW(open, WM_KEYDOWN, VK_ESCAPE, 0);
     // Back where it was, so that nothing the menu covered keeps a hover or
@@ -184,14 +191,20 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
 }
 
 bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const std::vector<int>& path,
-                                  std::wstring* why) const
+                                  bool* closed, std::wstring* why) const
 {
+    *closed = false;
     for (size_t level = 1;; ++level) {
         const int position = path[level];
         const POINT entry = EntryCentre(popup, menu, position);
         if (level + 1 == path.size()) {
             if (!MovePointer(entry, kPopupRounds)) {
                 *why = L"the pointer did not stay on " + ItemText(menu, position);
+                return false;
+            }
+            if (OpenPopups(processId).size() < path.size() - 1) {
+                *closed = true;
+                *why = L"the menu closed before the click on " + ItemText(menu, position);
                 return false;
             }
             ClickAt(entry);
@@ -202,13 +215,17 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
         // menu missed, or one a late report of the pointer undid, comes again.
         const size_t openBefore = OpenPopups(processId).size();
         int round = 0;
-        const auto opened = [&] {
-            if (OpenPopups(processId).size() > openBefore) return true;
+        const auto openedOrClosed = [&] {
+            const size_t open = OpenPopups(processId).size();
+            if (open != openBefore) {
+                *closed = open < openBefore;
+                return true;
+            }
             if (++round % kNudgeRounds == 0) SetCursorPos(entry.x + (round / kNudgeRounds) % 2, entry.y);
             return false;
         };
-        if (!MovePointer(entry, kPopupRounds) || !testsupport::PumpUntil(opened, kPopupRounds)) {
-            *why = L"the sub-menu " + ItemText(menu, position) + L" did not open";
+        if (!MovePointer(entry, kPopupRounds) || !testsupport::PumpUntil(openedOrClosed, kPopupRounds) || *closed) {
+            *why = L"the sub-menu " + ItemText(menu, position) + L" did not open" + (*closed ? L": the menu closed" : L"");
             return false;
         }
         popup = OpenPopups(processId).front();

@@ -44,8 +44,9 @@ private:
     POINT ItemCentre(HWND page, int position) const;
     // The pointer down the open pop-up of path[0] and its sub-menus to the
     // command at the end of the path, and a click on it; false, with why,
-    // when a sub-menu did not open or the menu stayed open.
-    bool PointAndClick(HWND popup, DWORD processId, HMENU menu, const std::vector<int>& path,
+    // when a sub-menu did not open, the menu stayed open after the click or
+    // it closed before it (`closed`: nothing was chosen).
+    bool PointAndClick(HWND popup, DWORD processId, HMENU menu, const std::vector<int>& path, bool* closed,
                        std::wstring* why) const;
 
     HMENU m_menu = nullptr;

@@ -222,15 +222,20 @@ TEST_F(TulvaneProgram, EditsAPhotoSavesItThroughThePromptAndClosesWritingItsSett
         {"zoom out before fitting", ID_VIEW_ZOOM_OUT, 0.75},
         {"fit to the window (a small photo fits at 100 %)", ID_VIEW_ZOOM_FIT, 1.0},
     };
+    // The whole look is waited for: until the view has painted where the
+    // menu's pop-ups were, the screen still shows them there.
+    const auto onDarkBands = [](const Seen& s) {
+        return s.leftBand >= 0 && s.leftBand < kDarkBand && s.topBand >= 0 && s.topBand < kDarkBand;
+    };
     for (const ZoomStep& step : zoomSteps) {
         Choose(run, mainWindow, step.command);
-        seen = WaitToSee(view, [&](const Seen& s) { return s.HasSize(step.zoom) && s.layout == kUpright; });
-        EXPECT_TRUE(seen.HasSize(step.zoom) && seen.layout == kUpright && seen.Centred())
-            << step.name << ": expected " << step.zoom * 100 << " %, centred; " << seen;
         // A photo smaller than the view lies on dark bands.
-        if (step.zoom < 1.0)
-            EXPECT_TRUE(seen.leftBand >= 0 && seen.leftBand < kDarkBand && seen.topBand >= 0 && seen.topBand < kDarkBand)
-                << step.name << ": " << seen;
+        const auto expected = [&](const Seen& s) {
+            return s.HasSize(step.zoom) && s.layout == kUpright && s.Centred() && (step.zoom >= 1.0 || onDarkBands(s));
+        };
+        seen = WaitToSee(view, expected);
+        EXPECT_TRUE(expected(seen)) << step.name << ": expected " << step.zoom * 100 << " %, centred"
+                                    << (step.zoom < 1.0 ? " on dark bands; " : "; ") << seen;
     }
 
     // Flip, undo, redo: the view follows each step of the history.
@@ -246,7 +251,7 @@ TEST_F(TulvaneProgram, EditsAPhotoSavesItThroughThePromptAndClosesWritingItsSett
     };
     for (const EditStep& step : editSteps) {
         Choose(run, mainWindow, step.command);
-        seen = WaitToSee(view, [&](const Seen& s) { return s.layout == step.layout; });
+        seen = WaitToSee(view, [&](const Seen& s) { return s.layout == step.layout && s.HasSize(1.0); });
         EXPECT_TRUE(seen.layout == step.layout && seen.HasSize(1.0)) << step.name << ": " << seen;
     }
 
