@@ -2,8 +2,10 @@
 
 #include "document/ImageLoader.h"
 #include "imagelib/DibImageJPG.h"
+#include "imagelib/WorkerPool.h"
 
 #include <algorithm>
+#include <set>
 
 CThumbnailCache g_thumbnailCache;
 
@@ -38,6 +40,23 @@ void ShrinkToBox(CDibImage& picture, DWORD box)
     picture.Resample(nw, nh, 3);
 }
 
+// A file's picture as the cache keeps it, or null when it does not decode.
+// Of a file with several frames the larger of its first and last frame.
+std::unique_ptr<CDibImage> DecodeThumbnail(const CString& path)
+{
+    const int type = GetImageTypeFromExt(path);
+    std::unique_ptr<CDibImage> picture = LoadFrame(path, type, 0);
+    if (!picture) return nullptr;
+    const LONG frames = picture->GetNumFrames();
+    if (frames > 1) {
+        std::unique_ptr<CDibImage> last = LoadFrame(path, type, frames - 1);
+        if (last && (last->GetWidth() > picture->GetWidth() || last->GetHeight() > picture->GetHeight()))
+            picture = std::move(last);
+    }
+    ShrinkToBox(*picture, CThumbnailCache::kKeptBox);
+    return picture;
+}
+
 }  // namespace
 
 int GetImageTypeFromExt(const CString& path) { return path.IsEmpty() ? 0 : ImageTypeFromExtension(path); }
@@ -51,20 +70,37 @@ CDibImage* CThumbnailCache::GetThumbnail(const CString& path)
         it->second.holders++;
         return it->second.picture.get();
     }
-    const int type = GetImageTypeFromExt(path);
-    std::unique_ptr<CDibImage> picture = LoadFrame(path, type, 0);
+    std::unique_ptr<CDibImage> picture = DecodeThumbnail(path);
     if (!picture) return nullptr;
-    const LONG frames = picture->GetNumFrames();
-    if (frames > 1) {
-        std::unique_ptr<CDibImage> last = LoadFrame(path, type, frames - 1);
-        if (last && (last->GetWidth() > picture->GetWidth() || last->GetHeight() > picture->GetHeight()))
-            picture = std::move(last);
-    }
-    ShrinkToBox(*picture, kKeptBox);
     Entry& e = m_entries[key];
     e.picture = std::move(picture);
     e.holders = 1;
     return e.picture.get();
+}
+
+std::vector<CString> CThumbnailCache::DecodeMissing(const std::vector<CString>& paths)
+{
+    std::vector<CString> missing;
+    std::set<std::string> keys;
+    for (const CString& path : paths) {
+        const std::string key = path.ToUtf8();
+        if (!path.IsEmpty() && !m_entries.count(key) && keys.insert(key).second) missing.push_back(path);
+    }
+    std::vector<std::unique_ptr<CDibImage>> pictures(missing.size());
+    {
+        workerpool::JobGroup group;
+        for (size_t i = 0; i < missing.size(); i++)
+            group.Run([&pictures, &missing, i] { pictures[i] = DecodeThumbnail(missing[i]); });
+        group.Wait();
+    }
+    std::vector<CString> failed;
+    for (size_t i = 0; i < missing.size(); i++) {
+        if (pictures[i])
+            m_entries[missing[i].ToUtf8()].picture = std::move(pictures[i]);
+        else
+            failed.push_back(missing[i]);
+    }
+    return failed;
 }
 
 CDibImage* CThumbnailCache::Find(const CString& path)

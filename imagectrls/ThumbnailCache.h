@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CThumbnailCache {
 public:
@@ -22,6 +23,10 @@ public:
     // a file that does not decode (nothing of it is kept). Of a file with
     // several frames the larger of its first and last frame is kept.
     CDibImage* GetThumbnail(const CString& path);
+    // Decodes the pictures of `paths` not cached yet, several files at once
+    // on the worker pool, and caches them with no holder; returns the paths
+    // that did not decode (nothing of them is kept).
+    std::vector<CString> DecodeMissing(const std::vector<CString>& paths);
     // The picture of `path` with one more holder when it is cached, else
     // null; never decodes.
     CDibImage* Find(const CString& path);

@@ -3,6 +3,7 @@
 #include "CellOutline.h"
 #include "ControlNotify.h"
 #include "imagectrls/ThumbnailCache.h"
+#include "imagelib/WorkerPool.h"
 #include "document/win/DrawImage.h"
 
 BEGIN_MESSAGE_MAP(CThumbnailGrid, CWnd)
@@ -138,18 +139,19 @@ void CThumbnailGrid::RequestDecode()
 LRESULT CThumbnailGrid::OnDecodeNext(WPARAM, LPARAM)
 {
     m_decodePosted = false;
+    // As many files at once as the pool has threads: a screen of photos
+    // fills several times faster, and each message still ends soon.
+    const size_t batch = size_t(workerpool::Threads());
+    std::vector<CString> missing;
     int first = 0, count = 0;
     m_layout.VisibleRange(ScrollPos(), first, count);
-    for (int i = first; i < first + count && i < GetCount(); i++) {
+    for (int i = first; i < first + count && i < GetCount() && missing.size() < batch; i++) {
         const CString& path = m_paths[size_t(i)];
-        if (Failed(path) || g_thumbnailCache.Holders(path) >= 0) continue;
-        if (g_thumbnailCache.GetThumbnail(path))
-            g_thumbnailCache.ReleaseThumbnail(path, FALSE);
-        else
-            m_failed.insert(path.ToUtf8());
-        Invalidate(FALSE);
-        break;
+        if (!Failed(path) && g_thumbnailCache.Holders(path) < 0) missing.push_back(path);
     }
+    if (missing.empty()) return 0;
+    for (const CString& path : g_thumbnailCache.DecodeMissing(missing)) m_failed.insert(path.ToUtf8());
+    Invalidate(FALSE);
     return 0;
 }
 

@@ -4,8 +4,9 @@
 // SetRedraw(TRUE) and afterwards asks IsSelected for every index.
 // Thumbnails come from the process-wide thumbnail cache. A paint draws the
 // thumbnails already decoded and leaves the others' cells empty; the missing
-// ones of the screen are decoded one per posted message, each followed by a
-// repaint, so the window keeps answering the user while a screen fills.
+// ones of the screen are decoded a few at once on the worker pool per posted
+// message, each batch followed by a repaint, so the window keeps answering
+// the user while a screen fills.
 #pragma once
 
 #include "KeptCanvas.h"
@@ -20,7 +21,7 @@
 class CThumbnailGrid : public CWnd {
 public:
     enum : UINT { WM_SELECTION_STARTED = 1184 };  // (control id, 0), posted
-    enum : UINT { WM_DECODE_NEXT = WM_APP + 0x4A1 };  // to itself: decode one missing thumbnail
+    enum : UINT { WM_DECODE_NEXT = WM_APP + 0x4A1 };  // to itself: decode missing thumbnails
 
     CThumbnailGrid() = default;
     ~CThumbnailGrid() override;

@@ -3,10 +3,14 @@
 #include "imagectrls/ThumbnailCache.h"
 
 #include "TestFiles.h"
+#include "imagelib/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -105,6 +109,57 @@ TEST(ThumbnailCache, CountsHoldersAndTrimsWhatNobodyHolds)
     cache.GetThumbnail(a);
     cache.ReleaseThumbnail(a, TRUE);
     EXPECT_EQ(0, cache.Count());
+}
+
+// Files decoded several at once on the pool are kept as one at a time keeps
+// them; cached ones stay as they are, and what does not decode is named.
+TEST(ThumbnailCache, DecodesMissingFilesAtOnceAsOneAtATime)
+{
+    testsupport::TempDir dir;
+    const char* const pictures[] = {"a.bmp", "b.jpg", "c.png", "d.bmp", "e.jpg", "f.tif", "g.bmp"};
+    for (size_t i = 0; i < std::size(pictures); i++) {
+        CDibImage img(300 + DWORD(i) * 37, 200 + DWORD(i) * 11, 24);
+        for (DWORD y = 0; y < img.GetHeight(); y++)
+            for (DWORD x = 0; x < img.GetWidth(); x++)
+                img.SetPixelColor(LONG(x), LONG(y), RGBQUAD{BYTE(x * 7 + i), BYTE(y * 3), BYTE(x ^ y), 0});
+        ASSERT_TRUE(img.Save(dir.File(pictures[i]).c_str(), DWORD(GetImageTypeFromExt(Path(dir, pictures[i])))));
+    }
+    testsupport::WriteFileBytes(dir.File("bad.png"), {0x89, 'P', 'N', 'G'});
+    std::vector<CString> paths = {Path(dir, "bad.png"), Path(dir, "missing.jpg"), CString()};
+    for (const char* name : pictures) paths.push_back(Path(dir, name));
+    paths.push_back(Path(dir, "a.bmp"));  // twice
+
+    CThumbnailCache single;
+    for (const char* name : pictures) single.GetThumbnail(Path(dir, name));
+    for (const int threads : {1, 4, 64}) {
+        SCOPED_TRACE(threads);
+        workerpool::ScopedThreads forced(threads);
+        CThumbnailCache cache;
+        CDibImage* held = cache.GetThumbnail(Path(dir, "d.bmp"));
+        const std::vector<CString> failed = cache.DecodeMissing(paths);
+        ASSERT_EQ(2u, failed.size());
+        EXPECT_EQ(Path(dir, "bad.png"), failed[0]);
+        EXPECT_EQ(Path(dir, "missing.jpg"), failed[1]);
+        EXPECT_EQ(int(std::size(pictures)), cache.Count());
+        EXPECT_EQ(held, cache.Find(Path(dir, "d.bmp")));
+        EXPECT_EQ(2, cache.Holders(Path(dir, "d.bmp")));
+        for (const char* name : pictures) {
+            SCOPED_TRACE(name);
+            const CString path = Path(dir, name);
+            if (path != Path(dir, "d.bmp")) {
+                EXPECT_EQ(0, cache.Holders(path));
+            }
+            const CDibImage* got = cache.Find(path);
+            const CDibImage* want = single.Find(path);
+            ASSERT_TRUE(got && want);
+            ASSERT_EQ(want->GetWidth(), got->GetWidth());
+            ASSERT_EQ(want->GetHeight(), got->GetHeight());
+            const size_t bytes = size_t(want->GetEffWidth()) * want->GetHeight();
+            EXPECT_EQ(0, memcmp(want->GetBits(0), got->GetBits(0), bytes));
+        }
+        cache.Trim();
+        EXPECT_EQ(int(std::size(pictures)), cache.Count());  // every one held by the Find above
+    }
 }
 
 }  // namespace

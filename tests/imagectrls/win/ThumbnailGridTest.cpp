@@ -142,7 +142,7 @@ TEST_F(ThumbnailGridTest, APaintLeavesTheDecodingToPostedMessages)
     EXPECT_EQ(-1, g_thumbnailCache.Holders(first));
     testsupport::Capture s = testsupport::CaptureClient(m_grid.m_hWnd);
     EXPECT_EQ(0x808080u, s.At(At(0).x, At(0).y));
-    // Each posted message decodes one thumbnail and repaints.
+    // Each posted message decodes a batch of thumbnails on the pool and repaints.
     ASSERT_TRUE(testsupport::PumpUntil([&] { return g_thumbnailCache.Holders(first) >= 0; }));
     ASSERT_TRUE(testsupport::PumpUntil([&] {
         return g_thumbnailCache.Holders(CString::FromUtf8(m_dir.File("p5.bmp"))) >= 0;
