@@ -27,10 +27,11 @@ public:
 
     bool Loaded() const { return m_menu != nullptr; }
     // Chooses the command in the main window's menu bar page and returns
-    // once the menu has closed; false, with the step that failed in `why`,
-    // when a pop-up did not open, the command is not in a pop-up of the menu
-    // or the menu stayed open (a greyed entry takes the click and does
-    // nothing).
+    // once the menu has closed; a menu the program closed before the click
+    // is opened again, a few times. False, with the step that failed in
+    // `why`, when the program stayed in a menu or dialog, a pop-up did not
+    // open, the command is not in a pop-up of the menu or the menu stayed
+    // open (a greyed entry takes the click and does nothing).
     bool Choose(HWND mainWindow, DWORD processId, UINT command, std::wstring* why) const;
     // Opens the pop-up of a top-level item, once the program has settled
     // from a dialog or menu before, and waits for it; null when none came.
