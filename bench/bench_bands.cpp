@@ -2,6 +2,7 @@
 // 4000 photo with one thread and with all of the machine's cores (the
 // argument "threads"), so that one run gives the ratio of each.
 #include "EffectProcessor.h"
+#include "OctreeQuantizer.h"
 #include "WorkerPool.h"
 #include "imagectrls/ToneHistogram.h"
 
@@ -53,10 +54,63 @@ const CDibImage& HalfCoverLayer()
     return layer;
 }
 
+// An image routine on a fresh copy of the photo each round (the copy is
+// not timed), for routines that change the depth or take the picture apart.
+void RunOnCopy(benchmark::State& state, const CDibImage& photo, const std::function<void(CDibImage&)>& routine)
+{
+    workerpool::ScopedThreads threads(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        CDibImage img(photo);
+        state.ResumeTiming();
+        routine(img);
+    }
+}
+
+// The photo in 256 grey levels, and as three HSL channel pictures.
+const CDibImage& GreyPhoto()
+{
+    static const CDibImage grey = [] {
+        CDibImage img(BenchPhoto());
+        img.GrayScale();
+        return img;
+    }();
+    return grey;
+}
+
+// The grey photo whose palette entries carry alpha.
+const CDibImage& PaletteAlphaPhoto()
+{
+    static const CDibImage photo = [] {
+        CDibImage img(GreyPhoto());
+        for (int k = 0; k < 256; k++) img.SetPaletteColor(BYTE(k), BYTE(k), BYTE(k), BYTE(k), BYTE(255 - k));
+        return img;
+    }();
+    return photo;
+}
+
+struct Channels {
+    CDibImage c[3];
+};
+
+// Combine changes its channel pictures only when their sizes differ.
+Channels& HslChannels()
+{
+    static Channels channels = [] {
+        Channels out;
+        CDibImage(BenchPhoto()).SplitHSL(&out.c[0], &out.c[1], &out.c[2]);
+        return out;
+    }();
+    return channels;
+}
+
 LONG kBlur3[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
 
 #define IMAGE_BENCH(name, call)                                                                    \
     void BM_##name(benchmark::State& state) { RunImage(state, [](CDibImage& i) { call; }); } \
+    BENCHMARK(BM_##name)->Apply(Threads)
+#define COPY_BENCH(name, photo, call)                                                                    \
+    void BM_##name(benchmark::State& state) { RunOnCopy(state, photo, [](CDibImage& i) { call; }); } \
     BENCHMARK(BM_##name)->Apply(Threads)
 #define EFFECT_BENCH(name, call)                                                                            \
     void BM_##name(benchmark::State& state) { RunEffect(state, [](auto& p, auto s, auto d) { return call; }); } \
@@ -88,6 +142,35 @@ IMAGE_BENCH(Filter3x3, i.Filter(kBlur3, 3, 16, 0));
 IMAGE_BENCH(Median3, i.Median(3));
 IMAGE_BENCH(Median5, i.Median(5));
 IMAGE_BENCH(Contour, i.Contour());
+// Colour spaces, levels, depths, repair, mixing, flattening and the octree palette.
+IMAGE_BENCH(SplitHSL, CDibImage h; CDibImage s; CDibImage l; i.SplitHSL(&h, &s, &l));
+void BM_CombineHSL(benchmark::State& state)
+{
+    Channels& c = HslChannels();
+    RunImage(state, [&c](CDibImage& i) { i.Combine(&c.c[0], &c.c[1], &c.c[2], nullptr, 1); });
+}
+BENCHMARK(BM_CombineHSL)->Apply(Threads);
+IMAGE_BENCH(HistogramEqualize, i.HistogramEqualize());
+IMAGE_BENCH(HistogramStretch, i.HistogramStretch());
+IMAGE_BENCH(Histogram, LONG t[4][256]; benchmark::DoNotOptimize(i.Histogram(t[0], t[1], t[2], t[3])));
+IMAGE_BENCH(Mean, benchmark::DoNotOptimize(i.Mean()));
+COPY_BENCH(Repair, BenchPhoto(), i.Repair(0.25f, 1, 1));
+void BM_MixAdd(benchmark::State& state)
+{
+    CDibImage top(BenchPhoto());
+    RunImage(state, [&top](CDibImage& i) { i.Mix(top, ImageOpAdd); });
+}
+BENCHMARK(BM_MixAdd)->Apply(Threads);
+IMAGE_BENCH(Negative, i.Negative());
+IMAGE_BENCH(Gamma, i.Gamma(1.2f));
+COPY_BENCH(GrayScale, BenchPhoto(), i.GrayScale());
+COPY_BENCH(IncreaseBpp_8to24, GreyPhoto(), i.IncreaseBpp(24));
+COPY_BENCH(DecreaseBpp_24to8, BenchPhoto(), i.DecreaseBpp(8, false));
+COPY_BENCH(DecreaseBpp_8to4, GreyPhoto(), i.DecreaseBpp(4, false));
+COPY_BENCH(Threshold, GreyPhoto(), i.Threshold(128));
+COPY_BENCH(AlphaStrip, HalfCoverLayer(), i.AlphaStrip());
+COPY_BENCH(AlphaPaletteSplit, PaletteAlphaPhoto(), CDibImage plane; i.AlphaPaletteSplit(&plane));
+IMAGE_BENCH(OctreePalette, COctreeQuantizer q(256, 7); benchmark::DoNotOptimize(q.ProcessImage(i.GetDIB())));
 EFFECT_BENCH(MotionBlur_30_50, p.MotionBlur(s, d, 30, 50));
 EFFECT_BENCH(RadialBlurZoom_16_step4, p.RadialBlurZoom(s, d, 16, 50, 50, 4));
 EFFECT_BENCH(RadialBlurSpin_5, p.RadialBlurSpin(s, d, 5, 50, 50, 0));

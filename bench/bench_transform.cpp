@@ -1,5 +1,6 @@
 // Transforms, resampling and depth conversions of a 6000 x 4000 24-bit
-// picture; memcpy of the same pixel buffer as the yardstick.
+// picture (quarter turns also at 1 and 4 bits); memcpy of the same pixel
+// buffer as the yardstick.
 #include "BenchPhoto.h"
 
 #include <benchmark/benchmark.h>
@@ -65,6 +66,30 @@ void BM_RotateLeft(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RotateLeft)->Unit(benchmark::kMillisecond);
+
+// The photo diffused to 1 or 4 bits (a scanned page, a small-palette
+// picture), made once per depth.
+const CDibImage& BenchIndexed(DWORD bpp)
+{
+    static CDibImage pictures[2];
+    CDibImage& img = pictures[bpp == 1 ? 0 : 1];
+    if (!img.IsValid()) {
+        img = BenchPhoto();
+        img.DecreaseBpp(bpp, true);
+    }
+    return img;
+}
+
+void BM_RotateLeftIndexed(benchmark::State& state)
+{
+    CDibImage& img = const_cast<CDibImage&>(BenchIndexed(DWORD(state.range(0))));
+    for (auto _ : state) {
+        CDibImage out;
+        img.RotateLeft(&out);
+        benchmark::DoNotOptimize(out.GetDIB());
+    }
+}
+BENCHMARK(BM_RotateLeftIndexed)->ArgName("bpp")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_Flip(benchmark::State& state)
 {

@@ -5,11 +5,13 @@
 #include "imagelib/WinTypes.h"
 
 #include <cstdint>
+#include <vector>
 
 // One tree node; a leaf stands for one palette colour. Sums and counts are
 // 64 bits wide so that large pictures do not overflow them.
 struct OctreeNode {
     BOOL isLeaf;
+    UINT leafNumber;  // while the pixels are summed
     uint64_t pixelCount;
     uint64_t redSum, greenSum, blueSum, alphaSum;
     OctreeNode* children[8];
@@ -35,12 +37,16 @@ public:
     UINT GetLeafCount() const { return leafCount; }
 
 private:
-    bool AddColor(BYTE r, BYTE g, BYTE b, BYTE a);
+    // Makes the missing nodes of a colour's path, then reduces the tree to
+    // the limit; false when memory runs out.
+    bool AddColor(BYTE r, BYTE g, BYTE b);
+    // The leaf a colour falls in when the tree holds its path.
+    const OctreeNode* LeafOf(BYTE r, BYTE g, BYTE b) const;
     OctreeNode* CreateNode(UINT level);
     bool ReduceTree();  // false when no inner node is left
     static void DeleteTree(OctreeNode*& node);
     static void GetPaletteColors(const OctreeNode* node, RGBQUAD* out, UINT& position, uint64_t* counts);
-    static BYTE GetPixelIndex(const BYTE* row, LONG x, WORD bits);
+    static void NumberLeaves(OctreeNode* node, std::vector<OctreeNode*>& leaves);
 
     OctreeNode* root;
     UINT leafCount;

@@ -133,8 +133,11 @@ bool CDibImage::AlphaPaletteSplit(CDibImage* dst)
     const DWORD w = GetWidth(), h = GetHeight();
     BYTE* plane = static_cast<BYTE*>(blockcache::Take(PlaneSize(*this)));
     if (!plane) return false;
-    for (DWORD y = 0; y < h; y++)
-        for (DWORD x = 0; x < w; x++) plane[size_t(y) * w + x] = GetPixelColor(LONG(x), LONG(y)).rgbReserved;
+    workerpool::ForEachBand(0, LONG(h), [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++)
+            for (DWORD x = 0; x < w; x++) plane[size_t(y) * w + x] = GetPixelColor(LONG(x), y).rgbReserved;
+        return true;
+    });
     const bool ok = dibrows::SplitPlane(plane, w, h, dst);
     blockcache::Give(plane);
     return ok;
@@ -148,43 +151,40 @@ void CDibImage::AlphaStrip()
     const DWORD w = GetWidth(), h = GetHeight();
     const int amax = info.alphaMax;
 
-    // The flattened colour of pixel (x, y).
-    auto flatten = [&](LONG x, LONG y) {
-        const RGBQUAD c = GetPixelColor(x, y);
-        int o = alpha ? alpha[size_t(y) * w + x] * amax / 255 : amax;
-        if (head.biClrUsed && paletteAlpha) o = o * c.rgbReserved / 255;
-        RGBQUAD r;
-        r.rgbBlue = BYTE((bg.rgbBlue * (255 - o) + c.rgbBlue * o) / 255);
-        r.rgbGreen = BYTE((bg.rgbGreen * (255 - o) + c.rgbGreen * o) / 255);
-        r.rgbRed = BYTE((bg.rgbRed * (255 - o) + c.rgbRed * o) / 255);
-        r.rgbReserved = 0;
-        return r;
+    // Pixel number i of colour c flattened into out's three bytes. Members
+    // are read once: a byte written could be any of them for the compiler.
+    const BYTE* const plane = alpha;
+    const bool indexed = head.biClrUsed != 0;
+    const auto flatten = [&](const RGBQUAD& c, size_t i, BYTE* out) {
+        int o = plane ? plane[i] * amax / 255 : amax;
+        if (indexed && paletteAlpha) o = o * c.rgbReserved / 255;
+        out[0] = BYTE((bg.rgbBlue * (255 - o) + c.rgbBlue * o) / 255);
+        out[1] = BYTE((bg.rgbGreen * (255 - o) + c.rgbGreen * o) / 255);
+        out[2] = BYTE((bg.rgbRed * (255 - o) + c.rgbRed * o) / 255);
     };
 
-    if (!head.biClrUsed) {
-        for (DWORD y = 0; y < h; y++) {
-            BYTE* p = dibrows::Row(*this, y);
-            for (DWORD x = 0; x < w; x++, p += 3) {
-                const RGBQUAD r = flatten(LONG(x), LONG(y));
-                p[0] = r.rgbBlue;
-                p[1] = r.rgbGreen;
-                p[2] = r.rgbRed;
+    // Each pixel is flattened on its own: rows in bands on the worker pool,
+    // in this picture's rows or, for a palette picture, into a 24-bit one.
+    const auto flattenRows = [&](CDibImage& out) {
+        workerpool::ForEachBand(0, LONG(h), [&](LONG first, LONG end) {
+            for (LONG y = first; y < end; y++) {
+                BYTE* p = dibrows::Row(out, y);
+                for (DWORD x = 0; x < w; x++, p += 3) {
+                    const RGBQUAD c = indexed ? GetPixelColor(LONG(x), y) : RGBQUAD{p[0], p[1], p[2], 0};
+                    flatten(c, size_t(y) * w + x, p);
+                }
             }
-        }
+            return true;
+        });
+    };
+    if (!head.biClrUsed) {
+        flattenRows(*this);
         AlphaDelete();
         return;
     }
 
     CDibImage tmp(w, h, 24, 0);
     if (!tmp.IsValid()) return;
-    for (DWORD y = 0; y < h; y++) {
-        BYTE* p = dibrows::Row(tmp, y);
-        for (DWORD x = 0; x < w; x++, p += 3) {
-            const RGBQUAD r = flatten(LONG(x), LONG(y));
-            p[0] = r.rgbBlue;
-            p[1] = r.rgbGreen;
-            p[2] = r.rgbRed;
-        }
-    }
+    flattenRows(tmp);
     Transfer(tmp);
 }

@@ -4,10 +4,13 @@
 #include "DibNearest.h"
 #include "DibRowKernels.h"
 #include "DibRows.h"
+#include "PixelWalk.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 using dibrows::ClampByte;
 using dibrows::Grey;
@@ -25,7 +28,10 @@ bool CDibImage::GrayScale()
         tmp.SetGrayPalette();
         tmp.SelectionCopy(*this);
         tmp.AlphaCopy(*this);
-        for (LONG y = 0; y < h; y++) rowkernels::Grey24(Row(*this, y), Row(tmp, y), w);
+        workerpool::ForEachBand(0, h, [&](LONG first, LONG end) {
+            for (LONG y = first; y < end; y++) rowkernels::Grey24(Row(*this, y), Row(tmp, y), w);
+            return true;
+        });
         Transfer(tmp);
         return true;
     }
@@ -41,8 +47,9 @@ bool CDibImage::GrayScale()
     if (info.transIndex >= 0 && DWORD(info.transIndex) < head.biClrUsed) info.transIndex = grey[info.transIndex];
 
     if (head.biBitCount == 8) {
-        BYTE* p = GetBits(0);
-        for (DWORD i = 0; i < head.biSizeImage; i++) p[i] = grey[p[i]];
+        dibrows::MapBufferInBands(info.bits, info.effWidth, head.biSizeImage, h, [&](BYTE* p, BYTE* last) {
+            for (; p < last; p++) *p = grey[*p];
+        });
         SetGrayPalette();
         return true;
     }
@@ -50,11 +57,14 @@ bool CDibImage::GrayScale()
     tmp.SetGrayPalette();
     tmp.SelectionCopy(*this);
     tmp.AlphaCopy(*this);
-    for (LONG y = 0; y < h; y++) {
-        const BYTE* s = Row(*this, y);
-        BYTE* d = Row(tmp, y);
-        for (LONG x = 0; x < w; x++) d[x] = grey[RawIndex(s, x, head.biBitCount)];
-    }
+    workerpool::ForEachBand(0, h, [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++) {
+            const BYTE* s = Row(*this, y);
+            BYTE* d = Row(tmp, y);
+            for (LONG x = 0; x < w; x++) d[x] = grey[RawIndex(s, x, head.biBitCount)];
+        }
+        return true;
+    });
     Transfer(tmp);
     return true;
 }
@@ -71,13 +81,15 @@ bool CDibImage::IncreaseBpp(DWORD nbit)
         if (!dibrows::CreateWithInfo(tmp, *this, w, h, nbit)) return false;
         tmp.SelectionCopy(*this);
         tmp.AlphaCopy(*this);
-        LONG y = 0;
-        for (; y < h && !info.escape; y++) {
-            const BYTE* s = Row(*this, y);
-            BYTE* d = Row(tmp, y);
-            for (LONG x = 0; x < w; x++) RawSetIndex(d, x, int(nbit), RawIndex(s, x, bpp));
-        }
-        dibrows::ClearRowsFrom(tmp, y);
+        dibrows::FillRowsInBands(tmp, *this, h, [&](long first, long end) {
+            for (long y = first; y < end; y++) {
+                if (GetEscape()) return y;
+                const BYTE* s = Row(*this, y);
+                BYTE* d = Row(tmp, y);
+                for (LONG x = 0; x < w; x++) RawSetIndex(d, x, int(nbit), RawIndex(s, x, bpp));
+            }
+            return end;
+        });
         Transfer(tmp);
         return true;
     }
@@ -98,19 +110,21 @@ bool CDibImage::IncreaseBpp(DWORD nbit)
     // fourth byte (or this plane's alpha) into the new plane.
     const RGBQUAD* pal = GetPalette();
     BYTE* dalpha = tmp.AlphaGetBits();
-    LONG y = 0;
-    for (; y < h && !info.escape; y++) {
-        const BYTE* s = Row(*this, y);
-        BYTE* d = Row(tmp, y);
-        for (LONG x = 0; x < w; x++, d += 3) {
-            const RGBQUAD& c = pal[RawIndex(s, x, bpp)];
-            d[0] = c.rgbBlue;
-            d[1] = c.rgbGreen;
-            d[2] = c.rgbRed;
-            if (dalpha) dalpha[size_t(y) * w + x] = alpha ? alpha[size_t(y) * w + x] : c.rgbReserved;
+    dibrows::FillRowsInBands(tmp, *this, h, [&](long first, long end) {
+        for (long y = first; y < end; y++) {
+            if (GetEscape()) return y;
+            const BYTE* s = Row(*this, y);
+            BYTE* d = Row(tmp, y);
+            for (LONG x = 0; x < w; x++, d += 3) {
+                const RGBQUAD& c = pal[RawIndex(s, x, bpp)];
+                d[0] = c.rgbBlue;
+                d[1] = c.rgbGreen;
+                d[2] = c.rgbRed;
+                if (dalpha) dalpha[size_t(y) * w + x] = alpha ? alpha[size_t(y) * w + x] : c.rgbReserved;
+            }
         }
-    }
-    dibrows::ClearRowsFrom(tmp, y);
+        return end;
+    });
     Transfer(tmp);
     return true;
 }
@@ -149,11 +163,38 @@ bool CDibImage::DecreaseBpp(DWORD nbit, bool errordiffusion, RGBQUAD* palette, D
 
     const int tbpp = tmp.GetBpp();
     const RGBQUAD* tpal = tmp.GetPalette();
-    if (bpp == 24) {
+    const DWORD important = tmp.GetClrImportant();
+    const unsigned entries = important && important < tmp.GetNumColors() ? important : tmp.GetNumColors();
+    if (bpp == 24 && !errordiffusion) {
+        // Each row maps on its own: bands on the worker pool share one
+        // lookup, whose cells the picture's colours fall in are built first.
+        NearestPalette nearest(tpal, entries);
+        std::vector<char> used(NearestPalette::kCells, 0);
+        std::mutex marking;
+        workerpool::ForEachBand(0, h, [&](LONG first, LONG end) {
+            std::vector<char> band(NearestPalette::kCells, 0);
+            for (LONG y = first; y < end; y++) {
+                const BYTE* p = Row(*this, y);
+                for (LONG x = 0; x < w; x++, p += 3) band[NearestPalette::CellOf(p[2], p[1], p[0])] = 1;
+            }
+            const std::lock_guard<std::mutex> hold(marking);
+            for (size_t cell = 0; cell < band.size(); cell++) used[cell] |= band[cell];
+            return true;
+        });
+        nearest.BuildCells(used);
+        dibrows::FillRowsInBands(tmp, *this, h, [&](long first, long end) {
+            for (long y = first; y < end; y++) {
+                if (GetEscape()) return y;
+                const BYTE* p = Row(*this, y);
+                BYTE* d = Row(tmp, y);
+                for (LONG x = 0; x < w; x++, p += 3) RawSetIndex(d, x, tbpp, nearest.FindBuilt(p[2], p[1], p[0]));
+            }
+            return end;
+        });
+    } else if (bpp == 24) {
         // Straight on the rows: the nearest entry of each colour as
         // SetPixelColor finds it, the error spread into this image's bytes.
-        const DWORD important = tmp.GetClrImportant();
-        NearestPalette nearest(tpal, important && important < tmp.GetNumColors() ? important : tmp.GetNumColors());
+        NearestPalette nearest(tpal, entries);
         LONG y = 0;
         for (; y < h && !info.escape; y++) {
             info.progress = LONG(100 * int64_t(y) / h);
@@ -164,7 +205,6 @@ bool CDibImage::DecreaseBpp(DWORD nbit, bool errordiffusion, RGBQUAD* palette, D
                 BYTE* p = s + size_t(x) * 3;
                 const BYTE i = nearest.Find(p[2], p[1], p[0]);
                 RawSetIndex(d, x, tbpp, i);
-                if (!errordiffusion) continue;
                 const int e[3] = {p[0] - tpal[i].rgbBlue, p[1] - tpal[i].rgbGreen, p[2] - tpal[i].rgbRed};
                 for (int k = 0; k < 3; k++) {
                     if (x + 1 < w) p[3 + k] = BYTE(ClampByte(p[3 + k] + e[k] * 7 / 16));
@@ -177,6 +217,20 @@ bool CDibImage::DecreaseBpp(DWORD nbit, bool errordiffusion, RGBQUAD* palette, D
             }
         }
         dibrows::ClearRowsFrom(tmp, y);
+    } else if (!errordiffusion && head.biClrUsed) {
+        // Every pixel of an entry goes to the same nearest entry: a table of
+        // them, and rows in bands on the worker pool.
+        BYTE nearest[256];
+        for (int i = 0; i < 256; i++) nearest[i] = tmp.GetNearestIndex(GetPaletteColor(BYTE(i)));
+        dibrows::FillRowsInBands(tmp, *this, h, [&](long first, long end) {
+            for (long y = first; y < end; y++) {
+                if (GetEscape()) return y;
+                const BYTE* s = Row(*this, y);
+                BYTE* d = Row(tmp, y);
+                for (LONG x = 0; x < w; x++) RawSetIndex(d, x, tbpp, nearest[RawIndex(s, x, int(bpp))]);
+            }
+            return end;
+        });
     } else {
         LONG y = 0;
         for (; y < h && !info.escape; y++) {
@@ -212,30 +266,8 @@ bool CDibImage::DecreaseBpp(DWORD nbit, bool errordiffusion, RGBQUAD* palette, D
 bool CDibImage::Negative()
 {
     if (!dib) return false;
-    const LONG w = head.biWidth;
-    if (head.biBitCount > 8) {
-        if (selection) {
-            const RECT& box = info.selectionBox;
-            for (LONG y = std::max<LONG>(box.bottom, 0); y < std::min<LONG>(box.top, head.biHeight); y++) {
-                BYTE* p = Row(*this, y);
-                for (LONG x = std::max<LONG>(box.left, 0); x < std::min<LONG>(box.right, w); x++) {
-                    if (!selection[size_t(y) * w + x]) continue;
-                    for (int k = 0; k < 3; k++) p[x * 3 + k] = BYTE(255 - p[x * 3 + k]);
-                }
-            }
-        } else {
-            // The size read once: a write through p could change a member
-            // for all the compiler knows, which would keep the loop bytewise.
-            BYTE* p = GetBits(0);
-            const DWORD size = head.biSizeImage;
-            for (DWORD i = 0; i < size; i++) p[i] = BYTE(255 - p[i]);
-        }
-        info.transColor.rgbBlue = BYTE(255 - info.transColor.rgbBlue);
-        info.transColor.rgbGreen = BYTE(255 - info.transColor.rgbGreen);
-        info.transColor.rgbRed = BYTE(255 - info.transColor.rgbRed);
-        return true;
-    }
-    if (!IsGrayScale()) {
+    const int bpp = head.biBitCount;
+    if (bpp <= 8 && !IsGrayScale()) {
         RGBQUAD* pal = GetPalette();
         for (DWORD i = 0; i < head.biClrUsed; i++) {
             pal[i].rgbBlue = BYTE(255 - pal[i].rgbBlue);
@@ -244,16 +276,28 @@ bool CDibImage::Negative()
         }
         return true;
     }
-    const int bpp = head.biBitCount;
-    const BYTE mask = BYTE((1 << bpp) - 1);
-    RECT walk = {0, head.biHeight, w, 0};
-    if (selection) walk = info.selectionBox;
-    for (LONG y = std::max<LONG>(walk.bottom, 0); y < std::min<LONG>(walk.top, head.biHeight); y++) {
-        BYTE* row = Row(*this, y);
-        for (LONG x = std::max<LONG>(walk.left, 0); x < std::min<LONG>(walk.right, w); x++) {
-            if (selection && !selection[size_t(y) * w + x]) continue;
-            RawSetIndex(row, x, bpp, BYTE(~RawIndex(row, x, bpp) & mask));
-        }
+    if (bpp > 8 && !selection) {
+        dibrows::MapBufferInBands(info.bits, info.effWidth, head.biSizeImage, head.biHeight, [](BYTE* p, BYTE* last) {
+            for (; p < last; p++) *p = BYTE(255 - *p);
+        });
+    } else {
+        // Grey palette pictures invert their indices.
+        const BYTE mask = BYTE((1 << bpp) - 1);
+        pixelwalk::ForEachRunInBands(*this, pixelwalk::SelectionBox(*this), pixelwalk::kNoProgress,
+                                     [&](LONG y, LONG x0, LONG x1) {
+                                         BYTE* row = Row(*this, y);
+                                         if (bpp > 8) {
+                                             for (BYTE* p = row + x0 * 3; p < row + x1 * 3; p++) *p = BYTE(255 - *p);
+                                             return;
+                                         }
+                                         for (LONG x = x0; x < x1; x++)
+                                             RawSetIndex(row, x, bpp, BYTE(~RawIndex(row, x, bpp) & mask));
+                                     });
+    }
+    if (bpp > 8) {
+        info.transColor.rgbBlue = BYTE(255 - info.transColor.rgbBlue);
+        info.transColor.rgbGreen = BYTE(255 - info.transColor.rgbGreen);
+        info.transColor.rgbRed = BYTE(255 - info.transColor.rgbRed);
     }
     return true;
 }

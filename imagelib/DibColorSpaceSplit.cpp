@@ -40,27 +40,31 @@ bool SplitInto(const CDibImage& img, CDibImage* const* targets, int count, Conve
     const int bpp = img.GetBpp();
     Parts byIndex[256];
     for (DWORD i = 0; i < img.GetNumColors(); i++) byIndex[i] = convert(img.GetPaletteColor(BYTE(i)));
-    std::vector<Parts> parts;
+    // Rows in bands on the worker pool, each band with a row of parts.
+    const auto rows = [&](LONG first, LONG end) {
+        std::vector<Parts> parts(w);
+        for (LONG y = first; y < end; y++) {
+            const BYTE* row = dibrows::Row(img, y);
+            if (bpp == 24) {
+                for (DWORD x = 0; x < w; x++) {
+                    const RGBQUAD c = {row[3 * x], row[3 * x + 1], row[3 * x + 2], 0};
+                    parts[x] = convert(c);
+                }
+            } else {
+                for (DWORD x = 0; x < w; x++) parts[x] = byIndex[dibrows::RawIndex(row, long(x), bpp)];
+            }
+            for (int i = 0; i < count; i++) {
+                if (!targets[i]) continue;
+                BYTE* out = dibrows::Row(planes[i], y);
+                for (DWORD x = 0; x < w; x++) out[x] = parts[x].v[i];
+            }
+        }
+        return true;
+    };
     try {
-        parts.resize(w);
+        workerpool::ForEachBand(0, LONG(h), rows);
     } catch (const std::bad_alloc&) {
         return false;
-    }
-    for (DWORD y = 0; y < h; y++) {
-        const BYTE* row = dibrows::Row(img, y);
-        if (bpp == 24) {
-            for (DWORD x = 0; x < w; x++) {
-                const RGBQUAD c = {row[3 * x], row[3 * x + 1], row[3 * x + 2], 0};
-                parts[x] = convert(c);
-            }
-        } else {
-            for (DWORD x = 0; x < w; x++) parts[x] = byIndex[dibrows::RawIndex(row, long(x), bpp)];
-        }
-        for (int i = 0; i < count; i++) {
-            if (!targets[i]) continue;
-            BYTE* out = dibrows::Row(planes[i], y);
-            for (DWORD x = 0; x < w; x++) out[x] = parts[x].v[i];
-        }
     }
     for (int i = 0; i < count; i++) {
         if (!targets[i]) continue;
@@ -86,20 +90,27 @@ template <class Convert>
 void CombineRows(CDibImage& tmp, CDibImage* const c[3], CDibImage* alphaPicture, Convert convert)
 {
     const DWORD w = tmp.GetWidth(), h = tmp.GetHeight();
-    std::vector<BYTE> idx[3] = {std::vector<BYTE>(w), std::vector<BYTE>(w), std::vector<BYTE>(w)};
     BYTE* planeAlpha = tmp.AlphaGetBits();
-    for (DWORD y = 0; y < h; y++) {
-        tmp.SetProgress(LONG(100 * int64_t(y) / h));
-        for (int i = 0; i < 3; i++) ChannelRow(*c[i], y, w, idx[i].data());
-        BYTE* out = dibrows::Row(tmp, y);
-        for (DWORD x = 0; x < w; x++, out += 3) {
-            const RGBQUAD t = convert(RGBQUAD{idx[2][x], idx[1][x], idx[0][x], 0});
-            out[0] = t.rgbBlue;
-            out[1] = t.rgbGreen;
-            out[2] = t.rgbRed;
-        }
-        if (planeAlpha) ChannelRow(*alphaPicture, y, w, planeAlpha + size_t(y) * w);
-    }
+    // Rows in bands on the worker pool; progress 100 x row / h as each row
+    // starts, from the calling thread.
+    workerpool::ForEachBand(
+        0, LONG(h),
+        [&](LONG first, LONG end) {
+            std::vector<BYTE> idx[3] = {std::vector<BYTE>(w), std::vector<BYTE>(w), std::vector<BYTE>(w)};
+            for (LONG y = first; y < end; y++) {
+                for (int i = 0; i < 3; i++) ChannelRow(*c[i], DWORD(y), w, idx[i].data());
+                BYTE* out = dibrows::Row(tmp, y);
+                for (DWORD x = 0; x < w; x++, out += 3) {
+                    const RGBQUAD t = convert(RGBQUAD{idx[2][x], idx[1][x], idx[0][x], 0});
+                    out[0] = t.rgbBlue;
+                    out[1] = t.rgbGreen;
+                    out[2] = t.rgbRed;
+                }
+                if (planeAlpha) ChannelRow(*alphaPicture, DWORD(y), w, planeAlpha + size_t(y) * w);
+            }
+            return true;
+        },
+        [&](LONG rows) { tmp.SetProgress(LONG(100 * (int64_t(rows) - 1) / h)); });
 }
 
 } // namespace

@@ -33,17 +33,21 @@ bool CDibImage::Dither(LONG method)
     tmp.SelectionCopy(*this);
     tmp.AlphaCopy(*this);
 
-    LONG y = 0;
     if (method == 1) {
-        for (; y < h; y++) {
-            const BYTE* g = Row(*this, y);
-            BYTE* d = Row(tmp, y);
-            for (LONG x = 0; x < w; x++) {
-                const int level = g[x] * 16 / 255;
-                RawSetIndex(d, x, 1, g[x] == 255 || kOrder[(y & 3) * 4 + (x & 3)] < level);
+        // The ordered dither looks at each pixel alone: rows in bands.
+        workerpool::ForEachBand(0, h, [&](LONG first, LONG end) {
+            for (LONG y = first; y < end; y++) {
+                const BYTE* g = Row(*this, y);
+                BYTE* d = Row(tmp, y);
+                for (LONG x = 0; x < w; x++) {
+                    const int level = g[x] * 16 / 255;
+                    RawSetIndex(d, x, 1, g[x] == 255 || kOrder[(y & 3) * 4 + (x & 3)] < level);
+                }
             }
-        }
+            return true;
+        });
     } else {
+        LONG y = 0;
         for (; y < h && !info.escape; y++) {
             info.progress = LONG(100 * int64_t(y) / h);
             BYTE* g = Row(*this, y);
@@ -75,14 +79,15 @@ bool CDibImage::Threshold(BYTE level)
     const LONG w = head.biWidth, h = head.biHeight;
     CDibImage tmp(w, h, 1, 0);
     if (!tmp.IsValid()) return false;
-    LONG y = 0;
-    for (; y < h && !info.escape; y++) {
-        info.progress = LONG(100 * int64_t(y) / h);
-        const BYTE* g = Row(*this, y);
-        BYTE* d = Row(tmp, y);
-        for (LONG x = 0; x < w; x++) RawSetIndex(d, x, 1, g[x] > level);
-    }
-    dibrows::ClearRowsFrom(tmp, y);
+    dibrows::FillRowsInBands(tmp, *this, h, [&](long first, long end) {
+        for (long y = first; y < end; y++) {
+            if (GetEscape()) return y;
+            const BYTE* g = Row(*this, y);
+            BYTE* d = Row(tmp, y);
+            for (LONG x = 0; x < w; x++) RawSetIndex(d, x, 1, g[x] > level);
+        }
+        return end;
+    });
     BlackAndWhite(tmp);
     Transfer(tmp);
     return true;

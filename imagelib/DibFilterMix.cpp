@@ -53,7 +53,7 @@ void CDibImage::Mix(CDibImage& src, ImageOpType op, LONG xoff, LONG yoff)
     const pixelwalk::Box box = {0, 0, LONG(xEnd), LONG(yEnd)};
     const pixelwalk::Progress pg = {0, 100, head.biHeight, true};
     const RGBQUAD bg = GetTransColor();
-    pixelwalk::ForEachRun(*this, box, pg, [&](LONG y, LONG x0, LONG x1) {
+    const auto mix = [&](LONG y, LONG x0, LONG x1) {
         const int64_t sy = int64_t(y) + yoff;
         for (LONG x = x0; x < x1; x++) {
             const int64_t sx = int64_t(x) + xoff;
@@ -63,5 +63,10 @@ void CDibImage::Mix(CDibImage& src, ImageOpType op, LONG xoff, LONG yoff)
             SetPixelColor(x, y, c, false);
             if (alpha) alpha[size_t(y) * head.biWidth + x] = 255;
         }
-    });
+    };
+    // Each pixel written reads only itself and src; a palette picture's
+    // writes go through its shared colour lookup, and a picture mixed into
+    // itself reads pixels other rows write, so both stay in order.
+    if (head.biClrUsed || &src == this) pixelwalk::ForEachRun(*this, box, pg, mix);
+    else pixelwalk::ForEachRunInBands(*this, box, pg, mix);
 }

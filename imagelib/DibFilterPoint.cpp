@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 
 using pixelwalk::LimitTrunc;
 
@@ -48,13 +49,8 @@ bool CDibImage::Light(LONG brightness, LONG contrast)
     }
     // Without a mask every byte of the buffer counts as a channel value,
     // row padding included: bands of whole rows on the worker pool.
-    BYTE* p = info.bits;
-    const size_t stride = info.effWidth, size = head.biSizeImage;
-    workerpool::ForEachBand(0, head.biHeight, [&](LONG first, LONG end) {
-        BYTE* q = p + std::min(size, size_t(first) * stride);
-        BYTE* const last = p + (end == head.biHeight ? size : std::min(size, size_t(end) * stride));
+    dibrows::MapBufferInBands(info.bits, info.effWidth, head.biSizeImage, head.biHeight, [&](BYTE* q, BYTE* last) {
         for (; q < last; q++) *q = lut[*q];
-        return true;
     });
     return true;
 }
@@ -179,15 +175,23 @@ float CDibImage::Mean()
     // the levels are summed straight from the picture.
     BYTE grey[256] = {0};
     for (DWORD i = 0; i < head.biClrUsed; i++) grey[i] = dibrows::Grey(GetPaletteColor(BYTE(i)));
+    // Bands sum on their own and add their sums at the end.
     uint64_t sum = 0;
-    for (LONG y = box.bottom; y < box.top; y++) {
-        const BYTE* row = dibrows::Row(*this, y);
-        if (head.biClrUsed) {
-            for (LONG x = box.left; x < box.right; x++) sum += grey[dibrows::RawIndex(row, x, head.biBitCount)];
-        } else {
-            const BYTE* p = row + size_t(box.left) * 3;
-            for (LONG x = box.left; x < box.right; x++, p += 3) sum += dibrows::Grey(p[2], p[1], p[0]);
+    std::mutex adding;
+    pixelwalk::ForEachBandOfBox(*this, box, pixelwalk::kNoProgress, [&](LONG first, LONG end) {
+        uint64_t band = 0;
+        for (LONG y = first; y < end; y++) {
+            const BYTE* row = dibrows::Row(*this, y);
+            if (head.biClrUsed) {
+                for (LONG x = box.left; x < box.right; x++) band += grey[dibrows::RawIndex(row, x, head.biBitCount)];
+            } else {
+                const BYTE* p = row + size_t(box.left) * 3;
+                for (LONG x = box.left; x < box.right; x++, p += 3) band += dibrows::Grey(p[2], p[1], p[0]);
+            }
         }
-    }
+        const std::lock_guard<std::mutex> hold(adding);
+        sum += band;
+        return true;
+    });
     return float(double(sum) / (box.right - box.left) / (box.top - box.bottom));
 }

@@ -13,26 +13,31 @@ bool CDibImage::RepairChannel(CDibImage* channel, float radius)
     if (!tmp.IsValid()) return false;
     const LONG w = LONG(channel->GetWidth()), h = LONG(channel->GetHeight());
     const int bpp = channel->GetBpp();
-    // A 24-bit picture has no indices to smooth: it stays as it is.
-    if (bpp <= 8) {
-        for (LONG x = 1; x < w - 1; x++) {
-            for (LONG y = 1; y < h - 1; y++) {
-                const BYTE* dn = dibrows::Row(*channel, y - 1);
-                const BYTE* row = dibrows::Row(*channel, y);
-                const BYTE* up = dibrows::Row(*channel, y + 1);
+    // A 24-bit picture has no indices to smooth: it stays as it is. Each
+    // pixel reads the channel and writes the copy, so rows go in bands.
+    if (bpp <= 8 && w > 2 && h > 2) {
+        const CDibImage& in = *channel;
+        workerpool::ForEachBand(1, h - 1, [&](LONG first, LONG end) {
+            for (LONG y = first; y < end; y++) {
+                const BYTE* dn = dibrows::Row(in, y - 1);
+                const BYTE* row = dibrows::Row(in, y);
+                const BYTE* up = dibrows::Row(in, y + 1);
+                BYTE* out = dibrows::Row(tmp, y);
                 const auto I = [&](const BYTE* r, LONG xx) { return double(dibrows::RawIndex(r, xx, bpp)); };
-                const double c = I(row, x);
-                const double ix = (I(row, x + 1) - I(row, x - 1)) * 0.5;
-                const double iy = (I(up, x) - I(dn, x)) * 0.5;
-                const double ixx = I(row, x + 1) - 2 * c + I(row, x - 1);
-                const double iyy = I(up, x) - 2 * c + I(dn, x);
-                const double ixy = (I(up, x + 1) + I(dn, x - 1) - I(up, x - 1) - I(dn, x + 1)) * 0.25;
-                const double num = (1 + iy * iy) * ixx - ix * iy * ixy + (1 + ix * ix) * iyy;
-                const double den = 1 + ix * ix + iy * iy;
-                const int v = pixelwalk::LimitTrunc(c + radius * num / den);
-                dibrows::RawSetIndex(dibrows::Row(tmp, y), x, bpp, BYTE(v));
+                for (LONG x = 1; x < w - 1; x++) {
+                    const double c = I(row, x);
+                    const double ix = (I(row, x + 1) - I(row, x - 1)) * 0.5;
+                    const double iy = (I(up, x) - I(dn, x)) * 0.5;
+                    const double ixx = I(row, x + 1) - 2 * c + I(row, x - 1);
+                    const double iyy = I(up, x) - 2 * c + I(dn, x);
+                    const double ixy = (I(up, x + 1) + I(dn, x - 1) - I(up, x - 1) - I(dn, x + 1)) * 0.25;
+                    const double num = (1 + iy * iy) * ixx - ix * iy * ixy + (1 + ix * ix) * iyy;
+                    const double den = 1 + ix * ix + iy * iy;
+                    dibrows::RawSetIndex(out, x, bpp, BYTE(pixelwalk::LimitTrunc(c + radius * num / den)));
+                }
             }
-        }
+            return true;
+        });
     }
     channel->Transfer(tmp);
     return true;

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
 // Grey levels of all pixels (no selection), palette pictures by their
-// pixels; progress 0 ... 50 %. False when the escape value stopped it.
+// pixels; progress 0 ... 50 %. Bands count on their own and add their counts
+// at the end. False when the escape value stopped it.
 bool CountGreys(CDibImage& img, int64_t counts[256])
 {
     memset(counts, 0, 256 * sizeof(int64_t));
@@ -20,17 +22,24 @@ bool CountGreys(CDibImage& img, int64_t counts[256])
     for (DWORD i = 0; i < img.GetNumColors(); i++) grey[i] = dibrows::Grey(img.GetPaletteColor(BYTE(i)));
     const LONG w = LONG(img.GetWidth()), h = LONG(img.GetHeight());
     const int bpp = img.GetBpp();
-    for (LONG y = 0; y < h; y++) {
-        const pixelwalk::Progress pg = {0, 50, h, true};
-        if (!pixelwalk::StartRow(img, pg, y)) return false;
-        const BYTE* row = dibrows::Row(img, y);
-        if (bpp == 24) {
-            for (LONG x = 0; x < w; x++, row += 3) counts[dibrows::Grey(row[2], row[1], row[0])]++;
-        } else {
-            for (LONG x = 0; x < w; x++) counts[grey[dibrows::RawIndex(row, x, bpp)]]++;
+    const pixelwalk::Box box = {0, 0, w, h};
+    const pixelwalk::Progress pg = {0, 50, h, true};
+    std::mutex sum;
+    return pixelwalk::ForEachBandOfBox(img, box, pg, [&](LONG first, LONG end) {
+        int64_t band[256] = {0};
+        for (LONG y = first; y < end; y++) {
+            if (pixelwalk::Stopped(img, pg)) return false;
+            const BYTE* row = dibrows::Row(img, y);
+            if (bpp == 24) {
+                for (LONG x = 0; x < w; x++, row += 3) band[dibrows::Grey(row[2], row[1], row[0])]++;
+            } else {
+                for (LONG x = 0; x < w; x++) band[grey[dibrows::RawIndex(row, x, bpp)]]++;
+            }
         }
-    }
-    return true;
+        const std::lock_guard<std::mutex> hold(sum);
+        for (int i = 0; i < 256; i++) counts[i] += band[i];
+        return true;
+    });
 }
 
 // Darkest and brightest grey level: of the palette entries for a palette
@@ -71,17 +80,21 @@ void MapLuminance(CDibImage& img, const BYTE table[256])
         return;
     }
     const LONG w = LONG(img.GetWidth()), h = LONG(img.GetHeight());
+    const pixelwalk::Box box = {0, 0, w, h};
     const pixelwalk::Progress pg = {50, 50, h, true};
-    for (LONG y = 0; y < h; y++) {
-        if (!pixelwalk::StartRow(img, pg, y)) return;
-        BYTE* p = dibrows::Row(img, y);
-        for (LONG x = 0; x < w; x++, p += 3) {
-            const RGBQUAD c = map(RGBQUAD{p[0], p[1], p[2], 0});
-            p[0] = c.rgbBlue;
-            p[1] = c.rgbGreen;
-            p[2] = c.rgbRed;
+    pixelwalk::ForEachBandOfBox(img, box, pg, [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++) {
+            if (pixelwalk::Stopped(img, pg)) return false;
+            BYTE* p = dibrows::Row(img, y);
+            for (LONG x = 0; x < w; x++, p += 3) {
+                const RGBQUAD c = map(RGBQUAD{p[0], p[1], p[2], 0});
+                p[0] = c.rgbBlue;
+                p[1] = c.rgbGreen;
+                p[2] = c.rgbRed;
+            }
         }
-    }
+        return true;
+    });
 }
 
 } // namespace
@@ -100,13 +113,27 @@ LONG CDibImage::Histogram(LONG* red, LONG* green, LONG* blue, LONG* gray, LONG c
     case 4: convert = &CDibImage::XYZtoRGB; break;
     default: break;
     }
-    pixelwalk::ForEachSelectedColor(*this, pixelwalk::kNoProgress, [&](RGBQUAD& c) {
-        const RGBQUAD t = convert ? convert(c) : c;
-        if (red) red[t.rgbRed]++;
-        if (green) green[t.rgbGreen]++;
-        if (blue) blue[t.rgbBlue]++;
-        if (gray) gray[dibrows::Grey(t)]++;
-        return false;
+    // Bands count on their own, only reading, and add their tables at the end.
+    const pixelwalk::Box box = pixelwalk::SelectionBox(*this);
+    std::mutex sum;
+    pixelwalk::ForEachBandOfBox(*this, box, pixelwalk::kNoProgress, [&](LONG first, LONG end) {
+        LONG band[4][256] = {};
+        auto count = [&](RGBQUAD& c) {
+            const RGBQUAD t = convert ? convert(c) : c;
+            band[0][t.rgbRed]++;
+            band[1][t.rgbGreen]++;
+            band[2][t.rgbBlue]++;
+            band[3][dibrows::Grey(t)]++;
+            return false;
+        };
+        auto runs = pixelwalk::ColorRuns(*this, count);
+        for (LONG y = first; y < end; y++) pixelwalk::RunsOfRow(*this, box, y, runs);
+        const std::lock_guard<std::mutex> hold(sum);
+        for (int k = 0; k < 4; k++) {
+            if (!tables[k]) continue;
+            for (int i = 0; i < 256; i++) tables[k][i] += band[k][i];
+        }
+        return true;
     });
     LONG most = 0;
     for (LONG* t : tables)

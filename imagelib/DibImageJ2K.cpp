@@ -57,13 +57,16 @@ bool CDibImageJ2K::Decode(CDibFile* stream, DWORD type)
 void CDibImageJ2K::FromComponents(ComponentImage& planes, DWORD type)
 {
     if (planes.planes.empty()) throw kComponentReadError;
-    const int firstPrecision = planes.planes[0].precision;
-    if (firstPrecision != 1 && firstPrecision != 4 && firstPrecision != 8)
-        for (ComponentPlane& p : planes.planes) ScaleTo8Bits(p);
+    std::vector<ComponentPlane>& p = planes.planes;
+    const bool colour = p.size() == 3 && p[1].width == p[0].width && p[2].width == p[0].width &&
+                        p[1].height == p[0].height && p[2].height == p[0].height &&
+                        p[1].precision == p[0].precision && p[2].precision == p[0].precision;
+    // Colour channels are bytes, a grey frame has 1, 4 or 8 bits: each plane
+    // is scaled from its own precision, as components may differ.
+    for (ComponentPlane& plane : p)
+        if (plane.precision != 8 && (colour || (plane.precision != 1 && plane.precision != 4))) ScaleTo8Bits(plane);
 
-    const std::vector<ComponentPlane>& p = planes.planes;
-    if (p.size() == 3 && p[1].width == p[0].width && p[2].width == p[0].width && p[1].height == p[0].height &&
-        p[2].height == p[0].height && p[1].precision == p[0].precision && p[2].precision == p[0].precision) {
+    if (colour) {
         const DWORD w = p[0].width, h = p[0].height;
         if (!Create(w, h, 24, type)) throw "Can't allocate memory";
         for (DWORD y = 0; y < h; ++y) {

@@ -298,13 +298,15 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     SetStripPalette(tif, bitsPerSample, photometric);
     ReadStrips(tif, samples, bitsPerSample, photometric == PHOTOMETRIC_CIELAB);
 
+    // The transposing orientations turn and then flip the turned picture,
+    // which swaps whole rows, where a mirror would reverse every row.
     switch (orientation) {
     case ORIENTATION_TOPRIGHT: Mirror(); break;
     case ORIENTATION_BOTRIGHT: Flip(); Mirror(); break;
     case ORIENTATION_BOTLEFT: Flip(); break;
-    case ORIENTATION_LEFTTOP: RotateRight(); Mirror(); break;
+    case ORIENTATION_LEFTTOP: RotateLeft(); Flip(); break;
     case ORIENTATION_RIGHTTOP: RotateRight(); break;
-    case ORIENTATION_RIGHTBOT: RotateLeft(); Mirror(); break;
+    case ORIENTATION_RIGHTBOT: RotateRight(); Flip(); break;
     case ORIENTATION_LEFTBOT: RotateLeft(); break;
     default: break;
     }

@@ -107,6 +107,20 @@ bool FillRowsInBands(CDibImage& dst, CDibImage& self, long rows, Fill fill)
     return all;
 }
 
+// Every byte of a buffer of h rows of stride bytes and size bytes in all,
+// row padding included, through map(from, to) in bands of whole rows on the
+// worker pool; the last band also takes whatever lies past the last row.
+template <class Map>
+void MapBufferInBands(BYTE* bits, size_t stride, size_t size, LONG h, Map map)
+{
+    workerpool::ForEachBand(0, h, [&](LONG first, LONG end) {
+        BYTE* const from = bits + std::min(size, size_t(first) * stride);
+        BYTE* const to = bits + (end == h ? size : std::min(size, size_t(end) * stride));
+        map(from, to);
+        return true;
+    });
+}
+
 // Hands dst an 8-bit grey picture (type 0) whose indices are the bytes of a
 // width x height plane; false when it cannot be created.
 inline bool SplitPlane(const BYTE* plane, DWORD w, DWORD h, CDibImage* dst)

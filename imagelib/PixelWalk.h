@@ -142,6 +142,25 @@ auto RawColorRuns(CDibImage& img, ColorFn& fn)
     };
 }
 
+// The walk of ForEachSelectedColor over the runs it is handed: 24-bit rows
+// as raw bytes, palette pictures through the pixel accessors.
+template <class ColorFn>
+auto ColorRuns(CDibImage& img, ColorFn& fn)
+{
+    auto raw = RawColorRuns(img, fn);
+    const bool isRaw = img.GetBpp() == 24;
+    return [&img, &fn, raw, isRaw](LONG y, LONG x0, LONG x1) {
+        if (isRaw) {
+            raw(y, x0, x1);
+            return;
+        }
+        for (LONG x = x0; x < x1; x++) {
+            RGBQUAD c = img.GetPixelColor(x, y);
+            if (fn(c)) img.SetPixelColor(x, y, c, false);
+        }
+    };
+}
+
 // The selected pixels as colours: fn(RGBQUAD& c) returns true when it changed
 // c, which is then written back without alpha. 24-bit pictures are read and
 // written as raw bytes (the fourth byte as GetPixelColor gives it), palette
@@ -149,13 +168,7 @@ auto RawColorRuns(CDibImage& img, ColorFn& fn)
 template <class ColorFn>
 bool ForEachSelectedColor(CDibImage& img, const Progress& pg, ColorFn fn)
 {
-    if (img.GetBpp() == 24) return ForEachRun(img, SelectionBox(img), pg, RawColorRuns(img, fn));
-    return ForEachRun(img, SelectionBox(img), pg, [&](LONG y, LONG x0, LONG x1) {
-        for (LONG x = x0; x < x1; x++) {
-            RGBQUAD c = img.GetPixelColor(x, y);
-            if (fn(c)) img.SetPixelColor(x, y, c, false);
-        }
-    });
+    return ForEachRun(img, SelectionBox(img), pg, ColorRuns(img, fn));
 }
 
 // ForEachSelectedColor in bands of rows on the worker pool for a 24-bit

@@ -10,6 +10,10 @@
 # units found so far are among the seeds, so the smoke run replays them.
 set -euo pipefail
 
+# A unit's cost is weighed on one thread: on a loaded machine the worker
+# pool's hand-overs only add noise to the one-second bound.
+export TULVANE_THREADS=1
+
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = "--smoke" ]; then
     LIMIT=(-runs=0)

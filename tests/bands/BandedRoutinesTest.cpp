@@ -4,6 +4,7 @@
 // Bands hold 8 rows and a thread takes 4 at most, so a tall picture is cut
 // at other rows with 64 threads than with one.
 #include "effects/EffectProcessor.h"
+#include "effects/OctreeQuantizer.h"
 #include "imagelib/DibImage.h"
 #include "imagelib/WorkerPool.h"
 
@@ -83,6 +84,30 @@ Routine WithLayer(std::function<EffectResult(CEffectProcessor&, const CDibImage*
     };
 }
 
+// The picture replaced by an 8-bit one of one row that holds size bytes of
+// data, for routines whose result is not a picture.
+void Hold(CDibImage& img, const void* data, size_t size)
+{
+    CDibImage out(DWORD(size), 1, 8);
+    memcpy(out.GetBits(0), data, size);
+    img.Transfer(out);
+}
+
+// The picture replaced by a split's channel pictures, stacked row after row.
+Routine Split(std::function<bool(CDibImage&, CDibImage* planes)> split, int count)
+{
+    return [split, count](CDibImage& img) {
+        CDibImage planes[4];
+        ASSERT_TRUE(split(img, planes));
+        std::vector<BYTE> all;
+        for (int i = 0; i < count; i++) {
+            const std::vector<BYTE> bytes = Bytes(planes[i]);
+            all.insert(all.end(), bytes.begin(), bytes.end());
+        }
+        Hold(img, all.data(), all.size());
+    };
+}
+
 struct RoutineCase {
     const char* name;
     Routine run;
@@ -146,6 +171,64 @@ const RoutineCase kRoutines[] = {
     {"Median 5", [](CDibImage& i) { EXPECT_TRUE(i.Median(5)); }},
     {"Median 6", [](CDibImage& i) { EXPECT_TRUE(i.Median(6)); }},
     {"Contour", [](CDibImage& i) { EXPECT_TRUE(i.Contour()); }},
+    // Colour spaces, levels, depths, repair, mixing and flattening.
+    {"SplitHSL", Split([](CDibImage& i, CDibImage* c) { return i.SplitHSL(&c[0], &c[1], &c[2]); }, 3)},
+    {"SplitCMYK", Split([](CDibImage& i, CDibImage* c) { return i.SplitCMYK(&c[0], &c[1], &c[2], &c[3]); }, 4)},
+    {"Combine YUV", [](CDibImage& i) {
+         CDibImage c[3], a;
+         ASSERT_TRUE(i.SplitRGB(&c[0], &c[1], &c[2]));
+         const bool withAlpha = i.AlphaSplit(&a);
+         EXPECT_TRUE(i.Combine(&c[0], &c[1], &c[2], withAlpha ? &a : nullptr, 2));
+     }},
+    {"Repair HSL", [](CDibImage& i) { EXPECT_TRUE(i.Repair(0.5f, 2, 1)); }},
+    {"Mix alpha blend", [](CDibImage& i) {
+         const Picture top = {i.GetWidth() / 2 + 1, i.GetHeight() * 2 / 3 + 1, 24, true, true};
+         i.Mix(*MakePicture(top, 7), ImageOpAlphaBlend, -LONG(i.GetWidth() / 5), LONG(i.GetHeight() / 4));
+     }},
+    {"Mix over", [](CDibImage& i) {
+         const Picture top = {i.GetWidth(), i.GetHeight(), 24, false, false};
+         i.Mix(*MakePicture(top, 7), ImageOpOver);
+     }},
+    {"HistogramEqualize", [](CDibImage& i) { i.HistogramEqualize(); }},
+    {"HistogramStretch", [](CDibImage& i) { i.HistogramStretch(); }},
+    {"HistogramNormalize", [](CDibImage& i) { i.HistogramNormalize(); }},
+    {"HistogramLog", [](CDibImage& i) { i.HistogramLog(); }},
+    {"Histogram YIQ", [](CDibImage& i) {
+         LONG t[4][256];
+         t[3][0] = i.Histogram(t[0], t[1], t[2], t[3], 3);
+         Hold(i, t, sizeof t);
+     }},
+    {"Mean", [](CDibImage& i) {
+         const float mean = i.Mean();
+         Hold(i, &mean, sizeof mean);
+     }},
+    {"Negative", [](CDibImage& i) { EXPECT_TRUE(i.Negative()); }},
+    {"GrayScale", [](CDibImage& i) { EXPECT_TRUE(i.GrayScale()); }},
+    {"Threshold", [](CDibImage& i) { EXPECT_TRUE(i.Threshold(100)); }},
+    {"Dither ordered", [](CDibImage& i) { EXPECT_TRUE(i.Dither(1)); }},
+    {"DecreaseBpp 8", [](CDibImage& i) { EXPECT_TRUE(i.DecreaseBpp(8, false)); }},
+    {"DecreaseBpp 4", [](CDibImage& i) { EXPECT_TRUE(i.DecreaseBpp(4, false)); }},
+    {"IncreaseBpp 4 to 8", [](CDibImage& i) { EXPECT_TRUE(i.DecreaseBpp(4, false) && i.IncreaseBpp(8)); }},
+    {"IncreaseBpp 4 to 24", [](CDibImage& i) { EXPECT_TRUE(i.DecreaseBpp(4, false) && i.IncreaseBpp(24)); }},
+    {"AlphaStrip", [](CDibImage& i) { i.AlphaStrip(); }},
+    {"AlphaPaletteSplit", [](CDibImage& i) {
+         if (i.GetBpp() == 24) ASSERT_TRUE(i.DecreaseBpp(8, false));
+         for (int k = 0; k < 256; k++) {
+             RGBQUAD c = i.GetPaletteColor(BYTE(k));
+             c.rgbReserved = BYTE(k * 7);
+             i.SetPaletteColor(BYTE(k), c);
+         }
+         CDibImage plane;
+         ASSERT_TRUE(i.AlphaPaletteSplit(&plane));
+         i.Transfer(plane);
+     }},
+    {"Octree palette", [](CDibImage& i) {
+         COctreeQuantizer q(40, 6);
+         EXPECT_TRUE(q.ProcessImage(i.GetDIB()));
+         RGBQUAD table[256] = {};
+         q.GetColorTable(table);
+         Hold(i, table, sizeof table);
+     }},
     {"AlphaCompositeAt", WithLayer([](CEffectProcessor& f, const CDibImage* l, CDibImage* i, LONG x, LONG y) {
          return f.AlphaCompositeAt(l, i, i, x, y);
      })},

@@ -201,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecreaseCase{24, 1, true, false, 0}, DecreaseCase{24, 1, false, true, 0},
                       DecreaseCase{8, 4, true, false, 0}, DecreaseCase{8, 1, true, true, 0},
                       DecreaseCase{8, 8, true, true, 16}, DecreaseCase{4, 1, false, false, 0},
-                      DecreaseCase{1, 1, true, true, 2}, DecreaseCase{24, 2, true, false, 0}));
+                      DecreaseCase{1, 1, true, true, 2}, DecreaseCase{24, 2, true, false, 0},
+                      DecreaseCase{8, 4, false, true, 0}, DecreaseCase{8, 8, false, false, 16}));
 
 TEST(DecreaseBpp, LargerDepthsRefusedAndSameDepthKept)
 {

@@ -121,6 +121,19 @@ TEST(DamagedFiles, MetadataThatCannotBeReadIsSkippedAndThePixelsKept)
     }
 }
 
+TEST(DamagedFiles, AFaxPageItsFewBytesCanCodeLoadsTurned)
+{
+    // 201 bytes of two-dimensional fax code can fill a blank 65535 x 817
+    // page; its orientation asks for a turn and a flip of the 1-bit picture.
+    const size_t peakBefore = PeakResidentBytes();
+    CDibImage img;
+    ASSERT_TRUE(img.Load(FixturePath("damaged/tiff_turned_fax_found.tif").c_str(), 6)) << img.GetLastError();
+    EXPECT_LT(PeakResidentBytes() - peakBefore, size_t(64u << 20));
+    EXPECT_EQ(817u, img.GetWidth());
+    EXPECT_EQ(65535u, img.GetHeight());
+    EXPECT_EQ(1, img.GetBpp());
+}
+
 TEST(DamagedFiles, FilesCutShortStillDecodeAsFarAsTheirData)
 {
     struct Case {

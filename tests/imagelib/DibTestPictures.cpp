@@ -9,7 +9,8 @@ namespace dibtest {
 
 const std::vector<Size>& AwkwardSizes()
 {
-    static const std::vector<Size> sizes = {{1, 1}, {3, 2}, {2, 5}, {5, 7}, {13, 11}, {17, 3}, {31, 9}, {9, 33}, {67, 5}, {130, 3}};
+    static const std::vector<Size> sizes = {{1, 1},   {3, 2},  {2, 5},  {5, 7},  {7, 8},   {8, 17},  {13, 11},
+                                            {17, 3}, {31, 9}, {9, 33}, {67, 5}, {65, 71}, {130, 3}};
     return sizes;
 }
 

@@ -16,8 +16,9 @@ namespace dibtest {
 struct Size { DWORD w, h; };
 
 // Sizes whose rows need padding, single pixels, widths that are not a
-// multiple of 8 or 2, and rows long enough for the 16-pixel row kernels with
-// a remainder.
+// multiple of 8 or 2, sides of a whole byte of 1-bit pixels and one past,
+// both sides past 64 pixels, and rows long enough for the 16-pixel row
+// kernels with a remainder.
 const std::vector<Size>& AwkwardSizes();
 const std::vector<DWORD>& AllDepths();   // 1, 4, 8, 24
 

@@ -75,6 +75,24 @@ TEST(J2kCodec, FourComponentsAreFourFrames)
     EXPECT_EQ(3 * 32, red.GetPixelIndex(3, 0));
 }
 
+TEST(J2kCodec, EachComponentIsScaledFromItsOwnPrecision)
+{
+    // The fixtures' grey as an 8-bit component, then a 12-bit one of 2120
+    // everywhere.
+    CDibImage grey, reference;
+    ASSERT_TRUE(grey.Load(FixturePath("j2k_grey_12bit_second.j2k").c_str(), 12)) << grey.GetLastError();
+    ASSERT_TRUE(reference.Load(FixturePath("j2k_grey.j2k").c_str(), 12));
+    EXPECT_EQ(2, grey.GetNumFrames());
+    EXPECT_EQ(8, grey.GetBpp());
+    EXPECT_TRUE(SamePixels(reference, grey));
+    CDibImage second;
+    second.SetFrame(1);
+    ASSERT_TRUE(second.Load(FixturePath("j2k_grey_12bit_second.j2k").c_str(), 12)) << second.GetLastError();
+    EXPECT_EQ(8, second.GetBpp());
+    for (DWORD y = 0; y < 6; ++y)
+        for (DWORD x = 0; x < 8; ++x) EXPECT_EQ(2120 * 255 / 4095, second.GetPixelIndex(x, y)) << x << "," << y;
+}
+
 TEST(J2kCodec, RoundTripsOfBothJpeg2000Forms)
 {
     CDibImage rgb = MakeRgb(24, 17);

@@ -47,6 +47,10 @@ TEST(PnmCodec, PlainAndRawKinds)
     EXPECT_EQ(24, ppm.GetBpp());
     EXPECT_EQ(255, ppm.GetPixelColor(0, 0).rgbRed);
     EXPECT_EQ(255, ppm.GetPixelColor(1, 0).rgbBlue);
+    // Colours of fewer bits are scaled to bytes.
+    CDibImage ppm15 = Decoded(Text("P3 1 1 15  15 0 8"), 14);
+    EXPECT_EQ(255, ppm15.GetPixelColor(0, 0).rgbRed);
+    EXPECT_EQ(8 * 255 / 15, ppm15.GetPixelColor(0, 0).rgbBlue);
 
     // Sixteen-bit grey is scaled to 8 bits.
     Bytes wide = Text("P5 2 1 65535\n");

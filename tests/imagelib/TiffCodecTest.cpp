@@ -273,7 +273,8 @@ TEST(TiffCodec, OrientationTurnsTheStripRoutePicture)
         DWORD width;
         BYTE topLeft, bottomRight;
     };
-    const Case cases[] = {{1, 3, 1, 6}, {3, 3, 6, 1}, {6, 2, 4, 3}, {8, 2, 3, 4}, {2, 3, 3, 4}, {4, 3, 4, 3}};
+    const Case cases[] = {{1, 3, 1, 6}, {3, 3, 6, 1}, {6, 2, 4, 3}, {8, 2, 3, 4},
+                          {2, 3, 3, 4}, {4, 3, 4, 3}, {5, 2, 1, 6}, {7, 2, 6, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
         TiffLayout layout;

@@ -66,6 +66,7 @@ public:
     Benchmark* Unit(TimeUnit unit);
     Benchmark* Arg(int64_t a);
     Benchmark* Args(const std::vector<int64_t>& args);
+    Benchmark* ArgName(const std::string& name) { return ArgNames({name}); }
     Benchmark* ArgNames(const std::vector<std::string>& names);
     Benchmark* ArgsProduct(const std::vector<std::vector<int64_t>>& lists);
     Benchmark* Iterations(int64_t n);

@@ -61,6 +61,15 @@ im.save("j2k_rgb_tiles.j2k", irreversible=False, tile_size=(2, 2))
 rgba = im.copy()
 rgba.putalpha(Image.new("L", (8, 6), 77))
 rgba.save("j2k_rgba.jp2", irreversible=False)
+# The grey and a second component of 200 whose header is then made to claim
+# 12 bits: it decodes 1920 higher, as 2120 of 4095.
+la = im.convert("L")
+la.putalpha(Image.new("L", (8, 6), 200))
+la.save("j2k_grey_12bit_second.j2k", irreversible=False)
+data = bytearray(open("j2k_grey_12bit_second.j2k", "rb").read())
+siz = data.find(b"\xff\x51")
+data[siz + 43] = 11  # the second component's bits less one
+open("j2k_grey_12bit_second.j2k", "wb").write(data)
 im.save("pnm_rgb.ppm")
 im.save("gradient.png")
 PY
