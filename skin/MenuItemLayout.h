@@ -1,11 +1,14 @@
-// Where the owner-drawn menu puts an item's parts: the band of the pop-up's
-// background picture behind an item, the label and accelerator rectangles,
-// the check mark's box and how a separator is drawn by its position.
+// Where the owner-drawn menu puts an item's parts: the heights of its rows,
+// the band of the pop-up's background picture behind an item, the label and
+// accelerator rectangles, the check mark's box and how a separator is drawn
+// by its position.
 #pragma once
 
 #include "framework/Afx.h"
 
 namespace menulayout {
+constexpr int kItemHeight = 22;
+constexpr int kSeparatorHeight = 10;
 constexpr int kTextInset = 18;      // label from the left, accelerator from the right
 constexpr int kCheckBox = 20;
 constexpr COLORREF kBackground = 0xE7F0F2;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "framework/win/AfxWin.h"
+#include "skin/MenuItemLayout.h"
 
 #include <memory>
 #include <vector>
@@ -83,12 +84,12 @@ private:
 
     CFont m_font;
     BOOL m_bPopup = FALSE;
-    int m_separatorHeight = 10;
+    int m_separatorHeight = menulayout::kSeparatorHeight;
     COLORREF m_background = 0xE7F0F2;
     COLORREF m_selectedText = 0xFFFFFF;
     COLORREF m_text;
     int m_margin = 10;
-    int m_itemHeight = 22;
+    int m_itemHeight = menulayout::kItemHeight;
     int m_menuWidth = 0, m_menuHeight = 0;
     std::vector<std::unique_ptr<CMenuExItem>> m_items;
 };

@@ -2,6 +2,7 @@
 
 #include "ProgramWindows.h"
 #include "sidebars/MenuBarLayout.h"
+#include "skin/MenuItemLayout.h"
 #include "win/TestWindow.h"
 
 #include <iterator>
@@ -13,6 +14,8 @@ namespace {
 const int kDocumentMenu = 107;
 const int kCloseButton = 1685;
 const int kPopupRounds = 2000;
+const int kNudgeRounds = 50;
+const int kChooseAttempts = 3;
 
 // The page draws its items' texts in 13-pixel SimSun.
 HFONT CreatePageFont()
@@ -42,8 +45,6 @@ bool FindIn(HMENU menu, UINT command, std::vector<int>* path)
     return false;
 }
 
-void PressKey(HWND wnd, WPARAM key) { PostMessageW(wnd, WM_KEYDOWN, key, 0); }
-
 // A pop-up that was not open before; null when none came within the bound.
 HWND WaitForNewPopup(DWORD processId, size_t openBefore)
 {
@@ -58,6 +59,33 @@ HWND WaitForNewPopup(DWORD processId, size_t openBefore)
     return popup;
 }
 
+// Whether the program's window thread can take a menu now: no menu is
+// tracking, and no modal dialog holds the main window disabled or is still
+// shown while it ends.
+bool SettledForMenu(HWND page, DWORD processId)
+{
+    GUITHREADINFO gui = {};
+    gui.cbSize = sizeof gui;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(page, nullptr), &gui) &&
+           !(gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) && IsWindowEnabled(GetAncestor(page, GA_ROOT)) &&
+           !FindDialog(processId);
+}
+
+// The middle of a pop-up's entry on the screen: the rows have the owner-drawn
+// menu's heights, between equal margins at the top and the bottom.
+POINT EntryCentre(HWND popup, HMENU menu, int position)
+{
+    int top = 0, height = 0;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (i == position) top = height;
+        height += IsMenuSeparator(menu, i) ? menulayout::kSeparatorHeight : menulayout::kItemHeight;
+    }
+    RECT rect = {};
+    GetWindowRect(popup, &rect);
+    const int margin = (rect.bottom - rect.top - height) / 2;
+    return {(rect.left + rect.right) / 2, rect.top + margin + top + menulayout::kItemHeight / 2};
+}
+
 }  // namespace
 
 bool IsMenuSeparator(HMENU menu, int position)
@@ -68,14 +96,6 @@ bool IsMenuSeparator(HMENU menu, int position)
     info.cbSize = sizeof info;
     info.fMask = MIIM_FTYPE;
     return GetMenuItemInfoW(menu, UINT(position), TRUE, &info) && (info.fType & MFT_SEPARATOR);
-}
-
-int ArrowStepsTo(HMENU menu, int position)
-{
-    int steps = 0;
-    for (int i = 0; i < position; ++i)
-        if (!IsMenuSeparator(menu, i)) ++steps;
-    return steps;
 }
 
 MenuBarDriver::MenuBarDriver(const std::wstring& programFile)
@@ -126,6 +146,7 @@ HWND MenuBarDriver::OpenPopup(HWND page, DWORD processId, int item) const
 {
     const POINT centre = ItemCentre(page, item);
     if (centre.x < 0) return nullptr;
+    if (!testsupport::PumpUntil([&] { return SettledForMenu(page, processId); }, kPopupRounds)) return nullptr;
     const size_t openBefore = OpenPopups(processId).size();
     PostMessageW(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
     return WaitForNewPopup(processId, openBefore);
@@ -133,9 +154,10 @@ HWND MenuBarDriver::OpenPopup(HWND page, DWORD processId, int item) const
 
 bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::wstring* why) const
 {
+    // The bar shows only the top level's pop-ups.
     const std::vector<int> path = PathTo(command);
-    if (path.empty()) {
-        *why = L"the menu holds no command " + std::to_wstring(command);
+    if (path.size() < 2) {
+        *why = L"no pop-up of the menu holds the command " + std::to_wstring(command);
         return false;
     }
     HWND page = FindMenuBarPage(mainWindow);
@@ -143,36 +165,77 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
         *why = L"no menu bar page";
         return false;
     }
-    HWND popup = OpenPopup(page, processId, path[0]);
-    if (!popup) {
-        *why = L"the menu bar opened no pop-up for " + ItemText(m_menu, path[0]);
-        return false;
-    }
-    // Nothing is highlighted in a fresh pop-up: the first press reaches its
-    // first entry. A sub-menu opens with its first entry highlighted.
-    HMENU menu = GetSubMenu(m_menu, path[0]);
-    int steps = 1;
-    for (size_t level = 1; level < path.size(); ++level) {
-        const int position = path[level];
-        for (int i = ArrowStepsTo(menu, position) + steps; i > 0; --i) PressKey(popup, VK_DOWN);
-        if (level + 1 == path.size()) break;
-        const size_t openBefore = OpenPopups(processId).size();
-        PressKey(popup, VK_RIGHT);
-        popup = WaitForNewPopup(processId, openBefore);
+    POINT pointer = {};
+    GetCursorPos(&pointer);
+    // A menu the program closes by itself before the click (an activation
+    // that arrives late) has chosen nothing: it is opened again.
+    bool chosen = false, closed = true;
+    for (int attempt = 0; attempt < kChooseAttempts && !chosen && closed; ++attempt) {
+        if (!testsupport::PumpUntil([&] { return SettledForMenu(page, processId); }, kPopupRounds)) {
+            *why = L"the program stayed in a menu or a dialog";
+            break;
+        }
+        HWND popup = OpenPopup(page, processId, path[0]);
         if (!popup) {
-            *why = L"the sub-menu " + ItemText(menu, position) + L" did not open";
+            *why = L"the menu bar opened no pop-up for " + ItemText(m_menu, path[0]);
+            break;
+        }
+        chosen = PointAndClick(popup, processId, GetSubMenu(m_menu, path[0]), path, &closed, why);
+    }
+    if (!chosen)
+        for (const HWND open : OpenPopups(processId)) PostMessageW(open, WM_KEYDOWN, VK_ESCAPE, 0);
+    // Back where it was, so that nothing the menu covered keeps a hover or
+    // the pointer's look of a tool.
+    MovePointer(pointer, kPopupRounds);
+    return chosen;
+}
+
+bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const std::vector<int>& path,
+                                  bool* closed, std::wstring* why) const
+{
+    *closed = false;
+    for (size_t level = 1;; ++level) {
+        const int position = path[level];
+        const POINT entry = EntryCentre(popup, menu, position);
+        if (level + 1 == path.size()) {
+            if (!MovePointer(entry, kPopupRounds)) {
+                *why = L"the pointer did not stay on " + ItemText(menu, position);
+                return false;
+            }
+            if (OpenPopups(processId).size() < path.size() - 1) {
+                *closed = true;
+                *why = L"the menu closed before the click on " + ItemText(menu, position);
+                return false;
+            }
+            ClickAt(entry);
+            break;
+        }
+        // A sub-menu opens as the pointer rests on its entry. Now and then
+        // the pointer moves by a pixel within the entry, so that a move the
+        // menu missed, or one a late report of the pointer undid, comes again.
+        const size_t openBefore = OpenPopups(processId).size();
+        int round = 0;
+        const auto openedOrClosed = [&] {
+            const size_t open = OpenPopups(processId).size();
+            if (open != openBefore) {
+                *closed = open < openBefore;
+                return true;
+            }
+            if (++round % kNudgeRounds == 0) SetCursorPos(entry.x + (round / kNudgeRounds) % 2, entry.y);
+            return false;
+        };
+        if (!MovePointer(entry, kPopupRounds) || !testsupport::PumpUntil(openedOrClosed, kPopupRounds) || *closed) {
+            *why = L"the sub-menu " + ItemText(menu, position) + L" did not open" + (*closed ? L": the menu closed" : L"");
             return false;
         }
+        popup = OpenPopups(processId).front();
         menu = GetSubMenu(menu, position);
-        steps = 0;
     }
-    PressKey(popup, VK_RETURN);
     // The chosen command is posted before the pop-ups close: once they are
     // gone, what the caller posts next comes after it (a message it sends
     // is taken before posted ones, so it may come before the command).
     if (!testsupport::PumpUntil([&] { return OpenPopups(processId).empty(); }, kPopupRounds)) {
-        for (size_t open = OpenPopups(processId).size(); open > 0; --open) PressKey(popup, VK_ESCAPE);
-        *why = L"the menu stayed open after Enter on " + ItemText(menu, path.back()) + L" (greyed?)";
+        *why = L"the menu stayed open after a click on " + ItemText(menu, path.back()) + L" (greyed?)";
         return false;
     }
     return true;

@@ -10,6 +10,7 @@ namespace {
 
 const int kFirstPaneId = 0xE900;
 const UINT kSendBoundMs = 5000;
+const int kPointerStillRounds = 5;
 
 void ForEachDescendant(HWND parent, const std::function<void(HWND)>& visit)
 {
@@ -171,6 +172,38 @@ HWND AskToClose(HWND mainWindow, DWORD processId, int rounds)
 void PressButton(HWND dialog, int id)
 {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+bool MovePointer(POINT to, int rounds)
+{
+    if (!SetCursorPos(to.x, to.y)) return false;
+    int still = 0;
+    return testsupport::PumpUntil(
+        [&] {
+            POINT at = {};
+            GetCursorPos(&at);
+            if (at.x == to.x && at.y == to.y) return ++still >= kPointerStillRounds;
+            still = 0;
+            SetCursorPos(to.x, to.y);
+            return false;
+        },
+        rounds);
+}
+
+void ClickAt(POINT at)
+{
+    // Absolute positions run from 0 to 65535 across the screen.
+    const LONG x = LONG((at.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
+    const LONG y = LONG((at.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
+    INPUT inputs[2] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = x;
+        input.mi.dy = y;
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof(INPUT));
 }
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
 // Finding and driving the windows of another process the way a user's clicks
 // reach them: the main window with its MDI client, the photo windows and
-// their views, the dialogs and message boxes, their controls and texts.
+// their views, the dialogs and message boxes, their controls and texts, and
+// the pointer.
 #pragma once
 
 #include <windows.h>
@@ -60,5 +61,15 @@ HWND AskToClose(HWND mainWindow, DWORD processId, int rounds);
 
 // The button `id` of a dialog pressed: BN_CLICKED posted to the dialog.
 void PressButton(HWND dialog, int id);
+
+// The pointer moved to a point of the screen and kept there until the
+// display has reported it there several rounds in a row: a late report of
+// where it was before moves it away, and it is moved back. False when it did
+// not stay within the bound.
+bool MovePointer(POINT to, int rounds);
+// A left click at a point of the screen, as the mouse gives it: the press
+// and the release carry the point, whatever the display last reported, and
+// go to the window under it or to the one that captured the mouse.
+void ClickAt(POINT at);
 
 }  // namespace e2e

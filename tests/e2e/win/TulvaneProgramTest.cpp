@@ -121,6 +121,25 @@ int DefaultButtonOf(HWND box)
     return 0;
 }
 
+// Two photo windows holding a 400x200 and a 200x100 photo, tiled side by
+// side: what each view shows once both show their own photo upright (until
+// repainted where it was moved, a view's place on the screen can still show
+// the photo that covered it), the big photo's window first; false, with the
+// last looks, when that did not come within the bound.
+bool SeeBigAndSmall(const std::vector<HWND>& documents, size_t* big, Seen (*seen)[2])
+{
+    const auto shows = [](const Seen& s, int width, int height) {
+        return s.layout == kUpright && s.HasSize(width, height);
+    };
+    return testsupport::PumpUntil(
+        [&] {
+            for (size_t i = 0; i < 2; ++i) (*seen)[i] = Look(FindView(documents[i]));
+            *big = shows((*seen)[0], 400, 200) ? 0 : 1;
+            return shows((*seen)[*big], 400, 200) && shows((*seen)[1 - *big], 200, 100);
+        },
+        kStepRounds);
+}
+
 class TulvaneProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -203,15 +222,20 @@ TEST_F(TulvaneProgram, EditsAPhotoSavesItThroughThePromptAndClosesWritingItsSett
         {"zoom out before fitting", ID_VIEW_ZOOM_OUT, 0.75},
         {"fit to the window (a small photo fits at 100 %)", ID_VIEW_ZOOM_FIT, 1.0},
     };
+    // The whole look is waited for: until the view has painted where the
+    // menu's pop-ups were, the screen still shows them there.
+    const auto onDarkBands = [](const Seen& s) {
+        return s.leftBand >= 0 && s.leftBand < kDarkBand && s.topBand >= 0 && s.topBand < kDarkBand;
+    };
     for (const ZoomStep& step : zoomSteps) {
         Choose(run, mainWindow, step.command);
-        seen = WaitToSee(view, [&](const Seen& s) { return s.HasSize(step.zoom) && s.layout == kUpright; });
-        EXPECT_TRUE(seen.HasSize(step.zoom) && seen.layout == kUpright && seen.Centred())
-            << step.name << ": expected " << step.zoom * 100 << " %, centred; " << seen;
         // A photo smaller than the view lies on dark bands.
-        if (step.zoom < 1.0)
-            EXPECT_TRUE(seen.leftBand >= 0 && seen.leftBand < kDarkBand && seen.topBand >= 0 && seen.topBand < kDarkBand)
-                << step.name << ": " << seen;
+        const auto expected = [&](const Seen& s) {
+            return s.HasSize(step.zoom) && s.layout == kUpright && s.Centred() && (step.zoom >= 1.0 || onDarkBands(s));
+        };
+        seen = WaitToSee(view, expected);
+        EXPECT_TRUE(expected(seen)) << step.name << ": expected " << step.zoom * 100 << " %, centred"
+                                    << (step.zoom < 1.0 ? " on dark bands; " : "; ") << seen;
     }
 
     // Flip, undo, redo: the view follows each step of the history.
@@ -227,7 +251,7 @@ TEST_F(TulvaneProgram, EditsAPhotoSavesItThroughThePromptAndClosesWritingItsSett
     };
     for (const EditStep& step : editSteps) {
         Choose(run, mainWindow, step.command);
-        seen = WaitToSee(view, [&](const Seen& s) { return s.layout == step.layout; });
+        seen = WaitToSee(view, [&](const Seen& s) { return s.layout == step.layout && s.HasSize(1.0); });
         EXPECT_TRUE(seen.layout == step.layout && seen.HasSize(1.0)) << step.name << ": " << seen;
     }
 
@@ -313,16 +337,9 @@ TEST_F(TulvaneProgram, OpensEveryPhotoOfTheCommandLine)
         if (documents.size() == 2) {
             // Side by side, so that neither covers the other.
             SendBounded(FindMdiClient(mainWindow), WM_MDITILE, MDITILE_VERTICAL);
-            // Looked at once painted where they were moved to, not before.
-            WaitUntilSettled(FindMdiClient(mainWindow));
-            std::vector<Seen> seen;
-            for (HWND document : documents)
-                seen.push_back(WaitToSee(FindView(document), [](const Seen& s) {
-                    return s.layout == kUpright && (s.HasSize(400, 200) || s.HasSize(200, 100));
-                }));
-            const bool one = seen[0].HasSize(400, 200) || seen[1].HasSize(400, 200);
-            const bool two = seen[0].HasSize(200, 100) || seen[1].HasSize(200, 100);
-            EXPECT_TRUE(one && two) << "the windows show: " << seen[0] << "; " << seen[1];
+            size_t bigWindow = 0;
+            Seen seen[2];
+            EXPECT_TRUE(SeeBigAndSmall(documents, &bigWindow, &seen)) << "the windows show: " << seen[0] << "; " << seen[1];
         }
         CloseConfirmed(run, mainWindow);
     }
@@ -456,16 +473,12 @@ TEST_F(TulvaneProgram, SelectsDropsALayerOnAnotherWindowAndMovesIt)
     ASSERT_EQ(documents.size(), 2u);
     HWND client = FindMdiClient(mainWindow);
     SendBounded(client, WM_MDITILE, MDITILE_VERTICAL);
-    HWND source = nullptr, target = nullptr, sourceFrame = nullptr;
-    Seen sourceSeen, targetSeen;
-    for (HWND document : documents) {
-        const Seen seen = WaitToSee(FindView(document), [](const Seen& s) {
-            return s.layout == kUpright && (s.HasSize(400, 200) || s.HasSize(200, 100));
-        });
-        if (seen.HasSize(400, 200)) source = FindView(document), sourceFrame = document, sourceSeen = seen;
-        else target = FindView(document), targetSeen = seen;
-    }
-    ASSERT_TRUE(source && target) << sourceSeen << "; " << targetSeen;
+    size_t bigWindow = 0;
+    Seen seen[2];
+    ASSERT_TRUE(SeeBigAndSmall(documents, &bigWindow, &seen)) << seen[0] << "; " << seen[1];
+    HWND sourceFrame = documents[bigWindow], source = FindView(sourceFrame);
+    HWND target = FindView(documents[1 - bigWindow]);
+    const Seen sourceSeen = seen[bigWindow], targetSeen = seen[1 - bigWindow];
 
     // A rectangle in the red quarter of the big photo.
     SendBounded(client, WM_MDIACTIVATE, WPARAM(sourceFrame));
@@ -479,20 +492,10 @@ TEST_F(TulvaneProgram, SelectsDropsALayerOnAnotherWindowAndMovesIt)
     POINT drop = {targetSeen.photo.left + 110, targetSeen.photo.top + 55};
     POINT dropOnScreen = drop;
     ClientToScreen(target, &dropOnScreen);
-    ASSERT_TRUE(SetCursorPos(dropOnScreen.x, dropOnScreen.y));
-    // The drag reads the pointer where the display last reported it: wait
-    // until it stays over the drop point, so that a late report of where it
-    // was before cannot move the drop back onto the source.
-    int still = 0;
-    EXPECT_TRUE(testsupport::PumpUntil(
-        [&] {
-            POINT at = {};
-            GetCursorPos(&at);
-            still = at.x == dropOnScreen.x && at.y == dropOnScreen.y ? still + 1 : 0;
-            return still >= 5;
-        },
-        kStepRounds))
-        << "the pointer did not stay over the drop point";
+    // The drag reads the pointer where the display last reported it: it must
+    // stay over the drop point, so that a late report of where it was before
+    // cannot move the drop back onto the source.
+    EXPECT_TRUE(MovePointer(dropOnScreen, kStepRounds)) << "the pointer did not stay over the drop point";
     PostMessageW(source, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(sourceSeen.photo.left + 300, sourceSeen.photo.top + 150));
     PostMessageW(source, WM_LBUTTONUP, 0, MAKELPARAM(sourceSeen.photo.left + 300, sourceSeen.photo.top + 150));
     auto quarterAt = [](HWND view, POINT p) {

@@ -189,6 +189,16 @@ void CollectEntries(HMENU menu, std::vector<int> path, const std::wstring& every
     }
 }
 
+// The arrow-key presses that take the highlight from the first entry of a
+// pop-up to the one at a position: the arrows skip separators.
+int ArrowStepsTo(HMENU menu, int position)
+{
+    int steps = 0;
+    for (int i = 0; i < position; ++i)
+        if (!e2e::IsMenuSeparator(menu, i)) ++steps;
+    return steps;
+}
+
 // The keys that choose an entry in a freshly opened pop-up: nothing is
 // highlighted there, so the first Down reaches its first entry; a sub-menu
 // opens on its first entry. Separators are skipped by the arrows.
@@ -197,7 +207,7 @@ std::vector<WPARAM> KeysTo(HMENU top, const std::vector<int>& path)
     std::vector<WPARAM> keys;
     HMENU menu = ::GetSubMenu(top, path[0]);
     for (size_t level = 1; level < path.size(); ++level) {
-        const int downs = (level == 1 ? 1 : 0) + e2e::ArrowStepsTo(menu, path[level]);
+        const int downs = (level == 1 ? 1 : 0) + ArrowStepsTo(menu, path[level]);
         keys.insert(keys.end(), size_t(downs), VK_DOWN);
         if (level + 1 < path.size()) {
             keys.push_back(VK_RIGHT);
