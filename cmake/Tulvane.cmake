@@ -87,8 +87,11 @@ endfunction()
 
 # One test program per subsystem folder under tests/, registered as one CTest
 # entry: every Wine process start costs time, so cases are not split out.
+# SHARDS n registers it as n entries instead, name_1of_n and on, each running
+# every n-th test: a program of long tests then ends within minutes on a
+# slow machine, and a retry runs only the shard that failed.
 function(tulvane_test_program name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "DEPENDS" ${ARGN})
     file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(sources ${core_sources})
     if(TULVANE_WINDOWS)
@@ -99,14 +102,30 @@ function(tulvane_test_program name)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest GTest::gtest_main)
+    if(TULVANE_WINDOWS)
+        target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest test_main)
+    else()
+        target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest GTest::gtest_main)
+    endif()
     target_precompile_headers(${name} REUSE_FROM tulvane_pch_test)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
-             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    # A test program runs for seconds; one that hangs (a window left waiting
-    # for input) fails after ten minutes instead of holding the run.
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;TULVANE_PROGRAM_FOLDER=${TULVANE_PROGRAM_DIR}"
-                                            TIMEOUT 600)
+    set(environment "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;TULVANE_PROGRAM_FOLDER=${TULVANE_PROGRAM_DIR}")
+    if(NOT ARG_SHARDS)
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        # Every wait in a test is bounded and a watchdog ends a test that
+        # still runs after minutes; this timeout is only the last resort.
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+        return()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        add_test(NAME ${name}_${number}of${ARG_SHARDS} COMMAND ${name} --gtest_brief=1
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${name}_${number}of${ARG_SHARDS} PROPERTIES
+                             ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+                             TIMEOUT 600)
+    endforeach()
 endfunction()
 
 # Resources (windows build): windres compiles the .rc files of a target;

@@ -4,6 +4,8 @@
 # product (tests under Wine and Xvfb), the fuzz targets with a short smoke
 # run, and the benchmarks. Exits non-zero on any failure.
 # Usage: scripts/test.sh   (as root on a fresh Debian 12 machine)
+# scripts/busy-tests.sh runs the windows test programs of the build again as
+# a slow, shared machine would (two cores, each with a busy loop beside).
 #
 # Every step prints its time, and a table of them closes the run. The steps
 # overlap where one leaves cores idle: the cross-built dependencies build
@@ -81,9 +83,13 @@ windows_tests() {
     # The end-to-end program drives the real program through its windows; on
     # a loaded machine some of its steps still lose a race now and then (the
     # steps are named in the issue notes), so it gets a second run before it
-    # counts as failed. Every other program must pass at once.
+    # counts as failed: the shards that failed run again in a fresh prefix
+    # and server, so that nothing the first attempt left (a running program,
+    # its settings) spoils the second. Every other program must pass at once.
     (cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -E test_e2e &&
-        "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -R test_e2e --repeat until-pass:2)
+        { "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -R test_e2e ||
+            { echo "=== the failed test_e2e shards again, in a fresh prefix" &&
+                "$ROOT/scripts/wine-env.sh" ctest --output-on-failure --rerun-failed; }; })
 }
 
 native_tests() {

@@ -1,11 +1,17 @@
 #include "ProgramRun.h"
 
+#include <tlhelp32.h>
+
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 namespace e2e {
 
 namespace {
+
+// How long an ended program is given to go.
+const DWORD kEndBoundMs = 10000;
 
 // A Windows path for a folder that may be given as a Unix path (the build
 // sets the environment from Linux); relative and Unix paths resolve on the
@@ -25,6 +31,52 @@ std::wstring ModuleFolder()
     return folder.substr(0, folder.find_last_of(L'\\'));
 }
 
+// Every program started here belongs to one job that ends with this test
+// program, however it ends: a failed check, the watchdog, or the test
+// runner's kill after its timeout.
+HANDLE ProgramsJob()
+{
+    static const HANDLE job = [] {
+        HANDLE created = CreateJobObjectW(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (created && !SetInformationJobObject(created, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+            CloseHandle(created);
+            created = nullptr;
+        }
+        return created;
+    }();
+    return job;
+}
+
+// The processes this test program started and has not ended yet.
+std::set<DWORD>& OwnRuns()
+{
+    static std::set<DWORD> runs;
+    return runs;
+}
+
+// Ends every running instance of the program file named that this test
+// program did not start, left by an earlier attempt that could not end it:
+// the new one would meet the single-instance guard and show no window.
+void EndStrayInstances(const std::wstring& exe)
+{
+    const std::wstring name = exe.substr(exe.find_last_of(L'\\') + 1);
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (_wcsicmp(entry.szExeFile, name.c_str()) != 0 || OwnRuns().count(entry.th32ProcessID)) continue;
+        if (HANDLE stray = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID)) {
+            TerminateProcess(stray, 1);
+            WaitForSingleObject(stray, kEndBoundMs);
+            CloseHandle(stray);
+        }
+    }
+    CloseHandle(snapshot);
+}
+
 }  // namespace
 
 ProgramRun::ProgramRun(const std::wstring& exe, const std::wstring& arguments)
@@ -36,17 +88,25 @@ ProgramRun::ProgramRun(const std::wstring& exe, const std::wstring& arguments)
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
-    if (!CreateProcessW(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                        &m_info))
+    EndStrayInstances(exe);
+    // Started suspended so that it is in the job before it can start anything.
+    if (!CreateProcessW(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, folder.c_str(),
+                        &startup, &m_info)) {
         m_info = {};
+        return;
+    }
+    if (HANDLE job = ProgramsJob()) AssignProcessToJobObject(job, m_info.hProcess);
+    ResumeThread(m_info.hThread);
+    OwnRuns().insert(m_info.dwProcessId);
 }
 
 ProgramRun::~ProgramRun()
 {
     if (!Started()) return;
+    OwnRuns().erase(m_info.dwProcessId);
     if (Running()) {
         TerminateProcess(m_info.hProcess, 1);
-        WaitForSingleObject(m_info.hProcess, 10000);
+        WaitForSingleObject(m_info.hProcess, kEndBoundMs);
     }
     CloseHandle(m_info.hThread);
     CloseHandle(m_info.hProcess);

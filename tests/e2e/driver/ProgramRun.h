@@ -1,6 +1,8 @@
 // Tulvane.exe started as a user starts it, with a command line, and ended
 // when the object goes if it still runs, so that a failed check never leaves
-// a program behind (the next start would meet the single-instance guard).
+// a program behind (the next start would meet the single-instance guard);
+// it also ends with the test program however that ends, and an instance an
+// earlier attempt left is ended before the start.
 #pragma once
 
 #include <windows.h>

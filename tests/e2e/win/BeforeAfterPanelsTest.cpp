@@ -28,7 +28,7 @@ TEST(BeforeAfterPanels, EachOpensFromItsMenuWithTheViewAndCloses)
     std::wstring why;
     // The photo window fills the work area, so the panels show at a useful size.
     HWND photoFrame = GetParent(view);
-    SendMessageW(GetParent(photoFrame), WM_MDIMAXIMIZE, WPARAM(photoFrame), 0);
+    ASSERT_NE(SendBounded(GetParent(photoFrame), WM_MDIMAXIMIZE, WPARAM(photoFrame), 0), -1) << "the program hangs";
 
     const struct Case {
         const char* name;

@@ -246,7 +246,10 @@ int HistoryRowOf(HWND mainWindow)
 
 bool UndoWithButton(HWND mainWindow, std::wstring* why)
 {
-    const int row = HistoryRowOf(mainWindow);
+    // The list repaints after whatever covered it last (a save prompt, a
+    // panel) has gone; until then it shows no current row.
+    int row = -1;
+    testsupport::PumpUntil([&] { return (row = HistoryRowOf(mainWindow)) >= 1; }, kStepRounds);
     HWND undo = FindShownDescendant(mainWindow, IDC_OPENLIST_UNDO, L"Button");
     if (row < 1 || !undo) {
         *why = L"no step to undo: the history's current row is " + std::to_wstring(row) +

@@ -248,12 +248,13 @@ void CloseConfirmed(const ProgramRun& run, HWND mainWindow)
     while (IsSaveQuestion(box)) {
         PressButton(box, IDNO);
         HWND asked = box;
-        testsupport::PumpUntil(
+        ASSERT_TRUE(testsupport::PumpUntil(
             [&] {
                 box = FindDialog(run.Id());
                 return !run.Running() || (box && box != asked && IsWindowVisible(box));
             },
-            kStepRounds);
+            kStepRounds))
+            << "\"don't save\" left the question standing";
         if (!run.Running()) box = nullptr;
     }
     if (box) PressButton(box, IDOK);

@@ -1,5 +1,7 @@
 #include "FrameworkTestApp.h"
 
+#include "win/TestWindow.h"
+
 BEGIN_MESSAGE_MAP(CFrameworkTestApp, CWinApp)
     ON_COMMAND(ID_TEST_APPONLY, OnAppOnly)
     ON_UPDATE_COMMAND_UI(ID_TEST_ROUTE, OnUpdateRouteProbe)
@@ -17,15 +19,15 @@ CFrameworkTestApp& TestApp() {
 
 bool PumpApp(const std::function<bool()>& pred, int maxRounds) {
     CWinApp& app = TestApp();
-    for (int round = 0; round < maxRounds; ++round) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;  // a main frame that closed
-            if (!app.PreTranslateMessage(&msg)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageW(&msg);
-            }
+    const testsupport::Dispatcher dispatch = [&app](MSG& msg) {
+        if (msg.message == WM_QUIT) return;  // a main frame that closed
+        if (!app.PreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
         }
+    };
+    for (int round = 0; round < maxRounds; ++round) {
+        testsupport::PumpPending(dispatch);
         app.OnIdle(0);
         app.OnIdle(1);
         if (pred()) return true;

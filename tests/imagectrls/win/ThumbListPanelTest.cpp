@@ -55,7 +55,7 @@ TEST_F(IconGridTest, AClickPostsThePressedIconsCommand)
         const char* name;
         CPoint down, up;
         LPARAM command;  // 0: nothing posted
-        int edgeTicks;   // bottom edge scrolls while the button is down
+        int edgeTicks;   // the bottom zone scrolls the grid under the pointer
     } cases[] = {
         {"first column, second row", CPoint(40, 100), CPoint(40, 100), 5000 + 2, 0},
         {"second column", CPoint(120, 30), CPoint(121, 31), 5000 + 1, 0},
@@ -67,6 +67,10 @@ TEST_F(IconGridTest, AClickPostsThePressedIconsCommand)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The pointer resting in an edge zone goes on scrolling after the
+        // release; its moves going elsewhere stop that, so that only the
+        // ticks sent here move the grid.
+        ::ReleaseCapture();
         m_grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0));
         m_host.TakePosted();
         Mouse(m_grid, WM_LBUTTONDOWN, c.down.x, c.down.y);
@@ -83,6 +87,7 @@ TEST_F(IconGridTest, AClickPostsThePressedIconsCommand)
         EXPECT_EQ(WPARAM(77), posted[0].wParam);
         EXPECT_EQ(c.command, posted[0].lParam);
     }
+    ::ReleaseCapture();
 }
 
 TEST_F(IconGridTest, HoverShowsTheSecondFrame)
@@ -130,6 +135,17 @@ TEST_F(IconGridTest, EdgeScrollingStopsWhenThePointersMovesGoElsewhere)
         EXPECT_FALSE(::KillTimer(m_grid.m_hWnd, CThumbListPanel::kTimerDown)) << leaving.name;
         ::ReleaseCapture();
     }
+}
+
+// Hovering scrolls, not the press: a click in an edge zone leaves the
+// pointer there, and the grid goes on scrolling under it.
+TEST_F(IconGridTest, APointerRestingInAnEdgeZoneScrollsOnAfterAClick)
+{
+    Mouse(m_grid, WM_MOUSEMOVE, 40, 280);  // bottom zone
+    Mouse(m_grid, WM_LBUTTONDOWN, 40, 280);
+    Mouse(m_grid, WM_LBUTTONUP, 40, 280);
+    EXPECT_TRUE(::KillTimer(m_grid.m_hWnd, CThumbListPanel::kTimerDown));
+    ::ReleaseCapture();
 }
 
 TEST_F(IconGridTest, ScrollBarAndWheelMoveFivePixels)

@@ -38,10 +38,15 @@ void Post(HWND wnd, const std::vector<Msg>& steps)
 // Takes a WM_QUIT left in the queue; true when there was one with code 7.
 bool TakeQuit()
 {
-    MSG msg;
     bool found = false;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        if (msg.message == WM_QUIT) found = msg.wParam == 7;
+    testsupport::PumpPending([&found](MSG& msg) {
+        if (msg.message == WM_QUIT) {
+            found = msg.wParam == 7;
+            return;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    });
     return found;
 }
 

@@ -40,8 +40,11 @@ void Click(HWND button)
 void ClickOnly(HWND button)
 {
     Click(button);
+    // The click posts one notice; a handler that posted commands on and on
+    // would not hold the test.
     MSG msg;
-    while (::PeekMessageW(&msg, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE)) ::DispatchMessageW(&msg);
+    for (int notices = 0; notices < 8 && ::PeekMessageW(&msg, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE); ++notices)
+        ::DispatchMessageW(&msg);
 }
 
 // Where a window lies in its parent's client area.

@@ -1,6 +1,8 @@
 #include "TestWindow.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace testsupport {
 
@@ -65,23 +67,110 @@ bool Capture::SaveBmp(const std::string& path) const
     return std::fclose(f) == 0 && ok;
 }
 
-void PumpPending()
+namespace {
+
+// A message-only window behind which PumpPending posts its marker: once the
+// marker is dispatched (by the pump, or by a modal loop a message entered),
+// every message posted before it has been.
+const wchar_t kMarkerClass[] = L"TulvaneTestPumpMarker";
+const UINT kMarker = WM_APP + 0x3F00;
+// Sent, posted, input and paint messages: everything but timer ticks.
+const UINT kAllButTimers = PM_QS_SENDMESSAGE | PM_QS_INPUT | PM_QS_PAINT | ((QS_POSTMESSAGE | QS_HOTKEY) << 16);
+const UINT kInputAndPaint = PM_QS_SENDMESSAGE | PM_QS_INPUT | PM_QS_PAINT;
+// A pump that still has work after this long has met a window that keeps
+// invalidating or posting to itself.
+const ULONGLONG kPumpBoundMs = 5000;
+const size_t kTimerBound = 64;
+const DWORD kRoundMs = 10;
+
+struct Marker {
+    HWND wnd = nullptr;
+    WPARAM posted = 0, seen = 0;
+};
+thread_local Marker t_marker;
+
+LRESULT CALLBACK MarkerProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
+    if (msg != kMarker) return DefWindowProcW(wnd, msg, wp, lp);
+    t_marker.seen = wp;
+    return 0;
+}
+
+HWND MarkerWindow()
+{
+    if (t_marker.wnd && IsWindow(t_marker.wnd)) return t_marker.wnd;
+    static const bool registered = [] {
+        WNDCLASSEXW wc = {};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = MarkerProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = kMarkerClass;
+        return RegisterClassExW(&wc) != 0;
+    }();
+    t_marker.wnd = registered ? CreateWindowExW(0, kMarkerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                                GetModuleHandleW(nullptr), nullptr)
+                              : nullptr;
+    return t_marker.wnd;
+}
+
+void Dispatch(MSG& msg)
+{
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+// Dispatches the message; false once the pump's time is up, said on stderr
+// with the message that was still coming.
+bool DispatchInTime(const Dispatcher& dispatch, MSG& msg, ULONGLONG deadline)
+{
+    dispatch(msg);
+    if (GetTickCount64() < deadline) return true;
+    wchar_t className[64] = L"?";
+    if (msg.hwnd) GetClassNameW(msg.hwnd, className, 64);
+    std::fprintf(stderr, "PumpPending: still busy after %llu s (message 0x%04X to a %ls window); the rest waits\n",
+                 kPumpBoundMs / 1000, msg.message, className);
+    return false;
+}
+
+}  // namespace
+
+void PumpPending() { PumpPending(Dispatch); }
+
+void PumpPending(const Dispatcher& dispatch)
+{
+    const ULONGLONG deadline = GetTickCount64() + kPumpBoundMs;
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+    // The posted messages, up to the marker behind them; input and paints
+    // come after posted messages in the queue's order, timers after all.
+    HWND marker = MarkerWindow();
+    const WPARAM token = ++t_marker.posted;
+    if (marker && PostMessageW(marker, kMarker, token, 0)) {
+        while (t_marker.seen < token && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | kAllButTimers))
+            if (!DispatchInTime(dispatch, msg, deadline)) return;
+    }
+    // A quit comes out only once no posted message is left.
+    if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) dispatch(msg);
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | kInputAndPaint))
+        if (!DispatchInTime(dispatch, msg, deadline)) return;
+    // Each timer due now, once: one due again already waits for the next pump.
+    std::vector<std::pair<HWND, WPARAM>> ticked;
+    while (ticked.size() < kTimerBound && PeekMessageW(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+        const std::pair<HWND, WPARAM> timer(msg.hwnd, msg.wParam);
+        if (std::find(ticked.begin(), ticked.end(), timer) != ticked.end()) break;
+        ticked.push_back(timer);
+        if (!DispatchInTime(dispatch, msg, deadline)) return;
     }
 }
 
 bool PumpUntil(const std::function<bool()>& pred, int maxRounds)
 {
-    for (int round = 0; round < maxRounds; ++round) {
+    const ULONGLONG until = GetTickCount64() + ULONGLONG(std::max(maxRounds, 0)) * kRoundMs;
+    for (int round = 0; round < maxRounds || GetTickCount64() < until; ++round) {
         PumpPending();
         if (pred())
             return true;
         // Lets the X server deliver exposure events; not a timing dependency.
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kRoundMs, QS_ALLINPUT);
     }
     PumpPending();
     return pred();

@@ -22,13 +22,25 @@ struct Capture {
     bool SaveBmp(const std::string& path) const;
 };
 
-// Processes pending messages until pred() holds or maxRounds rounds passed;
-// returns pred()'s last value. Rounds are bounded so a test never hangs, and
-// no round sleeps except to yield to the X server.
+// Processes pending messages until pred() holds; returns pred()'s last value.
+// A round is one PumpPending and then a wait of at most 10 ms for new
+// messages; the wait ends after maxRounds rounds and at least maxRounds x
+// 10 ms, whichever comes later, so that a live timer (which ends each wait
+// early) does not shorten it. No round sleeps except to yield to the X server.
 bool PumpUntil(const std::function<bool()>& pred, int maxRounds = 500);
 
-// Processes every message pending now.
+// Hands one message on: the default translates and dispatches it; a test
+// program with an application object lets it pre-translate first.
+using Dispatcher = std::function<void(MSG&)>;
+
+// Processes what was pending when it was called, never "until the queue is
+// empty" (a timer whose tick takes longer than its period never lets it be):
+// the posted messages queued before the call and a quit, then the input and
+// paints pending once those are done, then each timer then due, once.
+// Messages posted meanwhile wait for the next pump. A window that keeps
+// invalidating itself ends it after a few seconds, with a line on stderr.
 void PumpPending();
+void PumpPending(const Dispatcher& dispatch);
 
 // Sends a mouse message to a window at a client point (x, y) with the given
 // keys, as the system would: a left press carries MK_LBUTTON.
