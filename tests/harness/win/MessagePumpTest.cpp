@@ -1,6 +1,7 @@
 // The tests' message pump is bounded: it handles what was pending when it
-// was called (posted messages, paints, each due timer once) and returns,
-// however busy a window keeps the queue.
+// was called (posted messages and a few generations of what they post,
+// paints, each due timer once) and returns, however busy a window keeps the
+// queue.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -54,15 +55,17 @@ struct BusyWindow {
     }
 };
 
-TEST(MessagePump, HandlesThePostedMessagesQueuedWhenCalledNotTheOnesTheyPost)
+TEST(MessagePump, FollowsAChainOfPostedNoticesButNotAnEndlessOne)
 {
     BusyWindow busy;
     ASSERT_TRUE(busy.wnd);
     PostMessageW(busy.wnd, kChain, 0, 0);
     testsupport::PumpPending();
-    EXPECT_EQ(1, busy.chained);
+    EXPECT_GE(busy.chained, 2) << "a notice posted by a notice";
+    EXPECT_LT(busy.chained, kRunaway / 2) << "the pump waited for the queue to be empty";
+    const int before = busy.chained;
     testsupport::PumpPending();
-    EXPECT_EQ(2, busy.chained);
+    EXPECT_GT(busy.chained, before) << "the next pump goes on";
 }
 
 TEST(MessagePump, TicksATimerThatIsAlwaysDueOncePerPump)
@@ -72,6 +75,9 @@ TEST(MessagePump, TicksATimerThatIsAlwaysDueOncePerPump)
     SetTimer(busy.wnd, kSlowTimer, USER_TIMER_MINIMUM, nullptr);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return busy.ticks > 0; })) << "the timer never ticked";
     const int before = busy.ticks;
+    // Due again (a wait on the queue, not a sleep): its tick outlasted it.
+    ASSERT_EQ(WAIT_OBJECT_0, MsgWaitForMultipleObjects(0, nullptr, FALSE, 5000, QS_TIMER))
+        << "the timer was not due again within 5 s";
     testsupport::PumpPending();
     EXPECT_EQ(before + 1, busy.ticks);
     KillTimer(busy.wnd, kSlowTimer);

@@ -81,6 +81,11 @@ const UINT kInputAndPaint = PM_QS_SENDMESSAGE | PM_QS_INPUT | PM_QS_PAINT;
 // invalidating or posting to itself.
 const ULONGLONG kPumpBoundMs = 5000;
 const size_t kTimerBound = 64;
+// Notices posted while handling posted messages (a pop-up's release posted to
+// its button, which posts its own notice to its parent) are handled as a
+// next generation, up to this many: a window that posts to itself on every
+// message does not hold the pump.
+const int kGenerations = 8;
 const DWORD kRoundMs = 10;
 
 struct Marker {
@@ -140,18 +145,21 @@ void PumpPending(const Dispatcher& dispatch)
 {
     const ULONGLONG deadline = GetTickCount64() + kPumpBoundMs;
     MSG msg;
-    // The posted messages, up to the marker behind them; input and paints
-    // come after posted messages in the queue's order, timers after all.
-    HWND marker = MarkerWindow();
-    const WPARAM token = ++t_marker.posted;
-    if (marker && PostMessageW(marker, kMarker, token, 0)) {
-        while (t_marker.seen < token && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | kAllButTimers))
+    for (int generation = 0; generation < kGenerations; ++generation) {
+        // The posted messages, up to the marker behind them; input and paints
+        // come after posted messages in the queue's order, timers after all.
+        HWND marker = MarkerWindow();
+        const WPARAM token = ++t_marker.posted;
+        if (marker && PostMessageW(marker, kMarker, token, 0)) {
+            while (t_marker.seen < token && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | kAllButTimers))
+                if (!DispatchInTime(dispatch, msg, deadline)) return;
+        }
+        // A quit comes out only once no posted message is left.
+        if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) dispatch(msg);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | kInputAndPaint))
             if (!DispatchInTime(dispatch, msg, deadline)) return;
+        if (!(HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE)) break;
     }
-    // A quit comes out only once no posted message is left.
-    if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) dispatch(msg);
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | kInputAndPaint))
-        if (!DispatchInTime(dispatch, msg, deadline)) return;
     // Each timer due now, once: one due again already waits for the next pump.
     std::vector<std::pair<HWND, WPARAM>> ticked;
     while (ticked.size() < kTimerBound && PeekMessageW(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) {

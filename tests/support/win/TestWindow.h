@@ -36,9 +36,10 @@ using Dispatcher = std::function<void(MSG&)>;
 // Processes what was pending when it was called, never "until the queue is
 // empty" (a timer whose tick takes longer than its period never lets it be):
 // the posted messages queued before the call and a quit, then the input and
-// paints pending once those are done, then each timer then due, once.
-// Messages posted meanwhile wait for the next pump. A window that keeps
-// invalidating itself ends it after a few seconds, with a line on stderr.
+// paints pending once those are done; what those post in turn, for a few
+// generations (a chain of notices); then each timer due, once. A window that
+// keeps invalidating or posting to itself ends it after a few seconds at
+// most, with a line on stderr.
 void PumpPending();
 void PumpPending(const Dispatcher& dispatch);
 
