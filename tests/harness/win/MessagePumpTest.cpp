@@ -75,9 +75,13 @@ TEST(MessagePump, TicksATimerThatIsAlwaysDueOncePerPump)
     SetTimer(busy.wnd, kSlowTimer, USER_TIMER_MINIMUM, nullptr);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return busy.ticks > 0; })) << "the timer never ticked";
     const int before = busy.ticks;
-    // Due again (a wait on the queue, not a sleep): its tick outlasted it.
-    ASSERT_EQ(WAIT_OBJECT_0, MsgWaitForMultipleObjects(0, nullptr, FALSE, 5000, QS_TIMER))
-        << "the timer was not due again within 5 s";
+    // Due again, its tick having outlasted its period (waited for on the
+    // queue, not slept).
+    MSG due;
+    const ULONGLONG until = GetTickCount64() + 5000;
+    while (!PeekMessageW(&due, busy.wnd, WM_TIMER, WM_TIMER, PM_NOREMOVE) && GetTickCount64() < until)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, USER_TIMER_MINIMUM, QS_TIMER);
+    ASSERT_TRUE(PeekMessageW(&due, busy.wnd, WM_TIMER, WM_TIMER, PM_NOREMOVE)) << "the timer was not due within 5 s";
     testsupport::PumpPending();
     EXPECT_EQ(before + 1, busy.ticks);
     KillTimer(busy.wnd, kSlowTimer);

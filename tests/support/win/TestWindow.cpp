@@ -160,12 +160,13 @@ void PumpPending(const Dispatcher& dispatch)
             if (!DispatchInTime(dispatch, msg, deadline)) return;
         if (!(HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE)) break;
     }
-    // Each timer due now, once: one due again already waits for the next pump.
+    // Each timer due now, once: one due again after its tick is left for the
+    // next pump (due timers come out in the order they fell due).
     std::vector<std::pair<HWND, WPARAM>> ticked;
-    while (ticked.size() < kTimerBound && PeekMessageW(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-        const std::pair<HWND, WPARAM> timer(msg.hwnd, msg.wParam);
-        if (std::find(ticked.begin(), ticked.end(), timer) != ticked.end()) break;
-        ticked.push_back(timer);
+    while (ticked.size() < kTimerBound && PeekMessageW(&msg, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE)) {
+        if (std::find(ticked.begin(), ticked.end(), std::make_pair(msg.hwnd, msg.wParam)) != ticked.end()) break;
+        if (!PeekMessageW(&msg, msg.hwnd, WM_TIMER, WM_TIMER, PM_REMOVE)) break;
+        ticked.emplace_back(msg.hwnd, msg.wParam);
         if (!DispatchInTime(dispatch, msg, deadline)) return;
     }
 }
