@@ -1,6 +1,7 @@
 #include "AfxString.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -144,12 +145,20 @@ std::wstring SnprintfD(const std::string& fmt, double v) {
     return Widen(buf);
 }
 
+// A double as a whole number, held to the range (its conversion outside it
+// would be undefined): a pattern may ask for a number where a double was given.
+long long WholeOf(double d) {
+    if (!(d > -9.2e18)) return d < 0 ? LLONG_MIN : 0;  // NaN: 0
+    if (d > 9.2e18) return LLONG_MAX;
+    return (long long)d;
+}
+
 long long AsSigned(const CFormatArg* a) {
     if (!a) return 0;
     switch (a->kind) {
     case CFormatArg::kInt: return a->i;
     case CFormatArg::kUInt: return (long long)a->u;
-    case CFormatArg::kDouble: return (long long)a->d;
+    case CFormatArg::kDouble: return WholeOf(a->d);
     default: return (long long)(intptr_t)a->p;
     }
 }
@@ -485,7 +494,7 @@ void CString::FormatArgs(const wchar_t* fmt, const CFormatArg* args, int nArgs) 
         while (*p && wcschr(L"-+ #0", *p)) cv.flags += (char)*p++;
         if (*p == L'*') {
             long long w = AsSigned(take());
-            if (w < 0) { cv.flags += '-'; w = -w; }
+            if (w < 0) { cv.flags += '-'; w = w < -4096 ? 4096 : -w; }
             cv.width = (int)std::min(w, 4096LL);
             ++p;
         } else {
@@ -554,6 +563,7 @@ void CString::FormatArgs(const wchar_t* fmt, const CFormatArg* args, int nArgs) 
         }
         case L'c': case L'C': {
             const CFormatArg* a = take();
+            if (!a) break;  // no argument: no character, rather than a zero in the text
             wchar_t ch = (wchar_t)AsUnsigned(a);
             bool narrow = (conv == L'c' && hMod) || (conv == L'C' && !lMod);
             std::wstring body;

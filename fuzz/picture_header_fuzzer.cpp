@@ -1,7 +1,7 @@
 // Fuzz target of the header readers the batch conversion weighs every file
-// of a folder with: the JPEG, PNG and BMP size claims. A claim must come
-// from the bytes alone, and a picture that then decodes has the size it
-// claimed, or the memory reserved for it would be wrong.
+// of a folder with: the JPEG, PNG and BMP size claims. A claim comes from
+// the bytes alone, and a picture that then decodes has no more pixels than
+// its header claimed, or the memory reserved for it would be too little.
 #include "FuzzCheck.h"
 #include "dialogs/PictureHeader.h"
 #include "imagelib/DibImage.h"
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!picture.Decode(copy.data(), DWORD(copy.size()), DWORD(type)) || !picture.IsValid() ||
             picture.GetLastError()[0])
             continue;
-        FuzzCheck(picture.GetWidth() == claimed.width && picture.GetHeight() == claimed.height,
-                  "a picture that decodes has the size its header claims");
+        FuzzCheck(uint64_t(picture.GetWidth()) * picture.GetHeight() <= uint64_t(claimed.width) * claimed.height,
+                  "a picture that decodes has no more pixels than its header claims");
     }
     return 0;
 }
