@@ -7,6 +7,7 @@
 #include "framework/Afx.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -19,7 +20,9 @@ constexpr int kLongestConversion = 4096 + 320;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const CString pattern = CString::FromUtf8(reinterpret_cast<const char*>(data), int(size));
+    // A table's text ends at its first zero, as the pattern is handed over.
+    const uint8_t* zero = static_cast<const uint8_t*>(memchr(data, 0, size));
+    const CString pattern = CString::FromUtf8(reinterpret_cast<const char*>(data), int(zero ? zero - data : size));
     const CString name(L"图片.jpg");
     const std::function<void(CString&)> uses[] = {
         [&](CString& s) { s.Format(pattern); },

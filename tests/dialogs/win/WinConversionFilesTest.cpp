@@ -31,16 +31,16 @@ class PipeWriter {
 public:
     PipeWriter(const CString& name, size_t total)
         : m_pipe(::CreateNamedPipeW(name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr)),
-          m_bytes(Pattern(total)), m_thread([this] { Write(); })
+          m_ok(m_pipe != INVALID_HANDLE_VALUE), m_bytes(Pattern(total)), m_thread([this] { Write(); })
     {
     }
     ~PipeWriter() { Join(); }
-    bool Ok() const { return m_pipe != INVALID_HANDLE_VALUE; }
+    bool Ok() const { return m_ok; }
     // Waits for the writer to finish; how much it wrote.
     size_t Join()
     {
         if (m_thread.joinable()) m_thread.join();
-        if (m_pipe != INVALID_HANDLE_VALUE) ::CloseHandle(m_pipe);
+        if (m_pipe != INVALID_HANDLE_VALUE) ::CloseHandle(m_pipe);  // it never connected
         m_pipe = INVALID_HANDLE_VALUE;
         return m_written;
     }
@@ -56,11 +56,14 @@ private:
             if (!::WriteFile(m_pipe, m_bytes.data() + m_written, piece, &put, nullptr)) break;
             m_written += put;
         }
-        ::FlushFileBuffers(m_pipe);
-        ::DisconnectNamedPipe(m_pipe);
+        // Closed, not disconnected: the reader still gets what is buffered,
+        // then the pipe's end.
+        ::CloseHandle(m_pipe);
+        m_pipe = INVALID_HANDLE_VALUE;
     }
 
-    HANDLE m_pipe;
+    HANDLE m_pipe;  // the writer's until it is joined
+    const bool m_ok;
     const std::vector<uint8_t> m_bytes;
     size_t m_written = 0;
     std::thread m_thread;

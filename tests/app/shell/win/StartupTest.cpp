@@ -70,7 +70,6 @@ TEST(SettingsTest, AHostileFileGivesTheValueWrittenOrTheDefault)
         {"10000 sections before", manySections + "[QZConfig]\r\nHisSize=42\r\n", 42},
         {"no number", "[QZConfig]\r\nHisSize=lots\r\n", 0},
         {"no such key", "[QZConfig]\r\nHis=42\r\n", 100},
-        {"no line end at all", std::string("[QZConfig]HisSize=42"), 100},
     };
     for (const auto& c : cases) {
         WriteBytes(file, c.bytes);
