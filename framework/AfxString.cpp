@@ -124,25 +124,17 @@ std::string NarrowFormat(const Conversion& cv, const char* length, char conv) {
     return f;
 }
 
-std::wstring Snprintf(const std::string& fmt, long long v) {
+// One conversion printed in full: up to 4096 characters of width or
+// precision, with the digits of the largest double.
+template <class T>
+std::wstring Printed(const std::string& fmt, T v) {
     char buf[512];
-    snprintf(buf, sizeof buf, fmt.c_str(), v);
-    return Widen(buf);
-}
-std::wstring SnprintfU(const std::string& fmt, unsigned long long v) {
-    char buf[512];
-    snprintf(buf, sizeof buf, fmt.c_str(), v);
-    return Widen(buf);
-}
-std::wstring SnprintfD(const std::string& fmt, double v) {
-    char buf[512];
-    int n = snprintf(buf, sizeof buf, fmt.c_str(), v);
-    if (n >= (int)sizeof buf) {
-        std::string big((size_t)n + 1, '\0');
-        snprintf(&big[0], big.size(), fmt.c_str(), v);
-        return Widen(big.c_str());
-    }
-    return Widen(buf);
+    const int n = snprintf(buf, sizeof buf, fmt.c_str(), v);
+    if (n < 0) return std::wstring();
+    if (n < (int)sizeof buf) return Widen(buf);
+    std::string big((size_t)n + 1, '\0');
+    snprintf(&big[0], big.size(), fmt.c_str(), v);
+    return Widen(big.c_str());
 }
 
 // A double as a whole number, held to the range (its conversion outside it
@@ -534,7 +526,7 @@ void CString::FormatArgs(const wchar_t* fmt, const CFormatArg* args, int nArgs) 
             case Conversion::kPtr: v = (intptr_t)v; break;
             default: break;
             }
-            out += Snprintf(NarrowFormat(cv, "ll", 'd'), v);
+            out += Printed(NarrowFormat(cv, "ll", 'd'), v);
             break;
         }
         case L'u': case L'o': case L'x': case L'X': {
@@ -546,11 +538,11 @@ void CString::FormatArgs(const wchar_t* fmt, const CFormatArg* args, int nArgs) 
             case Conversion::kPtr: v = (uintptr_t)v; break;
             default: break;
             }
-            out += SnprintfU(NarrowFormat(cv, "ll", (char)conv), v);
+            out += Printed(NarrowFormat(cv, "ll", (char)conv), v);
             break;
         }
         case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'a': case L'A':
-            out += SnprintfD(NarrowFormat(cv, "", (char)conv), AsDouble(take()));
+            out += Printed(NarrowFormat(cv, "", (char)conv), AsDouble(take()));
             break;
         case L'p': {
             const CFormatArg* a = take();
@@ -558,7 +550,7 @@ void CString::FormatArgs(const wchar_t* fmt, const CFormatArg* args, int nArgs) 
             ps.precision = (int)(sizeof(void*) * 2);
             ps.width = cv.width;
             ps.flags = cv.flags.find('-') != std::string::npos ? "-" : "";
-            out += SnprintfU(NarrowFormat(ps, "ll", 'X'), (unsigned long long)(uintptr_t)(a ? a->p : nullptr));
+            out += Printed(NarrowFormat(ps, "ll", 'X'), (unsigned long long)(uintptr_t)(a ? a->p : nullptr));
             break;
         }
         case L'c': case L'C': {
