@@ -220,12 +220,14 @@ write("exif_rows_fuzzer", [
     b"%s%s%s%s%s%s\x00\xff\xd8\xff\xfe\x00\x05hi!\xff\xd9",             # a comment only
 ])
 
-# --- text-table patterns
-write("text_pattern_fuzzer", [
+# --- text-table patterns: the argument list's number, then the pattern
+patterns = [
     "第%d张".encode(), "[%d] %s".encode(), b"%s", b"%d x %d", b"%5.1f", b"1/%d",
     b"%s %s %s %s", b"%n%n", b"%99999d", b"%.99999f", b"%*.*s", b"%I64d %I", b"%hs %S %ls %C",
     b"100%", b"%%", b"%y", b"%-+ #0-+ #08.3e", "%c%lc%hc".encode(), b"",
-])
+]
+write("text_pattern_fuzzer", [bytes([i % 8]) + p for i, p in enumerate(patterns)] +
+      [bytes([6]) + b"%*d %.*f", bytes([5]) + b"%9999999A%#999.9A%.9A%#9X#9X99A" * 4])
 
 # --- character-picture candidates, in code page 936
 write("character_text_fuzzer", [

@@ -1,6 +1,6 @@
 // Fuzz target of the text-table entries used as format patterns (LANG.ini,
-// FRAME.ini): the input, as UTF-8, is formatted with each argument list the
-// program hands such a pattern. A stray or surplus conversion takes a blank
+// FRAME.ini): the first byte picks one of the argument lists the program
+// hands such a pattern, the rest, as UTF-8, is the pattern. A stray or surplus conversion takes a blank
 // or zero, never an argument that is not there, and every conversion's text
 // is bounded.
 #include "FuzzCheck.h"
@@ -20,6 +20,9 @@ constexpr int kLongestConversion = 4096 + 320;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    if (size == 0) return 0;
+    const uint8_t pick = data[0];
+    ++data, --size;
     // A table's text ends at its first zero, as the pattern is handed over.
     const uint8_t* zero = static_cast<const uint8_t*>(memchr(data, 0, size));
     const CString pattern = CString::FromUtf8(reinterpret_cast<const char*>(data), int(zero ? zero - data : size));
@@ -34,14 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [&](CString& s) { s.Format(pattern, 1e308); },
         [&](CString& s) { s.Format(pattern, 12u, 40u); },
     };
-    for (const auto& use : uses) {
-        CString once, again;
-        use(once);
-        use(again);
-        FuzzCheck(once == again, "a pattern formats the same text twice");
-        FuzzCheck(int64_t(once.GetLength()) <= int64_t(pattern.GetLength()) * kLongestConversion,
-                  "each conversion's text is bounded");
-        if (pattern.Find(L'%') < 0) FuzzCheck(once == pattern, "a text without conversions is itself");
-    }
+    const auto& use = uses[pick % (sizeof uses / sizeof uses[0])];
+    CString once, again;
+    use(once);
+    use(again);
+    FuzzCheck(once == again, "a pattern formats the same text twice");
+    FuzzCheck(int64_t(once.GetLength()) <= int64_t(pattern.GetLength()) * kLongestConversion,
+              "each conversion's text is bounded");
+    if (pattern.Find(L'%') < 0) FuzzCheck(once == pattern, "a text without conversions is itself");
     return 0;
 }
