@@ -18,7 +18,7 @@ TEST(CharacterCandidates, SplitsLeadAndTrailBytesTogetherAndALastLeadByteAlone)
     } cases[] = {
         {"$@o", {"$", "@", "o"}, false},
         {"a\xB0\xA1" "b", {"a", "\xB0\xA1", "b"}, true},
-        {"\x80\xFF\xFE", {"\x80", "\xFF\xFE"}, true},  // 0x80 leads nothing, 0xFF does
+        {"\x80\xFF\xFE" "A", {"\x80", "\xFF", "\xFE" "A"}, true},  // 0x80 and 0xFF lead nothing, 0xFE does
         {"x\xB0", {"x", "\xB0"}, false},
         {"", {}, false},
     };
