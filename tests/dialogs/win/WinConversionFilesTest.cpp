@@ -3,7 +3,7 @@
 // A file is read whole only when it ends within the limit, and a refused
 // one leaves nothing held.
 #include "dialogs/win/WinFolders.h"
-#include "support/TestFiles.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
