@@ -39,10 +39,10 @@ public:
         }
         return true;
     }
-    bool Read(const CString&, std::vector<BYTE>& bytes) override
+    FileRead Read(const CString&, std::vector<BYTE>& bytes) override
     {
         bytes = m_photo;
-        return true;
+        return FILE_READ;
     }
     bool WriteReplacing(const CString&, const std::vector<BYTE>&) override { return true; }
 

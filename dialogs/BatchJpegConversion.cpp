@@ -35,14 +35,17 @@ CString FolderKey(CString folder)
 
 CString NameKey(CString name) { return name.MakeLower(); }
 
-// What a decoded picture of this claimed size takes, with its reduced copy;
-// a picture whose header is not read is taken to be a large photo.
+// What a decoded picture of this claimed size takes, with its reduced copy
+// and the file's bytes, held until it is decoded; a picture whose header is
+// not read is taken to be a large photo.
 size_t DecodeShare(const std::vector<BYTE>& bytes, int type)
 {
-    const size_t kUnknownPicture = size_t(96) << 20;
+    const uint64_t kUnknownPicture = uint64_t(96) << 20;
     PictureSize claimed;
-    if (!PeekPictureSize(bytes.data(), bytes.size(), type, claimed)) return kUnknownPicture;
-    const uint64_t share = (uint64_t)claimed.width * claimed.height * 4;
+    const uint64_t pixels = PeekPictureSize(bytes.data(), bytes.size(), type, claimed)
+                                ? uint64_t(claimed.width) * claimed.height * 4
+                                : kUnknownPicture;
+    const uint64_t share = pixels + bytes.size();
     return share > SIZE_MAX ? SIZE_MAX : (size_t)share;
 }
 
@@ -68,8 +71,9 @@ bool BatchJpegConversion::ConvertOne(const Item& item, const BatchJpegRequest& r
                                      ConversionFault& fault)
 {
     std::vector<BYTE> bytes;
-    if (!m_files.Read(InFolder(request.source, item.name), bytes)) {
-        fault = FAULT_UNREADABLE;
+    const FileRead read = m_files.Read(InFolder(request.source, item.name), bytes);
+    if (read != FILE_READ) {
+        fault = read == FILE_TOO_LARGE ? FAULT_TOO_LARGE : FAULT_UNREADABLE;
         return false;
     }
     std::vector<BYTE> jpeg;

@@ -15,11 +15,22 @@
 
 class DecodeBudget;
 
+// The largest picture file the conversion reads: a larger one, or one that
+// grows or never ends while it is read, is refused as too large.
+const size_t kMaxConversionFileBytes = size_t(256) << 20;
+
+// What reading a file gave.
+enum FileRead {
+    FILE_READ,       // the whole file
+    FILE_FAILED,     // it could not be opened or read
+    FILE_TOO_LARGE,  // it holds more than the reader takes
+};
+
 // The file system as the conversion uses it; the listing is FolderLister's.
 class ConversionFiles : public FolderLister {
 public:
-    // The whole file; false when it cannot be opened or read.
-    virtual bool Read(const CString& path, std::vector<BYTE>& bytes) = 0;
+    // The whole file; bytes is empty unless it was read.
+    virtual FileRead Read(const CString& path, std::vector<BYTE>& bytes) = 0;
     // Puts the bytes in place of any file at `path` only once they are all
     // written (through a temporary file beside it); false leaves an old file
     // as it was and no partial file behind.
@@ -37,7 +48,7 @@ struct BatchJpegRequest {
 enum ConversionFault {
     FAULT_UNREADABLE,    // the file could not be opened or read
     FAULT_DAMAGED,       // its data does not decode to a whole picture
-    FAULT_TOO_LARGE,     // the picture exceeds the memory a picture may take
+    FAULT_TOO_LARGE,     // the picture or its file exceeds the memory a picture may take
     FAULT_NOT_SAVED,     // the copy could not be encoded or written
     FAULT_SOURCE_FILE,   // the copy would replace a file of the source folder
 };

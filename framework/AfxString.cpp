@@ -1,6 +1,7 @@
 #include "AfxString.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -123,25 +124,25 @@ std::string NarrowFormat(const Conversion& cv, const char* length, char conv) {
     return f;
 }
 
-std::wstring Snprintf(const std::string& fmt, long long v) {
+// One conversion printed in full: up to 4096 characters of width or
+// precision, with the digits of the largest double.
+template <class T>
+std::wstring Printed(const std::string& fmt, T v) {
     char buf[512];
-    snprintf(buf, sizeof buf, fmt.c_str(), v);
-    return Widen(buf);
+    const int n = snprintf(buf, sizeof buf, fmt.c_str(), v);
+    if (n < 0) return std::wstring();
+    if (n < (int)sizeof buf) return Widen(buf);
+    std::string big((size_t)n + 1, '\0');
+    snprintf(&big[0], big.size(), fmt.c_str(), v);
+    return Widen(big.c_str());
 }
-std::wstring SnprintfU(const std::string& fmt, unsigned long long v) {
-    char buf[512];
-    snprintf(buf, sizeof buf, fmt.c_str(), v);
-    return Widen(buf);
-}
-std::wstring SnprintfD(const std::string& fmt, double v) {
-    char buf[512];
-    int n = snprintf(buf, sizeof buf, fmt.c_str(), v);
-    if (n >= (int)sizeof buf) {
-        std::string big((size_t)n + 1, '\0');
-        snprintf(&big[0], big.size(), fmt.c_str(), v);
-        return Widen(big.c_str());
-    }
-    return Widen(buf);
+
+// A double as a whole number, held to the range (its conversion outside it
+// would be undefined): a pattern may ask for a number where a double was given.
+long long WholeOf(double d) {
+    if (!(d > -9.2e18)) return d < 0 ? LLONG_MIN : 0;  // NaN: 0
+    if (d > 9.2e18) return LLONG_MAX;
+    return (long long)d;
 }
 
 long long AsSigned(const CFormatArg* a) {
@@ -149,7 +150,7 @@ long long AsSigned(const CFormatArg* a) {
     switch (a->kind) {
     case CFormatArg::kInt: return a->i;
     case CFormatArg::kUInt: return (long long)a->u;
-    case CFormatArg::kDouble: return (long long)a->d;
+    case CFormatArg::kDouble: return WholeOf(a->d);
     default: return (long long)(intptr_t)a->p;
     }
 }
@@ -485,7 +486,7 @@ void CString::FormatArgs(const wchar_t* fmt, const CFormatArg* args, int nArgs) 
         while (*p && wcschr(L"-+ #0", *p)) cv.flags += (char)*p++;
         if (*p == L'*') {
             long long w = AsSigned(take());
-            if (w < 0) { cv.flags += '-'; w = -w; }
+            if (w < 0) { cv.flags += '-'; w = w < -4096 ? 4096 : -w; }
             cv.width = (int)std::min(w, 4096LL);
             ++p;
         } else {
@@ -525,7 +526,7 @@ void CString::FormatArgs(const wchar_t* fmt, const CFormatArg* args, int nArgs) 
             case Conversion::kPtr: v = (intptr_t)v; break;
             default: break;
             }
-            out += Snprintf(NarrowFormat(cv, "ll", 'd'), v);
+            out += Printed(NarrowFormat(cv, "ll", 'd'), v);
             break;
         }
         case L'u': case L'o': case L'x': case L'X': {
@@ -537,11 +538,11 @@ void CString::FormatArgs(const wchar_t* fmt, const CFormatArg* args, int nArgs) 
             case Conversion::kPtr: v = (uintptr_t)v; break;
             default: break;
             }
-            out += SnprintfU(NarrowFormat(cv, "ll", (char)conv), v);
+            out += Printed(NarrowFormat(cv, "ll", (char)conv), v);
             break;
         }
         case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'a': case L'A':
-            out += SnprintfD(NarrowFormat(cv, "", (char)conv), AsDouble(take()));
+            out += Printed(NarrowFormat(cv, "", (char)conv), AsDouble(take()));
             break;
         case L'p': {
             const CFormatArg* a = take();
@@ -549,11 +550,12 @@ void CString::FormatArgs(const wchar_t* fmt, const CFormatArg* args, int nArgs) 
             ps.precision = (int)(sizeof(void*) * 2);
             ps.width = cv.width;
             ps.flags = cv.flags.find('-') != std::string::npos ? "-" : "";
-            out += SnprintfU(NarrowFormat(ps, "ll", 'X'), (unsigned long long)(uintptr_t)(a ? a->p : nullptr));
+            out += Printed(NarrowFormat(ps, "ll", 'X'), (unsigned long long)(uintptr_t)(a ? a->p : nullptr));
             break;
         }
         case L'c': case L'C': {
             const CFormatArg* a = take();
+            if (!a) break;  // no argument: no character, rather than a zero in the text
             wchar_t ch = (wchar_t)AsUnsigned(a);
             bool narrow = (conv == L'c' && hMod) || (conv == L'C' && !lMod);
             std::wstring body;

@@ -135,3 +135,107 @@ write("version_line_fuzzer", [
     b"\xc3\x28\xa0\xa1",
     b"",
 ])
+
+# --- size claims of the batch conversion: picture seeds and bare headers
+headers = []
+for target in ("bmp", "jpeg", "png"):
+    for path in sorted(glob.glob(os.path.join(ROOT, "seeds", target + "_fuzzer", "*")))[:4]:
+        headers.append(open(path, "rb").read())
+def bmp_head(width, height, bits=24):
+    return b"BM" + struct.pack("<IHHI", 54, 0, 0, 54) + struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, 0, 0, 0, 0, 0)
+headers += [
+    bmp_head(3, -2) + b"\x00" * 24,                        # top-down
+    bmp_head(-3, 2) + b"\x00" * 24,                        # negative width
+    bmp_head(0x7FFFFFFF, 0x7FFFFFFF),                      # a claim past any budget
+    b"BM" + struct.pack("<IHHI", 26, 0, 0, 26) + struct.pack("<IHHHH", 12, 4, 2, 1, 24) + b"\x00" * 24,  # core header
+    b"\xff\xd8" + b"\xff" * 40 + b"\xff\xc0\x00\x11\x08\x00\x02\x00\x03",  # fill bytes, then a frame
+    b"\xff\xd8\xff\xe0\x00\x01",                           # a length too short
+    b"\xff\xd8\xff\xc4\x00\x05\x00\x00\x00\xff\xc0\x00\x11\x08\x00\x04\x00\x05",  # a table, then the frame
+    b"\x89PNG\r\n\x1a\n" + struct.pack(">I", 13) + b"IHDR" + struct.pack(">II", 0xFFFFFFFF, 1),
+]
+write("picture_header_fuzzer", headers)
+
+# --- packed bitmaps from the clipboard: header, masks, palette, rows
+def dib(width, height, bits, compression=0, used=0, masks=b"", palette=b"", rows=None, size=40):
+    header = struct.pack("<IiiHHIIiiII", size, width, height, 1, bits, compression, 0, 2835, 2835, used, 0)
+    header += b"\x00" * (size - 40)
+    stride = ((abs(width) * bits + 31) // 32) * 4
+    body = rows if rows is not None else bytes((i * 37) & 0xFF for i in range(stride * abs(height)))
+    return header + masks + palette + body
+write("packed_dib_fuzzer", [
+    dib(3, 2, 24),
+    dib(3, -2, 24),                                         # top-down
+    dib(4, 4, 8, palette=bytes(range(256)) * 4),
+    dib(4, 4, 8, used=5, palette=b"\x10\x20\x30\x00" * 5),
+    dib(9, 3, 1, palette=b"\x00\x00\x00\x00\xff\xff\xff\x00"),
+    dib(5, 2, 4, used=16, palette=bytes(64)),
+    dib(3, 2, 16, compression=3, masks=struct.pack("<III", 0xF800, 0x07E0, 0x001F)),
+    dib(3, 2, 16),
+    dib(2, 2, 32, compression=3, masks=struct.pack("<III", 0xFF0000, 0xFF00, 0xFF)),
+    dib(2, 2, 32, compression=3, size=108, masks=b""),     # masks inside a larger header
+    dib(3, 2, 16, compression=3, masks=struct.pack("<III", 0xFFFF, 0, 0)),  # masks the conversion cannot shift
+    dib(3, 2, 24, used=0xFFFFFFFF),                         # a colour count past the block
+    dib(0x7FFFFFFF, 1, 24, rows=b""),                       # rows past the block
+    dib(3, 2, 8, compression=1),                            # run-length data
+    dib(3, 2, 24)[:40],
+    struct.pack("<I", 0xFFFFFFFF) + bytes(36),
+])
+
+# --- EXIF rows: a text-table pattern, a zero byte, then the head of a JPEG
+def ifd(entries, next_offset=0):
+    out = struct.pack("<H", len(entries))
+    for tag, kind, count, value in entries:
+        out += struct.pack("<HHI", tag, kind, count) + value
+    return out + struct.pack("<I", next_offset)
+def exif_jpeg(width=640, height=480, make=b"Cam\x00", sub_offset=None, exposure=(1, 250), iso=100):
+    # IFD0 at 8 with four entries (2 + 4 * 12 + 4 = 54 bytes): then the sub-IFD, then its values.
+    ifd0_size = 2 + 4 * 12 + 4
+    sub_at = 8 + ifd0_size if sub_offset is None else sub_offset
+    sub_size = 2 + 4 * 12 + 4
+    values_at = 8 + ifd0_size + sub_size
+    values = struct.pack("<IIII", exposure[0], exposure[1], 28, 10) + struct.pack("<II", 50, 10)
+    ifd0 = ifd([
+        (0x010F, 2, 4, make[:4].ljust(4, b"\x00")),
+        (0x0110, 2, 4, b"M1\x00\x00"),
+        (0x0112, 3, 1, struct.pack("<HH", 6, 0)),
+        (0x8769, 4, 1, struct.pack("<I", sub_at)),
+    ])
+    sub = ifd([
+        (0x829A, 5, 1, struct.pack("<I", values_at)),
+        (0x829D, 5, 1, struct.pack("<I", values_at + 8)),
+        (0x8827, 3, 1, struct.pack("<HH", iso, 0)),
+        (0x920A, 5, 1, struct.pack("<I", values_at + 16)),
+    ])
+    tiff = b"II*\x00" + struct.pack("<I", 8) + ifd0 + sub + values
+    app1 = b"Exif\x00\x00" + tiff
+    sof = b"\xff\xc0" + struct.pack(">HBHHB", 11, 8, height, width, 1) + b"\x01\x11\x00"
+    return b"\xff\xd8\xff\xe1" + struct.pack(">H", len(app1) + 2) + app1 + sof + b"\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00"
+write("exif_rows_fuzzer", [
+    "%s".encode() + b"\x00" + exif_jpeg(),
+    "相机：%s 快门 %d %f %n %p %99999d".encode() + b"\x00" + exif_jpeg(make=b"Zz\x00\x00"),
+    b"1/%d\x00" + exif_jpeg(exposure=(1, 0), iso=0),
+    b"%*.*f%%\x00" + exif_jpeg(exposure=(0xFFFFFFFF, 1), sub_offset=8),   # a sub-IFD that points at its parent
+    b"\x00" + exif_jpeg(width=0, height=0),
+    b"%s\x00" + exif_jpeg()[:40],                                       # cut inside the EXIF block
+    b"%s%s%s%s%s%s\x00\xff\xd8\xff\xfe\x00\x05hi!\xff\xd9",             # a comment only
+])
+
+# --- text-table patterns: the argument list's number, then the pattern
+patterns = [
+    "第%d张".encode(), "[%d] %s".encode(), b"%s", b"%d x %d", b"%5.1f", b"1/%d",
+    b"%s %s %s %s", b"%n%n", b"%99999d", b"%.99999f", b"%*.*s", b"%I64d %I", b"%hs %S %ls %C",
+    b"100%", b"%%", b"%y", b"%-+ #0-+ #08.3e", "%c%lc%hc".encode(), b"",
+]
+write("text_pattern_fuzzer", [bytes([i % 8]) + p for i, p in enumerate(patterns)] +
+      [bytes([6]) + b"%*d %.*f", bytes([5]) + b"%9999999A%#999.9A%.9A%#9X#9X99A" * 4])
+
+# --- character-picture candidates, in code page 936
+write("character_text_fuzzer", [
+    b"$@o*+:.,",
+    "图像字符".encode("gbk"),
+    b"a\xb0\xa1b\xb0",                 # a lead byte at the end stands alone
+    b"\x80\xff\xfe\x81\x40",
+    "字".encode("gbk") * 1100,          # more than a ramp takes
+    bytes(range(256)),
+    b"",
+])

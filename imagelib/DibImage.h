@@ -161,7 +161,10 @@ public:
                          bool flip);
     bool CreateFromMatrix(BYTE** rows, DWORD width, DWORD height, DWORD bpp, DWORD bytesperline,
                           bool flip);
-    void Bitfield2RGB(BYTE* src, WORD redmask, WORD greenmask, WORD bluemask, BYTE bpp);
+    void Bitfield2RGB(const BYTE* src, WORD redmask, WORD greenmask, WORD bluemask, BYTE bpp);
+    // A packed device-independent bitmap as the clipboard and the scanner
+    // hand it over (PackedDib.h); false for a block that does not hold one.
+    bool CreateFromPackedDib(const BYTE* block, size_t size);
 
     // ------------------------------------------------------------------
     // Reading and writing

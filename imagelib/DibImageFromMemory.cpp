@@ -1,6 +1,9 @@
 // CDibImage: pictures built from pixel data in memory.
 #include "DibImage.h"
+#include "PackedDib.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -19,6 +22,8 @@ BYTE ShiftToByte(DWORD v, int shift)
     if (shift >= 32 || shift <= -32) return 0;
     return BYTE(shift >= 0 ? v >> shift : v << -shift);
 }
+
+LONG DpiFromPelsPerMeter(LONG pels) { return pels ? LONG(std::floor(pels * 0.0254 + 0.5)) : 96; }
 
 // The grey palette of a 1-bit picture: black, white; fourth bytes untouched.
 void SetBlackWhitePalette(void* dib)
@@ -64,7 +69,32 @@ bool CDibImage::CreateFromMatrix(BYTE** rows, DWORD width, DWORD height, DWORD b
     return true;
 }
 
-void CDibImage::Bitfield2RGB(BYTE* src, WORD redmask, WORD greenmask, WORD bluemask, BYTE bpp)
+bool CDibImage::CreateFromPackedDib(const BYTE* src, size_t size)
+{
+    Destroy();
+    PackedDibLayout l;
+    if (!DescribePackedDib(src, size, &l)) return false;
+    BITMAPINFOHEADER h;
+    memcpy(&h, src, sizeof h);
+    if (!Create(DWORD(l.width), DWORD(l.height), DWORD(l.bpp), 0)) return false;
+    SetXDPI(DpiFromPelsPerMeter(h.biXPelsPerMeter));
+    SetYDPI(DpiFromPelsPerMeter(h.biYPelsPerMeter));
+    memcpy(dib, &head, sizeof head);
+
+    if (l.bitfields) {
+        Bitfield2RGB(src + l.pixelOffset, l.redMask, l.greenMask, l.blueMask, BYTE(l.bpp));
+    } else {
+        if (head.biClrUsed) {
+            memcpy(GetPalette(), src + l.paletteOffset, std::min<DWORD>(l.paletteEntries, head.biClrUsed) * 4);
+            SetClrImportant(h.biClrImportant);
+        }
+        for (LONG y = 0; y < l.height; y++) memcpy(GetBits(DWORD(y)), src + l.pixelOffset + y * l.stride, l.stride);
+    }
+    if (l.topDown) Flip();
+    return true;
+}
+
+void CDibImage::Bitfield2RGB(const BYTE* src, WORD redmask, WORD greenmask, WORD bluemask, BYTE bpp)
 {
     if (!src || !dib || head.biBitCount != 24) return;
 

@@ -3,6 +3,7 @@
 #include "ToolDialogLook.h"
 #include "ToolFilePrompts.h"
 #include "dialogs/DialogNumbers.h"
+#include "effects/CharacterCandidates.h"
 #include "res/resource.h"
 #include "skin/win/SystemLinkShell.h"
 
@@ -83,6 +84,8 @@ BOOL CImageToTextDlg::OnInitDialog()
         }
     }
     SkinToolButtons({&m_ok, &m_cancel});
+    // A character of the box is at most one candidate in the code page.
+    SendDlgItemMessage(IDC_TEXTPIC_CHARS, EM_LIMITTEXT, kMaxCandidateCharacters);
     SetDlgItemText(IDC_TEXTPIC_CHARS, kDefaultCharacters);
     return TRUE;
 }

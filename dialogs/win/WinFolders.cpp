@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // Closes a file handle when it goes.
@@ -51,16 +54,36 @@ bool CWinConversionFiles::List(const CString& folder, std::vector<FolderEntry>& 
     return m_lister.List(folder, entries);
 }
 
-bool CWinConversionFiles::Read(const CString& path, std::vector<BYTE>& bytes)
+FileRead CWinConversionFiles::Read(const CString& path, std::vector<BYTE>& bytes)
 {
+    const size_t kPiece = size_t(1) << 20;
+    std::vector<BYTE>().swap(bytes);
     FileHandle file(::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file.Valid()) return FILE_FAILED;
     LARGE_INTEGER size;
-    if (!file.Valid() || !::GetFileSizeEx(file.Get(), &size) || size.QuadPart > 0x7FFFFFFF) return false;
-    bytes.resize((size_t)size.QuadPart);
-    DWORD read = 0;
-    return bytes.empty() || (::ReadFile(file.Get(), bytes.data(), (DWORD)bytes.size(), &read, nullptr) &&
-                             read == bytes.size());
+    if (::GetFileSizeEx(file.Get(), &size) && uint64_t(size.QuadPart) > m_limit) return FILE_TOO_LARGE;
+    const size_t most = m_limit + 1;
+    for (;;) {
+        const size_t at = bytes.size();
+        const size_t piece = std::min(kPiece, most - at);
+        // Room grows by doubling but never past one byte over the limit.
+        if (bytes.capacity() < at + piece) bytes.reserve(std::min(most, std::max(at + piece, 2 * bytes.capacity())));
+        bytes.resize(at + piece);
+        DWORD got = 0;
+        const bool ok = ::ReadFile(file.Get(), bytes.data() + at, DWORD(piece), &got, nullptr) != FALSE;
+        bytes.resize(at + got);
+        // A pipe ends when its writer goes.
+        if (!ok && ::GetLastError() != ERROR_BROKEN_PIPE) {
+            std::vector<BYTE>().swap(bytes);
+            return FILE_FAILED;
+        }
+        if (bytes.size() > m_limit) {
+            std::vector<BYTE>().swap(bytes);
+            return FILE_TOO_LARGE;
+        }
+        if (!ok || got == 0) return FILE_READ;
+    }
 }
 
 bool CWinConversionFiles::WriteReplacing(const CString& path, const std::vector<BYTE>& bytes)

@@ -16,10 +16,17 @@ public:
 
 class CWinConversionFiles : public ConversionFiles {
 public:
+    // Files of more than `limit` bytes are refused.
+    explicit CWinConversionFiles(size_t limit = kMaxConversionFileBytes) : m_limit(limit) {}
+
     bool List(const CString& folder, std::vector<FolderEntry>& entries) override;
-    bool Read(const CString& path, std::vector<BYTE>& bytes) override;
+    // Reads in pieces until the end, never holding more than one byte past
+    // the limit: the size the system gives is only a hint, since a file may
+    // grow while it is read and a pipe or device has none.
+    FileRead Read(const CString& path, std::vector<BYTE>& bytes) override;
     bool WriteReplacing(const CString& path, const std::vector<BYTE>& bytes) override;
 
 private:
     CWinFolderLister m_lister;
+    size_t m_limit;
 };

@@ -1,5 +1,6 @@
 // The character picture: cells of a picture matched by brightness to the
 // candidate character whose drawn ink comes closest, measured with GDI+.
+#include "CharacterCandidates.h"
 #include "PixelLoop.h"
 
 #include <windows.h>
@@ -15,8 +16,6 @@ namespace {
 
 // The texts of the Chinese user interface are GBK byte strings.
 const UINT kTextCodePage = 936;
-
-bool IsLeadByte(char c) { return IsDBCSLeadByteEx(kTextCodePage, BYTE(c)) != 0; }
 
 // The library's grey of the character picture.
 int Grey(const RGBQUAD& c) { return (c.rgbRed * 19661 + c.rgbGreen * 38666 + c.rgbBlue * 7209) >> 16; }
@@ -46,21 +45,6 @@ bool DrawGlyph(HDC dc, const std::wstring& text)
     return ok;
 }
 
-// The candidates split into characters: a lead byte with its trail byte, or
-// one byte (a lead byte without a trail byte stands alone).
-std::vector<std::string> SplitCharacters(const std::string& text, bool& wide)
-{
-    std::vector<std::string> out;
-    wide = false;
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = IsLeadByte(text[i]) && i + 1 < text.size() ? 2 : 1;
-        wide |= n == 2;
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
 }  // namespace
 
 int CEffectProcessor::GlyphInkCoverage(const std::string& character)
@@ -80,18 +64,14 @@ int CEffectProcessor::GlyphInkCoverage(const std::string& character)
     return lit;
 }
 
-int CEffectProcessor::CountTextChars(const std::string& text)
-{
-    int count = 0;
-    for (size_t i = 0; i < text.size(); i += IsLeadByte(text[i]) ? 2 : 1) count++;
-    return count;
-}
+int CEffectProcessor::CountTextChars(const std::string& text) { return CountCharacters(text); }
 
 EffectResult CEffectProcessor::ImageToText(const CDibImage* image, const std::string& candidates, int cellWidth,
                                            int cellHeight, std::string& text)
 {
     if (!image || !image->IsValid() || !image->GetWidth() || !image->GetHeight()) return EffectError::NoImage;
-    if (!InRange(cellWidth, 1, 20) || !InRange(cellHeight, 1, 20)) return EffectError::BadParameter;
+    if (!InRange(cellWidth, 1, 20) || !InRange(cellHeight, 1, 20) || CountCharacters(candidates) > kMaxCandidateCharacters)
+        return EffectError::BadParameter;
     const LONG w = LONG(image->GetWidth()), h = LONG(image->GetHeight());
     std::vector<int> grey(size_t(w) * size_t(h));
     for (LONG y = 0; y < h; y++)
@@ -106,12 +86,7 @@ EffectResult CEffectProcessor::ImageToText(const CDibImage* image, const std::st
         ink[k] = GlyphInkCoverage(chars[k]);
         if (ink[k] < 0) return EffectError::NoMemory;
     }
-    for (size_t p = 0; p + 1 < n; p++)
-        for (size_t q = p + 1; q < n; q++)
-            if (ink[q] < ink[p]) {
-                std::swap(ink[p], ink[q]);
-                std::swap(chars[p], chars[q]);
-            }
+    SortByInk(chars, ink);
     const int maxInk = ink[n - 1];
     const double ratio = maxInk / (double(cellWidth) * cellHeight * 255);
 

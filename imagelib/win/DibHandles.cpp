@@ -2,20 +2,11 @@
 // clipboard's format), bitmap handles and icons.
 #include "DibImage.h"
 #include "DibReader.h"
-#include "PackedDib.h"
 #include "win/DibGdiRows.h"
 #include "win/GdiScoped.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-LONG DpiFromPelsPerMeter(LONG pels) { return pels ? LONG(std::floor(pels * 0.0254 + 0.5)) : 96; }
-
-}  // namespace
 
 HANDLE CDibImage::CopyToHandle()
 {
@@ -36,29 +27,8 @@ HANDLE CDibImage::CopyToHandle()
 
 bool CDibImage::CreateFromHANDLE(HANDLE block)
 {
-    Destroy();
     gdiscoped::GlobalLock lock(block);
-    const BYTE* src = static_cast<const BYTE*>(lock.Data());
-    PackedDibLayout l;
-    if (!DescribePackedDib(src, lock.Size(), &l)) return false;
-    BITMAPINFOHEADER h;
-    memcpy(&h, src, sizeof h);
-    if (!Create(DWORD(l.width), DWORD(l.height), DWORD(l.bpp), 0)) return false;
-    SetXDPI(DpiFromPelsPerMeter(h.biXPelsPerMeter));
-    SetYDPI(DpiFromPelsPerMeter(h.biYPelsPerMeter));
-    memcpy(dib, &head, sizeof head);
-
-    if (l.bitfields) {
-        Bitfield2RGB(const_cast<BYTE*>(src + l.pixelOffset), l.redMask, l.greenMask, l.blueMask, BYTE(l.bpp));
-    } else {
-        if (head.biClrUsed) {
-            memcpy(GetPalette(), src + l.paletteOffset, std::min<DWORD>(l.paletteEntries, head.biClrUsed) * 4);
-            SetClrImportant(h.biClrImportant);
-        }
-        for (LONG y = 0; y < l.height; y++) memcpy(GetBits(DWORD(y)), src + l.pixelOffset + y * l.stride, l.stride);
-    }
-    if (l.topDown) Flip();
-    return true;
+    return CreateFromPackedDib(static_cast<const BYTE*>(lock.Data()), lock.Size());
 }
 
 HBITMAP CDibImage::MakeBitmap(HDC dc)

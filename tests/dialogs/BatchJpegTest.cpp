@@ -52,6 +52,7 @@ public:
     std::map<CString, std::vector<Entry>> listings;
     std::map<CString, std::vector<BYTE>> contents;
     std::set<CString> unreadable;
+    std::set<CString> tooLarge;  // as a reader refuses a huge or endless file
     std::set<CString> unwritable;
     std::vector<CString> written;  // in the order the writes happened
 
@@ -71,13 +72,14 @@ public:
         for (const Entry& e : found->second) entries.push_back(FolderEntry{e.name, e.attributes});
         return true;
     }
-    bool Read(const CString& path, std::vector<BYTE>& bytes) override
+    FileRead Read(const CString& path, std::vector<BYTE>& bytes) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto found = contents.find(path);
-        if (found == contents.end() || unreadable.count(path)) return false;
+        if (found == contents.end() || unreadable.count(path)) return FILE_FAILED;
+        if (tooLarge.count(path)) return FILE_TOO_LARGE;
         bytes = found->second;
-        return true;
+        return FILE_READ;
     }
     bool WriteReplacing(const CString& path, const std::vector<BYTE>& bytes) override
     {
@@ -228,19 +230,22 @@ TEST(BatchJpegEngine, EveryGoodPictureConvertsAndEveryBadOneIsNamed)
     files.Add(kSource, L"相片.2010.bmp", Encoded(900, 900, 1));
     files.Add(kSource, L"scan.tif", Encoded(64, 48, 6));
     files.Add(kSource, L"noext", Encoded(10, 10, 3));
+    files.Add(kSource, L"endless.jpg", Encoded(10, 10, 3));
     files.unreadable.insert(kSource + L"held.bmp");
+    files.tooLarge.insert(kSource + L"endless.jpg");
 
     const ConversionReport report = Convert(files, 3);
     EXPECT_TRUE(report.listed);
     EXPECT_FALSE(report.stopped);
-    EXPECT_EQ(11, report.entries);
+    EXPECT_EQ(12, report.entries);
     EXPECT_EQ(4, report.converted);
     std::vector<std::pair<CString, ConversionFault>> problems;
     for (const ConversionProblem& p : report.problems) problems.emplace_back(p.name, p.fault);
     EXPECT_EQ((std::vector<std::pair<CString, ConversionFault>>{{L"cut.jpg", FAULT_DAMAGED},
                                                                  {L"empty.jpg", FAULT_DAMAGED},
                                                                  {L"giant.png", FAULT_DAMAGED},
-                                                                 {L"held.bmp", FAULT_UNREADABLE}}),
+                                                                 {L"held.bmp", FAULT_UNREADABLE},
+                                                                 {L"endless.jpg", FAULT_TOO_LARGE}}),
               problems);
 
     const struct {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(CStringTest, ConstructAndCompare) {
     CString a(L"abc"), b = L"abd", e;
     EXPECT_TRUE(e.IsEmpty());
@@ -136,6 +138,30 @@ TEST(CStringTest, Format) {
     CString a(L"x=");
     a.AppendFormat(L"%d", 5);
     EXPECT_EQ(a, L"x=5");
+}
+
+// Text-table entries are format patterns written outside the program: a
+// stray or surplus conversion takes a blank or zero, never an argument that
+// is not there, and no conversion writes more than its capped width.
+TEST(CStringTest, FormatTakesAHostilePatternSafely) {
+    struct Case { const char* what; CString got; std::wstring want; };
+    const Case cases[] = {
+        {"a stray %s beside a number", [] { CString s; s.Format(L"第%s张%d", 5); return s; }(), L"第(null)张0"},
+        {"more conversions than arguments", [] { CString s; s.Format(L"%d %s %c %f %p|", 7); return s; }(),
+         std::wstring(L"7 (null)  0.000000 ") + std::wstring(2 * sizeof(void*), L'0') + L"|"},
+        {"a string where a number was", [] { CString s; s.Format(L"%s", 3); return s; }(), L"(null)"},
+        {"%n writes nothing", [] { CString s; s.Format(L"a%nb%d", 1, 2); return s; }(), L"ab2"},
+        {"a pattern ending in %", [] { CString s; s.Format(L"100%", 1); return s; }(), L"100%"},
+        {"an unknown conversion", [] { CString s; s.Format(L"%y%k", 1); return s; }(), L"%y%k"},
+        {"a width from no argument", [] { CString s; s.Format(L"[%*d]"); return s; }(), L"[0]"},
+        {"a number where a double was", [] { CString s; s.Format(L"%I64d|%*d|%d", 1e300, -1e300, 5, NAN); return s; }(),
+         std::wstring(L"9223372036854775807|5") + std::wstring(4095, L' ') + L"|0"},
+        {"widths past the cap", [] { CString s; s.Format(L"%99999s", L"x"); return s; }(), std::wstring(4095, L' ') + L"x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.want, c.got.str()) << c.what;
+    CString huge;
+    huge.Format(L"%999999.999999f", 1e308);
+    EXPECT_EQ(309 + 1 + 4096, huge.GetLength());
 }
 
 TEST(CStringTest, Buffers) {

@@ -95,8 +95,6 @@ public:
     // While the scanner's source is enabled every message goes to it first,
     // and its events go nowhere else.
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // The layer-drag clipboard format: its data is an open document's token.
-    static UINT SelectionFormat();
 
     // Drops the document templates' shared menus first, so that document
     // windows never bring a menu of their own.
@@ -203,6 +201,7 @@ private:
     // the application's new-picture counter, which then grows.
     CDemoDoc* OpenCountedPicture(const CDibImage& picture, LPCTSTR titleKey);
     CDemoDoc* OpenPicture(const CDibImage& picture, const CString& title);
-    // The picture an open document put on the clipboard, found by its token.
+    // The picture of the open document a layer drag block on the clipboard
+    // names.
     BOOL PastedDocumentPicture(CDibImage& picture);
 };

@@ -8,13 +8,14 @@
 #include "DemoApp.h"
 #include "app/shell/ScreenCaptureRules.h"
 #include "app/win/LangText.h"
+#include "document/LayerDragData.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocShell.h"
 #include "document/win/DemoDocToolDialogs.h"
+#include "document/win/LayerDragBlock.h"
 #include "framework/win/AfxGdi.h"
 #include "imagelib/DibImage.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -76,12 +77,6 @@ BOOL MakeCollageBoard(const CollageBoardChoice& choice, CDibImage& board)
 
 }  // namespace
 
-UINT CMainFrame::SelectionFormat()
-{
-    static const UINT format = ::RegisterClipboardFormatW(L"SELIMG");
-    return format;
-}
-
 CDemoDoc* CMainFrame::OpenPicture(const CDibImage& picture, const CString& title)
 {
     CDemoApp* app = dynamic_cast<CDemoApp*>(AfxGetApp());
@@ -100,19 +95,18 @@ CDemoDoc* CMainFrame::OpenCountedPicture(const CDibImage& picture, LPCTSTR title
 
 BOOL CMainFrame::PastedDocumentPicture(CDibImage& picture)
 {
-    HANDLE data = ::GetClipboardData(SelectionFormat());
+    HANDLE data = ::GetClipboardData(LayerDragFormat());
     const void* block = data ? ::GlobalLock(data) : nullptr;
     if (!block) return FALSE;
-    // A token, never followed as an address: only an open document's counts.
-    const size_t bytes = ::GlobalSize(data);
-    UINT_PTR token = 0;
-    if (bytes >= sizeof token) memcpy(&token, block, sizeof token);
+    // The layer drag's block: another program's bytes, or a closed
+    // document's, name nothing.
+    uint64_t serial = 0;
+    const bool named = ReadLayerDragData(block, ::GlobalSize(data), ::GetCurrentProcessId(), &serial);
     ::GlobalUnlock(data);
-    const auto found = std::find_if(m_docs.begin(), m_docs.end(),
-                                    [token](CDemoDoc* doc) { return reinterpret_cast<UINT_PTR>(doc) == token; });
-    const CDibImage* source = found != m_docs.end() ? (*found)->GetBackgroundImage() : nullptr;
-    if (!source) return FALSE;
-    picture = *source;
+    const CDemoDoc* source = named ? FindDocument(serial) : nullptr;
+    const CDibImage* image = source ? source->GetBackgroundImage() : nullptr;
+    if (!image) return FALSE;
+    picture = *image;
     return picture.IsValid();
 }
 
@@ -132,7 +126,7 @@ void CMainFrame::OnPaste()
 
 void CMainFrame::OnUpdatePaste(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(::IsClipboardFormatAvailable(CF_DIB) || ::IsClipboardFormatAvailable(SelectionFormat()));
+    pCmdUI->Enable(::IsClipboardFormatAvailable(CF_DIB) || ::IsClipboardFormatAvailable(LayerDragFormat()));
 }
 
 BOOL CMainFrame::AskCaptureWindow(HWND& window)

@@ -1,6 +1,7 @@
 // The character picture, the sky gradient and the picture rendered to a
 // size, drawn with GDI and GDI+ under a GDI+ session.
 #include "../EffectPictures.h"
+#include "effects/CharacterCandidates.h"
 #include "win/GdiplusSession.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,11 @@ TEST_F(CharacterPictureGdi, Refusals)
     EXPECT_EQ(CEffectProcessor::ImageToText(img.get(), kDefault, 8, 21, text).Error(), EffectError::BadParameter);
     EXPECT_EQ(CEffectProcessor::ImageToText(nullptr, kDefault, 8, 12, text).Error(), EffectError::NoImage);
     EXPECT_EQ(CEffectProcessor::ImageToText(&empty, kDefault, 8, 12, text).Error(), EffectError::NoImage);
+    // A pasted text longer than any ramp needs: one character too many.
+    std::string pasted;
+    for (int i = 0; i <= kMaxCandidateCharacters; ++i) pasted += kGbkChar;
+    EXPECT_EQ(CEffectProcessor::CountTextChars(pasted), kMaxCandidateCharacters + 1);
+    EXPECT_EQ(CEffectProcessor::ImageToText(img.get(), pasted, 8, 12, text).Error(), EffectError::BadParameter);
     EXPECT_EQ(text, "kept");
     // Smaller than one cell: an empty text.
     ASSERT_TRUE(CEffectProcessor::ImageToText(img.get(), kDefault, 8, 13, text));

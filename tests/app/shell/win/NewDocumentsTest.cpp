@@ -9,7 +9,9 @@
 #include "app/shell/win/KvinDlg.h"
 #include "app/win/LangText.h"
 #include "document/win/DemoDocCommandIds.h"
+#include "document/LayerDragData.h"
 #include "document/win/DemoDocToolDialogs.h"
+#include "document/win/LayerDragBlock.h"
 #include "win/TestWindow.h"
 
 #include <algorithm>
@@ -92,7 +94,14 @@ TEST_F(NewDocumentsTest, PasteMakesOneTitledDocumentPerClipboardPictureAndNoneWi
     const CDibImage red = SolidPicture(12, 8, RGB(200, 10, 10));
     CDemoDoc* source = OpenPicture(SolidPicture(6, 5, RGB(10, 200, 10)));
     ASSERT_NE(nullptr, source);
-    const UINT_PTR token = reinterpret_cast<UINT_PTR>(source), stranger = token + 64;
+    // The layer drag's block naming the document, and the same document's
+    // serial from another process, its address as an older token and a block
+    // naming no open document.
+    unsigned char named[kLayerDragDataSize], otherProcess[kLayerDragDataSize], noDocument[kLayerDragDataSize];
+    WriteLayerDragData(::GetCurrentProcessId(), source->GetSerial(), named);
+    WriteLayerDragData(::GetCurrentProcessId() + 1, source->GetSerial(), otherProcess);
+    WriteLayerDragData(::GetCurrentProcessId(), source->GetSerial() + 1000, noDocument);
+    const UINT_PTR address = reinterpret_cast<UINT_PTR>(source);
     const char text[] = "only text";
     const BITMAPINFOHEADER cut = {sizeof(BITMAPINFOHEADER), 4000, 4000, 1, 24};  // no pixels follow
     struct Case {
@@ -104,11 +113,13 @@ TEST_F(NewDocumentsTest, PasteMakesOneTitledDocumentPerClipboardPictureAndNoneWi
         {"a device-independent bitmap", {{CF_DIB, CDibImage(red).CopyToHandle()}}, 12, RGB(200, 10, 10)},
         {"text only", {{CF_TEXT, Block(text, sizeof text)}}, 0, 0},
         {"a bitmap block cut short", {{CF_DIB, Block(&cut, sizeof cut)}}, 0, 0},
-        {"an open document's token", {{CMainFrame::SelectionFormat(), Block(&token, sizeof token)}}, 6,
-         RGB(10, 200, 10)},
-        {"a token of no open document, beside a bitmap",
-         {{CMainFrame::SelectionFormat(), Block(&stranger, sizeof stranger)}, {CF_DIB, CDibImage(red).CopyToHandle()}},
+        {"an open document's block", {{LayerDragFormat(), Block(named, sizeof named)}}, 6, RGB(10, 200, 10)},
+        {"another process's block, beside a bitmap",
+         {{LayerDragFormat(), Block(otherProcess, sizeof otherProcess)}, {CF_DIB, CDibImage(red).CopyToHandle()}},
          12, RGB(200, 10, 10)},
+        {"a block of no open document", {{LayerDragFormat(), Block(noDocument, sizeof noDocument)}}, 0, 0},
+        {"a document's address", {{LayerDragFormat(), Block(&address, sizeof address)}}, 0, 0},
+        {"a block cut short", {{LayerDragFormat(), Block(named, sizeof named / 2)}}, 0, 0},
     };
     int number = 1;
     for (const Case& c : cases) {

@@ -43,6 +43,43 @@ TEST(SettingsTest, MissingFileGivesTheDefaultsAndExitWritesAllEight)
     EXPECT_EQ(3, reread.Get(kSettingMode));
 }
 
+// The settings file is read by the system's profile reader, eight keys and
+// no more: a hostile file costs eight reads of it. Its encodings, long lines
+// and many sections still give the value written, damage the reader's zero,
+// and a missing key the default.
+TEST(SettingsTest, AHostileFileGivesTheValueWrittenOrTheDefault)
+{
+    testsupport::TempDir dir;
+    const CString file = SettingsFilePath(Wide(dir.Path()));
+    const auto utf16 = [](const std::wstring& text) {
+        std::string bytes = "\xFF\xFE";
+        for (wchar_t c : text) bytes += {char(c & 0xFF), char(c >> 8)};
+        return bytes;
+    };
+    std::string manySections;
+    for (int i = 0; i < 10000; ++i) manySections += "[S" + std::to_string(i) + "]\r\nk=1\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        int history;
+    } cases[] = {
+        {"UTF-16 with its mark", utf16(L"[QZConfig]\r\nHisSize=42\r\n"), 42},
+        {"UTF-16 of an odd byte count", utf16(L"[QZConfig]\r\nHisSize=42\r\n") + "\x01", 42},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF[QZConfig]\r\nHisSize=42\r\n", 42},
+        {"a line of a megabyte before", "[QZConfig]\r\nQZMode=" + std::string(1 << 20, '7') + "\r\nHisSize=42\r\n", 42},
+        {"10000 sections before", manySections + "[QZConfig]\r\nHisSize=42\r\n", 42},
+        {"no number", "[QZConfig]\r\nHisSize=lots\r\n", 0},
+        {"no such key", "[QZConfig]\r\nHis=42\r\n", 100},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(file, c.bytes);
+        CAppSettings settings;
+        ReadSettings(file, settings);
+        EXPECT_EQ(c.history, settings.Get(kSettingHistorySize)) << c.what;
+        EXPECT_EQ(1, settings.Get(kSettingPanelCloseTip)) << c.what;
+    }
+}
+
 TEST(RegistryTest, InstallationIsRecordedUnderTheProgramsKey)
 {
     ASSERT_TRUE(RecordInstallation(L"C:\\Programs\\Tulvane"));
@@ -151,8 +188,24 @@ TEST(CommandLineTest, FilesAreSplitAsQuotedOrSpaceSeparatedNames)
         {L"  C:\\a.jpg   C:\\b.jpg  ", {L"C:\\a.jpg", L"C:\\b.jpg"}},
         {L"", {}},
         {L"   ", {}},
+        // Hostile lines: the system's splitter takes them; each costs one pass.
+        {L"\"C:\\a b.jpg", {L"C:\\a b.jpg"}},  // a quote never closed
+        {L"\"\" \"\"", {}},                    // empty names
+        {L"a.jpg\tb.jpg", {L"a.jpg", L"b.jpg"}},
+        {L"x\"y z\"w.jpg", {L"xy zw.jpg"}},
+        {L"\xD800.jpg", {L"\xD800.jpg"}},        // a lone surrogate stays as typed
     };
-    for (const Case& c : cases) EXPECT_EQ(c.files, SplitCommandLineFiles(c.line)) << CString(c.line).GetString();
+    for (const Case& c : cases) EXPECT_EQ(c.files, SplitCommandLineFiles(c.line)) << CString(c.line).ToUtf8();
+    // The longest command line the system passes: every name of it, in order.
+    CString longest;
+    std::vector<CString> names;
+    for (int i = 0; longest.GetLength() + 12 < 32767; ++i) {
+        CString name;
+        name.Format(L"p%05d.jpg", i);
+        longest += name + L" ";
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, SplitCommandLineFiles(longest));
 }
 
 // The picture blocks kept for reuse go back to the system once the program
