@@ -75,7 +75,17 @@ protected:
     }
     // The colour of a pixel inside the button, away from the caption.
     uint32_t Pixel() { return testsupport::CaptureClient(m_button.m_hWnd).At(3, 3); }
-    void Send(UINT message, int x, int y) { m_button.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y)); }
+    void Send(UINT message, int x, int y)
+    {
+        // A move puts the pointer there too: hover lasts while the pointer
+        // stays over the button, which the leave notice checks.
+        if (message == WM_MOUSEMOVE) {
+            POINT screen = {x, y};
+            m_button.ClientToScreen(&screen);
+            ::SetCursorPos(screen.x, screen.y);
+        }
+        m_button.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
+    }
     void Click()
     {
         Send(WM_LBUTTONDOWN, 10, 10);
