@@ -2,7 +2,8 @@
 // the pointer moved onto the button, pressed and released, or the three
 // sent at once as soon as the dialog shows (before it has painted), the way
 // a fast hand on a busy machine gives them. The save question of a changed
-// photo, then OK and Cancel of each dialog family reached from the menu.
+// photo, OK and Cancel of each dialog family reached from the menu, and the
+// calendar's special dates.
 #include "PanelSteps.h"
 #include "RealInput.h"
 #include "document/win/DemoDocCommandIds.h"
@@ -132,6 +133,36 @@ TEST(DialogButtons, EachDialogFamilysOkAndCancelTakeRealClicks)
         ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
     }
     CloseConfirmed(program.Run(), mainWindow);
+}
+
+TEST(DialogButtons, TheSpecialDatesDialogOfTheCalendarTakesRealClicks)
+{
+    const UINT kCalendarCommand = 33063;
+    const int kDateNotesButton = 1333;
+    QuarterPhotoRun program;
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    HWND mainWindow = program.MainWindow();
+    std::wstring why;
+    HWND panel = program.ChoosePanel(kCalendarCommand, &why);
+    ASSERT_TRUE(panel) << Narrow(why);
+    HWND notes = FindDescendant(panel, kDateNotesButton);
+    ASSERT_TRUE(notes) << Narrow(DescribeControls(panel));
+    WaitUntilSettled(mainWindow);
+    const struct {
+        const char* name;
+        int button;
+        Click how;
+    } cases[] = {{"取消", IDCANCEL, Click::Settled}, {"确定", IDOK, Click::AtOnce}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ClickOn(MiddleOf(notes)));
+        HWND dialog = WaitForDialogWith(program.Id(), c.button);
+        ASSERT_TRUE(dialog) << "the panel's 特殊日期 took no click";
+        EXPECT_TRUE(ClickClosesDialog(dialog, c.button, c.how)) << "the button took no click";
+        if (IsWindow(dialog)) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(dialog); }, kStepRounds));
+        ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+    }
 }
 
 }  // namespace
