@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CSkinButton, CButton)
     ON_WM_SHOWWINDOW()
     ON_WM_ENABLE()
     ON_MESSAGE(BM_SETSTYLE, OnSetStyle)
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -62,15 +63,28 @@ BOOL CSkinButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* p
 
 void CSkinButton::PreSubclassWindow()
 {
-    ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, (LONG_PTR)OwnerDrawButtonStyle(GetStyle()));
+    const DWORD style = GetStyle();
+    const DWORD type = style & BS_TYPEMASK;
+    m_dialogPush = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+    m_default = type == BS_DEFPUSHBUTTON;
+    ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, (LONG_PTR)OwnerDrawButtonStyle(style));
     CButton::PreSubclassWindow();
 }
 
 LRESULT CSkinButton::OnSetStyle(WPARAM wParam, LPARAM lParam)
 {
-    // The dialog manager restyles push buttons as the default one moves:
-    // the button stays owner-drawn.
+    // The dialog manager restyles push buttons as the default one moves
+    // with the focus: the button stays owner-drawn and keeps the part.
+    if (m_dialogPush) m_default = (wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     return DefWindowProc(BM_SETSTYLE, OwnerDrawButtonStyle(DWORD(wParam)), lParam);
+}
+
+UINT CSkinButton::OnGetDlgCode()
+{
+    // A template's push button answers as one, so that Enter clicks the
+    // focused or default button, not the dialog's first default.
+    if (!m_dialogPush) return UINT(Default());
+    return DLGC_BUTTON | (m_default ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
 
 void CSkinButton::SetSkin(const CString& path, int frames, int corner)

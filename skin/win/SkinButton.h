@@ -49,6 +49,7 @@ protected:
     // system would otherwise draw it and the skin would never paint.
     void PreSubclassWindow() override;
     afx_msg LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
+    afx_msg UINT OnGetDlgCode();
     afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnMouseLeave();
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
@@ -96,4 +97,6 @@ private:
     int m_iconX = 0, m_iconY = 0;
     int m_iconLayout = kIconLeftOfCaption;
     int m_shownFrame = 0;
+    // A template's push button: whether it is the dialog's default one now.
+    bool m_dialogPush = false, m_default = false;
 };

@@ -185,9 +185,16 @@ TEST_F(SkinButtonFixture, ATemplatesPushButtonBecomesOwnerDrawnAndTakesAClickBef
     ASSERT_TRUE(attached.SubclassWindow(plain));
     EXPECT_EQ(DWORD(BS_OWNERDRAW), attached.GetStyle() & BS_TYPEMASK);
     EXPECT_TRUE(attached.GetStyle() & WS_TABSTOP);
-    // The dialog manager's restyling as the default button moves keeps it so.
+    // It answers the dialog manager as a push button, the default one, so
+    // that Enter clicks it; restyled as the default moves to another button
+    // with the focus, it stays owner-drawn and gives up the default part.
+    EXPECT_EQ(LRESULT(DLGC_BUTTON | DLGC_DEFPUSHBUTTON), attached.SendMessage(WM_GETDLGCODE));
+    attached.SendMessage(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    EXPECT_EQ(DWORD(BS_OWNERDRAW), attached.GetStyle() & BS_TYPEMASK);
+    EXPECT_EQ(LRESULT(DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON), attached.SendMessage(WM_GETDLGCODE));
     attached.SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     EXPECT_EQ(DWORD(BS_OWNERDRAW), attached.GetStyle() & BS_TYPEMASK);
+    EXPECT_EQ(LRESULT(DLGC_BUTTON | DLGC_DEFPUSHBUTTON), attached.SendMessage(WM_GETDLGCODE));
 
     attached.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     attached.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
