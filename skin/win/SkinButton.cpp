@@ -67,7 +67,7 @@ void CSkinButton::PreSubclassWindow()
     const DWORD type = style & BS_TYPEMASK;
     m_dialogPush = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
     m_default = type == BS_DEFPUSHBUTTON;
-    ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, (LONG_PTR)OwnerDrawButtonStyle(style));
+    if (m_dialogPush) ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, (LONG_PTR)OwnerDrawButtonStyle(style));
     CButton::PreSubclassWindow();
 }
 
@@ -75,6 +75,7 @@ LRESULT CSkinButton::OnSetStyle(WPARAM wParam, LPARAM lParam)
 {
     // The dialog manager restyles push buttons as the default one moves
     // with the focus: the button stays owner-drawn and keeps the part.
+    if (!m_dialogPush && (GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW) return Default();
     if (m_dialogPush) m_default = (wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     return DefWindowProc(BM_SETSTYLE, OwnerDrawButtonStyle(DWORD(wParam)), lParam);
 }

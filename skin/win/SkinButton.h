@@ -46,7 +46,8 @@ public:
 
 protected:
     // A template's push button becomes owner-drawn when attached: the
-    // system would otherwise draw it and the skin would never paint.
+    // system would otherwise draw it and the skin would never paint. Other
+    // kinds are left as the template made them.
     void PreSubclassWindow() override;
     afx_msg LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
     afx_msg UINT OnGetDlgCode();
