@@ -75,6 +75,20 @@ BOOL IsTypeWritable(int type)
     return row ? row->canWrite : FALSE;
 }
 
+int WritableTypeOfExtension(const CString& path)
+{
+    const int dot = path.ReverseFind(L'.');
+    if (dot < 0 || dot < path.ReverseFind(L'\\') || dot + 1 == path.GetLength()) return 0;
+    // Matched as a whole pattern of the list, "*.png" between separators.
+    CString wanted = L"*" + path.Mid(dot) + L";";
+    wanted.MakeLower();
+    for (const DocTypeRow& row : kDocTypes) {
+        if (row.type == kAllImageTypes || !row.canWrite) continue;
+        if ((CString(row.pattern) + L";").Find(wanted) >= 0) return row.type;
+    }
+    return 0;
+}
+
 CString BuildFileFilter(BOOL open)
 {
     CString filter;

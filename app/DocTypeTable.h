@@ -17,6 +17,9 @@ int FilterIndexToType(int index, BOOL open);
 CString GetTypeFilter(int type);
 // The type's write column; FALSE for a type not in the table.
 BOOL IsTypeWritable(int type);
+// The writable format whose pattern names the extension of the path's name
+// (after its last dot, any case: "png", "JPEG", "tiff"); 0 when none does.
+int WritableTypeOfExtension(const CString& path);
 // The common file dialog's filter: description, NUL, pattern, NUL for every
 // readable (open) or writable (save) row in table order.
 CString BuildFileFilter(BOOL open);

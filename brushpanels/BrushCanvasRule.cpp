@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -58,6 +59,27 @@ void ScrollBrushPictures(BrushPlacement& place, int bar, int pos)
     const CRect front = ScrollImage(place.front, bar, pos);
     place.back = Scrolled(place.back, front, bar);
     place.front = front;
+}
+
+int DabSpacing(int radius) { return std::max(1, radius / 4); }
+
+std::vector<CPoint> StrokeDabs(CPoint from, CPoint to, int spacing)
+{
+    const int kMostSteps = 65536;
+    const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double step = std::max(1, spacing);
+    // Points k steps along, k = 1, 2, ... while a whole step is left before `to`.
+    const bool capped = length / step > kMostSteps;
+    const int count = capped ? kMostSteps - 1 : int(std::ceil(length / step)) - 1;
+    std::vector<CPoint> dabs;
+    if (count <= 0) return dabs;
+    dabs.reserve(size_t(count));
+    for (int k = 1; k <= count; ++k) {
+        const double t = capped ? double(k) / kMostSteps : k * step / length;
+        dabs.emplace_back(int(std::lround(from.x + dx * t)), int(std::lround(from.y + dy * t)));
+    }
+    return dabs;
 }
 
 int RectsOverlap(const RECT& a, const RECT& b)

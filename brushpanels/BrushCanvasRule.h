@@ -10,6 +10,8 @@
 
 #include "framework/Afx.h"
 
+#include <vector>
+
 // The two pictures' sizes (either may be empty: nothing is placed).
 struct BrushPictureSizes {
     CSize front;  // the picture drawn on top (the base, the edited image)
@@ -41,6 +43,18 @@ bool BrushPointerInside(const BrushPlacement& place, CPoint p);
 // Scrolls both pictures to pos along bar 0 (horizontal) or 1 (vertical),
 // each keeping its size; other bars move nothing.
 void ScrollBrushPictures(BrushPlacement& place, int bar, int pos);
+
+// The distance between a stroke's dabs for a brush of radius r: a quarter
+// of the radius, at least one pixel.
+int DabSpacing(int radius);
+
+// The dabs a drag lays between two pointer reports, from (picture points,
+// `from` already dabbed or outside): one every `spacing` pixels along the
+// line (rounded to the nearest pixel), short of `to`, which the caller
+// dabs itself. However far apart two reports come, the stroke stays whole.
+// None when the points are one step apart or less; spacing below 1
+// counts as 1. A line of more than 65536 steps takes longer steps.
+std::vector<CPoint> StrokeDabs(CPoint from, CPoint to, int spacing);
 
 // 1 when the rectangles overlap or only touch, else 0.
 int RectsOverlap(const RECT& a, const RECT& b);

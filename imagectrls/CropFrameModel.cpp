@@ -13,6 +13,8 @@ namespace {
 
 const double kDegreesPerRadian = 57.2957795;
 const float kRound = 0.499999f;
+// Pixels the tilt correction's crop keeps inside the turned picture.
+const int kTiltCropMargin = 2;
 
 double LineDirection(int dx, int dy)
 {
@@ -68,13 +70,14 @@ double HalfDiagonal(int width, int height)
     return std::sqrt(double(h * h / 4 + w * w / 4));
 }
 
-float CoverScale(int width, int height, float degrees)
+float CoverScale(int width, int height, float degrees, int margin)
 {
     const double a = degrees / kDegreesPerRadian;
-    const double s = std::fabs(std::sin(a));
+    const double s = std::fabs(std::sin(a)), c = std::fabs(std::cos(a));
     if (s == 0.0 || width <= 0 || height <= 0) return 1.0f;
-    const double ratio = double(std::max(width, height)) / double(std::min(width, height));
-    return float(std::fabs(std::cos(a)) + ratio * s);
+    const double w = double(width) + 2.0 * margin, h = double(height) + 2.0 * margin;
+    // The grown frame's extent along the turned picture's own axes, over its sides.
+    return float(std::max((w * c + h * s) / width, (w * s + h * c) / height));
 }
 
 float FitZoomFor(SIZE extent, SIZE client, int margin, float current)
@@ -313,7 +316,7 @@ void CropFrameModel::SetRotation(float degrees)
     m_angle = ReduceAngle(degrees);
     LayerMatrix m;
     if (m_mode == kTiltCorrect) {
-        const float s = CoverScale(m_w, m_h, m_angle);
+        const float s = CoverScale(m_w, m_h, m_angle, kTiltCropMargin);
         m.PrependScale(s, s);
     }
     m.AppendRotate(-m_angle);

@@ -29,9 +29,12 @@ float ReduceAngle(float degrees);
 // divided in 64-bit integers.
 double HalfDiagonal(int width, int height);
 
-// The scale that lets a picture turned by `degrees` still cover its
-// upright frame: |cos| + long / short side x |sin| (1 without a sine).
-float CoverScale(int width, int height, float degrees);
+// The scale that lets a picture turned by `degrees` still cover its upright
+// frame grown by `margin` pixels each way (1 without a sine); with no margin
+// |cos| + long / short side x |sin|. The tilt correction keeps a margin:
+// its crop then never reaches the transparent pixels around the turned
+// picture, which whole-pixel placement and resampling move by a pixel or two.
+float CoverScale(int width, int height, float degrees, int margin);
 
 // The zoom that fits an extent into the client less a margin each way when
 // it does not fit; otherwise, or when the room is empty, `current`.

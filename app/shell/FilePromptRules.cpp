@@ -66,6 +66,13 @@ CString TypeExtension(int type)
 
 CString ApplyTypeExtension(const CString& path, int type) { return WithoutExtension(path) + TypeExtension(type); }
 
+SaveChoice ChooseSavedFormat(const CString& typed, int listType)
+{
+    const int typedType = WritableTypeOfExtension(typed);
+    if (typedType != 0) return SaveChoice{typed, typedType};
+    return SaveChoice{ApplyTypeExtension(typed, listType), listType};
+}
+
 const wchar_t* const kJpegQualityEntries[12] = {L"100 最高", L"95 高", L"90 较高", L"85", L"80 中等", L"70",
                                                  L"60",      L"50",    L"40",      L"30", L"20",      L"10 最差"};
 

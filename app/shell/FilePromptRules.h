@@ -32,6 +32,15 @@ CString TypeExtension(int type);
 // the name bare.
 CString ApplyTypeExtension(const CString& path, int type);
 
+// What a save prompt's answer saves: a name typed with a writable picture
+// format's extension keeps it and that format; any other name takes the
+// list's type and its extension (ApplyTypeExtension).
+struct SaveChoice {
+    CString path;
+    int type;
+};
+SaveChoice ChooseSavedFormat(const CString& typed, int listType);
+
 // The save prompt's JPEG quality list: its entries, the quality each gives
 // (95 for any other index) and the entry preselected.
 extern const wchar_t* const kJpegQualityEntries[12];

@@ -117,8 +117,16 @@ void CBrushCanvas::Redraw()
 void CBrushCanvas::OnMouseMove(UINT, CPoint point)
 {
     if (!HasPictures()) return;
+    const CPoint last = m_pointer;
+    const CRect lastBox = m_brushBox;
     m_pointer = BrushImagePoint(m_place, point);
     if (m_nRadius > 0) m_brushBox = BrushBox(point, m_nRadius, m_place.zoom);
+    if (m_bPressed && m_nRadius > 0 && m_nDragPaint && DabsBetween(last, m_pointer, point)) {
+        // The boxes at both reports hold every dab on the line between them.
+        MarkDirty(lastBox);
+        MarkDirty(m_brushBox);
+        Repaint();
+    }
     if (!BrushPointerInside(m_place, point)) {
         // The outline stays where it was drawn last until the next paint.
         m_bInside = FALSE;
@@ -127,17 +135,37 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
     m_bInside = TRUE;
     m_stamp = m_pointer;
     if (m_bPressed && m_nRadius > 0 && m_nDragPaint) OnBrushDrag(point);
-    MarkDirty();
+    MarkDirty(m_brushBox);
     Repaint();
     Default();
+}
+
+bool CBrushCanvas::DabsBetween(CPoint from, CPoint to, CPoint client)
+{
+    const CSize size(LONG(m_pFront->GetWidth()), LONG(m_pFront->GetHeight()));
+    bool any = false;
+    for (const CPoint& dab : StrokeDabs(from, to, DabSpacing(m_nRadius))) {
+        if (dab.x < 0 || dab.y < 0 || dab.x >= size.cx || dab.y >= size.cy) continue;
+        m_stamp = dab;
+        OnBrushDrag(client);
+        any = true;
+    }
+    return any;
 }
 
 void CBrushCanvas::OnLButtonDown(UINT, CPoint point)
 {
     m_bPressed = TRUE;
+    if (HasPictures()) {
+        // The stroke starts where the press is, whatever the last move said.
+        m_pointer = BrushImagePoint(m_place, point);
+        m_bInside = BrushPointerInside(m_place, point) ? TRUE : FALSE;
+        if (m_nRadius > 0) m_brushBox = BrushBox(point, m_nRadius, m_place.zoom);
+        if (m_bInside) m_stamp = m_pointer;
+    }
     if (HasPictures() && m_bInside && m_nRadius > 0) {
         OnBrushPress(point);
-        MarkDirty();
+        MarkDirty(m_brushBox);
     }
     Repaint();
     Default();
@@ -151,11 +179,11 @@ void CBrushCanvas::OnLButtonUp(UINT, CPoint)
 
 // ---- painting
 
-void CBrushCanvas::MarkDirty()
+void CBrushCanvas::MarkDirty(const CRect& box)
 {
-    if (m_nRadius <= 0) return;
-    if (m_dirty.IsRectEmpty()) m_dirty = m_brushBox;
-    else m_dirty.UnionRect(&m_dirty, &m_brushBox);
+    if (m_nRadius <= 0 || box.IsRectEmpty()) return;
+    if (m_dirty.IsRectEmpty()) m_dirty = box;
+    else m_dirty.UnionRect(&m_dirty, &box);
 }
 
 void CBrushCanvas::OnSize(UINT nType, int cx, int cy)

@@ -8,8 +8,10 @@
 // A new canvas derives from it, gives it its pictures with SetFront and
 // SetBack (and a radius with SetRadius), and implements the two hooks:
 // OnBrushPress, for a press over the front picture with a brush, and
-// OnBrushDrag, for each move over the front picture while the button is
-// held (in drag-paint mode). Both find the picture point in
+// OnBrushDrag, for each dab of a drag while the button is held (in
+// drag-paint mode): at each move over the front picture, and before it at
+// every DabSpacing along the line from the report before, so that a fast
+// drag paints a line, not dots. Both find the picture point in
 // GetStampPoint(). The hooks change the pictures; the body repaints.
 // The canvas attaches to its panel's template button through dialog data
 // exchange, so the button's default processing keeps the mouse captured
@@ -90,7 +92,10 @@ private:
     bool PrepareBitmaps(CDC& paintDC, CSize client);
     void Compose(const CRect& client);
     void DrawOutline(CDC& dc);
-    void MarkDirty();
+    void MarkDirty(const CRect& box);
+    // The dabs on the line between two reports inside the front picture;
+    // false when there were none.
+    bool DabsBetween(CPoint from, CPoint to, CPoint client);
 
     CDibImage* m_pFront = nullptr;
     CDibImage* m_pBack = nullptr;

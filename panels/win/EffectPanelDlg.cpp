@@ -41,16 +41,6 @@ CDibImage* CopyOf(const CDibImage& image)
     return copy && copy->IsValid() ? copy.release() : nullptr;
 }
 
-// Ctrl+C, Ctrl+X and Ctrl+V in an edit are the edit's, not the menu's.
-bool IsEditClipboardKey(const MSG& msg)
-{
-    if (msg.message != WM_KEYDOWN || ::GetKeyState(VK_CONTROL) >= 0) return false;
-    if (msg.wParam != 'C' && msg.wParam != 'X' && msg.wParam != 'V') return false;
-    wchar_t className[16] = {};
-    ::GetClassNameW(msg.hwnd, className, 16);
-    return ::lstrcmpiW(className, L"Edit") == 0;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CEffectPanelDlg, CDialog)
@@ -174,10 +164,12 @@ BOOL CEffectPanelDlg::OnInitDialog()
 
 BOOL CEffectPanelDlg::PreTranslateMessage(MSG* pMsg)
 {
-    if (!IsEditClipboardKey(*pMsg) && TranslateMainWindowKey(m_hAccel, pMsg)) return TRUE;
-    // A double click anywhere in the panel also switches to full screen.
+    if (TranslateMainWindowKey(m_hAccel, pMsg)) return TRUE;
+    // A double click in the panel also switches to full screen, but in an
+    // edit it only selects the text.
     CWnd* pMain = AfxGetMainWnd();
-    if (pMsg->message == WM_LBUTTONDBLCLK && pMain) pMain->OnCmdMsg(ID_VIEW_FULLSCREEN, CN_COMMAND, nullptr, nullptr);
+    if (pMsg->message == WM_LBUTTONDBLCLK && pMain && !IsEditBox(pMsg->hwnd))
+        pMain->OnCmdMsg(ID_VIEW_FULLSCREEN, CN_COMMAND, nullptr, nullptr);
     return CDialog::PreTranslateMessage(pMsg);
 }
 

@@ -7,6 +7,7 @@
 
 #include "document/ImageCache.h"
 #include "framework/win/AfxApp.h"
+#include "skin/CheckBoxLogic.h"
 
 IMPLEMENT_DYNAMIC(CSkinButton, CButton)
 
@@ -18,6 +19,12 @@ BEGIN_MESSAGE_MAP(CSkinButton, CButton)
     ON_WM_MOUSEMOVE()
     ON_WM_ERASEBKGND()
     ON_WM_KILLFOCUS()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_MOUSELEAVE()
+    ON_WM_SHOWWINDOW()
+    ON_WM_ENABLE()
+    ON_MESSAGE(BM_SETSTYLE, OnSetStyle)
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -52,6 +59,33 @@ BOOL CSkinButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* p
     if (!CButton::Create(caption, style | BS_OWNERDRAW, rect, parent, id)) return FALSE;
     SendMessage(BM_SETSTYLE, BS_OWNERDRAW, TRUE);
     return TRUE;
+}
+
+void CSkinButton::PreSubclassWindow()
+{
+    const DWORD style = GetStyle();
+    const DWORD type = style & BS_TYPEMASK;
+    m_dialogPush = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+    m_default = type == BS_DEFPUSHBUTTON;
+    if (m_dialogPush) ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, (LONG_PTR)OwnerDrawButtonStyle(style));
+    CButton::PreSubclassWindow();
+}
+
+LRESULT CSkinButton::OnSetStyle(WPARAM wParam, LPARAM lParam)
+{
+    // The dialog manager restyles push buttons as the default one moves
+    // with the focus: the button stays owner-drawn and keeps the part.
+    if (!m_dialogPush && (GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW) return Default();
+    if (m_dialogPush) m_default = (wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    return DefWindowProc(BM_SETSTYLE, OwnerDrawButtonStyle(DWORD(wParam)), lParam);
+}
+
+UINT CSkinButton::OnGetDlgCode()
+{
+    // A template's push button answers as one, so that Enter clicks the
+    // focused or default button, not the dialog's first default.
+    if (!m_dialogPush) return UINT(Default());
+    return DLGC_BUTTON | (m_default ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
 
 void CSkinButton::SetSkin(const CString& path, int frames, int corner)
@@ -163,7 +197,6 @@ void CSkinButton::LayOut(CDC& measure, const CRect& local, CSize caption)
     in.gap = m_gap;
     in.caption = caption;
     m_layout = LayOutButton(in, m_layout.icon);
-    m_layoutRect = local;
 
     // The narrowest a caption can be shown: its first character and "...".
     CString text;
@@ -235,39 +268,61 @@ void CSkinButton::OnSize(UINT nType, int cx, int cy)
 
 void CSkinButton::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (!Active()) return;
-    if (m_hover || m_pressed) {
-        CPoint screen = point;
-        ClientToScreen(&screen);
-        if (::WindowFromPoint(screen) != m_hWnd) {
-            m_hover = m_pressed = false;
-            Repaint();
-            ::ReleaseCapture();
-            return;
-        }
+    if (!Active()) {
+        // Hidden or disabled while it was hovered or pressed (its page
+        // went, its command greyed it): nothing is left held.
+        LetGo();
+        return;
     }
     CRect client;
     GetClientRect(&client);
-    if (client.PtInRect(point)) {
+    bool over = client.PtInRect(point) != FALSE;
+    if (over && (m_hover || m_pressed)) {
+        // A window that covers the button ends hover and cancels a press.
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        over = ::WindowFromPoint(screen) == m_hWnd;
+    }
+    if (over) {
         if (m_hoverCursor) ::SetCursor(m_hoverCursor);
         if (!m_hover && !m_pressed) {
             m_hover = true;
             Repaint();
-            SetCapture();
+            TrackLeave();
         }
-    } else {
-        m_hover = m_pressed = false;
+    } else if (m_hover || m_pressed) {
+        LetGo();
         Repaint();
-        ::ReleaseCapture();
     }
     CButton::OnMouseMove(nFlags, point);
 }
 
+void CSkinButton::TrackLeave()
+{
+    // Hover is followed by the leave notice, not by capturing the mouse: a
+    // window holding the capture keeps every accelerator from its command.
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&track);
+}
+
+void CSkinButton::OnMouseLeave()
+{
+    // While pressed the capture brings the moves that end the press.
+    if (m_pressed) return;
+    if (m_hover) Repaint();
+    m_hover = false;
+}
+
 void CSkinButton::OnLButtonDown(UINT, CPoint point)
 {
-    if (!Active() || !m_layoutRect.PtInRect(point)) return;
+    // The client, not the layout: a press before the first paint counts.
+    CRect client;
+    GetClientRect(&client);
+    if (!Active() || !client.PtInRect(point)) return;
     if (m_pressCursor) SendMessage(BM_SETIMAGE, IMAGE_CURSOR, (LPARAM)m_pressCursor);
     m_pressed = true;
+    // The release comes back here wherever it happens.
+    SetCapture();
     Repaint();
 }
 
@@ -277,24 +332,56 @@ void CSkinButton::OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFl
 void CSkinButton::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (!Active()) return;
-    if (m_pressed) {
+    CRect client;
+    GetClientRect(&client);
+    const bool clicked = m_pressed && client.PtInRect(point);
+    m_pressed = false;
+    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+    if (clicked) {
         if (m_toggle && !m_locked) m_checked = !m_checked;
         if (CWnd* parent = GetParent()) {
             SetFocus();
-            m_hover = false;
             parent->PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), (LPARAM)m_hWnd);
         }
+        // The mouse is over the button.
         m_hover = true;
+        TrackLeave();
     }
-    m_pressed = false;
     Repaint();
     CButton::OnLButtonUp(nFlags, point);
 }
 
+void CSkinButton::LetGo()
+{
+    m_hover = m_pressed = false;
+    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+}
+
+void CSkinButton::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    if (!bShow) LetGo();
+    CButton::OnShowWindow(bShow, nStatus);
+}
+
+void CSkinButton::OnEnable(BOOL bEnable)
+{
+    if (!bEnable) LetGo();
+    CButton::OnEnable(bEnable);
+}
+
+void CSkinButton::OnCaptureChanged(CWnd* pWnd)
+{
+    // Another window took the mouse during a press: it can no longer end here.
+    if (m_pressed && (!pWnd || pWnd->m_hWnd != m_hWnd)) {
+        m_pressed = m_hover = false;
+        Repaint();
+    }
+    CButton::OnCaptureChanged(pWnd);
+}
+
 void CSkinButton::OnKillFocus(CWnd* pNewWnd)
 {
-    if (m_hover) ::ReleaseCapture();
-    m_hover = m_pressed = false;
+    LetGo();
     Repaint();
     CButton::OnKillFocus(pNewWnd);
 }

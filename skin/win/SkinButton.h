@@ -45,6 +45,16 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
 protected:
+    // A template's push button becomes owner-drawn when attached: the
+    // system would otherwise draw it and the skin would never paint. Other
+    // kinds are left as the template made them.
+    void PreSubclassWindow() override;
+    afx_msg LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnMouseLeave();
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
@@ -57,6 +67,10 @@ protected:
 private:
     bool Active() const { return IsWindowVisible() && IsWindowEnabled(); }
     void Repaint() { Invalidate(FALSE); }
+    // Ends hover and press and gives the mouse capture back.
+    void LetGo();
+    // Asks for the leave notice that ends hover.
+    void TrackLeave();
     void ReleaseIcon();
     void DropMemory();
     bool PrepareMemory(CDC& target, const CRect& local);
@@ -77,7 +91,6 @@ private:
     BOOL m_checked = FALSE;
     bool m_toggle = false, m_locked = false;
     ButtonLayout m_layout;
-    CRect m_layoutRect;
     bool m_layoutDone = false;
     HCURSOR m_hoverCursor = nullptr, m_pressCursor = nullptr;
     int m_minWidth = 0, m_captionHeight = 0;
@@ -85,4 +98,6 @@ private:
     int m_iconX = 0, m_iconY = 0;
     int m_iconLayout = kIconLeftOfCaption;
     int m_shownFrame = 0;
+    // A template's push button: whether it is the dialog's default one now.
+    bool m_dialogPush = false, m_default = false;
 };

@@ -1,4 +1,5 @@
-// The brush canvases' placement, pointer mapping, scrolling and overlap test.
+// The brush canvases' placement, pointer mapping, scrolling, overlap test
+// and the dabs a drag lays between two pointer reports.
 #include "brushpanels/BrushCanvasRule.h"
 
 #include "tests/skin/RectPrint.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,55 @@ TEST(BrushCanvasRule, RectsOverlapCountsTouchingEdges)
     for (const Case& c : cases) {
         EXPECT_EQ(RectsOverlap(c.a, c.b), c.overlap);
         EXPECT_EQ(RectsOverlap(c.b, c.a), c.overlap);
+    }
+}
+
+TEST(BrushCanvasRule, DabSpacingIsAQuarterRadiusAndAtLeastOnePixel)
+{
+    const int cases[][2] = {{0, 1}, {1, 1}, {3, 1}, {4, 1}, {8, 2}, {10, 2}, {60, 15}, {-5, 1}};
+    for (const auto& c : cases) EXPECT_EQ(c[1], DabSpacing(c[0])) << c[0];
+}
+
+TEST(BrushCanvasRule, AStrokeLaysItsDabsAlongTheLineBetweenTwoReports)
+{
+    struct Case {
+        const char* name;
+        CPoint from, to;
+        int spacing;
+        std::vector<CPoint> dabs;
+    };
+    const Case cases[] = {
+        // 29 pixels between two reports at spacing 2: one dab every 2
+        // pixels, the last a step short of the report itself.
+        {"row", {10, 5}, {39, 5}, 2, {{12, 5}, {14, 5}, {16, 5}, {18, 5}, {20, 5}, {22, 5}, {24, 5}, {26, 5},
+                                      {28, 5}, {30, 5}, {32, 5}, {34, 5}, {36, 5}, {38, 5}}},
+        {"backwards column", {0, 20}, {0, 10}, 3, {{0, 17}, {0, 14}, {0, 11}}},
+        // 3-4-5 triangles: 5 pixels a step.
+        {"diagonal", {0, 0}, {-15, 20}, 5, {{-3, 4}, {-6, 8}, {-9, 12}, {-12, 16}}},
+        {"rounded to the nearest pixel", {0, 0}, {10, 3}, 4, {{4, 1}, {8, 2}}},
+        {"one step: the report alone", {5, 5}, {7, 5}, 2, {}},
+        {"less than a step", {5, 5}, {6, 6}, 2, {}},
+        {"no move", {5, 5}, {5, 5}, 1, {}},
+        {"spacing 0 counts as 1", {0, 0}, {3, 0}, 0, {{1, 0}, {2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<CPoint> dabs = StrokeDabs(c.from, c.to, c.spacing);
+        ASSERT_EQ(c.dabs.size(), dabs.size());
+        for (size_t i = 0; i < dabs.size(); ++i) EXPECT_EQ(c.dabs[i], dabs[i]) << i;
+    }
+}
+
+TEST(BrushCanvasRule, AStrokeAcrossTheWholeIntRangeStaysBounded)
+{
+    const std::vector<CPoint> dabs = StrokeDabs(CPoint(INT_MIN, INT_MIN), CPoint(INT_MAX, INT_MAX), 1);
+    ASSERT_EQ(65535u, dabs.size());
+    // Evenly spread from one end to the other: 2^32 / 65536 a step each way.
+    EXPECT_NEAR(double(INT_MIN) + 65536, dabs.front().x, 1.0);
+    EXPECT_NEAR(double(INT_MAX) - 65536, dabs.back().y, 1.0);
+    for (size_t i = 1; i < dabs.size(); ++i) {
+        ASSERT_NEAR(65536.0, double(dabs[i].x) - dabs[i - 1].x, 1.0) << i;
+        ASSERT_NEAR(65536.0, double(dabs[i].y) - dabs[i - 1].y, 1.0) << i;
     }
 }
 

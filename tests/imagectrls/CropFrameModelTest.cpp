@@ -133,7 +133,7 @@ TEST(CropFrameModelTest, ATiltLineLevelsThePictureAndTheTurnedPictureCoversTheFr
     EXPECT_FALSE(m.GuideLine());
     // The turned picture covers the frame, and just so.
     const SIZE extent = m.ImageExtent();
-    const float s = CoverScale(400, 300, m.Rotation());
+    const float s = CoverScale(400, 300, m.Rotation(), 0);
     EXPECT_GE(extent.cx, 400);
     EXPECT_GE(extent.cy, 300);
     EXPECT_NEAR(s, std::fabs(std::cos(m.Rotation() * 3.14159265f / 180)) + 400.0f / 300.0f * std::fabs(std::sin(m.Rotation() * 3.14159265f / 180)), 1e-5);
@@ -247,4 +247,34 @@ TEST(CropFrameModelTest, CropCutsTheFramesPixelsStraightAndTurned)
     ASSERT_EQ(15u, out.GetHeight());
     const POINT at = turned.FramePos();
     EXPECT_TRUE(croptest::PixelsCameFrom(out, [at](LONG i, LONG j) { return POINT{39 - (at.y + j + 1), at.x + i + 1}; }));
+}
+
+TEST(CropFrameModelTest, ATiltedPictureIsCroppedInsideItsTurnedPixels)
+{
+    // Every pixel of the photo's own size comes from the turned picture:
+    // none is left transparent at a corner, whatever the angle or the
+    // parity of the sides.
+    const SIZE sizes[] = {{451, 300}, {300, 451}, {97, 61}};
+    const float angles[] = {0.5f, 3.0f, 8.0f, 8.3f, 25.0f, -8.0f, -13.7f, 172.0f};
+    for (const SIZE& size : sizes) {
+        CDibImage picture(size.cx, size.cy, 24);
+        ASSERT_TRUE(picture.IsValid());
+        croptest::FillWithCoordinates(picture);
+        for (float angle : angles) {
+            CropFrameModel m = Model(kTiltCorrect, size.cx, size.cy);
+            m.SetRotation(angle);
+            CDibImage out;
+            ASSERT_TRUE(m.Crop(&picture, &out)) << angle;
+            ASSERT_EQ(DWORD(size.cx), out.GetWidth()) << angle;
+            ASSERT_EQ(DWORD(size.cy), out.GetHeight()) << angle;
+            ASSERT_TRUE(out.AlphaIsValid());
+            int clear = 0;
+            POINT first = {-1, -1};
+            for (LONG y = 0; y < size.cy; ++y)
+                for (LONG x = 0; x < size.cx; ++x)
+                    if (out.AlphaGet(x, y) != 255 && clear++ == 0) first = POINT{x, size.cy - 1 - y};
+            EXPECT_EQ(0, clear) << size.cx << " x " << size.cy << " at " << angle << " degrees, the first at ("
+                                << first.x << ", " << first.y << ") from the top left";
+        }
+    }
 }

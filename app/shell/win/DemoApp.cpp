@@ -276,8 +276,9 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
         CString chosen = run.name;
         int chosenType = proposed;
         if (type) {
-            chosenType = FilterIndexToType(run.filterIndex - 1, FALSE);
-            chosen = ApplyTypeExtension(chosen, chosenType);
+            const SaveChoice choice = ChooseSavedFormat(chosen, FilterIndexToType(run.filterIndex - 1, FALSE));
+            chosen = choice.path;
+            chosenType = choice.type;
         }
         CString question;
         question.Format(g_messageText.GetText(L"DemoApp12"), chosen);

@@ -81,6 +81,36 @@ TEST(FilePromptRulesTest, ChosenFormatSetsTheNamesExtension)
     for (const Case& c : cases) EXPECT_EQ(CString(c.expected), ApplyTypeExtension(c.path, c.type)) << c.path << " " << c.type;
 }
 
+TEST(FilePromptRulesTest, ATypedPictureExtensionWinsOverTheListsType)
+{
+    const int gif = 2, jpg = 3, png = 4, tif = 6, all = -1;
+    struct Case {
+        const wchar_t* typed;
+        int listType;
+        const wchar_t* path;
+        int type;
+    } cases[] = {
+        {L"C:\\pics\\name.png", gif, L"C:\\pics\\name.png", png},
+        {L"C:\\pics\\coffee_450.png", jpg, L"C:\\pics\\coffee_450.png", png},
+        {L"C:\\pics\\Name.JPEG", png, L"C:\\pics\\Name.JPEG", jpg},
+        {L"C:\\pics\\scan.tiff", jpg, L"C:\\pics\\scan.tiff", tif},
+        {L"C:\\pics\\beach.png", all, L"C:\\pics\\beach.png", png},
+        // No extension: the list's type and its extension.
+        {L"C:\\pics\\name", gif, L"C:\\pics\\name.gif", gif},
+        {L"C:\\my.pics\\name", png, L"C:\\my.pics\\name.png", png},
+        // Not a format that can be written, or no format at all: the list's.
+        {L"C:\\pics\\drawing.wmf", png, L"C:\\pics\\drawing.png", png},
+        {L"C:\\pics\\notes.txt", jpg, L"C:\\pics\\notes.jpg", jpg},
+        {L"C:\\pics\\name.", gif, L"C:\\pics\\name.gif", gif},
+        {L"C:\\pics\\x.pg", jpg, L"C:\\pics\\x.jpg", jpg},
+    };
+    for (const Case& c : cases) {
+        const SaveChoice choice = ChooseSavedFormat(c.typed, c.listType);
+        EXPECT_EQ(CString(c.path), choice.path) << c.typed;
+        EXPECT_EQ(c.type, choice.type) << c.typed;
+    }
+}
+
 }  // namespace
 
 namespace {

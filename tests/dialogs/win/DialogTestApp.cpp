@@ -6,6 +6,7 @@
 #include "app/win/LangText.h"
 #include "document/ImageLayer.h"
 #include "document/LayerUndoRecord.h"
+#include "skin/win/SkinButton.h"
 
 #include "win/TestWindow.h"
 
@@ -137,8 +138,12 @@ void DialogTest::Click(CWnd& dialog, int id)
 {
     HWND control = ::GetDlgItem(dialog.m_hWnd, id);
     const LONG style = ::GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
-    // Radio buttons and check boxes change their state as a click would.
-    if (style == BS_AUTORADIOBUTTON || style == BS_AUTOCHECKBOX || style == BS_OWNERDRAW) {
+    // Radio buttons and check boxes change their state as a click would. A
+    // skinned push button (owner-drawn too) takes no mouse while hidden: in
+    // a dialog never shown it only tells the dialog.
+    const bool hiddenSkinned =
+        DYNAMIC_DOWNCAST(CSkinButton, CWnd::FromHandlePermanent(control)) && !::IsWindowVisible(control);
+    if (!hiddenSkinned && (style == BS_AUTORADIOBUTTON || style == BS_AUTOCHECKBOX || style == BS_OWNERDRAW)) {
         const int mid[2] = {2, 2};
         testsupport::Mouse(control, WM_LBUTTONDOWN, mid[0], mid[1], MK_LBUTTON);
         testsupport::Mouse(control, WM_LBUTTONUP, mid[0], mid[1]);

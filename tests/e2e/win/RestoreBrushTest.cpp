@@ -1,8 +1,11 @@
 // The restore brush in the real program: the colour photo greyed from the
 // menu bar page, then the brush dragged across the middle of its canvas and
 // OK: the saved file shows the photo's colours along the stroke and grey
-// everywhere else, and one undo brings back the all-grey photo.
+// everywhere else, and one undo brings back the all-grey photo. The drag
+// comes as many small moves, or as a fast hand gives it with the real
+// pointer: a press, one move across and the release.
 #include "PanelSteps.h"
+#include "RealInput.h"
 #include "driver/ProgramWindows.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +24,7 @@ const DWORD kWidth = 400, kHeight = 200;
 bool IsGrey(RGBQUAD c) { return c.rgbRed == c.rgbGreen && c.rgbGreen == c.rgbBlue; }
 
 // A drag across the canvas's middle row, from a fifth to four fifths of
-// its width, as the mouse would send it.
+// its width, in moves 8 pixels apart.
 void DragAcross(HWND canvas)
 {
     RECT client = {};
@@ -31,6 +34,16 @@ void DragAcross(HWND canvas)
     PostMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from, y));
     for (int x = from; x <= to; x += 8) PostMessageW(canvas, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
     PostMessageW(canvas, WM_LBUTTONUP, 0, MAKELPARAM(to, y));
+}
+
+// The same drag in one move of the real pointer: only its press and its
+// end are reported, far apart.
+void DragFastAcross(HWND canvas)
+{
+    RECT client = {};
+    GetClientRect(canvas, &client);
+    const int y = client.bottom / 2;
+    FastDrag(ScreenPointOf(canvas, POINT{client.right / 5, y}), ScreenPointOf(canvas, POINT{client.right * 4 / 5, y}));
 }
 
 // Whether the photo is grey everywhere but the middle row's band, which
@@ -68,35 +81,46 @@ bool AllGrey(const CDibImage& saved)
 
 TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
 {
-    QuarterPhotoRun program;
-    ASSERT_TRUE(program.Ready()) << "no upright photo";
-    HWND mainWindow = program.MainWindow();
-    std::wstring why;
+    const struct {
+        const char* name;
+        void (*drag)(HWND canvas);
+        const wchar_t* screenshot;
+    } drags[] = {
+        {"moves 8 pixels apart", DragAcross, L"restore-brush.png"},
+        {"one fast move of the real pointer", DragFastAcross, nullptr},
+    };
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.name);
+        QuarterPhotoRun program;
+        ASSERT_TRUE(program.Ready()) << "no upright photo";
+        HWND mainWindow = program.MainWindow();
+        std::wstring why;
 
-    // 去色, then 还原笔刷 over the grey photo.
-    ASSERT_TRUE(program.Menu().Choose(mainWindow, program.Id(), kGreyCommand, &why)) << Narrow(why);
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    HWND panel = program.ChoosePanel(kRestoreBrushCommand, &why);
-    ASSERT_TRUE(panel) << "no restore brush over the photo: " << Narrow(why);
-    HWND canvas = FindDescendant(panel, kCanvasId);
-    ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
-    WaitUntilSettled(mainWindow);
-    DragAcross(canvas);
-    ASSERT_NE(SendBounded(canvas, WM_NULL), -1);
-    SaveSettledScreenshot(mainWindow, L"restore-brush.png");
+        // 去色, then 还原笔刷 over the grey photo.
+        ASSERT_TRUE(program.Menu().Choose(mainWindow, program.Id(), kGreyCommand, &why)) << Narrow(why);
+        ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
+        HWND panel = program.ChoosePanel(kRestoreBrushCommand, &why);
+        ASSERT_TRUE(panel) << "no restore brush over the photo: " << Narrow(why);
+        HWND canvas = FindDescendant(panel, kCanvasId);
+        ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
+        WaitUntilSettled(mainWindow);
+        d.drag(canvas);
+        ASSERT_NE(SendBounded(canvas, WM_NULL), -1);
+        if (d.screenshot) SaveSettledScreenshot(mainWindow, d.screenshot);
 
-    ASSERT_TRUE(EndsWithOk(panel, kStepRounds)) << "OK did not end the panel";
-    CDibImage saved;
-    ASSERT_TRUE(program.SaveAs("restored.png", &saved, &why)) << Narrow(why);
-    std::string fault;
-    EXPECT_TRUE(StrokeShowsColour(saved, program.Opened(), &fault)) << fault;
+        ASSERT_TRUE(EndsWithOk(panel, kStepRounds)) << "OK did not end the panel";
+        CDibImage saved;
+        ASSERT_TRUE(program.SaveAs("restored.png", &saved, &why)) << Narrow(why);
+        std::string fault;
+        EXPECT_TRUE(StrokeShowsColour(saved, program.Opened(), &fault)) << fault;
 
-    // One undo: the all-grey photo again.
-    ASSERT_TRUE(UndoWithButton(mainWindow, &why)) << Narrow(why);
-    CDibImage undone;
-    ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);
-    EXPECT_TRUE(AllGrey(undone));
-    EXPECT_EQ(undone.GetWidth(), kWidth);
+        // One undo: the all-grey photo again.
+        ASSERT_TRUE(UndoWithButton(mainWindow, &why)) << Narrow(why);
+        CDibImage undone;
+        ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);
+        EXPECT_TRUE(AllGrey(undone));
+        EXPECT_EQ(undone.GetWidth(), kWidth);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The skinned push button in a real window: the frame of its strip each
-// state shows, clicks as the parent gets them (plain, toggle, tool group),
-// and what it draws over when its skin is missing.
+// state shows, clicks as the parent gets them (plain, toggle, tool group,
+// a dialog template's push button before its first paint), the mouse held
+// only during a press, and what it draws over when its skin is missing.
 #include "SkinTestApp.h"
 
 #include "skin/win/SkinButton.h"
@@ -74,7 +75,17 @@ protected:
     }
     // The colour of a pixel inside the button, away from the caption.
     uint32_t Pixel() { return testsupport::CaptureClient(m_button.m_hWnd).At(3, 3); }
-    void Send(UINT message, int x, int y) { m_button.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y)); }
+    void Send(UINT message, int x, int y)
+    {
+        // A move puts the pointer there too: hover lasts while the pointer
+        // stays over the button, which the leave notice checks.
+        if (message == WM_MOUSEMOVE) {
+            POINT screen = {x, y};
+            m_button.ClientToScreen(&screen);
+            ::SetCursorPos(screen.x, screen.y);
+        }
+        m_button.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
+    }
     void Click()
     {
         Send(WM_LBUTTONDOWN, 10, 10);
@@ -161,6 +172,67 @@ TEST_F(SkinButtonFixture, DoubleClickIsTwoClicks)
     Send(WM_LBUTTONUP, 10, 10);
     testsupport::PumpPending();
     EXPECT_EQ(2u, m_parent.clicks.size());
+}
+
+TEST_F(SkinButtonFixture, ATemplatesPushButtonBecomesOwnerDrawnAndTakesAClickBeforeItsFirstPaint)
+{
+    // As a dialog template makes it: a plain default push button, attached
+    // to the class and clicked before anything painted it.
+    HWND plain = ::CreateWindowExW(0, L"BUTTON", L"取消", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 150,
+                                   100, 80, 24, m_parent.m_hWnd, HMENU(UINT_PTR(kButtonId + 2)), nullptr, nullptr);
+    ASSERT_TRUE(plain);
+    CSkinButton attached;
+    ASSERT_TRUE(attached.SubclassWindow(plain));
+    EXPECT_EQ(DWORD(BS_OWNERDRAW), attached.GetStyle() & BS_TYPEMASK);
+    EXPECT_TRUE(attached.GetStyle() & WS_TABSTOP);
+    // It answers the dialog manager as a push button, the default one, so
+    // that Enter clicks it; restyled as the default moves to another button
+    // with the focus, it stays owner-drawn and gives up the default part.
+    EXPECT_EQ(LRESULT(DLGC_BUTTON | DLGC_DEFPUSHBUTTON), attached.SendMessage(WM_GETDLGCODE));
+    attached.SendMessage(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    EXPECT_EQ(DWORD(BS_OWNERDRAW), attached.GetStyle() & BS_TYPEMASK);
+    EXPECT_EQ(LRESULT(DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON), attached.SendMessage(WM_GETDLGCODE));
+    attached.SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    EXPECT_EQ(DWORD(BS_OWNERDRAW), attached.GetStyle() & BS_TYPEMASK);
+    EXPECT_EQ(LRESULT(DLGC_BUTTON | DLGC_DEFPUSHBUTTON), attached.SendMessage(WM_GETDLGCODE));
+
+    attached.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    attached.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    testsupport::PumpPending();
+    ASSERT_EQ(1u, m_parent.clicks.size());
+    EXPECT_EQ((WPARAM)MAKEWPARAM(kButtonId + 2, BN_CLICKED), m_parent.clicks[0].wParam);
+    attached.DestroyWindow();
+}
+
+TEST_F(SkinButtonFixture, TheMouseIsHeldOnlyFromAPressToItsRelease)
+{
+    // Hovering holds nothing: a window holding the mouse would keep every
+    // keyboard shortcut from its command.
+    Send(WM_MOUSEMOVE, 10, 10);
+    EXPECT_TRUE(m_button.IsHover());
+    EXPECT_NE(m_button.m_hWnd, ::GetCapture());
+    Send(WM_LBUTTONDOWN, 10, 10);
+    EXPECT_EQ(m_button.m_hWnd, ::GetCapture()) << "the release would not come back to the button";
+    Send(WM_LBUTTONUP, 10, 10);
+    EXPECT_NE(m_button.m_hWnd, ::GetCapture());
+    testsupport::PumpPending();
+    EXPECT_EQ(1u, m_parent.clicks.size());
+
+    // Another window taking the mouse mid-press cancels the press.
+    Send(WM_LBUTTONDOWN, 10, 10);
+    ::SetCapture(m_parent.m_hWnd);
+    EXPECT_FALSE(m_button.IsPressed());
+    ::ReleaseCapture();
+    Send(WM_LBUTTONUP, 10, 10);
+    testsupport::PumpPending();
+    EXPECT_EQ(1u, m_parent.clicks.size());
+
+    // Hidden while pressed: nothing stays held.
+    Send(WM_LBUTTONDOWN, 10, 10);
+    m_button.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(m_button.IsPressed());
+    EXPECT_NE(m_button.m_hWnd, ::GetCapture());
+    m_button.ShowWindow(SW_SHOW);
 }
 
 TEST_F(SkinButtonFixture, ReleasingOffTheButtonSendsNothing)

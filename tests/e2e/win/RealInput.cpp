@@ -1,0 +1,108 @@
+#include "RealInput.h"
+
+#include "ProgramSteps.h"
+#include "win/TestWindow.h"
+
+#include <vector>
+
+namespace e2e {
+
+namespace {
+
+// Reports in a row that must find the pointer where it was sent.
+const int kStillRounds = 5;
+
+INPUT MouseInput(POINT at, DWORD flags)
+{
+    // Absolute positions run from 0 to 65535 across the screen.
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = LONG((at.x * 65536LL + w - 1) / w);
+    input.mi.dy = LONG((at.y * 65536LL + h - 1) / h);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
+    return input;
+}
+
+void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
+
+}  // namespace
+
+POINT ScreenPointOf(HWND wnd, POINT client)
+{
+    ClientToScreen(wnd, &client);
+    return client;
+}
+
+POINT MiddleOf(HWND wnd)
+{
+    RECT r = {};
+    GetClientRect(wnd, &r);
+    return ScreenPointOf(wnd, POINT{r.right / 2, r.bottom / 2});
+}
+
+bool PointerTo(POINT at)
+{
+    Send({MouseInput(at, 0)});
+    int still = 0;
+    return testsupport::PumpUntil(
+        [&] {
+            POINT now = {};
+            GetCursorPos(&now);
+            if (now.x == at.x && now.y == at.y) return ++still >= kStillRounds;
+            // A late report of where it was before moved it away.
+            still = 0;
+            Send({MouseInput(at, 0)});
+            return false;
+        },
+        kStepRounds);
+}
+
+bool ClickOn(POINT at)
+{
+    if (!PointerTo(at)) return false;
+    Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN)});
+    Send({MouseInput(at, MOUSEEVENTF_LEFTUP)});
+    return true;
+}
+
+void ClickAtOnce(POINT at)
+{
+    Send({MouseInput(at, 0), MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
+}
+
+bool DoubleClickOn(POINT at)
+{
+    if (!PointerTo(at)) return false;
+    Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP),
+          MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
+    return true;
+}
+
+bool FastDrag(POINT from, POINT to)
+{
+    if (!PointerTo(from)) return false;
+    Send({MouseInput(from, MOUSEEVENTF_LEFTDOWN), MouseInput(to, 0), MouseInput(to, MOUSEEVENTF_LEFTUP)});
+    return true;
+}
+
+void TypeChord(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    Send(inputs);
+}
+
+}  // namespace e2e

@@ -1,0 +1,36 @@
+// Pointer and key input as a user's mouse and keyboard give it, sent with
+// SendInput so that it reaches the program through the display: the
+// pointer moved onto a window's point, pressed and released there (apart,
+// or back to back in one go), double clicked, dragged in two reports, and
+// key chords typed.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+
+namespace e2e {
+
+// A window's client point on the screen.
+POINT ScreenPointOf(HWND wnd, POINT client);
+// The middle of a window on the screen.
+POINT MiddleOf(HWND wnd);
+
+// The pointer moved to a screen point, as a mouse moves it, and kept until
+// the display reports it there; false when it did not stay within the bound.
+bool PointerTo(POINT at);
+// The pointer moved onto the point, then the left button pressed and, in a
+// second report, released.
+bool ClickOn(POINT at);
+// The move, the press and the release in one report each, sent at once.
+void ClickAtOnce(POINT at);
+// Two clicks at the point within the double-click time.
+bool DoubleClickOn(POINT at);
+// A drag in as few reports as a fast hand gives: pressed at `from`, one move
+// to `to`, released there.
+bool FastDrag(POINT from, POINT to);
+// The keys pressed in order and released in reverse: a chord such as
+// {VK_CONTROL, 'Z'}.
+void TypeChord(std::initializer_list<WORD> keys);
+
+}  // namespace e2e
