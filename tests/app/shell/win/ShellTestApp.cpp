@@ -125,6 +125,12 @@ bool Alike(COLORREF a, COLORREF b)
            std::abs(GetBValue(a) - GetBValue(b)) <= 3;
 }
 
+CString CurrentStepName(CDemoDoc& doc)
+{
+    POSITION pos = doc.m_layers.GetCurrentHistoryPosition();
+    return pos ? doc.m_layers.GetNextHistoryRecord(pos)->m_strCaption : CString();
+}
+
 void ShellTest::SetUpTestSuite()
 {
     MakeProgramFolder();
