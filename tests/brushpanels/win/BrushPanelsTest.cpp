@@ -340,9 +340,10 @@ TEST_F(BrushPanelsTest, AClickRetouchesWithTheRangeAndStrengthOfTheirOwnRows)
         }
         auto retouched = [&](int range, int strength) {
             CDibImage picture(before);
-            const bool made = c.panel == kRedEyePanel ? fx.RemoveRedEye(&picture, c.at.x, c.at.y, range, strength)
-                                                      : fx.RemoveSpot(&picture, c.at.x, c.at.y, range, strength);
-            EXPECT_TRUE(made);
+            const EffectResult made = c.panel == kRedEyePanel
+                                          ? fx.RemoveRedEye(&picture, c.at.x, c.at.y, range, strength)
+                                          : fx.RemoveSpot(&picture, c.at.x, c.at.y, range, strength);
+            EXPECT_TRUE(bool(made));
             return picture;
         };
         const CDibImage expected = retouched(c.range, c.strength);

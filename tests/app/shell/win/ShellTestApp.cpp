@@ -3,6 +3,7 @@
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "document/ImageCache.h"
+#include "document/LayerUndoRecord.h"
 #include "win/TestWindow.h"
 
 #include <cstdio>

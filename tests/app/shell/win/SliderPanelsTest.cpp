@@ -391,7 +391,7 @@ TEST_F(SliderPanelsTest, ChecksRenderOnTheirClickAndTheDialOnItsRelease)
     Tick(*noise, noise->Extra(0));
     EXPECT_EQ(2, noise->GetRenderCount());
     EXPECT_EQ(1, noise->ReadValues().extraChecks[0]);
-    int coloured = 0, moved = 0;
+    int coloured = 0, noisy = 0;
     for (LONG y = 0; y < kPhotoHeight; ++y)
         for (LONG x = 0; x < kPhotoWidth; ++x) {
             const RGBQUAD a = Photo()->GetPixelColor(x, y), b = noise->GetPreviewImage()->GetPixelColor(x, y);
@@ -399,10 +399,10 @@ TEST_F(SliderPanelsTest, ChecksRenderOnTheirClickAndTheDialOnItsRelease)
             const bool clipped = std::min({b.rgbRed, b.rgbGreen, b.rgbBlue}) == 0 ||
                                  std::max({b.rgbRed, b.rgbGreen, b.rgbBlue}) == 255;
             coloured += !clipped && (dr != dg || dg != db);
-            moved += dr || dg || db;
+            noisy += dr || dg || db;
         }
     EXPECT_EQ(0, coloured);
-    EXPECT_GT(moved, kPhotoWidth * kPhotoHeight / 2);
+    EXPECT_GT(noisy, kPhotoWidth * kPhotoHeight / 2);
 
     // The dial: dragging reports through WM_HSCROLL, which renders nothing.
     CSliderPanelDlg* motion = Open(366);
