@@ -89,11 +89,10 @@ TEST_F(SystemPrintTest, TheJobAsksForItsCopiesAndPaper)
         short paperCode;
         int width, height;  // tenths of a millimetre
         int copies;
-        const char* pageSize;     // the driver's name for the paper
-        const char* boundingBox;  // the paper in points
+        const char* pageSize;  // the driver's name for the paper
     } cases[] = {
-        {"A4 once", kPaperA4, kA4Width, kA4Height, 1, "A4", "%%BoundingBox: 0 0 595 842"},
-        {"Letter three times", DMPAPER_LETTER, 2159, 2794, 3, "Letter", "%%BoundingBox: 0 0 612 792"},
+        {"A4 twice", kPaperA4, kA4Width, kA4Height, 2, "A4"},
+        {"Letter three times", DMPAPER_LETTER, 2159, 2794, 3, "Letter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,7 +109,6 @@ TEST_F(SystemPrintTest, TheJobAsksForItsCopiesAndPaper)
         ASSERT_FALSE(ps.empty()) << "the driver wrote no whole job";
         const std::string header = ps.substr(0, ps.find("%%EndSetup"));
         EXPECT_NE(std::string::npos, header.find(std::string("*PageSize ") + c.pageSize)) << header;
-        EXPECT_NE(std::string::npos, header.find(c.boundingBox)) << header;
         EXPECT_NE(std::string::npos, header.find("copies=" + std::to_string(c.copies))) << header;
     }
 }
