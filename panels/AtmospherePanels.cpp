@@ -73,7 +73,7 @@ const std::vector<SliderPanelSpec>& AtmospherePanelSpecs()
          0, 0, nullptr, RenderVignette},
         {kFadeYellowPanel, L"IDD_FADEYELLOW", {21, 202, 30, 30, 428, 40, 268, 40}, 1115, 1140, L"m_default",
          L"m_cancel", {{1241, 1481, 1082, L"m_static1", 0, 100, 5, 25, W, 36, L5, 30}}, {}, 0, 0, nullptr,
-         RenderFadeYellow, nullptr, nullptr, CentrePlace::None, -1, BrushSize::RowPixels, -1,
+         RenderFadeYellow, nullptr, CentrePlace::None, -1, BrushSize::RowPixels, -1,
          {{1493, L"m_mode0", 0, true, {0, false, 0, 90, 14, 14}},
           {1494, L"m_mode1", 1, false, {150, true, 0, 80, 14, 14}}}},
         // Its buttons' texts are the dimming panel's.

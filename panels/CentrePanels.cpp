@@ -82,17 +82,17 @@ const std::vector<SliderPanelSpec>& CentrePanelSpecs()
          {{1288, 1573, 1083, L"m_static2", 0, 100, 5, 50, W, 54, L5, 30},
           {1316, 1574, 1084, L"m_static3", 0, 100, 5, 50, W, 54, L5, 30},
           {1228, 1473, 1082, L"m_static1", 0, 100, 2, 50, W, 54, L5, 30}},
-         {}, 0, 0, nullptr, RenderPinch, nullptr, nullptr, Sliders},
+         {}, 0, 0, nullptr, RenderPinch, nullptr, Sliders},
         // Its buttons' texts are the pinch panel's.
         {kSpherizePanel, L"IDD_SPHERIZE", {30, 144, 27, 27, 404, 46, 255, 46}, 1115, 0, nullptr, L"m_cancel",
          {{1602, 1571, 1082, L"m_static1", 0, 100, 5, 50, W, 55, L5, 30},
           {1326, 1564, 1083, L"m_static2", 0, 100, 5, 30, W, 55, L5, 30}},
-         {}, 0, 0, nullptr, RenderSpherize, L"IDD_PINCH", nullptr, Fields, 0, BrushSize::SpherizeRadius},
+         {}, 0, 0, nullptr, RenderSpherize, L"IDD_PINCH", Fields, 0, BrushSize::SpherizeRadius},
         {kSwirlPanel, L"IDD_SWIRL", {37, 144, 14, 14, 404, 72, 275, 72}, 1115, 0, nullptr, L"m_cancel",
          {{1288, 1573, 1083, L"m_static2", 0, 100, 5, 50, W, 60, L5, 30},
           {1316, 1574, 1084, L"m_static3", 0, 100, 5, 50, W, 60, L5, 30},
           {1230, 1496, 1082, L"m_static1", 1, 500, 2, 10, W, 60, L5, 30}},
-         {}, 0, 0, nullptr, RenderSwirl, nullptr, nullptr, Sliders},
+         {}, 0, 0, nullptr, RenderSwirl, nullptr, Sliders},
         {kWavePanel, L"IDD_WAVE", {37, 140, 30, 50, 428, 20, 313, 20}, 1115, 0, nullptr, L"m_cancel",
          {{1230, 1496, 1082, L"m_static1", 1, 32, 2, 20, W, 60, L5, 30}}, {}, 0, 0, nullptr, RenderWave},
         {kMoireFringePanel, L"IDD_MOIREFRINGE", {30, 144, 10, 10, 567, 98, 280, 98}, 1115, 0, nullptr, L"m_cancel",
@@ -100,7 +100,7 @@ const std::vector<SliderPanelSpec>& CentrePanelSpecs()
           {1316, 1574, 1084, L"m_static3", 0, 100, 5, 50, W, 60, L5, 30},
           {1230, 1496, 1082, L"m_static1", 1, 16, 2, 10, W, 60, L5, 30},
           {1604, 1491, 1405, L"m_static4", 1, 100, 5, 50, W, 60, L5, 30}},
-         {}, 0, 0, nullptr, RenderMoireFringe, nullptr, nullptr, Sliders},
+         {}, 0, 0, nullptr, RenderMoireFringe, nullptr, Sliders},
         // Centre X and Y share the first line in two columns; the radios follow
         // the distance.
         {kRadialBlurSpinPanel, L"IDD_RADIALBLURSPIN", {21, 101, 17, 17, 592, 66, 453, 72}, 1115, 0, nullptr,
@@ -108,7 +108,7 @@ const std::vector<SliderPanelSpec>& CentrePanelSpecs()
          {{1288, 1573, 1083, L"m_static2", 0, 100, 5, 50, W, 55, L5, 30},
           RightColumn({1316, 1574, 1084, L"m_static3", 0, 100, 5, 50, W, 55, L5, 30}),
           {1230, 1496, 1082, L"m_static1", 1, 100, 5, 5, W, 55, L5, 30}},
-         {}, 0, 0, nullptr, RenderRadialBlurSpin, nullptr, nullptr, Sliders, -1, BrushSize::RowPixels, -1,
+         {}, 0, 0, nullptr, RenderRadialBlurSpin, nullptr, Sliders, -1, BrushSize::RowPixels, -1,
          {{1583, L"m_counterclockwise", 0, true, {0, false, 0, 56, 16, 20}},
           {1584, L"m_clockwise", 1, false, {56, true, 0, 56, 16, 20}}}},
         {kRadialBlurZoomPanel, L"IDD_RADIALBLURZOOM", {21, 101, 17, 17, 592, 66, 453, 66}, 1115, 0, nullptr,
@@ -116,7 +116,7 @@ const std::vector<SliderPanelSpec>& CentrePanelSpecs()
          {{1288, 1573, 1083, L"m_static2", 0, 100, 5, 50, W, 55, L5, 30},
           RightColumn({1316, 1574, 1084, L"m_static3", 0, 100, 5, 50, W, 55, L5, 30}),
           {1230, 1496, 1082, L"m_static1", 1, 100, 5, 16, W, 55, L5, 30}},
-         {}, 0, 0, nullptr, RenderRadialBlurZoom, nullptr, nullptr, Sliders, -1, BrushSize::RowPixels, -1,
+         {}, 0, 0, nullptr, RenderRadialBlurZoom, nullptr, Sliders, -1, BrushSize::RowPixels, -1,
          {{1579, L"m_bad", 16, false, {50, true, 0, 30, 14, 14}},
           {1580, L"m_medium", 4, false, {50, true, 1, 30, 14, 14}},
           {1581, L"m_good", 2, true, {50, true, 2, 30, 14, 14}},
@@ -128,7 +128,7 @@ const std::vector<SliderPanelSpec>& CentrePanelSpecs()
          {{1263, 1473, 1083, L"m_static2", 1, 230, 5, 230, W, 60, L5, 30},
           {1364, 1481, 1082, L"m_static1", 0, 255, 10, 160, W, 60, L5, 30}},
          {{ExtraKind::Note, 1084, L"m_static4", 0, 300}, {ExtraKind::Tips, 1531, L"m_static3", 270, 20}}, 0, 0,
-         nullptr, RenderLighting, nullptr, nullptr, Fields, 0, BrushSize::RowPixels, 0},
+         nullptr, RenderLighting, nullptr, Fields, 0, BrushSize::RowPixels, 0},
     };
     return specs;
 }

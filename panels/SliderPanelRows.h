@@ -148,9 +148,6 @@ struct SliderPanelSpec {
     // The resource name whose keys the OK, Cancel and Default buttons take
     // (null: the panel's own).
     const wchar_t* buttonResource = nullptr;
-    // Whether the values leave the photo as it is, so that OK makes no step
-    // (null: they never do).
-    bool (*changesNothing)(const PanelValues& values) = nullptr;
     CentrePlace centre = CentrePlace::None;
     int brushRow = -1;  // -1: no brush circle
     BrushSize brushSize = BrushSize::RowPixels;

@@ -197,12 +197,10 @@ BOOL CDlgSlantingAmend::PreTranslateMessage(MSG* pMsg)
 
 // ---- OK
 
-BOOL CDlgSlantingAmend::HasChanges() const { return m_frame.GetRotation() != 0.0f ? TRUE : FALSE; }
-
 void CDlgSlantingAmend::OnOK()
 {
     bool cropped = true;
-    if (m_pDoc && HasImages() && HasChanges()) {
+    if (m_pDoc && HasImages()) {
         const CDibImage* turned = m_frame.GetCroppedImage();
         // Into the same picture, which the base commits.
         if (turned) m_pWorkImage->Copy(*turned);

@@ -3,7 +3,7 @@
 // along the horizon turns the picture level, a drag beside it turns it
 // freely, the slider or the edit set the angle; the turned picture is
 // enlarged so that no corner is empty. OK commits it, in the photo's size,
-// as one step; an angle of 0 commits nothing. The angle rules are
+// as one step, at an angle of 0 the picture as it is. The angle rules are
 // brushpanels/TiltAngle.
 #pragma once
 
@@ -41,7 +41,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL HasChanges() const override;
     void OnWorkImageChanged() override;
     afx_msg LRESULT OnSliderMoved(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

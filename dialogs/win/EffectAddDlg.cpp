@@ -85,7 +85,8 @@ BOOL CEffectAddDlg::OnInitDialog()
 bool CEffectAddDlg::LoadPicture()
 {
     CString path;
-    if (!AskOpenPath(path, L"EffectDlg22", L"EffectDlg23")) return false;
+    // Pictures: the prompt shows the one chosen.
+    if (!AskOpenPath(path, L"EffectDlg22", L"EffectDlg23", L"jpg", TRUE)) return false;
     auto picture = std::make_unique<CDibImage>();
     const int last = m_pictures.GetCount() - 1;
     // A file that cannot be read is dropped; "打开其它图片" stays chosen.

@@ -75,7 +75,7 @@ void CToneDialog::OnSave()
 void CToneDialog::OnLoad()
 {
     CString path;
-    if (!AskOpenPath(path, m_row.loadTitleKey, m_row.loadFilterKey)) return;
+    if (!AskOpenPath(path, m_row.loadTitleKey, m_row.loadFilterKey, L"", FALSE)) return;
     if (!EditorLoad(path)) {
         ShowFileMessage(L"DlgToolFile2", path);
         return;

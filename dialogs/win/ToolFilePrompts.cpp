@@ -31,10 +31,11 @@ bool AskSavePath(CString& path, const wchar_t* titleKey, const wchar_t* filterKe
     return GetAppShell().MessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
-bool AskOpenPath(CString& path, const wchar_t* titleKey, const wchar_t* filterKey)
+bool AskOpenPath(CString& path, const wchar_t* titleKey, const wchar_t* filterKey, const wchar_t* defaultExtension,
+                 BOOL preview)
 {
-    return GetAppShell().PromptOpenFile(path, g_messageText.GetText(titleKey), g_messageText.GetText(filterKey), L"",
-                                        OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, FALSE) != FALSE;
+    return GetAppShell().PromptOpenFile(path, g_messageText.GetText(titleKey), g_messageText.GetText(filterKey),
+                                        defaultExtension, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, preview) != FALSE;
 }
 
 void ShowFileMessage(const wchar_t* key, const CString& path)

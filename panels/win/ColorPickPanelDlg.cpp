@@ -106,7 +106,6 @@ void CColorPickPanelDlg::Render()
     for (int i = 0; i < kColorPickRows; ++i)
         positions[i] = m_rows[i].slider.m_hWnd ? m_rows[i].slider.GetPos() : m_spec.rows[i].def;
     SetRenderResult(m_spec.render(m_processor, *m_pSrcImage, *m_pWorkImage, positions, GetReference()) ? TRUE : FALSE);
-    m_bRendered = true;
     if (m_view.m_hWnd) m_view.Invalidate(FALSE);
 }
 

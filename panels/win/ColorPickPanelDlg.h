@@ -2,8 +2,8 @@
 // (panels/ColorPickPanels.h): a click on the left pane picks the reference
 // colour (pure red until then), three slider rows set the effect, and the
 // right pane shows it. The render while the panel sets up is skipped, so
-// the right pane starts as the picture as it is; until the first pick or
-// slider change renders, OK ends the panel without an undo step.
+// the right pane starts as the picture as it is, and OK then commits it
+// unchanged as one undo step (on a selection, rendered on the whole picture).
 #pragma once
 
 #include "BeforeAfterPanelDlg.h"
@@ -32,7 +32,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void LayoutArea() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL HasChanges() const override { return m_bRendered ? TRUE : FALSE; }
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
@@ -56,7 +55,6 @@ private:
     CBalloonTip m_tips;
     BOOL m_bCommit = TRUE;  // edits render on change; off while the panel writes them
     bool m_bTipReady = false;
-    bool m_bRendered = false;
     int m_nRenderCount = 0;
 };
 

@@ -366,8 +366,6 @@ bool CDlgCrop::ScaleSize(int* width, int* height) const
     return *width > 0 && *height > 0;
 }
 
-BOOL CDlgCrop::HasChanges() const { return m_bUnchanged ? FALSE : TRUE; }
-
 void CDlgCrop::OnOK()
 {
     if (m_pDoc && HasImages()) {
@@ -377,22 +375,16 @@ void CDlgCrop::OnOK()
             m_pWorkImage->Copy(*cropped);
             made = m_pWorkImage->IsValid();
         }
-        const RECT box = m_frame.Model().FrameBox();
-        bool whole = box.left <= 0 && box.top <= 0 && box.right >= PictureWidth() && box.bottom >= PictureHeight();
         int width = 0, height = 0;
         if (made && ScaleSize(&width, &height) &&
-            (LONG(m_pWorkImage->GetWidth()) != width || LONG(m_pWorkImage->GetHeight()) != height)) {
+            (LONG(m_pWorkImage->GetWidth()) != width || LONG(m_pWorkImage->GetHeight()) != height))
             made = m_pWorkImage->Resample(width, height, kResampleBicubic) && m_pWorkImage->IsValid();
-            whole = false;
-        }
         if (!made) {
             // The working copy may be half made: a fresh one keeps the panel usable.
             m_pWorkImage->Copy(*m_pSrcImage);
             GetAppShell().MessageBox(g_messageText.GetText(kCropFailedKey), MB_OK | MB_ICONWARNING);
             return;
         }
-        // The whole picture, unscaled, is the picture as it is: no undo step.
-        m_bUnchanged = whole;
     }
     CCropFramePanelDlg::OnOK();
 }

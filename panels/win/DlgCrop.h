@@ -50,7 +50,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL HasChanges() const override;
 
 private:
     void SetTexts();
@@ -78,6 +77,4 @@ private:
     // 0 until set-up ends and while a handler rewrites controls: the
     // handlers of the list, the edits and the scale box then do nothing.
     int m_nReady = 0;
-    // OK found the crop to be the whole picture, unscaled.
-    bool m_bUnchanged = false;
 };

@@ -1,7 +1,7 @@
 // CDlgWhiteBalance: a click on the left (before) pane picks a colour that
 // should be neutral; the right pane shows the whole picture balanced on it.
 // Until the first pick the right pane is the picture as it is, and OK then
-// ends the panel without an undo step.
+// commits it unchanged as the panel's undo step.
 #pragma once
 
 #include "BeforeAfterPanelDlg.h"
@@ -20,7 +20,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void LayoutArea() override;
-    BOOL HasChanges() const override { return HasPicked() ? TRUE : FALSE; }
 
 private:
     CTransparentStatic m_tip;

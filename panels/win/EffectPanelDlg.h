@@ -91,8 +91,8 @@ protected:
     // Whether the panel has pictures to work on (an image layer with pixels).
     BOOL HasImages() const { return m_pSrcImage && m_pWorkImage; }
     void SetRenderResult(BOOL ok) { m_bRenderOk = ok; }
-    // Whether the panel's values change the layer's picture; when they do
-    // not, OK ends the panel without an undo step.
+    // Whether OK has a picture to commit; a panel that changes nothing by
+    // design, or could not make its effect, ends without an undo step.
     virtual BOOL HasChanges() const { return TRUE; }
     // The working image was replaced (or is gone, when null): whatever shows
     // it must point at the new one before the old one is deleted.

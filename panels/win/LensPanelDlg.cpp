@@ -16,5 +16,3 @@ void CLensPanelDlg::Render()
     Preview().SetZoom(m_fZoom);
     Preview().Refresh();
 }
-
-BOOL CLensPanelDlg::HasChanges() const { return ReadValues().positions[0] != 0 ? TRUE : FALSE; }

@@ -2,8 +2,7 @@
 // (the lens and perspective corrections crop what they leave uncovered).
 // The preview is given the working image again after each render, and
 // keeps the zoom the view last read instead of fitting the new size; the
-// zoom is 0 (fit) until the view first asks. At 0 the correction changes
-// nothing, and OK then adds no undo step.
+// zoom is 0 (fit) until the view first asks.
 #pragma once
 
 #include "SliderPanelDlg.h"
@@ -16,9 +15,6 @@ public:
     float GetZoom() override;
     void Render() override;
     float GetRememberedZoom() const { return m_fZoom; }
-
-protected:
-    BOOL HasChanges() const override;
 
 private:
     float m_fZoom = 0.0f;

@@ -400,11 +400,6 @@ bool CSliderPanelDlg::RenderImages(const PanelValues& values)
     return m_spec.render(m_processor, *m_pSrcImage, *m_pWorkImage, values);
 }
 
-BOOL CSliderPanelDlg::HasChanges() const
-{
-    return m_spec.changesNothing && m_spec.changesNothing(ReadValues()) ? FALSE : TRUE;
-}
-
 void CSliderPanelDlg::Render()
 {
     // A panel without pictures (a text layer, an image without pixels) has

@@ -83,7 +83,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnWorkImageChanged() override;
-    BOOL HasChanges() const override;
     // Source to working image from the values; the spec's render call.
     virtual bool RenderImages(const PanelValues& values);
     // The position set-up and Default give a row: its spec's, unless the

@@ -35,6 +35,22 @@ std::vector<BYTE> Encoded(DWORD width, DWORD height, int type, BYTE tint = 0)
     return bytes;
 }
 
+// The payloads of a JPEG's quantisation table segments, in file order: what
+// the encoder's quality made of the standard tables.
+std::vector<BYTE> QuantisationTables(const std::vector<BYTE>& jpeg)
+{
+    std::vector<BYTE> tables;
+    size_t at = 2;  // past the start marker
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
+        const BYTE marker = jpeg[at + 1];
+        const size_t length = size_t(jpeg[at + 2]) << 8 | jpeg[at + 3];
+        if (marker == 0xDA || length < 2 || at + 2 + length > jpeg.size()) break;  // the scan, or a damaged segment
+        if (marker == 0xDB) tables.insert(tables.end(), jpeg.data() + at + 4, jpeg.data() + at + 2 + length);
+        at += 2 + length;
+    }
+    return tables;
+}
+
 PictureSize DecodedSize(std::vector<BYTE> bytes)
 {
     CDibImage picture;
@@ -275,6 +291,27 @@ TEST(BatchJpegEngine, TheCopyKeepsThePicturesPixels)
         EXPECT_NEAR(p.y * 5, c.rgbGreen, 12);
         EXPECT_NEAR(200, c.rgbRed, 12);
     }
+}
+
+TEST(BatchJpegEngine, TheCopyIsWrittenAtQuality95)
+{
+    FakeFiles files;
+    files.Add(kSource, L"small.bmp", Encoded(40, 30, 1, 200));
+    ASSERT_EQ(1, Convert(files, 1).converted);
+    const std::vector<BYTE> written = QuantisationTables(files.contents[kOut + L"small.jpg"]);
+    ASSERT_FALSE(written.empty());
+    const auto tablesAt = [](int quality) {
+        CDibImage picture(8, 8, 24);
+        picture.SetJpegQuality(BYTE(quality));
+        BYTE* encoded = nullptr;
+        LONG length = 0;
+        EXPECT_TRUE(picture.Encode(encoded, length, 3));
+        const std::vector<BYTE> bytes(encoded, encoded + length);
+        free(encoded);
+        return QuantisationTables(bytes);
+    };
+    EXPECT_EQ(tablesAt(95), written);
+    for (int other : {90, 94, 96}) EXPECT_NE(tablesAt(other), written) << other;
 }
 
 TEST(BatchJpegEngine, ManyThreadsWriteWhatOneThreadWrites)

@@ -252,6 +252,24 @@ CDibImage FacePicture()
     return picture;
 }
 
+// A click of the mouse at a client point of a window.
+void ClickAt(CWnd& wnd, int x, int y)
+{
+    Mouse(wnd.m_hWnd, WM_MOUSEMOVE, x, y);
+    Mouse(wnd.m_hWnd, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+    Mouse(wnd.m_hWnd, WM_LBUTTONUP, x, y);
+}
+
+// The preview's client point over a picture point (from the bottom row).
+CPoint OverPixel(CEffectPreviewWnd& preview, CPoint pixel)
+{
+    CRect image;
+    preview.GetImageRect(&image);
+    const float zoom = preview.GetZoom();
+    return CPoint(image.left + int((float(pixel.x) + 0.5f) * zoom),
+                  image.top + int((float(kPhotoHeight - 1 - pixel.y) + 0.5f) * zoom));
+}
+
 TEST_F(BrushPanelsTest, ClicksAccumulateOnlyOnThePictureAndUndoTakesThemAllBack)
 {
     struct Case {
@@ -274,36 +292,67 @@ TEST_F(BrushPanelsTest, ClicksAccumulateOnlyOnThePictureAndUndoTakesThemAllBack)
         EXPECT_EQ(7, preview.GetBrushRadius());
         CRect image;
         preview.GetImageRect(&image);
-        const float zoom = preview.GetZoom();
-        auto clickAt = [&](int x, int yTop) {
-            Mouse(preview.m_hWnd, WM_MOUSEMOVE, x, yTop);
-            Mouse(preview.m_hWnd, WM_LBUTTONDOWN, x, yTop, MK_LBUTTON);
-            Mouse(preview.m_hWnd, WM_LBUTTONUP, x, yTop);
-        };
-        const int x = image.left + int((float(c.at.x) + 0.5f) * zoom);
-        const int y = image.top + int((float(kPhotoHeight - 1 - c.at.y) + 0.5f) * zoom);
-        clickAt(x, y);
-        clickAt(x, y);
+        const CPoint over = OverPixel(preview, c.at);
+        ClickAt(preview, over.x, over.y);
+        ClickAt(preview, over.x, over.y);
         EXPECT_EQ(2, panel->GetClickCount());
         const RGBQUAD was = before.GetPixelColor(c.at.x, c.at.y);
         EXPECT_FALSE(SameColour(was, panel->GetPreviewImage()->GetPixelColor(c.at.x, c.at.y)));
         EXPECT_TRUE(SamePixels(before, *Photo()));
         // Beside the picture: nothing is picked, nothing counted.
         const CDibImage twice(*panel->GetPreviewImage());
-        clickAt(image.left - 2, image.top - 2);
+        ClickAt(preview, image.left - 2, image.top - 2);
         EXPECT_EQ(2, panel->GetClickCount());
         EXPECT_TRUE(SamePixels(twice, *panel->GetPreviewImage()));
 
         Click(*panel, 1141);
         EXPECT_EQ(0, panel->GetClickCount());
         EXPECT_TRUE(SamePixels(before, *panel->GetPreviewImage()));
-        clickAt(x, y);
+        ClickAt(preview, over.x, over.y);
         const int history = History();
         panel->SendMessage(WM_COMMAND, IDOK, 0);
         EXPECT_EQ(history + 1, History());
         EXPECT_EQ(Narrow(panel->GetCaption()), Narrow(LastStepName()));
         EXPECT_FALSE(SameColour(was, Photo()->GetPixelColor(c.at.x, c.at.y)));
         ASSERT_TRUE(WaitClosed());
+    }
+}
+
+TEST_F(BrushPanelsTest, AClickRetouchesWithTheRangeAndStrengthOfTheirOwnRows)
+{
+    // Values off the defaults, whose swap retouches otherwise.
+    const struct Case {
+        UINT panel;
+        CPoint at;
+        int range, strength;
+    } cases[] = {{kRedEyePanel, {30, 32}, 12, 80}, {kRemoveSpotPanel, {70, 32}, 20, 5}};
+    CEffectProcessor fx;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        OpenPhoto(FacePicture());
+        const CDibImage before(*Photo());
+        auto* panel = Open<CClickRetouchPanelDlg>(c.panel);
+        ASSERT_NE(nullptr, panel);
+        const int values[2] = {c.range, c.strength};
+        for (size_t row = 0; row < 2; ++row) {
+            panel->Slider(row).SetPos(values[row]);
+            panel->SendMessage(WM_SLIDER_RELEASED, panel->GetSpec().rows[row].slider, 0);
+        }
+        auto retouched = [&](int range, int strength) {
+            CDibImage picture(before);
+            const EffectResult made = c.panel == kRedEyePanel
+                                          ? fx.RemoveRedEye(&picture, c.at.x, c.at.y, range, strength)
+                                          : fx.RemoveSpot(&picture, c.at.x, c.at.y, range, strength);
+            EXPECT_TRUE(bool(made));
+            return picture;
+        };
+        const CDibImage expected = retouched(c.range, c.strength);
+        ASSERT_FALSE(SamePixels(expected, retouched(c.strength, c.range)));
+        const CPoint over = OverPixel(panel->Preview(), c.at);
+        ClickAt(panel->Preview(), over.x, over.y);
+        ASSERT_EQ(1, panel->GetClickCount());
+        EXPECT_TRUE(SamePixels(expected, *panel->GetPreviewImage()));
+        m_doc->CloseEffectPanel();
     }
 }
 
@@ -357,16 +406,21 @@ TEST_F(BrushPanelsTest, TiltAnglesTypedOrDrawnKeepSliderEditAndPictureInStep)
     EXPECT_EQ(int(frame.GetRotation()), panel->Slider().GetPos());
     EXPECT_EQ(std::to_string(int(frame.GetRotation())), shown());
 
+    // What the frame shows turned and cropped is what OK commits.
+    const CDibImage* turned = frame.GetCroppedImage();
+    ASSERT_NE(nullptr, turned);
+    const CDibImage expected(*turned);
+    ASSERT_FALSE(SamePixels(PatternPicture(), expected));
     const int history = History();
     panel->SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_EQ(history + 1, History());
     EXPECT_EQ("倾斜修正", Narrow(LastStepName()));
     EXPECT_EQ(DWORD(kPhotoWidth), Photo()->GetWidth());
-    EXPECT_FALSE(SamePixels(PatternPicture(), *Photo()));
+    EXPECT_TRUE(SamePixels(expected, *Photo()));
     ASSERT_TRUE(WaitClosed());
 }
 
-TEST_F(BrushPanelsTest, FreeRotationAtAngleZeroCommitsNothing)
+TEST_F(BrushPanelsTest, FreeRotationAtAngleZeroCommitsThePictureAsItIs)
 {
     CEffectPanelDlg* panel = Command(33062);
     ASSERT_NE(nullptr, dynamic_cast<CDlgSlantingAmend*>(panel));
@@ -374,7 +428,8 @@ TEST_F(BrushPanelsTest, FreeRotationAtAngleZeroCommitsNothing)
     const int history = History();
     panel->SendMessage(WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitClosed());
-    EXPECT_EQ(history, History());
+    EXPECT_EQ(history + 1, History());
+    EXPECT_EQ("自由旋转", Narrow(LastStepName()));
     EXPECT_TRUE(SamePixels(PatternPicture(), *Photo()));
 }
 

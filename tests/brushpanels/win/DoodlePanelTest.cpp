@@ -147,6 +147,46 @@ TEST_F(DoodlePanelTest, StyleReachesTheNextShapesOnly)
     EXPECT_EQ(0, panel->Canvas().GetShapes().At(0).style.lineRed);
 }
 
+TEST_F(DoodlePanelTest, ChangedAlphasAndArrowHeightReachTheNextShape)
+{
+    // c over the grey photo at alpha a, as the canvas blends it.
+    auto over = [](COLORREF c, int a) {
+        auto mix = [a](int top, int under) { return (top * a + under * (255 - a)) / 255; };
+        return RGB(mix(GetRValue(c), 128), mix(GetGValue(c), 128), mix(GetBValue(c), 128));
+    };
+    // Each probe shows something else at the start values (black outline,
+    // opaque fill, a 20 high arrow whose outline runs 10 above the axis).
+    const struct Case {
+        const char* what;
+        CNumberSpin& (CDoodleDlg::*box)();
+        int value;
+        int tool;
+        int fill;
+        CPoint from, to, probe;
+        COLORREF want;
+    } cases[] = {
+        {"line alpha", &CDoodleDlg::LineAlpha, 100, kDoodleRectangle, 0, {40, 30}, {160, 120}, {40, 75},
+         over(kBlack, 100)},
+        {"fill alpha", &CDoodleDlg::FillAlpha, 60, kDoodleRectangle, 1, {40, 30}, {160, 120}, {100, 75},
+         over(kFill, 60)},
+        {"arrow height", &CDoodleDlg::ArrowHeight, 40, kDoodleArrow, 0, {20, 130}, {180, 130}, {100, 110}, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDoodleDlg* panel = OpenGrey();
+        ASSERT_NE(nullptr, panel);
+        ChooseTool(c.tool);
+        SetFill(*panel, c.fill);
+        (panel->*c.box)().SetValue(c.value);
+        DrawThrough(*panel, {c.from, c.to});
+        const COLORREF got = At(*panel, c.probe.x, c.probe.y);
+        EXPECT_TRUE(Alike(c.want, got)) << std::hex << got << " for " << c.want;
+        ClosePanel();
+        m_doc->OnCloseDocument();
+        m_doc = nullptr;
+    }
+}
+
 TEST_F(DoodlePanelTest, UndoTakesShapesBackOneAtATimeAsTheyWereDrawn)
 {
     CDoodleDlg* panel = OpenGrey();

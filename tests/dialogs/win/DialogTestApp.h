@@ -30,6 +30,9 @@ public:
     CString m_savePath, m_openPath;
     DWORD m_saveFlags = 0;
     CString m_saveTitle, m_saveFilter;
+    CString m_openExtension;
+    DWORD m_openFlags = 0;
+    BOOL m_openPreview = FALSE;
 
     int MessageBox(LPCTSTR text, UINT, LPCTSTR) override
     {
@@ -44,8 +47,12 @@ public:
         path = m_savePath;
         return !m_savePath.IsEmpty();
     }
-    BOOL PromptOpenFile(CString& path, const CString&, const CString&, const CString&, DWORD, BOOL) override
+    BOOL PromptOpenFile(CString& path, const CString&, const CString&, const CString& defaultExtension, DWORD flags,
+                        BOOL preview) override
     {
+        m_openExtension = defaultExtension;
+        m_openFlags = flags;
+        m_openPreview = preview;
         path = m_openPath;
         return !m_openPath.IsEmpty();
     }

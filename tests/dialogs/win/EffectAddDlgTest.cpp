@@ -121,6 +121,10 @@ TEST_F(EffectAddDlgTest, APictureFromDiskOutlivesTheDialogAndACancelledPromptGoe
         Open(dlg, first->GetBackgroundImage());
         Select(dlg, IDC_OVERLAY_PICTURE, 2);  // "打开其它图片", prompt cancelled
         EXPECT_EQ(1, Chosen(dlg));
+        // The prompt for pictures: with a preview, "jpg" added to a bare name.
+        EXPECT_TRUE(m_shell.m_openPreview);
+        EXPECT_EQ("jpg", m_shell.m_openExtension.ToUtf8());
+        EXPECT_EQ(DWORD(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY), m_shell.m_openFlags);
         m_shell.m_openPath = path;
         Select(dlg, IDC_OVERLAY_PICTURE, 2);
         ASSERT_EQ(4, Count(dlg));

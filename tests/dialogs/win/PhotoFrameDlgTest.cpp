@@ -1,16 +1,26 @@
 // The photo display frame dialog on real documents: OK frames the photo as
 // one undo step "摄影展示框" with the photo area unchanged, Cancel changes
 // nothing, "应用到所有打开相片" frames each open photo with its own bands,
-// and switching the edited text keeps the typed title.
+// switching the edited text keeps the typed title, and each style control
+// and camera data box reaches the preview's render.
 #include "DialogTestApp.h"
 
 #include "dialogs/PhotoFrameGeometry.h"
 #include "dialogs/win/PhotoFrameDlg.h"
 #include "document/ImageLayer.h"
+#include "imagelib/DibImageJPG.h"
 #include "res/resource.h"
+#include "skin/win/ColorComboButton.h"
+#include "skin/win/NumberSpin.h"
 
 #include "win/GdiplusSession.h"
 #include "win/TestWindow.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace dialogtest {
 namespace {
@@ -18,10 +28,10 @@ namespace {
 class PhotoFrameDlgTest : public DialogTest {
 protected:
     // A dialog on the document's photo, created modelessly and shown.
-    void Open(CPhotoFrameDlg& dlg, CDemoDoc* doc)
+    void Open(CPhotoFrameDlg& dlg, CDemoDoc* doc, CDibImageJPG* exif = nullptr)
     {
         dlg.SetImage(Background(doc)->GetImage());
-        dlg.SetExifInfo(nullptr);
+        dlg.SetExifInfo(exif);
         dlg.SetDocument(doc);
         ASSERT_TRUE(dlg.Create(IDD_PHOTOFRAME));
         dlg.ShowWindow(SW_SHOW);
@@ -114,6 +124,80 @@ TEST_F(PhotoFrameDlgTest, SwitchingTheEditedTextKeepsTheTitle)
     // The caption of the ticked fields: none of the photo's (no camera data).
     EXPECT_EQ(CString(), dlg.BuildCaption(CaptionFields()));
     dlg.DestroyWindow();
+}
+
+TEST_F(PhotoFrameDlgTest, EachStyleControlAndCameraBoxReachesTheRender)
+{
+    CDibImageJPG camera;
+    ExifRecord& exif = camera.m_exif;
+    memset(&exif, 0, sizeof(exif));
+    strncpy(exif.make, "Maker", sizeof(exif.make));
+    strncpy(exif.model, "M1", sizeof(exif.model));
+    exif.focalLength = 5.8f;
+    exif.fNumber = 2.8f;
+    exif.exposureTime = 1.0f / 250;
+    exif.isoSpeed = 100;
+    exif.exposureBias = -0.67f;
+    const CaptionFields fields = FormatCaptionFields(&exif);
+    // The caption with one box clicked from the opening ticks (model,
+    // aperture, shutter).
+    const auto captionToggling = [&](int field) {
+        bool ticked[CAPTION_FIELDS];
+        for (int i = 0; i < CAPTION_FIELDS; ++i)
+            ticked[i] = (i == CAPTION_MODEL || i == CAPTION_APERTURE || i == CAPTION_SHUTTER) != (i == field);
+        return BuildCaption(fields, ticked);
+    };
+    const auto spin = [](CPhotoFrameDlg& dlg, int id, int value) {
+        static_cast<CNumberSpin*>(dlg.GetDlgItem(id))->SetValue(value);
+    };
+    struct Case {
+        std::string what;
+        std::function<void(CPhotoFrameDlg&)> act;
+        std::function<bool(const CPhotoFramePreview&)> took;
+    };
+    std::vector<Case> cases = {
+        {"size", [&](CPhotoFrameDlg& d) { spin(d, IDC_FRAME_SIZE, 40); },
+         [](const CPhotoFramePreview& p) { return p.TitleStyle().size == 40.0f; }},
+        {"colour",
+         [](CPhotoFrameDlg& d) { static_cast<CColorComboButton*>(d.GetDlgItem(IDC_FRAME_COLOR))->SetColor(0x0000FF); },
+         [](const CPhotoFramePreview& p) { return p.TitleStyle().color1 == 0x0000FF; }},
+        {"alpha", [&](CPhotoFrameDlg& d) { spin(d, IDC_FRAME_ALPHA, 90); },
+         [](const CPhotoFramePreview& p) { return p.TitleStyle().alpha == 90; }},
+        {"bold", [](CPhotoFrameDlg& d) { Click(d, IDC_FRAME_BOLD); },
+         [](const CPhotoFramePreview& p) { return p.TitleStyle().style == 1; }},
+        {"italic", [](CPhotoFrameDlg& d) { Click(d, IDC_FRAME_ITALIC); },
+         [](const CPhotoFramePreview& p) { return p.TitleStyle().style == 2; }},
+        {"underline", [](CPhotoFrameDlg& d) { Click(d, IDC_FRAME_UNDERLINE); },
+         [](const CPhotoFramePreview& p) { return p.TitleStyle().underline != FALSE; }},
+        {"outline", [](CPhotoFrameDlg& d) { Click(d, IDC_FRAME_OUTLINE); },
+         [](const CPhotoFramePreview& p) { return p.TitleStyle().outline != FALSE; }},
+        {"shadow", [](CPhotoFrameDlg& d) { Click(d, IDC_FRAME_SHADOW); },
+         [](const CPhotoFramePreview& p) { return p.TitleStyle().shadow != FALSE; }},
+    };
+    const int boxes[CAPTION_FIELDS] = {IDC_FRAME_MAKER, IDC_FRAME_MODEL, IDC_FRAME_FOCAL, IDC_FRAME_APERTURE,
+                                       IDC_FRAME_SHUTTER, IDC_FRAME_ISO, IDC_FRAME_BIAS};
+    for (int field = 0; field < CAPTION_FIELDS; ++field) {
+        const CString caption = captionToggling(field);
+        cases.push_back({"camera box " + std::to_string(field),
+                         [&boxes, field](CPhotoFrameDlg& d) { Click(d, boxes[field]); },
+                         [caption](const CPhotoFramePreview& p) { return p.CaptionStyle().text == caption; }});
+    }
+    CDemoDoc* doc = NewDoc(MakePicture(300, 200));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPhotoFrameDlg dlg;
+        Open(dlg, doc, &camera);
+        Type(dlg, IDC_FRAME_TITLE, L"黄山");
+        const std::unique_ptr<CDibImage> before(dlg.Preview().GetFramedImage());
+        ASSERT_TRUE(before);
+        ASSERT_FALSE(c.took(dlg.Preview()));
+        c.act(dlg);
+        EXPECT_TRUE(c.took(dlg.Preview()));
+        const std::unique_ptr<CDibImage> after(dlg.Preview().GetFramedImage());
+        ASSERT_TRUE(after);
+        EXPECT_FALSE(SamePixels(*before, *after));
+        dlg.DestroyWindow();
+    }
 }
 
 }  // namespace

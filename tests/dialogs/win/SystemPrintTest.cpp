@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 
 namespace dialogtest {
 namespace {
@@ -25,6 +26,14 @@ protected:
         if (!m_printer->Ready()) GTEST_SKIP() << m_printer->Why();
     }
     std::string Output() const { return m_printer->Output(); }
+    // The job sent, and what the driver wrote for it once it wrote the end.
+    std::string PrintAndRead(const PrintJob& job)
+    {
+        ::DeleteFileA(m_dir.File("page.ps").c_str());
+        if (!GetPrintSpooler().Print(job)) return std::string();
+        if (!testsupport::PumpUntil([&] { return Output().find("%%EOF") != std::string::npos; })) return std::string();
+        return Output();
+    }
 
     testsupport::TempDir m_dir;
     std::unique_ptr<testsupport::FilePrinter> m_printer;
@@ -53,9 +62,8 @@ TEST_F(SystemPrintTest, TheJobReachesThePrinterWithItsPageOrientationAndPlacemen
     job.copies = 1;
     job.placement = PrintPlacement{254, 508, 1270, 847};  // 1 and 2 inches in, 5 inches wide
     job.picture = &picture;
-    ASSERT_TRUE(spooler.Print(job));
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return Output().find("%%EOF") != std::string::npos; }));
-    const std::string ps = Output();
+    const std::string ps = PrintAndRead(job);
+    ASSERT_FALSE(ps.empty()) << "the driver wrote no whole job";
     EXPECT_NE(std::string::npos, ps.find("%%Title: tulvane page"));
     EXPECT_NE(std::string::npos, ps.find("%%Orientation: Landscape"));
     EXPECT_NE(std::string::npos, ps.find("%%Page: 1 1"));
@@ -71,6 +79,38 @@ TEST_F(SystemPrintTest, TheJobReachesThePrinterWithItsPageOrientationAndPlacemen
     EXPECT_NE(std::string::npos, ps.find(size.str())) << size.str();
     corner << (dpi - offX) << " " << (2 * dpi - offY);
     EXPECT_NE(std::string::npos, ps.find(corner.str() + " translate")) << corner.str() << "\n" << ps.substr(ps.find("%%Page: 1 1"), 1500);
+}
+
+TEST_F(SystemPrintTest, TheJobAsksForItsCopiesAndPaper)
+{
+    CDibImage picture = MakePicture(60, 40);
+    const struct Case {
+        const char* what;
+        short paperCode;
+        int width, height;  // tenths of a millimetre
+        int copies;
+        const char* pageSize;  // the driver's name for the paper
+    } cases[] = {
+        {"A4 twice", kPaperA4, kA4Width, kA4Height, 2, "A4"},
+        {"Letter three times", DMPAPER_LETTER, 2159, 2794, 3, "Letter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintJob job;
+        job.printer = kPrinter;
+        job.title = L"tulvane copies";
+        job.paperCode = c.paperCode;
+        job.paperWidth = c.width;
+        job.paperHeight = c.height;
+        job.copies = c.copies;
+        job.placement = PrintPlacement{100, 100, 500, 333};
+        job.picture = &picture;
+        const std::string ps = PrintAndRead(job);
+        ASSERT_FALSE(ps.empty()) << "the driver wrote no whole job";
+        const std::string header = ps.substr(0, ps.find("%%EndSetup"));
+        EXPECT_NE(std::string::npos, header.find(std::string("*PageSize ") + c.pageSize)) << header;
+        EXPECT_NE(std::string::npos, header.find("copies=" + std::to_string(c.copies))) << header;
+    }
 }
 
 }  // namespace

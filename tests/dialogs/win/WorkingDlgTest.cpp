@@ -93,6 +93,33 @@ TEST_F(WorkingDlgTest, MixerPresetsMonochromeAndCustomValues)
     dlg.DestroyWindow();
 }
 
+TEST_F(WorkingDlgTest, MixerMonochromeTickMixesFortyFortyTwentyAndCancelRestoresThePicture)
+{
+    const CDibImage picture = MakePicture();
+    CDemoDoc* doc = NewDoc(picture);
+    const CString caption = LatestCaption(doc);
+    CDibImage* display = doc->GetActiveRenderedImage();
+    CMixChannelDlg dlg;
+    dlg.SetDocument(doc);
+    ASSERT_TRUE(dlg.SetImage(display));
+    ASSERT_TRUE(dlg.Create(IDD_MIXCHANNEL));
+    Click(dlg, IDC_MIX_MONOCHROME);
+    EXPECT_EQ(BST_CHECKED, dlg.IsDlgButtonChecked(IDC_MIX_MONOCHROME));
+    EXPECT_EQ(kMixCustomPreset, int(::SendDlgItemMessageW(dlg.m_hWnd, IDC_MIX_PRESET, CB_GETCURSEL, 0, 0)));
+    const int edits[] = {IDC_MIX_RED_EDIT, IDC_MIX_GREEN_EDIT, IDC_MIX_BLUE_EDIT, IDC_MIX_CONSTANT_EDIT};
+    const wchar_t* shown[] = {L"40", L"40", L"20", L"0"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(CString(shown[i]), CString(TextOf(dlg, edits[i]))) << i;
+    const CDibImage grey = Mixed(picture, 1, {{40, 40, 20, 0}});
+    ASSERT_FALSE(SamePixels(picture, grey));
+    EXPECT_TRUE(SamePixels(grey, *display));
+
+    dlg.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_TRUE(SamePixels(picture, *display));
+    EXPECT_TRUE(SamePixels(picture, *Background(doc)->GetImage()));
+    EXPECT_EQ(caption, LatestCaption(doc));
+    dlg.DestroyWindow();
+}
+
 class CRecordingOpener : public LinkShell {
 public:
     std::vector<CString> m_opened;

@@ -7,6 +7,7 @@
 
 #include "TestFiles.h"
 #include "app/AppFolder.h"
+#include "app/win/LangText.h"
 #include "document/ImageCache.h"
 #include "document/Layer.h"
 #include "imagelib/DibImage.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 
 using namespace sidebartest;
 
@@ -226,6 +228,49 @@ TEST_F(InfoBarTest, AHistoryClickStepsToTheRecordWithItsChainArguments)
     PostMouse(History(), WM_LBUTTONDOWN, 30, 8, MK_LBUTTON);
     PostMouse(History(), WM_LBUTTONUP, 30, 24);
     EXPECT_EQ(doc->m_layers.GetHistoryIndex(), 3);
+}
+
+TEST_F(InfoBarTest, TheHistoryTitleCountsTheRecordsOfTheDocumentShown)
+{
+    // The title as the panel draws it: black, left in the strip's text box,
+    // in the panels' 12-pixel font, on the plain strip (this program folder
+    // has no strip picture).
+    const CRect box(0, 0, 122, 20);
+    const auto drawn = [&](const wchar_t* title) {
+        auto canvas = std::make_unique<testsupport::GdiCanvas>(box.Width(), box.Height());
+        CBrush plain(0xEBE9E1);
+        ::FillRect(canvas->Dc(), &box, HBRUSH(plain.m_hObject));
+        CFont font;
+        font.CreateFont(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, g_messageText.GetText(L"TabPanelH01"));
+        HGDIOBJ old = ::SelectObject(canvas->Dc(), font.m_hObject);
+        ::SetBkMode(canvas->Dc(), TRANSPARENT);
+        ::SetTextColor(canvas->Dc(), 0);
+        CRect text(5, 0, box.right, box.bottom);
+        ::DrawTextW(canvas->Dc(), title, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+        ::SelectObject(canvas->Dc(), old);
+        return canvas;
+    };
+    m_docs.push_back(std::make_unique<CDemoDoc>());
+    CDemoDoc* empty = m_docs.back().get();
+    CDemoDoc* merged = MergedDocument();
+    const struct {
+        CDemoDoc* shown;  // null: the shown document closed
+        const wchar_t* title;
+    } cases[] = {{merged, L"历史记录 [4]"}, {empty, L"历史记录 [0]"}, {nullptr, L"历史记录"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.title).ToUtf8());
+        if (c.shown) m_page.OnDocUpdate(0x2, c.shown);
+        else m_page.OnDocUpdate(0x4, empty);
+        HWND panel = m_page.History().m_hWnd;
+        ::RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const testsupport::Capture shot = testsupport::CaptureClient(panel);
+        const auto expected = drawn(c.title);
+        int wrong = 0;
+        for (int y = 0; y < box.Height(); ++y)
+            for (int x = 0; x < box.Width(); ++x) wrong += shot.At(x, y) != expected->At(x, y);
+        EXPECT_EQ(0, wrong);
+    }
 }
 
 TEST_F(InfoBarTest, ArrowKeysOnTheHistoryRunUndoAndRedo)

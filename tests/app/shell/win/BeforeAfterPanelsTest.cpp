@@ -2,9 +2,10 @@
 // an unsaved edit and its clipboard copy read back, the view buttons after a
 // size change, nothing copied or shown without an original, Enter closing it
 // without a step; white balance picking on the left pane only, OK without a
-// pick making no step, and the view letting the pictures go at OK; the
-// colour panels' opening state, picks, rows and typed numbers against their
-// routines, and OK before the first render making no step on a selection.
+// pick committing the picture as it is, and the view letting the pictures go
+// at OK; the colour panels' opening state, picks, rows and typed numbers
+// against their routines, and OK before the first render on a selection
+// rendering the whole picture on pure red.
 #include "ShellTestApp.h"
 
 #include "SliderPanelFixture.h"
@@ -226,16 +227,18 @@ TEST_F(BeforeAfterPanelsTest, WhiteBalancePicksOnTheLeftPictureOnly)
     ASSERT_TRUE(Closed());
 }
 
-TEST_F(BeforeAfterPanelsTest, WhiteBalanceOkWithoutAPickMakesNoStep)
+TEST_F(BeforeAfterPanelsTest, WhiteBalanceOkWithoutAPickCommitsThePictureAsItIs)
 {
     OpenPhoto(CastPicture(60, 40));
     CDlgWhiteBalance* panel = Open<CDlgWhiteBalance>(197);
     ASSERT_NE(nullptr, panel);
     const CDibImage photo(*m_doc->GetBackgroundImage());
+    const CString caption = panel->GetCaption();
     const int history = History();
     panel->SendMessage(WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(Closed());
-    EXPECT_EQ(history, History());
+    EXPECT_EQ(history + 1, History());
+    EXPECT_EQ(caption.ToUtf8(), CurrentStepName(*m_doc).ToUtf8());
     EXPECT_TRUE(SamePixels(photo, *m_doc->GetBackgroundImage()));
 }
 
@@ -320,23 +323,36 @@ TEST_F(BeforeAfterPanelsTest, ColourPanelsRenderPicksRowsAndBoundedNumbersAsThei
     }
 }
 
-TEST_F(BeforeAfterPanelsTest, ColourPanelOkOnASelectionBeforeAnyRenderMakesNoStep)
+TEST_F(BeforeAfterPanelsTest, ColourPanelOkOnASelectionBeforeAnyRenderRendersTheWholePictureOnPureRed)
 {
-    OpenPhoto(CastPicture(60, 40));
+    // A red patch for the replace-colour panel to turn.
+    CDibImage picture = CastPicture(60, 40);
+    for (LONG y = 10; y < 20; ++y)
+        for (LONG x = 10; x < 20; ++x) picture.SetPixelColor(x, y, RGBQUAD{20, 10, 230, 0});
+    OpenPhoto(picture);
+    CEffectProcessor fx;
     for (int id : {397, 396}) {
+        SCOPED_TRACE(id);
         CDibImage* photo = m_doc->GetBackgroundImage();
         photo->SelectionCreate();
         photo->SelectionAddRect(RECT{5, 5, 40, 30});
         const CDibImage before(*photo);
         CColorPickPanelDlg* panel = Open<CColorPickPanelDlg>(id);
-        ASSERT_NE(nullptr, panel) << id;
+        ASSERT_NE(nullptr, panel);
         // The preview works on the selected part.
-        EXPECT_EQ(35, LONG(panel->GetEffectImage()->GetWidth())) << id;
+        EXPECT_EQ(35, LONG(panel->GetEffectImage()->GetWidth()));
+        const CString caption = panel->GetCaption();
+        // The rows' defaults on the whole picture, limited to its selection.
+        CDibImage expected(before);
+        ASSERT_TRUE(id == 397 ? fx.MyColor(&before, &expected, 30, 90, 4.0, 255, 0, 0)
+                              : fx.ReplaceColor(&before, &expected, 40, -100, 4.0, 255, 0, 0));
+        ASSERT_FALSE(SamePixels(before, expected));
         const int history = History();
         panel->SendMessage(WM_COMMAND, IDOK, 0);
         ASSERT_TRUE(Closed());
-        EXPECT_EQ(history, History()) << id;
-        EXPECT_TRUE(SamePixels(before, *m_doc->GetBackgroundImage())) << id;
+        EXPECT_EQ(history + 1, History());
+        EXPECT_EQ(caption.ToUtf8(), CurrentStepName(*m_doc).ToUtf8());
+        EXPECT_TRUE(SamePixels(expected, *m_doc->GetBackgroundImage()));
     }
 }
 

@@ -1,7 +1,7 @@
 // The free-crop panel inside the view, opened by its command: its opening
 // state, the ratio list, drags of the frame, typed sizes, ratio terms and
 // positions, scaling to a typed size, and OK and Cancel, including the
-// crops that must commit nothing.
+// scale that must commit nothing and the whole picture committed as it is.
 #include "ShellTestApp.h"
 
 #include "app/shell/win/ProgramPanels.h"
@@ -29,6 +29,18 @@ CDibImage PatternPicture(DWORD width, DWORD height)
 }
 
 std::string Narrow(const CString& text) { return text.ToUtf8(); }
+
+// Pixels of two pictures of one size that differ, on every step-th row and column.
+int Differing(const CDibImage& a, const CDibImage& b, LONG step)
+{
+    int wrong = 0;
+    for (LONG y = 0; y < LONG(a.GetHeight()); y += step)
+        for (LONG x = 0; x < LONG(a.GetWidth()); x += step) {
+            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+            wrong += p.rgbRed != q.rgbRed || p.rgbGreen != q.rgbGreen || p.rgbBlue != q.rgbBlue;
+        }
+    return wrong;
+}
 
 class CropPanelTest : public ShellTest {
 protected:
@@ -295,19 +307,25 @@ TEST_F(CropPanelTest, ScaledToATypedSizeTheSizeSurvivesADragAndOkIsExact)
     DragCorner(-50, -50);
     EXPECT_EQ("800", Text(CDlgCrop::kWidthId));
     EXPECT_EQ("600", Text(CDlgCrop::kHeightId));
+    // What the frame holds, resampled bicubically (mode 2) to the typed size.
+    const CDibImage* framed = m_panel->Frame().GetCroppedImage();
+    ASSERT_NE(nullptr, framed);
+    CDibImage expected(*framed);
+    ASSERT_NE(CSize(800, 600), CSize(LONG(expected.GetWidth()), LONG(expected.GetHeight())));
+    ASSERT_TRUE(expected.Resample(800, 600, 2));
     const int history = History();
     m_panel->SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_EQ(history + 1, History());
-    EXPECT_EQ(800u, Photo()->GetWidth());
-    EXPECT_EQ(600u, Photo()->GetHeight());
+    ASSERT_EQ(800u, Photo()->GetWidth());
+    ASSERT_EQ(600u, Photo()->GetHeight());
+    EXPECT_EQ(0, Differing(*Photo(), expected, 1));
 }
 
-TEST_F(CropPanelTest, OkThatCannotScaleOrChangesNothingCommitsNothing)
+TEST_F(CropPanelTest, OkThatCannotScaleCommitsNothingAndTheWholePictureCommitsAsItIs)
 {
     ASSERT_NE(nullptr, m_panel);
     const CDibImage before(*Photo());
     const int history = History();
-    const BOOL modified = m_doc->IsModified();
 
     // A size the library cannot make: the panel says so and stays open.
     Tick(m_panel->ScaleToSize());
@@ -321,7 +339,7 @@ TEST_F(CropPanelTest, OkThatCannotScaleOrChangesNothingCommitsNothing)
     EXPECT_EQ(history, History());
     EXPECT_EQ(kWidth, Photo()->GetWidth());
 
-    // The whole picture, unscaled: the panel closes without a step.
+    // The whole picture, unscaled: an unchanged copy as the panel's step.
     Tick(m_panel->ScaleToSize());
     Tick(m_panel->LockRatio());
     Type(CDlgCrop::kXId, L"0");
@@ -331,9 +349,12 @@ TEST_F(CropPanelTest, OkThatCannotScaleOrChangesNothingCommitsNothing)
     ASSERT_EQ(CSize(1000, 800), CSize(FrameSize()));
     m_panel->SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_EQ(0, m_doc->m_nPanelId);
-    EXPECT_EQ(history, History());
-    EXPECT_EQ(modified, m_doc->IsModified());
-    EXPECT_EQ(kWidth, Photo()->GetWidth());
+    EXPECT_EQ(history + 1, History());
+    EXPECT_EQ("自由裁剪", Narrow(CurrentStepName(*m_doc)));
+    EXPECT_TRUE(m_doc->IsModified());
+    ASSERT_EQ(kWidth, Photo()->GetWidth());
+    ASSERT_EQ(kHeight, Photo()->GetHeight());
+    EXPECT_EQ(0, Differing(*Photo(), before, 1));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
 }
 

@@ -1,6 +1,6 @@
 // The lens and perspective correction panels inside the view: the size of
 // what they preview and commit at each position, the zoom kept across
-// renders that change the size, and OK at 0 adding no undo step.
+// renders that change the size, and OK at 0 committing the picture as it is.
 #include "ShellTestApp.h"
 
 #include "app/shell/win/ProgramPanels.h"
@@ -104,20 +104,24 @@ TEST_F(LensPanelsTest, AZoomTheViewReadKeepsAcrossRendersElseEachRenderFits)
     }
 }
 
-TEST_F(LensPanelsTest, OkAtZeroClosesWithoutAStep)
+TEST_F(LensPanelsTest, OkAtZeroCommitsThePictureAsItIsAsOneStep)
 {
     for (UINT id : {359u, 360u, 361u}) {
         SCOPED_TRACE(id);
         CLensPanelDlg* panel = Open(id);
         ASSERT_NE(nullptr, panel);
+        const CDibImage before(*Photo());
+        const CString caption = panel->GetCaption();
         const int history = History();
-        const BOOL modified = m_doc->IsModified();
         panel->Edit(0).SetWindowText(L"0");
         panel->SendMessage(WM_COMMAND, IDOK, 0);
         EXPECT_EQ(0, m_doc->m_nPanelId);
-        EXPECT_EQ(history, History());
-        EXPECT_EQ(modified, m_doc->IsModified());
+        EXPECT_EQ(history + 1, History());
+        EXPECT_EQ(caption.ToUtf8(), CurrentStepName(*m_doc).ToUtf8());
+        EXPECT_TRUE(m_doc->IsModified());
         EXPECT_EQ(kWidth, Photo()->GetWidth());
+        EXPECT_EQ(kHeight, Photo()->GetHeight());
+        EXPECT_EQ(ColorAt(before, 0, 0), ColorAt(*Photo(), 0, 0));
         ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
     }
 }

@@ -3,6 +3,7 @@
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "document/ImageCache.h"
+#include "document/LayerUndoRecord.h"
 #include "win/TestWindow.h"
 
 #include <cstdio>
@@ -123,6 +124,12 @@ bool Alike(COLORREF a, COLORREF b)
 {
     return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
            std::abs(GetBValue(a) - GetBValue(b)) <= 3;
+}
+
+CString CurrentStepName(CDemoDoc& doc)
+{
+    POSITION pos = doc.m_layers.GetCurrentHistoryPosition();
+    return pos ? doc.m_layers.GetNextHistoryRecord(pos)->m_strCaption : CString();
 }
 
 void ShellTest::SetUpTestSuite()

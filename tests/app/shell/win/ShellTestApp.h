@@ -162,3 +162,5 @@ CDibImage SolidPicture(int width, int height, COLORREF color);
 COLORREF ColorAt(const CDibImage& image, LONG x, LONG yFromTop);
 // Within 3 on each channel: the rounding of a blend or of bicubic sampling.
 bool Alike(COLORREF a, COLORREF b);
+// The name of the undo step the document's history stands on; empty at none.
+CString CurrentStepName(CDemoDoc& doc);

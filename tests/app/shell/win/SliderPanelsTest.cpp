@@ -19,6 +19,7 @@
 #include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -383,12 +384,25 @@ TEST_F(SliderPanelsTest, ChecksRenderOnTheirClickAndTheDialOnItsRelease)
     ASSERT_TRUE(fx.CharcoalDraw(Photo(), &direct, 5, 0, 1, 20));
     EXPECT_TRUE(SamePixels(direct, *sketch->GetPreviewImage()));
 
-    // Ticking 单色 renders at once: grey noise on every pixel of a grey photo.
+    // Ticking 单色 renders at once, grey noise: each pixel's three channels
+    // move alike (where none met an end of its range), and most pixels move.
     CSliderPanelDlg* noise = Open(287);
     ASSERT_NE(nullptr, noise);
     Tick(*noise, noise->Extra(0));
     EXPECT_EQ(2, noise->GetRenderCount());
     EXPECT_EQ(1, noise->ReadValues().extraChecks[0]);
+    int coloured = 0, noisy = 0;
+    for (LONG y = 0; y < kPhotoHeight; ++y)
+        for (LONG x = 0; x < kPhotoWidth; ++x) {
+            const RGBQUAD a = Photo()->GetPixelColor(x, y), b = noise->GetPreviewImage()->GetPixelColor(x, y);
+            const int dr = b.rgbRed - a.rgbRed, dg = b.rgbGreen - a.rgbGreen, db = b.rgbBlue - a.rgbBlue;
+            const bool clipped = std::min({b.rgbRed, b.rgbGreen, b.rgbBlue}) == 0 ||
+                                 std::max({b.rgbRed, b.rgbGreen, b.rgbBlue}) == 255;
+            coloured += !clipped && (dr != dg || dg != db);
+            noisy += dr || dg || db;
+        }
+    EXPECT_EQ(0, coloured);
+    EXPECT_GT(noisy, kPhotoWidth * kPhotoHeight / 2);
 
     // The dial: dragging reports through WM_HSCROLL, which renders nothing.
     CSliderPanelDlg* motion = Open(366);

@@ -1,7 +1,9 @@
 // The tone, colour and film-look panels beyond what every slider panel
 // does: check boxes that load presets and ranges, the hue strips, the style
 // combo, point-wise panels committing exactly their preview inside a
-// selection, and the panels whose defaults change nothing making no step.
+// selection, RGB and infrared committing what their routines make of the
+// values, and the panels whose defaults change nothing committing the
+// picture as it is.
 #include "SliderPanelFixture.h"
 
 #include "app/win/LangText.h"
@@ -282,28 +284,54 @@ TEST_F(TonePanelsTest, WithASelectionPointWisePanelsCommitExactlyThePreviewInsid
     }
 }
 
-TEST_F(TonePanelsTest, BrightnessContrastAndRgbAcceptedAtTheirDefaultsMakeNoStep)
+TEST_F(TonePanelsTest, BrightnessContrastAndRgbAcceptedAtTheirDefaultsCommitThePictureAsItIs)
 {
     for (UINT id : {kLightAndContrastPanel, kColorizeRgbPanel}) {
         SCOPED_TRACE(std::to_string(id));
+        const CDibImage before(*Photo());
         const int history = History();
         CSliderPanelDlg* panel = Open(id);
         ASSERT_NE(nullptr, panel);
-        // Moved away and back: still nothing to commit.
+        const CString caption = panel->GetCaption();
+        // Moved away and back.
         Release(*panel, 0, 40);
         Release(*panel, 0, 0);
         panel->SendMessage(WM_COMMAND, IDOK, 0);
-        EXPECT_EQ(history, History());
+        EXPECT_EQ(history + 1, History());
+        EXPECT_EQ(Narrow(caption), Narrow(CurrentStepName(*m_doc)));
+        EXPECT_TRUE(SamePixels(before, *Photo()));
         EXPECT_EQ(0, m_doc->m_nPanelId);
         ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
     }
-    // Off its defaults it commits one step.
-    const int history = History();
-    CSliderPanelDlg* panel = Open(kLightAndContrastPanel);
-    ASSERT_NE(nullptr, panel);
-    Release(*panel, 1, 20);
-    panel->SendMessage(WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(history + 1, History());
+}
+
+TEST_F(TonePanelsTest, RgbAndInfraredCommitWhatTheirRoutinesMakeOfTheValues)
+{
+    // Each routine called directly on what it works on: the photo, or the
+    // infrared mix that the panel opens with (its brightness 0 adds nothing).
+    const struct Case {
+        UINT panel;
+        size_t row;
+        int pos;
+        bool onOpeningPreview;
+        bool (*apply)(CDibImage& picture);
+    } cases[] = {
+        {kColorizeRgbPanel, 1, -90, false, [](CDibImage& p) { return p.ShiftRGB(0, -90, 0); }},
+        {kInfraredPanel, 0, 20, true, [](CDibImage& p) { return p.Light(20, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.panel));
+        CSliderPanelDlg* panel = Open(c.panel);
+        ASSERT_NE(nullptr, panel);
+        CDibImage expected(c.onOpeningPreview ? *panel->GetPreviewImage() : *Photo());
+        ASSERT_TRUE(c.apply(expected));
+        Release(*panel, c.row, c.pos);
+        const int history = History();
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(history + 1, History());
+        EXPECT_TRUE(SamePixels(expected, *Photo()));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+    }
 }
 
 // The cloud texture where the panel reads it: the program's own, a file
