@@ -181,6 +181,16 @@ void LayoutPlaceholder(Canvas& c, const LookArgs& a);
 void LayoutDivider(Canvas& c, const LookArgs& a);
 void CropButton(Canvas& c, const LookArgs& a);
 void RemoveButton(Canvas& c, const LookArgs& a);
+// The bottom bar's tool buttons (normal, pressed, hover, disabled) and
+// file buttons (normal, pressed, focused, hover, disabled; 0 open, 1 save),
+// the layer page's tool buttons (normal, pressed, focused, hover): each a
+// glyph of Glyphs.h on a flat face.
+template <Shape (*kGlyph)(float)>
+void BottomToolButton(Canvas& c, const LookArgs& a);
+template <int kSave>
+void FileButton(Canvas& c, const LookArgs& a);
+template <Shape (*kGlyph)(float)>
+void LayerToolButton(Canvas& c, const LookArgs& a);
 // The proportional crop's icon buttons
 void CropTurnLeft(Canvas& c, const LookArgs& a);
 void CropTurnRight(Canvas& c, const LookArgs& a);

@@ -2,9 +2,8 @@
 // (normal, pressed, focused, hover, and for the placement buttons
 // disabled) with a glyph for the button's action; and the print layout's
 // two orientation pictures.
+#include "Glyphs.h"
 #include "Looks.h"
-
-#include <cmath>
 
 namespace look {
 
@@ -27,25 +26,11 @@ Rgba CropIconFace(Canvas& c, const LookArgs& a)
 // A glyph drawn on the face; s is the frame's side and o its offset of a
 // pressed frame.
 template <class Glyph>
-void CropIcon(Canvas& c, const LookArgs& a, Glyph glyph)
+void CropIcon(Canvas& c, const LookArgs& a, Glyph draw)
 {
     const Rgba ink = CropIconFace(c, a);
     const float s = float(a.width), o = a.frame % 5 == 1 ? 1.0f : 0.0f;
-    c.Fill(Translate(glyph(s), o, o), Paint::Solid(ink));
-}
-
-constexpr float kHalfTurn = 3.14159265f;
-
-// An arc of a circle with a head at one end, pointing along the arc: the
-// arc runs clockwise (screen) from a0 to a1; the head is at a1 clockwise,
-// at a0 otherwise.
-Shape TurnArrow(float s, float a0, float a1, bool clockwise)
-{
-    const float cx = s / 2, cy = s / 2, r = s * 0.27f;
-    const float at = clockwise ? a1 : a0;
-    const Point tip{cx + r * std::cos(at), cy + r * std::sin(at)};
-    const float dx = clockwise ? -std::sin(at) : std::sin(at), dy = clockwise ? std::cos(at) : -std::cos(at);
-    return Union({Arc(cx, cy, r, a0, a1, 2.2f), ArrowHead(tip, dx, dy, 5, 7)});
+    c.Fill(Translate(draw(s), o, o), Paint::Solid(ink));
 }
 
 // A bar with a small box placed on it along one axis: 0 start, 1 middle, 2 end.
@@ -58,61 +43,26 @@ Shape PlacementGlyph(float s, bool vertical, int place)
     return Union({Outline(Rect(lo, lo, hi, hi), 1.2f), Rect(at, lo + 2, at + box, hi - 2)});
 }
 
-// A magnifier with a plus, a minus or nothing.
-Shape Magnifier(float s, int sign)
-{
-    const float cx = s * 0.43f, cy = s * 0.43f, r = s * 0.22f;
-    std::vector<Shape> parts{Outline(Circle(cx, cy, r), 2), Line(cx + r * 0.7f, cy + r * 0.7f, s * 0.8f, s * 0.8f, 3)};
-    if (sign != 0) parts.push_back(Line(cx - r * 0.55f, cy, cx + r * 0.55f, cy, 2));
-    if (sign > 0) parts.push_back(Line(cx, cy - r * 0.55f, cx, cy + r * 0.55f, 2));
-    return Union(parts);
-}
-
 }  // namespace
 
-void CropTurnLeft(Canvas& c, const LookArgs& a)
-{
-    CropIcon(c, a, [](float s) { return TurnArrow(s, 0.75f * kHalfTurn, 2.1f * kHalfTurn, false); });
-}
+void CropTurnLeft(Canvas& c, const LookArgs& a) { CropIcon(c, a, glyph::TurnLeft); }
 
-void CropTurnRight(Canvas& c, const LookArgs& a)
-{
-    CropIcon(c, a, [](float s) { return TurnArrow(s, 0.9f * kHalfTurn, 2.25f * kHalfTurn, true); });
-}
+void CropTurnRight(Canvas& c, const LookArgs& a) { CropIcon(c, a, glyph::TurnRight); }
 
 void CropTurnHalf(Canvas& c, const LookArgs& a)
 {
     CropIcon(c, a, [](float s) {
-        return Union({TurnArrow(s, 0.3f * kHalfTurn, 1.8f * kHalfTurn, true), Circle(s / 2, s / 2, 1.5f)});
+        return Union({glyph::TurnArrow(s, 0.3f * glyph::kHalfTurn, 1.8f * glyph::kHalfTurn, true), Circle(s / 2, s / 2, 1.5f)});
     });
 }
 
-void CropFitWindow(Canvas& c, const LookArgs& a)
-{
-    CropIcon(c, a, [](float s) {
-        const float lo = s * 0.22f, hi = s * 0.78f;
-        return Union({Outline(Rect(lo, lo, hi, hi), 1.5f), ArrowHead({lo + 2, lo + 2}, -1, -1, 5, 6),
-                      ArrowHead({hi - 2, hi - 2}, 1, 1, 5, 6)});
-    });
-}
+void CropFitWindow(Canvas& c, const LookArgs& a) { CropIcon(c, a, glyph::FitWindow); }
 
-void CropActualSize(Canvas& c, const LookArgs& a)
-{
-    CropIcon(c, a, [](float s) {
-        return Union({Line(s * 0.28f, s * 0.28f, s * 0.28f, s * 0.72f, 2), Rect(s * 0.47f, s * 0.38f, s * 0.53f, s * 0.44f),
-                      Rect(s * 0.47f, s * 0.56f, s * 0.53f, s * 0.62f), Line(s * 0.72f, s * 0.28f, s * 0.72f, s * 0.72f, 2)});
-    });
-}
+void CropActualSize(Canvas& c, const LookArgs& a) { CropIcon(c, a, glyph::ActualSize); }
 
-void CropZoomOut(Canvas& c, const LookArgs& a)
-{
-    CropIcon(c, a, [](float s) { return Magnifier(s, -1); });
-}
+void CropZoomOut(Canvas& c, const LookArgs& a) { CropIcon(c, a, glyph::ZoomOut); }
 
-void CropZoomIn(Canvas& c, const LookArgs& a)
-{
-    CropIcon(c, a, [](float s) { return Magnifier(s, 1); });
-}
+void CropZoomIn(Canvas& c, const LookArgs& a) { CropIcon(c, a, glyph::ZoomIn); }
 
 void CropPlaceLeft(Canvas& c, const LookArgs& a)
 {

@@ -1,5 +1,6 @@
 #include "SkinTable.h"
 
+#include "Glyphs.h"
 #include "Looks.h"
 
 // One row a picture, each on one line: the build reads the folder and file
@@ -276,10 +277,10 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "Text.png", T::Png, 40, 40, 1, 0, R::Brand, look::OpenHint, {}},
         {F::Images, "IntoInfoBarBtn.png", T::Png, 396, 26, 3, 2, R::PanelButton, look::FlatButton, {}},
         {F::Images, "TextArtBtn.png", T::Png, 180, 20, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "eclosionBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "DrawBorderBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "DrawShadowBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "DelLayerBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "eclosionBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::LayerToolButton<glyph::Feather>, {}},
+        {F::Images, "DrawBorderBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::LayerToolButton<glyph::StrokeSquare>, {}},
+        {F::Images, "DrawShadowBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::LayerToolButton<glyph::ShadowSquare>, {}},
+        {F::Images, "DelLayerBtn.png", T::Png, 100, 25, 4, 2, R::PanelButton, look::LayerToolButton<glyph::Bin>, {}},
         // The information page: its title button (normal, pressed, hover;
         // corner 2), the panels' title strip, close box and EXIF button
         // (normal, pressed, hover) and the navigator's information strip.
@@ -304,17 +305,17 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "openlistIco.png", T::Png, 20, 18, 1, 0, R::Control, look::BarIcon, {}},
         {F::Images, "infobarIco.png", T::Png, 20, 18, 1, 0, R::Control, look::BarIcon, {}},
         {F::Images, "layerbarIco.png", T::Png, 20, 18, 1, 0, R::Control, look::BarIcon, {}},
-        {F::Images, "open.png", T::Png, 350, 26, 5, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "save.png", T::Png, 350, 26, 5, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "undo.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "redo.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "lrotate.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "rrotate.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "contrast.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "zoomout.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "zoomin.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "1p1.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
-        {F::Images, "fitsize.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "open.png", T::Png, 350, 26, 5, 2, R::PanelButton, look::FileButton<0>, {}},
+        {F::Images, "save.png", T::Png, 350, 26, 5, 2, R::PanelButton, look::FileButton<1>, {}},
+        {F::Images, "undo.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::BottomToolButton<glyph::Undo>, {}},
+        {F::Images, "redo.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::BottomToolButton<glyph::Redo>, {}},
+        {F::Images, "lrotate.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::BottomToolButton<glyph::TurnLeft>, {}},
+        {F::Images, "rrotate.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::BottomToolButton<glyph::TurnRight>, {}},
+        {F::Images, "contrast.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::BottomToolButton<glyph::Compare>, {}},
+        {F::Images, "zoomout.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::BottomToolButton<glyph::ZoomOut>, {}},
+        {F::Images, "zoomin.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::BottomToolButton<glyph::ZoomIn>, {}},
+        {F::Images, "1p1.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::BottomToolButton<glyph::ActualSize>, {}},
+        {F::Images, "fitsize.png", T::Png, 120, 26, 4, 2, R::PanelButton, look::BottomToolButton<glyph::FitWindow>, {}},
         // The ID-photo layout dialog: the photos' placeholders, the divider
         // between their buttons, and the crop and remove buttons (corner 2).
         {F::Images, "LayoutShow1.png", T::Png, 144, 159, 1, 0, R::Surface, look::LayoutPlaceholder, {}},
