@@ -97,13 +97,19 @@ protected:
         for (const wchar_t* k = keys; *k; ++k) key(0, WORD(*k), KEYEVENTF_UNICODE);
         if (enter) key(VK_RETURN, 0, 0);
         ASSERT_EQ(UINT(inputs.size()), ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)));
-        const bool done = testsupport::PumpUntil([&] {
+        // The keys go through the page's own handling (Enter included)
+        // before any plain pump could take them.
+        const auto drain = [this] {
             MSG msg;
             while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 if (CWnd::WalkPreTranslateTree(m_frame.m_hWnd, &msg)) continue;
                 ::TranslateMessage(&msg);
                 ::DispatchMessageW(&msg);
             }
+        };
+        drain();
+        const bool done = testsupport::PumpUntil([&] {
+            drain();
             CString text;
             m_page.Opacity().GetWindowText(text);
             return text == shown && !(::GetQueueStatus(QS_INPUT) & 0xFFFF0000);
