@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <set>
 
 struct BatchJpegConversion::Item {
     int index;        // place in the listing
@@ -21,11 +22,13 @@ struct BatchJpegConversion::Item {
 
 namespace {
 
-CString InFolder(const CString& folder, const CString& name)
+CString WithSlash(const CString& folder)
 {
-    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == L'\\') return folder + name;
-    return folder + L"\\" + name;
+    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == L'\\') return folder;
+    return folder + L"\\";
 }
+
+CString InFolder(const CString& folder, const CString& name) { return WithSlash(folder) + name; }
 
 CString FolderKey(CString folder)
 {
@@ -34,6 +37,29 @@ CString FolderKey(CString folder)
 }
 
 CString NameKey(CString name) { return name.MakeLower(); }
+
+// The folder's entries but "." and "..", in listing order; false when it
+// cannot be listed.
+bool ListFolder(FolderLister& files, const CString& folder, std::vector<FolderEntry>& listing)
+{
+    const bool listed = files.List(WithSlash(folder), listing);
+    listing.erase(std::remove_if(listing.begin(), listing.end(),
+                                 [](const FolderEntry& e) { return e.name == L"." || e.name == L".."; }),
+                  listing.end());
+    return listed;
+}
+
+// The lower-case names of a folder's entries.
+std::set<CString> NameKeys(FolderLister& files, const CString& folder)
+{
+    std::vector<FolderEntry> listing;
+    ListFolder(files, folder, listing);
+    std::set<CString> keys;
+    for (const FolderEntry& entry : listing) keys.insert(NameKey(entry.name));
+    return keys;
+}
+
+bool IsConvertible(const FolderEntry& entry) { return !(entry.attributes & 0x10) && ConvertibleType(entry.name); }
 
 // What a decoded picture of this claimed size takes, with its reduced copy
 // and the file's bytes, held until it is decoded; a picture whose header is
@@ -58,6 +84,44 @@ bool ReadyForJpeg(CDibImage& image)
 {
     if (image.IsIndexed() && !image.IsGrayScale()) return image.IncreaseBpp(24);
     return true;
+}
+
+}  // namespace
+
+int ExistingCopies(FolderLister& files, const BatchJpegRequest& request)
+{
+    if (FolderKey(request.source) == FolderKey(request.destination)) return 0;
+    std::vector<FolderEntry> listing;
+    ListFolder(files, request.source, listing);
+    const std::set<CString> present = NameKeys(files, request.destination);
+    std::set<CString> taken;
+    for (const FolderEntry& entry : listing) {
+        const CString key = NameKey(JpegCopyName(entry.name));
+        if (IsConvertible(entry) && present.count(key)) taken.insert(key);
+    }
+    return (int)taken.size();
+}
+
+namespace {
+
+// Gives each chain whose copy would replace a file of the destination the
+// first numbered name that neither a file there nor another copy has.
+template <class Chains>
+void KeepExisting(FolderLister& files, const CString& destination, Chains& chains,
+                  const std::map<CString, size_t>& chainOf)
+{
+    std::set<CString> taken = NameKeys(files, destination);
+    const std::set<CString> present = taken;
+    for (const auto& chain : chainOf) taken.insert(chain.first);
+    for (const auto& chain : chainOf) {
+        if (!present.count(chain.first)) continue;
+        const CString copyName = chains[chain.second].front().copyName;
+        CString numbered;
+        for (int n = 2; taken.count(NameKey(numbered = NumberedCopyName(copyName, n))); ++n) {
+        }
+        taken.insert(NameKey(numbered));
+        for (auto& item : chains[chain.second]) item.copyName = numbered;
+    }
 }
 
 }  // namespace
@@ -121,12 +185,7 @@ ConversionReport BatchJpegConversion::Run(const BatchJpegRequest& request)
     m_entries = 0;
 
     std::vector<FolderEntry> listing;
-    CString folder = request.source;
-    if (folder.IsEmpty() || folder[folder.GetLength() - 1] != L'\\') folder += L'\\';
-    report.listed = m_files.List(folder, listing);
-    listing.erase(std::remove_if(listing.begin(), listing.end(),
-                                 [](const FolderEntry& e) { return e.name == L"." || e.name == L".."; }),
-                  listing.end());
+    report.listed = ListFolder(m_files, request.source, listing);
     report.entries = (int)listing.size();
     m_entries = report.entries;
 
@@ -145,7 +204,7 @@ ConversionReport BatchJpegConversion::Run(const BatchJpegRequest& request)
     std::vector<ConversionFault> faults(listing.size(), FAULT_DAMAGED);
     for (size_t i = 0; i < listing.size(); ++i) {
         const FolderEntry& entry = listing[i];
-        const int type = (entry.attributes & 0x10) ? 0 : ConvertibleType(entry.name);
+        const int type = IsConvertible(entry) ? ConvertibleType(entry.name) : 0;
         if (type == 0) {
             ++m_finished;
             continue;
@@ -165,6 +224,8 @@ ConversionReport BatchJpegConversion::Run(const BatchJpegRequest& request)
         }
         chains[found->second].push_back(item);
     }
+
+    if (request.keepExisting && !sameFolder) KeepExisting(m_files, request.destination, chains, chainOf);
 
     DecodeBudget budget(m_budget);
     m_runner.RunJobs(chains.size(), [&](size_t c) {

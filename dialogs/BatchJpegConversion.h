@@ -42,7 +42,15 @@ struct BatchJpegRequest {
     CString destination;
     DWORD maxWidth = 800;
     DWORD maxHeight = 600;
+    // A copy whose name is taken in the destination gets a free numbered
+    // name ("photo (2).jpg") instead of replacing the file there.
+    bool keepExisting = false;
 };
+
+// How many copies of the request would take the name of a file already in
+// the destination folder (0 when it is the source folder, whose files are
+// never replaced, or cannot be listed).
+int ExistingCopies(FolderLister& files, const BatchJpegRequest& request);
 
 // Why a picture was not converted.
 enum ConversionFault {

@@ -14,7 +14,7 @@ DWORD AtLeastOne(uint64_t side) { return side == 0 ? 1 : (DWORD)side; }
 
 PictureSize ReducedSize(DWORD width, DWORD height, DWORD maxWidth, DWORD maxHeight)
 {
-    if (width <= maxWidth || height <= maxHeight || maxWidth == 0 || maxHeight == 0) return {width, height};
+    if ((width <= maxWidth && height <= maxHeight) || maxWidth == 0 || maxHeight == 0) return {width, height};
     // width / maxWidth against height / maxHeight, compared exactly; on a
     // tie the height ratio is taken.
     const uint64_t byWidth = (uint64_t)width * maxHeight;
@@ -34,6 +34,15 @@ CString JpegCopyName(const CString& name)
 {
     const int dot = name.ReverseFind(L'.');
     return (dot >= 0 ? name.Left(dot) : name) + L".jpg";
+}
+
+CString NumberedCopyName(const CString& copyName, int n)
+{
+    const int dot = copyName.ReverseFind(L'.');
+    CString numbered;
+    numbered.Format(L"%s (%d)%s", (LPCTSTR)(dot >= 0 ? copyName.Left(dot) : copyName), n,
+                    (LPCTSTR)(dot >= 0 ? copyName.Mid(dot) : CString()));
+    return numbered;
 }
 
 LockedSize CoupledSize(const CString& typed, int typedUnit, int otherUnit)

@@ -10,10 +10,10 @@ struct PictureSize {
     DWORD height = 0;
 };
 
-// The size a width x height picture is written at under the maxima: only a
-// picture larger than both is reduced, by the larger of the two ratios; the
-// side that limits becomes exactly its maximum and the other is truncated to
-// whole pixels, never below 1.
+// The size a width x height picture is written at under the maxima: a
+// picture larger than either is reduced into the box by the larger of the
+// two ratios; the side that limits becomes exactly its maximum and the other
+// is truncated to whole pixels, never below 1.
 PictureSize ReducedSize(DWORD width, DWORD height, DWORD maxWidth, DWORD maxHeight);
 
 // The format id (1 to 15) of a listed file name by the text after its last
@@ -22,6 +22,8 @@ int ConvertibleType(const CString& name);
 
 // The copy's file name: the name up to its last dot, with ".jpg".
 CString JpegCopyName(const CString& name);
+// The copy's name numbered n: "photo (2).jpg" for "photo.jpg" and 2.
+CString NumberedCopyName(const CString& copyName, int n);
 
 // The 4:3 lock. `typed` is the text of the box the user changed, whose unit
 // is `typedUnit` (800 for the width, 600 for the height); the other box's

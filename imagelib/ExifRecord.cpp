@@ -174,7 +174,7 @@ void CExifReader::StoreComment(const BYTE* segment, DWORD size)
 
 bool CExifReader::ParseExifBlock(BYTE* block, DWORD length)
 {
-    m_record->flashFired = 0;
+    m_record->flashFired = -1;
     m_record->comment[0] = 0;
     m_largestDimension = 0;
 
@@ -297,8 +297,14 @@ bool CExifReader::WalkIfd(DWORD dirOffset, BYTE* base, DWORD length)
             if (r.fNumber == 0) r.fNumber = (float)pow(2.0, v / 2);
             break;
         case 0x9203: r.brightness = (float)v; break;
-        case 0x9204: r.exposureBias = (float)v; break;
-        case 0x9206: r.subjectDistance = (float)v; break;
+        case 0x9204:
+            r.exposureBias = (float)v;
+            r.hasExposureBias = true;
+            break;
+        case 0x9206:
+            r.subjectDistance = (float)v;
+            r.hasSubjectDistance = true;
+            break;
         case 0x9207: r.meteringMode = (LONG)v; break;
         case 0x9208: r.lightSource = (LONG)v; break;
         case 0x9209: r.flashFired = ((LONG)v & 7) != 0; break;

@@ -18,7 +18,7 @@ struct ExifRecord {
     LONG orientation;           // 1-8, 0 when absent or out of range
     LONG isColor;
     LONG process;               // start-of-frame marker code
-    LONG flashFired;
+    LONG flashFired;            // -1 when the file has no flash tag
     float focalLength;
     float exposureTime;
     float fNumber;
@@ -41,6 +41,9 @@ struct ExifRecord {
     BYTE* thumbnail;            // valid only while the reader that set it lives
     DWORD thumbnailSize;
     bool isExif;
+    // Whether the file holds these tags, whose 0 is a value of its own.
+    bool hasSubjectDistance;
+    bool hasExposureBias;
 };
 
 // The sensor width in millimetres (the record keeps inches); 0 when unknown.

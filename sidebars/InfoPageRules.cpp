@@ -1,5 +1,6 @@
 #include "InfoPageRules.h"
 
+#include "document/LayerStack.h"
 #include "imagelib/ExifRecord.h"
 
 #include <algorithm>
@@ -38,6 +39,8 @@ CString Filled(const CString& format, int value)
     return text;
 }
 
+const wchar_t kAbsent[] = L"—";
+
 }  // namespace
 
 int ExifPanelHeight(bool hasExif, int pageHeight)
@@ -72,17 +75,31 @@ std::vector<CString> ExifSummaryLines(const ExifRecord& exif, int panelHeight, c
     std::vector<CString> lines;
     CString camera = CString::FromAnsi(exif.model, int(strnlen(exif.model, sizeof exif.model)));
     lines.push_back(Filled(text(L"InfoBar1"), camera.Trim()));
-    CString shutter = Filled(text(L"InfoBar2"), Trimmed(L"%6.3f", exif.exposureTime));
-    int denominator = 0;
-    if (ExposureFractionDenominator(exif.exposureTime, &denominator)) shutter += Filled(text(L"InfoBar3"), denominator);
+    // A value the file does not hold (a zero) shows as a dash after the name.
+    const auto absent = [](const CString& format) {
+        const int colon = format.Find(L'：');
+        return (colon >= 0 ? format.Left(colon + 1) : format.Left(std::max(0, format.Find(L'%')))) + kAbsent;
+    };
+    CString shutter = absent(text(L"InfoBar2"));
+    if (exif.exposureTime > 0) {
+        shutter = Filled(text(L"InfoBar2"), Trimmed(L"%6.3f", exif.exposureTime));
+        int denominator = 0;
+        if (ExposureFractionDenominator(exif.exposureTime, &denominator))
+            shutter += Filled(text(L"InfoBar3"), denominator);
+    }
     lines.push_back(shutter);
-    lines.push_back(Filled(text(L"InfoBar4"), Trimmed(L"%3.1f", exif.fNumber)));
-    lines.push_back(text(L"InfoBar5") + Filled(L"%d", int(exif.isoSpeed)).Trim());
+    lines.push_back(exif.fNumber > 0 ? Filled(text(L"InfoBar4"), Trimmed(L"%3.1f", exif.fNumber))
+                                     : absent(text(L"InfoBar4")));
+    const CString iso = exif.isoSpeed > 0 ? Filled(L"%d", int(exif.isoSpeed)).Trim() : CString(kAbsent);
+    lines.push_back(text(L"InfoBar5") + iso);
     // The focal length only where its whole line fits.
     if (ExifLineRect(4, 0).top + kLinePitch <= panelHeight) {
-        CString focal = Filled(text(L"InfoBar6"), Trimmed(L"%4.1f", exif.focalLength));
-        int equivalent = 0;
-        if (Focal35mmEquivalent(exif, &equivalent)) focal += Filled(text(L"InfoBar7"), equivalent);
+        CString focal = absent(text(L"InfoBar6"));
+        if (exif.focalLength > 0) {
+            focal = Filled(text(L"InfoBar6"), Trimmed(L"%4.1f", exif.focalLength));
+            int equivalent = 0;
+            if (Focal35mmEquivalent(exif, &equivalent)) focal += Filled(text(L"InfoBar7"), equivalent);
+        }
         lines.push_back(focal);
     }
     return lines;
@@ -127,6 +144,15 @@ NavigatorMap MapNavigator(const CRect& area, const CRect& canvas, const CRect& v
     seen.bottom = std::clamp(int(seen.bottom), 0, ch);
     map.frame = mapped(seen);
     return map;
+}
+
+RECT NavigatorLayerRect(const CLayerStack& layers, RECT bounds)
+{
+    RECT display;
+    layers.GetDisplayRect(&display);
+    layers.CanvasRectToDisplay(&bounds);
+    return RECT{bounds.left - display.left, bounds.top - display.top, bounds.right - display.left,
+                bounds.bottom - display.top};
 }
 
 NavigatorScroll NavigatorDragTo(const NavigatorMap& map, CPoint point, const CRect& visible, CSize canvas)

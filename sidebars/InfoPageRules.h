@@ -10,6 +10,7 @@
 #include <vector>
 
 struct ExifRecord;
+class CLayerStack;
 
 namespace infopage {
 constexpr int kTitleHeight = 26;
@@ -50,6 +51,10 @@ struct NavigatorMap {
 // canvas, visible and background in view coordinates; area the thumbnail
 // area in the panel. Invalid for an empty canvas or area.
 NavigatorMap MapNavigator(const CRect& area, const CRect& canvas, const CRect& visible, const CRect& background);
+// A layer's bounds (canvas pixels) as the navigator maps them: in view
+// pixels at the stack's zoom, like the display rectangle, but relative to
+// its top-left corner.
+RECT NavigatorLayerRect(const CLayerStack& layers, RECT bounds);
 
 // What a drag to `point` asks of the view: the frame moved there (kept in
 // the thumbnail) and the scroll positions that show that part.

@@ -1,5 +1,7 @@
 #include "LayerPageRules.h"
 
+#include "app/WholeNumber.h"
+
 #include <algorithm>
 
 ListScroll CenteredListScroll(int count, int pitch, int row, int clientHeight)
@@ -65,6 +67,16 @@ BYTE OpacityByte(int percent)
 }
 
 int OpacityPercent(BYTE opacity) { return opacity * 100 / 255; }
+
+bool TypedOpacityPercent(const CString& text, int& percent)
+{
+    CString trimmed = text;
+    trimmed.TrimRight();
+    const ParsedNumber n = ParseWholeNumber(trimmed);
+    if (!n.hasNumber || n.trailing) return false;
+    percent = std::clamp(n.value, 0, 100);
+    return true;
+}
 
 HistoryClickPlan PlanHistoryClick(int current, int clicked, int count)
 {

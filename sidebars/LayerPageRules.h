@@ -76,6 +76,11 @@ private:
 BYTE OpacityByte(int percent);
 int OpacityPercent(BYTE opacity);
 
+// The opacity box's text as a percentage: one whole number (blanks around
+// it allowed), clamped to 0..100; false for an empty text, letters or
+// anything else after the number, which change nothing.
+bool TypedOpacityPercent(const CString& text, int& percent);
+
 // The steps from the current history record to a clicked one: undo (or
 // redo) calls with their chain arguments, the last one allowing the chain.
 // No steps when the click is on the current record or past the history.

@@ -41,10 +41,22 @@ const wchar_t* KeyOf(LONG code, const CodeText (&table)[N], const wchar_t* fallb
     return fallback;
 }
 
-const CodeText kOrientations[] = {{1, L"ExifDlg10"}, {6, L"ExifDlg11"}, {8, L"ExifDlg12"}};
-const CodeText kWhiteBalances[] = {{1, L"ExifDlg30"}, {2, L"ExifDlg31"}, {3, L"ExifDlg32"}};
-const CodeText kMeteringModes[] = {{2, L"ExifDlg35"}, {3, L"ExifDlg36"}, {5, L"ExifDlg37"}};
-const CodeText kExposurePrograms[] = {{2, L"ExifDlg39"}, {3, L"ExifDlg40"}, {4, L"ExifDlg41"}};
+// Every value of the standard's enumerations; values outside them read "未知".
+const CodeText kOrientations[] = {{1, L"ExifDlg10"}, {2, L"ExifDlg63"}, {3, L"ExifDlg64"}, {4, L"ExifDlg65"},
+                                  {5, L"ExifDlg66"}, {6, L"ExifDlg11"}, {7, L"ExifDlg67"}, {8, L"ExifDlg12"}};
+const CodeText kLightSources[] = {
+    {1, L"ExifDlg30"},  {2, L"ExifDlg31"},  {3, L"ExifDlg32"},  {4, L"ExifDlg78"},  {9, L"ExifDlg79"},
+    {10, L"ExifDlg80"}, {11, L"ExifDlg81"}, {12, L"ExifDlg82"}, {13, L"ExifDlg83"}, {14, L"ExifDlg84"},
+    {15, L"ExifDlg85"}, {16, L"ExifDlg86"}, {17, L"ExifDlg87"}, {18, L"ExifDlg88"}, {19, L"ExifDlg89"},
+    {20, L"ExifDlg90"}, {21, L"ExifDlg91"}, {22, L"ExifDlg92"}, {23, L"ExifDlg93"}, {24, L"ExifDlg94"},
+    {255, L"ExifDlg33"},
+};
+const CodeText kMeteringModes[] = {{1, L"ExifDlg74"}, {2, L"ExifDlg35"}, {3, L"ExifDlg36"}, {4, L"ExifDlg75"},
+                                   {5, L"ExifDlg37"}, {6, L"ExifDlg76"}, {255, L"ExifDlg77"}};
+const CodeText kExposurePrograms[] = {{1, L"ExifDlg69"}, {2, L"ExifDlg39"}, {3, L"ExifDlg40"}, {4, L"ExifDlg41"},
+                                      {5, L"ExifDlg70"}, {6, L"ExifDlg71"}, {7, L"ExifDlg72"}, {8, L"ExifDlg73"}};
+const wchar_t kUnknown[] = L"ExifDlg60";
+// The level names of compressed bits per pixel; other amounts are shown as numbers.
 const CodeText kCompressionLevels[] = {{1, L"ExifDlg43"}, {2, L"ExifDlg44"}, {4, L"ExifDlg45"}};
 // The start-of-frame markers 0xC0 to 0xCF but 0xC4, 0xC8 and 0xCC.
 const CodeText kProcesses[] = {
@@ -60,7 +72,6 @@ std::vector<ExifRow> BuildExifRows(const ExifRecord& exif, const TextLookup& tex
 {
     std::vector<ExifRow> rows;
     const auto add = [&](const wchar_t* key, const CString& value) { rows.push_back({text(key), value}); };
-    const auto keyText = [&](const wchar_t* key) { return key ? text(key) : CString(); };
 
     const CString make = FixedText(exif.make, sizeof exif.make);
     if (!make.IsEmpty()) {
@@ -76,7 +87,7 @@ std::vector<ExifRow> BuildExifRows(const ExifRecord& exif, const TextLookup& tex
         add(L"ExifDlg8", Formatted(L"%5.1f", exif.xResolution / exif.resolutionUnit));
     if (NonZero(exif.yResolution) && NonZero(exif.resolutionUnit))
         add(L"ExifDlg9", Formatted(L"%5.1f", exif.yResolution / exif.resolutionUnit));
-    if (exif.orientation > 0) add(L"ExifDlg13", keyText(KeyOf(exif.orientation, kOrientations, nullptr)));
+    if (exif.orientation > 0) add(L"ExifDlg13", text(KeyOf(exif.orientation, kOrientations, kUnknown)));
     if (exif.isColor == 0) add(L"ExifDlg14", text(L"ExifDlg15"));
     if (exif.flashFired >= 0) add(L"ExifDlg18", text(exif.flashFired ? L"ExifDlg16" : L"ExifDlg17"));
     if (NonZero(exif.focalLength)) {
@@ -95,15 +106,24 @@ std::vector<ExifRow> BuildExifRows(const ExifRecord& exif, const TextLookup& tex
     }
     if (NonZero(exif.brightness)) add(L"ExifDlg24", Formatted(L"%6.3f", exif.brightness));
     if (NonZero(exif.fNumber)) add(L"ExifDlg25", Formatted(L"f/%3.1f", exif.fNumber));
-    add(L"ExifDlg27", exif.subjectDistance > 0 ? Formatted(L"%4.2fm", exif.subjectDistance) : text(L"ExifDlg26"));
+    // The standard gives a distance of 0 as unknown and 0xFFFFFFFF (over the
+    // denominators cameras use, up to 1000) as infinity.
+    if (exif.hasSubjectDistance) {
+        const float kInfinity = 4.0e6f;
+        add(L"ExifDlg27", exif.subjectDistance >= kInfinity ? text(L"ExifDlg26")
+                          : exif.subjectDistance > 0    ? Formatted(L"%4.2fm", exif.subjectDistance)
+                                                        : text(kUnknown));
+    }
     if (exif.isoSpeed) add(L"ExifDlg28", Formatted(L"%5d", exif.isoSpeed));
-    add(L"ExifDlg29", Formatted(L"%4.2f", exif.exposureBias));
-    if (exif.lightSource) add(L"ExifDlg34", text(KeyOf(exif.lightSource, kWhiteBalances, L"ExifDlg33")));
-    if (exif.meteringMode) add(L"ExifDlg38", keyText(KeyOf(exif.meteringMode, kMeteringModes, nullptr)));
-    if (exif.exposureProgram) add(L"ExifDlg42", keyText(KeyOf(exif.exposureProgram, kExposurePrograms, nullptr)));
-    if (exif.compressedBitsPerPixel)
-        add(L"ExifDlg46", keyText(KeyOf(exif.compressedBitsPerPixel, kCompressionLevels, nullptr)));
-    add(L"ExifDlg61", text(KeyOf(exif.process, kProcesses, L"ExifDlg60")));
+    if (exif.hasExposureBias) add(L"ExifDlg29", Formatted(L"%4.2f", exif.exposureBias));
+    if (exif.lightSource) add(L"ExifDlg34", text(KeyOf(exif.lightSource, kLightSources, kUnknown)));
+    if (exif.meteringMode) add(L"ExifDlg38", text(KeyOf(exif.meteringMode, kMeteringModes, kUnknown)));
+    if (exif.exposureProgram) add(L"ExifDlg42", text(KeyOf(exif.exposureProgram, kExposurePrograms, kUnknown)));
+    if (exif.compressedBitsPerPixel) {
+        const wchar_t* level = KeyOf(exif.compressedBitsPerPixel, kCompressionLevels, nullptr);
+        add(L"ExifDlg46", level ? text(level) : Formatted(L"%d", exif.compressedBitsPerPixel));
+    }
+    add(L"ExifDlg61", text(KeyOf(exif.process, kProcesses, kUnknown)));
     const CString comment = FixedText(exif.comment, sizeof exif.comment);
     if (!comment.IsEmpty()) add(L"ExifDlg62", comment);
     return rows;

@@ -1,10 +1,12 @@
 #include "GifAnimation.h"
 
-#include "effects/OctreeQuantizer.h"
+#include "effects/OptimalPalette.h"
 #include "imagelib/DibImageGIF.h"
 #include "imagelib/DibIOFile.h"
 #include "imagelib/DibMemFile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -17,6 +19,20 @@ constexpr int kScaleMode = 0;
 
 }  // namespace
 
+GifFrameSize FitInside(DWORD width, DWORD height, DWORD boxWidth, DWORD boxHeight)
+{
+    if (width == 0 || height == 0) return {boxWidth, boxHeight};
+    // width / boxWidth against height / boxHeight, compared exactly; the
+    // side that limits fills the box and the other is rounded, never 0.
+    const uint64_t byWidth = uint64_t(width) * boxHeight, byHeight = uint64_t(height) * boxWidth;
+    if (byWidth >= byHeight) {
+        const uint64_t fitted = (uint64_t(height) * boxWidth * 2 + width) / (uint64_t(width) * 2);
+        return {boxWidth, DWORD(std::max<uint64_t>(fitted, 1))};
+    }
+    const uint64_t fitted = (uint64_t(width) * boxHeight * 2 + height) / (uint64_t(height) * 2);
+    return {DWORD(std::max<uint64_t>(fitted, 1)), boxHeight};
+}
+
 BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool transparent, CDibImage* out)
 {
     out->Copy(picture);
@@ -24,15 +40,16 @@ BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool tran
     out->AlphaDelete();
     out->AlphaPaletteEnable(false);
     if (out->GetBpp() < 24 && !out->IncreaseBpp(24)) return FALSE;
-    if ((out->GetWidth() != width || out->GetHeight() != height) && !out->Resample(LONG(width), LONG(height), kScaleMode))
+    const GifFrameSize fitted = FitInside(out->GetWidth(), out->GetHeight(), width, height);
+    if ((out->GetWidth() != fitted.width || out->GetHeight() != fitted.height) &&
+        !out->Resample(LONG(fitted.width), LONG(fitted.height), kScaleMode))
         return FALSE;
-    RGBQUAD palette[256] = {};
-    COctreeQuantizer quantizer(256, 7);
-    if (!quantizer.ProcessImage(out->GetDIB())) return FALSE;
-    quantizer.GetColorTable(palette);
-    const DWORD colors = quantizer.GetLeafCount() < 256 ? quantizer.GetLeafCount() : 256;
-    if (!out->DecreaseBpp(8, false, palette, colors)) return FALSE;
-    // Rows count from the bottom: the top-left corner is in the last row.
+    // The margins take the frame's background, the colour of its top-left
+    // corner (rows count from the bottom), so they are keyed with it.
+    if ((fitted.width != width || fitted.height != height) &&
+        !out->Expand(LONG(width), LONG(height), out->GetPixelColor(0, LONG(fitted.height) - 1)))
+        return FALSE;
+    if (!ReduceToOptimalPalette(*out, false)) return FALSE;
     if (transparent) out->SetTransIndex(out->GetPixelIndex(0, LONG(height) - 1));
     return TRUE;
 }

@@ -1,5 +1,6 @@
 // The file the GIF animation maker writes: its frames' pictures in list order,
-// each scaled to the first one's size and given its own optimal palette, with
+// each scaled to fit inside the first one's size keeping its proportions,
+// centred on its own background, and given its own optimal palette, with
 // their delays, looping forever or played once, and on request the colour of
 // each frame's top-left corner (its background) keyed out as transparent.
 #pragma once
@@ -21,8 +22,19 @@ struct GifAnimationChoice {
     bool transparent = false;
 };
 
-// The frame as the file holds it: scaled to width x height, quantised to an
-// 8-bit palette, its background keyed when asked. FALSE without memory.
+struct GifFrameSize {
+    DWORD width;
+    DWORD height;
+};
+
+// The size a width x height picture is scaled to so that it fits inside the
+// box keeping its proportions, touching two of its sides.
+GifFrameSize FitInside(DWORD width, DWORD height, DWORD boxWidth, DWORD boxHeight);
+
+// The frame as the file holds it: fitted inside width x height and centred,
+// the margins in the colour of the picture's top-left corner (its
+// background), quantised to an 8-bit palette, its background keyed when
+// asked. FALSE without memory.
 BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool transparent, CDibImage* out);
 
 // Writes the animation to the stream; FALSE, with the reason in *error, for

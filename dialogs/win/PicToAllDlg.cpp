@@ -182,8 +182,27 @@ void CPicToAllDlg::OnStart()
         return;
     }
     if (CPathDialog::ConfirmCreatePath(destination, m_hWnd) != 0) return;
+    if (!AskAboutExistingCopies(source, destination)) return;
     m_start.EnableWindow(FALSE);
     SetTimer(TIMER_CONVERT, 1, nullptr);
+}
+
+bool CPicToAllDlg::AskAboutExistingCopies(const CString& source, const CString& destination)
+{
+    BatchJpegRequest request;
+    request.source = source;
+    request.destination = destination;
+    CWinConversionFiles files;
+    const int existing = ExistingCopies(files, request);
+    m_bKeepExisting = false;
+    if (existing == 0) return true;
+    CString question;
+    question.Format(g_messageText.GetText(L"PicToAllDlg17"), existing);
+    switch (GetAppShell().MessageBox(question, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return true;
+    case IDNO: m_bKeepExisting = true; return true;
+    default: return false;
+    }
 }
 
 void CPicToAllDlg::StartConversion()
@@ -193,6 +212,7 @@ void CPicToAllDlg::StartConversion()
     request.destination = ControlText(*this, IDC_ALLTO_DESTINATION);
     request.maxWidth = (DWORD)m_nMaxWidth;
     request.maxHeight = (DWORD)m_nMaxHeight;
+    request.keepExisting = m_bKeepExisting;
     m_run = std::make_unique<Run>();
     m_run->Start(request);
     ShowProgress();

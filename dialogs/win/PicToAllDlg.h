@@ -44,6 +44,9 @@ private:
     class Run;
     void Browse(int editId, const wchar_t* captionKey, const wchar_t* promptKey);
     void Couple(int typedId, int otherId, int typedUnit, int otherUnit, const wchar_t* unitText);
+    // Asked once when copies would take the names of files in the
+    // destination: replace them all (yes), keep both (no) or stop (cancel).
+    bool AskAboutExistingCopies(const CString& source, const CString& destination);
     void StartConversion();
     void ShowProgress();
     void FinishConversion();
@@ -52,6 +55,7 @@ private:
 
     int m_nMaxWidth = 0;
     int m_nMaxHeight = 0;
+    bool m_bKeepExisting = false;
     EditCoupling m_coupling;
     std::unique_ptr<Run> m_run;
 

@@ -171,6 +171,12 @@ BOOL CPreParentDlg::OnInitDialog()
     SkinToolButtons({&m_properties, &m_reset, &m_print, &m_close});
     if (HICON icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(106))) SetIcon(icon, FALSE);
     FindPrinters();
+    // Without a printer there is nothing to lay a page out for: the message
+    // said so, and no empty window is left behind it.
+    if (!m_printersAvailable) {
+        EndDialog(IDCANCEL);
+        return FALSE;
+    }
     SelectDefaultPrinter();
     SetUpControls();
     PlaceAtActualSize();

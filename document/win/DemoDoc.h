@@ -83,6 +83,9 @@ public:
     void AddLayerFromDocument(CDemoDoc* source, BOOL selectionOnly);
     void NotifyFrame(int code);
     void UpdateFrameSize();
+    // Redraws the views after undo or redo steps: a canvas that changed size
+    // from the one given is fitted into the window again, as when opened.
+    void UpdateViewsAfterHistorySteps(const RECT& canvasBefore);
     // Commits a worked copy to the image layer with one undo step, then
     // tells the views (hint) and the bars; FALSE (nothing told) when refused.
     // The layer takes the copy over (deleted when refused).

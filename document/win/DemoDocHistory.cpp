@@ -18,8 +18,10 @@ void CDemoDoc::OnEditUndo()
     CloseEffectPanel();
     // Record 0 is the opening of the picture: it is never undone.
     if (m_layers.GetHistoryIndex() <= 0) return;
+    RECT canvas;
+    m_layers.GetCanvasRect(&canvas);
     m_layers.Undo(FALSE);
-    UpdateAllViews(nullptr, kHintRedraw);
+    UpdateViewsAfterHistorySteps(canvas);
     NotifyFrame(kChangeHistory);
 }
 
@@ -29,9 +31,20 @@ void CDemoDoc::OnEditRedo()
     CloseEffectPanel();
     ClearTool();
     if (m_layers.GetHistoryIndex() + 1 >= m_layers.GetHistoryCount()) return;
+    RECT canvas;
+    m_layers.GetCanvasRect(&canvas);
     m_layers.Redo(FALSE);
-    UpdateAllViews(nullptr, kHintRedraw);
+    UpdateViewsAfterHistorySteps(canvas);
     NotifyFrame(kChangeHistory);
+}
+
+void CDemoDoc::UpdateViewsAfterHistorySteps(const RECT& canvasBefore)
+{
+    RECT canvas;
+    m_layers.GetCanvasRect(&canvas);
+    const bool resized = canvas.right - canvas.left != canvasBefore.right - canvasBefore.left ||
+                         canvas.bottom - canvas.top != canvasBefore.bottom - canvasBefore.top;
+    UpdateAllViews(nullptr, resized ? kHintFitFrame : kHintRedraw);
 }
 
 // An open effect panel has a preview zoom of its own: the zoom commands

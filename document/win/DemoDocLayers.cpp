@@ -41,8 +41,13 @@ constexpr int kCopyObjectLayer = 1;
 const wchar_t kMergeNeedsLayerText[] = L"请确保选择浮动图层（比如抠图图层、装饰物等），融合模式不能用于背景图。";
 const wchar_t kStrokeNeedsLayerText[] = L"请确保选择要描边的浮动图层（比如抠图图层、装饰物等），描边工具不能用于背景图。";
 const wchar_t kShadowNeedsLayerText[] = L"请确保选择要加阴影的浮动图层（比如抠图图层、装饰物等），阴影工具不能用于背景图。";
+// Text layers draw their own outline and shadow, set on the text page.
+const wchar_t kStrokeTextLayerText[] =
+    L"描边工具只用于图片图层（比如抠图图层、装饰物等）。文字图层的描边请在文字页中勾选“使用描边”设置。";
+const wchar_t kShadowTextLayerText[] =
+    L"阴影工具只用于图片图层（比如抠图图层、装饰物等）。文字图层的阴影请在文字页中勾选“使用阴影”设置。";
 
-void OpenStrokeDialog(CDemoDoc* doc, int mode, const wchar_t* noLayerText)
+void OpenStrokeDialog(CDemoDoc* doc, int mode, const wchar_t* noLayerText, const wchar_t* textLayerText)
 {
     if (!doc->GetBackgroundImage()) return;
     doc->CloseEffectPanel();
@@ -51,8 +56,10 @@ void OpenStrokeDialog(CDemoDoc* doc, int mode, const wchar_t* noLayerText)
         GetAppShell().MessageBox(noLayerText, MB_OK);
         return;
     }
-    // Text layers have their own outline and shadow.
-    if (layer->GetType() != kImageLayer) return;
+    if (layer->GetType() != kImageLayer) {
+        GetAppShell().MessageBox(textLayerText, MB_OK);
+        return;
+    }
     ToolDialogRequest request;
     request.dialogId = IDD_TOOL_STROKE;
     request.doc = doc;
@@ -124,9 +131,9 @@ void CDemoDoc::OnMergeAllLayers()
     UpdateAllViews(nullptr, kHintRedraw);
 }
 
-void CDemoDoc::OnStrokeTool() { OpenStrokeDialog(this, kStrokeMode, kStrokeNeedsLayerText); }
+void CDemoDoc::OnStrokeTool() { OpenStrokeDialog(this, kStrokeMode, kStrokeNeedsLayerText, kStrokeTextLayerText); }
 
-void CDemoDoc::OnShadowTool() { OpenStrokeDialog(this, kShadowMode, kShadowNeedsLayerText); }
+void CDemoDoc::OnShadowTool() { OpenStrokeDialog(this, kShadowMode, kShadowNeedsLayerText, kShadowTextLayerText); }
 
 void CDemoDoc::OnEditCopyToDoc()
 {

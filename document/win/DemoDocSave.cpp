@@ -7,6 +7,7 @@
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
 #include "document/ImageLoader.h"
+#include "effects/OptimalPalette.h"
 #include "imagelib/DibImage.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ const wchar_t kDecorationFolder[] = L"\\tools\\我的装饰物";
 const UINT kSaveTitleId = 0xF001;
 const UINT kSaveCopyTitleId = 0xF004;
 const DWORD kSavePromptFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+const int kGifType = 2;
 const int kJpegType = 3;
 const int kPngType = 4;
 
@@ -99,6 +101,17 @@ BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
         return FALSE;
     }
     picture->GetLastError()[0] = 0;  // the codec's words, not those of an earlier failure
+    // A GIF holds 256 colours: a true-colour picture is written as one frame
+    // with its own optimal palette, dithered so that gradients do not band.
+    CDibImage reduced;
+    if (type == kGifType && picture->GetBpp() > 8) {
+        reduced.Copy(*picture);
+        if (!ReduceToOptimalPalette(reduced, true)) {
+            GetAppShell().MessageBox(kSaveFailedText, MB_OK);
+            return FALSE;
+        }
+        picture = &reduced;
+    }
     CTempFileBeside temp(path);
     if (!temp.Path().IsEmpty() && picture->Save(temp.Path(), DWORD(type)) && temp.Replace(path)) return TRUE;
     CString text = kSaveFailedText;

@@ -290,3 +290,9 @@ void CEffectPanelDlg::DrawCaption(CDC& dc, const CRect& client)
     graphics.DrawString(m_strCaption, m_strCaption.GetLength(), &font, layout, &format, &brush);
     graphics.Flush(FlushIntentionSync);
 }
+
+void CEffectPanelDlg::SetRenderResult(BOOL ok)
+{
+    m_bRenderOk = ok;
+    if (m_pDoc) m_pDoc->NotifyFrame(kChangeVisibleArea);
+}

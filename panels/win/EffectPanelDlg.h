@@ -90,7 +90,9 @@ public:
 protected:
     // Whether the panel has pictures to work on (an image layer with pixels).
     BOOL HasImages() const { return m_pSrcImage && m_pWorkImage; }
-    void SetRenderResult(BOOL ok) { m_bRenderOk = ok; }
+    // Also tells the bars that the picture the view shows changed, so that
+    // the navigator follows the preview.
+    void SetRenderResult(BOOL ok);
     // Whether OK has a picture to commit; a panel that changes nothing by
     // design, or could not make its effect, ends without an undo step.
     virtual BOOL HasChanges() const { return TRUE; }

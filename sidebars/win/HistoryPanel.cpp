@@ -113,13 +113,15 @@ void CHistoryList::OnLButtonUp(UINT, CPoint point)
     if (plan.noChain.empty()) return;
     m_pDoc->CloseEffectPanel();
     m_pDoc->ClearTool();
+    RECT canvas;
+    layers.GetCanvasRect(&canvas);
     for (int noChain : plan.noChain) {
         if (plan.undo)
             layers.Undo(noChain);
         else
             layers.Redo(noChain);
     }
-    m_pDoc->UpdateAllViews(nullptr, kHintRedraw);
+    m_pDoc->UpdateViewsAfterHistorySteps(canvas);
     // With the history bit, so that every page follows (this list too).
     m_pDoc->NotifyFrame(kChangeImage);
     Invalidate(FALSE);

@@ -47,6 +47,8 @@ BEGIN_MESSAGE_MAP(CLayerBar, CSideBarDlg)
     // Ids between the tools' that are not tools do nothing there.
     ON_CONTROL_RANGE(BN_CLICKED, IDC_LAYERBAR_STROKE, IDC_LAYERBAR_FEATHER, OnToolButton)
     ON_EN_CHANGE(IDC_LAYERBAR_OPACITY, OnOpacityChanged)
+    ON_EN_KILLFOCUS(IDC_LAYERBAR_OPACITY, OnOpacityLeft)
+    ON_WM_TIMER()
     ON_MESSAGE(CLayerListPanel::WM_LAYER_CHOSEN, OnLayerChosen)
     ON_MESSAGE(WM_SLIDEREDIT_CLOSED, OnOpacityPopupClosed)
     ON_WM_DESTROY()
@@ -93,6 +95,7 @@ BOOL CLayerBar::OnInitDialog()
     }
     m_blend.SetCurSel(0);
     m_opacity.SetValue(100);
+    m_opacity.SetClampTyped(true);
     if (m_scrollBitmap.LoadBitmap(IDB_SCROLLSKIN)) {
         auto* frame = new CSkinScrollWnd;
         // On failure the frame has ended itself.
@@ -111,6 +114,10 @@ void CLayerBar::OnDestroy()
 BOOL CLayerBar::PreTranslateMessage(MSG* pMsg)
 {
     if (m_tip.m_hWnd) m_tip.RelayEvent(pMsg);
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pMsg->hwnd == m_opacity.m_hWnd) {
+        CommitTypedOpacity();
+        return TRUE;
+    }
     return CSideBarDlg::PreTranslateMessage(pMsg);
 }
 
@@ -158,6 +165,8 @@ void CLayerBar::Layout()
 
 void CLayerBar::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
 {
+    // A value still being typed belongs to the document it was typed for.
+    if (pDoc != m_pDoc || (nCode & kChangeDocumentClosing)) CommitTypedOpacity();
     // A closing document is forgotten whatever else the code says.
     if ((nCode & kChangeDocumentClosing) && pDoc == m_pDoc) {
         m_pDoc = nullptr;
@@ -170,7 +179,7 @@ void CLayerBar::OnDocUpdate(unsigned nCode, CDemoDoc* pDoc)
     ShowOpacity();
 }
 
-void CLayerBar::ShowOpacity()
+void CLayerBar::ShowOpacity(BOOL force)
 {
     if (!m_opacity.m_hWnd) return;
     int percent = -1;
@@ -186,7 +195,7 @@ void CLayerBar::ShowOpacity()
     }
     // A value that already gives this byte stays as typed (50 is kept,
     // though 127 reads back as 49).
-    if (percent < 0 || (m_pDoc && OpacityByte(m_opacity.GetValue()) == opacity)) return;
+    if (percent < 0 || (!force && m_pDoc && OpacityByte(m_opacity.GetValue()) == opacity)) return;
     // The page's own rewriting is no edit of the user's.
     m_bShowingOpacity = TRUE;
     m_opacity.SetValue(percent);
@@ -217,9 +226,46 @@ void CLayerBar::ApplyOpacity(int percent, BOOL record)
 void CLayerBar::OnOpacityChanged()
 {
     // The page's own rewriting is flagged; every other change is the user's:
-    // a preview while the pop-up slider moves, a step for typing.
+    // a preview while the pop-up slider moves or the user types.
     if (!m_pDoc || !m_opacity.m_hWnd || m_bShowingOpacity) return;
-    ApplyOpacity(m_opacity.GetValue(), !m_opacity.IsPopupOpen());
+    if (m_opacity.IsPopupOpen()) {
+        ApplyOpacity(m_opacity.GetValue(), FALSE);
+        return;
+    }
+    CString text;
+    m_opacity.GetWindowText(text);
+    int percent = 0;
+    if (!TypedOpacityPercent(text, percent)) return;
+    ApplyOpacity(percent, FALSE);
+    m_bOpacityTyped = TRUE;
+    SetTimer(TIMER_OPACITY_TYPED, kTypingPauseMs, nullptr);
+}
+
+void CLayerBar::CommitTypedOpacity()
+{
+    KillTimer(TIMER_OPACITY_TYPED);
+    if (!m_bOpacityTyped) return;
+    m_bOpacityTyped = FALSE;
+    if (!m_pDoc) return;
+    CString text;
+    m_opacity.GetWindowText(text);
+    int percent = 0;
+    if (TypedOpacityPercent(text, percent)) {
+        ApplyOpacity(percent, TRUE);
+        CString shown;
+        shown.Format(L"%d", percent);
+        if (text == shown) return;
+    }
+    // What the box shows is what the layer has.
+    ShowOpacity(TRUE);
+}
+
+void CLayerBar::OnOpacityLeft() { CommitTypedOpacity(); }
+
+void CLayerBar::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == TIMER_OPACITY_TYPED) CommitTypedOpacity();
+    else CSideBarDlg::OnTimer(nIDEvent);
 }
 
 LRESULT CLayerBar::OnOpacityPopupClosed(WPARAM wParam, LPARAM)

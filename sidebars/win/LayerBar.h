@@ -27,7 +27,8 @@ public:
     void OnDocUpdate(unsigned nCode, CDemoDoc* pDoc) override;
     void OnShow() override {}
     void Reset() override {}
-    void OnOK() override {}
+    // Enter in the opacity box commits what was typed.
+    void OnOK() override { CommitTypedOpacity(); }
     void OnCancel() override {}
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -44,6 +45,8 @@ protected:
     afx_msg void OnMerge();
     afx_msg void OnToolButton(UINT nId);
     afx_msg void OnOpacityChanged();
+    afx_msg void OnOpacityLeft();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg LRESULT OnLayerChosen(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnOpacityPopupClosed(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
@@ -51,12 +54,22 @@ protected:
 
 private:
     void Layout();
-    // The selected floating layer's opacity, else the background's, else 100.
-    void ShowOpacity();
+    // The selected floating layer's opacity, else the background's, else 100;
+    // unless forced, a text that already gives that opacity stays.
+    void ShowOpacity(BOOL force = FALSE);
     // The value as the selected floating layer's opacity, else the
     // background's; committed with a step only when it changed.
     void ApplyOpacity(int percent, BOOL record);
+    // Typing previews; the typed value becomes one step on Enter, when the
+    // box loses the focus or once the typing pauses. Out of range it is
+    // clamped (and shown so); a text that is no number is taken back.
+    void CommitTypedOpacity();
 
+public:
+    // The pause after the last keystroke that commits a typed opacity.
+    enum { TIMER_OPACITY_TYPED = 1, kTypingPauseMs = 800 };
+
+private:
     CSkinButton m_title;
     CTransparentStatic m_opacityLabel;
     wcSliderButton m_opacity;
@@ -67,6 +80,7 @@ private:
     CBalloonTip m_tip;
     CDemoDoc* m_pDoc = nullptr;
     BOOL m_bShowingOpacity = FALSE;
+    BOOL m_bOpacityTyped = FALSE;  // typed and previewed, not yet a step
     CSkinScrollWnd* m_pScrollFrame = nullptr;
     CBitmap m_scrollBitmap;
 };

@@ -142,15 +142,20 @@ void CNavigatorPanel::PaintPanel(CDC& dc, const CRect& client)
         DrawImagePart(dc.m_hDC, picture, frame * m_info.state, 0, frame * (m_info.state + 1), int(picture->GetHeight()),
                       strip);
     }
-    CString text = m_pDoc->m_strPixelInfo;
-    if (!m_readout) {
-        const CDibImage* image = m_pDoc->GetActiveImage();
-        text.Format(g_messageText.GetText(L"InfoBar12"), image ? int(image->GetWidth()) : 0,
-                    image ? int(image->GetHeight()) : 0, ZoomPercent(m_zoom));
-    }
     CRect line = strip;
     dc.SetTextColor(0);
-    dc.DrawText(text, -1, &line, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    dc.DrawText(InfoText(), -1, &line, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+}
+
+CString CNavigatorPanel::InfoText() const
+{
+    if (!m_pDoc) return CString();
+    if (m_readout) return m_pDoc->m_strPixelInfo;
+    const CDibImage* image = m_pDoc->GetActiveImage();
+    CString text;
+    text.Format(g_messageText.GetText(L"InfoBar12"), image ? int(image->GetWidth()) : 0,
+                image ? int(image->GetHeight()) : 0, ZoomPercent(m_zoom));
+    return text;
 }
 
 void CNavigatorPanel::OnMouseMove(UINT nFlags, CPoint point)
@@ -168,8 +173,9 @@ void CNavigatorPanel::OnMouseMove(UINT nFlags, CPoint point)
     if (m_pDoc) changed |= m_info.Hover(InfoStripRect().PtInRect(point));
     if (changed) Invalidate(FALSE);
     if (!m_pDoc) return;
+    // A held left button moves the visible part, whatever the press began on.
     if (nFlags & MK_LBUTTON) {
-        if (m_dragging) MoveVisibleTo(point.x, point.y);
+        MoveVisibleTo(point.x, point.y);
     } else {
         ::SetCursor(m_map.frame.PtInRect(point) ? LoadControlCursor(IDC_OPEN_HAND) : ::LoadCursorW(nullptr, IDC_ARROW));
     }

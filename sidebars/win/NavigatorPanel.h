@@ -25,6 +25,8 @@ public:
     BOOL IsReadoutMode() const { return m_readout; }
     bool IsDragging() const { return m_dragging; }
     CRect InfoStripRect() const;
+    // The strip's text: the pixel readout, or the size and zoom.
+    CString InfoText() const;
 
 protected:
     void PaintPanel(CDC& dc, const CRect& client) override;

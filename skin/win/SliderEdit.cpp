@@ -247,6 +247,11 @@ void wcSliderButton::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     const int before = m_value;
     CEdit::OnChar(nChar, nRepCnt, nFlags);
     const auto check = SliderTextCheck(CheckText());
+    if (check == SliderTextCheck::OutOfRange && m_clampTyped) {
+        SetValue(SpinClampedText(ReadText(*this, kMaxTextRead), m_min, m_max));
+        SetSel(0, -1);
+        return;
+    }
     if (check == SliderTextCheck::OutOfRange || check == SliderTextCheck::NotANumber) {
         SetValue(before);
         SetSel(0, -1);

@@ -26,6 +26,9 @@ public:
     virtual int CheckText();
 
     void SetButtonLeft(BOOL left) { m_buttonLeft = left; }
+    // Whether a typed number out of range becomes the nearer end of the
+    // range instead of being taken back.
+    void SetClampTyped(bool clamp) { m_clampTyped = clamp; }
     // A value outside the range is ignored.
     void SetValue(int value);
     int GetValue() const { return m_value; }
@@ -70,6 +73,7 @@ private:
     CRect m_buttonRect;
     int m_value = 0, m_min = 0, m_max = 100;
     bool m_inFrameChange = false;
+    bool m_clampTyped = false;
 };
 
 // Binds the dialog's edit nIDC to the slider edit on the first exchange and

@@ -160,9 +160,14 @@ TEST(BatchJpegRules, ReductionKeepsTheLimitingSideExact)
         DWORD w, h, mw, mh, ew, eh;
     } rows[] = {
         {3000, 2000, 800, 600, 800, 533},  // s = 3.75 by the width
-        {1000, 500, 800, 600, 1000, 500},  // only one side exceeds: kept
-        {500, 1000, 800, 600, 500, 1000},
+        {1000, 500, 800, 600, 800, 400},   // one side exceeds: reduced all the same
+        {500, 1000, 800, 600, 300, 600},
+        {451, 300, 400, 300, 400, 266},    // the height at its maximum does not keep the width
+        {600, 400, 400, 300, 400, 266},
+        {512, 512, 400, 300, 300, 300},
+        {300, 451, 400, 300, 199, 300},
         {800, 600, 800, 600, 800, 600},    // at the maxima: kept
+        {799, 300, 800, 600, 799, 300},    // inside the box: kept
         {805, 601, 800, 600, 800, 597},    // not 799 x 597
         {1600, 1200, 800, 600, 800, 600},  // equal ratios
         {2000, 4000, 800, 600, 300, 600},  // by the height
@@ -268,7 +273,7 @@ TEST(BatchJpegEngine, EveryGoodPictureConvertsAndEveryBadOneIsNamed)
         const wchar_t* name;
         DWORD w, h;
     } outputs[] = {
-        {L"big.jpg", 720, 600}, {L"wide.jpg", 1000, 500}, {L"相片.2010.jpg", 600, 600}, {L"scan.jpg", 64, 48}};
+        {L"big.jpg", 720, 600}, {L"wide.jpg", 800, 400}, {L"相片.2010.jpg", 600, 600}, {L"scan.jpg", 64, 48}};
     for (const auto& o : outputs) {
         const PictureSize s = DecodedSize(files.contents[kOut + o.name]);
         EXPECT_EQ(o.w, s.width) << CString(o.name).ToUtf8();
@@ -378,6 +383,44 @@ TEST(BatchJpegEngine, ASourceFileIsNeverReplaced)
     EXPECT_EQ(FAULT_SOURCE_FILE, report.problems[1].fault);
     EXPECT_EQ(original, files.contents[kSource + L"x.jpg"]);
     EXPECT_EQ((std::vector<CString>{L"c:\\SRC\\y.jpg"}), files.written);
+}
+
+TEST(BatchJpegEngine, CopiesTakingNamesInTheDestinationReplaceOrKeepBoth)
+{
+    const std::vector<BYTE> old = Encoded(10, 10, 3);
+    auto fill = [&old](FakeFiles& files) {
+        files.Add(kOut, L"a.jpg", old);
+        files.Add(kOut, L"A (2).JPG", old);
+        files.Add(kOut, L"c.txt", old);
+        files.Add(kSource, L"a.png", Encoded(20, 20, 4));
+        files.Add(kSource, L"a.bmp", Encoded(30, 20, 1));  // the same copy's name: counted once
+        files.Add(kSource, L"b.png", Encoded(20, 20, 4));
+        files.Add(kSource, L"c.txt", old);                 // no picture: no copy
+        files.Add(kSource, L"a (3).png", Encoded(40, 20, 4));
+    };
+    FakeFiles replaced, kept;
+    fill(replaced);
+    fill(kept);
+    BatchJpegRequest request{L"C:\\src", L"C:\\out", 800, 600};
+    EXPECT_EQ(1, ExistingCopies(kept, request));
+    EXPECT_EQ(0, ExistingCopies(kept, BatchJpegRequest{L"C:\\src", L"c:\\SRC\\", 800, 600}));
+
+    ASSERT_EQ(4, Convert(replaced, 2).converted);
+    EXPECT_EQ(30u, DecodedSize(replaced.contents[kOut + L"a.jpg"]).width);
+
+    // Kept: the old files stay and the copy takes the first free number,
+    // past the files there and the other copies' names.
+    workerpool::ScopedThreads pool(2);
+    PoolJobRunner runner;
+    BatchJpegConversion conversion(kept, runner);
+    request.keepExisting = true;
+    ASSERT_EQ(4, conversion.Run(request).converted);
+    EXPECT_EQ(old, kept.contents[kOut + L"a.jpg"]);
+    EXPECT_EQ(old, kept.contents[kOut + L"A (2).JPG"]);
+    EXPECT_EQ(30u, DecodedSize(kept.contents[kOut + L"a (4).jpg"]).width);
+    EXPECT_EQ(40u, DecodedSize(kept.contents[kOut + L"a (3).jpg"]).width);
+    EXPECT_EQ(20u, DecodedSize(kept.contents[kOut + L"b.jpg"]).width);
+    EXPECT_EQ(4u, kept.written.size());
 }
 
 TEST(BatchJpegEngine, AnUnlistableFolderIsReportedEmpty)

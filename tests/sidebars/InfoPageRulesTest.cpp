@@ -1,9 +1,14 @@
 // The information page's stacking, the file information's summary lines,
-// the navigator's mapping and drag targets, and the zoom's whole numbers.
+// the navigator's mapping at every zoom and its drag targets, and the
+// zoom's whole numbers.
 #include "sidebars/InfoPageRules.h"
 
+#include "document/Layer.h"
+#include "document/LayerStack.h"
+#include "imagelib/DibImage.h"
 #include "imagelib/ExifRecord.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -86,8 +91,11 @@ TEST(InfoPageRulesTest, SummaryLinesLeaveOutWhatCannotBeShown)
         const char* text;  // null: the line is not there
     } cases[] = {
         {"one second has no fraction", [](ExifRecord& e) { e.exposureTime = 1.0f; }, 174, 1, "快门：1.000秒"},
-        {"no exposure", [](ExifRecord& e) { e.exposureTime = 0; }, 174, 1, "快门：0.000秒"},
+        {"no exposure", [](ExifRecord& e) { e.exposureTime = 0; }, 174, 1, "快门：—"},
         {"an exposure too short to count", [](ExifRecord& e) { e.exposureTime = 1e-12f; }, 174, 1, "快门：0.000秒"},
+        {"no aperture", [](ExifRecord& e) { e.fNumber = 0; }, 174, 2, "光圈：—"},
+        {"no ISO", [](ExifRecord& e) { e.isoSpeed = 0; }, 174, 3, "ISO ：—"},
+        {"no focal length", [](ExifRecord& e) { e.focalLength = 0; }, 174, 4, "焦距：—"},
         {"no sensor width", [](ExifRecord& e) { e.sensorWidth = 0; }, 174, 4, "焦距：7.4mm"},
         {"negative sensor width", [](ExifRecord& e) { e.sensorWidth = -0.2f; }, 174, 4, "焦距：7.4mm"},
         {"an equivalent beyond any int", [](ExifRecord& e) { e.sensorWidth = 1e-30f; }, 174, 4, "焦距：7.4mm"},
@@ -200,6 +208,61 @@ TEST(InfoPageRulesTest, ZoomAsPercentAndSliderPosition)
     }
     EXPECT_FLOAT_EQ(SliderZoom(30), 1.5f);
     EXPECT_FLOAT_EQ(SliderZoom(5), 0.25f);
+}
+
+// The navigator over a view at every zoom: the photo's thumbnail fills the
+// thumbnail rectangle whole, and the red frame covers the same share of it
+// that the window shows of the photo, wherever the view is scrolled.
+TEST(NavigatorGeometryTest, TheWholePhotoIsFittedAndTheFrameIsWhatTheViewShows)
+{
+    const SIZE photos[] = {{1600, 1200}, {600, 4000}, {30000, 1000}};
+    const float zooms[] = {0.1f, 0.17f, 0.33f, 0.5f, 1.0f, 1.5f, 2.0f, 4.0f, 8.0f};
+    const CRect area(0, 20, 132, 160);
+    const CSize client(800, 600);
+    for (const SIZE& photo : photos) {
+        const CDibImage picture(DWORD(photo.cx), DWORD(photo.cy), 8);
+        for (float zoom : zooms) {
+            SCOPED_TRACE(testing::Message() << photo.cx << "x" << photo.cy << " at " << zoom);
+            CLayerStack layers;
+            ASSERT_NE(nullptr, layers.OpenImage(&picture));
+            layers.SetZoom(zoom);
+            RECT display;
+            layers.GetDisplayRect(&display);
+            const LONG dw = display.right - display.left, dh = display.bottom - display.top;
+            // Scrolled a third of the way along each axis that scrolls.
+            const CPoint scroll(std::max<LONG>(0, (dw - client.cx) / 3), std::max<LONG>(0, (dh - client.cy) / 3));
+            const CRect visible(scroll, client);
+            // Centred along an axis on which the window is larger, as the view places it.
+            layers.SetCanvasOrigin(std::max<LONG>(0, (client.cx - dw) / 2), std::max<LONG>(0, (client.cy - dh) / 2));
+            layers.GetDisplayRect(&display);
+            RECT bounds;
+            layers.GetBackgroundLayer()->GetBounds(&bounds);
+            const CRect background = NavigatorLayerRect(layers, bounds);
+            const NavigatorMap map = MapNavigator(area, display, visible, background);
+            ASSERT_TRUE(map.valid);
+
+            // The thumbnail is the whole photo, fitted into the area.
+            EXPECT_NEAR(map.thumb.left, map.background.left, 1);
+            EXPECT_NEAR(map.thumb.top, map.background.top, 1);
+            EXPECT_NEAR(map.thumb.right, map.background.right, 1);
+            EXPECT_NEAR(map.thumb.bottom, map.background.bottom, 1);
+            EXPECT_TRUE(map.thumb.Width() == area.Width() || map.thumb.Height() == area.Height());
+
+            // The frame: the visible part of the photo, in thumbnail pixels,
+            // within the truncation of its corner and of its size.
+            const double sx = double(map.thumb.Width()) / dw, sy = double(map.thumb.Height()) / dh;
+            const LONG seenLeft = std::max<LONG>(visible.left - display.left, 0);
+            const LONG seenTop = std::max<LONG>(visible.top - display.top, 0);
+            const LONG seenRight = std::min<LONG>(visible.right - display.left, dw);
+            const LONG seenBottom = std::min<LONG>(visible.bottom - display.top, dh);
+            EXPECT_NEAR(map.frame.left, map.thumb.left + seenLeft * sx, 2.0);
+            EXPECT_NEAR(map.frame.top, map.thumb.top + seenTop * sy, 2.0);
+            EXPECT_NEAR(map.frame.right, map.thumb.left + seenRight * sx, 2.0);
+            EXPECT_NEAR(map.frame.bottom, map.thumb.top + seenBottom * sy, 2.0);
+            EXPECT_GE(map.frame.left, map.thumb.left);
+            EXPECT_LE(map.frame.right, map.thumb.right);
+        }
+    }
 }
 
 }  // namespace

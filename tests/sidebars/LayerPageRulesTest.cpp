@@ -129,4 +129,20 @@ TEST(LayerPageRulesTest, AHistoryClickStepsOneRecordAtATimeAndChainsOnlyTheLast)
     }
 }
 
+TEST(LayerPageRules, TypedOpacityTexts)
+{
+    const struct {
+        const wchar_t* text;
+        bool taken;
+        int percent;
+    } cases[] = {{L"50", true, 50},   {L"250", true, 100},  {L"-5", true, 0},      {L" 7 ", true, 7},
+                 {L"", false, 0},     {L"abc", false, 0},   {L"12a", false, 0},    {L"-", false, 0},
+                 {L"99999999999", true, 100}};
+    for (const auto& c : cases) {
+        int percent = -1;
+        EXPECT_EQ(c.taken, TypedOpacityPercent(c.text, percent)) << CString(c.text).ToUtf8();
+        if (c.taken) EXPECT_EQ(c.percent, percent) << CString(c.text).ToUtf8();
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "MainFrame.h"
 #include "app/AppFolder.h"
 #include "app/shell/ViewGeometry.h"
+#include "sidebars/InfoPageRules.h"
 #include "document/ImageCache.h"
 #include "document/Layer.h"
 #include "document/win/DemoDocCommandIds.h"
@@ -345,7 +346,12 @@ void CDemoView::GetBackgroundRect(RECT* out) const
         return;
     }
     CDemoDoc* doc = GetDocument();
-    if (CLayer* background = doc ? doc->GetBackgroundLayer() : nullptr) background->GetBounds(out);
+    CLayer* background = doc ? doc->GetBackgroundLayer() : nullptr;
+    if (!background) return;
+    // In the units of the canvas rectangle: view pixels at the zoom.
+    RECT bounds;
+    background->GetBounds(&bounds);
+    *out = NavigatorLayerRect(doc->m_layers, bounds);
 }
 
 void CDemoView::SetZoom(float zoom)

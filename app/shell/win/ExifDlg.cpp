@@ -58,18 +58,19 @@ void CExifDlg::OnCopy()
 
 BOOL CopyTextToClipboard(HWND owner, const CString& text)
 {
-    // Chinese text takes more bytes than characters in the ANSI code page.
-    const std::string bytes = text.ToAnsi();
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes.size() + 1);
+    // As Unicode, so that the Chinese names survive whatever the code page;
+    // readers of ANSI text get it converted by the system.
+    const size_t bytes = (size_t(text.GetLength()) + 1) * sizeof(wchar_t);
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
     if (!block) return FALSE;
     if (void* target = ::GlobalLock(block)) {
-        memcpy(target, bytes.data(), bytes.size());
+        memcpy(target, (LPCTSTR)text, bytes - sizeof(wchar_t));
         ::GlobalUnlock(block);
     }
     BOOL given = FALSE;
     if (::OpenClipboard(owner)) {
         ::EmptyClipboard();
-        given = ::SetClipboardData(CF_TEXT, block) != nullptr;
+        given = ::SetClipboardData(CF_UNICODETEXT, block) != nullptr;
         ::CloseClipboard();
     }
     if (!given) ::GlobalFree(block);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -59,7 +60,7 @@ TEST(ExifRowsTest, EachItemIsListedAndWrittenAsTheViewerShowsIt)
          L"ExifDlg8", L"254.0"},
         {"resolution without unit", [](ExifRecord& e) { e.xResolution = 72; }, L"ExifDlg8", nullptr},
         {"orientation 6", [](ExifRecord& e) { e.orientation = 6; }, L"ExifDlg13", L"<ExifDlg11>"},
-        {"orientation 3", [](ExifRecord& e) { e.orientation = 3; }, L"ExifDlg13", L""},
+        {"orientation 3", [](ExifRecord& e) { e.orientation = 3; }, L"ExifDlg13", L"<ExifDlg64>"},
         {"no orientation", [](ExifRecord&) {}, L"ExifDlg13", nullptr},
         {"black and white", [](ExifRecord& e) { e.isColor = 0; }, L"ExifDlg14", L"<ExifDlg15>"},
         {"colour", [](ExifRecord&) {}, L"ExifDlg14", nullptr},
@@ -78,11 +79,23 @@ TEST(ExifRowsTest, EachItemIsListedAndWrittenAsTheViewerShowsIt)
         {"short exposure", [](ExifRecord& e) { e.exposureTime = 0.004f; }, L"ExifDlg23", L"0.004 s (1/250)"},
         {"one second", [](ExifRecord& e) { e.exposureTime = 1.0f; }, L"ExifDlg23", L"1.000 s"},
         {"aperture", [](ExifRecord& e) { e.fNumber = 2.8f; }, L"ExifDlg25", L"f/2.8"},
-        {"distance", [](ExifRecord& e) { e.subjectDistance = 1.5f; }, L"ExifDlg27", L"1.50m"},
-        {"distance 0", [](ExifRecord&) {}, L"ExifDlg27", L"<ExifDlg26>"},
+        {"distance", [](ExifRecord& e) { e.subjectDistance = 1.5f, e.hasSubjectDistance = true; }, L"ExifDlg27",
+         L"1.50m"},
+        {"no distance in the file", [](ExifRecord&) {}, L"ExifDlg27", nullptr},
+        {"distance 0 is unknown", [](ExifRecord& e) { e.hasSubjectDistance = true; }, L"ExifDlg27", L"<ExifDlg60>"},
+        {"distance 0xFFFFFFFF / 1000 is infinity",
+         [](ExifRecord& e) { e.subjectDistance = 4294967.295f, e.hasSubjectDistance = true; }, L"ExifDlg27",
+         L"<ExifDlg26>"},
         {"iso without leading blanks", [](ExifRecord& e) { e.isoSpeed = 100; }, L"ExifDlg28", L"100"},
-        {"negative bias", [](ExifRecord& e) { e.exposureBias = -0.7f; }, L"ExifDlg29", L"-0.70"},
-        {"white balance other", [](ExifRecord& e) { e.lightSource = 9; }, L"ExifDlg34", L"<ExifDlg33>"},
+        {"negative bias", [](ExifRecord& e) { e.exposureBias = -0.7f, e.hasExposureBias = true; }, L"ExifDlg29",
+         L"-0.70"},
+        {"bias 0 in the file", [](ExifRecord& e) { e.hasExposureBias = true; }, L"ExifDlg29", L"0.00"},
+        {"no bias in the file", [](ExifRecord&) {}, L"ExifDlg29", nullptr},
+        {"light source fine weather", [](ExifRecord& e) { e.lightSource = 9; }, L"ExifDlg34", L"<ExifDlg79>"},
+        {"light source outside the standard", [](ExifRecord& e) { e.lightSource = 5; }, L"ExifDlg34",
+         L"<ExifDlg60>"},
+        {"manual exposure", [](ExifRecord& e) { e.exposureProgram = 1; }, L"ExifDlg42", L"<ExifDlg69>"},
+        {"compression 3 bits per pixel", [](ExifRecord& e) { e.compressedBitsPerPixel = 3; }, L"ExifDlg46", L"3"},
         {"metering 5", [](ExifRecord& e) { e.meteringMode = 5; }, L"ExifDlg38", L"<ExifDlg37>"},
         {"progressive", [](ExifRecord& e) { e.process = 0xC2; }, L"ExifDlg61", L"<ExifDlg49>"},
         {"0xC4 is no process", [](ExifRecord& e) { e.process = 0xC4; }, L"ExifDlg61", L"<ExifDlg60>"},
@@ -98,6 +111,40 @@ TEST(ExifRowsTest, EachItemIsListedAndWrittenAsTheViewerShowsIt)
         if (listed) {
             EXPECT_EQ(CString(c.value).ToUtf8(), value.ToUtf8());
         }
+    }
+}
+
+TEST(ExifRowsTest, EveryValueOfTheStandardsEnumerationsHasItsOwnText)
+{
+    const struct {
+        const char* name;
+        LONG ExifRecord::*field;
+        const wchar_t* key;
+        std::vector<LONG> values;
+    } enumerations[] = {
+        {"orientation", &ExifRecord::orientation, L"ExifDlg13", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"exposure program", &ExifRecord::exposureProgram, L"ExifDlg42", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"metering mode", &ExifRecord::meteringMode, L"ExifDlg38", {1, 2, 3, 4, 5, 6, 255}},
+        {"light source", &ExifRecord::lightSource, L"ExifDlg34",
+         {1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 255}},
+    };
+    for (const auto& e : enumerations) {
+        std::vector<CString> texts;
+        for (LONG value : e.values) {
+            ExifRecord exif = PlainRecord();
+            exif.*e.field = value;
+            CString text;
+            ASSERT_TRUE(FindRow(BuildExifRows(exif, TestText), e.key, text)) << e.name << " " << value;
+            EXPECT_FALSE(text.IsEmpty()) << e.name << " " << value;
+            EXPECT_NE(CString(L"<ExifDlg60>"), text) << e.name << " " << value;
+            EXPECT_EQ(texts.end(), std::find(texts.begin(), texts.end(), text)) << e.name << " " << value;
+            texts.push_back(text);
+        }
+        ExifRecord exif = PlainRecord();
+        exif.*e.field = 77;
+        CString text;
+        ASSERT_TRUE(FindRow(BuildExifRows(exif, TestText), e.key, text)) << e.name;
+        EXPECT_EQ(CString(L"<ExifDlg60>"), text) << e.name;
     }
 }
 

@@ -180,6 +180,61 @@ const ChoiceCase kChoices[] = {
 INSTANTIATE_TEST_SUITE_P(Choices, GifAnimationFile, ::testing::ValuesIn(kChoices),
                          [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
+TEST(GifAnimation, FramesFitInsideTheFirstKeepingTheirProportions)
+{
+    const struct {
+        DWORD w, h, boxW, boxH, fitW, fitH;
+    } rows[] = {
+        {512, 512, 600, 400, 400, 400}, {600, 400, 600, 400, 600, 400}, {1200, 300, 600, 400, 600, 150},
+        {30, 20, 600, 400, 600, 400},   {20, 30, 600, 400, 267, 400},   {1, 5000, 600, 400, 1, 400},
+        {5000, 1, 600, 400, 600, 1},    {599, 400, 600, 400, 599, 400},
+    };
+    for (const auto& r : rows) {
+        const GifFrameSize fit = FitInside(r.w, r.h, r.boxW, r.boxH);
+        EXPECT_EQ(r.fitW, fit.width) << r.w << "x" << r.h;
+        EXPECT_EQ(r.fitH, fit.height) << r.w << "x" << r.h;
+    }
+}
+
+TEST(GifAnimation, ASquareFrameIsCentredOnItsBackgroundNotStretched)
+{
+    SKIP_WITHOUT_PILLOW();
+    if (!HaveMagick()) GTEST_SKIP() << "ImageMagick is not available";
+    // A black square on a white ground; the first frame is 60 x 40.
+    CDibImage square;
+    square.Create(51, 51, 24);
+    for (LONG y = 0; y < 51; ++y)
+        for (LONG x = 0; x < 51; ++x) {
+            const bool ground = x < 5 || y < 5 || x >= 46 || y >= 46;
+            square.SetPixelColor(x, y, ground ? RGBQUAD{255, 255, 255, 0} : RGBQUAD{0, 0, 0, 0});
+        }
+    const CDibImage first = Picture(60, 40, 0);
+    for (bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent);
+        CDibImage made;
+        ASSERT_TRUE(MakeGifFrame(square, 60, 40, transparent, &made));
+        ASSERT_EQ(60u, made.GetWidth());
+        ASSERT_EQ(40u, made.GetHeight());
+        // 40 x 40 in the middle: columns 10 to 49; the black square inside
+        // it spans about 32 of them, as tall as it is wide.
+        int blackColumns = 0, blackRows = 0;
+        for (LONG x = 0; x < 60; ++x) blackColumns += made.GetPixelColor(x, 20).rgbRed < 128;
+        for (LONG y = 0; y < 40; ++y) blackRows += made.GetPixelColor(30, y).rgbRed < 128;
+        EXPECT_NEAR(32, blackColumns, 1);
+        EXPECT_NEAR(blackColumns, blackRows, 1);
+        // The margins are the white ground, one palette entry, keyed when asked.
+        const BYTE ground = made.GetPixelIndex(0, 39);
+        EXPECT_GE(made.GetPixelColor(0, 39).rgbRed, 250);
+        if (transparent) EXPECT_EQ(BYTE(made.GetTransIndex()), ground);
+        for (LONG y = 0; y < 40; ++y)
+            for (LONG x : {0L, 9L, 50L, 59L}) ASSERT_EQ(ground, made.GetPixelIndex(x, y)) << x << "," << y;
+        const Bytes file = Encode({{&first, 10}, {&square, 10}}, {true, transparent});
+        const std::string sizes = "10 60x40;10 60x40;";
+        EXPECT_EQ(sizes, MagickSays(file).substr(0, sizes.size()));
+        if (!transparent) EXPECT_TRUE(PillowReads(file, 1, made, false));
+    }
+}
+
 TEST(GifAnimation, NothingToWriteIsAClearErrorAndNoFile)
 {
     testsupport::TempDir dir;

@@ -215,7 +215,7 @@ TEST_F(PicToAllDlgTest, EveryGoodPictureConvertsAndEveryBadOneIsNamed)
     const struct {
         const wchar_t* name;
         LONG w, h;
-    } copies[] = {{L"big.jpg", 720, 600}, {L"wide.jpg", 1000, 500}, {L"相片.2010.jpg", 600, 600}, {L"scan.jpg", 64, 48}};
+    } copies[] = {{L"big.jpg", 720, 600}, {L"wide.jpg", 800, 400}, {L"相片.2010.jpg", 600, 600}, {L"scan.jpg", 64, 48}};
     for (const auto& c : copies) {
         const SIZE s = CopySize(m_out + L"\\" + c.name);
         EXPECT_EQ(c.w, s.cx) << CString(c.name).ToUtf8();

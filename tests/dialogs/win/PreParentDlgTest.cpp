@@ -219,18 +219,17 @@ TEST_F(PreParentDlgTest, UnreadableOrMissingPrintersAreTold)
         EXPECT_EQ(300, dlg.GetPrintQuality());
         dlg.DestroyWindow();
     }
+    // No printer at all: the message, and no window left open behind it.
     m_shell.m_messages.clear();
     m_spooler.m_printers.clear();
-    CPreParentDlg dlg;
-    Open(dlg);
+    ModalAnswer safety(IDCANCEL);
+    ProgramToolDialogs().RunPrintLayout(m_source);
+    EXPECT_FALSE(ModalAnswer::Pressed());
     ASSERT_EQ(1u, m_shell.m_messages.size());
     EXPECT_EQ(g_messageText.GetText(L"PreParent25"), m_shell.m_messages[0]);
-    EXPECT_EQ(nullptr, dlg.GetPreview());
-    Click(dlg, IDC_PRINT_RESET);
-    EXPECT_EQ(2u, m_shell.m_messages.size());
-    dlg.SendMessage(WM_COMMAND, IDOK);  // nothing to print on
     EXPECT_TRUE(m_spooler.m_jobs.empty());
-    dlg.DestroyWindow();
+    const CString caption = g_dialogText.GetText(L"DLG_SYS_PREPARENT");
+    EXPECT_EQ(nullptr, ::FindWindowW(nullptr, caption));
 }
 
 TEST_F(PreParentDlgTest, WithoutAPictureTheDialogEndsAtOnce)

@@ -405,13 +405,19 @@ TEST_F(DemoDocLayersTest, CompositionShowsAHiddenFunctionBarThroughTheMainWindow
     EXPECT_EQ(9, doc->m_nPanelKind);
 }
 
-TEST_F(DemoDocLayersTest, StrokeAndShadowRunTheirDialogOnlyForASelectedImageLayer)
+TEST_F(DemoDocLayersTest, StrokeAndShadowRunTheirDialogForASelectedImageLayerAndSayWhyNotOtherwise)
 {
     const struct {
         UINT id;
         int mode;
         const wchar_t* message;
-    } cases[] = {{ID_LAYER_STROKE, 1, kStrokeText}, {ID_LAYER_SHADOW, 0, kShadowText}};
+        const wchar_t* textLayerMessage;
+    } cases[] = {
+        {ID_LAYER_STROKE, 1, kStrokeText,
+         L"描边工具只用于图片图层（比如抠图图层、装饰物等）。文字图层的描边请在文字页中勾选“使用描边”设置。"},
+        {ID_LAYER_SHADOW, 0, kShadowText,
+         L"阴影工具只用于图片图层（比如抠图图层、装饰物等）。文字图层的阴影请在文字页中勾选“使用阴影”设置。"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         CDemoDoc* doc = DocWithFloatingLayer(kImageLayer);
@@ -435,12 +441,14 @@ TEST_F(DemoDocLayersTest, StrokeAndShadowRunTheirDialogOnlyForASelectedImageLaye
         m_fonts.m_messages.clear();
         doc->OnCloseDocument();
 
-        // A selected text layer: neither dialog nor message.
+        // A selected text layer: no dialog, and the message says why.
         doc = DocWithFloatingLayer(kTextLayer);
         ASSERT_NE(nullptr, doc);
         Send(c.id);
         EXPECT_EQ(1u, m_dialogs.m_requests.size());
-        EXPECT_TRUE(m_fonts.m_messages.empty());
+        ASSERT_EQ(1u, m_fonts.m_messages.size());
+        EXPECT_EQ(CString(c.textLayerMessage), m_fonts.m_messages[0].text);
+        m_fonts.m_messages.clear();
         doc->OnCloseDocument();
     }
 }

@@ -11,6 +11,9 @@
 #include "app/win/WindowsFolders.h"
 #include "document/Layer.h"
 #include "document/win/DemoDocCommandIds.h"
+#include "effects/OptimalPalette.h"
+#include "imagelib/DibImageGIF.h"
+#include "imagelib/DibMemFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -181,6 +184,33 @@ TEST_F(DemoDocSaveTest, SaveAsWritesTheChosenFormatAndTakesItsName)
         EXPECT_TRUE(m_prompt.m_messages.empty()) << c.name;
         doc->OnCloseDocument();
     }
+}
+
+TEST_F(DemoDocSaveTest, ATrueColourPictureSavedAsGifIsOneFrameWithItsOwnPalette)
+{
+    // More colours than a GIF holds, in a picture wider than the old tiles.
+    CDibImage photo(120, 90, 24);
+    for (LONG y = 0; y < 90; ++y)
+        for (LONG x = 0; x < 120; ++x)
+            photo.SetPixelColor(x, y, RGBQUAD{BYTE(x * 2), BYTE(y * 2), BYTE((x * y) & 255), 0});
+    CDemoDoc* doc = Doc(Typed(3, photo));
+    Choose("sheet.gif", 2);
+    Send(ID_FILE_SAVE_AS_PICTURE);
+    EXPECT_TRUE(m_prompt.m_messages.empty());
+
+    CDibImage expected(photo);
+    ASSERT_TRUE(ReduceToOptimalPalette(expected, true));
+    const std::vector<uint8_t> file = testsupport::ReadFileBytes(m_dir.File("sheet.gif"));
+    ASSERT_FALSE(file.empty());
+    CDibImageGIF written;
+    CDibMemFile in(const_cast<BYTE*>(file.data()), DWORD(file.size()));
+    ASSERT_TRUE(written.Decode(&in));
+    EXPECT_EQ(1, written.GetNumFrames());
+    EXPECT_EQ(8, written.GetBpp());
+    EXPECT_TRUE(SamePixels(expected, written));
+    // The document keeps its true colours.
+    EXPECT_EQ(24, doc->GetBackgroundImage()->GetBpp());
+    doc->OnCloseDocument();
 }
 
 TEST_F(DemoDocSaveTest, JpegIsWrittenWithTheQualityThePromptStored)

@@ -74,12 +74,52 @@ protected:
         }
         return colours;
     }
-    void Type(const wchar_t* text)
+    // Types the keys into the opacity box with real key input (Enter after
+    // them when asked) and runs them through the program's own message
+    // handling, until the box shows `shown` with no input left.
+    void TypeKeys(const wchar_t* keys, bool enter, const wchar_t* shown)
     {
+        m_frame.ShowWindow(SW_SHOW);
+        ::SetForegroundWindow(m_frame.m_hWnd);
         m_page.Opacity().SetFocus();
-        m_page.Opacity().SetWindowText(text);
-        testsupport::PumpPending();
+        m_page.Opacity().SetSel(0, -1);
+        std::vector<INPUT> inputs;
+        const auto key = [&inputs](WORD vk, WORD scan, DWORD flags) {
+            INPUT in = {};
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = vk;
+            in.ki.wScan = scan;
+            in.ki.dwFlags = flags;
+            inputs.push_back(in);
+            in.ki.dwFlags = flags | KEYEVENTF_KEYUP;
+            inputs.push_back(in);
+        };
+        for (const wchar_t* k = keys; *k; ++k) key(0, WORD(*k), KEYEVENTF_UNICODE);
+        if (enter) key(VK_RETURN, 0, 0);
+        ASSERT_EQ(UINT(inputs.size()), ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)));
+        // The keys go through the page's own handling (Enter included)
+        // before any plain pump could take them.
+        const auto drain = [this] {
+            MSG msg;
+            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                if (CWnd::WalkPreTranslateTree(m_frame.m_hWnd, &msg)) continue;
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+        };
+        drain();
+        const bool done = testsupport::PumpUntil([&] {
+            drain();
+            CString text;
+            m_page.Opacity().GetWindowText(text);
+            return text == shown && !(::GetQueueStatus(QS_INPUT) & 0xFFFF0000);
+        });
+        CString text;
+        m_page.Opacity().GetWindowText(text);
+        ASSERT_TRUE(done) << "the opacity box to show " << CString(shown).ToUtf8() << " after typing "
+                          << CString(keys).ToUtf8() << "; it shows " << text.ToUtf8();
     }
+    void Type(const wchar_t* text) { TypeKeys(text, true, text); }
 
     CInstalledLink m_installed;
     CString m_oldFolder;
@@ -205,6 +245,35 @@ TEST_F(LayerBarTest, TypedOpacityIsOneStepPerChangeAndNoneForTheSameValue)
     Type(L"60");
     EXPECT_EQ(m_doc->m_layers.GetLayerAt(0)->GetOpacity(), 153);
     EXPECT_EQ(m_doc->m_layers.GetLayerAt(3)->GetOpacity(), 102);
+}
+
+TEST_F(LayerBarTest, TypedOpacityIsClampedLettersAreRefusedAndOneEditIsOneStep)
+{
+    PostClick(List(), Caption(0).x, Caption(0).y);
+    const struct {
+        const wchar_t* keys;
+        bool enter;
+        const wchar_t* shown;
+        int byte;   // the layer's committed opacity
+        int steps;
+    } cases[] = {
+        {L"250", true, L"100", 255, 0},   // clamped to what it was: no step
+        {L"37", true, L"37", 94, 1},      // one step for both keys
+        {L"abc", true, L"37", 94, 1},     // letters are refused
+        {L"5x", true, L"5", 13, 2},
+        {L"0", true, L"0", 1, 3},         // 0 keeps the layer faintly there
+    };
+    for (const auto& c : cases) {
+        TypeKeys(c.keys, c.enter, c.shown);
+        EXPECT_EQ(m_doc->m_layers.GetLayerAt(3)->GetOpacity(), c.byte) << CString(c.keys).ToUtf8();
+        EXPECT_EQ(CountCaption(*m_doc, "设置透明度"), c.steps) << CString(c.keys).ToUtf8();
+    }
+    // Leaving the box commits too.
+    TypeKeys(L"80", false, L"80");
+    ::SetFocus(List());
+    testsupport::PumpPending();
+    EXPECT_EQ(m_doc->m_layers.GetLayerAt(3)->GetOpacity(), 204);
+    EXPECT_EQ(CountCaption(*m_doc, "设置透明度"), 4);
 }
 
 TEST_F(LayerBarTest, DraggingThePopUpRecordsOneStepWhenItCloses)

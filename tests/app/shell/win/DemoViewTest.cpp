@@ -5,6 +5,7 @@
 
 #include "app/shell/ViewGeometry.h"
 #include "document/win/DemoDocCommandIds.h"
+#include "document/win/DemoDocToolDialogs.h"
 #include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
@@ -132,6 +133,35 @@ TEST_F(DemoViewTest, UpdateHintsFitRedrawAndRefitThePicture)
     doc->m_layers.SetZoom(1.0f);
     view->SendMessage(CDemoView::WM_FIT_NEW_PICTURE, 0, 0);
     EXPECT_FLOAT_EQ(fitted, view->GetZoom());
+}
+
+TEST_F(DemoViewTest, UndoingAndRedoingAResizeFitsThePictureAgain)
+{
+    CDemoDoc* doc = OpenPicture(SolidPicture(300, 200, RGB(1, 2, 3)));
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    ASSERT_FLOAT_EQ(1.0f, view->GetZoom());
+    ResampleChoice larger;
+    larger.width = 3000;
+    larger.height = 2000;
+    larger.dpi = 96;
+    doc->ApplyResize(larger);
+    const float fittedLarge = view->GetZoom();
+    ASSERT_LT(fittedLarge, 1.0f);
+    const struct {
+        UINT command;
+        float zoom;
+        CSize range;
+    } steps[] = {
+        {ID_EDIT_UNDO_STEP, 1.0f, CSize(300, 200)},
+        {ID_EDIT_REDO_STEP, fittedLarge, CSize()},
+        {ID_EDIT_UNDO_STEP, 1.0f, CSize(300, 200)},
+    };
+    for (const auto& step : steps) {
+        Frame()->SendMessage(WM_COMMAND, step.command, 0);
+        EXPECT_FLOAT_EQ(step.zoom, view->GetZoom()) << step.command;
+        if (step.range.cx) EXPECT_EQ(step.range, view->GetTotalSize()) << step.command;
+    }
 }
 
 TEST_F(DemoViewTest, ZoomSetByTheBarsRedrawsWithTheNewRange)

@@ -30,13 +30,13 @@ void WriteJpegWithExif(const std::string& path)
     ASSERT_TRUE(testsupport::WriteFileBytes(path, bytes));
 }
 
-std::string ClipboardText()
+CString ClipboardText()
 {
-    std::string text;
+    CString text;
     if (!::OpenClipboard(nullptr)) return text;
-    if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
-        const char* p = static_cast<const char*>(::GlobalLock(data));
-        if (p) text.assign(p, strnlen(p, ::GlobalSize(data)));
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        const wchar_t* p = static_cast<const wchar_t*>(::GlobalLock(data));
+        if (p) text = CString(p, int(wcsnlen(p, ::GlobalSize(data) / sizeof(wchar_t))));
         ::GlobalUnlock(data);
     }
     ::CloseClipboard();
@@ -67,9 +67,7 @@ TEST_F(ExifDlgTest, ListsTheCameraDataAndCopiesItAsText)
         {text(L"ExifDlg4"), L"M1"},
         {text(L"ExifDlg7"), L"16 × 8"},
         {text(L"ExifDlg13"), text(L"ExifDlg11")},
-        {text(L"ExifDlg18"), text(L"ExifDlg17")},
-        {text(L"ExifDlg27"), text(L"ExifDlg26")},
-        {text(L"ExifDlg29"), L"0.00"},
+        // No flash, distance or exposure bias in the file: no rows for them.
         {text(L"ExifDlg61"), text(L"ExifDlg47")},
     };
     ASSERT_EQ(int(expected.size()), list->GetItemCount());
@@ -81,8 +79,8 @@ TEST_F(ExifDlgTest, ListsTheCameraDataAndCopiesItAsText)
     }
 
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXIF_COPY, BN_CLICKED), LPARAM(dlg.GetDlgItem(IDC_EXIF_COPY)->m_hWnd));
-    // The whole text, however many bytes its characters take.
-    EXPECT_EQ(copied.ToAnsi(), ClipboardText());
+    // The Chinese names as they are, not as the code page can hold them.
+    EXPECT_EQ(copied.ToUtf8(), ClipboardText().ToUtf8());
     EXPECT_FALSE(dlg.IsWindowVisible());
     dlg.DestroyWindow();
 }

@@ -1,0 +1,81 @@
+// A true-colour picture reduced to its own 256-colour palette and written as
+// GIF: one frame of the whole picture that Pillow and ImageMagick read as
+// the reduced pixels, close to the original.
+#include "effects/OptimalPalette.h"
+#include "imagelib/DibImageGIF.h"
+#include "imagelib/DibMemFile.h"
+#include "tests/imagelib/CodecInterop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace codectest;
+using namespace interop;
+
+namespace {
+
+// Smooth gradients in every channel: many more than 256 colours.
+CDibImage Photo(LONG w, LONG h)
+{
+    CDibImage img;
+    img.Create(DWORD(w), DWORD(h), 24);
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x)
+            img.SetPixelColor(x, y, RGBQUAD{BYTE(x * 255 / (w - 1)), BYTE(y * 255 / (h - 1)), BYTE((x + y) & 255), 0});
+    return img;
+}
+
+// The mean of the absolute channel differences over the picture.
+double MeanError(const CDibImage& a, const CDibImage& b)
+{
+    double sum = 0;
+    for (LONG y = 0; y < LONG(a.GetHeight()); ++y)
+        for (LONG x = 0; x < LONG(a.GetWidth()); ++x) {
+            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+            sum += std::abs(p.rgbRed - q.rgbRed) + std::abs(p.rgbGreen - q.rgbGreen) + std::abs(p.rgbBlue - q.rgbBlue);
+        }
+    return sum / (3.0 * a.GetWidth() * a.GetHeight());
+}
+
+TEST(OptimalPalette, ATrueColourPictureBecomesOneGifFrameOtherReadersAgreeOn)
+{
+    SKIP_WITHOUT_PILLOW();
+    if (!HaveMagick()) GTEST_SKIP() << "ImageMagick is not available";
+    const CDibImage photo = Photo(105, 150);
+    for (bool dither : {false, true}) {
+        SCOPED_TRACE(dither);
+        CDibImage reduced(photo);
+        ASSERT_TRUE(ReduceToOptimalPalette(reduced, dither));
+        ASSERT_EQ(8, reduced.GetBpp());
+        EXPECT_LT(MeanError(photo, reduced), 6.0);
+        const Bytes file = EncodeBytes(reduced, 2);
+
+        CDibMemFile in(const_cast<BYTE*>(file.data()), DWORD(file.size()));
+        CDibImageGIF gif;
+        ASSERT_TRUE(gif.Decode(&in));
+        EXPECT_EQ(1, gif.GetNumFrames());
+        ExpectPixels(gif, [&](int x, int y) { return reduced.GetPixelColor(x, 149 - y); });
+
+        EXPECT_TRUE(PillowReads(file, 0, reduced, false));
+        EXPECT_TRUE(MagickReads(file, "gif", reduced));
+        testsupport::TempDir dir;
+        const std::string path = dir.File("one.gif");
+        testsupport::WriteFileBytes(path, file);
+        ASSERT_TRUE(RunTool("/usr/bin/identify -format '%wx%h%X%Y;' gif:" + path, dir));
+        const Bytes said = testsupport::ReadFileBytes(dir.File("tool.log"));
+        EXPECT_EQ("105x150+0+0;", std::string(said.begin(), said.end()));
+    }
+}
+
+TEST(OptimalPalette, AnIndexedOrEmptyPictureIsLeftAsItIs)
+{
+    CDibImage indexed = MakeIndexed(9, 7, 4);
+    const Bytes before = EncodeBytes(indexed, 1);
+    EXPECT_TRUE(ReduceToOptimalPalette(indexed, true));
+    EXPECT_EQ(before, EncodeBytes(indexed, 1));
+    CDibImage empty;
+    EXPECT_FALSE(ReduceToOptimalPalette(empty, false));
+}
+
+}  // namespace
