@@ -28,9 +28,11 @@ struct CloseCall {
 
 // The local times of the calendar. The published calendars of the Republic's
 // years, 1912 to 1928, were reckoned in the mean time of Beijing's meridian
-// (116°25′, UT + 7 h 45 min 40 s); from 1929 on China Standard Time (UT + 8 h,
-// the 120° meridian) is used. The solar terms are given in China Standard
-// Time throughout, as the reference tables give them.
+// (116°25′, UT + 7 h 45 min 40 s); from 1929 on, China Standard Time (UT + 8 h,
+// the 120° meridian). Before 1912 China Standard Time gives the published
+// months too (Beijing mean time would move the month of 1906-04-24, which the
+// calendar of that year began on the 24th). The solar terms are given in
+// China Standard Time throughout, as the reference tables give them.
 constexpr double kChinaZoneHours = 8.0;
 constexpr double kBeijingMeanTimeHours = (116.0 + 25.0 / 60.0) / 15.0;
 
