@@ -1,7 +1,6 @@
 #include "DateNotes.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -17,21 +16,46 @@ CString SectionOf(int index)
     return name;
 }
 
-// The leading decimal digits of a text; false without any.
-bool LeadingDigits(const CString& text, int from, int to, long long* value)
-{
-    *value = 0;
-    int i = from;
-    for (; i < to && text[i] >= L'0' && text[i] <= L'9'; ++i)
-        *value = std::min<long long>(*value * 10 + (text[i] - L'0'), INT_MAX);
-    return i > from;
-}
-
+// The leading decimal digits of text[from, to) (0 without any), at most 65535.
 WORD LeadingField(const CString& text, int from, int to)
 {
-    long long value;
-    LeadingDigits(text, from, to, &value);
-    return static_cast<WORD>(std::min<long long>(value, 65535));
+    int value = 0;
+    for (int i = from; i < to && text[i] >= L'0' && text[i] <= L'9'; ++i)
+        value = std::min(value * 10 + (text[i] - L'0'), 65535);
+    return static_cast<WORD>(value);
+}
+
+// The index of a record section's name ("Record" and the index as "%d"
+// writes it, matched as the profile functions match names), or -1.
+int RecordIndex(const CString& name)
+{
+    CString trimmed = name;
+    trimmed.Trim(L" \t");
+    const int prefix = 6;  // "Record"
+    const int digits = trimmed.GetLength() - prefix;
+    if (digits < 1 || trimmed.Left(prefix).CompareNoCase(L"Record") != 0 || (digits > 1 && trimmed[prefix] == L'0'))
+        return -1;
+    int index = 0;
+    for (int i = prefix; i < trimmed.GetLength(); ++i) {
+        if (trimmed[i] < L'0' || trimmed[i] > L'9' || index >= kMaxDateNotes)
+            return -1;
+        index = index * 10 + (trimmed[i] - L'0');
+    }
+    return index < kMaxDateNotes ? index : -1;
+}
+
+// The indexes of the record sections present, ascending, each once.
+std::vector<int> RecordIndexes(const CProfileStore& file)
+{
+    std::vector<int> indexes;
+    for (const CString& name : file.SectionNames()) {
+        const int index = RecordIndex(name);
+        if (index >= 0)
+            indexes.push_back(index);
+    }
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
 }
 
 } // namespace
@@ -76,16 +100,11 @@ DateFields ClampEditorDate(const DateFields& date)
 
 std::vector<DateNoteRow> ReadDateNotes(const CProfileStore& file)
 {
-    // A count that is no number is a damaged head: every record present counts.
-    const CString countText = file.GetString(kHead, kCount);
-    long long count;
-    if (!LeadingDigits(countText, 0, countText.GetLength(), &count))
-        count = INT_MAX;
+    // The count is not trusted: one cut short by a damaged write or a section
+    // removed by hand must not hide the records after it.
     std::vector<DateNoteRow> rows;
-    for (int i = 0; i < count; ++i) {
-        const CString section = SectionOf(i);
-        if (!file.HasSection(section))
-            break;
+    for (const int index : RecordIndexes(file)) {
+        const CString section = SectionOf(index);
         rows.push_back({file.GetWholeString(section, kDate), file.GetWholeString(section, kText)});
     }
     return rows;
@@ -101,7 +120,13 @@ bool WriteDateNotes(CProfileStore& file, const std::vector<DateNoteRow>& rows)
     }
     CString count;
     count.Format(L"%d", static_cast<int>(rows.size()));
-    return file.WriteString(kHead, kCount, count) && written;
+    written = file.WriteString(kHead, kCount, count) && written;
+    // Records past the rows, and their copies, would be read again as rows.
+    for (const int index : RecordIndexes(file))
+        if (index >= static_cast<int>(rows.size()))
+            while (file.DeleteSection(SectionOf(index))) {
+            }
+    return written;
 }
 
 void AddSpecialDates(std::map<DWORD, CString>* map, const std::vector<DateNoteRow>& rows)

@@ -1,9 +1,10 @@
 // The user's special dates ("SpecialDate.ini"): section "head" key "num",
 // sections "Record0".. with "date" ("2024-5-1") and "text". The reader
-// takes the records present (a cut or damaged file loses none that are
-// there, a huge count costs no reads beyond them); the writer writes every
-// row, then the count. Rows keep their texts whole, so a row nobody changed
-// is written back exactly as it was read.
+// takes every record present below kMaxDateNotes, whatever the count says,
+// so a record past a lost section or a wrong count is not lost; the writer
+// writes every row, then the count, and removes the records past them so
+// that a deleted row does not come back. Rows keep their texts whole, so a
+// row nobody changed is written back exactly as it was read.
 #pragma once
 
 #include "LunarCalendar.h"
@@ -11,6 +12,10 @@
 
 #include <map>
 #include <vector>
+
+// Records are read at the indexes below this (far more special dates than
+// anyone keeps); a section of a higher index is left alone.
+constexpr int kMaxDateNotes = 10000;
 
 struct DateNoteRow {
     CString date;  // as stored or as the editor made it
@@ -33,8 +38,9 @@ bool IsRealDate(const DateFields& date);
 // 1..the month's length (a stored date past them is brought inside).
 DateFields ClampEditorDate(const DateFields& date);
 
+// The records present, in the order of their indexes.
 std::vector<DateNoteRow> ReadDateNotes(const CProfileStore& file);
-// False when any value could not be written.
+// Rows renumbered from 0. False when any value could not be written.
 bool WriteDateNotes(CProfileStore& file, const std::vector<DateNoteRow>& rows);
 
 // The calendar's map from MakeDateKey (year, month, day, 0, 0) to the note:

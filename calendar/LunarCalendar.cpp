@@ -195,7 +195,7 @@ const wchar_t* const LunarMonthNames[12] = {L"正月", L"二月", L"三月", L"�
 
 const wchar_t* const LunarDayNames[30] = {
     L"初一", L"初二", L"初三", L"初四", L"初五", L"初六", L"初七", L"初八", L"初九", L"初十",
-    L"十一", L"十二", L"十三", L"十四", L"十五", L"十六", L"十七", L"十八", L"十九", L"廿十",
+    L"十一", L"十二", L"十三", L"十四", L"十五", L"十六", L"十七", L"十八", L"十九", L"二十",
     L"廿一", L"廿二", L"廿三", L"廿四", L"廿五", L"廿六", L"廿七", L"廿八", L"廿九", L"三十"};
 
 const wchar_t* const SolarTermNames[24] = {

@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """Checks the committed lunar tables (calendar/LunarTables.cpp) against an
 independent ephemeris, Debian's python3-ephem: every month of 1901..2050
-must begin on the day (China Standard Time) of a new moon, and every solar
-term must fall on the day the table gives it. Prints the events that lie
+must begin on the local day of a new moon, and every solar term must fall on
+the day (China Standard Time) the table gives it. The local time of a new
+moon is that of the calendars published then: Beijing mean time (the
+meridian 116°25′, UT + 7:45:40) for the Republic's years 1912..1928, China
+Standard Time (UT + 8) otherwise. Prints the events that lie
 closest to midnight, how far the two sources put them from it, and the
 mismatches; exits 1 on any mismatch. An event that the ephemeris puts
 within a minute of midnight is a toss-up that neither source decides (the
@@ -18,6 +21,8 @@ import sys
 import ephem
 
 CST = datetime.timedelta(hours=8)
+BEIJING_MEAN_TIME = datetime.timedelta(hours=(116 + 25 / 60) / 15)
+BEIJING_MEAN_TIME_YEARS = range(1912, 1929)
 FIRST_YEAR = 1901
 TOSS_UP_MINUTES = 1.0
 
@@ -48,6 +53,15 @@ def month_starts(bits, leaps):
 
 def cst(date):
     return ephem.Date(date).datetime() + CST
+
+
+def moon_local(date):
+    """The new moon's instant in the local time of the calendar of its day,
+    and that time's name."""
+    beijing = ephem.Date(date).datetime() + BEIJING_MEAN_TIME
+    if beijing.year in BEIJING_MEAN_TIME_YEARS:
+        return beijing, "Beijing mean time"
+    return cst(date), "CST"
 
 
 def sun_longitude(when):
@@ -86,10 +100,10 @@ def main():
     moment = ephem.Date(datetime.datetime(1901, 2, 10))
     for start in starts:
         moon = ephem.next_new_moon(moment)
-        local = cst(moon)
+        local, zone = moon_local(moon)
         if local.date() != start:
-            differ(local, f"month beginning {start}: the new moon is at {local:%Y-%m-%d %H:%M} CST")
-        close.append((abs(minutes_from_midnight(local)), f"new moon {local:%Y-%m-%d %H:%M:%S}"))
+            differ(local, f"month beginning {start}: the new moon is at {local:%Y-%m-%d %H:%M} {zone}")
+        close.append((abs(minutes_from_midnight(local)), f"new moon {local:%Y-%m-%d %H:%M:%S} {zone}"))
         moment = moon + 1
 
     for k in range(len(terms) // 12):
@@ -104,7 +118,7 @@ def main():
                 close.append((abs(minutes_from_midnight(local)), f"term {number:2} {local:%Y-%m-%d %H:%M:%S}"))
 
     close.sort()
-    print("closest to midnight (CST) by the independent ephemeris:")
+    print("closest to local midnight by the independent ephemeris:")
     for minutes, what in close[:8]:
         print(f"  {what}  ({minutes:.1f} min)")
     for tossup in tossups:

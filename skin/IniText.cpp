@@ -1,5 +1,7 @@
 #include "IniText.h"
 
+#include <algorithm>
+
 namespace {
 
 const wchar_t kBlanks[] = L" \t";
@@ -15,25 +17,57 @@ bool IsHeader(const CString& line, CString& name)
     return true;
 }
 
+// Calls f(start, end) for each line of the text, its line break left out.
+template <class F>
+void ForEachLine(const CString& text, F f)
+{
+    const int length = text.GetLength();
+    for (int start = 0; start < length;) {
+        int end = start;
+        while (end < length && text[end] != L'\n' && text[end] != L'\r') ++end;
+        f(start, end);
+        start = end + 1;
+        if (end < length && text[end] == L'\r' && start < length && text[start] == L'\n') ++start;
+    }
+}
+
+// Whether text[start, end) is a header line (as IsHeader tells), without a copy.
+bool StartsHeader(const CString& text, int start, int end)
+{
+    while (start < end && (text[start] == L' ' || text[start] == L'\t')) ++start;
+    return start < end && text[start] == L'[';
+}
+
 }  // namespace
 
 CIniText::CIniText(const CString& text)
 {
+    // Each section's lines are copied once into a block of their exact size,
+    // so that a file of many small sections or of one huge line costs a few
+    // times its size: one pass measures, the second fills.
+    std::vector<int> bodyLengths(1, 0);
+    ForEachLine(text, [&](int start, int end) {
+        if (StartsHeader(text, start, end))
+            bodyLengths.push_back(0);
+        else if (end > start)
+            bodyLengths.back() += end - start + 1;
+    });
+    m_sections.reserve(bodyLengths.size());
+    m_index.reserve(bodyLengths.size() - 1);
     m_sections.push_back(Section{});
-    int start = 0;
-    const int length = text.GetLength();
-    while (start < length) {
-        int end = start;
-        while (end < length && text[end] != L'\n' && text[end] != L'\r') ++end;
-        const CString line = text.Mid(start, end - start);
-        CString name;
-        if (IsHeader(line, name))
+    wchar_t* out = m_sections.back().body.GetBufferSetLength(bodyLengths[0]);
+    ForEachLine(text, [&](int start, int end) {
+        if (StartsHeader(text, start, end)) {
+            const CString line = text.Mid(start, end - start);
+            CString name;
+            IsHeader(line, name);
             AddSection(line, name);
-        else if (!line.IsEmpty())
-            m_sections.back().lines.push_back(line);
-        start = end + 1;
-        if (end < length && text[end] == L'\r' && start < length && text[start] == L'\n') ++start;
-    }
+            out = m_sections.back().body.GetBufferSetLength(bodyLengths[m_sections.size() - 1]);
+        } else if (end > start) {
+            out = std::copy(text.GetString() + start, text.GetString() + end, out);
+            *out++ = L'\n';
+        }
+    });
 }
 
 CString CIniText::GetText() const
@@ -42,7 +76,11 @@ CString CIniText::GetText() const
     for (const Section& s : m_sections) {
         if (s.deleted) continue;
         if (!s.header.IsEmpty()) text += s.header + L"\r\n";
-        for (const CString& line : s.lines) text += line + L"\r\n";
+        for (int start = 0; start < s.body.GetLength();) {
+            const int end = s.body.Find(L'\n', start);
+            text += s.body.Mid(start, end - start) + L"\r\n";
+            start = end + 1;
+        }
     }
     return text;
 }
@@ -57,14 +95,18 @@ std::wstring CIniText::IndexKey(const CString& name)
 
 void CIniText::AddSection(const CString& header, const CString& name)
 {
-    m_index[IndexKey(name)].push_back(m_sections.size());
-    m_sections.push_back(Section{header, name, {}});
+    const auto [it, added] = m_index.try_emplace(IndexKey(name));
+    if (added)
+        it->second.first = m_sections.size();
+    else
+        it->second.more.push_back(m_sections.size());
+    m_sections.push_back(Section{header, {}});
 }
 
 const CIniText::Section* CIniText::Find(const CString& name) const
 {
     const auto it = m_index.find(IndexKey(name));
-    return it == m_index.end() || it->second.empty() ? nullptr : &m_sections[it->second.front()];
+    return it == m_index.end() ? nullptr : &m_sections[it->second.first];
 }
 
 CIniText::Section* CIniText::Find(const CString& name)
@@ -72,29 +114,44 @@ CIniText::Section* CIniText::Find(const CString& name)
     return const_cast<Section*>(static_cast<const CIniText*>(this)->Find(name));
 }
 
-int CIniText::FindKey(const Section& section, const CString& key, CString* value)
+int CIniText::FindKey(const Section& section, const CString& key, CString* value, int* lineEnd)
 {
     CString wanted = key;
     wanted.Trim(kBlanks);
-    for (size_t i = 0; i < section.lines.size(); ++i) {
-        const CString& line = section.lines[i];
-        const int equals = line.Find(L'=');
-        if (equals < 0) continue;
-        CString name = line.Left(equals);
+    const CString& body = section.body;
+    for (int start = 0; start < body.GetLength();) {
+        const int end = body.Find(L'\n', start);
+        int equals = start;
+        while (equals < end && body[equals] != L'=') ++equals;
+        CString name = body.Mid(start, equals - start);
         name.Trim(kBlanks);
-        if (name.CompareNoCase(wanted) != 0) continue;
-        if (value) {
-            *value = line.Mid(equals + 1);
-            value->Trim(kBlanks);
-            const int n = value->GetLength();
-            if (n >= 2 && (*value)[0] == L'"' && (*value)[n - 1] == L'"') *value = value->Mid(1, n - 2);
+        if (equals < end && name.CompareNoCase(wanted) == 0) {
+            if (value) {
+                *value = body.Mid(equals + 1, end - equals - 1);
+                value->Trim(kBlanks);
+                const int n = value->GetLength();
+                if (n >= 2 && (*value)[0] == L'"' && (*value)[n - 1] == L'"') *value = value->Mid(1, n - 2);
+            }
+            if (lineEnd) *lineEnd = end;
+            return start;
         }
-        return int(i);
+        start = end + 1;
     }
     return -1;
 }
 
 bool CIniText::HasSection(const CString& section) const { return Find(section) != nullptr; }
+
+std::vector<CString> CIniText::SectionNames() const
+{
+    std::vector<CString> names;
+    // The first entry holds the lines before any header.
+    for (size_t i = 1; i < m_sections.size(); ++i) {
+        CString name;
+        if (!m_sections[i].deleted && IsHeader(m_sections[i].header, name)) names.push_back(name);
+    }
+    return names;
+}
 
 CString CIniText::GetString(const CString& section, const CString& key) const
 {
@@ -117,18 +174,26 @@ bool CIniText::WriteString(const CString& section, const CString& key, const CSt
         s = &m_sections.back();
     }
     const CString line = key + L"=" + value;
-    const int at = FindKey(*s, key, nullptr);
+    int end = 0;
+    const int at = FindKey(*s, key, nullptr, &end);
     if (at >= 0)
-        s->lines[size_t(at)] = line;
+        s->body = s->body.Left(at) + line + s->body.Mid(end);
     else
-        s->lines.push_back(line);
+        s->body += line + L'\n';
     return true;
 }
 
-void CIniText::DeleteSection(const CString& section)
+bool CIniText::DeleteSection(const CString& section)
 {
     const auto it = m_index.find(IndexKey(section));
-    if (it == m_index.end() || it->second.empty()) return;
-    m_sections[it->second.front()].deleted = true;
-    it->second.erase(it->second.begin());
+    if (it == m_index.end()) return false;
+    Entries& entries = it->second;
+    m_sections[entries.first].deleted = true;
+    if (entries.more.empty()) {
+        m_index.erase(it);
+    } else {
+        entries.first = entries.more.front();
+        entries.more.erase(entries.more.begin());
+    }
+    return true;
 }

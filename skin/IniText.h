@@ -22,26 +22,37 @@ public:
     CString GetText() const;
 
     bool HasSection(const CString& section) const override;
+    std::vector<CString> SectionNames() const override;
     CString GetString(const CString& section, const CString& key) const override;
     CString GetWholeString(const CString& section, const CString& key) const override;
     bool WriteString(const CString& section, const CString& key, const CString& value) override;
-    void DeleteSection(const CString& section) override;
+    bool DeleteSection(const CString& section) override;
 
 private:
+    // A section's lines are one text, each line ended by '\n': a file of
+    // many small sections then costs a few times its size, not a block per
+    // line.
     struct Section {
-        CString header;              // the line as read ("" before the first header)
-        CString name;                // trimmed
-        std::vector<CString> lines;  // the lines under the header
-        bool deleted = false;        // kept in place so that indexes stay valid
+        CString header;        // the line as read ("" before the first header)
+        CString body;          // the lines under the header
+        bool deleted = false;  // kept in place so that indexes stay valid
+    };
+    // The sections of one name still present, in order; most names have one,
+    // which takes no block of its own.
+    struct Entries {
+        size_t first = 0;
+        std::vector<size_t> more;
     };
 
     const Section* Find(const CString& name) const;
     Section* Find(const CString& name);
-    static int FindKey(const Section& section, const CString& key, CString* value);
+    // The start of the key's line in the body, or -1; `lineEnd` gets the
+    // position of the '\n' that ends it.
+    static int FindKey(const Section& section, const CString& key, CString* value, int* lineEnd = nullptr);
     static std::wstring IndexKey(const CString& name);
     void AddSection(const CString& header, const CString& name);
 
     std::vector<Section> m_sections;
-    // Lower-cased name to the sections of that name still present, in order.
-    std::unordered_map<std::wstring, std::vector<size_t>> m_index;
+    // Lower-cased name to the sections of that name still present.
+    std::unordered_map<std::wstring, Entries> m_index;
 };

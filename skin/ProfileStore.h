@@ -8,6 +8,8 @@
 
 #include "framework/Afx.h"
 
+#include <vector>
+
 // Values are read into buffers of this many characters, terminator included.
 constexpr int kProfileValueChars = 80;
 
@@ -16,6 +18,8 @@ public:
     virtual ~CProfileStore() = default;
 
     virtual bool HasSection(const CString& section) const = 0;
+    // The names of the sections in file order, each as often as it occurs.
+    virtual std::vector<CString> SectionNames() const = 0;
     // The value without surrounding blanks, cut to kProfileValueChars - 1
     // characters; "" when the section or the key is missing.
     virtual CString GetString(const CString& section, const CString& key) const = 0;
@@ -23,5 +27,7 @@ public:
     virtual CString GetWholeString(const CString& section, const CString& key) const = 0;
     // False when the value could not be written.
     virtual bool WriteString(const CString& section, const CString& key, const CString& value) = 0;
-    virtual void DeleteSection(const CString& section) = 0;
+    // Removes the first section of the name. False when there was none or it
+    // could not be removed.
+    virtual bool DeleteSection(const CString& section) = 0;
 };

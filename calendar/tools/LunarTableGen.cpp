@@ -1,8 +1,9 @@
 // lunartablegen: computes the calendar's lunar tables and writes them as a
 // source file (calendar/LunarTables.cpp); run by hand when the tables are to
 // be made again, its output committed. It also lists the new moons and terms
-// that fall within ten minutes of local midnight, and the years before 1929
-// whose tables would differ if reckoned in Beijing mean time.
+// that fall within ten minutes of local midnight, and the years whose tables
+// the published calendars' Beijing mean time makes differ from China Standard
+// Time throughout.
 // Usage: lunartablegen OUTPUT.cpp
 #include "LunisolarBuilder.h"
 
@@ -48,15 +49,16 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<CloseCall> close;
-    const LunarTableSet tables = BuildLunarTables(kChinaZoneHours, &close);
+    const LunarTableSet tables = BuildLunarTables(MoonReckoning::Published, &close);
 
     FILE* out = std::fopen(argv[1], "w");
     if (!out) {
         std::fprintf(stderr, "lunartablegen: cannot write %s\n", argv[1]);
         return 1;
     }
-    std::fprintf(out, "// Made by calendar/tools/lunartablegen from computed new moons and solar\n"
-                      "// terms in China Standard Time; do not edit by hand.\n"
+    std::fprintf(out, "// Made by calendar/tools/lunartablegen from computed new moons (in Beijing\n"
+                      "// mean time for 1912..1928, China Standard Time otherwise) and solar terms\n"
+                      "// (China Standard Time); do not edit by hand.\n"
                       "#include \"LunarTables.h\"\n");
     WriteArray(out, "uint16_t", "LunarMonthBits", "kLunarTableYears", nullptr, tables.monthBits, kLunarYears, 10,
                "1901..2050: a set bit is a 30-day month, from bit 15 down, the leap month in its place.");
@@ -66,14 +68,14 @@ int main(int argc, char** argv)
                kLunarYears * 12, 12, "One row a year, one byte a month: terms on day 15 - high nibble and 15 + low.");
     const bool written = std::fclose(out) == 0;
 
-    std::printf("events within 10 minutes of midnight (China Standard Time):\n");
+    std::printf("events within 10 minutes of local midnight:\n");
     for (const CloseCall& c : close)
         std::printf("  %-9s %04d-%02d-%02d %+6.1f min\n", c.what.c_str(), c.year, c.month, c.day, c.minutes);
 
-    const LunarTableSet beijing = BuildLunarTables(kBeijingMeanTimeHours);
-    std::printf("years before 1929 that Beijing mean time would change:");
-    for (int k = 0; k < 1929 - kLunarFirstYear; ++k)
-        if (YearDiffers(tables, beijing, k))
+    const LunarTableSet uniform = BuildLunarTables(MoonReckoning::ChinaStandardTime);
+    std::printf("years that Beijing mean time changes from China Standard Time:");
+    for (int k = 0; k < kLunarYears; ++k)
+        if (YearDiffers(tables, uniform, k))
             std::printf(" %d", kLunarFirstYear + k);
     std::printf("\n");
     return written ? 0 : 1;

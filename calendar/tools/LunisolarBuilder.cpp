@@ -47,7 +47,15 @@ struct Month {
 
 } // namespace
 
-LunarTableSet BuildLunarTables(double zoneHours, std::vector<CloseCall>* close, double closeMinutes)
+double PublishedMoonZoneHours(double jdUT)
+{
+    // The first and last instants of the Republic's calendars in Beijing mean time.
+    const double from = JulianDay(1912, 1, 1) - kBeijingMeanTimeHours / 24.0;
+    const double to = JulianDay(1929, 1, 1) - kBeijingMeanTimeHours / 24.0;
+    return jdUT >= from && jdUT < to ? kBeijingMeanTimeHours : kChinaZoneHours;
+}
+
+LunarTableSet BuildLunarTables(MoonReckoning reckoning, std::vector<CloseCall>* close, double closeMinutes)
 {
     // Term days, from the year before the range to the year after it.
     const int firstYear = kLunarFirstYear - 2;
@@ -58,7 +66,7 @@ LunarTableSet BuildLunarTables(double zoneHours, std::vector<CloseCall>* close, 
         std::vector<long>& days = termDays[y];
         for (int n = 1; n <= 24; ++n) {
             const double near = JulianDay(y, 1, 6) + (n - 1) * 15.2184;
-            const LocalInstant at = ToLocal(SunLongitudeUT(TermLongitude(n), near), zoneHours);
+            const LocalInstant at = ToLocal(SunLongitudeUT(TermLongitude(n), near), kChinaZoneHours);
             char name[16];
             std::snprintf(name, sizeof name, "term %d", n);
             NoteIfClose(name, at, closeMinutes, close);
@@ -74,7 +82,9 @@ LunarTableSet BuildLunarTables(double zoneHours, std::vector<CloseCall>* close, 
     const int kFirst = static_cast<int>(std::floor((firstYear - 2000) * 12.3685)) - 2;
     const int kLast = static_cast<int>(std::ceil((lastYear + 1 - 2000) * 12.3685));
     for (int k = kFirst; k <= kLast; ++k) {
-        const LocalInstant at = ToLocal(NewMoonUT(k), zoneHours);
+        const double instant = NewMoonUT(k);
+        const LocalInstant at = ToLocal(
+            instant, reckoning == MoonReckoning::Published ? PublishedMoonZoneHours(instant) : kChinaZoneHours);
         NoteIfClose("new moon", at, closeMinutes, close);
         moons.push_back(at.day);
     }

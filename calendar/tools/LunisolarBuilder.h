@@ -26,13 +26,26 @@ struct CloseCall {
     double minutes;          // signed minutes from that day's midnight start (or end, when negative)
 };
 
-// The local time of the calendar: China Standard Time (UT + 8 h, the 120°
-// meridian) throughout; the mean time of Beijing's meridian (116°25′) is
-// what some tables of the years before 1929 were reckoned in.
+// The local times of the calendar. The published calendars of the Republic's
+// years, 1912 to 1928, were reckoned in the mean time of Beijing's meridian
+// (116°25′, UT + 7 h 45 min 40 s); from 1929 on, China Standard Time (UT + 8 h,
+// the 120° meridian). Before 1912 China Standard Time gives the published
+// months too (Beijing mean time would move the month of 1906-04-24, which the
+// calendar of that year began on the 24th). The solar terms are given in
+// China Standard Time throughout, as the reference tables give them.
 constexpr double kChinaZoneHours = 8.0;
 constexpr double kBeijingMeanTimeHours = (116.0 + 25.0 / 60.0) / 15.0;
 
-// The tables reckoned in the local time `zoneHours` ahead of UT, and every
-// event within `closeMinutes` of midnight in the years 1901..2050.
-LunarTableSet BuildLunarTables(double zoneHours = kChinaZoneHours, std::vector<CloseCall>* close = nullptr,
-                               double closeMinutes = 10.0);
+// How the new moons are placed on local days: as the published calendars
+// placed them, or in China Standard Time throughout (the tables a uniform
+// reckoning would give, which the generator reports the differences from).
+enum class MoonReckoning { Published, ChinaStandardTime };
+
+// The hours ahead of UT in which the published calendar reckoned a new moon
+// of the instant `jdUT` (a Julian day of Universal Time).
+double PublishedMoonZoneHours(double jdUT);
+
+// The tables, and every event within `closeMinutes` of midnight in the
+// years 1901..2050 (in the local time the event was reckoned in).
+LunarTableSet BuildLunarTables(MoonReckoning reckoning = MoonReckoning::Published,
+                               std::vector<CloseCall>* close = nullptr, double closeMinutes = 10.0);

@@ -1,8 +1,9 @@
 // "SpecialDate.ini" on disk: its place in the per-user folder, reading it,
-// and saving it so that a failure loses nothing (the rows go into a copy
-// that replaces the file only when every write worked). A new file is made
-// UTF-16 with a byte-order mark, so that Chinese notes survive whatever the
-// system's code page.
+// and saving it so that a failure loses nothing (the file is read whole
+// once and written whole into a copy that replaces it only when the write
+// worked; a file of many records costs its size, not its size squared). A
+// new file is made UTF-16 with a byte-order mark, so that Chinese notes
+// survive whatever the system's code page.
 #pragma once
 
 #include "calendar/DateNotes.h"

@@ -68,7 +68,8 @@ CNumberSpin::Zones CNumberSpin::LayOut() const
     GetClientRect(&c);
     Zones z;
     const int top = c.top + (c.Height() - 14) / 2;
-    z.edit = CRect(c.left + 7, top, c.right - 25, top + 14);
+    // Up to the separator before the arrows, so that a box's digits fit it.
+    z.edit = CRect(c.left + 7, top, c.right - c.Height() - 3, top + 14);
     const int u = c.right - c.Height() + 1, t = c.top + 1, b = c.bottom - 1, r = c.right - 1;
     const int m = t + (b - t) / 2;
     z.arrows = CRect(u, t, r, b);
@@ -83,6 +84,9 @@ void CNumberSpin::CreateEdit()
     auto edit = std::make_unique<CEdit>();
     if (!edit->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, LayOut().edit, this, kSpinEditId)) return;
     edit->SendMessage(WM_SETFONT, SendMessage(WM_GETFONT), FALSE);
+    // The font's own margins (half a character a side for a CJK face) would
+    // take a quarter of a small box; the box's inset already gives room.
+    edit->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
     m_edit = std::move(edit);
     m_text.Format(L"%d", m_value);
     WriteQuietly();

@@ -4,6 +4,7 @@
 // the per-user folder and the shipped defaults.
 #pragma once
 
+#include "skin/IniBytes.h"
 #include "skin/IniText.h"
 #include "skin/ProfileStore.h"
 
@@ -12,10 +13,11 @@ public:
     explicit CPrivateProfileFile(const CString& path) : m_path(path) {}
 
     bool HasSection(const CString& section) const override;
+    std::vector<CString> SectionNames() const override;
     CString GetString(const CString& section, const CString& key) const override;
     CString GetWholeString(const CString& section, const CString& key) const override;
     bool WriteString(const CString& section, const CString& key, const CString& value) override;
-    void DeleteSection(const CString& section) override;
+    bool DeleteSection(const CString& section) override;
 
 private:
     CString m_path;
@@ -23,9 +25,8 @@ private:
 
 // A whole INI file in memory. The system's profile functions search the file
 // again for every value, which makes a file of many sections cost its size
-// squared; this reads it once. The text is UTF-16LE after its byte-order
-// mark, UTF-8 after its mark, otherwise in the ANSI code page, and is
-// written back the way it was read (a new file as UTF-16LE with its mark).
+// squared; this reads it once, in the encodings of IniBytes.h, and writes it
+// back the way it was read.
 class CIniFile {
 public:
     // A missing or unreadable file reads as empty.
@@ -33,15 +34,16 @@ public:
 
     CIniText& Text() { return m_text; }
     // Writes a copy beside the file and puts it in the file's place, so a
-    // failed write leaves the old file whole. False when it failed.
+    // failed write leaves the old file whole. False when it failed, or when
+    // the file is there but was not read whole (locked, or far larger than
+    // any profile file): it is never written over then.
     bool Save() const;
 
 private:
-    enum class Encoding { Utf16, Utf8, Ansi };
-
     CString m_path;
     CIniText m_text;
-    Encoding m_encoding = Encoding::Utf16;
+    IniEncoding m_encoding = IniEncoding::Utf16;
+    bool m_whole = true;
 };
 
 // The per-user folder followed by "\GarColors.ini"; "" when it is unknown.

@@ -1,5 +1,5 @@
-// The special-dates file: date texts, reading a whole, stale, cut or damaged
-// file, writing back, and the calendar's map of real dates.
+// The special-dates file: date texts, reading a whole, gapped, miscounted or
+// damaged file, writing back renumbered, and the calendar's map of real dates.
 #include "calendar/DateNotes.h"
 #include "skin/IniText.h"
 
@@ -50,36 +50,62 @@ CString Records(int from, int to)
     return text;
 }
 
-TEST(DateNotes, ReaderTakesTheRecordsPresent)
+std::vector<CString> Dates(const std::vector<DateNoteRow>& rows)
 {
+    std::vector<CString> dates;
+    for (const DateNoteRow& row : rows)
+        dates.push_back(row.date);
+    return dates;
+}
+
+TEST(DateNotes, ReaderTakesEveryRecordPresentWhateverTheCount)
+{
+    const CString head5 = L"[head]\r\nnum=5\r\n";
     const struct {
         const char* name;
         CString text;
-        size_t rows;
+        std::vector<CString> dates;
     } cases[] = {
-        {"count below the sections", L"[head]\r\nnum=3\r\n" + Records(0, 4), 3},
-        {"missing head", Records(0, 4), 5},
-        {"damaged count", L"[head]\r\nnum=abc\r\n" + Records(0, 1), 2},
-        {"huge count", L"[head]\r\nnum=2000000000\r\n" + Records(0, 1), 2},
-        {"count beyond a gap", L"[head]\r\nnum=4\r\n" + Records(0, 1) + Records(3, 3), 2},
-        {"zero", L"[head]\r\nnum=0\r\n" + Records(0, 1), 0},
-        {"empty file", L"", 0},
+        {"a section lost", head5 + Records(0, 1) + Records(3, 4),
+         {L"2024-5-1", L"2024-5-2", L"2024-5-4", L"2024-5-5"}},
+        {"count below the sections", L"[head]\r\nnum=3\r\n" + Records(0, 4),
+         {L"2024-5-1", L"2024-5-2", L"2024-5-3", L"2024-5-4", L"2024-5-5"}},
+        {"missing head", Records(0, 1), {L"2024-5-1", L"2024-5-2"}},
+        {"damaged count", L"[head]\r\nnum=abc\r\n" + Records(0, 1), {L"2024-5-1", L"2024-5-2"}},
+        {"huge count", L"[head]\r\nnum=2147483647\r\n" + Records(1, 1), {L"2024-5-2"}},
+        {"zero", L"[head]\r\nnum=0\r\n" + Records(0, 0), {L"2024-5-1"}},
+        {"sections out of order", Records(2, 2) + Records(0, 0), {L"2024-5-1", L"2024-5-3"}},
+        {"up to the bound", Records(kMaxDateNotes - 1, kMaxDateNotes), {L"2024-5-10000"}},
+        {"empty file", L"", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<DateNoteRow> rows = ReadDateNotes(CIniText(c.text));
-        ASSERT_EQ(c.rows, rows.size());
-        if (!rows.empty()) {
-            EXPECT_EQ(CString(L"2024-5-1"), rows[0].date);
-            EXPECT_EQ(CString(L"note 0"), rows[0].text);
-        }
+        EXPECT_EQ(c.dates, Dates(rows));
     }
 }
 
-TEST(DateNotes, WriterKeepsLongNotesAndLeavesStaleSections)
+TEST(DateNotes, ASaveAfterALostSectionKeepsEveryRecordRenumbered)
+{
+    CIniText file(L"[head]\r\nnum=5\r\n" + Records(0, 1) + Records(3, 4));
+    const std::vector<DateNoteRow> rows = ReadDateNotes(file);
+    ASSERT_TRUE(WriteDateNotes(file, rows));
+    const CIniText reread(file.GetText());
+    EXPECT_EQ(CString(L"4"), reread.GetString(L"head", L"num"));
+    EXPECT_EQ(CString(L"note 3"), reread.GetString(L"Record2", L"text"));
+    EXPECT_EQ(CString(L"note 4"), reread.GetString(L"Record3", L"text"));
+    EXPECT_FALSE(reread.HasSection(L"Record4"));
+    const std::vector<DateNoteRow> back = ReadDateNotes(reread);
+    EXPECT_EQ(Dates(rows), Dates(back));
+    ASSERT_EQ(4u, back.size());
+    EXPECT_EQ(CString(L"note 4"), back[3].text);
+}
+
+TEST(DateNotes, WriterKeepsLongNotesAndRemovesTheRecordsPastTheRows)
 {
     const CString longNote(L'字', 120);
-    CIniText file(L"[head]\r\nnum=5\r\n" + Records(0, 4) + L"[Record1]\r\n");
+    // Record4 twice: a copy left behind would come back as a row.
+    CIniText file(L"[head]\r\nnum=5\r\n" + Records(0, 4) + Records(4, 4));
     file.WriteString(L"Record1", L"text", longNote);
     std::vector<DateNoteRow> rows = ReadDateNotes(file);
     ASSERT_EQ(5u, rows.size());
@@ -89,7 +115,8 @@ TEST(DateNotes, WriterKeepsLongNotesAndLeavesStaleSections)
     ASSERT_TRUE(WriteDateNotes(file, rows));
     const CIniText reread(file.GetText());
     EXPECT_EQ(CString(L"2"), reread.GetString(L"head", L"num"));
-    EXPECT_TRUE(reread.HasSection(L"Record4"));
+    for (const wchar_t* gone : {L"Record2", L"Record3", L"Record4"})
+        EXPECT_FALSE(reread.HasSection(gone)) << gone;
     const std::vector<DateNoteRow> back = ReadDateNotes(reread);
     ASSERT_EQ(2u, back.size());
     EXPECT_EQ(longNote, back[1].text);
@@ -97,6 +124,7 @@ TEST(DateNotes, WriterKeepsLongNotesAndLeavesStaleSections)
     CIniText empty;
     ASSERT_TRUE(WriteDateNotes(empty, {}));
     EXPECT_EQ(CString(L"0"), empty.GetString(L"head", L"num"));
+    EXPECT_TRUE(ReadDateNotes(empty).empty());
 }
 
 TEST(DateNotes, OnlyRealDatesEnterTheCalendarsMap)

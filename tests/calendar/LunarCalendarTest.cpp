@@ -1,10 +1,15 @@
 // The lunar calendar against published facts: the telling table rows, lunar
-// new years and leap months, the conversion's edge cases, the solar terms,
-// and arguments outside the tables.
+// new years and leap months, every day of the range against a list of the
+// months' first days, the conversion's edge cases, the solar terms, and
+// arguments outside the tables.
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarTables.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -75,6 +80,15 @@ TEST(LunarCalendar, ConvertsGregorianDates)
         {2023, 1, 22, 2023, 1, 1, false, 0},
         {2024, 2, 10, 2024, 1, 1, false, 0},
         {2024, 2, 9, 2023, 12, 30, false, 0},
+        // The months that the calendars of the time reckoned in Beijing mean time.
+        {1914, 11, 16, 1914, 9, 29, false, 0},
+        {1914, 11, 17, 1914, 10, 1, false, 0},
+        {1914, 12, 16, 1914, 10, 30, false, 0},
+        {1916, 2, 2, 1915, 12, 29, false, 0},
+        {1916, 2, 3, 1916, 1, 1, false, 0},
+        {1916, 2, 17, 1916, 1, 15, false, 0},
+        {1920, 11, 9, 1920, 9, 29, false, 0},
+        {1920, 11, 10, 1920, 10, 1, false, 0},
     };
     for (const Conversion& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
@@ -85,6 +99,64 @@ TEST(LunarCalendar, ConvertsGregorianDates)
         EXPECT_EQ(c.ld, lunar.day);
         EXPECT_EQ(c.leap, lunar.leap);
     }
+}
+
+struct MonthStart {
+    WORD y, m, d;  // Gregorian first day
+    WORD year, month;
+    bool leap;
+};
+
+std::vector<MonthStart> ReadMonthStarts()
+{
+    std::ifstream file(testsupport::TestDataDir() + "/calendar/lunar_month_starts.txt");
+    std::vector<MonthStart> starts;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        MonthStart s;
+        char dash1, dash2;
+        int leap;
+        fields >> s.y >> dash1 >> s.m >> dash2 >> s.d >> s.year >> s.month >> leap;
+        s.leap = leap != 0;
+        starts.push_back(s);
+    }
+    return starts;
+}
+
+TEST(LunarCalendar, EveryDayOfTheRangeAgreesWithThePublishedMonthStarts)
+{
+    const std::vector<MonthStart> starts = ReadMonthStarts();
+    ASSERT_EQ(1858u, starts.size()) << "lunar_month_starts.txt not found or cut";
+    size_t current = 0;
+    // The lunar day expected, from that of 31 December 1900 on.
+    LONG day = DaysBetween(1900, 12, 31, starts[0].y, starts[0].m, starts[0].d) + 1;
+    int wrong = 0;
+    for (WORD y = 1901; y <= 2050; ++y)
+        for (WORD m = 1; m <= 12; ++m)
+            for (WORD d = 1; d <= GetSolarMonthDays(y, m); ++d) {
+                const MonthStart& next = starts[current + 1];
+                if (next.y == y && next.m == m && next.d == d) {
+                    ++current;
+                    day = 1;
+                } else {
+                    ++day;
+                }
+                const MonthStart& month = starts[current];
+                LunarDate lunar;
+                SolarToLunar(y, m, d, &lunar);
+                if (lunar.year != month.year || lunar.month != month.month || lunar.leap != month.leap ||
+                    lunar.day != day) {
+                    ADD_FAILURE() << y << "-" << m << "-" << d << " is " << lunar.year << " " << lunar.month
+                                  << (lunar.leap ? "L" : "") << "-" << lunar.day << ", published "
+                                  << month.year << " " << month.month << (month.leap ? "L" : "") << "-" << day;
+                    if (++wrong == 10)
+                        return;
+                }
+            }
+    EXPECT_EQ(2051, starts[current + 1].y) << "the list reaches past 2050";
 }
 
 TEST(LunarCalendar, LeapMonthsOfPublishedYears)
@@ -160,6 +232,24 @@ TEST(LunarCalendar, ArgumentsOutsideTheTablesAnswerNoDate)
     EXPECT_EQ(0, GetLeapMonth(1900));
     EXPECT_EQ(0, GetLeapMonth(2051));
     EXPECT_EQ(CString(), LunarDayText(lunar));
+}
+
+TEST(LunarCalendar, DayTextsNameTheDayOfTheMonth)
+{
+    // Days 20 to 30 as calendars write them under the date ("二十", not
+    // "廿十": 廿 alone is twenty).
+    const struct {
+        WORD y, m, d;
+        const wchar_t* text;
+    } days[] = {
+        {2026, 2, 7, L"二十"},  {2025, 10, 11, L"二十"}, {2026, 12, 28, L"二十"}, {2026, 2, 8, L"廿一"},
+        {2026, 2, 16, L"廿九"}, {2025, 11, 19, L"三十"}, {2026, 2, 17, L"正月"},  {2026, 1, 28, L"初十"},
+    };
+    for (const auto& day : days) {
+        LunarDate lunar;
+        SolarToLunar(day.y, day.m, day.d, &lunar);
+        EXPECT_EQ(CString(day.text), LunarDayText(lunar)) << day.y << "-" << day.m << "-" << day.d;
+    }
 }
 
 TEST(LunarCalendar, DateKeyPacksItsFields)

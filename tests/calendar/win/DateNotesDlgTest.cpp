@@ -193,8 +193,8 @@ TEST_F(SpecialDateDlgTest, SavingKeepsRowsWholeAndAFailedSaveStaysOpen)
     ASSERT_EQ(2u, saved.size());
     EXPECT_EQ(CString(L"2024-05-01"), saved[0].date);
     EXPECT_EQ(longNote, saved[0].text);
-    // The section of the deleted row stays, past the count.
-    EXPECT_TRUE(CPrivateProfileFile(m_path).HasSection(L"Record2"));
+    // The section of the deleted row goes: it would be read as a row again.
+    EXPECT_FALSE(CPrivateProfileFile(m_path).HasSection(L"Record2"));
 
     // A file in a folder that does not exist cannot be written: said, open.
     CSpecialDateDlg& lost = Open(L"C:\\no such folder\\SpecialDate.ini");

@@ -1,6 +1,7 @@
 // The calendar panel inside the view, opened by its command: its opening
 // state, the handlers of its strip (language, font settings, borders and
-// fills, typed years), and OK and Cancel against the undo history.
+// fills, typed years), its number boxes wide enough for their values, and
+// OK and Cancel against the undo history.
 #include "ShellTestApp.h"
 
 #include "app/shell/win/ProgramPanels.h"
@@ -157,6 +158,37 @@ TEST_F(CalendarPanelTest, AYearActsOnceItHasFourDigits)
     edit->SetWindowText(L"2025");
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Calendar().GetYear() == 2025; }));
     EXPECT_EQ(5, Calendar().GetMonth());
+}
+
+TEST_F(CalendarPanelTest, EveryNumberBoxShowsItsWholeValue)
+{
+    // The widest value of each box's range, measured in the box's own font,
+    // fits the text area of its edit (the year box showed "202(").
+    const struct {
+        UINT id;
+        int low, high;
+    } boxes[] = {{CCalendarPanel::kYearId, 1901, 2050},       {CCalendarPanel::kFontAlphaId, 0, 255},
+                 {CCalendarPanel::kBorderAlphaId, 0, 255},    {CCalendarPanel::kBorderWidthId, 1, 10},
+                 {CCalendarPanel::kFillAlphaId, 0, 255}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.id);
+        CNumberSpin& spin = m_panel->Spin(box.id);
+        spin.RedrawWindow();  // a paint places the edit
+        CEdit* edit = spin.GetEdit();
+        ASSERT_NE(nullptr, edit);
+        CRect area;
+        edit->SendMessage(EM_GETRECT, 0, LPARAM(&area));
+        CClientDC dc(edit);
+        CDCSelect font(dc, HGDIOBJ(edit->SendMessage(WM_GETFONT)));
+        int widest = 0;
+        for (int value = box.low; value <= box.high; ++value) {
+            CString text;
+            text.Format(L"%d", value);
+            widest = std::max(widest, int(dc.GetTextExtent(text).cx));
+        }
+        EXPECT_GT(widest, 0);
+        EXPECT_LE(widest, area.Width()) << "text area " << area.Width() << " px";
+    }
 }
 
 TEST_F(CalendarPanelTest, OkCommitsOneStepAndCancelNothing)

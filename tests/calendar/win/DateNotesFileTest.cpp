@@ -1,0 +1,139 @@
+// "SpecialDate.ini" on disk under Wine: a file with a lost section, with or
+// without a byte-order mark, reads whole through the program's reader and
+// through the system's profile functions alike, and a save keeps every
+// record renumbered in the file's own encoding; hostile files read in heap
+// bounded by a small multiple of their size.
+#include "HeapMeter.h"
+
+#include "calendar/win/DateNotesFile.h"
+#include "skin/IniBytes.h"
+#include "skin/win/PrivateProfileFile.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace calendartest {
+namespace {
+
+CString Record(int index, const CString& date, const CString& text)
+{
+    CString section;
+    section.Format(L"[Record%d]\r\ndate=%s\r\ntext=%s\r\n", index, date.GetString(), text.GetString());
+    return section;
+}
+
+std::vector<CString> Texts(const std::vector<DateNoteRow>& rows)
+{
+    std::vector<CString> texts;
+    for (const DateNoteRow& row : rows)
+        texts.push_back(row.text);
+    return texts;
+}
+
+class DateNotesFileTest : public ::testing::Test {
+protected:
+    CString Write(const std::vector<BYTE>& bytes)
+    {
+        EXPECT_TRUE(testsupport::WriteFileBytes(m_file, bytes));
+        return CString::FromUtf8(m_file);
+    }
+    std::vector<BYTE> Read() const { return testsupport::ReadFileBytes(m_file); }
+
+    testsupport::TempDir m_folder;
+    std::string m_file = m_folder.File("SpecialDate.ini");
+};
+
+TEST_F(DateNotesFileTest, ALostSectionLosesNoRecordWhateverTheMark)
+{
+    const struct {
+        const char* name;
+        IniEncoding encoding;
+        std::vector<CString> texts;
+    } cases[] = {
+        {"UTF-16 with its mark", IniEncoding::Utf16, {L"劳动节", L"生日", L"纪念日", L"聚会"}},
+        {"UTF-8 with its mark", IniEncoding::Utf8, {L"劳动节", L"生日", L"纪念日", L"聚会"}},
+        {"ANSI", IniEncoding::Ansi, {L"one", L"two", L"four", L"five"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Five counted, Record2 gone.
+        const CString text = L"[head]\r\nnum=5\r\n" + Record(0, L"2024-5-1", c.texts[0]) +
+                             Record(1, L"2024-6-1", c.texts[1]) + Record(3, L"2024-8-1", c.texts[2]) +
+                             Record(4, L"2024-9-1", c.texts[3]);
+        const std::vector<BYTE> bytes = EncodeIniText(text, c.encoding);
+        const CString path = Write(bytes);
+
+        EXPECT_EQ(c.texts, Texts(LoadDateNotesFile(path)));
+        EXPECT_EQ(c.texts, Texts(ReadDateNotes(CPrivateProfileFile(path)))) << "the system's profile functions";
+
+        ASSERT_TRUE(SaveDateNotesFile(path, LoadDateNotesFile(path)));
+        const std::vector<BYTE> saved = Read();
+        const size_t mark = c.encoding == IniEncoding::Utf16 ? 2 : c.encoding == IniEncoding::Utf8 ? 3 : 0;
+        // The mark and the first character: the encoding is kept.
+        ASSERT_GT(saved.size(), mark + 1);
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + mark + 2, saved.begin()));
+        const CPrivateProfileFile system(path);
+        EXPECT_EQ(CString(L"4"), system.GetString(L"head", L"num"));
+        EXPECT_EQ(c.texts[3], system.GetString(L"Record3", L"text"));
+        EXPECT_FALSE(system.HasSection(L"Record4"));
+        EXPECT_EQ(c.texts, Texts(LoadDateNotesFile(path)));
+    }
+}
+
+TEST_F(DateNotesFileTest, HostileFilesReadInBoundedHeap)
+{
+    CString manyRecords = L"[head]\r\nnum=100000\r\n";
+    CString manyOthers;
+    for (int i = 0; i < 100000; ++i) {
+        manyRecords += Record(i, L"2024-5-1", L"x");
+        manyOthers.AppendFormat(L"[other%d]\r\nkey=%d\r\n", i, i);
+    }
+    const CString oneRecord = Record(0, L"2024-5-1", L"kept");
+    std::vector<BYTE> oddUtf16 = EncodeIniText(Record(0, L"2024-5-1", L"ab"), IniEncoding::Utf16);
+    // The note's "a" made a lone high surrogate; one stray byte at the end.
+    const size_t a = oddUtf16.size() - 8;
+    ASSERT_EQ('a', oddUtf16[a]);
+    oddUtf16[a] = 0x00;
+    oddUtf16[a + 1] = 0xD8;
+    oddUtf16.push_back('z');
+
+    const struct {
+        const char* name;
+        std::vector<BYTE> bytes;
+        size_t rows;
+        size_t lastTextLength;
+        // Heap at most this many times the file, beyond a small allowance: a
+        // character of a one-byte file takes two, and a section of a few
+        // bytes some two hundred of bookkeeping.
+        size_t heapTimesFile;
+    } cases[] = {
+        {"the largest count", EncodeIniText(L"[head]\r\nnum=2147483647\r\n" + oneRecord, IniEncoding::Utf16), 1, 4,
+         1},
+        {"100,000 records", EncodeIniText(manyRecords, IniEncoding::Ansi), size_t(kMaxDateNotes), 1, 12},
+        {"100,000 records in UTF-16", EncodeIniText(manyRecords, IniEncoding::Utf16), size_t(kMaxDateNotes), 1, 7},
+        {"100,000 other sections", EncodeIniText(manyOthers + oneRecord, IniEncoding::Utf8), 1, 4, 16},
+        {"a 1 MB line", EncodeIniText(Record(0, L"2024-5-1", CString(L'x', 1 << 20)), IniEncoding::Ansi), 1,
+         1u << 20, 7},
+        {"odd byte count and a lone surrogate", oddUtf16, 1, 2, 1},
+        {"a mark alone", {0xFF, 0xFE}, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CString path = Write(c.bytes);
+        std::vector<DateNoteRow> rows;
+        const CHeapMeter meter;
+        rows = LoadDateNotesFile(path);
+        const size_t peak = meter.PeakBytes();
+        ASSERT_EQ(c.rows, rows.size());
+        if (!rows.empty())
+            EXPECT_EQ(int(c.lastTextLength), rows.back().text.GetLength());
+        EXPECT_LE(peak, c.heapTimesFile * c.bytes.size() + (64 << 10)) << "file of " << c.bytes.size() << " bytes";
+        std::printf("  %-40s %9zu bytes, heap peak %10zu (%.1f times)\n", c.name, c.bytes.size(), peak,
+                    double(peak) / double(c.bytes.size()));
+    }
+}
+
+}  // namespace
+}  // namespace calendartest

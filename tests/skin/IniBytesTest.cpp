@@ -1,0 +1,80 @@
+// The bytes of an INI file as text: the three encodings by their marks,
+// damaged bytes (odd counts, lone surrogates, broken UTF-8), and the text
+// written back byte for byte in the encoding it came in.
+#include "skin/IniBytes.h"
+#include "skin/IniText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+IniFileText Decode(const std::vector<BYTE>& bytes) { return DecodeIniBytes(bytes.data(), bytes.size()); }
+
+// What a lone surrogate reads as: itself where text is UTF-16, else U+FFFD.
+const wchar_t kLoneHigh = sizeof(wchar_t) == 2 ? wchar_t(0xD800) : wchar_t(0xFFFD);
+
+TEST(IniBytes, EachMarkGivesItsEncoding)
+{
+    const struct {
+        const char* name;
+        std::vector<BYTE> bytes;
+        CString text;
+        IniEncoding encoding;
+    } cases[] = {
+        {"UTF-16", {0xFF, 0xFE, '[', 0, 'a', 0, ']', 0, 0x57, 0x5B}, L"[a]字", IniEncoding::Utf16},
+        {"UTF-16 pair", {0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}, L"\U0001F600", IniEncoding::Utf16},
+        {"UTF-16 odd count", {0xFF, 0xFE, 'A', 0, 'B'}, L"A", IniEncoding::Utf16},
+        {"UTF-16 lone surrogate", {0xFF, 0xFE, 0x00, 0xD8, 'A', 0}, CString(kLoneHigh) + L"A", IniEncoding::Utf16},
+        {"mark alone", {0xFF, 0xFE}, L"", IniEncoding::Utf16},
+        {"no bytes", {}, L"", IniEncoding::Utf16},
+        {"UTF-8", {0xEF, 0xBB, 0xBF, '[', 'a', ']', 0xE5, 0xAD, 0x97}, L"[a]字", IniEncoding::Utf8},
+        {"UTF-8 broken", {0xEF, 0xBB, 0xBF, 'A', 0xFF, 'B', 0xE5, 0xAD}, L"A\uFFFDB\uFFFD", IniEncoding::Utf8},
+        {"no mark", {'[', 'a', ']', '\r', '\n', 'k', '=', '1'}, L"[a]\r\nk=1", IniEncoding::Ansi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IniFileText file = Decode(c.bytes);
+        EXPECT_EQ(c.text, file.text);
+        EXPECT_EQ(int(c.encoding), int(file.encoding));
+    }
+}
+
+TEST(IniBytes, AMarkBeforeTheFirstSectionIsNotPartOfIt)
+{
+    const std::vector<BYTE> utf8 = {0xEF, 0xBB, 0xBF, '[', 'h', 'e', 'a', 'd', ']', '\r', '\n', 'n', 'u', 'm', '=', '2'};
+    std::vector<BYTE> utf16 = {0xFF, 0xFE};  // the same text in UTF-16
+    for (size_t i = 3; i < utf8.size(); ++i) {
+        utf16.push_back(utf8[i]);
+        utf16.push_back(0);
+    }
+    for (const std::vector<BYTE>& bytes : {utf8, utf16}) {
+        const CIniText file(Decode(bytes).text);
+        EXPECT_TRUE(file.HasSection(L"head"));
+        EXPECT_EQ(CString(L"2"), file.GetString(L"head", L"num"));
+    }
+}
+
+TEST(IniBytes, TextIsWrittenBackInItsEncoding)
+{
+    const CString text = L"[a]\r\nk=字\r\n";
+    const struct {
+        IniEncoding encoding;
+        std::vector<BYTE> bytes;
+    } cases[] = {
+        {IniEncoding::Utf16, {0xFF, 0xFE, '[', 0, 'a', 0, ']', 0, '\r', 0, '\n', 0, 'k', 0, '=', 0, 0x57, 0x5B,
+                              '\r', 0, '\n', 0}},
+        {IniEncoding::Utf8, {0xEF, 0xBB, 0xBF, '[', 'a', ']', '\r', '\n', 'k', '=', 0xE5, 0xAD, 0x97, '\r', '\n'}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.encoding));
+        EXPECT_EQ(c.bytes, EncodeIniText(text, c.encoding));
+        const IniFileText back = Decode(c.bytes);
+        EXPECT_EQ(text, back.text);
+        EXPECT_EQ(int(c.encoding), int(back.encoding));
+    }
+    EXPECT_EQ((std::vector<BYTE>{'k', '=', '1'}), EncodeIniText(L"k=1", IniEncoding::Ansi));
+    // A character outside the basic plane is a surrogate pair in UTF-16.
+    EXPECT_EQ((std::vector<BYTE>{0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}), EncodeIniText(L"\U0001F600", IniEncoding::Utf16));
+}
+
+}  // namespace
