@@ -10,6 +10,7 @@
 #include "panels/win/EffectPanelDlg.h"
 #include "win/TestWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
