@@ -121,8 +121,8 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
     const LRESULT result = OnInitDialog();
     // A modal dialog that did not place itself comes up centred over its
     // owner (the main window), not where the template's origin puts it.
-    CRect after;
     if (m_bModal && m_hWnd && !(GetStyle() & WS_CHILD)) {
+        CRect after;
         GetWindowRect(&after);
         if (after.TopLeft() == before.TopLeft()) CenterWindow();
     }
