@@ -13,7 +13,7 @@ const SliderPanelSpec& ColorKeyPanelSpec()
     static const SliderPanelSpec spec = {451, L"IDD_SETTRANSPARENCY", {40, 144, 31, 31, 428, 38, 285, 38}, 1115, 1141,
                                          L"m_undo", L"m_cancel",
                                          {{1225, 1609, 1082, L"m_static1", 0, 255, 1, 15, W, 36, L5, 30}},
-                                         {{ExtraKind::Note, 1083, L"m_static3", 0, 230, 1},
+                                         {{ExtraKind::Note, 1083, L"m_static3", 0, 225, 1},
                                           {ExtraKind::Tips, 1531, L"m_static2", 215, 20, 1}}};
     return spec;
 }
@@ -25,7 +25,7 @@ const SliderPanelSpec& StarMirrorPanelSpec()
                                          L"m_undo", L"m_cancel",
                                          {{1228, 1473, 1082, L"m_static1", 0, 100, 5, 50, W, 60, L5, 30}},
                                          {{ExtraKind::Note, 1083, L"m_static2", 0, 85, 1},
-                                          {ExtraKind::Note, 1084, L"m_static4", 0, 250, 2},
+                                          {ExtraKind::Note, 1084, L"m_static4", 0, 245, 2},
                                           {ExtraKind::Tips, 1531, L"m_static3", 235, 20, 2}}};
     return spec;
 }

@@ -7,6 +7,8 @@ namespace {
 const ValueFormat W = ValueFormat::Whole;
 const int L5 = kLabelOffset;
 
+// The note ends before the tips button, which stands at tipsX plus the
+// label gap.
 SliderPanelSpec Panel(UINT id, const wchar_t* name, StripMetrics metrics, int radiusMax, int radiusDef,
                       SliderRowSpec strength, int noteWidth, int tipsX)
 {
@@ -29,16 +31,16 @@ const std::vector<RetouchPanelSpec>& RetouchPanelSpecs()
         const StripMetrics wide{25, 115, 12, 0, 574, 76, 440, 76};
         std::vector<RetouchPanelSpec> all;
         all.push_back({Panel(kFuzzyBrushPanel, L"IDD_FUZZYBRUSH", wide, 300, 30,
-                             {1364, 1481, 1083, L"m_static2", 1, 10, 1, 1, W, 60, L5, 30}, 250, 215),
+                             {1364, 1481, 1083, L"m_static2", 1, 10, 1, 1, W, 60, L5, 30}, 225, 215),
                        kRetouchBlur,
                        {L"m_static3IDD_FUZZYBRUSH", L"m_static5IDD_FUZZYBRUSH"}});
         all.push_back({Panel(kTeethWhitenPanel, L"IDD_TEETHWHITEN", wide, 100, 30,
-                             {1364, 1481, 1083, L"m_static2", 0, 100, 2, 10, W, 60, L5, 30}, 265, 235),
+                             {1364, 1481, 1083, L"m_static2", 0, 100, 2, 10, W, 60, L5, 30}, 245, 235),
                        kRetouchWhiten,
                        {L"m_static3IDD_TEETHWHITEN"}});
         // The enlarge and shrink radios stand over the rows.
         RetouchPanelSpec pupil{Panel(kPupilDilationPanel, L"IDD_PUPILDILATION", {16, 180, 12, 0, 420, 94, 285, 94},
-                                     300, 40, {1364, 1481, 1083, L"m_static2", 0, 100, 1, 10, W, 60, L5, 30}, 270, 235),
+                                     300, 40, {1364, 1481, 1083, L"m_static2", 0, 100, 1, 10, W, 60, L5, 30}, 245, 235),
                                kRetouchEnlarge,
                                {L"m_static3IDD_PUPILDILATION0", L"m_static3IDD_PUPILDILATION1"}};
         pupil.panel.radios = {{kEnlargeRadioId, L"m_enlarge", kRetouchEnlarge, true, {0, false, 0, 42, 16, 20}},

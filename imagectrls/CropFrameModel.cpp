@@ -177,9 +177,14 @@ void CropFrameModel::Layout(float zoom, SIZE client, POINT display[kCropFramePoi
 {
     Scale(m_points, display, kCropFramePoints, zoom);
     Scale(m_polygon, polygon, 4, zoom);
-    const POINT shift = CentringShift(display, kCropFramePoints, client);
-    Shift(display, kCropFramePoints, shift);
-    Shift(polygon, 4, m_mode == kTiltCorrect ? CentringShift(polygon, 4, client) : shift);
+    // The picture stays centred and the frame moves over it, so a user sees
+    // where the frame lies on the photo. In tilt mode the frame is the
+    // whole picture and the turned picture, enlarged to cover it, is
+    // centred by its own box.
+    const POINT pictureShift = CentringShift(polygon, 4, client);
+    Shift(display, kCropFramePoints,
+          m_mode == kTiltCorrect ? CentringShift(display, kCropFramePoints, client) : pictureShift);
+    Shift(polygon, 4, pictureShift);
 }
 
 void CropFrameModel::SetFramePos(int x, int y)

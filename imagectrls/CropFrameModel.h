@@ -88,8 +88,8 @@ public:
     SIZE ImageExtent() const;
 
     // The frame points and the image polygon on a client of the given size
-    // at a zoom: the frame's box centred in the client; the polygon with the
-    // same shift, or in tilt mode centred by its own box.
+    // at a zoom: the polygon's box centred in the client and the frame with
+    // the same shift, or in tilt mode each centred by its own box.
     void Layout(float zoom, SIZE client, POINT display[kCropFramePoints], POINT polygon[4]) const;
 
     // Mouse, in display pixels with the zoom that maps frame space to them.

@@ -127,7 +127,7 @@ const std::vector<SliderPanelSpec>& CentrePanelSpecs()
         {kLightingPanel, L"IDD_LIGHTING", {37, 144, 14, 14, 404, 72, 275, 72}, 1115, 0, nullptr, L"m_cancel",
          {{1263, 1473, 1083, L"m_static2", 1, 230, 5, 230, W, 60, L5, 30},
           {1364, 1481, 1082, L"m_static1", 0, 255, 10, 160, W, 60, L5, 30}},
-         {{ExtraKind::Note, 1084, L"m_static4", 0, 300}, {ExtraKind::Tips, 1531, L"m_static3", 270, 20}}, 0, 0,
+         {{ExtraKind::Note, 1084, L"m_static4", 0, 265}, {ExtraKind::Tips, 1531, L"m_static3", 270, 20}}, 0, 0,
          nullptr, RenderLighting, nullptr, Fields, 0, BrushSize::RowPixels, 0},
     };
     return specs;

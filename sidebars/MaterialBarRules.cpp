@@ -107,8 +107,8 @@ const MaterialBarSpec& MaskBoardBarSpec()
             kReturnRow,
             {kFitPhotoRadio, 90, 13, 22, false},
             {kFitMaterialRadio, 90, 13, 22, false},
-            {kUpperLabel, 171, 12, 18, false},
-            {kMaskBackgroundCombo, 171, 168, 51, false},
+            {kUpperLabel, -4, 12, 18, false},
+            {kMaskBackgroundCombo, -4, 168, 51, false},
             {kPromptLabel, 115, 12, 18, false},
             {kBackgroundColourButton, 102, 20, 29, false},
             {kSeparator, 0, 0, 0, false},
@@ -125,13 +125,14 @@ const MaterialBarSpec& ArtComposeBarSpec()
         L"ArtComposeBar", 381, 13, 1637, L"\\shapes", L"pfw", nullptr, 32932, nullptr,
         {
             kReturnRow,
-            {kUpperLabel, 171, 12, 18, false},
-            {kArtBackgroundCombo, 171, 168, 51, false},
+            {kUpperLabel, -4, 12, 18, false},
+            {kArtBackgroundCombo, -4, 168, 51, false},
             {kPromptLabel, 108, 12, 0, false, 0, 3},
             {kOpacityEdit, 30, 20, 29, false, 108, 0},
             {kOpacityZeroLabel, 8, 12, 0, false, 2, 2},
-            {kOpacityFullLabel, 24, 12, 0, false, 150, 2},
-            {kOpacitySlider, 130, 18, 27, false, 15, 0},
+            // "100" at the right edge, the slider up to it.
+            {kOpacityFullLabel, 24, 12, 0, false, -4, 2},
+            {kOpacitySlider, -30, 18, 27, false, 15, 0},
             {kSeparator, 0, 0, 0, false},
             {kArtPromptLabel, 80, 12, 29, false, 0, 5},
         },
@@ -152,9 +153,11 @@ BarLayout LayOutMaterialBar(const CRect& client, const std::vector<LayoutStep>& 
             continue;
         }
         if (!exists(step.id)) continue;
-        const int left = (step.centred ? client.left + (client.Width() - step.width) / 2 : x) + step.dx;
         const int top = y + step.dy;
-        out.controls.push_back({step.id, CRect(left, top, left + step.width, top + step.height)});
+        int left = (step.centred ? client.left + (client.Width() - step.width) / 2 : x) + step.dx;
+        if (step.dx < 0 && !step.centred) left = client.right + step.dx - step.width;
+        const int right = step.width < 0 ? client.right + step.width : left + step.width;
+        out.controls.push_back({step.id, CRect(left, top, std::max(left, right), top + step.height)});
         y += step.advance;
     }
     out.browser = CRect(client.left, y, client.right, client.bottom);

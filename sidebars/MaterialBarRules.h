@@ -54,6 +54,9 @@ constexpr int kDownloadWidth = 178;
 // One control of a page's layout: moved to the running position (shifted
 // by dx, dy) with the size, then the position advances; a centred control
 // is centred across the client area instead of starting at the left margin.
+// A width below 0 runs the control to that many pixels inside the client's
+// right edge, a dx below 0 ends it there: a page narrower than its table
+// cuts no control off.
 struct LayoutStep {
     int id;
     int width;

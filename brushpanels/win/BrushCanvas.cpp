@@ -30,6 +30,7 @@ BEGIN_MESSAGE_MAP(CBrushCanvas, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
 END_MESSAGE_MAP()
 
 CBrushCanvas::CBrushCanvas() : m_outlinePen(PS_SOLID, 1, kOutline), m_checkerTile(LoadSkinPicture(L"TRAN_BG.bmp"))
@@ -117,6 +118,9 @@ void CBrushCanvas::Redraw()
 void CBrushCanvas::OnMouseMove(UINT, CPoint point)
 {
     if (!HasPictures()) return;
+    // Told when the pointer leaves the canvas, so the outline goes with it.
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&track);
     const CPoint last = m_pointer;
     const CRect lastBox = m_brushBox;
     m_pointer = BrushImagePoint(m_place, point);
@@ -128,8 +132,7 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
         Repaint();
     }
     if (!BrushPointerInside(m_place, point)) {
-        // The outline stays where it was drawn last until the next paint.
-        m_bInside = FALSE;
+        LeavePicture();
         return;
     }
     m_bInside = TRUE;
@@ -151,6 +154,20 @@ bool CBrushCanvas::DabsBetween(CPoint from, CPoint to, CPoint client)
         any = true;
     }
     return any;
+}
+
+LRESULT CBrushCanvas::OnMouseLeave(WPARAM, LPARAM)
+{
+    LeavePicture();
+    return 0;
+}
+
+void CBrushCanvas::LeavePicture()
+{
+    if (!m_bInside) return;
+    m_bInside = FALSE;
+    // Each paint draws the outline on a fresh copy of the composed picture.
+    Repaint();
 }
 
 void CBrushCanvas::OnLButtonDown(UINT, CPoint point)
@@ -263,6 +280,7 @@ void CBrushCanvas::OnPaint()
         CopyArea(*m_pFrameDC, *m_pComposedDC, client);
         shown = m_pFrameDC;
     }
-    if (m_nRadius > 0) DrawOutline(*shown);
+    // The outline only while the pointer is over the picture.
+    if (m_nRadius > 0 && m_bInside) DrawOutline(*shown);
     paint.BitBlt(0, 0, size.cx, size.cy, shown, 0, 0, SRCCOPY);
 }

@@ -2,7 +2,7 @@
 // pictures, the front one (the picture the brush changes) drawn over the
 // back one, fitted and centred in its client; answers the document view's
 // zoom and scroll questions; tracks the pointer as a picture point; draws
-// the round brush outline; and paints through kept memory bitmaps, so that
+// the round brush outline while the pointer is over the picture; and paints through kept memory bitmaps, so that
 // while the brush moves only the brush box is composed again.
 //
 // A new canvas derives from it, gives it its pictures with SetFront and
@@ -59,6 +59,8 @@ public:
     const CRect& GetBackRect() const { return m_place.back; }
     const CRect& GetBrushBox() const { return m_brushBox; }
     CPoint GetPointerPoint() const { return m_pointer; }
+    // Whether the outline shows: the pointer is over the front picture.
+    bool ShowsOutline() const { return m_nRadius > 0 && m_bInside; }
     CPoint GetStampPoint() const { return m_stamp; }
 
 protected:
@@ -84,6 +86,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -96,6 +99,8 @@ private:
     // The dabs on the line between two reports inside the front picture;
     // false when there were none.
     bool DabsBetween(CPoint from, CPoint to, CPoint client);
+    // The pointer has left the picture (or the canvas): the outline goes.
+    void LeavePicture();
 
     CDibImage* m_pFront = nullptr;
     CDibImage* m_pBack = nullptr;

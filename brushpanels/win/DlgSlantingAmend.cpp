@@ -16,7 +16,10 @@ const wchar_t kResourceName[] = L"IDD_SLANTINGAMEND";
 const UINT kDescriptionId = 1084, kHighLabelId = 1083, kLowLabelId = 1082;
 const int kPageStep = 5;
 const int kLabelHeight = 12, kSliderHeight = 18, kEditWidth = 30, kEditHeight = 20, kTipsSize = 20;
-const int kDescriptionWidth = 290, kTipsX = 260;
+// The end labels hold "-360" and "360" whole at the program's font.
+const int kLowLabelWidth = 30, kHighLabelWidth = 26, kLabelGap = 2;
+// The description ends before the tips button (at the label gap plus kTipsX).
+const int kDescriptionWidth = 270, kTipsX = 260;
 
 CString Key(const wchar_t* member) { return CString(member) + kResourceName; }
 
@@ -108,9 +111,11 @@ void CDlgSlantingAmend::Layout()
     const CRect& area = GetControlArea();
     const int left = area.left, right = area.right, top = area.top;
     const int h = m.rowHeight;
-    MoveIfMade(m_lowLabel, left, top + ((h - kLabelHeight) >> 1), 24, kLabelHeight);
-    MoveIfMade(m_slider, left + 30, top + ((h - kSliderHeight) >> 1), right - left - 90, kSliderHeight);
-    MoveIfMade(m_highLabel, right - 54, top + ((h - kLabelHeight) >> 1), 20, kLabelHeight);
+    const int highLeft = right - kEditWidth - kLabelGap - kHighLabelWidth;
+    const int sliderLeft = left + kLowLabelWidth + kLabelGap;
+    MoveIfMade(m_lowLabel, left, top + ((h - kLabelHeight) >> 1), kLowLabelWidth, kLabelHeight);
+    MoveIfMade(m_slider, sliderLeft, top + ((h - kSliderHeight) >> 1), highLeft - kLabelGap - sliderLeft, kSliderHeight);
+    MoveIfMade(m_highLabel, highLeft, top + ((h - kLabelHeight) >> 1), kHighLabelWidth, kLabelHeight);
     MoveIfMade(m_edit, right - kEditWidth, top + ((h - kEditHeight) >> 1), kEditWidth, kEditHeight);
     const int top2 = top + m.rowGap + ((h - kEditHeight) >> 1) + kEditHeight;
     MoveIfMade(m_description, left, top2 + ((h - kLabelHeight) >> 1), kDescriptionWidth, kLabelHeight);

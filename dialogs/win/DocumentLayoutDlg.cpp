@@ -31,7 +31,8 @@ END_MESSAGE_MAP()
 namespace {
 
 // Where each control sits after initialisation, in client pixels; a list's
-// height is its drop height.
+// height is its drop height. The resolution's label holds its text whole at
+// the program's font, so the cut-lines box has a line of its own.
 const struct {
     int id, x, y, width, height;
 } kPlaces[] = {
@@ -41,8 +42,8 @@ const struct {
     {IDC_LAYOUT_REMOVE1, 128, 275, 26, 26},   {IDC_LAYOUT_CROP2, 242, 275, 26, 26},
     {IDC_LAYOUT_REMOVE2, 274, 275, 26, 26},   {IDC_TOOL_TEXT3, 11, 324, 84, 12},
     {IDC_LAYOUT_AUTO_CROP, 20, 345, 169, 14}, {IDC_LAYOUT_AUTO_STRETCH, 20, 365, 130, 14},
-    {IDC_TOOL_TEXT4, 11, 397, 114, 12},       {IDC_LAYOUT_DPI, 121, 393, 60, 20},
-    {IDC_LAYOUT_CUT_LINES, 190, 396, 125, 14}, {IDC_TOOL_TEXT5, 329, 17, 60, 12},
+    {IDC_TOOL_TEXT4, 11, 397, 130, 12},       {IDC_LAYOUT_DPI, 143, 393, 60, 20},
+    {IDC_LAYOUT_CUT_LINES, 20, 421, 180, 14}, {IDC_TOOL_TEXT5, 329, 17, 60, 12},
     {IDC_LAYOUT_STYLE, 390, 11, 263, 20},     {IDC_TOOL_TEXT6, 329, 40, 84, 12},
     {IDC_LAYOUT_SHEET, 329, 59, 326, 341},    {IDOK, 510, 411, 65, 24},
     {IDCANCEL, 590, 411, 65, 24},

@@ -115,7 +115,19 @@ void CDialog::EndDialog(int nResult) {
     }
 }
 
-LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
+    CRect before;
+    GetWindowRect(&before);
+    const LRESULT result = OnInitDialog();
+    // A modal dialog that did not place itself comes up centred over its
+    // owner (the main window), not where the template's origin puts it.
+    if (m_bModal && m_hWnd && !(GetStyle() & WS_CHILD)) {
+        CRect after;
+        GetWindowRect(&after);
+        if (after.TopLeft() == before.TopLeft()) CenterWindow();
+    }
+    return result;
+}
 
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);

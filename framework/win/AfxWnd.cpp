@@ -20,6 +20,10 @@ struct ThreadState {
     HHOOK hHookCbt = nullptr;
     int nHookDepth = 0;
     MSG lastSentMsg = {};
+    // The window answering WM_PRINTCLIENT through its paint handler, and
+    // the context it paints into (its CPaintDC takes that context).
+    HWND hWndPrinting = nullptr;
+    HDC hDCPrinting = nullptr;
 };
 
 ThreadState& State() {
@@ -358,6 +362,30 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             if (e->nMessage == mapMsg && e->nCode == 0 && e->nID == 0 && mapMsg < 0xC000) {
                 AFX_MSGARGS args = {message, wParam, lParam, ctlType, nullptr};
                 *pResult = e->pfn(this, args);
+                return TRUE;
+            }
+        }
+    }
+    // WM_PRINTCLIENT without an entry of its own: a window that paints
+    // itself draws its client into the given context through its paint
+    // handler (whose CPaintDC takes that context), so a control can show
+    // what its parent draws under it.
+    if (message == WM_PRINTCLIENT && (lParam & PRF_CLIENT) && wParam) {
+        for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap; pMap = AfxBaseMessageMap(pMap)) {
+            for (const AFX_MSGMAP_ENTRY* e = pMap->lpEntries; e->pfn || e->nMessage; ++e) {
+                if (!e->pfn || e->nMessage != WM_PAINT || e->nCode != 0 || e->nID != 0) continue;
+                ThreadState& st = State();
+                const HWND savedWnd = st.hWndPrinting;
+                const HDC savedDC = st.hDCPrinting;
+                const int savedState = ::SaveDC((HDC)wParam);
+                st.hWndPrinting = m_hWnd;
+                st.hDCPrinting = (HDC)wParam;
+                AFX_MSGARGS args = {WM_PAINT, 0, 0, 0, nullptr};
+                e->pfn(this, args);
+                st.hWndPrinting = savedWnd;
+                st.hDCPrinting = savedDC;
+                ::RestoreDC((HDC)wParam, savedState);
+                *pResult = 0;
                 return TRUE;
             }
         }
@@ -800,11 +828,28 @@ CWindowDC::~CWindowDC() {
     ::ReleaseDC(m_hWnd, Detach());
 }
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_ps(), m_hWnd(pWnd->m_hWnd) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
+namespace {
+// Whether a paint of the window goes into the WM_PRINTCLIENT context being
+// answered (there is no update region to take then).
+bool PaintsIntoPrint(HWND hWnd, HDC hDC) {
+    const ThreadState& st = State();
+    return st.hWndPrinting && st.hWndPrinting == hWnd && (!hDC || hDC == st.hDCPrinting);
+}
+}  // namespace
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_ps(), m_hWnd(pWnd->m_hWnd) {
+    if (PaintsIntoPrint(m_hWnd, nullptr)) {
+        m_ps.hdc = State().hDCPrinting;
+        ::GetClipBox(m_ps.hdc, &m_ps.rcPaint);
+        Attach(m_ps.hdc);
+        return;
+    }
+    Attach(::BeginPaint(m_hWnd, &m_ps));
+}
 
 CPaintDC::~CPaintDC() {
     RestoreOriginalObjects();
-    ::EndPaint(m_hWnd, &m_ps);
+    if (!PaintsIntoPrint(m_hWnd, m_ps.hdc)) ::EndPaint(m_hWnd, &m_ps);
     Detach();
 }
 

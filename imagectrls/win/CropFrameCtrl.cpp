@@ -1,8 +1,6 @@
 #include "CropFrameCtrl.h"
 
-#include "app/AppFolder.h"
 #include "document/AffineResample.h"
-#include "document/ImageCache.h"
 #include "document/win/DrawImage.h"
 #include "imagelib/DibImage.h"
 #include "res/resource.h"
@@ -15,7 +13,9 @@
 namespace {
 
 const COLORREF kBackground = RGB(0x99, 0x99, 0x99);
-const wchar_t kDarkPicture[] = L"\\data\\images\\dark.png";
+// The photo outside the frame is dimmed to half its brightness: still
+// recognisable, and set apart from the frame's inside and the workspace.
+const BYTE kOutsideDimming = 0x80;
 const int kFirstFitMargin = 40;
 
 // The cursor of a frame handle, or the inside.
@@ -47,7 +47,7 @@ END_MESSAGE_MAP()
 
 CCropFrameCtrl::CCropFrameCtrl() = default;
 
-CCropFrameCtrl::~CCropFrameCtrl() { g_imageCache.Trim(); }
+CCropFrameCtrl::~CCropFrameCtrl() = default;
 
 void CCropFrameCtrl::SetImage(CDibImage* source)
 {
@@ -224,24 +224,24 @@ void CCropFrameCtrl::Paint(CDC& dc, const CRect& client)
     if (m_bGeometryDirty) RenderWork();
     LayOut();
     DrawImageInRect(dc.GetSafeHdc(), m_pWork.get(), BoundsOfPoints(m_polygon, 4), kDrawStretch);
-    DrawOutside(dc, client, BoundsOfPoints(m_display, kCropFramePoints));
+    DrawOutside(dc);
     DrawFrame(dc);
 }
 
-void CCropFrameCtrl::DrawOutside(CDC& dc, const CRect& client, const RECT& f)
+void CCropFrameCtrl::DrawOutside(CDC& dc)
 {
-    const CString path = g_strAppFolder + kDarkPicture;
-    CDibImage* dark = g_imageCache.Get(path);
-    if (!dark) return;
-    if (dark->IsValid()) {
-        const RECT bands[] = {
-            {client.left, client.top, f.left, client.bottom}, {f.right, client.top, client.right, client.bottom},
-            {f.left, client.top, f.right, f.top},             {f.left, f.bottom, f.right, client.bottom},
-        };
-        for (const RECT& band : bands)
-            if (band.right > band.left && band.bottom > band.top) DrawImageInRect(dc.GetSafeHdc(), dark, band, kDrawStretch);
-    }
-    g_imageCache.Release(path);
+    using namespace Gdiplus;
+    Point picture[4], frame[kCropInside];
+    for (int i = 0; i < 4; ++i) picture[i] = Point(m_polygon[i].x, m_polygon[i].y);
+    for (int i = 0; i < kCropInside; ++i) frame[i] = Point(m_display[i].x, m_display[i].y);
+    GraphicsPath pictureArea, frameArea;
+    pictureArea.AddPolygon(picture, 4);
+    frameArea.AddPolygon(frame, kCropInside);
+    Region outside(&pictureArea);
+    outside.Exclude(&frameArea);
+    Graphics g(dc.GetSafeHdc());
+    SolidBrush dim(Color(kOutsideDimming, 0, 0, 0));
+    g.FillRegion(&dim, &outside);
 }
 
 void CCropFrameCtrl::DrawFrame(CDC& dc)

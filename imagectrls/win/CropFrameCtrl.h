@@ -1,10 +1,11 @@
 // CCropFrameCtrl: the picture area of the free-crop and tilt panels. It
-// shows the photo, possibly turned, with a crop frame over it and the
-// outside darkened; the user drags the frame's handles or inside, turns the
-// picture by dragging outside the frame, or in tilt mode draws a line that
-// should be level. It stays the push button of the panel's template, so the
-// panel gets BN_CLICKED after each release and reads the frame back. The
-// geometry is CropFrameModel's.
+// shows the whole photo, possibly turned, centred, with a crop frame over
+// it and the photo outside the frame dimmed to half brightness; the user
+// drags the frame's handles or inside, turns the picture by dragging
+// outside the frame, or in tilt mode draws a line that should be level. It
+// stays the push button of the panel's template, so the panel gets
+// BN_CLICKED after each release and reads the frame back. The geometry is
+// CropFrameModel's.
 #pragma once
 
 #include "imagectrls/CropFrameModel.h"
@@ -62,7 +63,8 @@ private:
     void RenderWork();
     void LayOut();
     void Paint(CDC& dc, const CRect& client);
-    void DrawOutside(CDC& dc, const CRect& client, const RECT& frame);
+    // The picture's part outside the frame dimmed.
+    void DrawOutside(CDC& dc);
     void DrawFrame(CDC& dc);
     void SetCursorFor(int hit, bool pressed);
 

@@ -16,6 +16,7 @@ constexpr COLORREF kCrosshair = RGB(0xFF, 0xFF, 0x33);
 
 BEGIN_MESSAGE_MAP(CEffectPreviewWnd, CWnd)
     ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_WM_PAINT()
     ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -111,13 +112,18 @@ void CEffectPreviewWnd::OnMouseMove(UINT nFlags, CPoint point)
         CWnd::OnMouseMove(nFlags, point);
         return;
     }
-    if (m_brushRadius > 0) m_brushBox = BrushBox(point, m_brushRadius, m_placement.GetZoom());
+    // Told when the pointer leaves the window, so the brush circle goes.
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&track);
     const int w = m_picture.Width(), h = m_picture.Height();
     int x = 0, yFromTop = 0;
     if (!PickImagePixel(m_placement.GetRect(), m_placement.GetZoom(), w, h, point, x, yFromTop)) {
         m_inside = false;
+        LeavePicture();
         return;
     }
+    if (m_brushRadius > 0) m_brushBox = BrushBox(point, m_brushRadius, m_placement.GetZoom());
+    m_circleShown = true;
     if (m_crosshairMode) {
         ::SetCursor(LoadControlCursor(IDC_PREVIEW_CROSSHAIR));
         m_crosshair = point;
@@ -130,6 +136,19 @@ void CEffectPreviewWnd::OnMouseMove(UINT nFlags, CPoint point)
     m_pickedColor = picture->GetPixelColor(m_picked.x, m_picked.y);
     Invalidate(FALSE);
     CWnd::OnMouseMove(nFlags, point);
+}
+
+LRESULT CEffectPreviewWnd::OnMouseLeave(WPARAM, LPARAM)
+{
+    LeavePicture();
+    return 0;
+}
+
+void CEffectPreviewWnd::LeavePicture()
+{
+    if (!m_circleShown) return;
+    m_circleShown = false;
+    if (m_brushRadius > 0) Invalidate(FALSE);
 }
 
 void CEffectPreviewWnd::OnSize(UINT nType, int cx, int cy)
@@ -154,7 +173,7 @@ void CEffectPreviewWnd::Draw(CDC& dc, const CRect& client)
         if (picture->AlphaIsValid()) m_checkerboard->Tile(dc, &rect);
         picture->Draw(dc, rect);
     }
-    if (m_brushRadius > 0) DrawBrushCircle(dc);
+    if (m_brushRadius > 0 && m_circleShown) DrawBrushCircle(dc);
     if (m_crosshairMode == 1) DrawCrosshair(dc);
 }
 

@@ -54,6 +54,7 @@ public:
 
 protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
@@ -64,6 +65,8 @@ private:
     void Place(float zoom);
     void Draw(CDC& dc, const CRect& client);
     void DrawBrushCircle(CDC& dc);
+    // The pointer has left the picture or the window: the circle goes.
+    void LeavePicture();
     void DrawCrosshair(CDC& dc);
 
     CPreviewPicture m_picture;
@@ -73,6 +76,7 @@ private:
     CBrush m_background;
     CPen m_circlePen;
     bool m_inside = false;
+    bool m_circleShown = false;  // the pointer is over the picture
     CPoint m_picked{-1, -1};
     int m_brushRadius = 0;
     CRect m_brushBox;

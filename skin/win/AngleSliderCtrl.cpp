@@ -124,7 +124,7 @@ void CAngleSliderCtrl::OnPaint()
     CBufferDC dc(&paint, clip);
     CRect client;
     GetClientRect(&client);
-    DrawBitmapAt(dc, m_snapshot, 0, 0);
+    PaintParentBackground(*this, dc, client, 0, 0);
 
     const CPoint centre = Centre();
     const int plateLeft = client.left + m_knobSize + 2, plateTop = client.top + m_knobSize + 2;
@@ -192,15 +192,10 @@ void CAngleSliderCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-BOOL CAngleSliderCtrl::OnEraseBkgnd(CDC*)
-{
-    if (!m_bgCaptured) m_bgCaptured = SnapshotParent(*this, m_snapshot);
-    return TRUE;
-}
+BOOL CAngleSliderCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CAngleSliderCtrl::OnSize(UINT nType, int cx, int cy)
 {
     CSliderCtrl::OnSize(nType, cx, cy);
-    m_bgCaptured = false;
     Invalidate(FALSE);
 }

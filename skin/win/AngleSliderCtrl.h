@@ -62,8 +62,6 @@ private:
     int m_knobCount = 2;
     int m_active = 0;
     bool m_dragging = false;
-    bool m_bgCaptured = false;
-    CBitmap m_snapshot;
     std::unique_ptr<CDibImage> m_plate, m_knob;
     HCURSOR m_knobCursor = nullptr;
 };

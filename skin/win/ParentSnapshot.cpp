@@ -2,21 +2,37 @@
 
 #include "framework/win/AfxWnd.h"
 
-bool SnapshotParent(CWnd& control, const RECT& rect, CBitmap& snapshot)
+bool PaintParentBackground(CWnd& control, CDC& dc, const RECT& rect, int x, int y)
 {
     CWnd* parent = control.GetParent();
     if (!parent) return false;
     CRect area = rect;
     control.ClientToScreen(&area);
     parent->ScreenToClient(&area);
-    CClientDC parentDC(parent);
+    // A parent that paints nothing there leaves the dialog colour, not
+    // whatever the bitmap held.
+    dc.FillSolidRect(CRect(x, y, x + area.Width(), y + area.Height()), ::GetSysColor(COLOR_3DFACE));
+    const int saved = ::SaveDC(dc.m_hDC);
+    ::IntersectClipRect(dc.m_hDC, x, y, x + area.Width(), y + area.Height());
+    ::OffsetViewportOrgEx(dc.m_hDC, x - area.left, y - area.top, nullptr);
+    parent->SendMessage(WM_ERASEBKGND, WPARAM(dc.m_hDC), 0);
+    parent->SendMessage(WM_PRINTCLIENT, WPARAM(dc.m_hDC), PRF_CLIENT);
+    ::RestoreDC(dc.m_hDC, saved);
+    return true;
+}
+
+bool SnapshotParent(CWnd& control, const RECT& rect, CBitmap& snapshot)
+{
+    if (!control.GetParent()) return false;
+    const CRect area = rect;
+    CClientDC controlDC(&control);
     CBitmap copy;
-    if (area.IsRectEmpty() || !copy.CreateCompatibleBitmap(&parentDC, area.Width(), area.Height())) return false;
+    if (area.IsRectEmpty() || !copy.CreateCompatibleBitmap(&controlDC, area.Width(), area.Height())) return false;
     {
         CDC memory;
-        memory.CreateCompatibleDC(&parentDC);
+        memory.CreateCompatibleDC(&controlDC);
         CDCSelect keep(memory, copy);
-        memory.BitBlt(0, 0, area.Width(), area.Height(), &parentDC, area.left, area.top, SRCCOPY);
+        PaintParentBackground(control, memory, area, 0, 0);
     }
     snapshot.DeleteObject();
     snapshot.Attach(copy.Detach());

@@ -1,7 +1,9 @@
 // Controls that sit on pictures paint over a copy of what their parent
-// drew under them. The copy is read from the parent's client area (a whole
-// window DC would be offset by the parent's caption and borders) and drawn
-// back into the control's off-screen context; a control that changes its
+// draws under them. The copy is drawn by the parent itself into a bitmap
+// (its background erase, then its client paint through WM_PRINTCLIENT),
+// never read back from the screen: the screen under a control may hold
+// leftovers of an earlier screen (a parent with WS_CLIPCHILDREN never
+// paints there) or the control's own old look. A control that changes its
 // look has the parent repaint under it first.
 #pragma once
 
@@ -9,12 +11,16 @@
 
 class CWnd;
 
-// Copies the parent's pixels under `rect` (in the control's client
-// coordinates) into `snapshot`, replacing what it held; false, leaving it
+// What the parent draws under `rect` (in the control's client
+// coordinates), in `snapshot`, replacing what it held; false, leaving it
 // as it was, when there is no parent or no bitmap can be made.
 bool SnapshotParent(CWnd& control, const RECT& rect, CBitmap& snapshot);
 // The same under the control's whole client area.
 bool SnapshotParent(CWnd& control, CBitmap& snapshot);
+
+// Draws what the parent draws under the control's `rect` (client
+// coordinates) into dc at (x, y); false when there is no parent.
+bool PaintParentBackground(CWnd& control, CDC& dc, const RECT& rect, int x, int y);
 
 // Invalidates the parent's client area under a child window, erasing it,
 // and has the parent repaint it at once (before the child paints again).

@@ -220,7 +220,7 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
     CSize captionSize = TextSize(m_memDC, caption);
     if (!m_layoutDone) LayOut(m_memDC, local, captionSize);
 
-    DrawBitmapAt(m_memDC, m_snapshot, 0, 0);
+    PaintParentBackground(*this, m_memDC, local, 0, 0);
 
     SkinButtonFlags flags;
     flags.disabled = (dis->itemState & ODS_DISABLED) != 0;
@@ -249,13 +249,7 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT dis)
     itemDC->BitBlt(0, 0, local.Width(), local.Height(), &m_memDC, 0, 0, SRCCOPY);
 }
 
-BOOL CSkinButton::OnEraseBkgnd(CDC*)
-{
-    CRect local;
-    GetClientRect(&local);
-    SnapshotParent(*this, local, m_snapshot);
-    return TRUE;
-}
+BOOL CSkinButton::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CSkinButton::OnSize(UINT nType, int cx, int cy)
 {

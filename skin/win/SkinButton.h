@@ -1,6 +1,6 @@
 // The skinned push button: an owner-drawn button whose whole look is one
 // strip of equal frames chosen per state through an eight-entry map and
-// drawn with its corners kept over a snapshot of the parent's pixels, with an
+// drawn with its corners kept over what the parent draws under it, with an
 // optional icon strip beside or above the caption. It acts as a plain push
 // button, a two-state toggle, or the selected member of a tool group, and
 // tells its parent of a click with a posted WM_COMMAND / BN_CLICKED.
@@ -77,7 +77,6 @@ private:
     void LayOut(CDC& measure, const CRect& local, CSize caption);
 
     int m_corner = 2;
-    CBitmap m_snapshot;
     CDC m_memDC;
     CBitmap m_memBitmap;
     bool m_memReady = false;

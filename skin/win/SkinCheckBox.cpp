@@ -127,20 +127,14 @@ void CSkinCheckBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     CButton::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-BOOL CSkinCheckBox::OnEraseBkgnd(CDC*)
-{
-    CRect client;
-    GetClientRect(&client);
-    SnapshotParent(*this, client, m_snapshot);
-    return TRUE;
-}
+BOOL CSkinCheckBox::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CSkinCheckBox::DrawItem(LPDRAWITEMSTRUCT dis)
 {
     CDC* itemDC = CDC::FromHandle(dis->hDC);
     const CRect item = dis->rcItem;
     CBufferDC dc(itemDC, item);
-    DrawBitmapAt(dc, m_snapshot, item.left, item.top);
+    PaintParentBackground(*this, dc, item, item.left, item.top);
 
     const bool enabled = IsWindowEnabled() != FALSE;
     int boxWidth = kMissingBoxWidth;

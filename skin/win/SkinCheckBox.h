@@ -40,5 +40,4 @@ private:
 
     int m_kind = 0;
     int m_state = 0;
-    CBitmap m_snapshot;
 };

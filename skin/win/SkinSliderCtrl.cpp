@@ -89,7 +89,9 @@ void CSkinSliderCtrl::OnPaint()
     GetClientRect(&client);
     CDC* dc = m_memory.Prepare(paint, client.Size());
     if (!dc) return;
-    DrawBitmapAt(*dc, m_snapshot, 0, 0);
+    // The parent's background afresh at every paint: the old thumb never
+    // stays under the new one, wherever the slider has moved.
+    PaintParentBackground(*this, *dc, client, 0, 0);
     DrawTrack(*dc, client);
 
     const CSize thumb = ThumbSize();
@@ -101,17 +103,12 @@ void CSkinSliderCtrl::OnPaint()
     paint.BitBlt(0, 0, client.Width(), client.Height(), dc, 0, 0, SRCCOPY);
 }
 
-BOOL CSkinSliderCtrl::OnEraseBkgnd(CDC*)
-{
-    if (!m_bgCaptured) m_bgCaptured = SnapshotParent(*this, m_snapshot);
-    return TRUE;
-}
+BOOL CSkinSliderCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CSkinSliderCtrl::OnSize(UINT nType, int cx, int cy)
 {
     CSliderCtrl::OnSize(nType, cx, cy);
     m_memory.Drop();
-    m_bgCaptured = false;
     Repaint();
 }
 

@@ -2,7 +2,7 @@
 // attached to trackbars of dialog templates: CSkinSliderCtrl for a value,
 // CHueSliderCtrl with a rainbow ribbon for a hue. Each keeps its own
 // position, range and page step, paints itself from a track and a thumb
-// picture over a snapshot of the parent's pixels, and posts its parent one
+// picture over what the parent draws under it, and posts its parent one
 // message while the value moves and one when the user lets go
 // (wParam the control id, lParam the position). The trackbar's position
 // messages answer with the skin's position, so DDX_Slider exchanges it.
@@ -82,8 +82,6 @@ private:
     bool m_focus = false;
     CClientMemory m_memory;
     std::unique_ptr<CDibImage> m_track, m_thumb;
-    bool m_bgCaptured = false;
-    CBitmap m_snapshot;
 };
 
 class CHueSliderCtrl : public CSkinSliderCtrl {

@@ -1,5 +1,6 @@
 #include "TransparentStatic.h"
 
+#include "BufferDC.h"
 #include "ParentSnapshot.h"
 
 BEGIN_MESSAGE_MAP(CTransparentStatic, CStatic)
@@ -26,11 +27,16 @@ HBRUSH CTransparentStatic::CtlColor(CDC* pDC, UINT)
 
 void CTransparentStatic::OnPaint()
 {
-    CPaintDC dc(this);
+    CPaintDC paint(this);
     CString text;
     GetWindowText(text);
     CRect client;
     GetClientRect(&client);
+    // The parent's background first: a parent with WS_CLIPCHILDREN never
+    // paints under the label, and the screen there may still hold an
+    // earlier window's pixels.
+    CBufferDC dc(&paint, client);
+    PaintParentBackground(*this, dc, client, 0, 0);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(m_colour);
     const HGDIOBJ font = (HGDIOBJ)SendMessage(WM_GETFONT);

@@ -1,5 +1,5 @@
-// The ordinary label of the skinned windows: its text drawn straight on
-// the parent's background in a chosen colour. A new text makes the parent
+// The ordinary label of the skinned windows: its text drawn in a chosen
+// colour over what the parent draws under it. A new text makes the parent
 // repaint under the label first, so old and new text never overlap.
 #pragma once
 

@@ -278,3 +278,33 @@ TEST(CropFrameModelTest, ATiltedPictureIsCroppedInsideItsTurnedPixels)
         }
     }
 }
+
+// The photo stays centred in the client and the frame lies on it where it
+// is on the picture: moving the frame moves only the frame. A 400 x 300
+// picture at zoom 0.5 on a 500 x 400 client is 200 x 150 at (150, 125).
+TEST(CropFrameModelTest, ThePictureStaysCentredAndTheFrameMovesOverIt)
+{
+    CropFrameModel m = Model(kCropOnly, 400, 300);
+    const SIZE client = {500, 400};
+    POINT display[kCropFramePoints], polygon[4];
+    m.Layout(0.5f, client, display, polygon);
+    const RECT picture = BoundsOfPoints(polygon, 4);
+    EXPECT_EQ(150, picture.left);
+    EXPECT_EQ(125, picture.top);
+    EXPECT_EQ(350, picture.right);
+    EXPECT_EQ(275, picture.bottom);
+    // The frame (100, 75, 200 x 150 on the picture) at half size on it.
+    RECT frame = BoundsOfPoints(display, kCropInside);
+    EXPECT_EQ(200, frame.left);
+    EXPECT_EQ(162, frame.top);
+    EXPECT_EQ(300, frame.right);
+    EXPECT_EQ(237, frame.bottom);
+
+    m.SetFramePos(0, 0);
+    m.Layout(0.5f, client, display, polygon);
+    EXPECT_EQ(picture.left, BoundsOfPoints(polygon, 4).left);
+    EXPECT_EQ(picture.top, BoundsOfPoints(polygon, 4).top);
+    frame = BoundsOfPoints(display, kCropInside);
+    EXPECT_EQ(150, frame.left);
+    EXPECT_EQ(125, frame.top);
+}

@@ -54,13 +54,17 @@ TEST(MaterialBarLayoutTest, EachPageStacksItsControlsByItsTable)
          "1083@4,132-148,144 browser@0,149-200,500"},
         // The mask page: its prompt 5 below the separator line.
         {MaskBoardBarSpec(), CRect(0, 0, 200, 500),
-         "1144@4,8-175,34 1601@4,43-94,56 1603@4,65-94,78 1082@4,87-175,99 1638@4,105-175,273 "
+         "1144@4,8-175,34 1601@4,43-94,56 1603@4,65-94,78 1082@4,87-196,99 1638@4,105-196,273 "
          "1083@4,156-119,168 1134@4,174-106,194 1084@4,208-84,220 browser@0,232-200,500"},
         // The art page: label and edit on one row, the slider between its
-        // end labels on the next.
+        // end labels on the next; the label, combo, "100" and slider reach
+        // to 4 pixels inside the right edge, also of a narrow page.
         {ArtComposeBarSpec(), CRect(0, 0, 200, 500),
-         "1144@4,8-175,34 1082@4,43-175,55 1639@4,61-175,229 1083@4,115-112,127 1616@112,112-142,132 "
-         "1084@6,143-14,155 1405@154,143-178,155 1262@19,141-149,159 1409@4,173-84,185 browser@0,197-200,500"},
+         "1144@4,8-175,34 1082@4,43-196,55 1639@4,61-196,229 1083@4,115-112,127 1616@112,112-142,132 "
+         "1084@6,143-14,155 1405@172,143-196,155 1262@19,141-170,159 1409@4,173-84,185 browser@0,197-200,500"},
+        {ArtComposeBarSpec(), CRect(0, 0, 160, 500),
+         "1144@4,8-175,34 1082@4,43-156,55 1639@4,61-156,229 1083@4,115-112,127 1616@112,112-142,132 "
+         "1084@6,143-14,155 1405@132,143-156,155 1262@19,141-130,159 1409@4,173-84,185 browser@0,197-160,500"},
     };
     for (const auto& c : cases) {
         const BarLayout layout = LayOutMaterialBar(c.client, c.spec.layout, kAll);

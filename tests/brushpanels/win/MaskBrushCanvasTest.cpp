@@ -1,6 +1,7 @@
 // The mask brush canvas on a real owner-drawn button, as its panels attach
 // it: strokes sent as mouse messages and read back from the canvas's
-// pixels, the single-stamp mode, the outline leaving no trace, the view's
+// pixels, the single-stamp mode, the outline leaving no trace and showing
+// only while the pointer is over the picture, the view's
 // questions, and GDI objects across resizes.
 #include "brushpanels/win/MaskBrushCanvas.h"
 
@@ -162,6 +163,61 @@ TEST_F(MaskBrushCanvasTest, AMovingOutlineLeavesNoTrace)
     EXPECT_GT(changedNearLast, 20);
     // Pen AND NOT destination: green over grey 0x80 gives 0x007F00.
     EXPECT_EQ(after.At(140, 65), 0x007F00u);
+}
+
+// The pointer moved on the screen, as a user's hand moves it.
+void PointerTo(HWND wnd, int x, int y)
+{
+    POINT p = {x, y};
+    ::ClientToScreen(wnd, &p);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = LONG(p.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1));
+    input.mi.dy = LONG(p.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+int OutlinePixels(const testsupport::Capture& shot)
+{
+    int count = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) count += shot.At(x, y) == 0x007F00u;
+    return count;
+}
+
+// The brush outline follows the pointer while it is over the picture, and
+// goes when it leaves the picture or the canvas; nothing shows before the
+// pointer first comes over the picture.
+TEST_F(MaskBrushCanvasTest, TheOutlineShowsOnlyWhileThePointerIsOverThePicture)
+{
+    Brush(10, 10, 1);
+    PointerTo(m_canvas.m_hWnd, kClientW + 60, kClientH + 60);
+    testsupport::PumpPending();
+    EXPECT_EQ(0, OutlinePixels(Paint())) << "an outline before the pointer came";
+    const struct Step {
+        const char* name;
+        CPoint at;
+        bool shows;
+    } steps[] = {
+        {"over the picture", {100, 75}, true},
+        {"beside the picture", {20, 20}, false},
+        {"back over the picture", {70, 60}, true},
+        {"off the canvas", {kClientW + 60, kClientH + 60}, false},
+    };
+    for (const Step& step : steps) {
+        PointerTo(m_canvas.m_hWnd, step.at.x, step.at.y);
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return m_canvas.ShowsOutline() == step.shows; }))
+            << step.name << ": the canvas did not hear the pointer";
+        const testsupport::Capture shot = Paint();
+        if (step.shows) {
+            EXPECT_GT(OutlinePixels(shot), 20) << step.name;
+            // Around the pointer: its left edge ten pixels away.
+            EXPECT_EQ(0x007F00u, shot.At(step.at.x - 10, step.at.y)) << step.name;
+        } else {
+            EXPECT_EQ(0, OutlinePixels(shot)) << step.name;
+        }
+    }
 }
 
 TEST_F(MaskBrushCanvasTest, ResizingKeepsTheGdiObjectCountLevel)

@@ -1,6 +1,7 @@
 // Dialogs under Wine: a modal dialog driven by posted messages (typing into
 // edits, clicking buttons) exchanges its values with the members and
-// refuses values that fail their validation; a modeless child dialog with an
+// refuses values that fail their validation, and comes up centred over its
+// owner; a modeless child dialog with an
 // owner-drawn button drawn by its own object; an owner-drawn popup menu
 // measured and drawn by its CMenu.
 #include "FrameworkTestApp.h"
@@ -112,6 +113,42 @@ TEST(DialogTest, ModalDialogShowsMembersAndReadsBackWhatWasTypedOnOK) {
     EXPECT_EQ(37, dlg.m_slider);
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(nullptr, dlg.m_hWnd);  // the window is gone after DoModal
+}
+
+// A modal dialog comes up centred over its owner, wherever its template
+// would put it; one that places itself in its initialisation stays there.
+TEST(DialogTest, AModalDialogComesUpCentredOverItsOwnerUnlessItPlacedItself) {
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 260, 170, 520,
+                               380, nullptr, nullptr));
+    const struct Case {
+        const char* name;
+        bool placesItself;
+    } cases[] = {{"template position", false}, {"placed by itself", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CValuesDlg dlg;
+        dlg.m_pParentWnd = &owner;
+        CRect shown;
+        dlg.m_script = [&](CValuesDlg& d) {
+            if (c.placesItself) d.SetWindowPos(nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            ::PostMessageW(d.m_hWnd, WM_APP, 0, 0);
+        };
+        dlg.m_probe = [&](CValuesDlg& d) {
+            d.GetWindowRect(&shown);
+            PostClick(d.m_hWnd, IDCANCEL);
+        };
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+        CRect around;
+        owner.GetWindowRect(&around);
+        if (c.placesItself) {
+            EXPECT_EQ(CPoint(10, 20), shown.TopLeft());
+        } else {
+            EXPECT_NEAR(around.CenterPoint().x, shown.CenterPoint().x, 1);
+            EXPECT_NEAR(around.CenterPoint().y, shown.CenterPoint().y, 1);
+        }
+    }
+    owner.DestroyWindow();
 }
 
 TEST(DialogTest, CancelEndsTheDialogWithoutReadingTheControls) {

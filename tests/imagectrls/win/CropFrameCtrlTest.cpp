@@ -68,11 +68,13 @@ TEST(CropFrameCtrlTest, AHandleDragResizesTheFrameAndThePanelHearsTheClick)
     Paint(panel.m_crop);
     // The first paint fits with a margin of 40: min(260 / 400, 200 / 300).
     EXPECT_FLOAT_EQ(0.65f, panel.m_crop.GetZoom());
-    // The frame (100, 75) 200 x 150 is centred: 130 x 97 on the screen.
+    // The picture, 260 x 195 on the screen, is centred at (20, 22); the
+    // frame (100, 75) 200 x 150 lies on it, its bottom-right corner at
+    // (300, 225) x 0.65 from the picture's corner.
     RECT extent;
     panel.m_crop.GetImageExtent(&extent);
     EXPECT_EQ(260, extent.right);
-    const POINT corner = {(300 - 130) / 2 + 130, (240 - 97) / 2 + 97};
+    const POINT corner = {20 + 195, 22 + 146};
     const POINT to = {corner.x + 26, corner.y + 13};
     testsupport::Mouse(panel.m_crop, WM_LBUTTONDOWN, corner.x, corner.y, MK_LBUTTON);
     testsupport::Mouse(panel.m_crop, WM_MOUSEMOVE, to.x, to.y, MK_LBUTTON);
@@ -94,13 +96,19 @@ TEST(CropFrameCtrlTest, AHandleDragResizesTheFrameAndThePanelHearsTheClick)
     EXPECT_EQ(240u, cropped->GetWidth());
     EXPECT_EQ(170u, cropped->GetHeight());
     // The frame outline is drawn over the picture: the top edge (now 156
-    // wide from x 72, near y 64) between two handles is grey, the inside red.
+    // wide from x 85, near y 70) between two handles is grey, the inside red;
+    // the photo outside the frame is dimmed to half, the workspace beside
+    // the photo left as it is.
     Paint(panel.m_crop);
     const testsupport::Capture shot = testsupport::CaptureClient(panel.m_crop.m_hWnd);
     bool grey = false;
-    for (int y = 62; y <= 66; ++y) grey = grey || shot.At(111, y) != 0xFF0000u;
+    for (int y = 68; y <= 72; ++y) grey = grey || shot.At(111, y) != 0xFF0000u;
     EXPECT_TRUE(grey);
     EXPECT_EQ(0xFF0000u, shot.At(150, 120));
+    const uint32_t dimmed = shot.At(40, 120);
+    EXPECT_NEAR(0x7F, int(dimmed >> 16), 2) << std::hex << dimmed;
+    EXPECT_EQ(0u, dimmed & 0xFFFF) << std::hex << dimmed;
+    EXPECT_EQ(0x999999u, shot.At(5, 5));
     panel.DestroyWindow();
 }
 
