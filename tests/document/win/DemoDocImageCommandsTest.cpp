@@ -105,12 +105,15 @@ TEST_F(DemoDocTest, EachImageCommandIsOneUndoStepThatUndoAndRedoRestoreExactly)
         EXPECT_EQ(LONG(expected.GetWidth()), canvas.right - canvas.left);
         EXPECT_EQ(LONG(expected.GetHeight()), canvas.bottom - canvas.top);
 
+        // Undo of a step that changed the picture's size fits the view again.
+        const bool resized = fixture.GetWidth() != expected.GetWidth() || fixture.GetHeight() != expected.GetHeight();
+        const std::vector<LPARAM> historyHints{resized ? LPARAM(kHintFitFrame) : 0};
         Send(ID_EDIT_UNDO_STEP);
         EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
         EXPECT_EQ(0, doc->m_layers.GetHistoryIndex());
         doc->m_layers.GetCanvasRect(&canvas);
         EXPECT_EQ(LONG(fixture.GetWidth()), canvas.right - canvas.left);
-        EXPECT_EQ(std::vector<LPARAM>{0}, TakeHints(doc));
+        EXPECT_EQ(historyHints, TakeHints(doc));
         EXPECT_EQ(std::vector<int>{0x80}, TakeBroadcasts());
 
         Send(ID_EDIT_REDO_STEP);
