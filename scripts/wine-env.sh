@@ -20,18 +20,20 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        break
-    done
+    # Xvfb takes a free display number itself and writes it once it accepts
+    # clients: two runs starting together never end up on one server (the
+    # windows of both programs on one screen, and the server gone with the
+    # run that started it).
+    DISPLAY_FILE="$WINEPREFIX/display"
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$DISPLAY_FILE" >/dev/null 2>&1 &
+    XVFB_PID=$!
     for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && break
+        [ -s "$DISPLAY_FILE" ] && break
         kill -0 "$XVFB_PID" 2>/dev/null || { echo "wine-env: Xvfb did not start" >&2; exit 1; }
         sleep 0.1
     done
+    [ -s "$DISPLAY_FILE" ] || { echo "wine-env: Xvfb named no display" >&2; exit 1; }
+    export DISPLAY=":$(head -n1 "$DISPLAY_FILE")"
 fi
 
 # One persistent server for the whole run, so that each test program starts
