@@ -35,7 +35,7 @@ TEST_F(PhotoSizeListDlgTest, ARowTrimsTheActivePhotoAsOneStep)
     m_link.m_open = {doc};
     m_link.m_active = doc;
     const CDibImage before = *Background(doc)->GetImage();
-    EXPECT_TRUE(Apply(0));  // 1.4: a column cut on each side
+    EXPECT_TRUE(Apply(15));  // 1寸, 1.4: a column cut on each side
     const CDibImage* trimmed = Background(doc)->GetImage();
     ASSERT_EQ(28u, trimmed->GetWidth());
     ASSERT_EQ(20u, trimmed->GetHeight());

@@ -111,13 +111,14 @@ protected:
         DialogTest::TearDown();
     }
 
-    // Types the folders and starts; true once the closing message came.
-    bool Convert(const CString& source, const CString& destination)
+    // Types the folders and starts; true once `messages` messages came, the
+    // last being the closing one (a question about existing copies comes first).
+    bool Convert(const CString& source, const CString& destination, size_t messages = 1)
     {
         Type(m_dlg, IDC_ALLTO_SOURCE, source);
         Type(m_dlg, IDC_ALLTO_DESTINATION, destination);
         Click(m_dlg, IDC_ALLTO_START);
-        return testsupport::PumpUntil([&] { return !m_shell.m_messages.empty(); }, kConversionRounds);
+        return testsupport::PumpUntil([&] { return m_shell.m_messages.size() >= messages; }, kConversionRounds);
     }
 
     CString m_root, m_source, m_out;
@@ -261,10 +262,16 @@ TEST_F(PicToAllDlgTest, AnOldCopyIsReplacedOnlyByAWholeOne)
     // b.jpg cannot be replaced (a folder has the name): it stays as it was.
     ::CreateDirectoryW(m_out + L"\\b.jpg", nullptr);
     ASSERT_TRUE(SavePicture(m_out + L"\\b.jpg\\inside.jpg", 12, 12, 3));
-    ASSERT_TRUE(Convert(m_source, m_out));
+    // Both names are taken: asked once, answered "replace all".
+    m_shell.m_answer = IDYES;
+    ASSERT_TRUE(Convert(m_source, m_out, 2));
+    ASSERT_EQ(2u, m_shell.m_messages.size());
+    CString question;
+    question.Format(g_messageText.GetText(L"PicToAllDlg17"), 2);
+    EXPECT_EQ(question, m_shell.m_messages[0]);
     EXPECT_EQ(40, CopySize(m_out + L"\\a.jpg").cx);
     EXPECT_EQ(12, CopySize(m_out + L"\\b.jpg\\inside.jpg").cx);
-    EXPECT_NE(-1, m_shell.m_messages[0].Find(CString(L"b.png：") + g_messageText.GetText(L"PicToAllDlg13")));
+    EXPECT_NE(-1, m_shell.m_messages[1].Find(CString(L"b.png：") + g_messageText.GetText(L"PicToAllDlg13")));
     // No temporary file is left behind.
     EXPECT_EQ(std::vector<CString>{L"a.jpg"}, FilesIn(m_out, L"*"));
 }
