@@ -2,6 +2,7 @@
 
 #include "document/AffineMatrix.h"
 #include "document/AffineResample.h"
+#include "document/LayerRender.h"
 #include "imagelib/DibImage.h"
 
 #include <algorithm>
@@ -399,6 +400,10 @@ bool CropFrameModel::Crop(CDibImage* source, CDibImage* result) const
     if (m_mode == kCropOnly) {
         result->Copy(*source);
         if (box.left <= 0 && box.top <= 0 && box.right >= m_w && box.bottom >= m_h) return true;
+    } else if (m_mode == kTiltCorrect) {
+        // Unturned, the picture is kept as it is: the resampler would shift
+        // it by a pixel and leave its last column and row transparent.
+        if (!RenderThroughMatrix(source, result, m_rotation, kAffineBicubic)) return false;
     } else {
         TransformImage(source, result, m_rotation.m, kAffineBicubic);
         if (!result->IsValid()) return false;

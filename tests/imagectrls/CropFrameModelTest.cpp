@@ -247,6 +247,14 @@ TEST(CropFrameModelTest, CropCutsTheFramesPixelsStraightAndTurned)
     ASSERT_EQ(15u, out.GetHeight());
     const POINT at = turned.FramePos();
     EXPECT_TRUE(croptest::PixelsCameFrom(out, [at](LONG i, LONG j) { return POINT{39 - (at.y + j + 1), at.x + i + 1}; }));
+
+    // Tilt correction at angle 0 keeps the picture as it is, unshifted.
+    CropFrameModel level = Model(kTiltCorrect, 40, 30);
+    level.SetRotation(0.0f);
+    ASSERT_TRUE(level.Crop(&picture, &out));
+    ASSERT_EQ(40u, out.GetWidth());
+    ASSERT_EQ(30u, out.GetHeight());
+    EXPECT_TRUE(croptest::PixelsCameFrom(out, [](LONG i, LONG j) { return POINT{i, j}; }));
 }
 
 TEST(CropFrameModelTest, ATiltedPictureIsCroppedInsideItsTurnedPixels)
@@ -255,7 +263,7 @@ TEST(CropFrameModelTest, ATiltedPictureIsCroppedInsideItsTurnedPixels)
     // none is left transparent at a corner, whatever the angle or the
     // parity of the sides.
     const SIZE sizes[] = {{451, 300}, {300, 451}, {97, 61}};
-    const float angles[] = {0.5f, 3.0f, 8.0f, 8.3f, 25.0f, -8.0f, -13.7f, 172.0f};
+    const float angles[] = {0.0f, 0.5f, 3.0f, 8.0f, 8.3f, 25.0f, -8.0f, -13.7f, 172.0f};
     for (const SIZE& size : sizes) {
         CDibImage picture(size.cx, size.cy, 24);
         ASSERT_TRUE(picture.IsValid());

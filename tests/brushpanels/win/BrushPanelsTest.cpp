@@ -237,8 +237,9 @@ TEST_F(BrushPanelsTest, CancelLeavesTheLayerAndLeavesNoGdiObjectsBehind)
     EXPECT_EQ(gdiObjects, testsupport::GdiObjectCount());
 }
 
-// A photo with a red eye at (30, 32) and a dark spot at (70, 32), both
-// picture points from the bottom row.
+// A photo with a red eye at (30, 32), a dark spot at (70, 32) and a faint
+// one (12 below the ground's luma) at (60, 32), picture points from the
+// bottom row.
 CDibImage FacePicture()
 {
     CDibImage picture(kPhotoWidth, kPhotoHeight, 24);
@@ -247,6 +248,7 @@ CDibImage FacePicture()
             RGBQUAD c{150, 160, 170, 0};
             if ((x - 30) * (x - 30) + (y - 32) * (y - 32) <= 16) c = RGBQUAD{30, 30, 230, 0};
             if ((x - 70) * (x - 70) + (y - 32) * (y - 32) <= 2) c = RGBQUAD{40, 40, 40, 0};
+            if ((x - 60) * (x - 60) + (y - 32) * (y - 32) <= 2) c = RGBQUAD{138, 148, 158, 0};
             picture.SetPixelColor(x, y, c);
         }
     return picture;
@@ -320,12 +322,16 @@ TEST_F(BrushPanelsTest, ClicksAccumulateOnlyOnThePictureAndUndoTakesThemAllBack)
 
 TEST_F(BrushPanelsTest, AClickRetouchesWithTheRangeAndStrengthOfTheirOwnRows)
 {
-    // Values off the defaults, whose swap retouches otherwise.
+    // Values off the defaults, whose swap or defaults retouch otherwise. The
+    // red eye lies 12 to 20 pixels off the click: only the range reaches it
+    // (its strength changes nothing). The spot click is on the faint spot,
+    // which only a strength above 13 removes, with the dark spot 10 pixels
+    // off, which only a range above 10 reaches.
     const struct Case {
         UINT panel;
         CPoint at;
         int range, strength;
-    } cases[] = {{kRedEyePanel, {30, 32}, 12, 80}, {kRemoveSpotPanel, {70, 32}, 20, 5}};
+    } cases[] = {{kRedEyePanel, {46, 32}, 25, 10}, {kRemoveSpotPanel, {60, 32}, 20, 5}};
     CEffectProcessor fx;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
@@ -347,7 +353,10 @@ TEST_F(BrushPanelsTest, AClickRetouchesWithTheRangeAndStrengthOfTheirOwnRows)
             return picture;
         };
         const CDibImage expected = retouched(c.range, c.strength);
+        ASSERT_FALSE(SamePixels(before, expected));
         ASSERT_FALSE(SamePixels(expected, retouched(c.strength, c.range)));
+        const CDibImage defaults = retouched(panel->GetSpec().rows[0].def, panel->GetSpec().rows[1].def);
+        ASSERT_FALSE(SamePixels(expected, defaults));
         const CPoint over = OverPixel(panel->Preview(), c.at);
         ClickAt(panel->Preview(), over.x, over.y);
         ASSERT_EQ(1, panel->GetClickCount());

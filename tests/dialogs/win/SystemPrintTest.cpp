@@ -81,18 +81,21 @@ TEST_F(SystemPrintTest, TheJobReachesThePrinterWithItsPageOrientationAndPlacemen
     EXPECT_NE(std::string::npos, ps.find(corner.str() + " translate")) << corner.str() << "\n" << ps.substr(ps.find("%%Page: 1 1"), 1500);
 }
 
-TEST_F(SystemPrintTest, TheJobAsksForItsCopiesAndPaper)
+TEST_F(SystemPrintTest, TheJobAsksForItsCopies)
 {
+    // The test printer's driver knows no paper (it has no paper list and
+    // refuses every size it is asked for), so the paper cannot be read back
+    // from what it writes; the copies reach its job ticket whatever paper
+    // the job names.
     CDibImage picture = MakePicture(60, 40);
     const struct Case {
         const char* what;
         short paperCode;
         int width, height;  // tenths of a millimetre
         int copies;
-        const char* pageSize;  // the driver's name for the paper
     } cases[] = {
-        {"A4 twice", kPaperA4, kA4Width, kA4Height, 2, "A4"},
-        {"Letter three times", DMPAPER_LETTER, 2159, 2794, 3, "Letter"},
+        {"A4 twice", kPaperA4, kA4Width, kA4Height, 2},
+        {"Letter three times", DMPAPER_LETTER, 2159, 2794, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,9 +110,8 @@ TEST_F(SystemPrintTest, TheJobAsksForItsCopiesAndPaper)
         job.picture = &picture;
         const std::string ps = PrintAndRead(job);
         ASSERT_FALSE(ps.empty()) << "the driver wrote no whole job";
-        const std::string header = ps.substr(0, ps.find("%%EndSetup"));
-        EXPECT_NE(std::string::npos, header.find(std::string("*PageSize ") + c.pageSize)) << header;
-        EXPECT_NE(std::string::npos, header.find("copies=" + std::to_string(c.copies))) << header;
+        const std::string header = ps.substr(0, ps.find("%%EndComments"));
+        EXPECT_NE(std::string::npos, header.find("%cupsJobTicket: copies=" + std::to_string(c.copies) + "\n")) << header;
     }
 }
 
