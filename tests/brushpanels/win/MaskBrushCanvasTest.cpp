@@ -144,10 +144,26 @@ TEST_F(MaskBrushCanvasTest, StrokesRevealTheOverlayWhereTheBrushWent)
     }
 }
 
+// The pointer moved on the screen, as a user's hand moves it.
+void PointerTo(HWND wnd, int x, int y)
+{
+    POINT p = {x, y};
+    ::ClientToScreen(wnd, &p);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = LONG(p.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1));
+    input.mi.dy = LONG(p.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ::SendInput(1, &input, sizeof(input));
+}
+
 TEST_F(MaskBrushCanvasTest, AMovingOutlineLeavesNoTrace)
 {
     Brush(10, 10, 1);
     const testsupport::Capture before = Paint();
+    // The pointer itself rests at the last point: the canvas hides the
+    // outline once it finds the pointer gone from over it.
+    PointerTo(m_canvas.m_hWnd, 140, 75);
     for (int x = 60; x <= 140; x += 4) Move(x, 75);
     const testsupport::Capture after = Paint();
     // The outline is drawn around the last point only; its former places
@@ -163,19 +179,6 @@ TEST_F(MaskBrushCanvasTest, AMovingOutlineLeavesNoTrace)
     EXPECT_GT(changedNearLast, 20);
     // Pen AND NOT destination: green over grey 0x80 gives 0x007F00.
     EXPECT_EQ(after.At(140, 65), 0x007F00u);
-}
-
-// The pointer moved on the screen, as a user's hand moves it.
-void PointerTo(HWND wnd, int x, int y)
-{
-    POINT p = {x, y};
-    ::ClientToScreen(wnd, &p);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = LONG(p.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1));
-    input.mi.dy = LONG(p.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1));
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ::SendInput(1, &input, sizeof(input));
 }
 
 int OutlinePixels(const testsupport::Capture& shot)

@@ -81,6 +81,8 @@ const UINT kInputAndPaint = PM_QS_SENDMESSAGE | PM_QS_INPUT | PM_QS_PAINT;
 // invalidating or posting to itself.
 const ULONGLONG kPumpBoundMs = 5000;
 const size_t kTimerBound = 64;
+// WM_SYSTIMER, which the headers do not name.
+const UINT kSystemTimer = 0x0118;
 // Notices posted while handling posted messages (a pop-up's release posted to
 // its button, which posts its own notice to its parent) are handled as a
 // next generation, up to this many: a window that posts to itself on every
@@ -161,13 +163,17 @@ void PumpPending(const Dispatcher& dispatch)
         if (!(HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE)) break;
     }
     // Each timer due now, once: one due again after its tick is left for the
-    // next pump (due timers come out in the order they fell due).
-    std::vector<std::pair<HWND, WPARAM>> ticked;
-    while (ticked.size() < kTimerBound && PeekMessageW(&msg, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE)) {
-        if (std::find(ticked.begin(), ticked.end(), std::make_pair(msg.hwnd, msg.wParam)) != ticked.end()) break;
-        if (!PeekMessageW(&msg, msg.hwnd, WM_TIMER, WM_TIMER, PM_REMOVE)) break;
-        ticked.emplace_back(msg.hwnd, msg.wParam);
-        if (!DispatchInTime(dispatch, msg, deadline)) return;
+    // next pump (due timers come out in the order they fell due). The
+    // system's own timers (the pointer's leave check, the caret's blink) come
+    // as their own message and are handled alike.
+    for (const UINT kind : {UINT(WM_TIMER), kSystemTimer}) {
+        std::vector<std::pair<HWND, WPARAM>> ticked;
+        while (ticked.size() < kTimerBound && PeekMessageW(&msg, nullptr, kind, kind, PM_NOREMOVE)) {
+            if (std::find(ticked.begin(), ticked.end(), std::make_pair(msg.hwnd, msg.wParam)) != ticked.end()) break;
+            if (!PeekMessageW(&msg, msg.hwnd, kind, kind, PM_REMOVE)) break;
+            ticked.emplace_back(msg.hwnd, msg.wParam);
+            if (!DispatchInTime(dispatch, msg, deadline)) return;
+        }
     }
 }
 
