@@ -49,13 +49,22 @@ protected:
         m_panel.SetRightImage(&right, kPictureBorrow);
         m_panel.ZoomToFit();
     }
-    void Move(CPoint p) { Mouse(m_panel, WM_MOUSEMOVE, p.x, p.y); }
+    // The real pointer goes there too: a real move the system reports later
+    // (after a release of the capture, say) tells the panel the same point.
+    void Move(CPoint p)
+    {
+        CPoint screen = p;
+        m_panel.ClientToScreen(&screen);
+        ::SetCursorPos(screen.x, screen.y);
+        Mouse(m_panel, WM_MOUSEMOVE, p.x, p.y);
+    }
     void Click(CPoint p)
     {
         Mouse(m_panel, WM_LBUTTONDOWN, p.x, p.y);
         Mouse(m_panel, WM_LBUTTONUP, p.x, p.y);
     }
 
+    testsupport::PointerKept m_pointer;
     ctrltest::CControlHost m_host{kCw, kCh, CRect(0, 0, kCw, kCh)};
     CDoubleImgPanel m_panel;
 };

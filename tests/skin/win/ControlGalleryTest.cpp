@@ -86,6 +86,18 @@ Driver Send(UINT message, WPARAM wParam, LPARAM lParam)
     return [=](CWnd& control) { control.SendMessage(message, wParam, lParam); };
 }
 
+// Hover lasts while the real pointer stays over the control (its leave
+// notice ends it): the pointer is put there before the move is posted.
+Driver Hover(CPoint at)
+{
+    return [=](CWnd& control) {
+        CPoint screen = at;
+        control.ClientToScreen(&screen);
+        ::SetCursorPos(screen.x, screen.y);
+        Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y))(control);
+    };
+}
+
 Driver PostClick() { return [](CWnd& c) { Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4))(c), Post(WM_LBUTTONUP, 0, MAKELPARAM(4, 4))(c); }; }
 
 Check PixelAt(CPoint at, uint32_t colour)
@@ -157,7 +169,7 @@ const std::vector<GalleryRow>& Rows()
              button->SetSkin(L"\\data\\images\\DlgButtonBG.png", 5, 5);
              button->Create(L"按钮", WS_CHILD | WS_VISIBLE, place, &host, id);
              return button;
-         }, {12, 12, 92, 36}, Post(WM_MOUSEMOVE, 0, MAKELPARAM(6, 6)), PixelAt({3, 12}, PushFrameColour(kPushFrame))},
+         }, {12, 12, 92, 36}, Hover({6, 6}), PixelAt({3, 12}, PushFrameColour(kPushFrame))},
         {"check box", Attached<CSkinCheckBox>(L"BUTTON", BS_AUTOCHECKBOX, L"勾选框"), {110, 14, 210, 32}, Post(BM_SETCHECK, 1), PixelAt({6, 6}, CheckFrameColour(1))},
         {"radio button", Attached<CSkinCheckBox>(L"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, L"单选钮"), {230, 14, 330, 32}, PostClick(), PixelAt({6, 6}, RadioFrameColour(1))},
         {"disabled check box", Attached<CSkinCheckBox>(L"BUTTON", BS_AUTOCHECKBOX | WS_DISABLED | WS_GROUP, L"不可用", [](CSkinCheckBox& b) { b.SetCheck(1); }), {350, 14, 450, 32}, Post(WM_NULL), PixelAt({6, 6}, CheckFrameColour(3))},
@@ -208,6 +220,8 @@ protected:
         ::ReleaseCapture();
         testsupport::PumpPending();
     }
+
+    testsupport::PointerKept m_pointer;
 };
 
 TEST_F(ControlGallery, EveryControlShowsTheStateItWasPutIn)

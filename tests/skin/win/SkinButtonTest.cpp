@@ -93,6 +93,7 @@ protected:
         testsupport::PumpPending();
     }
 
+    testsupport::PointerKept m_pointer;
     skintest::SkinFolder m_folder;
     CButtonParent m_parent;
     CSkinButton m_button;

@@ -47,6 +47,19 @@ void PumpPending(const Dispatcher& dispatch);
 // keys, as the system would: a left press carries MK_LBUTTON.
 void Mouse(HWND wnd, UINT message, int x, int y, WPARAM keys = 0);
 
+// Puts the real pointer back where it was when it ends: a test that parks it
+// over its window leaves no stray moves for the windows of the tests after.
+class PointerKept {
+public:
+    PointerKept() { ::GetCursorPos(&m_point); }
+    ~PointerKept() { ::SetCursorPos(m_point.x, m_point.y); }
+    PointerKept(const PointerKept&) = delete;
+    PointerKept& operator=(const PointerKept&) = delete;
+
+private:
+    POINT m_point = {};
+};
+
 // Copies the client area of a window into memory through a memory DC.
 Capture CaptureClient(HWND wnd);
 // Copies a width x height area of a device context, from (x, y), into memory.

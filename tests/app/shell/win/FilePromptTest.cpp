@@ -49,9 +49,13 @@ TEST_F(FilePromptTest, ChosenFormatSetsTheExtensionAndTheTypePassedBack)
         const char* saved;
         int type;
     } cases[] = {
-        {"beach.jpg", SaveRow(4), "beach.png", 4},
+        // A typed picture extension keeps its format whatever the list shows.
+        {"beach.jpg", SaveRow(4), "beach.jpg", 3},
+        {"beach.png", 1, "beach.png", 4},
+        // Any other name takes the list's type and its extension.
         {"beach", SaveRow(3), "beach.jpg", 3},
-        {"beach.jpg", 1, "beach", -1},  // all formats: bare name
+        {"beach.txt", SaveRow(4), "beach.png", 4},
+        {"beach", 1, "beach", -1},  // all formats: bare name
     };
     for (const Case& c : cases) {
         g_shellApp.Clear();
@@ -68,8 +72,8 @@ TEST_F(FilePromptTest, ChosenFormatSetsTheExtensionAndTheTypePassedBack)
 TEST_F(FilePromptTest, OverwriteIsAskedAboutTheNameTheFileWillGet)
 {
     // The typed name exists, the saved one does not: no question.
-    Touch(Path("typed.jpg"));
-    g_shellApp.m_promptAnswers = {{Path("typed.jpg"), SaveRow(4)}};
+    Touch(Path("typed"));
+    g_shellApp.m_promptAnswers = {{Path("typed"), SaveRow(4)}};
     CString name;
     int type = 3;
     ASSERT_TRUE(g_shellApp.PromptFileName(name, 0, kSaveFlags, FALSE, &type));
@@ -79,7 +83,7 @@ TEST_F(FilePromptTest, OverwriteIsAskedAboutTheNameTheFileWillGet)
     // The saved name exists: asked about it; No shows the prompt again.
     g_shellApp.Clear();
     Touch(Path("taken.png"));
-    g_shellApp.m_promptAnswers = {{Path("taken.jpg"), SaveRow(4)}, {Path("free.jpg"), SaveRow(4)}};
+    g_shellApp.m_promptAnswers = {{Path("taken"), SaveRow(4)}, {Path("free"), SaveRow(4)}};
     g_shellApp.m_messageAnswers = {IDNO};
     ASSERT_TRUE(g_shellApp.PromptFileName(name, 0, kSaveFlags, FALSE, &type));
     ASSERT_EQ(1u, g_shellApp.m_messages.size());
@@ -90,7 +94,7 @@ TEST_F(FilePromptTest, OverwriteIsAskedAboutTheNameTheFileWillGet)
 
     // Yes replaces it.
     g_shellApp.Clear();
-    g_shellApp.m_promptAnswers = {{Path("taken.jpg"), SaveRow(4)}};
+    g_shellApp.m_promptAnswers = {{Path("taken"), SaveRow(4)}};
     g_shellApp.m_messageAnswers = {IDYES};
     ASSERT_TRUE(g_shellApp.PromptFileName(name, 0, kSaveFlags, FALSE, &type));
     EXPECT_EQ(Path("taken.png"), name);
