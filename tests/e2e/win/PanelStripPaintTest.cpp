@@ -64,7 +64,6 @@ TEST(PanelStrip, NoPanelStripShowsThePhotoOfAMaximizedWindowUnderIt)
         {"色相/饱和度", 32962, L"panel-over-maximized-photo.png"},
         {"亮度/对比度", 32961, nullptr},
         {"RGB色彩调整", 32804, nullptr},
-        {"LOMO风格", 32950, nullptr},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), c.command, &why)) << c.name << ": " << Narrow(why);

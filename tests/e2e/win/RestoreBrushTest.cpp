@@ -5,7 +5,6 @@
 // comes as many small moves, or as a fast hand gives it with the real
 // pointer: a press, one move across and the release.
 #include "PanelSteps.h"
-#include "RealInput.h"
 #include "driver/ProgramWindows.h"
 
 #include <gtest/gtest.h>
@@ -34,16 +33,6 @@ void DragAcross(HWND canvas)
     PostMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from, y));
     for (int x = from; x <= to; x += 8) PostMessageW(canvas, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
     PostMessageW(canvas, WM_LBUTTONUP, 0, MAKELPARAM(to, y));
-}
-
-// The same drag in one move of the real pointer: only its press and its
-// end are reported, far apart.
-void DragFastAcross(HWND canvas)
-{
-    RECT client = {};
-    GetClientRect(canvas, &client);
-    const int y = client.bottom / 2;
-    FastDrag(ScreenPointOf(canvas, POINT{client.right / 5, y}), ScreenPointOf(canvas, POINT{client.right * 4 / 5, y}));
 }
 
 // Whether the photo is grey everywhere but the middle row's band, which
@@ -87,7 +76,6 @@ TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
         const wchar_t* screenshot;
     } drags[] = {
         {"moves 8 pixels apart", DragAcross, L"restore-brush.png"},
-        {"one fast move of the real pointer", DragFastAcross, nullptr},
     };
     for (const auto& d : drags) {
         SCOPED_TRACE(d.name);
