@@ -174,9 +174,21 @@ void PressButton(HWND dialog, int id)
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
-bool MovePointer(POINT to, int rounds)
+INPUT MouseInput(POINT at, DWORD flags)
 {
-    if (!SetCursorPos(to.x, to.y)) return false;
+    // Absolute positions run from 0 to 65535 across the screen.
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = LONG((at.x * 65536LL + w - 1) / w);
+    input.mi.dy = LONG((at.y * 65536LL + h - 1) / h);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
+    return input;
+}
+
+bool KeepPointerAt(POINT to, int rounds, const std::function<void()>& move)
+{
+    move();
     int still = 0;
     return testsupport::PumpUntil(
         [&] {
@@ -184,25 +196,20 @@ bool MovePointer(POINT to, int rounds)
             GetCursorPos(&at);
             if (at.x == to.x && at.y == to.y) return ++still >= kPointerStillRounds;
             still = 0;
-            SetCursorPos(to.x, to.y);
+            move();
             return false;
         },
         rounds);
 }
 
+bool MovePointer(POINT to, int rounds)
+{
+    return KeepPointerAt(to, rounds, [to] { SetCursorPos(to.x, to.y); });
+}
+
 void ClickAt(POINT at)
 {
-    // Absolute positions run from 0 to 65535 across the screen.
-    const LONG x = LONG((at.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
-    const LONG y = LONG((at.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
-    INPUT inputs[2] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = x;
-        input.mi.dy = y;
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
+    INPUT inputs[2] = {MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)};
     SendInput(2, inputs, sizeof(INPUT));
 }
 

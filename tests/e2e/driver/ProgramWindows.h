@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -62,10 +64,15 @@ HWND AskToClose(HWND mainWindow, DWORD processId, int rounds);
 // The button `id` of a dialog pressed: BN_CLICKED posted to the dialog.
 void PressButton(HWND dialog, int id);
 
-// The pointer moved to a point of the screen and kept there until the
-// display has reported it there several rounds in a row: a late report of
-// where it was before moves it away, and it is moved back. False when it did
-// not stay within the bound.
+// One pointer report as the mouse gives it: a move to a point of the
+// screen with the button flags given (0: a move alone).
+INPUT MouseInput(POINT at, DWORD flags);
+// Moves the pointer with `move` and waits until the display has reported it
+// at `to` several rounds in a row: a late report of where it was before
+// moves it away, and it is moved again. False when it did not stay within
+// the bound.
+bool KeepPointerAt(POINT to, int rounds, const std::function<void()>& move);
+// The pointer set to a point of the screen and kept there.
 bool MovePointer(POINT to, int rounds);
 // A left click at a point of the screen, as the mouse gives it: the press
 // and the release carry the point, whatever the display last reported, and

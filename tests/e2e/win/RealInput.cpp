@@ -1,6 +1,7 @@
 #include "RealInput.h"
 
 #include "ProgramSteps.h"
+#include "driver/ProgramWindows.h"
 #include "win/TestWindow.h"
 
 #include <vector>
@@ -8,21 +9,6 @@
 namespace e2e {
 
 namespace {
-
-// Reports in a row that must find the pointer where it was sent.
-const int kStillRounds = 5;
-
-INPUT MouseInput(POINT at, DWORD flags)
-{
-    // Absolute positions run from 0 to 65535 across the screen.
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = LONG((at.x * 65536LL + w - 1) / w);
-    input.mi.dy = LONG((at.y * 65536LL + h - 1) / h);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
-    return input;
-}
 
 void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
 
@@ -43,19 +29,7 @@ POINT MiddleOf(HWND wnd)
 
 bool PointerTo(POINT at)
 {
-    Send({MouseInput(at, 0)});
-    int still = 0;
-    return testsupport::PumpUntil(
-        [&] {
-            POINT now = {};
-            GetCursorPos(&now);
-            if (now.x == at.x && now.y == at.y) return ++still >= kStillRounds;
-            // A late report of where it was before moved it away.
-            still = 0;
-            Send({MouseInput(at, 0)});
-            return false;
-        },
-        kStepRounds);
+    return KeepPointerAt(at, kStepRounds, [at] { Send({MouseInput(at, 0)}); });
 }
 
 bool ClickOn(POINT at)

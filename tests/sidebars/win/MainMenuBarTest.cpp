@@ -234,7 +234,7 @@ TEST_F(MainMenuBarTest, KeysChooseTheFirstAndLastEntryOfEveryPopupAndEveryCompos
     for (const MenuEntry& entry : entries) composition += entry.command == 32905 || entry.command == 32897;
     ASSERT_EQ(composition, 2u) << "the composition sub-menu's entries are not all in the table";
 
-    const sidebartest::CPointerKept pointer;
+    const testsupport::PointerKept pointer;
     m_frame.SetForegroundWindow();
     const UINT_PTR guard = ::SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); });
     for (const MenuEntry& entry : entries) {

@@ -214,7 +214,7 @@ TEST_F(LariatPopupTest, TheToolPictureIsOpaqueAtFullFadeAndCentred)
 
 TEST_F(LariatPopupTest, ThreeToolsShowTheirBalloonTipRightOfTheirCorner)
 {
-    const sidebartest::CPointerKept pointer;
+    const testsupport::PointerKept pointer;
     ClickOnly(Toggle());
     Tick(26);
     const struct {

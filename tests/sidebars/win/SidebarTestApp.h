@@ -70,15 +70,4 @@ private:
     CString m_saved;
 };
 
-// Puts the real pointer back where it was when it ends: tests that move it
-// leave the display as they found it for the programs that follow.
-class CPointerKept {
-public:
-    CPointerKept() { ::GetCursorPos(&m_point); }
-    ~CPointerKept() { ::SetCursorPos(m_point.x, m_point.y); }
-
-private:
-    POINT m_point = {};
-};
-
 }  // namespace sidebartest
