@@ -2,7 +2,10 @@
 # Settings of the current WINEPREFIX for the tests: maps the font faces the
 # program asks for to installed CJK fonts, makes Wine's X11 driver leave
 # window management alone (a managed window under Xvfb costs seconds when it
-# is destroyed), and starts no debugger on a crash, so that a crashing test
+# is destroyed) and the pointer ungrabbed when a drag confines it (while the
+# program holds the display's grab, the display's pointer does not follow the
+# test driver's moves, and Wine reads it back a tenth of a second later where
+# it stayed), and starts no debugger on a crash, so that a crashing test
 # program fails at once instead of waiting for a debugger forever. The .reg file is UTF-16LE so that the Chinese face names
 # survive whatever the locale.
 set -euo pipefail
@@ -20,7 +23,7 @@ target="WenQuanYi Micro Hei"
         done
         printf '\r\n'
     done
-    printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n"GrabPointer"="N"\r\n\r\n'
     printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug]\r\n"Auto"="1"\r\n"Debugger"=""\r\n\r\n'
 } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
 wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1

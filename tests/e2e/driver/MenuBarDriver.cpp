@@ -45,6 +45,17 @@ bool FindIn(HMENU menu, UINT command, std::vector<int>* path)
     return false;
 }
 
+// The pointer brought onto a point of an open menu by a report of the
+// mouse. While its menu is open the program holds the display's pointer
+// grab, so the display refuses to move its pointer for another program and
+// the position read back turns to the display's after a moment: only the
+// report itself carries the point to the menu, as the mouse's do.
+void ReportPointerAt(POINT at)
+{
+    INPUT move = MouseInput(at, 0);
+    SendInput(1, &move, sizeof move);
+}
+
 // A pop-up that was not open before; null when none came within the bound.
 HWND WaitForNewPopup(DWORD processId, size_t openBefore)
 {
@@ -198,10 +209,8 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
         const int position = path[level];
         const POINT entry = EntryCentre(popup, menu, position);
         if (level + 1 == path.size()) {
-            if (!MovePointer(entry, kPopupRounds)) {
-                *why = L"the pointer did not stay on " + ItemText(menu, position);
-                return false;
-            }
+            ReportPointerAt(entry);
+            testsupport::PumpPending();
             if (OpenPopups(processId).size() < path.size() - 1) {
                 *closed = true;
                 *why = L"the menu closed before the click on " + ItemText(menu, position);
@@ -221,10 +230,11 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
                 *closed = open < openBefore;
                 return true;
             }
-            if (++round % kNudgeRounds == 0) SetCursorPos(entry.x + (round / kNudgeRounds) % 2, entry.y);
+            if (++round % kNudgeRounds == 0) ReportPointerAt({entry.x + (round / kNudgeRounds) % 2, entry.y});
             return false;
         };
-        if (!MovePointer(entry, kPopupRounds) || !testsupport::PumpUntil(openedOrClosed, kPopupRounds) || *closed) {
+        ReportPointerAt(entry);
+        if (!testsupport::PumpUntil(openedOrClosed, kPopupRounds) || *closed) {
             *why = L"the sub-menu " + ItemText(menu, position) + L" did not open" + (*closed ? L": the menu closed" : L"");
             return false;
         }
