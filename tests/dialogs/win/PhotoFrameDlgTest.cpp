@@ -26,8 +26,8 @@ namespace dialogtest {
 namespace {
 
 // Whether this system's GDI+ puts the underline into a path's glyph
-// outlines, as the frame's texts are drawn: Windows' does, Wine's leaves it
-// out (and the strikeout too), so there the underline cannot show.
+// outlines, as which the frame's texts are drawn. Wine's leaves it out (and
+// the strikeout too), so there the underline cannot show in the pixels.
 bool UnderlinedOutlines(const CString& face)
 {
     Gdiplus::FontFamily family(face);
