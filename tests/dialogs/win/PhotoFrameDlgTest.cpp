@@ -25,6 +25,19 @@
 namespace dialogtest {
 namespace {
 
+// Whether this system's GDI+ puts the underline into a path's glyph
+// outlines, as which the frame's texts are drawn. Wine's leaves it out (and
+// the strikeout too), so there the underline cannot show in the pixels.
+bool UnderlinedOutlines(const CString& face)
+{
+    Gdiplus::FontFamily family(face);
+    Gdiplus::StringFormat format(0, LANG_NEUTRAL);
+    Gdiplus::GraphicsPath plain, underlined;
+    plain.AddString(L"A", 1, &family, Gdiplus::FontStyleRegular, 20.0f, Gdiplus::Point(0, 0), &format);
+    underlined.AddString(L"A", 1, &family, Gdiplus::FontStyleUnderline, 20.0f, Gdiplus::Point(0, 0), &format);
+    return plain.GetPointCount() != underlined.GetPointCount();
+}
+
 class PhotoFrameDlgTest : public DialogTest {
 protected:
     // A dialog on the document's photo, created modelessly and shown.
@@ -147,6 +160,14 @@ TEST_F(PhotoFrameDlgTest, EachStyleControlAndCameraBoxReachesTheRender)
             ticked[i] = (i == CAPTION_MODEL || i == CAPTION_APERTURE || i == CAPTION_SHUTTER) != (i == field);
         return BuildCaption(fields, ticked);
     };
+    CDemoDoc* doc = NewDoc(MakePicture(300, 200));
+    bool underlines = false;
+    {
+        CPhotoFrameDlg dlg;
+        Open(dlg, doc, &camera);
+        underlines = UnderlinedOutlines(dlg.Preview().TitleStyle().fontFamily);
+        dlg.DestroyWindow();
+    }
     const auto spin = [](CPhotoFrameDlg& dlg, int id, int value) {
         static_cast<CNumberSpin*>(dlg.GetDlgItem(id))->SetValue(value);
     };
@@ -154,8 +175,7 @@ TEST_F(PhotoFrameDlgTest, EachStyleControlAndCameraBoxReachesTheRender)
         std::string what;
         std::function<void(CPhotoFrameDlg&)> act;
         std::function<bool(const CPhotoFramePreview&)> took;
-        // The texts are drawn as glyph outlines, which here carry no
-        // underline: that style reaches the render's request, not its pixels.
+        // Whether the style shows in the pixels here (see UnderlinedOutlines).
         bool drawn = true;
     };
     std::vector<Case> cases = {
@@ -171,7 +191,7 @@ TEST_F(PhotoFrameDlgTest, EachStyleControlAndCameraBoxReachesTheRender)
         {"italic", [](CPhotoFrameDlg& d) { Click(d, IDC_FRAME_ITALIC); },
          [](const CPhotoFramePreview& p) { return p.TitleStyle().style == 2; }},
         {"underline", [](CPhotoFrameDlg& d) { Click(d, IDC_FRAME_UNDERLINE); },
-         [](const CPhotoFramePreview& p) { return p.TitleStyle().underline != FALSE; }, false},
+         [](const CPhotoFramePreview& p) { return p.TitleStyle().underline != FALSE; }, underlines},
         {"outline", [](CPhotoFrameDlg& d) { Click(d, IDC_FRAME_OUTLINE); },
          [](const CPhotoFramePreview& p) { return p.TitleStyle().outline != FALSE; }},
         {"shadow", [](CPhotoFrameDlg& d) { Click(d, IDC_FRAME_SHADOW); },
@@ -185,7 +205,6 @@ TEST_F(PhotoFrameDlgTest, EachStyleControlAndCameraBoxReachesTheRender)
                          [&boxes, field](CPhotoFrameDlg& d) { Click(d, boxes[field]); },
                          [caption](const CPhotoFramePreview& p) { return p.CaptionStyle().text == caption; }});
     }
-    CDemoDoc* doc = NewDoc(MakePicture(300, 200));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CPhotoFrameDlg dlg;

@@ -94,6 +94,34 @@ CString WriteCameraJpeg(const testsupport::TempDir& dir)
     return CString::FromUtf8(path.c_str());
 }
 
+// The pixels of a panel's strip (box, client pixels) that differ from its
+// text as the painted panels draw it: black in their 12-pixel font, aligned
+// in the text box, on a plain ground. The panel is repainted first.
+int StripDiffers(HWND panel, const CRect& box, COLORREF ground, const CRect& textBox, const wchar_t* text,
+                 UINT align)
+{
+    testsupport::GdiCanvas drawn(box.Width(), box.Height());
+    CBrush plain(ground);
+    const CRect local(0, 0, box.Width(), box.Height());
+    ::FillRect(drawn.Dc(), &local, HBRUSH(plain.m_hObject));
+    CFont font;
+    font.CreateFont(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, g_messageText.GetText(L"TabPanelH01"));
+    HGDIOBJ old = ::SelectObject(drawn.Dc(), font.m_hObject);
+    ::SetBkMode(drawn.Dc(), TRANSPARENT);
+    ::SetTextColor(drawn.Dc(), 0);
+    CRect line = textBox;
+    line.OffsetRect(-box.left, -box.top);
+    ::DrawTextW(drawn.Dc(), text, -1, &line, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | align);
+    ::SelectObject(drawn.Dc(), old);
+    ::RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const testsupport::Capture shot = testsupport::CaptureClient(panel);
+    int wrong = 0;
+    for (int y = 0; y < box.Height(); ++y)
+        for (int x = 0; x < box.Width(); ++x) wrong += shot.At(box.left + x, box.top + y) != drawn.At(x, y);
+    return wrong;
+}
+
 class InfoBarTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -236,25 +264,9 @@ TEST_F(InfoBarTest, AHistoryClickStepsToTheRecordWithItsChainArguments)
 
 TEST_F(InfoBarTest, TheHistoryTitleCountsTheRecordsOfTheDocumentShown)
 {
-    // The title as the panel draws it: black, left in the strip's text box,
-    // in the panels' 12-pixel font, on the plain strip (this program folder
-    // has no strip picture).
+    // The title left in the strip's text box, on the plain strip (this
+    // program folder has no strip picture).
     const CRect box(0, 0, 122, 20);
-    const auto drawn = [&](const wchar_t* title) {
-        auto canvas = std::make_unique<testsupport::GdiCanvas>(box.Width(), box.Height());
-        CBrush plain(0xEBE9E1);
-        ::FillRect(canvas->Dc(), &box, HBRUSH(plain.m_hObject));
-        CFont font;
-        font.CreateFont(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, g_messageText.GetText(L"TabPanelH01"));
-        HGDIOBJ old = ::SelectObject(canvas->Dc(), font.m_hObject);
-        ::SetBkMode(canvas->Dc(), TRANSPARENT);
-        ::SetTextColor(canvas->Dc(), 0);
-        CRect text(5, 0, box.right, box.bottom);
-        ::DrawTextW(canvas->Dc(), title, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-        ::SelectObject(canvas->Dc(), old);
-        return canvas;
-    };
     m_docs.push_back(std::make_unique<CDemoDoc>());
     CDemoDoc* empty = m_docs.back().get();
     CDemoDoc* merged = MergedDocument();
@@ -266,14 +278,8 @@ TEST_F(InfoBarTest, TheHistoryTitleCountsTheRecordsOfTheDocumentShown)
         SCOPED_TRACE(CString(c.title).ToUtf8());
         if (c.shown) m_page.OnDocUpdate(0x2, c.shown);
         else m_page.OnDocUpdate(0x4, empty);
-        HWND panel = m_page.History().m_hWnd;
-        ::RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        const testsupport::Capture shot = testsupport::CaptureClient(panel);
-        const auto expected = drawn(c.title);
-        int wrong = 0;
-        for (int y = 0; y < box.Height(); ++y)
-            for (int x = 0; x < box.Width(); ++x) wrong += shot.At(x, y) != expected->At(x, y);
-        EXPECT_EQ(0, wrong);
+        EXPECT_EQ(0, StripDiffers(m_page.History().m_hWnd, box, 0xEBE9E1, CRect(5, 0, box.right, box.bottom),
+                                  c.title, DT_LEFT));
     }
 }
 
@@ -470,9 +476,13 @@ TEST_F(NavigatorPanelTest, TheStripShowsSizeAndZoomOrTheReadoutAfterAClick)
         int clicks;
         CString text;
     } cases[] = {{0, sizeAndZoom}, {1, m_photo->m_strPixelInfo}, {1, sizeAndZoom}, {2, sizeAndZoom}};
+    // What the strip shows: the text centred on the panel's ground (this
+    // program folder has no strip picture).
+    const CRect strip = Nav().InfoStripRect();
     for (const auto& c : cases) {
         for (int i = 0; i < c.clicks; ++i) PostClick(Nav().m_hWnd, StripMiddle().x, StripMiddle().y);
         EXPECT_EQ(c.text, Nav().InfoText()) << c.clicks;
+        EXPECT_EQ(0, StripDiffers(Nav().m_hWnd, strip, 0xF3F3F3, strip, c.text, DT_CENTER)) << c.clicks;
     }
     // The mode survives another document.
     PostClick(Nav().m_hWnd, StripMiddle().x, StripMiddle().y);
