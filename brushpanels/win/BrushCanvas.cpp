@@ -121,11 +121,18 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
     // Told when the pointer leaves the canvas, so the outline goes with it.
     TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
     ::TrackMouseEvent(&track);
+    if (!FollowPointer(point)) return;
+    Default();
+}
+
+bool CBrushCanvas::FollowPointer(CPoint point)
+{
     const CPoint last = m_pointer;
     const CRect lastBox = m_brushBox;
     m_pointer = BrushImagePoint(m_place, point);
     if (m_nRadius > 0) m_brushBox = BrushBox(point, m_nRadius, m_place.zoom);
-    if (m_bPressed && m_nRadius > 0 && m_nDragPaint && DabsBetween(last, m_pointer, point)) {
+    const bool painting = m_bPressed && m_nRadius > 0 && m_nDragPaint;
+    if (painting && DabsBetween(last, m_pointer, point)) {
         // The boxes at both reports hold every dab on the line between them.
         MarkDirty(lastBox);
         MarkDirty(m_brushBox);
@@ -133,14 +140,14 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
     }
     if (!BrushPointerInside(m_place, point)) {
         LeavePicture();
-        return;
+        return false;
     }
     m_bInside = TRUE;
     m_stamp = m_pointer;
-    if (m_bPressed && m_nRadius > 0 && m_nDragPaint) OnBrushDrag(point);
+    if (painting) OnBrushDrag(point);
     MarkDirty(m_brushBox);
     Repaint();
-    Default();
+    return true;
 }
 
 bool CBrushCanvas::DabsBetween(CPoint from, CPoint to, CPoint client)
@@ -188,8 +195,12 @@ void CBrushCanvas::OnLButtonDown(UINT, CPoint point)
     Default();
 }
 
-void CBrushCanvas::OnLButtonUp(UINT, CPoint)
+void CBrushCanvas::OnLButtonUp(UINT, CPoint point)
 {
+    // The release may be reported further on than the last move (a fast
+    // hand's moves merged away, or none at all since the press): the
+    // stroke reaches it.
+    if (m_bPressed && HasPictures() && BrushImagePoint(m_place, point) != m_pointer) FollowPointer(point);
     m_bPressed = FALSE;
     Default();
 }

@@ -11,7 +11,8 @@
 // OnBrushDrag, for each dab of a drag while the button is held (in
 // drag-paint mode): at each move over the front picture, and before it at
 // every DabSpacing along the line from the report before, so that a fast
-// drag paints a line, not dots. Both find the picture point in
+// drag paints a line, not dots; a release reported away from the last move
+// ends the line there. Both find the picture point in
 // GetStampPoint(). The hooks change the pictures; the body repaints.
 // The canvas attaches to its panel's template button through dialog data
 // exchange, so the button's default processing keeps the mouse captured
@@ -96,6 +97,10 @@ private:
     void Compose(const CRect& client);
     void DrawOutline(CDC& dc);
     void MarkDirty(const CRect& box);
+    // The pointer reported at `point`: the outline follows it and a held
+    // brush lays its dabs along the way from the report before and one
+    // there; false (the outline gone) when it is off the front picture.
+    bool FollowPointer(CPoint point);
     // The dabs on the line between two reports inside the front picture;
     // false when there were none.
     bool DabsBetween(CPoint from, CPoint to, CPoint client);

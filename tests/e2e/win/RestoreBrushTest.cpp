@@ -5,6 +5,7 @@
 // comes as many small moves, or as a fast hand gives it with the real
 // pointer: a press, one move across and the release.
 #include "PanelSteps.h"
+#include "RealInput.h"
 #include "driver/ProgramWindows.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ bool IsGrey(RGBQUAD c) { return c.rgbRed == c.rgbGreen && c.rgbGreen == c.rgbBlu
 
 // A drag across the canvas's middle row, from a fifth to four fifths of
 // its width, in moves 8 pixels apart.
-void DragAcross(HWND canvas)
+bool DragAcross(HWND canvas)
 {
     RECT client = {};
     GetClientRect(canvas, &client);
@@ -33,6 +34,28 @@ void DragAcross(HWND canvas)
     PostMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from, y));
     for (int x = from; x <= to; x += 8) PostMessageW(canvas, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
     PostMessageW(canvas, WM_LBUTTONUP, 0, MAKELPARAM(to, y));
+    return true;
+}
+
+// The same drag in one move of the real pointer: only its press and its
+// end are reported, far apart; false when the pointer did not stay at the
+// press point.
+bool DragFastAcross(HWND canvas)
+{
+    RECT client = {};
+    GetClientRect(canvas, &client);
+    const int y = client.bottom / 2;
+    return FastDrag(ScreenPointOf(canvas, POINT{client.right / 5, y}),
+                    ScreenPointOf(canvas, POINT{client.right * 4 / 5, y}));
+}
+
+// OK clicked with the real pointer, as a user ends the panel; whether the
+// panel then went. The click queues behind the drag's own reports, which an
+// OK posted at once would overtake (posted messages are taken before input).
+bool EndsWithOkClicked(HWND panel)
+{
+    HWND ok = GetDlgItem(panel, IDOK);
+    return ok && ClickOn(MiddleOf(ok)) && testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds);
 }
 
 // Whether the photo is grey everywhere but the middle row's band, which
@@ -72,10 +95,11 @@ TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
 {
     const struct {
         const char* name;
-        void (*drag)(HWND canvas);
+        bool (*drag)(HWND canvas);
         const wchar_t* screenshot;
     } drags[] = {
         {"moves 8 pixels apart", DragAcross, L"restore-brush.png"},
+        {"one fast move of the real pointer", DragFastAcross, nullptr},
     };
     for (const auto& d : drags) {
         SCOPED_TRACE(d.name);
@@ -92,11 +116,11 @@ TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
         HWND canvas = FindDescendant(panel, kCanvasId);
         ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
         WaitUntilSettled(mainWindow);
-        d.drag(canvas);
+        ASSERT_TRUE(d.drag(canvas)) << "the pointer did not stay at the press point";
         ASSERT_NE(SendBounded(canvas, WM_NULL), -1);
         if (d.screenshot) SaveSettledScreenshot(mainWindow, d.screenshot);
 
-        ASSERT_TRUE(EndsWithOk(panel, kStepRounds)) << "OK did not end the panel";
+        ASSERT_TRUE(EndsWithOkClicked(panel)) << "a click on OK did not end the panel";
         CDibImage saved;
         ASSERT_TRUE(program.SaveAs("restored.png", &saved, &why)) << Narrow(why);
         std::string fault;
