@@ -3,6 +3,7 @@
 #include "effects/EffectProcessor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 bool BlurPatchBox(LONG x, LONG y, int r, LONG width, LONG height, RetouchPatch& box)
@@ -15,6 +16,16 @@ bool BlurPatchBox(LONG x, LONG y, int r, LONG width, LONG height, RetouchPatch& 
     return true;
 }
 
+int DiscWeight(int64_t d2, int r)
+{
+    // Full weight over the inner quarter of the disc, then a smoothstep
+    // down to nothing at its edge, trunc(sqrt(d2)) = r + 1: a dab leaves no
+    // rim, and the dabs of a stroke add up to a gentle slope at its sides.
+    const double edge = double(r) + 1.0, inner = edge * 0.25;
+    const double t = std::clamp((edge - std::sqrt(double(d2))) / (edge - inner), 0.0, 1.0);
+    return int(std::lround(t * t * (3.0 - 2.0 * t) * kFullDiscWeight));
+}
+
 void PasteDisc(const CDibImage& patch, LONG ox, LONG oy, LONG x, LONG y, int r, CDibImage& picture)
 {
     if (!patch.IsValid() || !picture.IsValid() || r < 0) return;
@@ -22,14 +33,25 @@ void PasteDisc(const CDibImage& patch, LONG ox, LONG oy, LONG x, LONG y, int r, 
     const int64_t w = picture.GetWidth(), h = picture.GetHeight();
     // trunc(sqrt(d2)) <= r exactly when d2 < (r + 1)^2.
     const int64_t reach = (int64_t(r) + 1) * (int64_t(r) + 1);
+    const auto mix = [](int under, int over, int weight) {
+        return BYTE((under * (kFullDiscWeight - weight) + over * weight + kFullDiscWeight / 2) / kFullDiscWeight);
+    };
     for (LONG row = 0; row < LONG(patch.GetHeight()); ++row) {
         const int64_t py = int64_t(oy) + row, dy = py - y;
         if (py < 0 || py >= h) continue;
         for (LONG col = 0; col < LONG(patch.GetWidth()); ++col) {
             const int64_t px = int64_t(ox) + col, dx = px - x;
             if (px < 0 || px >= w || dx * dx + dy * dy >= reach) continue;
-            if (alpha) picture.AlphaSet(LONG(px), LONG(py), patch.AlphaGet(col, row));
-            picture.SetPixelColor(LONG(px), LONG(py), patch.GetPixelColor(col, row));
+            const int weight = DiscWeight(dx * dx + dy * dy, r);
+            if (weight == 0) continue;
+            if (alpha)
+                picture.AlphaSet(LONG(px), LONG(py),
+                                 mix(picture.AlphaGet(LONG(px), LONG(py)), patch.AlphaGet(col, row), weight));
+            const RGBQUAD under = picture.GetPixelColor(LONG(px), LONG(py)), over = patch.GetPixelColor(col, row);
+            picture.SetPixelColor(LONG(px), LONG(py),
+                                  RGBQUAD{mix(under.rgbBlue, over.rgbBlue, weight),
+                                          mix(under.rgbGreen, over.rgbGreen, weight),
+                                          mix(under.rgbRed, over.rgbRed, weight), 0});
         }
     }
 }

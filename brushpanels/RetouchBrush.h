@@ -1,6 +1,6 @@
 // The retouch brushes' pixel rules without windows: what one dab of the
 // blur, whitening, enlarge or shrink brush does to the picture at a point,
-// the blur dab's clipped patch and its disc-shaped paste, the copy the warps
+// the blur dab's clipped patch and its soft disc paste, the copy the warps
 // read (kept between presses, since filling used memory is many times
 // faster than fresh, and brought up to date only where the dab reads), and
 // how far a drag travels between two dabs. Points count y from
@@ -9,6 +9,8 @@
 
 #include "framework/Afx.h"
 #include "imagelib/DibImage.h"
+
+#include <cstdint>
 
 class CEffectProcessor;
 
@@ -23,11 +25,19 @@ struct RetouchPatch {
 };
 bool BlurPatchBox(LONG x, LONG y, int r, LONG width, LONG height, RetouchPatch& box);
 
-// Writes every pixel (col, row) of `patch`, whose bottom-left pixel lies
+// How much of the blurred patch a pixel at squared distance d2 from a dab
+// of radius r takes, out of kFullDiscWeight: all of it over the inner
+// quarter of the disc trunc(sqrt(d2)) <= r, falling smoothly to none at its
+// edge.
+constexpr int kFullDiscWeight = 256;
+int DiscWeight(int64_t d2, int r);
+
+// Blends every pixel (col, row) of `patch`, whose bottom-left pixel lies
 // over picture pixel (ox, oy), that falls in the disc
-// trunc(sqrt((ox + col - x)^2 + (oy + row - y)^2)) <= r: its alpha first
-// (when both pictures have alpha planes), then its colour. Pixels outside
-// the picture are skipped; nothing is written when either has no pixels.
+// trunc(sqrt((ox + col - x)^2 + (oy + row - y)^2)) <= r into the picture by
+// its DiscWeight: its alpha first (when both pictures have alpha planes),
+// then its colour. Pixels outside the picture are skipped; nothing is
+// written when either has no pixels.
 void PasteDisc(const CDibImage& patch, LONG ox, LONG oy, LONG x, LONG y, int r, CDibImage& picture);
 
 // `kept` made a copy of the colours of `source` (the warps read nothing

@@ -27,9 +27,7 @@ const CDibImage* AtSizeOf(const CDibImage& picture, const CDibImage& like, std::
     if (SameSize(picture, like)) return &picture;
     keep.reset(new (std::nothrow) CDibImage(picture));
     if (!keep || !keep->IsValid()) return nullptr;
-    keep->Resample(LONG(like.GetWidth()), LONG(like.GetHeight()), kResampleBicubic);
-    // A failed resample (memory) leaves the sizes apart.
-    return SameSize(*keep, like) ? keep.get() : nullptr;
+    return ScaleMask(keep.get(), LONG(like.GetWidth()), LONG(like.GetHeight())) ? keep.get() : nullptr;
 }
 
 bool GiveOpaquePlane(CDibImage* image)
@@ -82,6 +80,35 @@ void PaintMaskColour(CDibImage* mask, COLORREF colour)
         first[3 * x + 2] = GetRValue(colour);
     }
     for (LONG y = 1; y < h; ++y) std::memcpy(mask->GetBits(DWORD(y)), first, size_t(w) * 3);
+}
+
+bool ScaleMask(CDibImage* mask, LONG w, LONG h)
+{
+    if (!mask || !mask->IsValid() || w <= 0 || h <= 0) return false;
+    if (LONG(mask->GetWidth()) == w && LONG(mask->GetHeight()) == h) return true;
+    // The alpha plane as a grey picture, scaled as the colours are.
+    std::unique_ptr<CDibImage> plane;
+    if (mask->AlphaIsValid()) {
+        const LONG mw = LONG(mask->GetWidth()), mh = LONG(mask->GetHeight());
+        plane.reset(new (std::nothrow) CDibImage(DWORD(mw), DWORD(mh), 24));
+        if (!plane || !plane->IsValid()) return false;
+        const BYTE* alpha = mask->AlphaGetBits();
+        for (LONG y = 0; y < mh; ++y) {
+            BYTE* row = plane->GetBits(DWORD(y));
+            for (LONG x = 0; x < mw; ++x) std::memset(row + 3 * x, alpha[size_t(y) * size_t(mw) + size_t(x)], 3);
+        }
+        if (!plane->Resample(w, h, kResampleBicubic) || LONG(plane->GetWidth()) != w) return false;
+    }
+    if (!mask->Resample(w, h, kResampleBicubic) || LONG(mask->GetWidth()) != w || LONG(mask->GetHeight()) != h)
+        return false;
+    if (plane) {
+        BYTE* alpha = mask->AlphaGetBits();
+        for (LONG y = 0; y < h; ++y) {
+            const BYTE* row = plane->GetBits(DWORD(y));
+            for (LONG x = 0; x < w; ++x) alpha[size_t(y) * size_t(w) + size_t(x)] = row[3 * x];
+        }
+    }
+    return true;
 }
 
 bool FillMaskWithPicture(CDibImage* mask, const CDibImage& picture)

@@ -21,6 +21,12 @@ void KeyMaskFront(CDibImage* mask);
 // Every pixel of the front image takes the colour; its alpha stays.
 void PaintMaskColour(CDibImage* mask, COLORREF colour);
 
+// The mask at w x h, bicubic, its alpha plane too (the library's resample
+// takes alpha by nearest neighbour, which turns a small mask's edge into
+// steps as wide as the scale). False, the mask as it was, when it cannot be
+// scaled.
+bool ScaleMask(CDibImage* mask, LONG w, LONG h);
+
 // The front image takes the picture's pixels, resampled bicubic to its size,
 // and keeps its alpha plane. False, leaving the front as it was, when the
 // picture cannot be brought to its size.

@@ -194,9 +194,19 @@ void CDoodleCanvas::DrawPreview(CDC& dc)
         figure = BuildDoodleFigure(shape.type, start, end, float(shape.style.arrowHeight) * m_placement.GetZoom(),
                                    m_constrain);
     }
+    // Painted as the commit paints it, into a clear layer laid over the view.
+    CRect client;
+    GetClientRect(&client);
+    Gdiplus::Bitmap layer(client.Width(), client.Height(), PixelFormat32bppARGB);
+    if (layer.GetLastStatus() != Gdiplus::Ok) return;
+    {
+        Gdiplus::Graphics clear(&layer);
+        if (clear.Clear(Gdiplus::Color(0, 0, 0, 0)) != Gdiplus::Ok) return;
+    }
+    PaintDoodleShape(layer, client, shape.type, shape.style, figure, m_placement.GetZoom());
     Gdiplus::Graphics graphics(dc.m_hDC);
-    SetDoodleQuality(graphics);
-    DrawDoodleShape(graphics, shape.type, shape.style, figure, m_placement.GetZoom());
+    graphics.DrawImage(&layer, Gdiplus::Rect(0, 0, client.Width(), client.Height()), 0, 0, client.Width(),
+                       client.Height(), Gdiplus::UnitPixel);
 }
 
 // ---- shapes
@@ -209,9 +219,8 @@ bool CDoodleCanvas::MapPointer(CPoint point, bool release, DoodlePoint& out) con
 void CDoodleCanvas::DrawIntoOverlay(const DoodleShape& shape)
 {
     if (!m_overlay) return;
-    Gdiplus::Graphics graphics(m_overlay.get());
-    SetDoodleQuality(graphics);
-    DrawDoodleShape(graphics, shape.type, shape.style, shape.path, 1.0f);
+    const RECT whole = {0, 0, LONG(m_overlay->GetWidth()), LONG(m_overlay->GetHeight())};
+    PaintDoodleShape(*m_overlay, whole, shape.type, shape.style, shape.path);
 }
 
 void CDoodleCanvas::Compose()
@@ -264,13 +273,14 @@ void CDoodleCanvas::Undo()
     if (area.IsRectEmpty()) return;
     // Only where the last shape lay does the overlay change: there it is
     // cleared and the shapes left are drawn again as they were committed.
-    Gdiplus::Graphics graphics(m_overlay.get());
-    SetDoodleQuality(graphics);
-    graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.Width(), area.Height()));
-    graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
+    {
+        Gdiplus::Graphics graphics(m_overlay.get());
+        graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.Width(), area.Height()));
+        graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
+    }
     for (int i = 0; i < m_shapes.GetCount(); ++i) {
         const DoodleShape& shape = m_shapes.At(i);
-        DrawDoodleShape(graphics, shape.type, shape.style, shape.path, 1.0f);
+        PaintDoodleShape(*m_overlay, area, shape.type, shape.style, shape.path);
     }
     ComposeArea(area);
 }

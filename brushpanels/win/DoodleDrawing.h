@@ -1,18 +1,18 @@
-// The doodle shapes in GDI+: a figure as a path, and one shape drawn with
+// The doodle shapes: a figure as a GDI+ path, and one shape painted with
 // its style (freehand strokes with round joins and caps, lines with flat
 // caps, the other shapes filled when asked and outlined with round joins,
-// rectangles with mitred ones), at a scale for the on-screen preview.
+// rectangles with mitred ones) into a 32-bit ARGB bitmap: its fill and the
+// pen's widened outline filled with exact edge coverage, so the edges are
+// antialiased whatever smoothing the platform's own drawing gives.
 #pragma once
 
 #include "brushpanels/DoodleShapes.h"
 
 #include <gdiplus.h>
 
-// High-quality, anti-aliased drawing.
-void SetDoodleQuality(Gdiplus::Graphics& graphics);
-
 void AddDoodleFigure(Gdiplus::GraphicsPath& path, const DoodleFigure& figure);
 
-// figure in the graphics' units; widths are multiplied by scale.
-void DrawDoodleShape(Gdiplus::Graphics& graphics, int type, const DoodleStyle& style, const DoodleFigure& figure,
-                     float scale);
+// figure in the bitmap's pixels, painted only inside `clip`; the pen's
+// width is multiplied by scale (the on-screen preview's zoom).
+void PaintDoodleShape(Gdiplus::Bitmap& bitmap, const RECT& clip, int type, const DoodleStyle& style,
+                      const DoodleFigure& figure, float scale = 1.0f);

@@ -122,7 +122,7 @@ void CDlgAddMask::ApplyFitMode()
     if (m_fitMode == 1) {
         // Stretched to exactly the photo's size; on failure (memory) the
         // mask keeps its own and the photo is fitted into it.
-        m_mask->Resample(photo.cx, photo.cy, kResampleBicubic);
+        ScaleMask(m_mask.get(), photo.cx, photo.cy);
     }
     const CSize mask = SizeOf(*m_mask);
     m_materialRect = CRect(CPoint(0, 0), mask);

@@ -146,10 +146,11 @@ const std::vector<PictureRow>& PictureTable()
         {F::Materials, "frames/02/Silver.prs", T::Prs, 160, 120, 1, 0, R::Surface, look::MaterialFrame, {}},
         {F::Materials, "scene/01/Sunset.prs", T::Prs, 160, 120, 1, 0, R::Material, look::MaterialScene, {}},
         {F::Materials, "scene/01/Dusk.prs", T::Prs, 160, 120, 1, 0, R::Brand, look::MaterialScene, {}},
-        // Masks: a white star on a black corner, a black oval on a white one;
+        // Masks: a white star on a black corner, a black oval on a white one,
+        // large enough that framing a photo scales their edges little;
         // the art-photo page's sample background.
-        {F::Materials, "shapes/01/Star.pfw", T::PackedOpaque, 96, 96, 1, 0, R::Material, look::MaskWhiteShape, {}},
-        {F::Materials, "shapes/01/Oval.pfw", T::PackedOpaque, 96, 96, 1, 0, R::Brand, look::MaskBlackShape, {}},
+        {F::Materials, "shapes/01/Star.pfw", T::PackedOpaque, 480, 480, 1, 0, R::Material, look::MaskWhiteShape, {}},
+        {F::Materials, "shapes/01/Oval.pfw", T::PackedOpaque, 480, 480, 1, 0, R::Brand, look::MaskBlackShape, {}},
         {F::Materials, "艺术照背景素材/Meadow.jpg", T::Jpg, 320, 240, 1, 0, R::Material, look::MaterialScene, {}},
         {F::Materials, "tools/01/Badge.pfw", T::Packed, 80, 80, 1, 0, R::Material, look::MaterialSticker, {}},
         {F::Materials, "tools/01/Seal.pfw", T::Packed, 80, 80, 1, 0, R::CaptionActive, look::MaterialSticker, {}},

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -93,11 +94,26 @@ TEST(RetouchBlurPatch, TheDabSquareClippedToThePicture)
     }
 }
 
-TEST(RetouchBlurPatch, PasteWritesTheDiscOfThePatchOnly)
+TEST(RetouchBlurPatch, TheDiscWeightIsFullInsideAndFadesToNothingAtTheEdge)
 {
-    // A patch of one colour over a patterned picture: exactly the pixels in
-    // the patch, the disc and the picture change, alpha only where both
-    // pictures carry it.
+    // Radius 9: the edge lies at distance 10, the full inner quarter to
+    // 2.5; between them 3t^2 - 2t^3 of t = (10 - d) / 7.5, out of 256.
+    struct Case {
+        int64_t d2;
+        int weight;
+    };
+    const Case cases[] = {{0, 256}, {4, 256}, {9, 253}, {25, 190}, {36, 141}, {49, 90}, {64, 45}, {81, 12}, {99, 0}, {100, 0}};
+    for (const Case& c : cases) EXPECT_EQ(c.weight, DiscWeight(c.d2, 9)) << "d2 " << c.d2;
+    EXPECT_EQ(kFullDiscWeight, DiscWeight(0, 0)) << "radius 0 keeps its one pixel";
+    for (int64_t d2 = 1; d2 <= 100; ++d2) ASSERT_LE(DiscWeight(d2, 9), DiscWeight(d2 - 1, 9)) << d2;
+}
+
+TEST(RetouchBlurPatch, PasteBlendsTheDiscOfThePatchOnly)
+{
+    // A patch of one colour over a patterned picture: the inner quarter of the
+    // disc takes it whole, its outer ring a blend between the two, alpha
+    // only where both pictures carry it; nothing outside the disc, the
+    // patch or the picture changes.
     struct Case {
         const char* name;
         LONG ox, oy, x, y;
@@ -114,25 +130,38 @@ TEST(RetouchBlurPatch, PasteWritesTheDiscOfThePatchOnly)
         {"radius 0: the centre pixel", 10, 10, 10, 10, 0, 1, 1, 255, 40},
     };
     const RGBQUAD marker{1, 2, 3, 0};
+    const auto between = [](int value, int a, int b) { return value >= std::min(a, b) && value <= std::max(a, b); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CDibImage before = Pattern(20, 16, c.pictureAlpha);
         CDibImage picture(before);
         const CDibImage patch = Flat(c.pw, c.ph, marker, c.patchAlpha);
         PasteDisc(patch, c.ox, c.oy, c.x, c.y, c.r, picture);
+        int blended = 0;
         for (LONG y = 0; y < 16; ++y)
             for (LONG x = 0; x < 20; ++x) {
                 const bool inPatch = x >= c.ox && x < c.ox + LONG(c.pw) && y >= c.oy && y < c.oy + LONG(c.ph);
-                const bool written = inPatch && InDisc(x, y, c.x, c.y, c.r);
-                const RGBQUAD now = picture.GetPixelColor(x, y);
-                if (written) {
+                const LONG dx = x - c.x, dy = y - c.y;
+                // Inside a quarter of the edge distance (r + 1) / 4.
+                const bool whole = inPatch && 16 * (dx * dx + dy * dy) <= (c.r + 1) * (c.r + 1);
+                const RGBQUAD now = picture.GetPixelColor(x, y), was = before.GetPixelColor(x, y);
+                const int wantAlpha = c.pictureAlpha < 0 ? 255 : c.patchAlpha < 0 ? c.pictureAlpha : c.patchAlpha;
+                const int alpha = c.pictureAlpha < 0 ? 255 : picture.AlphaGet(x, y);
+                if (whole) {
                     ASSERT_EQ(1, now.rgbBlue) << x << "," << y;
-                    const int alpha = c.pictureAlpha < 0 ? 255 : c.patchAlpha < 0 ? c.pictureAlpha : c.patchAlpha;
-                    ASSERT_EQ(alpha, c.pictureAlpha < 0 ? 255 : picture.AlphaGet(x, y)) << x << "," << y;
+                    ASSERT_EQ(3, now.rgbRed) << x << "," << y;
+                    ASSERT_EQ(wantAlpha, alpha) << x << "," << y;
+                } else if (inPatch && InDisc(x, y, c.x, c.y, c.r)) {
+                    ASSERT_TRUE(between(now.rgbBlue, was.rgbBlue, 1)) << x << "," << y;
+                    ASSERT_TRUE(between(now.rgbGreen, was.rgbGreen, 2)) << x << "," << y;
+                    ASSERT_TRUE(between(now.rgbRed, was.rgbRed, 3)) << x << "," << y;
+                    ASSERT_TRUE(between(alpha, c.pictureAlpha < 0 ? 255 : before.AlphaGet(x, y), wantAlpha));
+                    if (now.rgbBlue != was.rgbBlue && now.rgbBlue != 1) ++blended;
                 } else {
                     ASSERT_TRUE(SamePixel(before, picture, x, y)) << x << "," << y;
                 }
             }
+        if (c.r > 0) EXPECT_GT(blended, 4) << "the ring blends the two";
     }
 }
 
@@ -168,6 +197,69 @@ TEST(RetouchBlurDab, BlursTheDiscAndNothingElse)
         EXPECT_EQ(want.rgbRed, got.rgbRed);
         EXPECT_EQ(want.rgbGreen, got.rgbGreen);
         EXPECT_EQ(want.rgbBlue, got.rgbBlue);
+    }
+}
+
+// A picture of 2 x 2 black and white squares: a pixel and the one two
+// columns or rows on are opposites until a blur evens them out.
+CDibImage Checks(DWORD w, DWORD h)
+{
+    CDibImage p(w, h, 24);
+    for (LONG y = 0; y < LONG(h); ++y)
+        for (LONG x = 0; x < LONG(w); ++x) {
+            const BYTE v = ((x / 2 + y / 2) % 2) ? 255 : 0;
+            p.SetPixelColor(x, y, RGBQUAD{v, v, v, 0});
+        }
+    return p;
+}
+
+// How much of the squares' contrast is left around (x, y): the mean green
+// difference to the pixels two on across `span` pixels of the row (along)
+// or of the column (across). 255 untouched, 0 blurred flat.
+double Contrast(const CDibImage& p, LONG x, LONG y, LONG span, bool alongRow)
+{
+    double sum = 0;
+    for (LONG i = 0; i < span; ++i) {
+        const LONG px = alongRow ? x + i : x, py = alongRow ? y : y + i;
+        const LONG qx = alongRow ? px + 2 : px, qy = alongRow ? py : py + 2;
+        sum += std::abs(int(p.GetPixelColor(px, py).rgbGreen) - int(p.GetPixelColor(qx, qy).rgbGreen));
+    }
+    return sum / double(span);
+}
+
+TEST(RetouchBlurDab, AStrokeFadesIntoItsSurroundingsWithoutRings)
+{
+    // A drag to the right at the strongest blur, a dab every quarter
+    // radius, as the canvas spaces them. Across the stroke and past its
+    // end the contrast left grows steadily from blurred flat to untouched:
+    // no hard band edge, no ring of a stamp's rim.
+    const int r = 16, s = 10;
+    const LONG y0 = 40, firstX = 30, lastX = 90;
+    CEffectProcessor fx;
+    CDibImage picture = Checks(140, 80), copy;
+    const CDibImage before(picture);
+    for (LONG x = firstX; x <= lastX; x += r / 4) ASSERT_TRUE(RetouchDab(fx, kRetouchBlur, picture, copy, x, y0, r, s));
+    struct Profile {
+        const char* name;
+        LONG dx, dy;
+    };
+    const Profile profiles[] = {{"across the stroke, upwards", 0, 1}, {"across the stroke, downwards", 0, -1},
+                                {"past its end", 1, 0}};
+    for (const Profile& p : profiles) {
+        SCOPED_TRACE(p.name);
+        std::vector<double> left;
+        for (LONG d = 0; d <= r + 2; ++d) {
+            // Across: a row segment inside the stroke's length; past the
+            // end: a column segment over the stroke's middle.
+            left.push_back(p.dx ? Contrast(picture, lastX + d, y0 - 8, 16, false)
+                                : Contrast(picture, 44, y0 + p.dy * d, 32, true));
+        }
+        EXPECT_LT(left.front(), 40.0) << "the stroke's middle is blurred";
+        EXPECT_GT(left.back(), 250.0) << "beyond the radius the squares are untouched";
+        for (size_t d = 1; d < left.size(); ++d) {
+            EXPECT_GE(left[d], left[d - 1] - 2.0) << "contrast falls again at distance " << d << ": a ring";
+            EXPECT_LE(left[d] - left[d - 1], 0.25 * 255) << "a hard edge at distance " << d;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -126,6 +127,58 @@ TEST(ShapeByMaskTest, AMaskOfAnotherSizeIsResampledToThePhotos)
     EXPECT_EQ(0, photo.AlphaGet(0, 3));
     EXPECT_EQ(255, photo.AlphaGet(9, 3));
     ASSERT_EQ(40u, mask.GetWidth()) << "the mask itself is left as it was";
+}
+
+TEST(ScaleMaskTest, TheAlphaEdgeIsScaledSmoothlyNotInSteps)
+{
+    // A 12 x 12 front whose window lies right of the diagonal, keyed to
+    // alpha, scaled eight times: along every row the alpha climbs through
+    // values between clear and solid instead of jumping in 8-pixel steps,
+    // and the colours are scaled with it.
+    CDibImage mask = Solid(12, 12, RGB(255, 255, 255));
+    for (LONG y = 0; y < 12; ++y)
+        for (LONG x = 0; x <= y; ++x) mask.SetPixelColor(x, y, RGB(0, 0, 0));
+    KeyMaskFront(&mask);
+    ASSERT_TRUE(mask.AlphaIsValid());
+    ASSERT_TRUE(ScaleMask(&mask, 96, 96));
+    ASSERT_EQ(96u, mask.GetWidth());
+    ASSERT_EQ(96u, mask.GetHeight());
+    ASSERT_TRUE(mask.AlphaIsValid());
+    for (LONG y = 16; y < 80; ++y) {
+        SCOPED_TRACE(testing::Message() << "row " << y);
+        int between = 0, longestFlat = 0, flat = 0;
+        for (LONG x = 1; x < 96; ++x) {
+            const int a = mask.AlphaGet(x, y), before = mask.AlphaGet(x - 1, y);
+            ASSERT_LE(a, before + 1) << "the front is solid left of the edge, clear right of it; x " << x;
+            if (a > 0 && a < 255) ++between;
+            // Rounding may hold a value for a few pixels near either end.
+            flat = a == before && a > 8 && a < 247 ? flat + 1 : 0;
+            longestFlat = std::max(longestFlat, flat);
+        }
+        EXPECT_GE(between, 16) << "an edge of intermediate alpha";
+        EXPECT_LT(longestFlat, 2) << "no step of one alpha along the edge";
+        const BYTE mid = mask.GetPixelColor(y, y).rgbRed;
+        EXPECT_GT(mid, 0);
+        EXPECT_LT(mid, 255) << "the colours are scaled smoothly too";
+    }
+}
+
+TEST(ScaleMaskTest, AMaskWithoutAlphaOrAtItsSizeAndBadSizes)
+{
+    CDibImage plain = Solid(4, 4, RGB(10, 20, 30));
+    ASSERT_TRUE(ScaleMask(&plain, 8, 6));
+    EXPECT_EQ(8u, plain.GetWidth());
+    EXPECT_EQ(6u, plain.GetHeight());
+    EXPECT_FALSE(plain.AlphaIsValid());
+    EXPECT_EQ(RGB(10, 20, 30), CDibImage::RGBQUADtoRGB(plain.GetPixelColor(3, 3)));
+    CDibImage same = Solid(4, 4, RGB(1, 2, 3));
+    same.AlphaCreate();
+    same.AlphaSet(BYTE(77));
+    ASSERT_TRUE(ScaleMask(&same, 4, 4));
+    EXPECT_EQ(77, same.AlphaGet(2, 2));
+    EXPECT_FALSE(ScaleMask(&same, 0, 4));
+    EXPECT_FALSE(ScaleMask(nullptr, 4, 4));
+    EXPECT_EQ(4u, same.GetWidth());
 }
 
 TEST(MaskResultSizeTest, TheFitDecidesWhoseSizeTheResultHas)

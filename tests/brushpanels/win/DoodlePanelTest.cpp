@@ -89,6 +89,49 @@ TEST_F(DoodlePanelTest, StrokesLinesAndArrowsFollowTheMouse)
     EXPECT_TRUE(SamePicture(before, *panel->GetPreviewImage()));
 }
 
+TEST_F(DoodlePanelTest, ASlantedFilledArrowIsPaintedInsideWithBlendedEdges)
+{
+    // An arrow dragged up to the right with the fill on: its inside takes
+    // the fill colour, its outline black, and where the outline's slanted
+    // edges meet the grey photo the pixels lie between the two instead of
+    // stepping from one to the other, in the committed picture and in the
+    // preview shown while dragging.
+    CDoodleDlg* panel = OpenGrey();
+    ASSERT_NE(nullptr, panel);
+    ChooseTool(kDoodleArrow);
+    SetFill(*panel, 1);
+    panel->ArrowHeight().SetValue(40);
+    // The drag's preview is painted the same way, before the release.
+    const CRect image = panel->GetImageRect();
+    const CPoint from = ClientOf(image, panel->GetZoom(), 30, 120), to = ClientOf(image, panel->GetZoom(), 170, 40);
+    HWND canvas = panel->Canvas().m_hWnd;
+    testsupport::Mouse(canvas, WM_MOUSEMOVE, from.x, from.y);
+    testsupport::Mouse(canvas, WM_LBUTTONDOWN, from.x, from.y);
+    testsupport::Mouse(canvas, WM_MOUSEMOVE, to.x, to.y, MK_LBUTTON);
+    panel->Canvas().RedrawWindow();
+    const testsupport::Capture shot = testsupport::CaptureClient(canvas);
+    testsupport::Mouse(canvas, WM_LBUTTONUP, to.x, to.y);
+    const auto blendedGrey = [](COLORREF c) {
+        const int v = GetRValue(c);
+        return GetGValue(c) == v && GetBValue(c) == v && v > 8 && v < 120;
+    };
+    int previewBlended = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const uint32_t p = shot.At(x, y);
+            previewBlended += blendedGrey(RGB(p >> 16, (p >> 8) & 0xFF, p & 0xFF));
+        }
+    EXPECT_GT(previewBlended, 150) << "the preview's outline is antialiased";
+    // Along the axis, a third of the way and in the head.
+    EXPECT_EQ(kFill, At(*panel, 30 + 140 / 3, 120 - 80 / 3));
+    EXPECT_EQ(kFill, At(*panel, 30 + 140 * 4 / 5, 120 - 80 * 4 / 5));
+    int blended = 0;
+    const CDibImage& shown = *panel->GetPreviewImage();
+    for (LONG y = 0; y < 150; ++y)
+        for (LONG x = 0; x < 200; ++x) blended += blendedGrey(ColorAt(shown, x, y));
+    EXPECT_GT(blended, 150) << "the outline's edge against the photo is antialiased";
+}
+
 TEST_F(DoodlePanelTest, ControlsFollowTheChosenTool)
 {
     CDoodleDlg* panel = OpenGrey();
