@@ -13,7 +13,7 @@ const SliderPanelSpec& ColorKeyPanelSpec()
     static const SliderPanelSpec spec = {451, L"IDD_SETTRANSPARENCY", {40, 144, 31, 31, 428, 38, 285, 38}, 1115, 1141,
                                          L"m_undo", L"m_cancel",
                                          {{1225, 1609, 1082, L"m_static1", 0, 255, 1, 15, W, 36, L5, 30}},
-                                         {{ExtraKind::Note, 1083, L"m_static3", 0, 225, 1},
+                                         {{ExtraKind::Note, 1083, L"m_static3", 0, 225, 1, 0, 30},
                                           {ExtraKind::Tips, 1531, L"m_static2", 215, 20, 1}}};
     return spec;
 }

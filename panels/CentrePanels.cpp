@@ -79,9 +79,9 @@ const std::vector<SliderPanelSpec>& CentrePanelSpecs()
     // metrics: min left, min right, padding top and bottom, rows, compact rows
     static const std::vector<SliderPanelSpec> specs = {
         {kPinchPanel, L"IDD_PINCH", {37, 144, 14, 14, 404, 72, 275, 72}, 1115, 0, nullptr, L"m_cancel",
-         {{1288, 1573, 1083, L"m_static2", 0, 100, 5, 50, W, 54, L5, 30},
-          {1316, 1574, 1084, L"m_static3", 0, 100, 5, 50, W, 54, L5, 30},
-          {1228, 1473, 1082, L"m_static1", 0, 100, 2, 50, W, 54, L5, 30}},
+         {{1288, 1573, 1083, L"m_static2", 0, 100, 5, 50, W, 60, L5, 30},
+          {1316, 1574, 1084, L"m_static3", 0, 100, 5, 50, W, 60, L5, 30},
+          {1228, 1473, 1082, L"m_static1", 0, 100, 2, 50, W, 60, L5, 30}},
          {}, 0, 0, nullptr, RenderPinch, nullptr, Sliders},
         // Its buttons' texts are the pinch panel's.
         {kSpherizePanel, L"IDD_SPHERIZE", {30, 144, 27, 27, 404, 46, 255, 46}, 1115, 0, nullptr, L"m_cancel",

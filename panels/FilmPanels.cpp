@@ -111,7 +111,7 @@ const std::vector<SliderPanelSpec>& FilmPanelSpecs()
         {kNegativePanel, L"IDD_NEGATIVE", {11, 206, 14, 14, 404, 72, 273, 72}, 1115, 1140, L"m_default", L"m_cancel",
          {{1398, 1576, 1082, L"m_static1", 0, 100, 5, 50, W, 60, L5, 30},
           {1265, 1575, 1083, L"m_static2", 0, 100, 5, 75, W, 60, L5, 30}},
-         {{ExtraKind::Note, 1084, L"m_static4", 0, 240}, {ExtraKind::Tips, 1531, L"m_static3", 220, 20}}, 0, 0,
+         {{ExtraKind::Note, 1084, L"m_static4", 0, 228, -1, 0, 30}, {ExtraKind::Tips, 1531, L"m_static3", 220, 20}}, 0, 0,
          nullptr, RenderHdrDetail},
         {kInfraredPanel, L"IDD_INFRARED", {37, 144, 14, 14, 404, 72, 227, 72}, 1115, 0, nullptr, L"m_cancel",
          {{1265, 1471, 1082, L"m_static1", -255, 255, 10, 0, W, 48, L5, 30},

@@ -50,7 +50,7 @@ const std::vector<SliderPanelSpec>& NoisePanelSpecs()
         {kRepairPanel, L"IDD_REPAIR", {15, 149, 14, 14, 410, 72, 300, 72}, 1115, 1140, L"m_default", L"m_canc",
          {{1364, 1481, 1082, L"m_static1", 1, 50, 5, 10, H, 100, L5, 40, false, true, 1, 50},
           {1274, 1482, 1083, L"m_static2", 1, 10, 1, 2, W, 100, L5, 40, false, true, 0, 10}},
-         {{ExtraKind::Note, 1405, L"m_static4", 0, 248}, {ExtraKind::Tips, 1531, L"m_static3", 232, 20}}, 0, 0,
+         {{ExtraKind::Note, 1405, L"m_static4", 0, 248}, {ExtraKind::Tips, 1531, L"m_static3", 236, 20}}, 0, 0,
          nullptr, RenderRepair},
         {kMosaicPanel, L"IDD_MOSAIC", {37, 140, 30, 50, 428, 20, 313, 20}, 1115, 1140, L"m_default", L"m_cancel",
          {{1528, 1529, 1082, L"m_static1", 1, 50, 2, 10, W, 72, L5, 30}}, {}, 0, 0, nullptr, RenderMosaic},

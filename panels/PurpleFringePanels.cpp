@@ -45,8 +45,8 @@ const std::vector<SliderPanelSpec>& PurpleFringePanelSpecs()
     static const std::vector<SliderPanelSpec> specs = {
         {kHighUnisplendourRepairPanel, L"IDD_HIGHUNISPLENDOURREPAIR", {11, 206, 14, 14, 404, 72, 273, 72}, 1115, 1141,
          L"m_undo", L"m_cancel",
-         {{1239, 1478, 1082, L"m_static1", -255, 255, 5, -180, W, 48, 43, 30},
-          {1273, 1479, 1083, L"m_static2", -255, 255, 5, -180, W, 60, 43, 30}},
+         {{1239, 1478, 1082, L"m_static1", -255, 255, 5, -180, W, 48, 43, 34},
+          {1273, 1479, 1083, L"m_static2", -255, 255, 5, -180, W, 60, 43, 34}},
          {{ExtraKind::Note, 1084, L"m_static4", 0, 270}, {ExtraKind::Tips, 1531, L"m_static3", 232, 20}}, 0, 0,
          nullptr, RenderHighUnisplendourRepair},
         // Laid out in a red and a green column (win/DlgUniSplendourRepair).

@@ -11,7 +11,7 @@ namespace {
 const wchar_t kTipsSkin[] = L"\\data\\images\\TipsButton.png";
 const int kTipsFrames = 4, kTipsCorner = 0;
 const int kNoHidePoll = -1;
-const int kLabelWidth = 60, kLabelHeight = 12, kSliderOffset = 55, kEditWidth = 30;
+const int kLabelWidth = 60, kLabelHeight = 12, kSliderOffset = 55, kEditWidth = 34;
 const int kNoteHeight = 12, kTipsLeft = 260, kTipsSize = 20;
 
 }  // namespace

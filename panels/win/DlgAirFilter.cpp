@@ -16,7 +16,7 @@ const wchar_t kResourceName[] = L"IDD_AIRFILTER";
 const int kStartAngle = 90;
 const int kLabelWidth = 60, kLabelHeight = 12, kLabelDrop = 32;
 const int kDialLeft = 55, kDialSize = 80;
-const int kHintWidth = 200, kHintHeight = 48;
+const int kHintWidth = 200, kHintHeight = 56;
 
 CString Key(const wchar_t* member) { return CString(member) + kResourceName; }
 

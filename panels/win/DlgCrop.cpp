@@ -26,7 +26,7 @@ struct LabelPlace {
     int row, x, width;
 };
 const LabelPlace kLabels[9] = {
-    {1082, L"m_static1", 0, 0, 60},   {1083, L"m_static2", 0, 156, 36}, {1084, L"m_static3", 0, 232, 12},
+    {1082, L"m_static1", 0, 0, 60},   {1083, L"m_static2", 0, 156, 36}, {1084, L"m_static3", 0, 236, 12},
     {1411, L"m_static7", 1, 0, 60},   {1412, L"m_static8", 1, 65, 24},  {1413, L"m_static9", 1, 168, 24},
     {1405, L"m_static4", 2, 0, 60},   {1409, L"m_static5", 2, 84, 12}, {1410, L"m_static6", 2, 186, 12},
 };
@@ -37,8 +37,8 @@ struct ControlPlace {
     int row, x, width, height;
 };
 const ControlPlace kControls[] = {
-    {CDlgCrop::kRatioListId, 0, 65, 76, kEditHeight},  {CDlgCrop::kRatioFirstId, 0, 206, 24, kEditHeight},
-    {CDlgCrop::kRatioSecondId, 0, 244, 24, kEditHeight}, {CDlgCrop::kLockRatioId, 0, 281, 66, kCheckHeight},
+    {CDlgCrop::kRatioListId, 0, 65, 76, kEditHeight},  {CDlgCrop::kRatioFirstId, 0, 206, 30, kEditHeight},
+    {CDlgCrop::kRatioSecondId, 0, 248, 30, kEditHeight}, {CDlgCrop::kLockRatioId, 0, 281, 66, kCheckHeight},
     {CDlgCrop::kWidthId, 1, 102, 40, kEditHeight},     {CDlgCrop::kHeightId, 1, 206, 40, kEditHeight},
     {CDlgCrop::kScaleId, 1, 281, 102, kCheckHeight},   {CDlgCrop::kXId, 2, 102, 40, kEditHeight},
     {CDlgCrop::kYId, 2, 205, 40, kEditHeight},

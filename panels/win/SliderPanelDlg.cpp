@@ -14,7 +14,7 @@ const wchar_t kButtonSkin[] = L"\\data\\images\\EffectButtonBG.png";
 const wchar_t kTipsSkin[] = L"\\data\\images\\TipsButton.png";
 const int kSkinFrames = 4;
 const int kButtonCorner = 1, kTipsCorner = 0;
-const int kLabelHeight = 12, kCheckHeight = 14, kTipsSize = 20, kComboHeight = 20, kColourHeight = 20;
+const int kLabelHeight = 14, kCheckHeight = 14, kTipsSize = 20, kComboHeight = 20, kColourHeight = 20;
 const COLORREF kStartColour = RGB(0, 0, 0);
 const int kRadioLabelWidth = 36;
 // The balloon stays until the mouse leaves the tips button.

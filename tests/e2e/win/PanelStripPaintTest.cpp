@@ -1,7 +1,8 @@
 // The panels' control strips in the real program, opened over a photo
 // window maximized first (the photo then covers the whole view): the strip
 // below each panel's picture holds no pixel of the photo, only the strip
-// and its controls. One of them goes beside the other screenshots.
+// and its controls (a hue strip's own ribbon is not the photo). Two of them
+// go beside the other screenshots.
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -21,18 +24,30 @@ const int kPicture = 1115;
 // Large enough to cover the maximized view.
 const DWORD kLargeWidth = 1600, kLargeHeight = 1200;
 
+// Whether a screen pixel (0xRRGGBB) shows the photo. The photo's channels
+// stay inside 10..230, scaled or not; a hue strip's ribbon, which holds the
+// quarters' hues too, is of pure hues: a channel full or empty.
+bool ShowsThePhoto(uint32_t rgb)
+{
+    const int r = int(rgb >> 16 & 0xFF), g = int(rgb >> 8 & 0xFF), b = int(rgb & 0xFF);
+    const int high = std::max({r, g, b}), low = std::min({r, g, b});
+    return ClassifyPixel(rgb) != Quarter::None && high < 245 && low > 5;
+}
+
 // The photo's pixels in the strip below the panel's picture.
 int PhotoPixelsInStrip(HWND panel)
 {
     HWND picture = FindDescendant(panel, kPicture);
     if (!picture) return -1;
+    // The picture's place once the panel has settled: a panel just made
+    // may still stand at its template's size.
+    const testsupport::Capture shot = SettledCapture(panel, kStepRounds);
     RECT below;
     GetWindowRect(picture, &below);
     MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&below), 2);
-    const testsupport::Capture shot = SettledCapture(panel, kStepRounds);
     int count = 0;
     for (int y = below.bottom; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) count += ClassifyPixel(shot.At(x, y)) != Quarter::None;
+        for (int x = 0; x < shot.width; ++x) count += ShowsThePhoto(shot.At(x, y));
     return count;
 }
 
@@ -64,6 +79,7 @@ TEST(PanelStrip, NoPanelStripShowsThePhotoOfAMaximizedWindowUnderIt)
         {"色相/饱和度", 32962, L"panel-over-maximized-photo.png"},
         {"亮度/对比度", 32961, nullptr},
         {"RGB色彩调整", 32804, nullptr},
+        {"LOMO风格", 32950, L"lomo-over-maximized-photo.png"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), c.command, &why)) << c.name << ": " << Narrow(why);

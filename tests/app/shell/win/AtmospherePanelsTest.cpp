@@ -307,7 +307,7 @@ TEST_F(SliderPanelsTest, AtmosphereStripsPlaceTheColourButtonSoftenBoxAndRadios)
         CSize size;
     } cases[] = {
         {kShadowPanel, [](CSliderPanelDlg& p) -> CWnd& { return p.Extra(kColourExtra); }, 2, 67, CSize(80, 20)},
-        {kShadowPanel, [](CSliderPanelDlg& p) -> CWnd& { return p.Extra(0); }, 2, 0, CSize(60, 12)},
+        {kShadowPanel, [](CSliderPanelDlg& p) -> CWnd& { return p.Extra(0); }, 2, 0, CSize(60, 14)},
         {kPrettifyPanel, [](CSliderPanelDlg& p) -> CWnd& { return p.Extra(0); }, 0, -42, CSize(42, 14)},
         {kPrettifyPanel, [](CSliderPanelDlg& p) -> CWnd& { return p.Edit(2); }, 2, -82, CSize(30, 20)},
         {kFadeYellowPanel, [](CSliderPanelDlg& p) -> CWnd& { return p.Radio(0); }, 1, 0, CSize(90, 14)},
