@@ -73,13 +73,26 @@ HWND WaitForNewPopup(DWORD processId, size_t openBefore)
 // Whether the program's window thread can take a menu now: no menu is
 // tracking, and no modal dialog holds the main window disabled or is still
 // shown while it ends.
-bool SettledForMenu(HWND page, DWORD processId)
+// Empty when it can; otherwise what holds it.
+std::wstring UnsettledForMenu(HWND page, DWORD processId)
 {
     GUITHREADINFO gui = {};
     gui.cbSize = sizeof gui;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(page, nullptr), &gui) &&
-           !(gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) && IsWindowEnabled(GetAncestor(page, GA_ROOT)) &&
-           !FindDialog(processId);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(page, nullptr), &gui)) return L"its window thread is gone";
+    if (gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE))
+        return L"a menu is still tracking (" + std::to_wstring(OpenPopups(processId).size()) + L" pop-ups shown)";
+    if (HWND dialog = FindDialog(processId)) {
+        wchar_t title[128] = {};
+        GetWindowTextW(dialog, title, int(std::size(title)));
+        return L"the dialog \"" + std::wstring(title) + L"\" is open";
+    }
+    if (!IsWindowEnabled(GetAncestor(page, GA_ROOT))) return L"the main window stays disabled";
+    return {};
+}
+
+bool SettledForMenu(HWND page, DWORD processId)
+{
+    return UnsettledForMenu(page, processId).empty();
 }
 
 // The middle of a pop-up's entry on the screen: the rows have the owner-drawn
@@ -183,7 +196,7 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
     bool chosen = false, closed = true;
     for (int attempt = 0; attempt < kChooseAttempts && !chosen && closed; ++attempt) {
         if (!testsupport::PumpUntil([&] { return SettledForMenu(page, processId); }, kPopupRounds)) {
-            *why = L"the program stayed in a menu or a dialog";
+            *why = L"the program did not settle for a menu: " + UnsettledForMenu(page, processId);
             break;
         }
         HWND popup = OpenPopup(page, processId, path[0]);
