@@ -45,6 +45,11 @@ bool FindIn(HMENU menu, UINT command, std::vector<int>* path)
     return false;
 }
 
+std::wstring PointText(POINT at)
+{
+    return std::to_wstring(at.x) + L"," + std::to_wstring(at.y);
+}
+
 // The pointer brought onto a point of an open menu by a report of the
 // mouse. While its menu is open the program holds the display's pointer
 // grab, so the display refuses to move its pointer for another program and
@@ -220,10 +225,11 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
     *closed = false;
     for (size_t level = 1;; ++level) {
         const int position = path[level];
-        const POINT entry = EntryCentre(popup, menu, position);
+        POINT entry = EntryCentre(popup, menu, position);
         if (level + 1 == path.size()) {
             ReportPointerAt(entry);
             testsupport::PumpPending();
+            entry = EntryCentre(popup, menu, position);
             if (OpenPopups(processId).size() < path.size() - 1) {
                 *closed = true;
                 *why = L"the menu closed before the click on " + ItemText(menu, position);
@@ -243,12 +249,22 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
                 *closed = open < openBefore;
                 return true;
             }
-            if (++round % kNudgeRounds == 0) ReportPointerAt({entry.x + (round / kNudgeRounds) % 2, entry.y});
+            // The entry is found again: a pop-up still being placed
+            // when it was first measured has moved since.
+            if (++round % kNudgeRounds == 0) {
+                entry = EntryCentre(popup, menu, position);
+                ReportPointerAt({entry.x + (round / kNudgeRounds) % 2, entry.y});
+            }
             return false;
         };
         ReportPointerAt(entry);
         if (!testsupport::PumpUntil(openedOrClosed, kPopupRounds) || *closed) {
-            *why = L"the sub-menu " + ItemText(menu, position) + L" did not open" + (*closed ? L": the menu closed" : L"");
+            RECT shown = {};
+            GetWindowRect(popup, &shown);
+            *why = L"the sub-menu " + ItemText(menu, position) + L" did not open" +
+                   (*closed ? L": the menu closed" : L"") + L" (its entry at " + PointText(entry) +
+                   L", the pop-up from " + PointText({shown.left, shown.top}) + L" to " +
+                   PointText({shown.right, shown.bottom}) + L")";
             return false;
         }
         popup = OpenPopups(processId).front();
