@@ -16,6 +16,7 @@ const int kCloseButton = 1685;
 const int kPopupRounds = 2000;
 const int kNudgeRounds = 50;
 const int kChooseAttempts = 3;
+const int kRestRounds = 5;
 
 // The page draws its items' texts in 13-pixel SimSun.
 HFONT CreatePageFont()
@@ -59,6 +60,21 @@ void ReportPointerAt(POINT at)
 {
     INPUT move = MouseInput(at, 0);
     SendInput(1, &move, sizeof move);
+}
+
+// The pointer rested on a point of an open menu for a few rounds, as a hand
+// rests on an entry before it clicks, so that the menu has taken the move
+// before the press; each round reports it again, so that the position the
+// program reads never turns to the display's.
+void RestPointerAt(POINT at)
+{
+    int rounds = 0;
+    testsupport::PumpUntil(
+        [&] {
+            ReportPointerAt(at);
+            return ++rounds >= kRestRounds;
+        },
+        kRestRounds);
 }
 
 // A pop-up that was not open before; null when none came within the bound.
@@ -227,8 +243,7 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
         const int position = path[level];
         POINT entry = EntryCentre(popup, menu, position);
         if (level + 1 == path.size()) {
-            ReportPointerAt(entry);
-            testsupport::PumpPending();
+            RestPointerAt(entry);
             entry = EntryCentre(popup, menu, position);
             if (OpenPopups(processId).size() < path.size() - 1) {
                 *closed = true;
