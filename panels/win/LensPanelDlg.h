@@ -19,6 +19,8 @@ public:
 
 protected:
     BOOL HasChanges() const override;
+    // The preview takes each render's size at once.
+    bool RendersApart() const override { return false; }
 
 private:
     float m_fZoom = 0.0f;
