@@ -85,15 +85,6 @@ Look LookOf(const testsupport::Capture& shot, int top, int bottom)
     return look;
 }
 
-// The panel shown over a view (a replaced one may linger hidden).
-HWND ShownPanel(HWND view)
-{
-    for (HWND panel = FindWindowExW(view, nullptr, L"#32770", nullptr); panel;
-         panel = FindWindowExW(view, panel, L"#32770", nullptr))
-        if (IsWindowVisible(panel)) return panel;
-    return nullptr;
-}
-
 bool Answers(HWND wnd)
 {
     DWORD_PTR result = 0;
@@ -230,7 +221,7 @@ public:
         }
         Print(name, "command to panel", Watch(m_main, m_area, before, start));
         HWND panel = nullptr;
-        testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kRounds);
+        testsupport::PumpUntil([&] { return (panel = e2e::ShownPanel(view)) != nullptr; }, kRounds);
         return panel;
     }
 
