@@ -116,7 +116,8 @@ void CDemoView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDea
     const UINT wanted = UINT(doc->m_nPanelId);
     if (wanted != m_nPanelId || (wanted != 0 && !m_pPanel)) {
         ShowEffectPanel(wanted);
-    } else if (m_pPanel) {
+    } else if (m_pPanel && m_pPanel->IsInitialized()) {
+        // A panel being built shows once it is set up.
         if (!m_pPanel->IsWindowVisible()) m_pPanel->ShowWindow(SW_SHOW);
         m_pPanel->SetFocus();
     }
