@@ -19,10 +19,11 @@
 // A large picture (kRenderApartPixels or more) renders apart from the
 // window's thread, so that the controls stay live while it runs: one render
 // at a time into a spare picture that replaces the working image when it is
-// done; a value changed meanwhile drops the render under way and the last
-// value is rendered after it (panels/LatestRender.h). OK, and anything else
-// that needs the picture as the controls say, waits for it first
-// (FinishRendering). A smaller picture renders at once, inside the handler.
+// done. Values given meanwhile are not queued: the render under way goes on
+// but its picture is dropped, and the last value is rendered after it
+// (panels/LatestRender.h). OK waits for the render and commits what the
+// controls say (FinishRendering). A smaller picture renders at once, inside
+// the handler, as before.
 // Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
 // render function, a line naming its class in SliderPanels.h, its template
 // (res/Tulvane.rc, resource.h), its texts (data/FRAME.ini) and its line in
