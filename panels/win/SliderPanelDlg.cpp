@@ -445,10 +445,15 @@ bool CSliderPanelDlg::RendersApart() const
 void CSliderPanelDlg::StartApart(const PanelValues& values)
 {
     ++m_nRenderCount;
-    if (!m_spare) m_spare.reset(new (std::nothrow) CDibImage);
-    if (!m_spare) {
+    // The routines write into a picture of the source's size and leave what
+    // lies outside a selection as it is: the spare starts as the source, as
+    // the working image did.
+    if (!m_spare) m_spare.reset(new (std::nothrow) CDibImage(*m_pSrcImage));
+    if (!m_spare || !m_spare->IsValid()) {
         // Without a spare picture the render runs here.
+        m_spare.reset();
         m_renders.Reset();
+        --m_nRenderCount;
         RenderHere();
         return;
     }
