@@ -1,5 +1,6 @@
 // Timing of the slider panels with a 6000 x 4000 photo, for the windows
-// build under Wine: each panel opened over a 1200 x 800 view at fit zoom; a
+// build under Wine (panel_road_bench times the same from the user's side):
+// each panel opened over a 1200 x 800 view at fit zoom; a
 // drag step (0x28D1: the edit follows, no render), a release (0x28D2: the
 // render and the repainted preview), the render call alone (its copy of the
 // source included), that copy and the preview's repaint, and so the panel's
@@ -34,6 +35,20 @@ const int kRuns = 3;
 
 void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
+// A large photo renders apart from the window's thread: the messages are
+// handled until the panel shows the render's picture.
+void WaitForRender(CSliderPanelDlg& panel)
+{
+    MSG msg;
+    while (panel.IsRendering()) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -66,8 +81,10 @@ int main(int argc, char** argv)
             Repaint(panel.Edit(0));
         });
         panel.Slider(0).SetPos(row.def);
+        WaitForRender(panel);
         const double release = MeanMs(kRuns, [&] {
             panel.SendMessage(WM_SLIDER_RELEASED, row.slider, 0);
+            WaitForRender(panel);
             Repaint(panel.Preview());
         });
         const PanelValues values = panel.ReadValues();
@@ -101,10 +118,12 @@ int main(int argc, char** argv)
         CRect image;
         panel.Preview().GetImageRect(&image);
         const CPoint at = image.CenterPoint();
+        WaitForRender(panel);
         const double click = MeanMs(kRuns, [&] {
             panel.Preview().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
             panel.SendMessage(WM_COMMAND, MAKEWPARAM(panel.GetSpec().previewId, BN_CLICKED),
                               LPARAM(panel.Preview().m_hWnd));
+            WaitForRender(panel);
             Repaint(panel.Preview());
         });
         std::printf("%-40s %10.1f ms\n", "lighting click to repainted preview", click);
@@ -122,12 +141,14 @@ int main(int argc, char** argv)
         if (!panel.Create(kSnowPanel, view)) return 1;
         panel.InitPanel();
         panel.Place(CRect(0, 0, 1200, 800));
+        WaitForRender(panel);
         Repaint(panel.Preview());
         std::printf("%-40s %10.1f ms%s\n", "snow panel opened and shown", NowMs() - start,
                     panel.SnowLayer().IsValid() ? "" : " (no snow texture)");
         const UINT density = panel.GetSpec().rows[2].slider;
         const double release = MeanMs(kRuns, [&] {
             panel.SendMessage(WM_SLIDER_RELEASED, density, 0);
+            WaitForRender(panel);
             Repaint(panel.Preview());
         });
         std::printf("%-40s %10.1f ms\n", "snow release to repainted preview", release);

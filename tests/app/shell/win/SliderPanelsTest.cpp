@@ -543,6 +543,59 @@ TEST_F(SliderPanelsTest, OkCommitsTheWholePictureOnceAsOneStepNamedByTheCaption)
     }
 }
 
+TEST_F(SliderPanelsTest, ALargePictureRendersApartDroppingStaleRendersAndTheLastValueWins)
+{
+    // Large enough to render apart; every pixel says where it is.
+    const LONG width = 2000, height = LONG(CSliderPanelDlg::kRenderApartPixels / width);
+    CDibImage large(DWORD(width), DWORD(height), 24);
+    for (LONG y = 0; y < height; ++y) {
+        BYTE* row = large.GetBits(DWORD(y));
+        for (LONG x = 0; x < width; ++x) {
+            row[3 * x] = BYTE((x / 16 + y / 16) % 2 ? 220 : 30);
+            row[3 * x + 1] = BYTE(y * 255 / height);
+            row[3 * x + 2] = BYTE(x * 255 / width);
+        }
+    }
+    m_doc = OpenPicture(large);
+    m_view = ViewOf(m_doc);
+    const CDibImage before(*Photo());
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    // The opening render runs apart: the command has returned, the panel
+    // shows the photo as it is and its controls answer.
+    EXPECT_TRUE(panel->IsRendering());
+    EXPECT_TRUE(SamePixels(before, *panel->GetPreviewImage()));
+    // Three releases while it runs start no render of their own.
+    for (int pos : {50, 80, 125}) {
+        panel->Slider(0).SetPos(pos);
+        panel->SendMessage(WM_SLIDER_RELEASED, 1228, pos);
+    }
+    EXPECT_EQ("12.5", Narrow(EditText(*panel, 0)));
+    EXPECT_EQ(1, panel->GetRenderCount());
+    const int kRounds = 6000;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, kRounds))
+        << "the renders apart did not end";
+    // The opening render dropped, then one render: of the last value.
+    EXPECT_EQ(2, panel->GetRenderCount());
+    CEffectProcessor fx;
+    CDibImage last(before);
+    ASSERT_TRUE(fx.GaussianBlur(&before, &last, 12.5, 0, 1));
+    EXPECT_TRUE(SamePixels(last, *panel->GetPreviewImage()));
+
+    // OK while a render runs commits what the controls say, once.
+    panel->Slider(0).SetPos(30);
+    panel->SendMessage(WM_SLIDER_RELEASED, 1228, 30);
+    EXPECT_TRUE(panel->IsRendering());
+    const int history = History();
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(history + 1, History());
+    CDibImage opening(before);
+    ASSERT_TRUE(fx.GaussianBlur(&before, &opening, 3.0, 0, 1));
+    EXPECT_TRUE(SamePixels(opening, *Photo()));
+    EXPECT_FALSE(panel->IsRendering());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+}
+
 TEST_F(SliderPanelsTest, CancelLeavesLayerHistoryAndModifiedFlagAndNothingIsLeftBehind)
 {
     const CDibImage before(*Photo());
