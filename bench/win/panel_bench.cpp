@@ -1,12 +1,14 @@
 // Timing of the slider panels with a 6000 x 4000 photo, for the windows
 // build under Wine (panel_road_bench times the same from the user's side):
-// each panel opened over a 1200 x 800 view at fit zoom; a
+// each panel opened over a 1200 x 800 view at fit zoom (made, set up and
+// placed as the view does it, until its first preview is repainted); a
 // drag step (0x28D1: the edit follows, no render), a release (0x28D2: the
 // render and the repainted preview), the render call alone (its copy of the
 // source included), that copy and the preview's repaint, and so the panel's
 // own share of a release: everything but the pixel routine (copy, parse,
-// repaint). Then OK on the Gaussian panel, which hands its working image to
-// the layer without a second copy, and a click on the lighting panel's
+// repaint); OK, which hands the working image to the layer without a second
+// copy (taken back by an undo before the next panel; the view here draws
+// nothing, so no repaint of the photo is in it). Then a click on the lighting panel's
 // preview (the light moved there, the preview repainted); the snow panel
 // with the program's snow texture (from TULVANE_PROGRAM_FOLDER): opening it
 // (the texture drawn to the photo's size, the first render), a release and
@@ -16,6 +18,7 @@
 #include "bench/BenchPhoto.h"
 #include "app/AppFolder.h"
 #include "document/win/DemoDoc.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "panels/SnowFall.h"
 #include "panels/win/DlgSnow.h"
 #include "panels/win/SliderPanels.h"
@@ -63,16 +66,20 @@ int main(int argc, char** argv)
     CDemoDoc* doc = opened.doc;
     CView* view = opened.view;
 
-    std::printf("%-20s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "drag", "release", "render", "copy", "repaint",
-                "own share");
+    const CRect place(0, 0, 1200, 800);
+    std::printf("%-20s %9s %9s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "open", "drag", "release", "render", "copy",
+                "repaint", "own share", "OK");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
         if (!chosen.empty() && !chosen.count(spec->templateId)) continue;
         // Timed below with its texture.
         if (spec->templateId == kSnowPanel) continue;
+        const double opening = NowMs();
         CSliderPanelDlg panel(*spec, doc, 0, 1, view);
         if (!panel.Create(spec->templateId, view)) return 1;
-        panel.InitPanel();
-        panel.Place(CRect(0, 0, 1200, 800));
+        panel.InitPanel(&place);
+        WaitForRender(panel);
+        Repaint(panel.Preview());
+        const double open = NowMs() - opening;
         const SliderRowSpec& row = spec->rows[0];
         int step = row.min;
         const double drag = MeanMs(kRuns, [&] {
@@ -93,19 +100,14 @@ int main(int argc, char** argv)
         const double render = MeanMs(kRuns, [&] { spec->render(fx, photo, work, values); });
         const double copy = MeanMs(kRuns, [&] { CopyIntoWork(photo, work); });
         const double repaint = MeanMs(kRuns, [&] { Repaint(panel.Preview()); });
-        std::printf("%-20ls %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", spec->resourceName, drag, release, render, copy,
-                    repaint, release - render + copy);
-        panel.CloseDialog(2);
-    }
-
-    {
-        CDlgGaussianBlur panel(doc, 0, 1, view);
-        if (!panel.Create(kGaussianBlurPanel, view)) return 1;
-        panel.InitPanel();
-        panel.Place(CRect(0, 0, 1200, 800));
-        const double start = NowMs();
+        const double okStart = NowMs();
         panel.SendMessage(WM_COMMAND, IDOK, 0);
-        std::printf("%-40s %10.1f ms\n", "Gaussian OK (commit, one undo step)", NowMs() - start);
+        const double ok = NowMs() - okStart;
+        std::printf("%-20ls %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", spec->resourceName, open, drag,
+                    release, render, copy, repaint, release - render + copy, ok);
+        doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
+    }
+    {
         CDibImage work(photo);
         Report("one full copy of the photo, for scale", kRuns, [&] { CopyIntoWork(photo, work); });
     }

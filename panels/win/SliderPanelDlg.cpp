@@ -10,6 +10,7 @@
 #include "skin/win/SkinStateCombo.h"
 
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -412,6 +413,8 @@ void CSliderPanelDlg::Render()
     // A panel without pictures (a text layer, an image without pixels) has
     // nothing to render.
     if (!HasImages() || !m_spec.render) return;
+    // A cancelled panel shows nothing more: it only waits to be deleted.
+    if (m_bCancelled) return;
     if (!RendersApart()) {
         // What runs apart is overtaken by this render.
         if (m_renders.Running()) {
@@ -456,16 +459,23 @@ void CSliderPanelDlg::StartApart(const PanelValues& values)
     const CDibImage* source = m_pSrcImage;
     CDibImage* target = m_spare.get();
     const WPARAM serial = ++m_nApartSerial;
-    m_renderThread = std::thread([this, panel, source, target, values, serial] {
-        bool ok = false;
-        try {
-            ok = RenderImages(m_apartProcessor, *source, *target, values);
-        } catch (...) {
-            ok = false;
-        }
-        m_apartOk = ok;
-        ::PostMessageW(panel, WM_PANEL_RENDERED, serial, 0);
-    });
+    try {
+        m_renderThread = std::thread([this, panel, source, target, values, serial] {
+            bool ok = false;
+            try {
+                ok = RenderImages(m_apartProcessor, *source, *target, values);
+            } catch (...) {
+                ok = false;
+            }
+            m_apartOk = ok;
+            ::PostMessageW(panel, WM_PANEL_RENDERED, serial, 0);
+        });
+    } catch (const std::system_error&) {
+        // Without a thread the render runs here.
+        m_renders.Reset();
+        --m_nRenderCount;
+        RenderHere();
+    }
 }
 
 void CSliderPanelDlg::JoinRenderThread()
@@ -478,6 +488,11 @@ LRESULT CSliderPanelDlg::OnRendered(WPARAM wParam, LPARAM)
     // The news of a render that OK or a render here waited for already.
     if (!m_renders.Running() || wParam != m_nApartSerial) return 0;
     JoinRenderThread();
+    if (m_bCancelled) {
+        // Neither shown nor followed by the render of a later value.
+        m_renders.Reset();
+        return 0;
+    }
     if (m_renders.Finished() == CLatestRender::Outcome::RunLast) {
         StartApart(ReadValues());
         return 0;
@@ -517,6 +532,14 @@ void CSliderPanelDlg::OnOK()
     m_bRenderInline = FALSE;
     // The working image may be gone with the commit; the spare goes too.
     m_spare.reset();
+}
+
+void CSliderPanelDlg::OnCancel()
+{
+    // A render under way runs out (the panel's deletion waits for it) and
+    // is dropped: the picture stays as it was, with no step.
+    m_bCancelled = TRUE;
+    CEffectPanelDlg::OnCancel();
 }
 
 // ---- the controls' messages

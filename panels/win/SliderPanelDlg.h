@@ -22,8 +22,8 @@
 // done. Values given meanwhile are not queued: the render under way goes on
 // but its picture is dropped, and the last value is rendered after it
 // (panels/LatestRender.h). OK waits for the render and commits what the
-// controls say (FinishRendering). A smaller picture renders at once, inside
-// the handler, as before.
+// controls say (FinishRendering); after Cancel a render under way is dropped
+// and none starts. A smaller picture renders at once, inside the handler.
 // Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
 // render function, a line naming its class in SliderPanels.h, its template
 // (res/Tulvane.rc, resource.h), its texts (data/FRAME.ini) and its line in
@@ -94,6 +94,7 @@ public:
     // controls say now (rendered here when the one that ran was overtaken).
     void FinishRendering();
     void OnOK() override;
+    void OnCancel() override;
 
     // Pictures of this many pixels and more render apart.
     static constexpr int64_t kRenderApartPixels = 2000000;
@@ -182,4 +183,5 @@ private:
     bool m_apartOk = false;              // the outcome of the render apart
     WPARAM m_nApartSerial = 0;           // the last render apart started
     BOOL m_bRenderInline = FALSE;        // OK renders inside the handler
+    BOOL m_bCancelled = FALSE;           // no render is shown or started any more
 };
