@@ -4,11 +4,11 @@
 // release, a value typed into a row's edit, OK), each step timed from the
 // input to the moment the photo window's area on the screen stops changing
 // (unchanged for a quiet spell while the program answers messages). For each
-// step: the first change seen, the preview area settled, the control strip
-// settled, and how long the area showed a blank page (one colour) meanwhile.
+// step: the first change seen, the preview area settled, the control strip's
+// last change meanwhile, and how long the area showed a blank page (one colour).
 // panel_bench times the same panels by messages inside one process; the
 // difference between the two is what this program is for.
-// Arguments: the names of the rows to run (all when none).
+// Arguments: the names of the rows to run (all when none), and --quiet=MS.
 #include "bench/BenchPhoto.h"
 #include "driver/MenuBarDriver.h"
 #include "driver/ProgramRun.h"
@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -30,9 +31,11 @@ namespace {
 
 const double kStartBoundMs = 90000;
 const double kStepBoundMs = 30000;
-// The area must stay unchanged this long, the program answering, to count
-// as settled.
-const double kQuietMs = 1500;
+// The picture must stay unchanged this long, the program answering, to
+// count as settled. A large picture renders apart while the program goes on
+// answering, so the spell must outlast the slowest render timed (glow: about
+// 5 s on a loaded machine); `--quiet=MS` sets it.
+double g_quietMs = 6000;
 // The bottom of the photo window that holds a panel's controls.
 const int kStripHeight = 110;
 const int kRounds = 1500;
@@ -101,7 +104,8 @@ struct Seen {
 };
 
 // Watches the photo window's area (the MDI client's visible part) from
-// `start` until it has not changed for kQuietMs and the program answers.
+// `start` until its picture has not changed for g_quietMs and the program
+// answers.
 Seen Watch(HWND mainWindow, HWND area, const Look& beforePicture, double start)
 {
     Seen seen;
@@ -128,7 +132,9 @@ Seen Watch(HWND mainWindow, HWND area, const Look& beforePicture, double start)
             seen.blank += now - blankSince;
             blankSince = -1;
         }
-        if (now - lastPicture >= kQuietMs && now - lastStrip >= kQuietMs && Answers(mainWindow)) {
+        // The strip is not waited for: an edit's blinking caret keeps it
+        // changing after a typed value.
+        if (now - lastPicture >= g_quietMs && Answers(mainWindow)) {
             seen.settled = true;
             break;
         }
@@ -274,18 +280,25 @@ private:
     HWND m_main, m_area;
 };
 
+bool IsQuietOption(const char* arg) { return std::strncmp(arg, "--quiet=", 8) == 0; }
+
 bool Chosen(int argc, char** argv, const char* name)
 {
-    if (argc < 2) return true;
-    for (int i = 1; i < argc; ++i)
+    bool any = false;
+    for (int i = 1; i < argc; ++i) {
+        if (IsQuietOption(argv[i])) continue;
+        any = true;
         if (std::strcmp(argv[i], name) == 0) return true;
-    return false;
+    }
+    return !any;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (IsQuietOption(argv[i]) && std::atof(argv[i] + 8) > 0) g_quietMs = std::atof(argv[i] + 8);
     wchar_t folder[MAX_PATH] = {0}, scratch[MAX_PATH] = {0};
     GetTempPathW(MAX_PATH, folder);
     GetTempFileNameW(folder, L"tlv", 0, scratch);
