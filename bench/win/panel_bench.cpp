@@ -2,8 +2,8 @@
 // build under Wine (panel_road_bench times the same from the user's side):
 // each panel opened over a 1200 x 800 view at fit zoom (made, set up and
 // placed as the view does it, until its first preview is repainted); a
-// drag step (0x28D1: the edit follows, no render), a release (0x28D2: the
-// render and the repainted preview), the render call alone (its copy of the
+// drag step (0x28D1: the edit follows, no render), a release a page from
+// the default (0x28D2: the render and the repainted preview), the render call alone (its copy of the
 // source included), that copy and the preview's repaint, and so the panel's
 // own share of a release: everything but the pixel routine (copy, parse,
 // repaint); OK, which hands the working image to the layer without a second
@@ -87,7 +87,9 @@ int main(int argc, char** argv)
             panel.SendMessage(WM_SLIDER_MOVING, row.slider, 0);
             Repaint(panel.Edit(0));
         });
-        panel.Slider(0).SetPos(row.def);
+        // A page from the default: at some defaults a routine is a mere copy
+        // (hue/saturation at 0), which a user moving the slider never meets.
+        panel.Slider(0).SetPos(row.def + row.page <= row.max ? row.def + row.page : row.def - row.page);
         WaitForRender(panel);
         const double release = MeanMs(kRuns, [&] {
             panel.SendMessage(WM_SLIDER_RELEASED, row.slider, 0);
