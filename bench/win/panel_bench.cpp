@@ -1,11 +1,14 @@
 // Timing of the slider panels with a 6000 x 4000 photo, for the windows
-// build under Wine: each panel opened over a 1200 x 800 view at fit zoom; a
-// drag step (0x28D1: the edit follows, no render), a release (0x28D2: the
-// render and the repainted preview), the render call alone (its copy of the
+// build under Wine (panel_road_bench times the same from the user's side):
+// each panel opened over a 1200 x 800 view at fit zoom (made, set up and
+// placed as the view does it, until its first preview is repainted); a
+// drag step (0x28D1: the edit follows, no render), a release a page from
+// the default (0x28D2: the render and the repainted preview), the render call alone (its copy of the
 // source included), that copy and the preview's repaint, and so the panel's
 // own share of a release: everything but the pixel routine (copy, parse,
-// repaint). Then OK on the Gaussian panel, which hands its working image to
-// the layer without a second copy, and a click on the lighting panel's
+// repaint); OK, which hands the working image to the layer without a second
+// copy (taken back by an undo before the next panel; the view here draws
+// nothing, so no repaint of the photo is in it). Then a click on the lighting panel's
 // preview (the light moved there, the preview repainted); the snow panel
 // with the program's snow texture (from TULVANE_PROGRAM_FOLDER): opening it
 // (the texture drawn to the photo's size, the first render), a release and
@@ -15,6 +18,7 @@
 #include "bench/BenchPhoto.h"
 #include "app/AppFolder.h"
 #include "document/win/DemoDoc.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "panels/SnowFall.h"
 #include "panels/win/DlgSnow.h"
 #include "panels/win/SliderPanels.h"
@@ -34,6 +38,20 @@ const int kRuns = 3;
 
 void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
+// A large photo renders apart from the window's thread: the messages are
+// handled until the panel shows the render's picture.
+void WaitForRender(CSliderPanelDlg& panel)
+{
+    MSG msg;
+    while (panel.IsRendering()) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -48,16 +66,20 @@ int main(int argc, char** argv)
     CDemoDoc* doc = opened.doc;
     CView* view = opened.view;
 
-    std::printf("%-20s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "drag", "release", "render", "copy", "repaint",
-                "own share");
+    const CRect place(0, 0, 1200, 800);
+    std::printf("%-20s %9s %9s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "open", "drag", "release", "render", "copy",
+                "repaint", "own share", "OK");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
         if (!chosen.empty() && !chosen.count(spec->templateId)) continue;
         // Timed below with its texture.
         if (spec->templateId == kSnowPanel) continue;
+        const double opening = NowMs();
         CSliderPanelDlg panel(*spec, doc, 0, 1, view);
         if (!panel.Create(spec->templateId, view)) return 1;
-        panel.InitPanel();
-        panel.Place(CRect(0, 0, 1200, 800));
+        panel.InitPanel(&place);
+        WaitForRender(panel);
+        Repaint(panel.Preview());
+        const double open = NowMs() - opening;
         const SliderRowSpec& row = spec->rows[0];
         int step = row.min;
         const double drag = MeanMs(kRuns, [&] {
@@ -65,9 +87,13 @@ int main(int argc, char** argv)
             panel.SendMessage(WM_SLIDER_MOVING, row.slider, 0);
             Repaint(panel.Edit(0));
         });
-        panel.Slider(0).SetPos(row.def);
+        // A page from the default: at some defaults a routine is a mere copy
+        // (hue/saturation at 0), which a user moving the slider never meets.
+        panel.Slider(0).SetPos(row.def + row.page <= row.max ? row.def + row.page : row.def - row.page);
+        WaitForRender(panel);
         const double release = MeanMs(kRuns, [&] {
             panel.SendMessage(WM_SLIDER_RELEASED, row.slider, 0);
+            WaitForRender(panel);
             Repaint(panel.Preview());
         });
         const PanelValues values = panel.ReadValues();
@@ -76,19 +102,14 @@ int main(int argc, char** argv)
         const double render = MeanMs(kRuns, [&] { spec->render(fx, photo, work, values); });
         const double copy = MeanMs(kRuns, [&] { CopyIntoWork(photo, work); });
         const double repaint = MeanMs(kRuns, [&] { Repaint(panel.Preview()); });
-        std::printf("%-20ls %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", spec->resourceName, drag, release, render, copy,
-                    repaint, release - render + copy);
-        panel.CloseDialog(2);
-    }
-
-    {
-        CDlgGaussianBlur panel(doc, 0, 1, view);
-        if (!panel.Create(kGaussianBlurPanel, view)) return 1;
-        panel.InitPanel();
-        panel.Place(CRect(0, 0, 1200, 800));
-        const double start = NowMs();
+        const double okStart = NowMs();
         panel.SendMessage(WM_COMMAND, IDOK, 0);
-        std::printf("%-40s %10.1f ms\n", "Gaussian OK (commit, one undo step)", NowMs() - start);
+        const double ok = NowMs() - okStart;
+        std::printf("%-20ls %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", spec->resourceName, open, drag,
+                    release, render, copy, repaint, release - render + copy, ok);
+        doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
+    }
+    {
         CDibImage work(photo);
         Report("one full copy of the photo, for scale", kRuns, [&] { CopyIntoWork(photo, work); });
     }
@@ -101,10 +122,12 @@ int main(int argc, char** argv)
         CRect image;
         panel.Preview().GetImageRect(&image);
         const CPoint at = image.CenterPoint();
+        WaitForRender(panel);
         const double click = MeanMs(kRuns, [&] {
             panel.Preview().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
             panel.SendMessage(WM_COMMAND, MAKEWPARAM(panel.GetSpec().previewId, BN_CLICKED),
                               LPARAM(panel.Preview().m_hWnd));
+            WaitForRender(panel);
             Repaint(panel.Preview());
         });
         std::printf("%-40s %10.1f ms\n", "lighting click to repainted preview", click);
@@ -122,12 +145,14 @@ int main(int argc, char** argv)
         if (!panel.Create(kSnowPanel, view)) return 1;
         panel.InitPanel();
         panel.Place(CRect(0, 0, 1200, 800));
+        WaitForRender(panel);
         Repaint(panel.Preview());
         std::printf("%-40s %10.1f ms%s\n", "snow panel opened and shown", NowMs() - start,
                     panel.SnowLayer().IsValid() ? "" : " (no snow texture)");
         const UINT density = panel.GetSpec().rows[2].slider;
         const double release = MeanMs(kRuns, [&] {
             panel.SendMessage(WM_SLIDER_RELEASED, density, 0);
+            WaitForRender(panel);
             Repaint(panel.Preview());
         });
         std::printf("%-40s %10.1f ms\n", "snow release to repainted preview", release);

@@ -19,6 +19,8 @@ CDlgSnow::CDlgSnow(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* 
 
 CDlgSnow::~CDlgSnow()
 {
+    // A render apart reads the snow layer: it ends before the layer goes.
+    JoinRenderThread();
     if (m_pSnowTexture) g_imageCache.Release(m_strSnowPath, FALSE);
 }
 
@@ -35,10 +37,11 @@ void CDlgSnow::InitControls()
                                      int(m_pSrcImage->GetHeight()));
 }
 
-bool CDlgSnow::RenderImages(const PanelValues& values)
+bool CDlgSnow::RenderImages(CEffectProcessor& fx, const CDibImage& src, CDibImage& work,
+                            const PanelValues& values) const
 {
-    return RenderSnow(m_processor, *m_pSrcImage, m_pSnowLayer.get(), *m_pWorkImage, values.positions[0],
-                      values.positions[1], values.positions[2]);
+    return RenderSnow(fx, src, m_pSnowLayer.get(), work, values.positions[0], values.positions[1],
+                      values.positions[2]);
 }
 
 BOOL CDlgSnow::HasChanges() const { return m_pSnowLayer->IsValid() ? TRUE : FALSE; }

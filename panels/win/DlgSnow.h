@@ -18,7 +18,8 @@ public:
     const CDibImage& SnowLayer() const { return *m_pSnowLayer; }
 
 protected:
-    bool RenderImages(const PanelValues& values) override;
+    bool RenderImages(CEffectProcessor& fx, const CDibImage& src, CDibImage& work,
+                      const PanelValues& values) const override;
     BOOL HasChanges() const override;
 
 private:

@@ -137,11 +137,17 @@ int CEffectPanelDlg::CalcControlArea()
     return m_rcControlArea.top;
 }
 
-void CEffectPanelDlg::InitPanel()
+void CEffectPanelDlg::InitPanel(const RECT* place)
 {
     CalcControlArea();
     InitControls();
     Layout();
+    if (place && m_hWnd) {
+        // Shown and painted whole (strip, controls, the picture as it is)
+        // before the first render, which may take a while.
+        Place(*place);
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
     Render();
     m_bInitialized = TRUE;
 }

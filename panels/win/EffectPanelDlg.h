@@ -49,7 +49,9 @@ public:
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParent);
 
     // CalcControlArea, InitControls, Layout, Render, once, after Create.
-    void InitPanel();
+    // Given a place, the panel is placed there (Place) and paints itself,
+    // its controls and the picture as it is before that first render.
+    void InitPanel(const RECT* place = nullptr);
     // The rows rectangle and strip height for the client as it is now; 0
     // without a window, else the rows' top.
     int CalcControlArea();

@@ -16,6 +16,10 @@ public:
     void Render() override;
     float GetRememberedZoom() const { return m_fZoom; }
 
+protected:
+    // The preview takes each render's size at once.
+    bool RendersApart() const override { return false; }
+
 private:
     float m_fZoom = 0.0f;
 };

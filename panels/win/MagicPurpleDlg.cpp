@@ -22,16 +22,17 @@ void CDlgMagicPurple::InitControls()
                                      int(m_pSrcImage->GetHeight()));
 }
 
-bool CDlgMagicPurple::RenderImages(const PanelValues& values)
+bool CDlgMagicPurple::RenderImages(CEffectProcessor& fx, const CDibImage& src, CDibImage& work,
+                                   const PanelValues& values) const
 {
     const CDibImage* clouds = m_cloudLayer.IsValid() ? &m_cloudLayer : nullptr;
     // OK's render on the whole layer image after a preview of the selected
     // part: the clouds go where the preview showed them.
     CDibImage placed;
-    if (clouds && m_pSrcImage->SelectionIsValid() &&
-        (clouds->GetWidth() != m_pSrcImage->GetWidth() || clouds->GetHeight() != m_pSrcImage->GetHeight())) {
-        if (!PlaceAtSelectionBox(*clouds, *m_pSrcImage, placed)) return false;
+    if (clouds && src.SelectionIsValid() &&
+        (clouds->GetWidth() != src.GetWidth() || clouds->GetHeight() != src.GetHeight())) {
+        if (!PlaceAtSelectionBox(*clouds, src, placed)) return false;
         clouds = &placed;
     }
-    return RenderPurpleFantasy(m_processor, *m_pSrcImage, clouds, *m_pWorkImage, values.positions[0]);
+    return RenderPurpleFantasy(fx, src, clouds, work, values.positions[0]);
 }

@@ -8,13 +8,16 @@
 class CDlgMagicPurple : public CSliderPanelOf<kMagicPurplePanel> {
 public:
     using CSliderPanelOf::CSliderPanelOf;
+    // A render apart reads the clouds: it ends before they go.
+    ~CDlgMagicPurple() override { JoinRenderThread(); }
 
     void InitControls() override;
     // The clouds as fitted at set-up; empty without a readable texture.
     const CDibImage& CloudLayer() const { return m_cloudLayer; }
 
 protected:
-    bool RenderImages(const PanelValues& values) override;
+    bool RenderImages(CEffectProcessor& fx, const CDibImage& src, CDibImage& work,
+                      const PanelValues& values) const override;
 
 private:
     CDibImage m_cloudTexture;

@@ -1,5 +1,6 @@
-// Messages a modeless page or effect panel sends its parent window; wParam
-// is the sender's window handle, lParam 0.
+// Messages a modeless page or effect panel sends its parent window (wParam
+// the sender's window handle, lParam 0), and the one a panel's render
+// thread posts to the panel.
 #pragma once
 
 enum : unsigned {
@@ -9,4 +10,7 @@ enum : unsigned {
     WM_PANEL_CANCELLED = 0x0476,
     // The sender was accepted (posted), or its window is being destroyed (sent).
     WM_PANEL_ENDED = 0x0477,
+    // A panel's render apart has finished (posted by its thread to the
+    // panel itself; wParam the render's serial number).
+    WM_PANEL_RENDERED = 0x8478,
 };

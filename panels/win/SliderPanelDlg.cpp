@@ -1,5 +1,6 @@
 #include "SliderPanelDlg.h"
 
+#include "PanelMessages.h"
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
@@ -7,6 +8,9 @@
 #include "skin/win/ColorComboButton.h"
 #include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinStateCombo.h"
+
+#include <new>
+#include <system_error>
 
 namespace {
 
@@ -73,6 +77,7 @@ BEGIN_MESSAGE_MAP(CSliderPanelDlg, CEffectPanelDlg)
     ON_MESSAGE(WM_HUE_MOVING, OnSliderMoving)
     ON_MESSAGE(WM_HUE_RELEASED, OnSliderReleased)
     ON_MESSAGE(WM_ANGLE_RELEASED, OnDialReleased)
+    ON_MESSAGE(WM_PANEL_RENDERED, OnRendered)
 END_MESSAGE_MAP()
 
 CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge, int previewSelection,
@@ -110,6 +115,8 @@ CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, in
 
 CSliderPanelDlg::~CSliderPanelDlg()
 {
+    // A render apart reads the source and writes the spare: it ends first.
+    JoinRenderThread();
     // The controls go before the panel's window and images; the preview
     // never deletes the working image it shows.
     if (m_tips.m_hWnd) m_tips.DestroyWindow();
@@ -395,9 +402,10 @@ PanelValues CSliderPanelDlg::ReadValues() const
     return values;
 }
 
-bool CSliderPanelDlg::RenderImages(const PanelValues& values)
+bool CSliderPanelDlg::RenderImages(CEffectProcessor& fx, const CDibImage& src, CDibImage& work,
+                                   const PanelValues& values) const
 {
-    return m_spec.render(m_processor, *m_pSrcImage, *m_pWorkImage, values);
+    return m_spec.render(fx, src, work, values);
 }
 
 void CSliderPanelDlg::Render()
@@ -405,9 +413,133 @@ void CSliderPanelDlg::Render()
     // A panel without pictures (a text layer, an image without pixels) has
     // nothing to render.
     if (!HasImages() || !m_spec.render) return;
+    // A cancelled panel shows nothing more: it only waits to be deleted.
+    if (m_bCancelled) return;
+    if (!RendersApart()) {
+        // What runs apart is overtaken by this render.
+        if (m_renders.Running()) {
+            JoinRenderThread();
+            m_renders.Reset();
+        }
+        RenderHere();
+        return;
+    }
+    if (m_renders.Ask()) StartApart(ReadValues());
+}
+
+void CSliderPanelDlg::RenderHere()
+{
     ++m_nRenderCount;
-    SetRenderResult(RenderImages(ReadValues()) ? TRUE : FALSE);
+    SetRenderResult(RenderImages(m_processor, *m_pSrcImage, *m_pWorkImage, ReadValues()) ? TRUE : FALSE);
     if (m_preview.m_hWnd) m_preview.Refresh();
+}
+
+bool CSliderPanelDlg::RendersApart() const
+{
+    if (m_bRenderInline || !m_hWnd || !HasImages()) return false;
+    return int64_t(m_pSrcImage->GetWidth()) * int64_t(m_pSrcImage->GetHeight()) >= kRenderApartPixels;
+}
+
+void CSliderPanelDlg::StartApart(const PanelValues& values)
+{
+    ++m_nRenderCount;
+    // The routines write into a picture of the source's size and leave what
+    // lies outside a selection as it is: the spare starts as the source, as
+    // the working image did.
+    if (!m_spare) m_spare.reset(new (std::nothrow) CDibImage(*m_pSrcImage));
+    if (!m_spare || !m_spare->IsValid()) {
+        // Without a spare picture the render runs here.
+        m_spare.reset();
+        m_renders.Reset();
+        --m_nRenderCount;
+        RenderHere();
+        return;
+    }
+    const HWND panel = m_hWnd;
+    const CDibImage* source = m_pSrcImage;
+    CDibImage* target = m_spare.get();
+    const WPARAM serial = ++m_nApartSerial;
+    try {
+        m_renderThread = std::thread([this, panel, source, target, values, serial] {
+            bool ok = false;
+            try {
+                ok = RenderImages(m_apartProcessor, *source, *target, values);
+            } catch (...) {
+                ok = false;
+            }
+            m_apartOk = ok;
+            ::PostMessageW(panel, WM_PANEL_RENDERED, serial, 0);
+        });
+    } catch (const std::system_error&) {
+        // Without a thread the render runs here.
+        m_renders.Reset();
+        --m_nRenderCount;
+        RenderHere();
+    }
+}
+
+void CSliderPanelDlg::JoinRenderThread()
+{
+    if (m_renderThread.joinable()) m_renderThread.join();
+}
+
+LRESULT CSliderPanelDlg::OnRendered(WPARAM wParam, LPARAM)
+{
+    // The news of a render that OK or a render here waited for already.
+    if (!m_renders.Running() || wParam != m_nApartSerial) return 0;
+    JoinRenderThread();
+    if (m_bCancelled) {
+        // Neither shown nor followed by the render of a later value.
+        m_renders.Reset();
+        return 0;
+    }
+    if (m_renders.Finished() == CLatestRender::Outcome::RunLast) {
+        StartApart(ReadValues());
+        return 0;
+    }
+    ShowApartResult();
+    return 0;
+}
+
+void CSliderPanelDlg::ShowApartResult()
+{
+    // The spare becomes the working image; the old one the next spare.
+    CDibImage* shown = m_spare.release();
+    m_spare.reset(m_pWorkImage);
+    m_pWorkImage = shown;
+    OnWorkImageChanged();
+    SetRenderResult(m_apartOk ? TRUE : FALSE);
+    if (m_preview.m_hWnd) m_preview.Refresh();
+}
+
+void CSliderPanelDlg::FinishRendering()
+{
+    if (!m_renders.Running()) return;
+    JoinRenderThread();
+    const bool current = m_renders.Finished() == CLatestRender::Outcome::Show;
+    m_renders.Reset();
+    if (current) ShowApartResult();
+    else RenderHere();
+}
+
+void CSliderPanelDlg::OnOK()
+{
+    FinishRendering();
+    // OK's own render (the whole image after a preview of a part) runs here:
+    // its picture is committed at once.
+    m_bRenderInline = TRUE;
+    CEffectPanelDlg::OnOK();
+    m_bRenderInline = FALSE;
+    // The working image may be gone with the commit; the spare goes too.
+    m_spare.reset();
+}
+
+void CSliderPanelDlg::OnCancel()
+{
+    // A render under way runs out (the panel's deletion waits for it) and
+    // is dropped: the picture stays as it was, with no step.
+    m_bCancelled = TRUE;
+    CEffectPanelDlg::OnCancel();
 }
 
 // ---- the controls' messages

@@ -16,6 +16,14 @@
 //   - a combo renders on a change of its item, a colour button on the
 //     notification of a new colour;
 //   - a hue strip (0x28D3, 0x28D4) behaves as a slider.
+// A large picture (kRenderApartPixels or more) renders apart from the
+// window's thread, so that the controls stay live while it runs: one render
+// at a time into a spare picture that replaces the working image when it is
+// done. Values given meanwhile are not queued: the render under way goes on
+// but its picture is dropped, and the last value is rendered after it
+// (panels/LatestRender.h). OK waits for the render and commits what the
+// controls say (FinishRendering); after Cancel a render under way is dropped
+// and none starts. A smaller picture renders at once, inside the handler.
 // Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
 // render function, a line naming its class in SliderPanels.h, its template
 // (res/Tulvane.rc, resource.h), its texts (data/FRAME.ini) and its line in
@@ -28,6 +36,7 @@
 
 #include "EffectPanelDlg.h"
 #include "imagectrls/win/EffectPreviewWnd.h"
+#include "panels/LatestRender.h"
 #include "panels/SliderPanelRows.h"
 #include "skin/win/AngleSliderCtrl.h"
 #include "skin/win/BalloonTip.h"
@@ -36,7 +45,9 @@
 #include "skin/win/SkinSliderCtrl.h"
 #include "skin/win/TransparentStatic.h"
 
+#include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 // Gives OK, Cancel, Default or Undo the effect panels' button skin.
@@ -77,14 +88,28 @@ public:
     CEffectPreviewWnd& Preview() { return m_preview; }
     CBalloonTip& Tips() { return m_tips; }
     int GetRenderCount() const { return m_nRenderCount; }
+    // Whether a render runs apart (or one waits for it).
+    BOOL IsRendering() const { return m_renders.Running() ? TRUE : FALSE; }
+    // Waits for a render running apart and makes the working image what the
+    // controls say now (rendered here when the one that ran was overtaken).
+    void FinishRendering();
+    void OnOK() override;
+    void OnCancel() override;
+
+    // Pictures of this many pixels and more render apart.
+    static constexpr int64_t kRenderApartPixels = 2000000;
     BOOL IsRenderOnEdit() const { return m_bRenderOnEdit; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnWorkImageChanged() override;
-    // Source to working image from the values; the spec's render call.
-    virtual bool RenderImages(const PanelValues& values);
+    // Source to working image from the values; the spec's render call. It
+    // may run on another thread than the window's: it reads the panel's
+    // own state but never changes it, and an override that reads members
+    // of its own calls JoinRenderThread in its destructor.
+    virtual bool RenderImages(CEffectProcessor& fx, const CDibImage& src, CDibImage& work,
+                              const PanelValues& values) const;
     // The position set-up and Default give a row: its spec's, unless the
     // panel takes it from the picture.
     virtual int RowDefault(size_t row) const { return m_spec.rows[row].def; }
@@ -94,6 +119,13 @@ protected:
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRendered(WPARAM wParam, LPARAM lParam);
+    // Waits until no render runs apart (its outcome left unhandled).
+    void JoinRenderThread();
+    // Whether a render now runs apart: for a large picture, unless OK
+    // renders; a panel whose preview must follow each render at once says
+    // no.
+    virtual bool RendersApart() const;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -120,6 +152,13 @@ private:
     // A click on the preview: the centre at the pixel under the mouse, and
     // a render; a click beside the picture changes nothing.
     void PickCentre();
+    // Starts the render of the values into the spare picture on a thread of
+    // its own, which posts WM_PANEL_RENDERED when done.
+    void StartApart(const PanelValues& values);
+    // Renders inside the handler and shows the outcome.
+    void RenderHere();
+    // The render apart's picture replaces the working image.
+    void ShowApartResult();
 
     const SliderPanelSpec& m_spec;
     std::vector<std::unique_ptr<Row>> m_rows;
@@ -137,4 +176,12 @@ private:
     CentrePercent m_centre{50, 50};  // for a spec whose centre no control shows
     int m_nRadio = 0;                // the chosen radio button's value
     int m_nRenderCount = 0;
+    CLatestRender m_renders;
+    std::thread m_renderThread;
+    std::unique_ptr<CDibImage> m_spare;  // the render apart's target
+    CEffectProcessor m_apartProcessor;   // no progress window: nothing to wait on
+    bool m_apartOk = false;              // the outcome of the render apart
+    WPARAM m_nApartSerial = 0;           // the last render apart started
+    BOOL m_bRenderInline = FALSE;        // OK renders inside the handler
+    BOOL m_bCancelled = FALSE;           // no render is shown or started any more
 };

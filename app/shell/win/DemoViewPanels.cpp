@@ -37,12 +37,14 @@ void CDemoView::ShowEffectPanel(UINT id)
         if (UINT(doc->m_nPanelId) == id) doc->CloseEffectPanel();
         return;
     }
-    m_pPanel->InitPanel();
-    CRect client;
-    GetClientRect(&client);
-    m_pPanel->Place(client);
+    // The window at its final size first: the panel is placed once and
+    // paints its strip, its controls and the photo as it is at once, before
+    // its first render.
     SetScrollSizes(MM_TEXT, CSize(0, 0));
     if (CFrameWnd* frame = GetParentFrame()) frame->ShowWindow(SW_MAXIMIZE);
+    CRect client;
+    GetClientRect(&client);
+    m_pPanel->InitPanel(&client);
     doc->NotifyFrame(kChangeMode);
 }
 
@@ -98,6 +100,8 @@ void CDemoView::FollowPanelOnSize()
         ShowEffectPanel(UINT(doc->m_nPanelId));
         return;
     }
+    // A panel being built is placed when it is set up.
+    if (!m_pPanel->IsInitialized()) return;
     SetScrollSizes(MM_TEXT, CSize(0, 0));
     CRect client;
     GetClientRect(&client);
@@ -112,7 +116,8 @@ void CDemoView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDea
     const UINT wanted = UINT(doc->m_nPanelId);
     if (wanted != m_nPanelId || (wanted != 0 && !m_pPanel)) {
         ShowEffectPanel(wanted);
-    } else if (m_pPanel) {
+    } else if (m_pPanel && m_pPanel->IsInitialized()) {
+        // A panel being built shows once it is set up.
         if (!m_pPanel->IsWindowVisible()) m_pPanel->ShowWindow(SW_SHOW);
         m_pPanel->SetFocus();
     }

@@ -169,6 +169,16 @@ HWND AskToClose(HWND mainWindow, DWORD processId, int rounds)
     return WaitForDialog(processId, rounds);
 }
 
+HWND ShownPanel(HWND view)
+{
+    // A panel another replaced may linger hidden until its end is handled,
+    // before or after the new one among the view's children.
+    for (HWND panel = FindWindowExW(view, nullptr, L"#32770", nullptr); panel;
+         panel = FindWindowExW(view, panel, L"#32770", nullptr))
+        if (IsWindowVisible(panel)) return panel;
+    return nullptr;
+}
+
 void PressButton(HWND dialog, int id)
 {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));

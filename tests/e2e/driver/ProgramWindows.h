@@ -36,6 +36,10 @@ HWND FindDescendant(HWND parent, int id, const wchar_t* className = nullptr);
 // pages with the same controls, the one shown. Null when none.
 HWND FindShownDescendant(HWND parent, int id, const wchar_t* className = nullptr);
 
+// The effect or composition panel shown over a photo window's view; null
+// while there is none.
+HWND ShownPanel(HWND view);
+
 // A message sent and answered within a bound, so that a hung program does
 // not hold the caller; the answer, or -1 when none came.
 LRESULT SendBounded(HWND wnd, UINT msg, WPARAM wp = 0, LPARAM lp = 0);

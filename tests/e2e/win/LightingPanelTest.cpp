@@ -82,16 +82,23 @@ TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhot
         },
         kStepRounds))
         << "no lighting panel in the photo window";
+    // Until the preview's first paint reaches the screen, its place may still
+    // show the photo where the view showed it before the window was
+    // maximized: the photo counts once it shows fitted in the preview's
+    // middle, where it stays.
     RECT red = {}, yellow = {};
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
             const testsupport::Capture shot = CaptureVisibleClient(preview);
             red = QuarterBox(shot, Quarter::Red);
             yellow = QuarterBox(shot, Quarter::Yellow);
-            return red.right - red.left > 20 && yellow.right - yellow.left > 20;
+            return red.right - red.left > 20 && yellow.right - yellow.left > 20 &&
+                   std::abs(red.left + yellow.right - shot.width) <= 2 &&
+                   std::abs(red.top + yellow.bottom - shot.height) <= 2;
         },
         kStepRounds))
-        << "the preview shows no photo";
+        << "the preview shows no photo in its middle: red from " << red.left << ", " << red.top << ", yellow to "
+        << yellow.right << ", " << yellow.bottom;
 
     // A click in the red quarter: the light moves there, off the yellow one.
     const POINT click = At(red, 4, 4);

@@ -62,16 +62,6 @@ testsupport::Capture SettledCapture(HWND wnd, int rounds)
     return shot;
 }
 
-HWND ShownPanel(HWND view)
-{
-    // A panel another replaced may linger hidden until its end is handled,
-    // before or after the new one among the view's children.
-    for (HWND panel = FindWindowExW(view, nullptr, L"#32770", nullptr); panel;
-         panel = FindWindowExW(view, panel, L"#32770", nullptr))
-        if (IsWindowVisible(panel)) return panel;
-    return nullptr;
-}
-
 RECT WaitForFittedPhoto(HWND view, HWND panel, HWND surface, DWORD width, DWORD height, int rounds)
 {
     RECT photo = {};

@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "driver/MenuBarDriver.h"
 #include "driver/ProgramRun.h"
+#include "driver/ProgramWindows.h"
 #include "imagelib/DibImage.h"
 #include "win/TestWindow.h"
 
@@ -129,10 +130,6 @@ bool TypeIntoRow(HWND panel, int edit, const wchar_t* shown, const wchar_t* type
 // A capture of the window's visible client area once it has settled (two
 // captures in a row alike), so that no half-painted picture is read.
 testsupport::Capture SettledCapture(HWND wnd, int rounds);
-
-// The effect or composition panel shown over a photo window's view; null
-// while there is none.
-HWND ShownPanel(HWND view);
 
 // Where a panel's picture control (`surface`) shows the quarter photo of
 // `width` x `height`, once the panel covers the view (it is made at its

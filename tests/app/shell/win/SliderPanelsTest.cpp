@@ -14,6 +14,7 @@
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
 #include "panels/PurpleFantasy.h"
+#include "panels/win/PanelMessages.h"
 #include "panels/win/SliderPanels.h"
 #include "skin/win/SkinCheckBox.h"
 #include "win/GdiCanvas.h"
@@ -541,6 +542,98 @@ TEST_F(SliderPanelsTest, OkCommitsTheWholePictureOnceAsOneStepNamedByTheCaption)
         ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
         EXPECT_EQ(0, m_doc->m_nPanelId);
     }
+}
+
+// A picture large enough to render apart; every pixel says where it is.
+CDibImage LargePicture()
+{
+    const LONG width = 2000, height = LONG(CSliderPanelDlg::kRenderApartPixels / width);
+    CDibImage large(DWORD(width), DWORD(height), 24);
+    for (LONG y = 0; y < height; ++y) {
+        BYTE* row = large.GetBits(DWORD(y));
+        for (LONG x = 0; x < width; ++x) {
+            row[3 * x] = BYTE((x / 16 + y / 16) % 2 ? 220 : 30);
+            row[3 * x + 1] = BYTE(y * 255 / height);
+            row[3 * x + 2] = BYTE(x * 255 / width);
+        }
+    }
+    return large;
+}
+
+TEST_F(SliderPanelsTest, ALargePictureRendersApartDroppingStaleRendersAndTheLastValueWins)
+{
+    m_doc = OpenPicture(LargePicture());
+    m_view = ViewOf(m_doc);
+    const CDibImage before(*Photo());
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    // The opening render runs apart: the command has returned, the panel
+    // shows the photo as it is and its controls answer.
+    EXPECT_TRUE(panel->IsRendering());
+    EXPECT_TRUE(SamePixels(before, *panel->GetPreviewImage()));
+    // Three releases while it runs start no render of their own.
+    for (int pos : {50, 80, 125}) {
+        panel->Slider(0).SetPos(pos);
+        panel->SendMessage(WM_SLIDER_RELEASED, 1228, pos);
+    }
+    EXPECT_EQ("12.5", Narrow(EditText(*panel, 0)));
+    EXPECT_EQ(1, panel->GetRenderCount());
+    const int kRounds = 6000;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, kRounds))
+        << "the renders apart did not end";
+    // The opening render dropped, then one render: of the last value.
+    EXPECT_EQ(2, panel->GetRenderCount());
+    CEffectProcessor fx;
+    CDibImage last(before);
+    ASSERT_TRUE(fx.GaussianBlur(&before, &last, 12.5, 0, 1));
+    EXPECT_TRUE(SamePixels(last, *panel->GetPreviewImage()));
+
+    // OK while a render runs commits what the controls say, once.
+    panel->Slider(0).SetPos(30);
+    panel->SendMessage(WM_SLIDER_RELEASED, 1228, 30);
+    EXPECT_TRUE(panel->IsRendering());
+    const int history = History();
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(history + 1, History());
+    CDibImage opening(before);
+    ASSERT_TRUE(fx.GaussianBlur(&before, &opening, 3.0, 0, 1));
+    EXPECT_TRUE(SamePixels(opening, *Photo()));
+    EXPECT_FALSE(panel->IsRendering());
+    // The news of the render OK waited for comes after: it changes nothing.
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+    EXPECT_TRUE(SamePixels(opening, *Photo()));
+    EXPECT_EQ(history + 1, History());
+}
+
+TEST_F(SliderPanelsTest, AfterCancelARenderApartIsDroppedAndNoLaterValueRenders)
+{
+    m_doc = OpenPicture(LargePicture());
+    m_view = ViewOf(m_doc);
+    const CDibImage before(*Photo());
+    const int history = History();
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(panel->IsRendering());
+    // A later value waits for the opening render; then Cancel.
+    panel->Slider(0).SetPos(125);
+    panel->SendMessage(WM_SLIDER_RELEASED, 1228, 125);
+    panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    // Only the render's news is handed to the panel, so that it is still
+    // there to be asked (the view deletes it on the cancel notice).
+    MSG msg;
+    bool news = false;
+    for (int round = 0; round < 6000 && !news; ++round) {
+        news = PeekMessageW(&msg, panel->m_hWnd, WM_PANEL_RENDERED, WM_PANEL_RENDERED, PM_REMOVE) != 0;
+        if (!news) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_POSTMESSAGE);
+    }
+    ASSERT_TRUE(news) << "the opening render never reported its end";
+    DispatchMessageW(&msg);
+    EXPECT_FALSE(panel->IsRendering());
+    EXPECT_EQ(1, panel->GetRenderCount());
+    EXPECT_TRUE(SamePixels(before, *panel->GetPreviewImage()));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+    EXPECT_TRUE(SamePixels(before, *Photo()));
+    EXPECT_EQ(history, History());
 }
 
 TEST_F(SliderPanelsTest, CancelLeavesLayerHistoryAndModifiedFlagAndNothingIsLeftBehind)
