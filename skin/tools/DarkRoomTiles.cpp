@@ -63,10 +63,10 @@ TileEffect Split(TileEffect inner)
 {
     return [inner](CEffectProcessor& fx, const CDibImage& src, CDibImage& dst) {
         if (!inner(fx, src, dst)) return false;
+        const LONG middle = LONG(src.GetWidth()) / 2;
         for (LONG y = 0; y < LONG(src.GetHeight()); y++)
-            for (LONG x = 0; x < LONG(src.GetWidth()); x++)
-                dst.SetPixelColor(x, y, 2 * x + 1 == LONG(src.GetWidth()) ? RGBQUAD{255, 255, 255, 0}
-                                        : 2 * x < LONG(src.GetWidth()) ? src.GetPixelColor(x, y) : dst.GetPixelColor(x, y));
+            for (LONG x = 0; x <= middle; x++)
+                dst.SetPixelColor(x, y, x == middle ? RGBQUAD{255, 255, 255, 0} : src.GetPixelColor(x, y));
         return true;
     };
 }

@@ -3,11 +3,12 @@
 // below the preview is left for the grid to write the effect's name in.
 #pragma once
 
+#include "imagectrls/IconGridLayout.h"
 #include "imagelib/DibImage.h"
 
 #include <string>
 
-constexpr int kGridPreviewHeight = 44;  // the rest of the tile is the name's band
+constexpr int kGridPreviewHeight = IconGridLayout::kPreviewHeight;  // the rest is the name's band
 
 // Both frames of a tile (at rest, hovered) side by side, each width x height,
 // with alpha; false with the reason when the tile has no effect or its
