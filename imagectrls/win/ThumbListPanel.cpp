@@ -38,13 +38,6 @@ CThumbListPanel::~CThumbListPanel()
     g_imageCache.Trim();
 }
 
-void CThumbListPanel::PreSubclassWindow()
-{
-    // Without its tip window the grid still works; the names stay written.
-    if (m_tips.Create(this)) m_tips.AddTool(this, L"", &kTipArea, kTipTool);
-    CWnd::PreSubclassWindow();
-}
-
 void CThumbListPanel::AddItem(int commandId, const CString& iconPath, const CString& name)
 {
     if (m_entries.count(iconPath)) return;
@@ -204,6 +197,10 @@ void CThumbListPanel::OnMouseMove(UINT, CPoint point)
         const CString hovered = index >= 0 ? m_paths[size_t(index)] : CString();
         if (hovered != m_hovered) {
             m_hovered = hovered;
+            // The tip window is made for the first name shown; without it the
+            // grid still works and the names stay written.
+            if (index >= 0 && !m_names[size_t(index)].IsEmpty() && !::IsWindow(m_tips.m_hWnd) && m_tips.Create(this))
+                m_tips.AddTool(this, L"", &kTipArea, kTipTool);
             if (::IsWindow(m_tips.m_hWnd)) {
                 m_tips.Pop();
                 m_tips.UpdateTipText(index >= 0 ? m_names[size_t(index)] : CString(), this, kTipTool);

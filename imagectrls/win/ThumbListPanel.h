@@ -35,7 +35,6 @@ public:
     const IconGridLayout& GetLayout() const { return m_layout; }
 
 protected:
-    void PreSubclassWindow() override;
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
