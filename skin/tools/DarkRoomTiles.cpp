@@ -65,8 +65,7 @@ TileEffect Split(TileEffect inner)
         if (!inner(fx, src, dst)) return false;
         const LONG middle = LONG(src.GetWidth()) / 2;
         for (LONG y = 0; y < LONG(src.GetHeight()); y++)
-            for (LONG x = 0; x <= middle; x++)
-                dst.SetPixelColor(x, y, x == middle ? RGBQUAD{255, 255, 255, 0} : src.GetPixelColor(x, y));
+            for (LONG x = 0; x < middle; x++) dst.SetPixelColor(x, y, src.GetPixelColor(x, y));
         return true;
     };
 }
