@@ -10,6 +10,9 @@ struct IconGridLayout {
     static constexpr GridAxis kAcross = {1, 78, 3};
     static constexpr GridAxis kDown = {1, 73, 3};
     static constexpr int kEdgeZone = 71;  // top and bottom bands that scroll
+    // A tile is drawn one pixel inside its cell: its picture takes the top
+    // kPreviewHeight rows, its name the band below.
+    static constexpr int kPreviewHeight = 44;
 
     int columns = 1;
     int visibleRows = 1;

@@ -56,6 +56,7 @@ extern const std::vector<LariatTool> kLariatTools;
 struct GridItem {
     const wchar_t* icon;  // under "\data\icons\Digital darkroom\"
     int commandId;
+    const wchar_t* name;  // the command's menu caption, written under the icon
 };
 
 extern const std::vector<GridItem> kDarkRoomCoolItems;

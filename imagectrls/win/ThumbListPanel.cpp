@@ -4,6 +4,8 @@
 #include "skin/win/CachedPicture.h"
 #include "document/win/DrawImage.h"
 
+#include <iterator>
+
 BEGIN_MESSAGE_MAP(CThumbListPanel, CWnd)
     ON_WM_PAINT()
     ON_WM_SIZE()
@@ -22,17 +24,91 @@ constexpr COLORREF kBackground = 0xF3F3F3;
 constexpr int kEdgeStep = 2;
 constexpr int kScrollStep = 5;
 constexpr UINT kTimerMs = 10;
+constexpr COLORREF kCaptionInk = 0x333333;
+constexpr UINT_PTR kTipTool = 1;
+constexpr int kCaptionMargin = 2;
+// The tip covers the grid at any size.
+const RECT kTipArea = {0, 0, 32767, 32767};
 
 }  // namespace
 
-CThumbListPanel::~CThumbListPanel() { g_imageCache.Trim(); }
+CThumbListPanel::~CThumbListPanel()
+{
+    if (::IsWindow(m_tips.m_hWnd)) m_tips.DestroyWindow();
+    g_imageCache.Trim();
+}
 
-void CThumbListPanel::AddItem(int commandId, const CString& iconPath)
+void CThumbListPanel::AddItem(int commandId, const CString& iconPath, const CString& name)
 {
     if (m_entries.count(iconPath)) return;
     m_entries[iconPath] = Entry{commandId, int(m_paths.size())};
     m_paths.push_back(iconPath);
+    m_names.push_back(name);
     m_laidOut = false;
+}
+
+HFONT CThumbListPanel::CaptionFont()
+{
+    const HFONT font = HFONT(SendMessage(WM_GETFONT));
+    return font ? font : HFONT(::GetStockObject(DEFAULT_GUI_FONT));
+}
+
+std::vector<CString> CThumbListPanel::GetCaptionLines(int i)
+{
+    // Chinese names have no spaces to break at: a line ends before the
+    // character that would run past the cell.
+    CClientDC dc(this);
+    CDCSelect select(dc, CaptionFont());
+    const int width = IconGridLayout::kAcross.cell - 2 - 2 * kCaptionMargin;  // the tile is inside the cell
+    std::vector<CString> lines;
+    CString line;
+    const CString& name = m_names[size_t(i)];
+    for (int k = 0; k < name.GetLength(); k++) {
+        const CString longer = line + name[k];
+        SIZE extent = {};
+        ::GetTextExtentPoint32W(dc.m_hDC, longer, longer.GetLength(), &extent);
+        if (extent.cx > width && !line.IsEmpty()) {
+            lines.push_back(line);
+            line = CString(name[k]);
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.IsEmpty()) lines.push_back(line);
+    return lines;
+}
+
+CString CThumbListPanel::GetTipText()
+{
+    if (!::IsWindow(m_tips.m_hWnd)) return CString();
+    wchar_t text[256] = {};
+    TOOLINFOW info = {};
+    info.cbSize = sizeof(info);
+    info.hwnd = m_hWnd;
+    info.uId = kTipTool;
+    info.lpszText = text;
+    m_tips.SendMessage(TTM_GETTEXTW, WPARAM(std::size(text)), LPARAM(&info));
+    return CString(text);
+}
+
+void CThumbListPanel::DrawCaption(CDC& dc, int i, const CRect& cell)
+{
+    const std::vector<CString> lines = GetCaptionLines(i);
+    if (lines.empty()) return;
+    CDCSelect select(dc, CaptionFont());
+    TEXTMETRICW metrics = {};
+    ::GetTextMetricsW(dc.m_hDC, &metrics);
+    const int lineHeight = metrics.tmHeight;
+    // The lines centred in the band below the picture.
+    const int bandTop = cell.top + IconGridLayout::kPreviewHeight;
+    int y = bandTop + (cell.bottom - bandTop - lineHeight * int(lines.size())) / 2;
+    dc.SetTextColor(kCaptionInk);
+    dc.SetBkMode(TRANSPARENT);
+    for (const CString& line : lines) {
+        CRect text(cell.left + kCaptionMargin, y, cell.right - kCaptionMargin, y + lineHeight);
+        ::DrawTextW(dc.m_hDC, line, line.GetLength(), &text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+        y += lineHeight;
+    }
 }
 
 void CThumbListPanel::OnSize(UINT nType, int cx, int cy)
@@ -78,6 +154,7 @@ void CThumbListPanel::OnPaint()
         const bool hovered = m_paths[size_t(i)] == m_hovered;
         DrawImagePart(dc->m_hDC, picture, hovered ? half : 0, 0, hovered ? int(picture->GetWidth()) : half,
                       int(picture->GetHeight()), cell);
+        DrawCaption(*dc, i, cell);
     }
     m_canvas.Present(paint);
 }
@@ -120,6 +197,14 @@ void CThumbListPanel::OnMouseMove(UINT, CPoint point)
         const CString hovered = index >= 0 ? m_paths[size_t(index)] : CString();
         if (hovered != m_hovered) {
             m_hovered = hovered;
+            // The tip window is made for the first name shown; without it the
+            // grid still works and the names stay written.
+            if (index >= 0 && !m_names[size_t(index)].IsEmpty() && !::IsWindow(m_tips.m_hWnd) && m_tips.Create(this))
+                m_tips.AddTool(this, L"", &kTipArea, kTipTool);
+            if (::IsWindow(m_tips.m_hWnd)) {
+                m_tips.Pop();
+                m_tips.UpdateTipText(index >= 0 ? m_names[size_t(index)] : CString(), this, kTipTool);
+            }
             Invalidate(FALSE);
         }
     }

@@ -1,5 +1,6 @@
 // The icon grid of the darkroom bars: effect icons (two frames side by
-// side, normal and hovered) bound to menu command ids in a scrolling grid.
+// side, normal and hovered) bound to menu command ids in a scrolling grid,
+// each with its name written under its picture and shown as its tip.
 // A click posts the item's command id; holding the pointer near the top or
 // bottom edge scrolls the grid while its moves come to the grid.
 #pragma once
@@ -7,6 +8,7 @@
 #include "KeptCanvas.h"
 #include "imagectrls/IconGridLayout.h"
 
+#include "framework/win/AfxCmnCtrl.h"
 #include "framework/win/AfxWin.h"
 
 #include <map>
@@ -21,8 +23,14 @@ public:
     ~CThumbListPanel() override;
 
     // Nothing when the path is already present.
-    void AddItem(int commandId, const CString& iconPath);
+    void AddItem(int commandId, const CString& iconPath, const CString& name = CString());
     int GetItemCount() const { return int(m_paths.size()); }
+    const CString& GetItemName(int i) const { return m_names[size_t(i)]; }
+    // The lines item i's name is written in under its picture, each as wide
+    // as the cell allows at the grid's font.
+    std::vector<CString> GetCaptionLines(int i);
+    // The hovered item's name, as the tip shows it.
+    CString GetTipText();
     const CString& GetHoveredPath() const { return m_hovered; }
     const IconGridLayout& GetLayout() const { return m_layout; }
 
@@ -43,12 +51,15 @@ private:
     int IndexAt(CPoint client) const;
     void ScrollBy(int delta);
     void StopEdgeScroll();
+    HFONT CaptionFont();
+    void DrawCaption(CDC& dc, int i, const CRect& cell);
 
     struct Entry {
         int commandId;
         int index;
     };
     std::vector<CString> m_paths;
+    std::vector<CString> m_names;
     std::map<CString, Entry> m_entries;
     IconGridLayout m_layout;
     bool m_laidOut = false;
@@ -56,4 +67,5 @@ private:
     int m_pressed = -1;
     bool m_pressFlag = false;
     CString m_hovered;
+    CToolTipCtrl m_tips;
 };

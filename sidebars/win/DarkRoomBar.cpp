@@ -51,7 +51,7 @@ BOOL CDarkRoomGridBar::OnInitDialog()
 {
     CStatelessPageDlg::OnInitDialog();
     if (!m_grid.SubclassDlgItem(m_nGridId, this)) return TRUE;
-    for (const GridItem& item : m_items) m_grid.AddItem(item.commandId, g_strAppFolder + kIconFolder + item.icon);
+    for (const GridItem& item : m_items) m_grid.AddItem(item.commandId, g_strAppFolder + kIconFolder + item.icon, item.name);
     if (!m_skinBitmap.LoadBitmap(IDB_SCROLLSKIN)) return TRUE;
     auto* skin = new CSkinScrollWnd;
     // On failure the frame has ended itself.

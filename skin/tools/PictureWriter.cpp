@@ -1,5 +1,6 @@
 #include "PictureWriter.h"
 
+#include "DarkRoomTiles.h"
 #include "IconFile.h"
 #include "Looks.h"
 #include "Utf16Text.h"
@@ -114,19 +115,23 @@ void WritePicture(const PictureRow& row, const std::string& path)
         throw Failure{std::string("cannot save: ") + image->GetLastError()};
 }
 
-// A command icon: two frames side by side, at rest and hovered.
+// A command icon: two frames side by side, at rest and hovered; a darkroom
+// tile shows its effect's preview instead of a glyph.
 void WriteCommandIcon(const CommandIconRow& row, const std::string& path)
 {
-    const bool grid = std::string(row.folder) == kDarkRoomIconFolder;
-    const int width = grid ? kGridIconWidth : kColumnIconSize, height = grid ? kGridIconHeight : kColumnIconSize;
-    Canvas canvas(2 * width, height);
-    for (int f = 0; f < 2; ++f) {
-        canvas.SetFrame(f * width, 0, width, height);
-        look::CommandIcon(canvas, f, width, height, row.glyph);
-    }
-    canvas.Whole();
     CDibImage image;
-    if (!canvas.ToImage(image, true)) throw Failure{"cannot make the picture"};
+    if (std::string(row.folder) == kDarkRoomIconFolder) {
+        std::string error;
+        if (!DrawDarkRoomTile(row.file, kGridIconWidth, kGridIconHeight, image, error)) throw Failure{error};
+    } else {
+        Canvas canvas(2 * kColumnIconSize, kColumnIconSize);
+        for (int f = 0; f < 2; ++f) {
+            canvas.SetFrame(f * kColumnIconSize, 0, kColumnIconSize, kColumnIconSize);
+            look::CommandIcon(canvas, f, kColumnIconSize, kColumnIconSize, row.glyph);
+        }
+        canvas.Whole();
+        if (!canvas.ToImage(image, true)) throw Failure{"cannot make the picture"};
+    }
     if (!image.Save(path.c_str(), kPngFormat)) throw Failure{std::string("cannot save: ") + image.GetLastError()};
 }
 

@@ -66,13 +66,14 @@ struct MaterialFolderRow {
 const std::vector<MaterialFolderRow>& MaterialFolderTable();
 
 // The icons of the left bar's command columns and darkroom grids, each a
-// strip of two frames (at rest, hovered) showing its glyph: one row an
-// icon, written to "data/icons/<folder>/<file>". The darkroom's folder
-// holds grid cells; the others column icons.
+// strip of two frames (at rest, hovered): one row an icon, written to
+// "data/icons/<folder>/<file>". The darkroom's folder holds grid tiles,
+// which show their effect (DarkRoomTiles.h); the others column icons showing
+// their glyph.
 struct CommandIconRow {
     const char* folder;
     const char* file;
-    const char* glyph;  // UTF-8, one character
+    const char* glyph;  // UTF-8, one character; null for a darkroom tile
 };
 
 constexpr const char* kDarkRoomIconFolder = "Digital darkroom";

@@ -1,7 +1,8 @@
 // The left bar's command pages in the running program: each mode tab shows
 // its page; a column button runs its command on the photo as one undo step;
 // an icon of the darkroom grid applies its effect; the selection-tool
-// pop-up fades in and its rectangle tool selects. Screenshot: mode-pages.png.
+// pop-up fades in and its rectangle tool selects. Screenshots: mode-pages.png,
+// darkroom-page.png.
 #include "DarkroomSteps.h"
 #include "ProgramSteps.h"
 #include "Screenshots.h"
@@ -99,6 +100,7 @@ TEST(ModePages, EachTabShowsItsPageWhoseButtonsAndIconsRunTheirCommands)
     // "底片效果" in the darkroom's grid turns the photo into its negative.
     HWND grid = ShowDarkroomGrid(mainWindow, kStepRounds);
     ASSERT_TRUE(grid) << "the darkroom grid shows no icons";
+    SaveScreenshot(mainWindow, L"darkroom-page.png");
     const std::vector<uint32_t> before = QuarterColours(view, seen.photo);
     ASSERT_TRUE(ClickGridIcon(grid, kDarkroomNegative, kDarkroomItems));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Negatives(before, QuarterColours(view, seen.photo)); }, kStepRounds))

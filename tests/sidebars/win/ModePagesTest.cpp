@@ -4,7 +4,7 @@
 // and folds with its fade driven by sent timer ticks, its buttons hidden
 // until the picture is opaque; its three balloon tips; the column placed
 // again where it is when the pop-up toggles; the darkroom's switches and
-// sub-pages.
+// sub-pages, and its tiles' pictures and names.
 #include "SidebarTestApp.h"
 
 #include "TestFiles.h"
@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 using namespace modebars;
@@ -267,6 +269,19 @@ TEST(LariatPictureTest, AnOpaqueLargerPictureIsShownWholeAndCentred)
     EXPECT_EQ(popup.GetToolPictureRect(), CRect(-5, -3, 15, 13));
 }
 
+// A grid of the darkroom page, the switch that shows it and its table.
+struct GridCase {
+    UINT switchId;
+    CDarkRoomGridBar* grid;
+    const std::vector<GridItem>& items;
+};
+
+std::vector<GridCase> BothGrids(const CDarkRoomBar& page)
+{
+    return {{CDarkRoomBar::kCoolSwitch, page.GetCoolPage(), kDarkRoomCoolItems},
+            {CDarkRoomBar::kLateSwitch, page.GetLatePage(), kDarkRoomLateItems}};
+}
+
 TEST(DarkRoomBarTest, EveryIconOfBothGridsRunsItsCommand)
 {
     CRecordingFrame frame;
@@ -274,15 +289,7 @@ TEST(DarkRoomBarTest, EveryIconOfBothGridsRunsItsCommand)
     ASSERT_TRUE(page.Create(CDarkRoomBar::IDD, &frame));
     // Tall enough that every icon is in view.
     page.Place(0, 0, 178, 3000);
-    const struct {
-        UINT switchId;
-        CDarkRoomGridBar* grid;
-        const std::vector<GridItem>& items;
-    } cases[] = {
-        {CDarkRoomBar::kCoolSwitch, page.GetCoolPage(), kDarkRoomCoolItems},
-        {CDarkRoomBar::kLateSwitch, page.GetLatePage(), kDarkRoomLateItems},
-    };
-    for (const auto& c : cases) {
+    for (const GridCase& c : BothGrids(page)) {
         ASSERT_TRUE(c.grid);
         Click(::GetDlgItem(page.m_hWnd, int(c.switchId)));
         testsupport::PumpPending();
@@ -298,6 +305,85 @@ TEST(DarkRoomBarTest, EveryIconOfBothGridsRunsItsCommand)
             testsupport::PumpUntil([&] { return !frame.m_commands.empty(); });
             EXPECT_EQ(frame.m_commands, std::vector<UINT>{UINT(c.items[i].commandId)}) << i;
         }
+    }
+}
+
+// The pixels of a tile in a capture of its grid: its picture's rows, and the
+// band under them where its name is written.
+struct TilePixels {
+    std::vector<uint32_t> picture;
+    size_t inkInBand = 0;  // dark pixels of the name
+};
+
+TilePixels TileAt(const testsupport::Capture& shot, const CRect& tile)
+{
+    TilePixels pixels;
+    for (int y = tile.top; y < tile.bottom; ++y)
+        for (int x = tile.left; x < tile.right; ++x) {
+            const uint32_t c = shot.At(x, y);
+            if (y < tile.top + IconGridLayout::kPreviewHeight)
+                pixels.picture.push_back(c);
+            else
+                pixels.inkInBand += ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) < 3 * 192;
+        }
+    return pixels;
+}
+
+// Every tile of both grids, in the program's own skin: its name is the
+// command's, written under its picture in at most the band's lines and
+// shown as its tip when the pointer is on it; its picture is no mark on a
+// plain ground, and no two tiles of a grid look alike.
+TEST(DarkRoomBarTest, EveryTileShowsItsEffectAndItsName)
+{
+    CProgramFolderInUse folder;
+    CRecordingFrame frame;
+    CDarkRoomBar page;
+    ASSERT_TRUE(page.Create(CDarkRoomBar::IDD, &frame));
+    page.Place(0, 0, 178, 400);
+    for (const GridCase& c : BothGrids(page)) {
+        ASSERT_TRUE(c.grid);
+        Click(::GetDlgItem(page.m_hWnd, int(c.switchId)));
+        testsupport::PumpPending();
+        CThumbListPanel& grid = c.grid->GetGrid();
+        ASSERT_EQ(grid.GetItemCount(), int(c.items.size()));
+        ::UpdateWindow(grid.m_hWnd);
+        CDC* dc = grid.GetDC();
+        CDCSelect select(*dc, ::GetStockObject(DEFAULT_GUI_FONT));
+        TEXTMETRICW metrics = {};
+        ::GetTextMetricsW(dc->m_hDC, &metrics);
+        grid.ReleaseDC(dc);
+        const int bandLines = (IconGridLayout::kDown.cell - 2 - IconGridLayout::kPreviewHeight) / metrics.tmHeight;
+        std::vector<std::vector<uint32_t>> pictures;
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            const CString name = c.items[i].name;
+            EXPECT_EQ(grid.GetItemName(int(i)), name) << i;
+            const std::vector<CString> lines = grid.GetCaptionLines(int(i));
+            CString joined;
+            for (const CString& line : lines) joined += line;
+            EXPECT_EQ(joined, name) << i;
+            EXPECT_LE(int(lines.size()), bandLines) << i << ": the name does not fit under the picture";
+
+            // Scrolled to the tile's row, the pointer on it.
+            CRect cell = grid.GetLayout().Cell(int(i));
+            grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, cell.top - 1));
+            cell.OffsetRect(0, -::GetScrollPos(grid.m_hWnd, SB_VERT));
+            testsupport::Mouse(grid.m_hWnd, WM_MOUSEMOVE, cell.CenterPoint().x, cell.CenterPoint().y);
+            EXPECT_EQ(grid.GetTipText(), name) << i;
+            testsupport::Mouse(grid.m_hWnd, WM_MOUSEMOVE, 1000, 1000);  // off the grid: the tile at rest
+            grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            cell.DeflateRect(1, 1);
+            const TilePixels tile = TileAt(testsupport::CaptureClient(grid.m_hWnd), cell);
+            EXPECT_GT(tile.inkInBand, 15u) << i << ": no name written under the picture";
+            std::map<uint32_t, size_t> colours;
+            for (uint32_t p : tile.picture) ++colours[p];
+            size_t commonest = 0;
+            for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
+            EXPECT_LT(commonest * 5, tile.picture.size() * 4) << i << ": a plain ground";
+            pictures.push_back(tile.picture);
+        }
+        for (size_t i = 0; i < pictures.size(); ++i)
+            for (size_t j = i + 1; j < pictures.size(); ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " and " << j;
+        ::ReleaseCapture();
     }
 }
 

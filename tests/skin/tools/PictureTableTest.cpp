@@ -252,7 +252,7 @@ TEST(PictureTable, CommandIconsAreTwoFrameStripsInTheirFolders)
         EXPECT_EQ(back.GetWidth(), inGrid ? 152u : 48u) << name;
         EXPECT_EQ(back.GetHeight(), inGrid ? 71u : 24u) << name;
         EXPECT_TRUE(back.AlphaIsValid()) << name;
-        // Above the glyph, in the middle of the tile's top.
+        // In the middle of the top of the icon (glyph or preview).
         const LONG half = LONG(back.GetWidth() / 2), y = LONG(back.GetHeight()) - 4;
         const RGBQUAD rest = back.GetPixelColor(half / 2, y), hover = back.GetPixelColor(half + half / 2, y);
         EXPECT_NE(rest.rgbRed + 256 * rest.rgbGreen, hover.rgbRed + 256 * hover.rgbGreen)
