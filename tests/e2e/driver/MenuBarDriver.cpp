@@ -213,9 +213,11 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
     POINT pointer = {};
     GetCursorPos(&pointer);
     // A menu the program closes by itself before the click (an activation
-    // that arrives late) has chosen nothing: it is opened again.
-    bool chosen = false, closed = true;
-    for (int attempt = 0; attempt < kChooseAttempts && !chosen && closed; ++attempt) {
+    // that arrives late), or one that stays open after it, has chosen
+    // nothing: it is closed and opened again.
+    bool chosen = false, again = true;
+    for (int attempt = 0; attempt < kChooseAttempts && !chosen && again; ++attempt) {
+        for (const HWND open : OpenPopups(processId)) PostMessageW(open, WM_KEYDOWN, VK_ESCAPE, 0);
         if (!testsupport::PumpUntil([&] { return SettledForMenu(page, processId); }, kPopupRounds)) {
             *why = L"the program did not settle for a menu: " + UnsettledForMenu(page, processId);
             break;
@@ -225,7 +227,7 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
             *why = L"the menu bar opened no pop-up for " + ItemText(m_menu, path[0]);
             break;
         }
-        chosen = PointAndClick(popup, processId, GetSubMenu(m_menu, path[0]), path, &closed, why);
+        chosen = PointAndClick(popup, processId, GetSubMenu(m_menu, path[0]), path, &again, why);
     }
     if (!chosen)
         for (const HWND open : OpenPopups(processId)) PostMessageW(open, WM_KEYDOWN, VK_ESCAPE, 0);
@@ -236,9 +238,9 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
 }
 
 bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const std::vector<int>& path,
-                                  bool* closed, std::wstring* why) const
+                                  bool* again, std::wstring* why) const
 {
-    *closed = false;
+    *again = false;
     for (size_t level = 1;; ++level) {
         const int position = path[level];
         POINT entry = EntryCentre(popup, menu, position);
@@ -246,7 +248,7 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
             RestPointerAt(entry);
             entry = EntryCentre(popup, menu, position);
             if (OpenPopups(processId).size() < path.size() - 1) {
-                *closed = true;
+                *again = true;
                 *why = L"the menu closed before the click on " + ItemText(menu, position);
                 return false;
             }
@@ -261,7 +263,7 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
         const auto openedOrClosed = [&] {
             const size_t open = OpenPopups(processId).size();
             if (open != openBefore) {
-                *closed = open < openBefore;
+                *again = open < openBefore;
                 return true;
             }
             // The entry is found again: a pop-up still being placed
@@ -273,11 +275,11 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
             return false;
         };
         ReportPointerAt(entry);
-        if (!testsupport::PumpUntil(openedOrClosed, kPopupRounds) || *closed) {
+        if (!testsupport::PumpUntil(openedOrClosed, kPopupRounds) || *again) {
             RECT shown = {};
             GetWindowRect(popup, &shown);
             *why = L"the sub-menu " + ItemText(menu, position) + L" did not open" +
-                   (*closed ? L": the menu closed" : L"") + L" (its entry at " + PointText(entry) +
+                   (*again ? L": the menu closed" : L"") + L" (its entry at " + PointText(entry) +
                    L", the pop-up from " + PointText({shown.left, shown.top}) + L" to " +
                    PointText({shown.right, shown.bottom}) + L")";
             return false;
@@ -290,6 +292,9 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
     // is taken before posted ones, so it may come before the command).
     if (!testsupport::PumpUntil([&] { return OpenPopups(processId).empty(); }, kPopupRounds)) {
         *why = L"the menu stayed open after a click on " + ItemText(menu, path.back()) + L" (greyed?)";
+        // Tried again, as a user clicks again on an entry greyed for a
+        // moment or after a click the menu missed.
+        *again = true;
         return false;
     }
     return true;

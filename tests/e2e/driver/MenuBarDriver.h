@@ -27,11 +27,12 @@ public:
 
     bool Loaded() const { return m_menu != nullptr; }
     // Chooses the command in the main window's menu bar page and returns
-    // once the menu has closed; a menu the program closed before the click
-    // is opened again, a few times. False, with the step that failed in
-    // `why`, when the program stayed in a menu or dialog, a pop-up did not
-    // open, the command is not in a pop-up of the menu or the menu stayed
-    // open (a greyed entry takes the click and does nothing).
+    // once the menu has closed; a menu the program closed before the click,
+    // or that stayed open after it, is opened again, a few times. False, with
+    // the step that failed in `why`, when the program stayed in a menu or
+    // dialog, a pop-up did not open, the command is not in a pop-up of the
+    // menu or the menu stayed open at every try (a greyed entry takes the
+    // click and does nothing).
     bool Choose(HWND mainWindow, DWORD processId, UINT command, std::wstring* why) const;
     // Opens the pop-up of a top-level item, once the program has settled
     // from a dialog or menu before, and waits for it; null when none came.
@@ -46,8 +47,8 @@ private:
     // The pointer down the open pop-up of path[0] and its sub-menus to the
     // command at the end of the path, and a click on it; false, with why,
     // when a sub-menu did not open, the menu stayed open after the click or
-    // it closed before it (`closed`: nothing was chosen).
-    bool PointAndClick(HWND popup, DWORD processId, HMENU menu, const std::vector<int>& path, bool* closed,
+    // it closed before it (`again`: nothing was chosen, another try may do).
+    bool PointAndClick(HWND popup, DWORD processId, HMENU menu, const std::vector<int>& path, bool* again,
                        std::wstring* why) const;
 
     HMENU m_menu = nullptr;
