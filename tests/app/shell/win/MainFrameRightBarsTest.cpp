@@ -4,8 +4,11 @@
 // view, and the picture pool activating, maximising and holding documents.
 #include "ShellTestApp.h"
 
+#include "app/shell/win/ProgramPanels.h"
 #include "document/Layer.h"
 #include "document/win/DemoDocCommandIds.h"
+#include "panels/SliderPanelFamilies.h"
+#include "panels/win/SliderPanelDlg.h"
 #include "res/resource.h"
 #include "sidebars/win/InfoBar.h"
 #include "sidebars/win/LayerBar.h"
@@ -72,6 +75,26 @@ protected:
         return probe.m_check;
     }
     bool Shown(CWnd* page) { return page && page->IsWindowVisible(); }
+    // The pixels of the navigator's thumbnail, inside its red frame, that
+    // are not the colour, as the screen shows the panel after what was
+    // pending has been handled (no paint forced: the panel must have been
+    // told).
+    int NavigatorPixelsNot(COLORREF colour)
+    {
+        testsupport::PumpPending();
+        CNavigatorPanel& navigator = Frame()->GetInfoBar()->Navigator();
+        if (!navigator.GetMap().valid) return -1;
+        CRect inside = navigator.GetMap().thumb;
+        inside.DeflateRect(4, 4);
+        const testsupport::Capture shot = testsupport::CaptureClient(navigator.m_hWnd);
+        int others = 0;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            for (int x = inside.left; x < inside.right; ++x) {
+                const uint32_t p = shot.At(x, y);
+                others += !Alike(RGB(p >> 16, (p >> 8) & 0xFF, p & 0xFF), colour);
+            }
+        return others;
+    }
 };
 
 TEST_F(MainFrameRightBarsTest, TheInformationPageAndThePoolAreShownAtStart)
@@ -173,6 +196,53 @@ TEST_F(MainFrameRightBarsTest, DraggingOnTheNavigatorScrollsTheView)
     // Scrolled to the right and bottom ends.
     EXPECT_EQ(after.right - canvas.left, canvas.right - canvas.left);
     EXPECT_EQ(after.bottom - canvas.top, canvas.bottom - canvas.top);
+}
+
+// While a panel covers the view, the navigator shows what the view shows:
+// the panel's preview after each render (inside the handler on a small
+// photo, apart on a large one), the photo again after Cancel and the
+// committed picture after OK.
+TEST_F(MainFrameRightBarsTest, TheNavigatorFollowsAnOpenPanelsPreview)
+{
+    RegisterProgramPanels();
+    const COLORREF photo = RGB(90, 90, 90);
+    const UINT brightness = 1235;
+    const struct {
+        const char* name;
+        int width, height;
+        UINT ending;
+    } cases[] = {{"small photo, Cancel", 400, 300, IDCANCEL},
+                 {"small photo, OK", 400, 300, IDOK},
+                 {"large photo, Cancel", 2000, 1200, IDCANCEL},
+                 {"large photo, OK", 2000, 1200, IDOK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDemoDoc* doc = OpenPicture(SolidPicture(c.width, c.height, photo));
+        ASSERT_NE(doc, nullptr);
+        CDemoView* view = ViewOf(doc);
+        doc->OpenEffectPanel(kLightAndContrastPanel);
+        auto* panel = dynamic_cast<CSliderPanelDlg*>(view->GetPanel());
+        ASSERT_NE(panel, nullptr);
+        const int kRounds = 6000;
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, kRounds))
+            << "the opening render did not end";
+        EXPECT_EQ(0, NavigatorPixelsNot(photo)) << "at opening";
+
+        panel->Slider(0).SetPos(100);
+        panel->SendMessage(WM_SLIDER_RELEASED, brightness, 100);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, kRounds))
+            << "the render of the new brightness did not end";
+        const COLORREF preview = ColorAt(*panel->GetPreviewImage(), c.width / 2, c.height / 2);
+        ASSERT_GT(GetRValue(preview), GetRValue(photo) + 50) << "the preview did not brighten";
+        EXPECT_EQ(0, NavigatorPixelsNot(preview)) << "after the render";
+
+        panel->SendMessage(WM_COMMAND, c.ending, 0);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return view->GetPanel() == nullptr; }))
+            << "the panel did not close";
+        EXPECT_EQ(0, NavigatorPixelsNot(c.ending == IDOK ? preview : photo)) << "after the panel";
+        g_shellApp.CloseAllDocuments(FALSE);
+        testsupport::PumpPending();
+    }
 }
 
 TEST_F(MainFrameRightBarsTest, ThePoolActivatesMaximisesAndHoldsDocuments)
