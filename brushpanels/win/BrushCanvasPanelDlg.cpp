@@ -40,7 +40,11 @@ void CBrushCanvasPanelDlg::Layout()
 
 BOOL CBrushCanvasPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    // A press on the canvas is the canvas's; its click means nothing here.
-    if (lParam && HIWORD(wParam) == BN_CLICKED && HWND(lParam) == m_brushCanvas->m_hWnd) return TRUE;
+    // A press on the canvas is the canvas's; its click is the end of a
+    // stroke, which changed the picture the view shows.
+    if (lParam && HIWORD(wParam) == BN_CLICKED && HWND(lParam) == m_brushCanvas->m_hWnd) {
+        TellPreviewChanged();
+        return TRUE;
+    }
     return CSliderPanelDlg::OnCommand(wParam, lParam);
 }

@@ -1,7 +1,8 @@
 // CBrushCanvasPanelDlg: a slider panel whose picture area is a brush
 // canvas instead of the preview. It owns the canvas, sends the view's
 // questions (rectangles, zoom, scrolling) to it, lays it over the client
-// area above the control strip, and lets a press on it be the canvas's.
+// area above the control strip, lets a press on it be the canvas's, and
+// tells the bars when a stroke on it ends (so that the navigator follows).
 #pragma once
 
 #include "BrushCanvas.h"

@@ -112,6 +112,7 @@ BOOL CCutoutPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         switch (LOWORD(wParam)) {
         case 1141:
             Canvas().Reset();
+            TellPreviewChanged();
             return TRUE;
         case kCutoutBrushId: ChooseTool(false); return TRUE;
         case kCutoutEraserId: ChooseTool(true); return TRUE;

@@ -122,8 +122,11 @@ BOOL CDlgStarMirror::OnCommand(WPARAM wParam, LPARAM lParam)
     const UINT id = LOWORD(wParam), code = HIWORD(wParam);
     if (lParam && code == BN_CLICKED && id == kUndoId) {
         m_canvas.Undo();
+        TellPreviewChanged();
         return TRUE;
     }
+    // The canvas's click is the end of a stroke.
+    if (lParam && code == BN_CLICKED && id == kCanvasId) TellPreviewChanged();
     if (lParam && code == CBN_SELCHANGE && id == kComboId) {
         ChooseStar();
         return TRUE;

@@ -157,10 +157,12 @@ BOOL CDlgStaubing::OnCommand(WPARAM wParam, LPARAM lParam)
         case kPenUndoId:
             Canvas().Reset();
             ChooseTool(kCutoutPen);
+            TellPreviewChanged();
             return TRUE;
         case kPenApplyId:
             Canvas().Apply();
             ChooseTool(kCutoutPen);
+            TellPreviewChanged();
             return TRUE;
         default: break;
         }

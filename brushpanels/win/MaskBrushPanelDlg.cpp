@@ -143,6 +143,7 @@ BOOL CMaskBrushPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (lParam && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kBrushUndoId) {
         Undo();
+        TellPreviewChanged();
         return TRUE;
     }
     return CBrushCanvasPanelDlg::OnCommand(wParam, lParam);

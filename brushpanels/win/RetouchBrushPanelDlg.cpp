@@ -79,6 +79,7 @@ BOOL CRetouchBrushPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (lParam && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kRetouchUndoId) {
         Undo();
+        TellPreviewChanged();
         return TRUE;
     }
     return CBrushCanvasPanelDlg::OnCommand(wParam, lParam);

@@ -297,8 +297,13 @@ void CEffectPanelDlg::DrawCaption(CDC& dc, const CRect& client)
     graphics.Flush(FlushIntentionSync);
 }
 
+void CEffectPanelDlg::TellPreviewChanged()
+{
+    if (m_pDoc) m_pDoc->NotifyFrame(kChangeVisibleArea);
+}
+
 void CEffectPanelDlg::SetRenderResult(BOOL ok)
 {
     m_bRenderOk = ok;
-    if (m_pDoc) m_pDoc->NotifyFrame(kChangeVisibleArea);
+    TellPreviewChanged();
 }

@@ -92,8 +92,11 @@ public:
 protected:
     // Whether the panel has pictures to work on (an image layer with pixels).
     BOOL HasImages() const { return m_pSrcImage && m_pWorkImage; }
-    // Also tells the bars that the picture the view shows changed, so that
-    // the navigator follows the preview.
+    // Tells the bars that the picture the view shows changed, so that the
+    // navigator follows the preview: once per change that is done (a render,
+    // a stroke), never per step of a drag.
+    void TellPreviewChanged();
+    // Also tells the bars (TellPreviewChanged).
     void SetRenderResult(BOOL ok);
     // Whether OK has a picture to commit; a panel that changes nothing by
     // design, or could not make its effect, ends without an undo step.

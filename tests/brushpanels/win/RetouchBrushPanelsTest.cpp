@@ -3,13 +3,16 @@
 // image, drag dabs spaced by picture pixels whatever the zoom, the warps
 // once a press and never near the border, Undo back to the opening picture
 // (into the same picture, and keeping the strokes when there is no memory
-// for the copy), and OK as one step named by the caption. Cancel and GDI
-// objects across open and close are in BrushPanelsTest's table.
+// for the copy), OK as one step named by the caption, and the information
+// page's navigator following the strokes and Undo. Cancel and GDI objects
+// across open and close are in BrushPanelsTest's table.
 #include "BrushPanelFixture.h"
 
 #include "brushpanels/RetouchBrush.h"
 #include "brushpanels/RetouchPanels.h"
+#include "document/ImagePlacement.h"
 #include "imagelib/BlockCache.h"
+#include "sidebars/win/InfoBar.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,21 @@ protected:
     {
         m_doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
         testsupport::PumpPending();
+    }
+    // The colour the navigator shows for a picture point (y from the bottom
+    // row) as the screen has it once what was pending is handled: no paint is
+    // forced, so the panel must have been told.
+    COLORREF NavigatorShows(CPoint p)
+    {
+        testsupport::PumpPending();
+        CNavigatorPanel& navigator = Frame()->GetInfoBar()->Navigator();
+        const NavigatorMap& map = navigator.GetMap();
+        if (!map.valid) return CLR_INVALID;
+        const ImagePlace place = FitImage(kPhotoWidth, kPhotoHeight, map.background);
+        const int x = place.x + int(p.x) * place.width / kPhotoWidth;
+        const int y = place.y + (kPhotoHeight - 1 - int(p.y)) * place.height / kPhotoHeight;
+        const uint32_t rgb = testsupport::CaptureClient(navigator.m_hWnd).At(x, y);
+        return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
     }
 };
 
@@ -299,6 +317,26 @@ TEST_F(RetouchBrushPanelsTest, OkCommitsTheWorkingImageAsOneStepNamedByTheCaptio
         Undo();
         EXPECT_TRUE(SamePixels(before, *Photo()));
     }
+}
+
+TEST_F(RetouchBrushPanelsTest, TheNavigatorFollowsStrokesAndUndo)
+{
+    Frame()->m_bTellBars = true;
+    const COLORREF photo = RGB(70, 60, 50);
+    OpenPhoto(SolidPicture(kPhotoWidth, kPhotoHeight, photo));
+    CRetouchBrushPanelDlg* panel = OpenRetouch(33021);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(photo, NavigatorShows(kOnStroke)) << "at opening";
+    Stroke(panel->Canvas(), kStrokeFrom, kStrokeTo);
+    const RGBQUAD whitened = panel->Canvas().GetImage()->GetPixelColor(kOnStroke.x, kOnStroke.y);
+    const COLORREF stroked = RGB(whitened.rgbRed, whitened.rgbGreen, whitened.rgbBlue);
+    ASSERT_GT(GetRValue(stroked), GetRValue(photo) + 20) << "the stroke did not whiten";
+    EXPECT_TRUE(Alike(stroked, NavigatorShows(kOnStroke))) << "after the stroke";
+    EXPECT_EQ(photo, NavigatorShows(kAwayFromStroke)) << "away from the stroke";
+    Click(*panel, kRetouchUndoId);
+    EXPECT_EQ(photo, NavigatorShows(kOnStroke)) << "after Undo";
+    panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitClosed());
 }
 
 TEST_F(RetouchBrushPanelsTest, OkRightAfterUndoCommitsTheUnchangedPicture)

@@ -1,8 +1,8 @@
 // The brightness/contrast panel in the real program: opened from the menu
-// bar page, 60 typed into its brightness edit lightening the preview, OK
-// committing what the saved file shows pixel for pixel, one undo restoring
-// the photo and redo lightening it again. Its screenshot goes beside the
-// others.
+// bar page, 60 typed into its brightness edit lightening the preview and the
+// information page's navigator with it, OK committing what the saved file
+// shows pixel for pixel, one undo restoring the photo and redo lightening it
+// again. Its screenshot goes beside the others.
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
@@ -21,12 +21,12 @@ using namespace e2e;
 
 const UINT kLightAndContrastCommand = 32961;
 const int kBrightnessEdit = 1471;
+const int kNavigator = 1536;
 
-// The mean of the channels over the inner half of the photo in the view;
-// -1 while no photo shows. Read from a settled picture: two captures alike.
-int MeanLevel(HWND view)
+// The mean of the channels over the inner half of the photo in a capture;
+// -1 while no photo shows.
+int MeanLevel(const testsupport::Capture& shot)
 {
-    const testsupport::Capture shot = SettledCapture(view, kStepRounds);
     const RECT photo = FindPhoto(shot);
     const int width = photo.right - photo.left, height = photo.bottom - photo.top;
     if (width < 8 || height < 8) return -1;
@@ -40,6 +40,25 @@ int MeanLevel(HWND view)
     return int(sum / count);
 }
 
+// The same of the photo in the view, read from a settled picture (two
+// captures alike).
+int MeanLevel(HWND view) { return MeanLevel(SettledCapture(view, kStepRounds)); }
+
+// The same of the navigator's thumbnail: the panel between its 20-pixel
+// title and information strips.
+int NavigatorLevel(HWND navigator)
+{
+    const testsupport::Capture shot = SettledCapture(navigator, kStepRounds);
+    const int strip = 20;
+    if (shot.height <= 2 * strip) return -1;
+    testsupport::Capture thumbnail;
+    thumbnail.width = shot.width;
+    thumbnail.height = shot.height - 2 * strip;
+    thumbnail.pixels.assign(shot.pixels.begin() + ptrdiff_t(strip) * shot.width,
+                            shot.pixels.end() - ptrdiff_t(strip) * shot.width);
+    return MeanLevel(thumbnail);
+}
+
 TEST(TonePanel, BrightnessTypedLightensThePhotoWithUndoAndRedo)
 {
     QuarterPhotoRun program;
@@ -47,6 +66,8 @@ TEST(TonePanel, BrightnessTypedLightensThePhotoWithUndoAndRedo)
     const CDibImage& opened = program.Opened();
     MenuBarDriver& menu = program.Menu();
     HWND mainWindow = program.MainWindow(), view = program.View();
+    HWND navigator = FindDescendant(mainWindow, kNavigator);
+    ASSERT_TRUE(navigator) << "no navigator on the information page";
     int original = -1;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (original = MeanLevel(view)) >= 0; }, kStepRounds));
     std::wstring why;
@@ -65,11 +86,16 @@ TEST(TonePanel, BrightnessTypedLightensThePhotoWithUndoAndRedo)
                                        kStepRounds))
         << "photo " << original << ", preview at 0: " << level;
 
-    // 60 typed into the brightness edit lightens the preview.
+    // 60 typed into the brightness edit lightens the preview, and the
+    // navigator shows the preview.
     ASSERT_TRUE(SetTextOf(edit, L"60"));
     int lighter = -1;
     EXPECT_TRUE(testsupport::PumpUntil([&] { return (lighter = MeanLevel(view)) > original + 20; }, kStepRounds))
         << "photo " << original << ", preview at 60: " << lighter;
+    int navigated = -1;
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return std::abs((navigated = NavigatorLevel(navigator)) - lighter) <= 2; },
+                                       kStepRounds))
+        << "preview " << lighter << ", navigator " << navigated;
     SaveScreenshot(mainWindow, L"tone-panel.png");
 
     // OK: the panel goes; the saved photo is Light (60, 0) of the opened one.
