@@ -89,6 +89,23 @@ HWND FindShownDescendant(HWND parent, int id, const wchar_t* className)
     return FindDescendantIf(parent, [=](HWND wnd) { return IsControl(wnd, id, className) && IsWindowVisible(wnd); });
 }
 
+namespace {
+
+BOOL CALLBACK NotePaintPending(HWND child, LPARAM pending)
+{
+    if (GetUpdateRect(child, nullptr, FALSE)) *reinterpret_cast<bool*>(pending) = true;
+    return TRUE;
+}
+
+}  // namespace
+
+bool PaintPending(HWND wnd)
+{
+    bool pending = GetUpdateRect(wnd, nullptr, FALSE) != FALSE;
+    EnumChildWindows(wnd, NotePaintPending, reinterpret_cast<LPARAM>(&pending));
+    return pending;
+}
+
 std::wstring ClassOf(HWND wnd)
 {
     wchar_t name[256] = {0};

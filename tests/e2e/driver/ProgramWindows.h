@@ -44,6 +44,10 @@ HWND ShownPanel(HWND view);
 // not hold the caller; the answer, or -1 when none came.
 LRESULT SendBounded(HWND wnd, UINT msg, WPARAM wp = 0, LPARAM lp = 0);
 
+// Whether the window or one of its descendants waits for a paint: a window
+// laid out anew is erased first and painted when its thread is free.
+bool PaintPending(HWND wnd);
+
 std::wstring ClassOf(HWND wnd);
 // A window's text, asked with a bounded send (a hung program gives "").
 std::wstring TextOf(HWND wnd);

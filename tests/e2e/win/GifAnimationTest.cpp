@@ -48,27 +48,6 @@ int LargestError(const CDibImage& frame, const CDibImage& photo)
     return worst;
 }
 
-// The window once two captures in a row are alike, beside the run's other
-// screenshots.
-void SaveScreenshot(HWND wnd, const wchar_t* name)
-{
-    testsupport::Capture shot = CaptureWindow(wnd);
-    testsupport::PumpUntil(
-        [&] {
-            testsupport::Capture next = CaptureWindow(wnd);
-            const bool settled = next.pixels == shot.pixels;
-            shot = std::move(next);
-            return settled;
-        },
-        kStepRounds);
-    wchar_t exe[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring folder = exe;
-    folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    EXPECT_TRUE(SavePng(shot, folder + L"\\" + name)) << Narrow(name);
-}
-
 TEST(GifAnimationProgram, TwoPhotosThreeFramesOkWritesTheAnimation)
 {
     testsupport::TempDir dir;
@@ -117,7 +96,7 @@ TEST(GifAnimationProgram, TwoPhotosThreeFramesOkWritesTheAnimation)
     SendBounded(frames, LB_SETCURSEL, 1);
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_GIF_FRAMES, LBN_SELCHANGE), LPARAM(frames));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return TextOf(delay) == L"75"; }, kStepRounds));
-    SaveScreenshot(dialog, L"gif-maker.png");
+    SaveSettledScreenshot(dialog, L"gif-maker.png");
 
     const std::wstring path = CString::FromUtf8(dir.File("动画.gif")).GetString();
     PressButton(dialog, IDOK);

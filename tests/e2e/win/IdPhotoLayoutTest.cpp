@@ -2,6 +2,7 @@
 // page with a landscape photo open, style 0 and OK open a new 5 x 3.5 inch
 // sheet whose eight copies, turned to portrait, sit where the cutter
 // expects them between grey cut lines; the photo's own window is unchanged.
+#include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
@@ -43,20 +44,6 @@ bool CutGrey(uint32_t rgb)
     return std::max({r, g, b}) - std::min({r, g, b}) < 12 && r < 0xF4 && r > 0x90;
 }
 
-testsupport::Capture Settled(HWND view)
-{
-    testsupport::Capture shot = CaptureVisibleClient(view);
-    testsupport::PumpUntil(
-        [&] {
-            testsupport::Capture next = CaptureVisibleClient(view);
-            const bool settled = next.pixels == shot.pixels;
-            shot = std::move(next);
-            return settled;
-        },
-        kStepRounds);
-    return shot;
-}
-
 // Sheet coordinates on the screen, from where the copies were found.
 struct SheetOnScreen {
     RECT copies;  // the copies' extent on the screen
@@ -89,7 +76,7 @@ TEST(IdPhotoLayout, StyleZeroOpensASheetWithTurnedCopiesBetweenCutLines)
             return ReadLayout(shot, FindPhoto(shot)) == kUpright;
         },
         kStepRounds));
-    const testsupport::Capture photoBefore = Settled(photoView);
+    const testsupport::Capture photoBefore = SettledCapture(photoView, kStepRounds);
 
     // 基本编辑 > 创意合成 > 证件排版 on the menu bar page.
     std::wstring why;
@@ -117,7 +104,7 @@ TEST(IdPhotoLayout, StyleZeroOpensASheetWithTurnedCopiesBetweenCutLines)
         },
         kStepRounds))
         << "the preview does not show the turned photo";
-    Settled(sheet);
+    SettledCapture(sheet, kStepRounds);
     SaveScreenshot(dialog, L"id-photo-layout.png");
 
     PressButton(dialog, IDOK);
@@ -137,7 +124,7 @@ TEST(IdPhotoLayout, StyleZeroOpensASheetWithTurnedCopiesBetweenCutLines)
     double scaleY = 0;
     const bool shown = testsupport::PumpUntil(
         [&] {
-            shot = Settled(sheetView);
+            shot = SettledCapture(sheetView, kStepRounds);
             onScreen.copies = FindPhoto(shot);
             onScreen.scale = double(onScreen.copies.right - onScreen.copies.left) / 1420;
             scaleY = double(onScreen.copies.bottom - onScreen.copies.top) / 938;

@@ -105,9 +105,18 @@ TEST_F(LayerPages, TheLayerPageFadesADecorationAndTheHistoryTakesItBack)
     ASSERT_EQ(documents.size(), 1u);
     HWND view = FindView(documents[0]);
     ASSERT_TRUE(view);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return Landscape(view); }, kStepRounds));
-    const testsupport::Capture photoOnly = SettledCapture(view, kStepRounds);
-    const RECT photoRect = FindPhoto(photoOnly);
+    // The photo alone, read where it shows whole (the program may lay its
+    // windows out again after the first paint).
+    testsupport::Capture photoOnly;
+    RECT photoRect = {};
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            photoOnly = SettledCapture(view, kStepRounds);
+            photoRect = FindPhoto(photoOnly);
+            return photoRect.right - photoRect.left > photoRect.bottom - photoRect.top;
+        },
+        kStepRounds))
+        << "the photo did not show in its window";
 
     // A decoration over the photo: the page's first sample.
     std::wstring why;

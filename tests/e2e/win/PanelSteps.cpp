@@ -48,19 +48,7 @@ PhotoWindows WaitForUprightPhoto(DWORD processId, int startRounds, int stepRound
     return upright ? windows : PhotoWindows{};
 }
 
-testsupport::Capture SettledCapture(HWND wnd, int rounds)
-{
-    testsupport::Capture shot = CaptureVisibleClient(wnd);
-    testsupport::PumpUntil(
-        [&] {
-            testsupport::Capture next = CaptureVisibleClient(wnd);
-            const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
-            shot = std::move(next);
-            return settled;
-        },
-        rounds);
-    return shot;
-}
+testsupport::Capture SettledCapture(HWND wnd, int rounds) { return SettledShot(wnd, CaptureVisibleClient, rounds); }
 
 RECT WaitForFittedPhoto(HWND view, HWND panel, HWND surface, DWORD width, DWORD height, int rounds)
 {

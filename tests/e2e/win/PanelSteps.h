@@ -127,8 +127,8 @@ bool EndsWithOk(HWND panel, int rounds);
 // the step that failed in `why`.
 bool TypeIntoRow(HWND panel, int edit, const wchar_t* shown, const wchar_t* typed, std::wstring* why);
 
-// A capture of the window's visible client area once it has settled (two
-// captures in a row alike), so that no half-painted picture is read.
+// A capture of the window's visible client area once it has settled
+// (SettledShot), so that no half-painted picture is read.
 testsupport::Capture SettledCapture(HWND wnd, int rounds);
 
 // Where a panel's picture control (`surface`) shows the quarter photo of

@@ -168,18 +168,28 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
     ClickFirstRowCell(browser, 0);
 }
 
-void WaitUntilSettled(HWND window)
+testsupport::Capture SettledShot(HWND window, testsupport::Capture (*capture)(HWND), int rounds)
 {
-    testsupport::Capture shot = CaptureWindow(window);
+    // A shot counts once the program has handled what was queued for the
+    // window and no part of it waits for a paint: on a busy machine two
+    // shots of a window erased for its next paint can come out alike. A
+    // window that never stops painting falls back to two shots alike.
+    const bool paints = testsupport::PumpUntil(
+        [&] { return SendBounded(window, WM_NULL) != -1 && !PaintPending(window); }, rounds);
+    testsupport::Capture shot = capture(window);
     testsupport::PumpUntil(
         [&] {
-            testsupport::Capture next = CaptureWindow(window);
+            if (paints && (SendBounded(window, WM_NULL) == -1 || PaintPending(window))) return false;
+            testsupport::Capture next = capture(window);
             const bool settled = next.width == shot.width && next.height == shot.height && next.pixels == shot.pixels;
             shot = std::move(next);
             return settled;
         },
-        kStepRounds);
+        rounds);
+    return shot;
 }
+
+void WaitUntilSettled(HWND window) { SettledShot(window, CaptureWindow, kStepRounds); }
 
 Seen Look(HWND view)
 {

@@ -88,6 +88,10 @@ void ClickFirstRowCell(HWND browser, int column);
 // it shows every part painted, not one caught between its move and its
 // paint (or still showing a menu that has gone).
 void WaitUntilSettled(HWND window);
+// A shot of the window by `capture` once it has settled: the program has
+// answered, no part of the window waits for a paint, and two shots in a row
+// are alike; the last shot when the bound passes first.
+testsupport::Capture SettledShot(HWND window, testsupport::Capture (*capture)(HWND), int rounds);
 // SaveScreenshot once the window has settled.
 void SaveSettledScreenshot(HWND window, const wchar_t* name);
 
