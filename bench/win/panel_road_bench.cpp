@@ -15,7 +15,8 @@
 // panel_bench times the same panels by messages inside one process; the
 // difference between the two is what this program is for.
 // Arguments: the names or template ids of the rows to run, in that order
-// (every row but the old names when none), and --quiet=MS.
+// (every row but the old names when none), --quiet=MS, and --shots=DIR for
+// the first capture of each blank spell (a Windows path).
 #include "app/shell/PanelTable.h"
 #include "bench/BenchPhoto.h"
 #include "document/win/PanelCommands.h"
@@ -50,6 +51,9 @@ const double kStepBoundMs = 30000;
 // answering, so the spell must outlast the slowest render timed (glow: about
 // 5 s on a loaded machine); `--quiet=MS` sets it.
 double g_quietMs = 6000;
+// Where the first capture of each blank spell is written (`--shots=DIR`);
+// empty: nowhere.
+std::wstring g_shots;
 // The bottom of the photo window that holds a panel's controls (a dialog's
 // steps watch the whole area: 0).
 const int kStripHeight = 110;
@@ -142,7 +146,8 @@ struct Look {
     bool blank = false;
 };
 
-Look LookOf(const testsupport::Capture& shot, int top, int bottom)
+// `skip` (capture coordinates) is left out: the caret blinks there.
+Look LookOf(const testsupport::Capture& shot, int top, int bottom, const RECT& skip)
 {
     Look look;
     uint64_t h = 1469598103934665603ull;
@@ -151,6 +156,7 @@ Look LookOf(const testsupport::Capture& shot, int top, int bottom)
     long same = 0, all = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < shot.width; ++x) {
+            if (x >= skip.left && x < skip.right && y >= skip.top && y < skip.bottom) continue;
             const uint32_t c = shot.At(x, y);
             h = (h ^ c) * 1099511628211ull;
             if ((x & 7) == 0 && (y & 7) == 0) {
@@ -183,20 +189,47 @@ int PictureBottom(const testsupport::Capture& shot, int strip)
     return shot.height > strip ? shot.height - strip : 0;
 }
 
+// The program's caret, a little grown, in the coordinates of the area's
+// capture; empty when it shows none. A blinking caret would keep a step
+// from ever settling.
+RECT CaretIn(HWND mainWindow, HWND area)
+{
+    RECT caret = {};
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(mainWindow, nullptr), &info) || !info.hwndCaret) return caret;
+    caret = info.rcCaret;
+    MapWindowPoints(info.hwndCaret, nullptr, reinterpret_cast<POINT*>(&caret), 2);
+    const RECT client = e2e::VisibleClientRect(area);
+    OffsetRect(&caret, -client.left, -client.top);
+    InflateRect(&caret, 2, 2);
+    return caret;
+}
+
+// The picture above the strip and the strip, the caret left out.
+void Looks(const testsupport::Capture& shot, int stripHeight, const RECT& caret, Look* picture, Look* strip)
+{
+    const int split = PictureBottom(shot, stripHeight);
+    *picture = LookOf(shot, 0, split, caret);
+    if (strip) *strip = LookOf(shot, split, shot.height, caret);
+}
+
 // Watches the photo window's area (the MDI client's visible part, a dialog
 // over it included) from `start` until its picture, above a strip of that
 // height, has not changed for g_quietMs and the program answers.
-Seen Watch(HWND mainWindow, HWND area, int stripHeight, const Look& beforePicture, double start)
+Seen Watch(HWND mainWindow, HWND area, int stripHeight, const Look& beforePicture, double start,
+           const std::string& shotName = std::string())
 {
     Seen seen;
     Look picture = beforePicture, strip;
     double lastPicture = start, lastStrip = start, blankSince = -1;
     bool firstStrip = true;
     while (NowMs() - start < kStepBoundMs) {
+        const RECT caret = CaretIn(mainWindow, area);
         const testsupport::Capture shot = e2e::CaptureVisibleClient(area);
         const double now = NowMs();
-        const int split = PictureBottom(shot, stripHeight);
-        const Look p = LookOf(shot, 0, split), s = LookOf(shot, split, shot.height);
+        Look p, s;
+        Looks(shot, stripHeight, caret, &p, &s);
         if (p.hash != picture.hash) {
             if (seen.firstChange < 0) seen.firstChange = now - start;
             picture = p;
@@ -207,13 +240,16 @@ Seen Watch(HWND mainWindow, HWND area, int stripHeight, const Look& beforePictur
             strip = s;
             firstStrip = false;
         }
-        if (p.blank && blankSince < 0) blankSince = now;
+        if (p.blank && blankSince < 0) {
+            blankSince = now;
+            if (!g_shots.empty() && !shotName.empty())
+                e2e::SavePng(shot, g_shots + L"\\" + std::wstring(shotName.begin(), shotName.end()) + L".png");
+        }
         if (!p.blank && blankSince >= 0) {
             seen.blank += now - blankSince;
             blankSince = -1;
         }
-        // The strip is not waited for: an edit's blinking caret keeps it
-        // changing after a typed value.
+        // The strip is not waited for (it is reported).
         if (now - lastPicture >= g_quietMs && Answers(mainWindow)) {
             seen.settled = true;
             break;
@@ -225,10 +261,12 @@ Seen Watch(HWND mainWindow, HWND area, int stripHeight, const Look& beforePictur
     return seen;
 }
 
-Look PictureLook(HWND area, int strip)
+Look PictureLook(HWND mainWindow, HWND area, int strip)
 {
-    const testsupport::Capture shot = e2e::CaptureVisibleClient(area);
-    return LookOf(shot, 0, PictureBottom(shot, strip));
+    const RECT caret = CaretIn(mainWindow, area);
+    Look picture;
+    Looks(e2e::CaptureVisibleClient(area), strip, caret, &picture, nullptr);
+    return picture;
 }
 
 void Key(WORD key, bool up)
@@ -329,11 +367,20 @@ public:
     }
 
 private:
+    // A step from its input at `start` to the settled screen, printed.
+    void Time(const std::string& name, const char* step, const Look& before, double start)
+    {
+        std::string shot = name + "-" + step;
+        for (char& c : shot)
+            if (c == ' ') c = '-';
+        PrintStep(name, step, Watch(m_main, m_area, m_strip, before, start, shot));
+    }
+
     // The command given, from the menu or by its shortcut; false when the
     // menu failed.
     bool Command(const std::string& name, UINT command, WORD shortcut, const char* step)
     {
-        const Look before = PictureLook(m_area, m_strip);
+        const Look before = PictureLook(m_main, m_area, m_strip);
         double start = 0;
         if (shortcut) {
             if (!e2e::MovePointer(CentreOf(m_view), kRounds)) return false;
@@ -350,7 +397,7 @@ private:
             }
             start = NowMs();
         }
-        PrintStep(name, step, Watch(m_main, m_area, m_strip, before, start));
+        Time(name, step, before, start);
         return true;
     }
 
@@ -362,11 +409,11 @@ private:
         GetWindowRect(slider, &rc);
         // Well right of the thumb: one page step up, then the release.
         const POINT at = {rc.right - 4, (rc.top + rc.bottom) / 2};
-        const Look before = PictureLook(m_area, m_strip);
+        const Look before = PictureLook(m_main, m_area, m_strip);
         if (!e2e::MovePointer(at, kRounds)) return;
         const double start = NowMs();
         e2e::ClickAt(at);
-        PrintStep(name, "slider release", Watch(m_main, m_area, m_strip, before, start));
+        Time(name, "slider release", before, start);
     }
 
     void Type(const std::string& name, HWND panel, int editId, const std::wstring& text)
@@ -378,10 +425,10 @@ private:
         Key(VK_SHIFT, false);
         Press(VK_HOME);
         Key(VK_SHIFT, true);
-        const Look before = PictureLook(m_area, m_strip);
+        const Look before = PictureLook(m_main, m_area, m_strip);
         const double start = NowMs();
         for (wchar_t c : text) Press(c == L'.' ? VK_DECIMAL : c == L'-' ? VK_SUBTRACT : WORD(c));
-        PrintStep(name, "typed value", Watch(m_main, m_area, m_strip, before, start));
+        Time(name, "typed value", before, start);
     }
 
     // A press on the dialog's control and its release, timed from the
@@ -395,7 +442,7 @@ private:
         POINT from = road.press(client), to = road.release(client);
         ClientToScreen(control, &from);
         ClientToScreen(control, &to);
-        const Look before = PictureLook(m_area, m_strip);
+        const Look before = PictureLook(m_main, m_area, m_strip);
         if (!e2e::MovePointer(from, kRounds)) return;
         double start = NowMs();
         if (from.x == to.x && from.y == to.y) {
@@ -409,7 +456,7 @@ private:
             start = NowMs();
             SendInput(1, &release, sizeof(INPUT));
         }
-        PrintStep(road.name, "change to preview", Watch(m_main, m_area, m_strip, before, start));
+        Time(road.name, "change to preview", before, start);
     }
 
     // True when the panel or dialog went away.
@@ -417,12 +464,12 @@ private:
     {
         HWND ok = e2e::FindShownDescendant(window, IDOK);
         if (!ok) return false;
-        const Look before = PictureLook(m_area, m_strip);
+        const Look before = PictureLook(m_main, m_area, m_strip);
         const POINT at = CentreOf(ok);
         if (!e2e::MovePointer(at, kRounds)) return false;
         const double start = NowMs();
         e2e::ClickAt(at);
-        PrintStep(name, "OK to photo", Watch(m_main, m_area, m_strip, before, start));
+        Time(name, "OK to photo", before, start);
         return !IsWindow(window) || !IsWindowVisible(window);
     }
 
@@ -433,7 +480,7 @@ private:
         if (!window) return;
         e2e::PressButton(window, IDCANCEL);
         testsupport::PumpUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kRounds);
-        Watch(m_main, m_area, m_strip, PictureLook(m_area, m_strip), NowMs());
+        Watch(m_main, m_area, m_strip, PictureLook(m_main, m_area, m_strip), NowMs());
     }
 
     e2e::ProgramRun& m_run;
@@ -476,8 +523,10 @@ std::vector<std::function<void(Session&)>> ChosenRows(const std::vector<std::str
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--quiet=", 8) == 0 && std::atof(argv[i] + 8) > 0) g_quietMs = std::atof(argv[i] + 8);
+        if (std::strncmp(argv[i], "--shots=", 8) == 0) g_shots = CString::FromUtf8(argv[i] + 8).GetString();
+    }
     const auto rows = ChosenRows(RowArguments(argc, argv));
     wchar_t folder[MAX_PATH] = {0}, scratch[MAX_PATH] = {0};
     GetTempPathW(MAX_PATH, folder);
@@ -511,7 +560,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // Let the start settle (splash, first paint) before the first step.
-    Watch(mainWindow, area, kStripHeight, PictureLook(area, kStripHeight), NowMs());
+    Watch(mainWindow, area, kStripHeight, PictureLook(mainWindow, area, kStripHeight), NowMs());
     std::printf("load average at start %.1f\n", LoadAverage());
     std::printf("%-24s %-22s %9s %9s %9s %9s   (ms from the input)\n", "row", "step", "first", "picture", "strip",
                 "blank");
