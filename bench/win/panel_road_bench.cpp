@@ -5,8 +5,9 @@
 // timed from the input to the moment the photo window's area on the screen
 // stops changing (unchanged for a quiet spell while the program answers
 // messages). For each step: the first change seen, the preview area settled,
-// the control strip's last change meanwhile, and how long the area showed a
-// blank page (one colour).
+// the control strip's last change meanwhile, how long the area showed a
+// blank page (one colour) and the mean time of one look at the screen (the
+// figures' grain).
 // The rows: every command that opens a panel (the document's table), named
 // as panel_bench names them (PanelRows.h); a slider panel's first row is
 // clicked and typed into, other panels are opened and confirmed. Then the
@@ -181,6 +182,7 @@ struct Seen {
     double pictureSettled = -1;
     double stripSettled = -1;
     double blank = 0;
+    double round = 0;  // the mean time of one capture and compare: the figures' grain
     bool settled = false;
 };
 
@@ -224,7 +226,9 @@ Seen Watch(HWND mainWindow, HWND area, int stripHeight, const Look& beforePictur
     Look picture = beforePicture, strip;
     double lastPicture = start, lastStrip = start, blankSince = -1;
     bool firstStrip = true;
+    int rounds = 0;
     while (NowMs() - start < kStepBoundMs) {
+        ++rounds;
         const RECT caret = CaretIn(mainWindow, area);
         const testsupport::Capture shot = e2e::CaptureVisibleClient(area);
         const double now = NowMs();
@@ -258,6 +262,7 @@ Seen Watch(HWND mainWindow, HWND area, int stripHeight, const Look& beforePictur
     }
     seen.pictureSettled = lastPicture - start;
     seen.stripSettled = lastStrip - start;
+    seen.round = (NowMs() - start) / rounds;
     return seen;
 }
 
@@ -300,8 +305,8 @@ bool ClickOn(POINT at)
 
 void PrintStep(const std::string& name, const char* step, const Seen& seen)
 {
-    std::printf("%-24s %-22s %9.0f %9.0f %9.0f %9.0f %s\n", name.c_str(), step, seen.firstChange, seen.pictureSettled,
-                seen.stripSettled, seen.blank, seen.settled ? "" : "(never settled)");
+    std::printf("%-24s %-22s %9.0f %9.0f %9.0f %9.0f %9.1f %s\n", name.c_str(), step, seen.firstChange,
+                seen.pictureSettled, seen.stripSettled, seen.blank, seen.round, seen.settled ? "" : "(never settled)");
 }
 
 double LoadAverage()
@@ -316,14 +321,13 @@ double LoadAverage()
     return load;
 }
 
-// The value typed into a slider row: two pages from the default (the click
-// on the track before went one page up), or a page down where that is past
-// the end.
+// The value typed into a slider row: a page below the default, or the
+// default at the range's low end. The click on the track before went up
+// from the default, by one page or, when a busy program was slow to see the
+// release, by a few: whatever it reached, this value differs.
 std::wstring TypedValue(const SliderRowSpec& row)
 {
-    const int position = row.def + 2 * row.page <= row.max ? row.def + 2 * row.page
-                         : row.def - row.page >= row.min    ? row.def - row.page
-                                                            : row.min;
+    const int position = row.def - row.page >= row.min ? row.def - row.page : row.min;
     return std::wstring(FormatPosition(row.format, position).GetString());
 }
 
@@ -562,8 +566,8 @@ int main(int argc, char** argv)
     // Let the start settle (splash, first paint) before the first step.
     Watch(mainWindow, area, kStripHeight, PictureLook(mainWindow, area, kStripHeight), NowMs());
     std::printf("load average at start %.1f\n", LoadAverage());
-    std::printf("%-24s %-22s %9s %9s %9s %9s   (ms from the input)\n", "row", "step", "first", "picture", "strip",
-                "blank");
+    std::printf("%-24s %-22s %9s %9s %9s %9s %9s   (ms from the input)\n", "row", "step", "first", "picture", "strip",
+                "blank", "round");
     Session session(run, menu, mainWindow, area, view);
     for (const auto& row : rows) {
         row(session);
