@@ -13,8 +13,8 @@
 // with the program's snow texture (from TULVANE_PROGRAM_FOLDER): opening it
 // (the texture drawn to the photo's size, the first render), a release and
 // the render call alone.
-// Prints milliseconds per step. Template ids on the command line time only
-// those panels.
+// Prints milliseconds per step. Row names or template ids on the command
+// line (PanelRows.h) time only those panels.
 #include "bench/BenchPhoto.h"
 #include "app/AppFolder.h"
 #include "document/win/DemoDoc.h"
@@ -24,13 +24,14 @@
 #include "panels/win/SliderPanels.h"
 
 #include "BenchDocuments.h"
+#include "PanelRows.h"
 #include "WinTiming.h"
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
+#include <string>
 
 namespace {
 
@@ -56,8 +57,10 @@ void WaitForRender(CSliderPanelDlg& panel)
 
 int main(int argc, char** argv)
 {
-    std::set<UINT> chosen;
-    for (int i = 1; i < argc; ++i) chosen.insert(UINT(std::atoi(argv[i])));
+    const std::vector<std::string> chosen = RowArguments(argc, argv);
+    const auto isChosen = [&](const SliderPanelSpec& spec) {
+        return RowChosen(chosen, PanelRowName(spec.resourceName), spec.templateId);
+    };
     CDibImage photo(BenchPhoto());
     CString source;
     const BenchDocument opened = OpenPhotoDocument(photo, CRect(0, 0, 1300, 1000), &source);
@@ -67,10 +70,10 @@ int main(int argc, char** argv)
     CView* view = opened.view;
 
     const CRect place(0, 0, 1200, 800);
-    std::printf("%-20s %9s %9s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "open", "drag", "release", "render", "copy",
+    std::printf("%-24s %9s %9s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "open", "drag", "release", "render", "copy",
                 "repaint", "own share", "OK");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
-        if (!chosen.empty() && !chosen.count(spec->templateId)) continue;
+        if (!isChosen(*spec)) continue;
         // Timed below with its texture.
         if (spec->templateId == kSnowPanel) continue;
         const double opening = NowMs();
@@ -105,7 +108,7 @@ int main(int argc, char** argv)
         const double okStart = NowMs();
         panel.SendMessage(WM_COMMAND, IDOK, 0);
         const double ok = NowMs() - okStart;
-        std::printf("%-20ls %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", spec->resourceName, open, drag,
+        std::printf("%-24s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", PanelRowName(spec->resourceName).c_str(), open, drag,
                     release, render, copy, repaint, release - render + copy, ok);
         doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
     }
@@ -114,7 +117,7 @@ int main(int argc, char** argv)
         Report("one full copy of the photo, for scale", kRuns, [&] { CopyIntoWork(photo, work); });
     }
 
-    {
+    if (isChosen(*FindSliderPanelSpec(kLightingPanel))) {
         CDlgLighting panel(doc, 0, 1, view);
         if (!panel.Create(kLightingPanel, view)) return 1;
         panel.InitPanel();
@@ -134,7 +137,7 @@ int main(int argc, char** argv)
         panel.CloseDialog(2);
     }
 
-    if (chosen.empty() || chosen.count(kSnowPanel)) {
+    if (isChosen(*FindSliderPanelSpec(kSnowPanel))) {
         // The folder as a full Windows path (it may come as a Unix one).
         if (const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER")) {
             wchar_t full[MAX_PATH] = {0};

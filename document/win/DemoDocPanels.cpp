@@ -4,17 +4,14 @@
 
 #include "DemoDocCommandIds.h"
 #include "DemoDocShell.h"
+#include "PanelCommands.h"
 #include "document/ImageLayer.h"
 #include "imagelib/DibImage.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace {
-
-struct PanelCommand {
-    UINT id;
-    int panel;
-};
 
 // Opened through OpenEffectPanel. The panel id is the panel's dialog number;
 // a panel that serves several commands takes the command id, from which the
@@ -170,6 +167,13 @@ PanelRoad FindPanelRoad(UINT id)
 }
 
 }  // namespace
+
+std::vector<PanelCommand> PanelCommands()
+{
+    std::vector<PanelCommand> all(std::begin(kPanelCommands), std::end(kPanelCommands));
+    for (const PanelRoad& road : kOtherRoads) all.push_back({road.id, road.panel});
+    return all;
+}
 
 BOOL CDemoDoc::RoutePanelCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
