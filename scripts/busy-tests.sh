@@ -22,7 +22,8 @@ while [ $# -gt 0 ]; do
         *) filter=$1; shift ;;
     esac
 done
-LOGS=$WINDOWS/busy-logs
+# Runs of one build on other cores keep their logs apart.
+LOGS=$WINDOWS/busy-logs/cores-${cores//,/-}
 mkdir -p "$LOGS"
 
 spinners=()
