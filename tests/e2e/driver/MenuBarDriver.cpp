@@ -95,6 +95,12 @@ HWND WaitForNewPopup(DWORD processId, size_t openBefore)
 // tracking, and no modal dialog holds the main window disabled or is still
 // shown while it ends.
 // Empty when it can; otherwise what holds it.
+// Escape posted to every pop-up the program shows.
+void CloseOpenPopups(DWORD processId)
+{
+    for (const HWND open : OpenPopups(processId)) PostMessageW(open, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
 std::wstring UnsettledForMenu(HWND page, DWORD processId)
 {
     GUITHREADINFO gui = {};
@@ -217,8 +223,14 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
     // nothing: it is closed and opened again.
     bool chosen = false, again = true;
     for (int attempt = 0; attempt < kChooseAttempts && !chosen && again; ++attempt) {
-        for (const HWND open : OpenPopups(processId)) PostMessageW(open, WM_KEYDOWN, VK_ESCAPE, 0);
-        if (!testsupport::PumpUntil([&] { return SettledForMenu(page, processId); }, kPopupRounds)) {
+        // Escape again now and then, as a user presses it again: a pop-up
+        // still opening when the first one went has not seen it.
+        int round = 0;
+        const auto settled = [&] {
+            if (round++ % kNudgeRounds == 0) CloseOpenPopups(processId);
+            return SettledForMenu(page, processId);
+        };
+        if (!testsupport::PumpUntil(settled, kPopupRounds)) {
             *why = L"the program did not settle for a menu: " + UnsettledForMenu(page, processId);
             break;
         }
@@ -229,8 +241,7 @@ bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::
         }
         chosen = PointAndClick(popup, processId, GetSubMenu(m_menu, path[0]), path, &again, why);
     }
-    if (!chosen)
-        for (const HWND open : OpenPopups(processId)) PostMessageW(open, WM_KEYDOWN, VK_ESCAPE, 0);
+    if (!chosen) CloseOpenPopups(processId);
     // Back where it was, so that nothing the menu covered keeps a hover or
     // the pointer's look of a tool.
     MovePointer(pointer, kPopupRounds);

@@ -138,7 +138,8 @@ std::wstring DescribeControls(HWND parent)
 {
     std::wstring lines;
     ForEachDescendant(parent, [&](HWND wnd) {
-        lines += std::to_wstring(GetDlgCtrlID(wnd)) + L" " + ClassOf(wnd) + L" \"" + TextOf(wnd) + L"\"\n";
+        lines += std::to_wstring(GetDlgCtrlID(wnd)) + L" " + ClassOf(wnd) + L" \"" + TextOf(wnd) + L"\"" +
+                 (IsWindowVisible(wnd) ? L"\n" : L" (hidden)\n");
     });
     return lines;
 }

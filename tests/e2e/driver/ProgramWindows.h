@@ -52,8 +52,8 @@ std::wstring ClassOf(HWND wnd);
 // A window's text, asked with a bounded send (a hung program gives "").
 std::wstring TextOf(HWND wnd);
 bool SetTextOf(HWND wnd, const std::wstring& text);
-// "id class "text"" of every descendant, one a line: what a failed search
-// for a control shows.
+// "id class "text"" of every descendant, one a line, "(hidden)" after one
+// not shown: what a failed search for a control shows.
 std::wstring DescribeControls(HWND parent);
 // "class "text"" of each visible top-level window of the process, topmost
 // first, one a line: what a wait for a dialog that never came shows.

@@ -171,7 +171,8 @@ HWND QuarterPhotoRun::ChoosePanel(UINT command, std::wstring* why)
     if (!m_menu.Choose(m_windows.mainWindow, m_run.Id(), command, why)) return nullptr;
     HWND panel = nullptr;
     if (!testsupport::PumpUntil([&] { return (panel = ShownPanel(m_windows.view)) != nullptr; }, kStepRounds))
-        *why = L"no panel in the photo window";
+        *why = L"no panel in the photo window; the program shows:\n" + DescribeTopLevelWindows(m_run.Id()) +
+               L"the photo window holds:\n" + DescribeControls(GetParent(m_windows.view));
     return panel;
 }
 
