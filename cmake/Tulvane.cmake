@@ -109,12 +109,18 @@ function(tulvane_test_program name)
     endif()
     target_precompile_headers(${name} REUSE_FROM tulvane_pch_test)
     set(environment "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;TULVANE_PROGRAM_FOLDER=${TULVANE_PROGRAM_DIR}")
+    # Every wait in a test is bounded and a watchdog ends a Wine program's
+    # test that still runs after minutes; the timeout is only the last
+    # resort. A native program has no watchdog, and its sanitizer build runs
+    # many times slower on a slow machine.
+    set(timeout 600)
+    if(NOT TULVANE_WINDOWS)
+        set(timeout 1800)
+    endif()
     if(NOT ARG_SHARDS)
         add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-        # Every wait in a test is bounded and a watchdog ends a test that
-        # still runs after minutes; this timeout is only the last resort.
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
         return()
     endif()
     math(EXPR last "${ARG_SHARDS} - 1")
@@ -124,7 +130,7 @@ function(tulvane_test_program name)
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
         set_tests_properties(${name}_${number}of${ARG_SHARDS} PROPERTIES
                              ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
-                             TIMEOUT 600)
+                             TIMEOUT ${timeout})
     endforeach()
 endfunction()
 
@@ -149,5 +155,6 @@ function(tulvane_one_thread_test name filter)
     add_test(NAME ${name}_one_thread COMMAND ${name} --gtest_brief=1 --gtest_filter=${filter}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     get_test_property(${name} ENVIRONMENT environment)
-    set_tests_properties(${name}_one_thread PROPERTIES ENVIRONMENT "${environment};TULVANE_THREADS=1" TIMEOUT 600)
+    get_test_property(${name} TIMEOUT timeout)
+    set_tests_properties(${name}_one_thread PROPERTIES ENVIRONMENT "${environment};TULVANE_THREADS=1" TIMEOUT ${timeout})
 endfunction()

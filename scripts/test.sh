@@ -10,15 +10,17 @@
 # Every step prints its time, and a table of them closes the run. The steps
 # overlap where one leaves cores idle: the cross-built dependencies build
 # beside the native build; the windows build takes its host programs from the
-# native build; and the native tests, the benchmark and fuzz builds and the
-# fuzz smoke run and the thread sanitizer's small build and test go on at a
-# lower priority beside the windows build and its tests, which keep their
-# cores first.
+# native build; and on a machine of four cores or more the native tests, the
+# benchmark and fuzz builds and the fuzz smoke run and the thread sanitizer's
+# small build and test go on at a lower priority beside the windows build and
+# its tests, which keep their cores first (with fewer cores they come after).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${TULVANE_BUILD_DIR:-$ROOT/build}
 JOBS=$(nproc)
+# The fewest cores on which the native side goes on beside the windows side.
+OVERLAP_CORES=4
 LOGS=$BUILD/logs
 TIMES=$LOGS/times
 mkdir -p "$LOGS"
@@ -160,12 +162,22 @@ if ! finish deps; then
     exit 1
 fi
 
-background native 10 step "native side" native_side
-step "windows build" windows_build || failed=1
-if [ "$failed" -eq 0 ]; then
-    step "windows tests under Wine" windows_tests || failed=1
+windows_side() {
+    step "windows build" windows_build || return 1
+    step "windows tests under Wine" windows_tests
+}
+
+# With few cores the native side at its lower priority would get next to no
+# time beside the windows side (a busy two-core machine starved its
+# sanitizer tests into their timeouts): there it runs after it instead.
+if [ "$JOBS" -ge "$OVERLAP_CORES" ]; then
+    background native 10 step "native side" native_side
+    windows_side || failed=1
+    finish native || failed=1
+else
+    windows_side || failed=1
+    step "native side" native_side || failed=1
 fi
-finish native || failed=1
 
 report
 if [ "$failed" -ne 0 ]; then
