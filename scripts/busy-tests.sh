@@ -28,7 +28,12 @@ mkdir -p "$LOGS"
 
 spinners=()
 stop_spinners() { [ ${#spinners[@]} -eq 0 ] || { kill "${spinners[@]}" 2>/dev/null; wait "${spinners[@]}" 2>/dev/null; } || true; }
-trap stop_spinners EXIT INT TERM
+# An attempt runs in a process group of its own: stopping the run ends it
+# whole (its test program, Wine and X server), not only the busy loops.
+attempt_pid=""
+stop_attempt() { [ -z "$attempt_pid" ] || kill -TERM -- "-$attempt_pid" 2>/dev/null || true; }
+trap stop_spinners EXIT
+trap 'stop_attempt; exit 130' INT TERM
 for core in ${cores//,/ }; do
     taskset -c "$core" sh -c 'while :; do :; done' &
     spinners+=($!)
@@ -43,7 +48,7 @@ mapfile -t programs < <(ctest -N -R "$filter" | sed -n 's/^ *Test *#[0-9]*: *//p
 attempt() {
     local run=$1 table=$2
     shift 2
-    taskset -c "$cores" "$ROOT/scripts/wine-env.sh" bash -c '
+    setsid taskset -c "$cores" "$ROOT/scripts/wine-env.sh" bash -c '
         run=$1 table=$2; shift 2
         failed=0
         for program in "$@"; do
@@ -53,7 +58,12 @@ attempt() {
             [ "$status" = PASS ] || failed=1
             echo "$program $status $((SECONDS - start))" | tee -a "$table"
         done
-        exit $failed' attempt "$run" "$table" "$@"
+        exit $failed' attempt "$run" "$table" "$@" &
+    attempt_pid=$!
+    local status=0
+    wait "$attempt_pid" || status=$?
+    attempt_pid=""
+    return "$status"
 }
 
 failed=0
