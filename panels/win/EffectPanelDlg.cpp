@@ -11,6 +11,7 @@
 #include "framework/win/AfxWin.h"
 #include "imagelib/DibImage.h"
 #include "res/resource.h"
+#include "skin/win/PaintedShow.h"
 
 #include <gdiplus.h>
 
@@ -143,9 +144,13 @@ void CEffectPanelDlg::InitPanel(const RECT* place)
     InitControls();
     Layout();
     if (place && m_hWnd) {
-        // Shown and painted whole (strip, controls, the picture as it is)
-        // before the first render, which may take a while.
-        Place(*place);
+        // Laid out at its place while hidden, then shown painted whole
+        // (strip, controls, the picture as it is) in one copy, before the
+        // first render, which may take a while: painted on the screen one
+        // window after another, it could be seen half done.
+        ::SetWindowPos(m_hWnd, HWND_TOP, place->left, place->top, place->right - place->left,
+                       place->bottom - place->top, SWP_NOACTIVATE);
+        ShowPainted(*this);
         ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
     Render();

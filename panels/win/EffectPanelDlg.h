@@ -49,8 +49,9 @@ public:
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParent);
 
     // CalcControlArea, InitControls, Layout, Render, once, after Create.
-    // Given a place, the panel is placed there (Place) and paints itself,
-    // its controls and the picture as it is before that first render.
+    // Given a place, the panel is laid out there and shown with itself, its
+    // controls and the picture as it is painted whole (ShowPainted) before
+    // that first render.
     void InitPanel(const RECT* place = nullptr);
     // The rows rectangle and strip height for the client as it is now; 0
     // without a window, else the rows' top.

@@ -1,0 +1,178 @@
+// What the screen shows while a panel opens. Wine puts a window's drawing on
+// the screen whenever the thread has been busy for a while, so on a loaded
+// machine any step of the opening can be seen. The test lets it do so after
+// every paint, erase and frame paint of the view and its descendants (the
+// thread going idle for a moment, as a busy one does in Wine) and captures
+// the screen each time: every capture shows either the screen as it was or
+// the panel whole, never a panel with some controls or its picture still
+// unpainted.
+#include "SliderPanelFixture.h"
+
+#include "app/AppFolder.h"
+#include "win/TestWindow.h"
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace slidertest;
+
+// The pictures the strip's controls are drawn from, as the build wrote them.
+const wchar_t* const kStripSkins[] = {L"EffectButtonBG.png", L"TipsButton.png",  L"SliderBarBG.png",
+                                      L"SliderBarButton.png", L"checkbox.png",   L"RadioButton.png",
+                                      L"TRAN_BG.bmp"};
+const UINT kTiltPanel = 421;
+
+// A window's client area as the screen shows it (not as the window's
+// memory holds it).
+testsupport::Capture ScreenOf(HWND wnd)
+{
+    RECT rc = {};
+    ::GetClientRect(wnd, &rc);
+    ::MapWindowPoints(wnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    HDC screen = ::GetDC(nullptr);
+    testsupport::Capture shot = testsupport::CaptureDC(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    ::ReleaseDC(nullptr, screen);
+    return shot;
+}
+
+bool Same(const testsupport::Capture& a, const testsupport::Capture& b)
+{
+    if (a.width != b.width || a.height != b.height) return false;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        if ((a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF)) return false;
+    return true;
+}
+
+// Captures the screen after each paint step of a window and its
+// descendants, while it lives.
+class PaintSteps {
+public:
+    struct Step {
+        std::string what;
+        testsupport::Capture shot;
+    };
+
+    // Captures `shown` after the steps of `watched`.
+    PaintSteps(HWND watched, HWND shown) : m_watched(watched), m_shown(shown)
+    {
+        s_current = this;
+        m_hook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, AfterMessage, nullptr, ::GetCurrentThreadId());
+    }
+    ~PaintSteps()
+    {
+        if (m_hook) ::UnhookWindowsHookEx(m_hook);
+        s_current = nullptr;
+    }
+    PaintSteps(const PaintSteps&) = delete;
+    PaintSteps& operator=(const PaintSteps&) = delete;
+
+    bool Hooked() const { return m_hook != nullptr; }
+    const std::vector<Step>& Steps() const { return m_steps; }
+
+private:
+    static LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPRETSTRUCT* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (code == HC_ACTION && s_current) s_current->After(*sent);
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    void After(const CWPRETSTRUCT& sent)
+    {
+        const bool paint = sent.message == WM_PAINT || sent.message == WM_ERASEBKGND || sent.message == WM_NCPAINT;
+        if (m_busy || !paint || (sent.hwnd != m_watched && !::IsChild(m_watched, sent.hwnd))) return;
+        m_busy = true;
+        // Looking for a message that never comes lets Wine put the windows'
+        // drawing on the screen, as it does when the thread has been busy.
+        MSG none;
+        ::PeekMessageW(&none, nullptr, WM_APP + 0x3F00, WM_APP + 0x3F00, PM_NOREMOVE);
+        wchar_t name[64] = {};
+        ::GetClassNameW(sent.hwnd, name, 63);
+        const std::string what = "message " + std::to_string(sent.message) + " to " + CString(name).ToUtf8() + " " +
+                                 std::to_string(::GetDlgCtrlID(sent.hwnd));
+        m_steps.push_back({what, ScreenOf(m_shown)});
+        m_busy = false;
+    }
+
+    static PaintSteps* s_current;
+    HWND m_watched;
+    HWND m_shown;
+    HHOOK m_hook = nullptr;
+    bool m_busy = false;
+    std::vector<Step> m_steps;
+};
+
+PaintSteps* PaintSteps::s_current = nullptr;
+
+class PanelOpeningPaintTest : public SliderPanelsTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        MakeProgramFolder();
+        if (const char* installed = std::getenv("TULVANE_PROGRAM_FOLDER")) {
+            const CString from = CString::FromUtf8(installed) + L"\\data\\images\\";
+            for (const wchar_t* name : kStripSkins)
+                ::CopyFileW(from + name, g_strAppFolder + L"\\data\\images\\" + name, FALSE);
+        }
+        CreateMainFrame();
+    }
+
+    CEffectPanelDlg* OpenPanel(UINT id)
+    {
+        m_doc->OpenEffectPanel(int(id == kLightingPanel ? kLightingCommand : id));
+        return m_view->GetPanel();
+    }
+
+    // Does `act` and lets the queue run, watching the view's paint steps:
+    // each shows the photo windows' workspace as it was before or as it
+    // settles afterwards, which differ. The shots of the others are saved
+    // under `name`.
+    void ExpectEveryStepWhole(const std::function<void()>& act, const std::string& name)
+    {
+        testsupport::PumpPending();
+        // The first panel also maximizes its photo window.
+        const HWND workspace = ::GetParent(m_view->GetParentFrame()->m_hWnd);
+        const testsupport::Capture before = ScreenOf(workspace);
+        std::vector<PaintSteps::Step> steps;
+        {
+            PaintSteps watch(m_view->m_hWnd, workspace);
+            ASSERT_TRUE(watch.Hooked());
+            act();
+            testsupport::PumpPending();
+            steps = watch.Steps();
+        }
+        const testsupport::Capture settled = ScreenOf(workspace);
+        ASSERT_FALSE(Same(before, settled)) << "the screen did not change";
+        ASSERT_FALSE(steps.empty());
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const bool whole = Same(steps[i].shot, before) || Same(steps[i].shot, settled);
+            EXPECT_TRUE(whole) << "half painted after " << steps[i].what;
+            if (!whole) steps[i].shot.SaveBmp(name + "_step" + std::to_string(i) + ".bmp");
+        }
+    }
+};
+
+TEST_F(PanelOpeningPaintTest, EveryStepOfOpeningShowsTheScreenAsItWasOrThePanelWhole)
+{
+    // Panels whose first picture is their settled one (their render at the
+    // defaults leaves the photo as it is, or they render nothing before OK),
+    // each opened over the bare photo or in place of another panel.
+    const struct {
+        UINT before;  // 0: the photo alone
+        UINT opened;
+    } cases[] = {{0, 262}, {263, 122}, {122, 264}, {264, kTiltPanel}};
+    for (const auto& c : cases) {
+        const std::string name = "panel_opening_" + std::to_string(c.opened);
+        SCOPED_TRACE(name + " after " + std::to_string(c.before));
+        if (c.before) ASSERT_NE(nullptr, OpenPanel(c.before));
+        ExpectEveryStepWhole([&] { ASSERT_NE(nullptr, OpenPanel(c.opened)); }, name);
+        Close();
+        testsupport::PumpPending();
+    }
+}
+
+}  // namespace
