@@ -73,29 +73,31 @@ public:
     bool Hooked() const { return m_hook != nullptr; }
     const std::vector<Step>& Steps() const { return m_steps; }
 
-private:
-    static LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam)
+    // A message handled, sent (seen by the hook) or dispatched from the
+    // queue (told by the pump).
+    void After(HWND wnd, UINT message)
     {
-        const CWPRETSTRUCT* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-        if (code == HC_ACTION && s_current) s_current->After(*sent);
-        return ::CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-
-    void After(const CWPRETSTRUCT& sent)
-    {
-        const bool paint = sent.message == WM_PAINT || sent.message == WM_ERASEBKGND || sent.message == WM_NCPAINT;
-        if (m_busy || !paint || (sent.hwnd != m_watched && !::IsChild(m_watched, sent.hwnd))) return;
+        const bool paint = message == WM_PAINT || message == WM_ERASEBKGND || message == WM_NCPAINT;
+        if (m_busy || !paint || (wnd != m_watched && !::IsChild(m_watched, wnd))) return;
         m_busy = true;
         // Looking for a message that never comes lets Wine put the windows'
         // drawing on the screen, as it does when the thread has been busy.
         MSG none;
         ::PeekMessageW(&none, nullptr, WM_APP + 0x3F00, WM_APP + 0x3F00, PM_NOREMOVE);
         wchar_t name[64] = {};
-        ::GetClassNameW(sent.hwnd, name, 63);
-        const std::string what = "message " + std::to_string(sent.message) + " to " + CString(name).ToUtf8() + " " +
-                                 std::to_string(::GetDlgCtrlID(sent.hwnd));
+        ::GetClassNameW(wnd, name, 63);
+        const std::string what =
+            "message " + std::to_string(message) + " to " + CString(name).ToUtf8() + " " + std::to_string(::GetDlgCtrlID(wnd));
         m_steps.push_back({what, ScreenOf(m_shown)});
         m_busy = false;
+    }
+
+private:
+    static LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPRETSTRUCT* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (code == HC_ACTION && s_current) s_current->After(sent->hwnd, sent->message);
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
     static PaintSteps* s_current;
@@ -142,7 +144,11 @@ protected:
             PaintSteps watch(m_view->m_hWnd, workspace);
             ASSERT_TRUE(watch.Hooked());
             act();
-            testsupport::PumpPending();
+            testsupport::PumpPending([&watch](MSG& msg) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+                watch.After(msg.hwnd, msg.message);
+            });
             steps = watch.Steps();
         }
         const testsupport::Capture settled = ScreenOf(workspace);
