@@ -5,6 +5,7 @@
 #include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
 #include "framework/win/AfxDDX.h"
+#include "imagelib/WorkerPool.h"
 #include "skin/win/ColorComboButton.h"
 #include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinStateCombo.h"
@@ -115,7 +116,9 @@ CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, in
 
 CSliderPanelDlg::~CSliderPanelDlg()
 {
-    // A render apart reads the source and writes the spare: it ends first.
+    // A render apart reads the source and writes the spare: it ends first,
+    // told to stop, as nothing will show it.
+    m_stopApart = true;
     JoinRenderThread();
     // The controls go before the panel's window and images; the preview
     // never deletes the working image it shows.
@@ -418,13 +421,17 @@ void CSliderPanelDlg::Render()
     if (!RendersApart()) {
         // What runs apart is overtaken by this render.
         if (m_renders.Running()) {
+            m_stopApart = true;
             JoinRenderThread();
             m_renders.Reset();
         }
         RenderHere();
         return;
     }
+    // A render under way is told to stop: its value is stale, and the last
+    // one starts as soon as it has.
     if (m_renders.Ask()) StartApart(ReadValues());
+    else m_stopApart = true;
 }
 
 void CSliderPanelDlg::RenderHere()
@@ -459,10 +466,13 @@ void CSliderPanelDlg::StartApart(const PanelValues& values)
     const CDibImage* source = m_pSrcImage;
     CDibImage* target = m_spare.get();
     const WPARAM serial = ++m_nApartSerial;
+    m_stopApart = false;
     try {
         m_renderThread = std::thread([this, panel, source, target, values, serial] {
             bool ok = false;
             try {
+                // A stopped render's picture is dropped like an overtaken one's.
+                workerpool::ScopedStopFlag stop(m_stopApart);
                 ok = RenderImages(m_apartProcessor, *source, *target, values);
             } catch (...) {
                 ok = false;
@@ -536,9 +546,10 @@ void CSliderPanelDlg::OnOK()
 
 void CSliderPanelDlg::OnCancel()
 {
-    // A render under way runs out (the panel's deletion waits for it) and
-    // is dropped: the picture stays as it was, with no step.
+    // A render under way is stopped (the panel's deletion waits for it) and
+    // dropped: the picture stays as it was, with no step.
     m_bCancelled = TRUE;
+    m_stopApart = true;
     CEffectPanelDlg::OnCancel();
 }
 

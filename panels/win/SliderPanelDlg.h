@@ -19,11 +19,13 @@
 // A large picture (kRenderApartPixels or more) renders apart from the
 // window's thread, so that the controls stay live while it runs: one render
 // at a time into a spare picture that replaces the working image when it is
-// done. Values given meanwhile are not queued: the render under way goes on
-// but its picture is dropped, and the last value is rendered after it
+// done. Values given meanwhile are not queued: the render under way is told
+// to stop (its routine ends before its next band of rows) and its picture
+// is dropped, and the last value is rendered after it
 // (panels/LatestRender.h). OK waits for the render and commits what the
-// controls say (FinishRendering); after Cancel a render under way is dropped
-// and none starts. A smaller picture renders at once, inside the handler.
+// controls say (FinishRendering); after Cancel a render under way is stopped
+// and dropped, and none starts. A smaller picture renders at once, inside
+// the handler.
 // Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
 // render function, a line naming its class in SliderPanels.h, its template
 // (res/Tulvane.rc, resource.h), its texts (data/FRAME.ini) and its line in
@@ -45,6 +47,7 @@
 #include "skin/win/SkinSliderCtrl.h"
 #include "skin/win/TransparentStatic.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -181,6 +184,7 @@ private:
     std::unique_ptr<CDibImage> m_spare;  // the render apart's target
     CEffectProcessor m_apartProcessor;   // no progress window: nothing to wait on
     bool m_apartOk = false;              // the outcome of the render apart
+    std::atomic<bool> m_stopApart{false};  // the render apart is no longer wanted
     WPARAM m_nApartSerial = 0;           // the last render apart started
     BOOL m_bRenderInline = FALSE;        // OK renders inside the handler
     BOOL m_bCancelled = FALSE;           // no render is shown or started any more
