@@ -10,7 +10,6 @@
 #include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinStateCombo.h"
 
-#include <new>
 #include <system_error>
 
 namespace {
@@ -450,20 +449,13 @@ bool CSliderPanelDlg::RendersApart() const
 void CSliderPanelDlg::StartApart(const PanelValues& values)
 {
     ++m_nRenderCount;
-    // The routines write into a picture of the source's size and leave what
-    // lies outside a selection as it is: the spare starts as the source, as
-    // the working image did.
-    if (!m_spare) m_spare.reset(new (std::nothrow) CDibImage(*m_pSrcImage));
-    if (!m_spare || !m_spare->IsValid()) {
-        // Without a spare picture the render runs here.
-        m_spare.reset();
-        m_renders.Reset();
-        --m_nRenderCount;
-        RenderHere();
-        return;
-    }
     const HWND panel = m_hWnd;
     const CDibImage* source = m_pSrcImage;
+    // The routines write into a picture of the source's size and leave what
+    // lies outside a selection as it is: the spare starts as the source, as
+    // the working image did. The first one is made by the render's thread:
+    // copying a large picture here would hold the window before the render
+    // even starts.
     CDibImage* target = m_spare.get();
     const WPARAM serial = ++m_nApartSerial;
     m_stopApart = false;
@@ -471,9 +463,15 @@ void CSliderPanelDlg::StartApart(const PanelValues& values)
         m_renderThread = std::thread([this, panel, source, target, values, serial] {
             bool ok = false;
             try {
+                CDibImage* into = target;
+                if (!into) {
+                    m_madeSpare.reset(new CDibImage(*source));
+                    if (!m_madeSpare->IsValid()) m_madeSpare.reset();
+                    into = m_madeSpare.get();
+                }
                 // A stopped render's picture is dropped like an overtaken one's.
                 workerpool::ScopedStopFlag stop(m_stopApart);
-                ok = RenderImages(m_apartProcessor, *source, *target, values);
+                ok = into && RenderImages(m_apartProcessor, *source, *into, values);
             } catch (...) {
                 ok = false;
             }
@@ -491,6 +489,8 @@ void CSliderPanelDlg::StartApart(const PanelValues& values)
 void CSliderPanelDlg::JoinRenderThread()
 {
     if (m_renderThread.joinable()) m_renderThread.join();
+    // A spare the render made is the panel's from now on.
+    if (m_madeSpare) m_spare = std::move(m_madeSpare);
 }
 
 LRESULT CSliderPanelDlg::OnRendered(WPARAM wParam, LPARAM)
@@ -513,6 +513,11 @@ LRESULT CSliderPanelDlg::OnRendered(WPARAM wParam, LPARAM)
 
 void CSliderPanelDlg::ShowApartResult()
 {
+    // Without a spare picture (none could be made) the render runs here.
+    if (!m_spare) {
+        RenderHere();
+        return;
+    }
     // The spare becomes the working image; the old one the next spare.
     CDibImage* shown = m_spare.release();
     m_spare.reset(m_pWorkImage);

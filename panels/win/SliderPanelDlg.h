@@ -123,7 +123,8 @@ protected:
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRendered(WPARAM wParam, LPARAM lParam);
-    // Waits until no render runs apart (its outcome left unhandled).
+    // Waits until no render runs apart (its outcome left unhandled) and
+    // takes over the spare picture it made.
     void JoinRenderThread();
     // Whether a render now runs apart: for a large picture, unless OK
     // renders; a panel whose preview must follow each render at once says
@@ -182,6 +183,7 @@ private:
     CLatestRender m_renders;
     std::thread m_renderThread;
     std::unique_ptr<CDibImage> m_spare;  // the render apart's target
+    std::unique_ptr<CDibImage> m_madeSpare;  // the first spare, made by the render apart
     CEffectProcessor m_apartProcessor;   // no progress window: nothing to wait on
     bool m_apartOk = false;              // the outcome of the render apart
     std::atomic<bool> m_stopApart{false};  // the render apart is no longer wanted
