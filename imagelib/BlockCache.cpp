@@ -15,8 +15,10 @@ namespace blockcache {
 
 namespace {
 
-// A 24-bit 24-megapixel photo is 72 MB: the default keeps three of them.
-const size_t kDefaultLimit = size_t(224) << 20;
+// A 24-bit 24-megapixel photo is 72 MB: the default keeps four of them, so
+// that an effect panel's source, working picture and render spare all come
+// from kept blocks once the panel before it has closed.
+const size_t kDefaultLimit = size_t(296) << 20;
 const size_t kMaxBlocks = 8;
 
 struct Kept {

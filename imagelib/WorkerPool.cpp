@@ -15,6 +15,9 @@ namespace {
 
 std::atomic<int> g_forced{0};
 
+// The stop flag of the work this thread does, if any.
+thread_local const std::atomic<bool>* t_stopFlag = nullptr;
+
 int MachineThreads()
 {
     static const int count = [] {
@@ -68,7 +71,11 @@ public:
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
+        // The job may be anyone's: the waiting thread's stop flag is not its.
+        const std::atomic<bool>* own = t_stopFlag;
+        t_stopFlag = nullptr;
         job();
+        t_stopFlag = own;
         return true;
     }
 
@@ -105,8 +112,8 @@ Pool& ThePool()
 // number; every band taken is counted as finished, also one skipped after
 // the loop was stopped, so that the caller knows when all are done.
 struct BandLoop {
-    BandLoop(LONG first, LONG end, LONG bands, const BandFn& band)
-        : first(first), rows(end - first), bands(bands), band(band)
+    BandLoop(LONG first, LONG end, LONG bands, const BandFn& band, const std::atomic<bool>* stopFlag)
+        : first(first), rows(end - first), bands(bands), band(band), stopFlag(stopFlag)
     {
     }
 
@@ -120,12 +127,17 @@ struct BandLoop {
         bool go = !stopped.load();
         std::exception_ptr failure;
         if (go) {
+            // Loops this band starts stop with this one, on whichever thread.
+            const std::atomic<bool>* outer = t_stopFlag;
+            t_stopFlag = stopFlag;
             try {
+                if (stopFlag && stopFlag->load()) throw Stopped();
                 go = band(Start(b), Start(b + 1));
             } catch (...) {
                 failure = std::current_exception();
                 go = false;
             }
+            t_stopFlag = outer;
         }
         std::lock_guard<std::mutex> hold(lock);
         if (!go) stopped = true;
@@ -138,6 +150,7 @@ struct BandLoop {
 
     const LONG first, rows, bands;
     const BandFn& band;
+    const std::atomic<bool>* const stopFlag;
     std::atomic<LONG> next{0};
     std::atomic<bool> stopped{false};
     std::mutex lock;
@@ -161,6 +174,10 @@ ScopedThreads::ScopedThreads(int count) : m_previous(g_forced.load()) { SetThrea
 
 ScopedThreads::~ScopedThreads() { SetThreads(m_previous); }
 
+ScopedStopFlag::ScopedStopFlag(const std::atomic<bool>& flag) : m_previous(t_stopFlag) { t_stopFlag = &flag; }
+
+ScopedStopFlag::~ScopedStopFlag() { t_stopFlag = m_previous; }
+
 bool ForEachBand(LONG first, LONG end, const BandFn& band, const RowsDoneFn& rowsDone, LONG minRows)
 {
     if (end <= first) return true;
@@ -171,7 +188,7 @@ bool ForEachBand(LONG first, LONG end, const BandFn& band, const RowsDoneFn& row
     const LONG most = LONG(std::max(16, threads * 4));
     const LONG bands = std::clamp<LONG>(rows / std::max<LONG>(minRows, 1), 1, most);
     // The loop is shared with helpers that may start after it has ended.
-    auto loop = std::make_shared<BandLoop>(first, end, bands, band);
+    auto loop = std::make_shared<BandLoop>(first, end, bands, band, t_stopFlag);
     const int helpers = int(std::min<LONG>(threads, bands)) - 1;
     for (int i = 0; i < helpers; i++)
         ThePool().Post([loop] {

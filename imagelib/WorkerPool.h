@@ -9,6 +9,7 @@
 
 #include "WinTypes.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -42,6 +43,25 @@ private:
 
 // Rows a band holds at least, so that a band's work outweighs its hand-over.
 const LONG kDefaultBandRows = 8;
+
+// Thrown out of a banded loop whose work is no longer wanted: the loop was
+// started under a stop flag (ScopedStopFlag) that has been raised.
+struct Stopped {};
+
+// For the life of the scope, the banded loops the calling thread starts, and
+// the loops their bands start, look at the flag before each band and throw
+// Stopped once another thread has set it: a render that a newer one
+// overtook ends within a band instead of running out.
+class ScopedStopFlag {
+public:
+    explicit ScopedStopFlag(const std::atomic<bool>& flag);
+    ~ScopedStopFlag();
+    ScopedStopFlag(const ScopedStopFlag&) = delete;
+    ScopedStopFlag& operator=(const ScopedStopFlag&) = delete;
+
+private:
+    const std::atomic<bool>* m_previous;
+};
 
 // Called with a band's rows first <= y < end; false stops the loop (the
 // bands already started finish, no further band starts).

@@ -6,7 +6,9 @@
 // the default (0x28D2: the render and the repainted preview), the render call alone (its copy of the
 // source included), that copy and the preview's repaint, and so the panel's
 // own share of a release: everything but the pixel routine (copy, parse,
-// repaint); OK, which hands the working image to the layer without a second
+// repaint); two values given at once, as two typed digits give them, to the
+// last one's repainted preview (the first one's render stops at its next
+// band, so about one render, not two); OK, which hands the working image to the layer without a second
 // copy (taken back by an undo before the next panel; the view here draws
 // nothing, so no repaint of the photo is in it). Then a click on the lighting panel's
 // preview (the light moved there, the preview repainted); the snow panel
@@ -29,6 +31,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -70,8 +73,8 @@ int main(int argc, char** argv)
     CView* view = opened.view;
 
     const CRect place(0, 0, 1200, 800);
-    std::printf("%-24s %9s %9s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "open", "drag", "release", "render", "copy",
-                "repaint", "own share", "OK");
+    std::printf("%-24s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "open", "drag", "release", "render",
+                "copy", "repaint", "own share", "two vals", "OK");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
         if (!isChosen(*spec)) continue;
         // Timed below with its texture.
@@ -105,11 +108,21 @@ int main(int argc, char** argv)
         const double render = MeanMs(kRuns, [&] { spec->render(fx, photo, work, values); });
         const double copy = MeanMs(kRuns, [&] { CopyIntoWork(photo, work); });
         const double repaint = MeanMs(kRuns, [&] { Repaint(panel.Preview()); });
+        int turn = 0;
+        const double twoValues = MeanMs(kRuns, [&] {
+            for (const int pos : {row.def, row.def + (turn++ % 2 ? row.page : -row.page)}) {
+                panel.Slider(0).SetPos(std::clamp(pos, row.min, row.max));
+                panel.SendMessage(WM_SLIDER_RELEASED, row.slider, 0);
+            }
+            WaitForRender(panel);
+            Repaint(panel.Preview());
+        });
         const double okStart = NowMs();
         panel.SendMessage(WM_COMMAND, IDOK, 0);
         const double ok = NowMs() - okStart;
-        std::printf("%-24s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", PanelRowName(spec->resourceName).c_str(), open, drag,
-                    release, render, copy, repaint, release - render + copy, ok);
+        std::printf("%-24s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n",
+                    PanelRowName(spec->resourceName).c_str(), open, drag, release, render, copy, repaint,
+                    release - render + copy, twoValues, ok);
         doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
     }
     {

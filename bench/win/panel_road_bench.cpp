@@ -16,8 +16,9 @@
 // panel_bench times the same panels by messages inside one process; the
 // difference between the two is what this program is for.
 // Arguments: the names or template ids of the rows to run, in that order
-// (every row but the old names when none), --quiet=MS, and --shots=DIR for
-// the first capture of each blank spell (a Windows path).
+// (every row but the old names when none), --quiet=MS, --shots=DIR for
+// the first capture of each blank spell and --trace=DIR for every change
+// the watcher saw, named by its time from the input (Windows paths).
 #include "app/shell/PanelTable.h"
 #include "bench/BenchPhoto.h"
 #include "document/win/PanelCommands.h"
@@ -55,6 +56,8 @@ double g_quietMs = 6000;
 // Where the first capture of each blank spell is written (`--shots=DIR`);
 // empty: nowhere.
 std::wstring g_shots;
+// Where every change seen is written (`--trace=DIR`); empty: nowhere.
+std::wstring g_trace;
 // The bottom of the photo window that holds a panel's controls (a dialog's
 // steps watch the whole area: 0).
 const int kStripHeight = 110;
@@ -234,6 +237,11 @@ Seen Watch(HWND mainWindow, HWND area, int stripHeight, const Look& beforePictur
         const double now = NowMs();
         Look p, s;
         Looks(shot, stripHeight, caret, &p, &s);
+        if (p.hash != picture.hash || (s.hash != strip.hash && !firstStrip)) {
+            if (!g_trace.empty() && !shotName.empty())
+                e2e::SavePng(shot, g_trace + L"\\" + std::wstring(shotName.begin(), shotName.end()) + L"-" +
+                                       std::to_wstring(int(now - start)) + L".png");
+        }
         if (p.hash != picture.hash) {
             if (seen.firstChange < 0) seen.firstChange = now - start;
             picture = p;
@@ -530,6 +538,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--quiet=", 8) == 0 && std::atof(argv[i] + 8) > 0) g_quietMs = std::atof(argv[i] + 8);
         if (std::strncmp(argv[i], "--shots=", 8) == 0) g_shots = CString::FromUtf8(argv[i] + 8).GetString();
+        if (std::strncmp(argv[i], "--trace=", 8) == 0) g_trace = CString::FromUtf8(argv[i] + 8).GetString();
     }
     const auto rows = ChosenRows(RowArguments(argc, argv));
     wchar_t folder[MAX_PATH] = {0}, scratch[MAX_PATH] = {0};

@@ -200,9 +200,20 @@ void CBrushCanvas::OnLButtonUp(UINT, CPoint point)
     // The release may be reported further on than the last move (a fast
     // hand's moves merged away, or none at all since the press): the
     // stroke reaches it.
+    const BOOL stroke = m_bPressed;
     if (m_bPressed && HasPictures() && BrushImagePoint(m_place, point) != m_pointer) FollowPointer(point);
     m_bPressed = FALSE;
     Default();
+    if (stroke) ReportStrokeEndedBeside(*this, point);
+}
+
+void ReportStrokeEndedBeside(CWnd& canvas, CPoint release)
+{
+    CRect client;
+    canvas.GetClientRect(&client);
+    CWnd* parent = canvas.GetParent();
+    if (client.PtInRect(release) || !parent) return;
+    parent->SendMessage(WM_COMMAND, MAKEWPARAM(canvas.GetDlgCtrlID(), BN_CLICKED), LPARAM(canvas.m_hWnd));
 }
 
 // ---- painting

@@ -16,7 +16,8 @@
 // GetStampPoint(). The hooks change the pictures; the body repaints.
 // The canvas attaches to its panel's template button through dialog data
 // exchange, so the button's default processing keeps the mouse captured
-// from a press to its release.
+// from a press to its release, and the button's click tells the panel that
+// a stroke ended, also one released beside the canvas.
 #pragma once
 
 #include "brushpanels/BrushCanvasRule.h"
@@ -26,6 +27,11 @@
 #include "framework/win/AfxWin.h"
 
 #include <memory>
+
+// The button under a canvas tells its parent of a click (the end of a
+// stroke) only when released over it: a stroke released beside the canvas
+// ended all the same, and this tells the parent then.
+void ReportStrokeEndedBeside(CWnd& canvas, CPoint release);
 
 class CBrushCanvas : public CWnd {
 public:

@@ -1,5 +1,6 @@
 #include "DoodleCanvas.h"
 
+#include "BrushCanvas.h"
 #include "DoodleDrawing.h"
 #include "document/Compositing.h"
 #include "document/win/GdiplusBitmaps.h"
@@ -343,6 +344,7 @@ void CDoodleCanvas::OnMouseMove(UINT nFlags, CPoint point)
 
 void CDoodleCanvas::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    const BOOL shape = m_dragging;
     if (m_dragging && m_shapes.GetCount() > 0) {
         DoodleShape& shape = m_shapes.At(m_shapes.GetCount() - 1);
         DoodlePoint end;
@@ -353,8 +355,11 @@ void CDoodleCanvas::OnLButtonUp(UINT nFlags, CPoint point)
         ComposeArea(ShapeArea(shape));
     }
     m_dragging = FALSE;
-    if (GetCapture() == this) ReleaseCapture();
+    // The button clicks (the shape's end, for the panel) only while it still
+    // holds the capture it took at the press.
     CButton::OnLButtonUp(nFlags, point);
+    if (GetCapture() == this) ReleaseCapture();
+    if (shape) ReportStrokeEndedBeside(*this, point);
 }
 
 void CDoodleCanvas::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

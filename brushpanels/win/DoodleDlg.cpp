@@ -272,7 +272,13 @@ BOOL CDoodleDlg::OnCommand(WPARAM wParam, LPARAM lParam)
                 return TRUE;
             }
         switch (id) {
-        case kUndoId: m_canvas.Undo(); return TRUE;
+        // A finished shape or one taken back changed the picture the view
+        // shows.
+        case kCanvasId: TellPreviewChanged(); return TRUE;
+        case kUndoId:
+            m_canvas.Undo();
+            TellPreviewChanged();
+            return TRUE;
         case kFillCheckId: OnFillChecked(); return TRUE;
         case kLineColorId:
             m_lineColorChosen = m_lineColor.GetColor();

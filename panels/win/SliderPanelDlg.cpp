@@ -5,11 +5,11 @@
 #include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
 #include "framework/win/AfxDDX.h"
+#include "imagelib/WorkerPool.h"
 #include "skin/win/ColorComboButton.h"
 #include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinStateCombo.h"
 
-#include <new>
 #include <system_error>
 
 namespace {
@@ -115,7 +115,9 @@ CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, in
 
 CSliderPanelDlg::~CSliderPanelDlg()
 {
-    // A render apart reads the source and writes the spare: it ends first.
+    // A render apart reads the source and writes the spare: it ends first,
+    // told to stop, as nothing will show it.
+    m_stopApart = true;
     JoinRenderThread();
     // The controls go before the panel's window and images; the preview
     // never deletes the working image it shows.
@@ -418,13 +420,17 @@ void CSliderPanelDlg::Render()
     if (!RendersApart()) {
         // What runs apart is overtaken by this render.
         if (m_renders.Running()) {
+            m_stopApart = true;
             JoinRenderThread();
             m_renders.Reset();
         }
         RenderHere();
         return;
     }
+    // A render under way is told to stop: its value is stale, and the last
+    // one starts as soon as it has.
     if (m_renders.Ask()) StartApart(ReadValues());
+    else m_stopApart = true;
 }
 
 void CSliderPanelDlg::RenderHere()
@@ -443,27 +449,29 @@ bool CSliderPanelDlg::RendersApart() const
 void CSliderPanelDlg::StartApart(const PanelValues& values)
 {
     ++m_nRenderCount;
-    // The routines write into a picture of the source's size and leave what
-    // lies outside a selection as it is: the spare starts as the source, as
-    // the working image did.
-    if (!m_spare) m_spare.reset(new (std::nothrow) CDibImage(*m_pSrcImage));
-    if (!m_spare || !m_spare->IsValid()) {
-        // Without a spare picture the render runs here.
-        m_spare.reset();
-        m_renders.Reset();
-        --m_nRenderCount;
-        RenderHere();
-        return;
-    }
     const HWND panel = m_hWnd;
     const CDibImage* source = m_pSrcImage;
+    // The routines write into a picture of the source's size and leave what
+    // lies outside a selection as it is: the spare starts as the source, as
+    // the working image did. The first one is made by the render's thread:
+    // copying a large picture here would hold the window before the render
+    // even starts.
     CDibImage* target = m_spare.get();
     const WPARAM serial = ++m_nApartSerial;
+    m_stopApart = false;
     try {
         m_renderThread = std::thread([this, panel, source, target, values, serial] {
             bool ok = false;
             try {
-                ok = RenderImages(m_apartProcessor, *source, *target, values);
+                CDibImage* into = target;
+                if (!into) {
+                    m_madeSpare.reset(new CDibImage(*source));
+                    if (!m_madeSpare->IsValid()) m_madeSpare.reset();
+                    into = m_madeSpare.get();
+                }
+                // A stopped render's picture is dropped like an overtaken one's.
+                workerpool::ScopedStopFlag stop(m_stopApart);
+                ok = into && RenderImages(m_apartProcessor, *source, *into, values);
             } catch (...) {
                 ok = false;
             }
@@ -481,6 +489,8 @@ void CSliderPanelDlg::StartApart(const PanelValues& values)
 void CSliderPanelDlg::JoinRenderThread()
 {
     if (m_renderThread.joinable()) m_renderThread.join();
+    // A spare the render made is the panel's from now on.
+    if (m_madeSpare) m_spare = std::move(m_madeSpare);
 }
 
 LRESULT CSliderPanelDlg::OnRendered(WPARAM wParam, LPARAM)
@@ -503,6 +513,11 @@ LRESULT CSliderPanelDlg::OnRendered(WPARAM wParam, LPARAM)
 
 void CSliderPanelDlg::ShowApartResult()
 {
+    // Without a spare picture (none could be made) the render runs here.
+    if (!m_spare) {
+        RenderHere();
+        return;
+    }
     // The spare becomes the working image; the old one the next spare.
     CDibImage* shown = m_spare.release();
     m_spare.reset(m_pWorkImage);
@@ -536,9 +551,10 @@ void CSliderPanelDlg::OnOK()
 
 void CSliderPanelDlg::OnCancel()
 {
-    // A render under way runs out (the panel's deletion waits for it) and
-    // is dropped: the picture stays as it was, with no step.
+    // A render under way is stopped (the panel's deletion waits for it) and
+    // dropped: the picture stays as it was, with no step.
     m_bCancelled = TRUE;
+    m_stopApart = true;
     CEffectPanelDlg::OnCancel();
 }
 

@@ -19,11 +19,13 @@
 // A large picture (kRenderApartPixels or more) renders apart from the
 // window's thread, so that the controls stay live while it runs: one render
 // at a time into a spare picture that replaces the working image when it is
-// done. Values given meanwhile are not queued: the render under way goes on
-// but its picture is dropped, and the last value is rendered after it
+// done. Values given meanwhile are not queued: the render under way is told
+// to stop (its routine ends before its next band of rows) and its picture
+// is dropped, and the last value is rendered after it
 // (panels/LatestRender.h). OK waits for the render and commits what the
-// controls say (FinishRendering); after Cancel a render under way is dropped
-// and none starts. A smaller picture renders at once, inside the handler.
+// controls say (FinishRendering); after Cancel a render under way is stopped
+// and dropped, and none starts. A smaller picture renders at once, inside
+// the handler.
 // Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
 // render function, a line naming its class in SliderPanels.h, its template
 // (res/Tulvane.rc, resource.h), its texts (data/FRAME.ini) and its line in
@@ -45,6 +47,7 @@
 #include "skin/win/SkinSliderCtrl.h"
 #include "skin/win/TransparentStatic.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -120,7 +123,8 @@ protected:
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRendered(WPARAM wParam, LPARAM lParam);
-    // Waits until no render runs apart (its outcome left unhandled).
+    // Waits until no render runs apart (its outcome left unhandled) and
+    // takes over the spare picture it made.
     void JoinRenderThread();
     // Whether a render now runs apart: for a large picture, unless OK
     // renders; a panel whose preview must follow each render at once says
@@ -179,8 +183,10 @@ private:
     CLatestRender m_renders;
     std::thread m_renderThread;
     std::unique_ptr<CDibImage> m_spare;  // the render apart's target
+    std::unique_ptr<CDibImage> m_madeSpare;  // the first spare, made by the render apart
     CEffectProcessor m_apartProcessor;   // no progress window: nothing to wait on
     bool m_apartOk = false;              // the outcome of the render apart
+    std::atomic<bool> m_stopApart{false};  // the render apart is no longer wanted
     WPARAM m_nApartSerial = 0;           // the last render apart started
     BOOL m_bRenderInline = FALSE;        // OK renders inside the handler
     BOOL m_bCancelled = FALSE;           // no render is shown or started any more

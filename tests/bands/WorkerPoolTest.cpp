@@ -104,6 +104,47 @@ TEST(WorkerPool, ABandsExceptionReachesTheCaller)
     }
 }
 
+// A loop under a raised stop flag throws Stopped before its next band, on
+// whatever thread the band would run, also in loops started by its bands;
+// a loop outside the flag's scope is not touched by it.
+TEST(WorkerPool, ARaisedStopFlagStopsTheLoopsOfItsScopeBeforeTheirNextBand)
+{
+    for (const int n : {1, 4}) {
+        SCOPED_TRACE(testing::Message() << n << " threads");
+        ScopedThreads threads(n);
+        std::atomic<bool> stop{false};
+        std::atomic<int> bands{0}, inner{0};
+        {
+            workerpool::ScopedStopFlag scope(stop);
+            // Raised by the first band: with one thread no other band runs;
+            // with several, only those already taken finish.
+            EXPECT_THROW(ForEachBand(0, 64, [&](LONG, LONG) {
+                bands++;
+                stop = true;
+                return true;
+            }, nullptr, 1), workerpool::Stopped);
+            EXPECT_LE(bands.load(), n);
+            // A band's own loop sees the flag of the loop that runs it.
+            stop = false;
+            EXPECT_THROW(ForEachBand(0, 4, [&](LONG, LONG) {
+                stop = true;
+                return ForEachBand(0, 16, [&](LONG, LONG) {
+                    inner++;
+                    return true;
+                }, nullptr, 1);
+            }, nullptr, 1), workerpool::Stopped);
+            EXPECT_EQ(inner.load(), 0);
+        }
+        // Out of the scope the flag, still raised, stops nothing.
+        std::atomic<LONG> rows{0};
+        EXPECT_TRUE(ForEachBand(0, 64, [&](LONG first, LONG end) {
+            rows += end - first;
+            return true;
+        }, nullptr, 1));
+        EXPECT_EQ(rows.load(), 64);
+    }
+}
+
 TEST(WorkerPool, ForcedThreadCountsAndTheirScope)
 {
     workerpool::SetThreads(0);

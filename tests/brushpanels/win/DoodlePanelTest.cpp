@@ -253,6 +253,32 @@ TEST_F(DoodlePanelTest, UndoTakesShapesBackOneAtATimeAsTheyWereDrawn)
     EXPECT_EQ(0, panel->Canvas().GetShapes().GetCount());
 }
 
+// A finished shape and Undo reach the navigator, also a shape released
+// beside the canvas.
+TEST_F(DoodlePanelTest, TheNavigatorFollowsShapesAndUndo)
+{
+    Frame()->m_bTellBars = true;
+    CDoodleDlg* panel = OpenGrey();
+    ASSERT_NE(nullptr, panel);
+    const CPoint centre(100, 74);  // y from the bottom row
+    EXPECT_EQ(kGrey, NavigatorShows(*Photo(), centre)) << "at opening";
+    ChooseTool(kDoodleRectangle);
+    SetFill(*panel, 1);
+    DrawThrough(*panel, {{30, 30}, {170, 120}});
+    const COLORREF filled = At(*panel, 100, 75);
+    ASSERT_FALSE(Alike(kGrey, filled)) << "the rectangle was not filled";
+    EXPECT_TRUE(Alike(filled, NavigatorShows(*Photo(), centre))) << "after the shape";
+    Click(CDoodleDlg::kUndoId);
+    EXPECT_EQ(kGrey, NavigatorShows(*Photo(), centre)) << "after Undo";
+    const CRect image = panel->GetImageRect();
+    CRect client;
+    panel->Canvas().GetClientRect(&client);
+    Drag(panel->Canvas(), {ClientOf(image, panel->GetZoom(), 30, 30), ClientOf(image, panel->GetZoom(), 170, 120),
+                           CPoint(client.right + 20, client.bottom + 20)});
+    EXPECT_TRUE(Alike(filled, NavigatorShows(*Photo(), centre))) << "after a shape released beside the canvas";
+    panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
 TEST_F(DoodlePanelTest, ShiftDuringADragKeepsTheBoxSquare)
 {
     CDoodleDlg* panel = OpenGrey();

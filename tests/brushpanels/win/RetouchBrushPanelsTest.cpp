@@ -10,9 +10,7 @@
 
 #include "brushpanels/RetouchBrush.h"
 #include "brushpanels/RetouchPanels.h"
-#include "document/ImagePlacement.h"
 #include "imagelib/BlockCache.h"
-#include "sidebars/win/InfoBar.h"
 
 #include <gtest/gtest.h>
 
@@ -76,21 +74,6 @@ protected:
     {
         m_doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
         testsupport::PumpPending();
-    }
-    // The colour the navigator shows for a picture point (y from the bottom
-    // row) as the screen has it once what was pending is handled: no paint is
-    // forced, so the panel must have been told.
-    COLORREF NavigatorShows(CPoint p)
-    {
-        testsupport::PumpPending();
-        CNavigatorPanel& navigator = Frame()->GetInfoBar()->Navigator();
-        const NavigatorMap& map = navigator.GetMap();
-        if (!map.valid) return CLR_INVALID;
-        const ImagePlace place = FitImage(kPhotoWidth, kPhotoHeight, map.background);
-        const int x = place.x + int(p.x) * place.width / kPhotoWidth;
-        const int y = place.y + (kPhotoHeight - 1 - int(p.y)) * place.height / kPhotoHeight;
-        const uint32_t rgb = testsupport::CaptureClient(navigator.m_hWnd).At(x, y);
-        return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
     }
 };
 
@@ -326,15 +309,25 @@ TEST_F(RetouchBrushPanelsTest, TheNavigatorFollowsStrokesAndUndo)
     OpenPhoto(SolidPicture(kPhotoWidth, kPhotoHeight, photo));
     CRetouchBrushPanelDlg* panel = OpenRetouch(33021);
     ASSERT_NE(nullptr, panel);
-    EXPECT_EQ(photo, NavigatorShows(kOnStroke)) << "at opening";
+    EXPECT_EQ(photo, NavigatorShows(*Photo(), kOnStroke)) << "at opening";
     Stroke(panel->Canvas(), kStrokeFrom, kStrokeTo);
     const RGBQUAD whitened = panel->Canvas().GetImage()->GetPixelColor(kOnStroke.x, kOnStroke.y);
     const COLORREF stroked = RGB(whitened.rgbRed, whitened.rgbGreen, whitened.rgbBlue);
     ASSERT_GT(GetRValue(stroked), GetRValue(photo) + 20) << "the stroke did not whiten";
-    EXPECT_TRUE(Alike(stroked, NavigatorShows(kOnStroke))) << "after the stroke";
-    EXPECT_EQ(photo, NavigatorShows(kAwayFromStroke)) << "away from the stroke";
+    EXPECT_TRUE(Alike(stroked, NavigatorShows(*Photo(), kOnStroke))) << "after the stroke";
+    EXPECT_EQ(photo, NavigatorShows(*Photo(), kAwayFromStroke)) << "away from the stroke";
     Click(*panel, kRetouchUndoId);
-    EXPECT_EQ(photo, NavigatorShows(kOnStroke)) << "after Undo";
+    EXPECT_EQ(photo, NavigatorShows(*Photo(), kOnStroke)) << "after Undo";
+    // A stroke released beside the canvas ended all the same.
+    CBrushCanvas& canvas = panel->Canvas();
+    const CPoint a = OnCanvas(canvas, kStrokeFrom), b = OnCanvas(canvas, kStrokeTo);
+    CRect client;
+    canvas.GetClientRect(&client);
+    Mouse(canvas.m_hWnd, WM_MOUSEMOVE, a.x, a.y);
+    Mouse(canvas.m_hWnd, WM_LBUTTONDOWN, a.x, a.y, MK_LBUTTON);
+    Mouse(canvas.m_hWnd, WM_MOUSEMOVE, b.x, b.y, MK_LBUTTON);
+    Mouse(canvas.m_hWnd, WM_LBUTTONUP, b.x, client.bottom + 20);
+    EXPECT_TRUE(Alike(stroked, NavigatorShows(*Photo(), kOnStroke))) << "after a stroke released beside the canvas";
     panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitClosed());
 }

@@ -3,7 +3,9 @@
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "document/ImageCache.h"
+#include "document/ImagePlacement.h"
 #include "document/LayerUndoRecord.h"
+#include "sidebars/win/InfoBar.h"
 #include "win/TestWindow.h"
 
 #include <cstdio>
@@ -184,6 +186,20 @@ void ShellTest::TearDownTestSuite()
     g_imageCache.Clear();
     delete g_programDir;
     g_programDir = nullptr;
+}
+
+COLORREF ShellTest::NavigatorShows(const CDibImage& photo, CPoint p)
+{
+    testsupport::PumpPending();
+    CNavigatorPanel& navigator = Frame()->GetInfoBar()->Navigator();
+    const NavigatorMap& map = navigator.GetMap();
+    if (!map.valid) return CLR_INVALID;
+    const int width = int(photo.GetWidth()), height = int(photo.GetHeight());
+    const ImagePlace place = FitImage(width, height, map.background);
+    const int x = place.x + int(p.x) * place.width / width;
+    const int y = place.y + (height - 1 - int(p.y)) * place.height / height;
+    const uint32_t rgb = testsupport::CaptureClient(navigator.m_hWnd).At(x, y);
+    return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 void ShellTest::SetUp()

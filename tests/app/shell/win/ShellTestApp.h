@@ -140,6 +140,10 @@ protected:
     CDemoDoc* OpenPicture(const CDibImage& picture);
     static CDemoView* ViewOf(CDemoDoc* doc);
     static CRecordingMainFrame* Frame();
+    // The colour the navigator shows for a point of the photo (y from the
+    // bottom row) as the screen has it once what was pending is handled: no
+    // paint is forced, so the bars must have been told.
+    static COLORREF NavigatorShows(const CDibImage& photo, CPoint p);
     // The program folder of the test pictures.
     static const std::string& ProgramFolder();
 };

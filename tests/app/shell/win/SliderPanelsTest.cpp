@@ -20,8 +20,14 @@
 #include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 
+#include "imagelib/WorkerPool.h"
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -636,6 +642,121 @@ TEST_F(SliderPanelsTest, AfterCancelARenderApartIsDroppedAndNoLaterValueRenders)
     EXPECT_EQ(history, History());
 }
 
+// The Gaussian panel with another render call.
+template <RenderFn kRender>
+class CGaussianPanelRenderedBy : public CSliderPanelDlg {
+public:
+    static SliderPanelSpec& Spec()
+    {
+        static SliderPanelSpec spec = [] {
+            SliderPanelSpec copy = *FindSliderPanelSpec(263);
+            copy.render = kRender;
+            return copy;
+        }();
+        return spec;
+    }
+    CGaussianPanelRenderedBy(CDemoDoc* doc, int sel, CWnd* view) : CSliderPanelDlg(Spec(), doc, 0, sel, view) {}
+};
+
+// The Gaussian panel whose render first walks 64 rows in bands, the first
+// band of the first render held until the test lets it go, so that a value
+// can be given while a render is surely under way.
+class RenderGate {
+public:
+    void Reset()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_held = false;
+        m_open = false;
+    }
+    // Holds the first caller until Open (at most half a minute).
+    void Pass()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        if (m_held) return;
+        m_held = true;
+        m_opened.notify_all();
+        m_opened.wait_for(hold, std::chrono::seconds(30), [this] { return m_open; });
+    }
+    // Waits (at most half a minute) until a caller is held.
+    bool WaitHeld()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        return m_opened.wait_for(hold, std::chrono::seconds(30), [this] { return m_held; });
+    }
+    void Open()
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_opened;
+    bool m_held = false, m_open = false;
+};
+
+RenderGate g_gate;
+std::atomic<int> g_gatedRenders{0};
+std::atomic<LONG> g_gatedRows[2];  // of the first two renders
+
+bool GatedGaussianRender(CEffectProcessor& fx, const CDibImage& src, CDibImage& work, const PanelValues& v)
+{
+    const int render = g_gatedRenders++;
+    workerpool::ForEachBand(0, 64, [render](LONG first, LONG end) {
+        g_gate.Pass();
+        if (render < 2) g_gatedRows[render] += end - first;
+        return true;
+    }, nullptr, 1);
+    return FindSliderPanelSpec(263)->render(fx, src, work, v);
+}
+
+using CGatedGaussianPanel = CGaussianPanelRenderedBy<GatedGaussianRender>;
+
+// A value given while a render runs apart stops that render before its next
+// band, so that the last value's render starts at once rather than after
+// the stale one has run out; the last value still wins.
+TEST_F(SliderPanelsTest, ALaterValueStopsTheStaleRenderApartBeforeItsNextBand)
+{
+    RegisterPanelClass({"CDlgGaussianBlur",
+                        [](CDemoDoc* doc, int sel, CWnd* view) -> CEffectPanelDlg* {
+                            return new CGatedGaussianPanel(doc, sel, view);
+                        },
+                        nullptr});
+    // One thread: the bands run in order on the render's thread.
+    workerpool::ScopedThreads threads(1);
+    g_gate.Reset();
+    g_gatedRenders = 0;
+    for (auto& rows : g_gatedRows) rows = 0;
+    m_doc = OpenPicture(LargePicture());
+    m_view = ViewOf(m_doc);
+    const CDibImage before(*Photo());
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(panel->IsRendering());
+    ASSERT_TRUE(g_gate.WaitHeld()) << "the opening render never reached its first band";
+    panel->Slider(0).SetPos(125);
+    panel->SendMessage(WM_SLIDER_RELEASED, 1228, 125);
+    g_gate.Open();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, 6000))
+        << "the renders apart did not end";
+    // The opening render ran its held band only; the last value's, every row.
+    EXPECT_EQ(2, g_gatedRenders.load());
+    EXPECT_GT(g_gatedRows[0].load(), 0);
+    EXPECT_LT(g_gatedRows[0].load(), 64 / 2);
+    EXPECT_EQ(64, g_gatedRows[1].load());
+    EXPECT_EQ(2, panel->GetRenderCount());
+    CEffectProcessor fx;
+    CDibImage last(before);
+    ASSERT_TRUE(fx.GaussianBlur(&before, &last, 12.5, 0, 1));
+    EXPECT_TRUE(SamePixels(last, *panel->GetPreviewImage()));
+    Close();
+    RegisterProgramPanels();
+}
+
 TEST_F(SliderPanelsTest, CancelLeavesLayerHistoryAndModifiedFlagAndNothingIsLeftBehind)
 {
     const CDibImage before(*Photo());
@@ -765,18 +886,9 @@ bool FailingGaussianRender(CEffectProcessor& fx, const CDibImage& src, CDibImage
     return FindSliderPanelSpec(263)->render(fx, src, work, v);
 }
 
-class CFaultyGaussianPanel : public CSliderPanelDlg {
+class CFaultyGaussianPanel : public CGaussianPanelRenderedBy<FailingGaussianRender> {
 public:
-    static SliderPanelSpec& Spec()
-    {
-        static SliderPanelSpec spec = [] {
-            SliderPanelSpec copy = *FindSliderPanelSpec(263);
-            copy.render = FailingGaussianRender;
-            return copy;
-        }();
-        return spec;
-    }
-    CFaultyGaussianPanel(CDemoDoc* doc, int sel, CWnd* view) : CSliderPanelDlg(Spec(), doc, 0, sel, view) {}
+    using CGaussianPanelRenderedBy::CGaussianPanelRenderedBy;
     // A working copy that could not be made.
     void LoseWorkImage()
     {
