@@ -65,7 +65,6 @@ BOOL CMixChannelDlg::OnInitDialog()
                           {IDC_MIX_MONOCHROME, L"m_onecolorIDD_MIXCHANNEL"},
                           {IDOK, L"m_okIDD_MIXCHANNEL"},
                           {IDCANCEL, L"m_cancelIDD_MIXCHANNEL"}});
-    m_processor.m_hProgressWnd = m_preview.ProgressWindow();
     m_presets.SetLeftAlign(TRUE);
     FillListFromKeys(m_presets, {L"m_default0IDD_MIXCHANNEL", L"m_default1IDD_MIXCHANNEL", L"m_default2IDD_MIXCHANNEL",
                                  L"m_default3IDD_MIXCHANNEL", L"m_default4IDD_MIXCHANNEL", L"m_default5IDD_MIXCHANNEL",
@@ -197,6 +196,7 @@ void CMixChannelDlg::OnMonochrome()
 
 void CMixChannelDlg::OnOK()
 {
+    m_processor.m_hProgressWnd = m_preview.ProgressWindow();
     m_preview.Commit(L"通道混合", [this](const CDibImage& source, CDibImage& copy) { Mix(source, copy); });
     EndDialog(IDOK);
 }
