@@ -108,7 +108,15 @@ void CMixChannelDlg::Mix(const CDibImage& source, CDibImage& destination)
         m_processor.ChannelMixer(&source, &source, &destination, 1, 0, w[0], w[1], w[2], w[3]);
         return;
     }
-    // Each output from the untouched pixels; the others stay as they are.
+    // Each output from the untouched pixels: in one pass over a 24-bit
+    // picture; a palette picture takes its nearest colours after each
+    // output, so it gets one pass per output, the others kept.
+    if (destination.GetBpp() == 24) {
+        double weights[3][4];
+        for (int out = kMixRed; out <= kMixBlue; ++out) std::copy_n(m_table.row[out], 4, weights[out]);
+        m_processor.ChannelMixerRgb(&source, &destination, weights);
+        return;
+    }
     for (int out = kMixRed; out <= kMixBlue; ++out) {
         const int* w = m_table.row[out];
         m_processor.ChannelMixer(&source, &destination, &destination, 2, out + 1, w[0], w[1], w[2], w[3]);
