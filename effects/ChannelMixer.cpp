@@ -48,6 +48,15 @@ EffectResult BluePass(const CEffectProcessor& proc, const CDibImage* src, CDibIm
     return EffectResult();
 }
 
+bool MixWeight(double w) { return w >= -200 && w <= 200; }
+
+// One output channel: the weighted sum of the pixel's channels and the
+// constant, truncated and limited.
+BYTE Mixed(const RGBQUAD& c, double red, double green, double blue, double constant)
+{
+    return TruncByte((c.rgbRed * red + c.rgbGreen * green + c.rgbBlue * blue) * 0.01 + constant * 2.55 + 0.5);
+}
+
 }  // namespace
 
 EffectResult CEffectProcessor::ChannelMixer(const CDibImage* src, const CDibImage* base, CDibImage* dst, int mode,
@@ -57,13 +66,12 @@ EffectResult CEffectProcessor::ChannelMixer(const CDibImage* src, const CDibImag
     if (mode == 2 && outputChannel != 0) {
         if (EffectResult r = CheckFrame(src, base); !r) return r;
     }
-    auto weight = [](double w) { return w >= -200 && w <= 200; };
-    if (!InRange(mode, 1, 2) || !InRange(outputChannel, 0, 3) || !weight(red) || !weight(green) || !weight(blue) ||
-        !weight(constant))
+    if (!InRange(mode, 1, 2) || !InRange(outputChannel, 0, 3) || !MixWeight(red) || !MixWeight(green) ||
+        !MixWeight(blue) || !MixWeight(constant))
         return EffectError::BadParameter;
     const PixelReader kept(mode == 2 && outputChannel != 0 ? *base : *src);
     ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
-        const BYTE v = TruncByte((c.rgbRed * red + c.rgbGreen * green + c.rgbBlue * blue) * 0.01 + constant * 2.55 + 0.5);
+        const BYTE v = Mixed(c, red, green, blue, constant);
         if (mode == 1 || outputChannel == 0) {
             c.rgbRed = c.rgbGreen = c.rgbBlue = v;
             return true;
@@ -73,6 +81,23 @@ EffectResult CEffectProcessor::ChannelMixer(const CDibImage* src, const CDibImag
         c.rgbGreen = outputChannel == 2 ? v : b.rgbGreen;
         c.rgbBlue = outputChannel == 3 ? v : b.rgbBlue;
         return true;
+    });
+    return EffectResult();
+}
+
+EffectResult CEffectProcessor::ChannelMixerRgb(const CDibImage* src, CDibImage* dst, const double (&weights)[3][4])
+{
+    if (EffectResult r = CheckFrame(src, dst); !r) return r;
+    for (const auto& row : weights)
+        for (double w : row)
+            if (!MixWeight(w)) return EffectError::BadParameter;
+    const double(&w)[3][4] = weights;
+    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
+        RGBQUAD out = c;
+        out.rgbRed = Mixed(c, w[0][0], w[0][1], w[0][2], w[0][3]);
+        out.rgbGreen = Mixed(c, w[1][0], w[1][1], w[1][2], w[1][3]);
+        out.rgbBlue = Mixed(c, w[2][0], w[2][1], w[2][2], w[2][3]);
+        return out;
     });
     return EffectResult();
 }

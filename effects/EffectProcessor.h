@@ -165,6 +165,11 @@ public:
     // -200..200. base (same size) gives the channels colour mode keeps.
     EffectResult ChannelMixer(const CDibImage* src, const CDibImage* base, CDibImage* dst, int mode,
                               int outputChannel, double red, double green, double blue, double constant);
+    // The colour mode's three outputs in one pass: red, green and blue each
+    // from its row of weights (red, green, blue, constant in percent,
+    // -200..200), all from the source pixel; on 24-bit pictures the same
+    // pixels as ChannelMixer for outputs 1, 2 and 3 in turn into dst.
+    EffectResult ChannelMixerRgb(const CDibImage* src, CDibImage* dst, const double (&weights)[3][4]);
     EffectResult ShiftRedLeftRight(const CDibImage* src, CDibImage* dst, int shift);
     EffectResult ShiftRedUpDown(const CDibImage* src, CDibImage* dst, int shift);
     EffectResult ShiftGreenLeftRight(const CDibImage* src, CDibImage* dst, int shift);

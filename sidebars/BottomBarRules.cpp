@@ -70,6 +70,17 @@ BottomBarLayout LayOutBottomBar(const CRect& client, int scrollBarHeight)
     return layout;
 }
 
+CRect ProgressArea(const BottomBarLayout& layout)
+{
+    CRect area;
+    area.UnionRect(&layout.progress, &layout.zoomOut);
+    area.UnionRect(&area, &layout.slider);
+    area.UnionRect(&area, &layout.zoomIn);
+    return area;
+}
+
+bool ProgressPaintDue(unsigned lastPaint, unsigned now) { return now - lastPaint >= kProgressPaintPeriodMs; }
+
 PoolScroll PicturePoolScroll(int count, int active, int width)
 {
     const int extent = kCellPitch * count;

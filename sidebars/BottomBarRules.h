@@ -26,6 +26,15 @@ struct BottomBarLayout {
 // client: the page's client rectangle; scrollBarHeight: a horizontal scroll
 // bar's height.
 BottomBarLayout LayOutBottomBar(const CRect& client, int scrollBarHeight);
+// What the progress bar's coming and going repaints: its own place and the
+// zoom controls' it takes, not the whole strip.
+CRect ProgressArea(const BottomBarLayout& layout);
+
+// A running progress bar repaints a new position at most once per period,
+// so that long work reporting every row does not spend more on the bar
+// than on itself. Tick counts in milliseconds; they may wrap.
+constexpr unsigned kProgressPaintPeriodMs = 50;
+bool ProgressPaintDue(unsigned lastPaint, unsigned now);
 
 // The pool's horizontal scroll bar for n documents, the active one at index
 // `active` (n when none), in a strip `width` wide.

@@ -90,7 +90,6 @@ BOOL CColorBalanceDlg::OnInitDialog()
                           {IDCANCEL, L"m_cancelIDD_COLORBALANCE"}});
     m_nPreserveLightness = 0;
     m_shifts.Reset();
-    m_processor.m_hProgressWnd = m_preview.ProgressWindow();
     SkinToolButtons({&m_ok, &m_cancel, &m_reset});
     {
         EditCoupling::Quiet quiet(m_coupling);
@@ -181,6 +180,7 @@ void CColorBalanceDlg::OnReset()
 
 void CColorBalanceDlg::OnOK()
 {
+    m_processor.m_hProgressWnd = m_preview.ProgressWindow();
     m_preview.Commit(L"色彩平衡", [this](const CDibImage&, CDibImage& copy) { Adjust(copy); });
     EndDialog(IDOK);
 }

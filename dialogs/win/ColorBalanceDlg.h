@@ -46,7 +46,7 @@ private:
     void Adjust(CDibImage& image);
 
     EditCoupling m_coupling;
-    CEffectProcessor m_processor;
+    CEffectProcessor m_processor;  // given the progress window by OK
     CLivePreview m_preview;
     int m_nPreserveLightness = 0;
     ColorBalanceShifts m_shifts;

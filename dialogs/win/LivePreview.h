@@ -24,7 +24,10 @@ public:
     bool SetImage(CDibImage* image);
     void SetDocument(CDemoDoc* document) { m_document = document; }
     CDemoDoc* Document() const { return m_document; }
-    // The document's first view, which receives an effect's progress.
+    // The document's first view, which receives the progress of OK's pass
+    // over the photo. Previews report none: on the view-sized display copy
+    // the work takes milliseconds, while showing, repainting and hiding the
+    // bottom bar's progress for it took hundreds.
     HWND ProgressWindow() const;
     CDibImage* Image() const { return m_image; }
     const CDibImage* Backup() const { return m_backup.get(); }

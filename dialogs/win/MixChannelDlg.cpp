@@ -65,7 +65,6 @@ BOOL CMixChannelDlg::OnInitDialog()
                           {IDC_MIX_MONOCHROME, L"m_onecolorIDD_MIXCHANNEL"},
                           {IDOK, L"m_okIDD_MIXCHANNEL"},
                           {IDCANCEL, L"m_cancelIDD_MIXCHANNEL"}});
-    m_processor.m_hProgressWnd = m_preview.ProgressWindow();
     m_presets.SetLeftAlign(TRUE);
     FillListFromKeys(m_presets, {L"m_default0IDD_MIXCHANNEL", L"m_default1IDD_MIXCHANNEL", L"m_default2IDD_MIXCHANNEL",
                                  L"m_default3IDD_MIXCHANNEL", L"m_default4IDD_MIXCHANNEL", L"m_default5IDD_MIXCHANNEL",
@@ -109,7 +108,15 @@ void CMixChannelDlg::Mix(const CDibImage& source, CDibImage& destination)
         m_processor.ChannelMixer(&source, &source, &destination, 1, 0, w[0], w[1], w[2], w[3]);
         return;
     }
-    // Each output from the untouched pixels; the others stay as they are.
+    // Each output from the untouched pixels: in one pass over a 24-bit
+    // picture; a palette picture takes its nearest colours after each
+    // output, so it gets one pass per output, the others kept.
+    if (destination.GetBpp() == 24) {
+        double weights[3][4];
+        for (int out = kMixRed; out <= kMixBlue; ++out) std::copy_n(m_table.row[out], 4, weights[out]);
+        m_processor.ChannelMixerRgb(&source, &destination, weights);
+        return;
+    }
     for (int out = kMixRed; out <= kMixBlue; ++out) {
         const int* w = m_table.row[out];
         m_processor.ChannelMixer(&source, &destination, &destination, 2, out + 1, w[0], w[1], w[2], w[3]);
@@ -197,6 +204,7 @@ void CMixChannelDlg::OnMonochrome()
 
 void CMixChannelDlg::OnOK()
 {
+    m_processor.m_hProgressWnd = m_preview.ProgressWindow();
     m_preview.Commit(L"通道混合", [this](const CDibImage& source, CDibImage& copy) { Mix(source, copy); });
     EndDialog(IDOK);
 }

@@ -50,7 +50,7 @@ private:
     void Mix(const CDibImage& source, CDibImage& destination);
 
     EditCoupling m_coupling;
-    CEffectProcessor m_processor;
+    CEffectProcessor m_processor;  // given the progress window by OK
     CLivePreview m_preview;
     MixTable m_table;
 

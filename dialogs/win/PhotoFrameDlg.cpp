@@ -9,6 +9,7 @@
 #include "res/resource.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -342,16 +343,12 @@ void CPhotoFrameDlg::OnDefaults()
     m_preview.SetSeparator(TRUE);
 }
 
-bool CPhotoFrameDlg::Commit(CDemoDoc* doc, CDibImage* framed)
+bool CPhotoFrameDlg::Commit(CDemoDoc* doc, std::unique_ptr<CDibImage> framed)
 {
     if (!doc || !framed) return false;
     CLayer* active = doc->GetActiveLayer();
     if (!active || active->GetType() != 0) return false;
-    CImageLayer* layer = static_cast<CImageLayer*>(active);
-    if (!layer->SetImage(L"摄影展示框", framed)) return false;
-    doc->UpdateAllViews(nullptr, kHintResized);
-    doc->NotifyFrame(0x180);
-    return true;
+    return doc->CommitImage(static_cast<CImageLayer*>(active), L"摄影展示框", framed.release(), kHintResized) != FALSE;
 }
 
 void CPhotoFrameDlg::OnOK()
@@ -359,7 +356,7 @@ void CPhotoFrameDlg::OnOK()
     std::unique_ptr<CDibImage> framed(m_preview.GetFramedImage());
     // A render that ran short of memory commits nothing.
     if (m_doc && !framed) ShowToolMessage(L"DlgToolMemory1", MB_OK | MB_ICONEXCLAMATION);
-    else Commit(m_doc, framed.get());
+    else Commit(m_doc, std::move(framed));
     EndDialog(IDOK);
 }
 
@@ -374,8 +371,7 @@ void CPhotoFrameDlg::OnApplyAll()
         if (!picture) continue;
         const CString caption = BuildCaption(FieldsOf(docs[i]->m_layers.GetExifImage()));
         // A photo whose render fails is passed over; the others are framed.
-        std::unique_ptr<CDibImage> framed(m_preview.RenderFramedFor(picture, caption));
-        Commit(docs[i], framed.get());
+        Commit(docs[i], std::unique_ptr<CDibImage>(m_preview.RenderFramedFor(picture, caption)));
     }
     if (link) link->SetProgress(101);
     EndDialog(IDOK);

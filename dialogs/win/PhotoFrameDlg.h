@@ -16,6 +16,8 @@
 #include "skin/win/ZTDialog.h"
 #include "skin/win/ZTGroupBox.h"
 
+#include <memory>
+
 class CDemoDoc;
 class CDibImageJPG;
 
@@ -69,8 +71,9 @@ private:
     void PushShadow();
     void PushFill();
     void PushAlpha();
-    // One photo framed into its document; false when it could not be.
-    bool Commit(CDemoDoc* doc, CDibImage* framed);
+    // One photo framed into its document, the framed picture becoming the
+    // layer's own (no copy of it); false when it could not be.
+    bool Commit(CDemoDoc* doc, std::unique_ptr<CDibImage> framed);
 
     CDemoDoc* m_doc = nullptr;
     CDibImage* m_picture = nullptr;

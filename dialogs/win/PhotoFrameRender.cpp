@@ -2,6 +2,7 @@
 
 #include "dialogs/PhotoFrameGeometry.h"
 #include "document/win/TextObject.h"
+#include "imagelib/WorkerPool.h"
 
 #include <cstring>
 #include <memory>
@@ -18,13 +19,14 @@ BYTE* AlphaRowFromTop(const CDibImage& image, LONG y)
     return image.AlphaGetBits() + size_t(image.GetHeight() - 1 - DWORD(y)) * image.GetWidth();
 }
 
-// The photo's pixels into the canvas at (x, y), row by row; with
+// Rows first <= row < end of the photo into the canvas at (x, y); with
 // yellowUnder its transparent parts are laid on opaque yellow.
-void PastePhoto(const CDibImage& photo, CDibImage& canvas, LONG x, LONG y, bool yellowUnder)
+void PastePhotoRows(const CDibImage& photo, CDibImage& canvas, LONG x, LONG y, bool yellowUnder, LONG first,
+                    LONG end)
 {
-    const LONG w = LONG(photo.GetWidth()), h = LONG(photo.GetHeight());
+    const LONG w = LONG(photo.GetWidth());
     const bool alpha = photo.AlphaIsValid();
-    for (LONG row = 0; row < h; ++row) {
+    for (LONG row = first; row < end; ++row) {
         const BYTE* from = RowFromTop(photo, row);
         BYTE* to = RowFromTop(canvas, y + row) + size_t(x) * 3;
         BYTE* toAlpha = AlphaRowFromTop(canvas, y + row) + x;
@@ -45,6 +47,17 @@ void PastePhoto(const CDibImage& photo, CDibImage& canvas, LONG x, LONG y, bool 
             toAlpha[col] = 255;
         }
     }
+}
+
+// The photo's pixels into the canvas at (x, y), in bands on the worker
+// pool: the canvas is fresh memory, whose first touch costs more than the
+// copying, and the threads take it side by side.
+void PastePhoto(const CDibImage& photo, CDibImage& canvas, LONG x, LONG y, bool yellowUnder)
+{
+    workerpool::ForEachBand(0, LONG(photo.GetHeight()), [&](LONG first, LONG end) {
+        PastePhotoRows(photo, canvas, x, y, yellowUnder, first, end);
+        return true;
+    });
 }
 
 // An opaque rectangle of one grey level (0 black, 255 white).

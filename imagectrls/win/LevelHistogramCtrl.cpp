@@ -73,6 +73,12 @@ void CLevelHistogramCtrl::ApplyLevels(const CDibImage* source, CDibImage* destin
     m_target.RefreshViews();
 }
 
+void CLevelHistogramCtrl::ApplyToTarget()
+{
+    RebuildTable(m_channel);
+    m_target.Apply(m_tables[0], m_tables[1], m_tables[2], m_tables[3]);
+}
+
 void CLevelHistogramCtrl::ResetLevels()
 {
     m_target.Restore();

@@ -53,7 +53,9 @@ protected:
 private:
     LevelGraph Graph() const;
     void RebuildTable(int channel);
-    void ApplyToTarget() { ApplyLevels(m_target.Backup(), m_target.Target()); }
+    // The live change: as ApplyLevels from the backup into the target,
+    // without progress.
+    void ApplyToTarget();
 
     CToneTarget m_target;
     LevelSet m_levels;

@@ -21,7 +21,7 @@ void CToneTarget::SetDocument(CDocument* document)
 void CToneTarget::Apply(const int* master, const int* red, const int* green, const int* blue)
 {
     if (!m_target || !m_backup) return;
-    m_processor.ApplyCurves(m_backup.get(), m_target, master, red, green, blue, 0);
+    CEffectProcessor().ApplyCurves(m_backup.get(), m_target, master, red, green, blue, 0);
     RefreshViews();
 }
 

@@ -1,7 +1,10 @@
 // What the curves and levels editors share: the picture they change live
 // (kept by pointer), the untouched backup every application reads from,
 // the document whose views are refreshed after each change, and the effect
-// processor that maps the pixels through four tone tables.
+// processor that maps the whole photo through four tone tables on OK,
+// reporting progress. The live changes of the view-sized picture report
+// none: a progress bar shown, repainted and hidden for them cost far more
+// than the mapping.
 #pragma once
 
 #include "effects/EffectProcessor.h"
@@ -14,13 +17,13 @@ class CToneTarget {
 public:
     // Keeps `target` and makes the backup (pixels, selection, alpha).
     void SetImage(CDibImage* target);
-    // Keeps the document; its first view receives the progress messages.
+    // Keeps the document; its first view receives the processor's progress.
     void SetDocument(CDocument* document);
     CDocument* GetDocument() const { return m_document; }
     CEffectProcessor& Processor() { return m_processor; }
 
     // Maps the backup through the four tables into the target (selection
-    // honoured) and refreshes the views.
+    // honoured, no progress) and refreshes the views.
     void Apply(const int* master, const int* red, const int* green, const int* blue);
     // The target back to the backup; refreshes the views.
     void Restore();

@@ -263,6 +263,14 @@ void COpenListBar::SetProgress(int percent)
     if (!m_progress.m_hWnd) return;
     const BOOL running = percent >= 1 && percent <= 100;
     const BOOL shown = m_progress.IsWindowVisible();
+    // Routines report every row: most reports repeat the last percentage,
+    // and a new one is shown at the pace that keeps the bar's repaints
+    // cheap (its control paints each position at once); the next due
+    // report shows the latest.
+    if (running == shown && percent == m_nProgress) return;
+    m_nProgress = percent;
+    const DWORD now = ::GetTickCount();
+    if (running && shown && !ProgressPaintDue(m_dwProgressPainted, now)) return;
     if (running && !shown) {
         ShowZoomControls(FALSE);
         m_progress.ShowWindow(SW_SHOW);
@@ -271,16 +279,17 @@ void COpenListBar::SetProgress(int percent)
         ShowZoomControls(TRUE);
     }
     m_progress.SetPos(percent);
-    // Long work pumps no messages: what changed is painted now, the strip
-    // only when the zoom controls came or went.
+    // Long work pumps no messages: what changed is painted now, the zoom
+    // controls' place when they came or went.
     if (running != shown) {
-        CRect strip;
-        GetClientRect(&strip);
-        strip.bottom = kStripHeight;
-        RedrawWindow(&strip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        CRect client;
+        GetClientRect(&client);
+        const CRect area = ProgressArea(LayOutBottomBar(client, ::GetSystemMetrics(SM_CYHSCROLL)));
+        RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     } else if (running) {
         m_progress.UpdateWindow();
     }
+    m_dwProgressPainted = now;
 }
 
 BOOL COpenListBar::PreTranslateMessage(MSG* pMsg)

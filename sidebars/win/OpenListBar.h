@@ -25,7 +25,8 @@ public:
     ~COpenListBar() override;
 
     // 1 to 100 shows the progress bar at that value in the zoom controls'
-    // place; any other value brings them back. Painted at once.
+    // place; any other value brings them back. Its coming and going are
+    // painted at once, its new positions at most every 50 ms.
     void SetProgress(int percent);
 
     CRect Place(int left, int top, int right, int bottom) override;
@@ -59,6 +60,8 @@ private:
     std::array<CSkinButton, kButtonCount> m_buttons;
     CSkinSliderCtrl m_zoom;
     CSkinProgressCtrl m_progress;
+    int m_nProgress = 0;            // the last percentage reported
+    DWORD m_dwProgressPainted = 0;  // tick count of the bar's last paint
     COpenListPanel m_pool;
     CBalloonTip m_tip;
     BOOL m_bHasDoc = FALSE;

@@ -60,6 +60,34 @@ TEST(ChannelMixer, ColourMixBuiltChannelByChannel)
         }
 }
 
+// The channel mixer dialog's one pass equals its three colour-mode calls,
+// pixel for pixel, with a selection and clamping at both ends.
+TEST(ChannelMixer, TheThreeOutputsInOnePassAreTheThreeCalls)
+{
+    const double weights[][3][4] = {
+        {{100, 0, 0, 0}, {0, 100, 0, 0}, {0, 0, 100, 0}},
+        {{60, 30, 10, -20}, {-40, 150, 20, 5}, {200, -200, 33, 100}},
+        {{13, 27, -9, 1}, {0, 0, 0, -200}, {-150, 80, 190, 0}},
+    };
+    for (const bool selected : {false, true}) {
+        auto src = MakePicture(Kind::Noise, 23, 17, 7);
+        if (selected) AddSelection(*src);
+        for (const auto& w : weights) {
+            CDibImage three(*src), one(*src);
+            CEffectProcessor proc;
+            for (int out = 0; out < 3; ++out)
+                ASSERT_TRUE(proc.ChannelMixer(src.get(), &three, &three, 2, out + 1, w[out][0], w[out][1], w[out][2],
+                                              w[out][3]));
+            ASSERT_TRUE(proc.ChannelMixerRgb(src.get(), &one, w));
+            EXPECT_EQ(ColourDifference(one, three), "") << (selected ? "selected" : "whole") << " " << w[0][0];
+        }
+    }
+    CDibImage dst(4, 4, 24);
+    const double beyond[3][4] = {{100, 0, 0, 0}, {0, 201, 0, 0}, {0, 0, 100, 0}};
+    CDibImage src(4, 4, 24);
+    EXPECT_EQ(CEffectProcessor().ChannelMixerRgb(&src, &dst, beyond).Error(), EffectError::BadParameter);
+}
+
 TEST(ChannelMixer, Refusals)
 {
     auto src = MakePicture(Kind::Noise, 9, 7, 3);

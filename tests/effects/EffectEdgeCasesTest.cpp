@@ -87,6 +87,25 @@ TEST(AddLight, BrightPixelsBeyondTheRangeStayUnchanged)
     EXPECT_GT(dark.rgbRed, 60);
 }
 
+// The fill light panel's range moves the picture only up to 182: from 183
+// (its default 300 included) every pixel takes the lifting curve fully, so
+// a click or a typed value there changes nothing while strength does.
+TEST(AddLight, TheRangeActsOnlyBelow183)
+{
+    auto src = MakePicture(Kind::Photo, 31, 19, 4);
+    const auto lit = [&](int range, int strength) {
+        CDibImage out(*src);
+        EXPECT_TRUE(CEffectProcessor().AddLight(src.get(), &out, range, strength, 0));
+        return out;
+    };
+    const CDibImage atDefault = lit(300, 40);
+    EXPECT_EQ(ColourDifference(lit(183, 40), atDefault), "");
+    EXPECT_EQ(ColourDifference(lit(400, 40), atDefault), "");
+    EXPECT_NE(ColourDifference(lit(182, 40), atDefault), "");
+    EXPECT_NE(ColourDifference(lit(100, 40), atDefault), "");
+    EXPECT_NE(ColourDifference(lit(300, 45), atDefault), "");
+}
+
 TEST(Positive, ExposureMovesTheMiddleCurvePoint)
 {
     // With detail 100 and no contrast the blurred copy does not weigh in; the

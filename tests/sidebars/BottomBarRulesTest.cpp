@@ -1,5 +1,5 @@
-// The bottom bar's tool strip in its four width bands, and the picture
-// pool's scroll range, cells and click box.
+// The bottom bar's tool strip in its four width bands, the progress bar's
+// repaints, and the picture pool's scroll range, cells and click box.
 #include "sidebars/BottomBarRules.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +94,36 @@ TEST(BottomBarRulesTest, CellsDrawnAndHit)
         bool click;
     } boxes[] = {{{10, 10}, true}, {{12, 8}, true}, {{13, 10}, false}, {{10, 7}, false}};
     for (const auto& b : boxes) EXPECT_EQ(InClickBox(CPoint(10, 10), b.release), b.click) << b.release.x << b.release.y;
+}
+
+// The progress bar's coming and going repaints the zoom controls' place
+// and its own, and none of the strip's other buttons.
+TEST(BottomBarRulesTest, TheProgressAreaIsTheZoomControlsPlace)
+{
+    for (const int width : {1200, 900, 700}) {
+        const BottomBarLayout l = LayOutBottomBar(CRect(0, 0, width, 93), 17);
+        const CRect area = ProgressArea(l);
+        for (const CRect* inside : {&l.progress, &l.zoomOut, &l.zoomIn}) {
+            CRect both;
+            both.UnionRect(&area, inside);
+            EXPECT_EQ(both, area) << width;
+        }
+        for (const CRect* outside : {&l.compare, &l.actualSize, &l.fit, &l.undo}) {
+            CRect common;
+            EXPECT_FALSE(common.IntersectRect(&area, outside)) << width;
+        }
+    }
+}
+
+TEST(BottomBarRulesTest, ARunningProgressBarRepaintsAtItsPace)
+{
+    const struct {
+        unsigned last, now;
+        bool due;
+    } cases[] = {{1000, 1000, false}, {1000, 1049, false}, {1000, 1050, true}, {1000, 4000, true},
+                 // The tick count wraps after 49.7 days.
+                 {0xFFFFFFF0u, 0x10u, false}, {0xFFFFFFF0u, 0x30u, true}};
+    for (const auto& c : cases) EXPECT_EQ(ProgressPaintDue(c.last, c.now), c.due) << c.last << " " << c.now;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "dialogs/win/ColorBalanceDlg.h"
 #include "dialogs/win/ColorLevelDlg.h"
 #include "dialogs/win/CurveDlg.h"
+#include "dialogs/win/MixChannelDlg.h"
 #include "dialogs/win/OpacityDlg.h"
 #include "document/ImageCopy.h"
 #include "document/ImageLayer.h"
@@ -31,6 +32,29 @@ std::unique_ptr<CZTDialog> OpenOn(CDemoDoc* doc, CDibImage* image)
     return dlg;
 }
 
+// A view of the document with a window: counts its redraws and records the
+// progress percentages sent to it.
+class CCountingView : public CView {
+public:
+    int m_redraws = 0;
+    std::vector<WPARAM> m_progress;
+    void OnDraw(CDC*) override {}
+    void OnUpdate(CView*, LPARAM, CObject*) override { ++m_redraws; }
+
+protected:
+    void PostNcDestroy() override {}  // made on the stack
+    LRESULT OnProgress(WPARAM percent, LPARAM)
+    {
+        m_progress.push_back(percent);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCountingView, CView)
+    ON_MESSAGE(EFFECT_PROGRESS_MESSAGE, OnProgress)
+END_MESSAGE_MAP()
+
 class LivePreviewTest : public DialogTest {
 protected:
     // The balance of the three ranges, computed here as the preview must.
@@ -42,6 +66,31 @@ protected:
             processor.ColorBalance(&expected, &expected, shifts[range][0], shifts[range][1], shifts[range][2],
                                    range + 1, preserve);
         return expected;
+    }
+
+    // A curve point dragged up at the graph's middle; a black point moved in.
+    static void DragCurve(CZTDialog& dlg)
+    {
+        CCurveCtrl& curve = static_cast<CCurveDlg&>(dlg).GetEditor();
+        CRect client;
+        curve.GetClientRect(&client);
+        const int side = std::min(client.Width(), client.Height()) - 8;
+        const CPoint from(4 + side / 2, 4 + side / 2), to(4 + side / 2, 4 + side / 4);
+        testsupport::Mouse(curve.m_hWnd, WM_MOUSEMOVE, from.x, from.y);
+        testsupport::Mouse(curve.m_hWnd, WM_LBUTTONDOWN, from.x, from.y, MK_LBUTTON);
+        testsupport::Mouse(curve.m_hWnd, WM_MOUSEMOVE, to.x, to.y, MK_LBUTTON);
+        testsupport::Mouse(curve.m_hWnd, WM_LBUTTONUP, to.x, to.y);
+    }
+    static void MoveBlackPoint(CZTDialog& dlg)
+    {
+        CLevelHistogramCtrl& levels = static_cast<CColorLevelDlg&>(dlg).GetEditor();
+        CRect client;
+        levels.GetClientRect(&client);
+        const LevelGraph graph(client);
+        const CPoint from = graph.MarkerRect(0).CenterPoint(), to = graph.MarkerRect(90).CenterPoint();
+        testsupport::Mouse(levels.m_hWnd, WM_LBUTTONDOWN, from.x, from.y, MK_LBUTTON);
+        testsupport::Mouse(levels.m_hWnd, WM_MOUSEMOVE, to.x, to.y, MK_LBUTTON);
+        testsupport::Mouse(levels.m_hWnd, WM_LBUTTONUP, to.x, to.y);
     }
 };
 
@@ -102,33 +151,10 @@ TEST_F(LivePreviewTest, CancelRestoresAndOkRecordsOneStep)
         std::function<void(CZTDialog&)> edit;
         const wchar_t* caption;
     };
-    // A curve point dragged up at the graph's middle; a black point moved in.
-    const auto dragCurve = [](CZTDialog& dlg) {
-        CCurveCtrl& curve = static_cast<CCurveDlg&>(dlg).GetEditor();
-        CRect client;
-        curve.GetClientRect(&client);
-        const int side = std::min(client.Width(), client.Height()) - 8;
-        const CPoint from(4 + side / 2, 4 + side / 2), to(4 + side / 2, 4 + side / 4);
-        testsupport::Mouse(curve.m_hWnd, WM_MOUSEMOVE, from.x, from.y);
-        testsupport::Mouse(curve.m_hWnd, WM_LBUTTONDOWN, from.x, from.y, MK_LBUTTON);
-        testsupport::Mouse(curve.m_hWnd, WM_MOUSEMOVE, to.x, to.y, MK_LBUTTON);
-        testsupport::Mouse(curve.m_hWnd, WM_LBUTTONUP, to.x, to.y);
-    };
-    const auto moveBlackPoint = [](CZTDialog& dlg) {
-        CLevelHistogramCtrl& levels = static_cast<CColorLevelDlg&>(dlg).GetEditor();
-        LevelGraph graph(CRect(0, 0, 0, 0));
-        CRect client;
-        levels.GetClientRect(&client);
-        graph = LevelGraph(client);
-        const CPoint from = graph.MarkerRect(0).CenterPoint(), to = graph.MarkerRect(90).CenterPoint();
-        testsupport::Mouse(levels.m_hWnd, WM_LBUTTONDOWN, from.x, from.y, MK_LBUTTON);
-        testsupport::Mouse(levels.m_hWnd, WM_MOUSEMOVE, to.x, to.y, MK_LBUTTON);
-        testsupport::Mouse(levels.m_hWnd, WM_LBUTTONUP, to.x, to.y);
-    };
     const Case cases[] = {
         {"colour balance", OpenOn<CColorBalanceDlg, IDD_COLORBALANCE>, [](CZTDialog& dlg) { Type(dlg, IDC_BALANCE_CYAN_RED_EDIT, L"60"); }, L"色彩平衡"},
-        {"curves", OpenOn<CCurveDlg, IDD_CURVE>, dragCurve, L"曲线调节"},
-        {"levels", OpenOn<CColorLevelDlg, IDD_COLORLEVEL>, moveBlackPoint, L"色阶调节"},
+        {"curves", OpenOn<CCurveDlg, IDD_CURVE>, DragCurve, L"曲线调节"},
+        {"levels", OpenOn<CColorLevelDlg, IDD_COLORLEVEL>, MoveBlackPoint, L"色阶调节"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +180,52 @@ TEST_F(LivePreviewTest, CancelRestoresAndOkRecordsOneStep)
             }
             dlg->DestroyWindow();
         }
+    }
+}
+
+// One change repaints the views once and shows no progress: the preview on
+// the view-sized display copy takes milliseconds, and a progress bar shown,
+// repainted and hidden per pass (three passes a change in colour balance
+// and the channel mixer) made each click cost a second. OK's pass over the
+// photo reports its progress to the view.
+TEST_F(LivePreviewTest, AChangeRedrawsOnceWithoutProgressAndOkReportsIt)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CZTDialog>(CDemoDoc*, CDibImage*)> open;
+        std::function<void(CZTDialog&)> change;
+    };
+    const auto release = [](int slider, int value) {
+        return [=](CZTDialog& dlg) { dlg.SendMessage(WM_SLIDER_RELEASED, slider, value); };
+    };
+    const Case cases[] = {
+        {"colour balance", OpenOn<CColorBalanceDlg, IDD_COLORBALANCE>, release(IDC_BALANCE_CYAN_RED, 40)},
+        {"channel mixer", OpenOn<CMixChannelDlg, IDD_MIXCHANNEL>, release(IDC_MIX_RED, 60)},
+        {"curves", OpenOn<CCurveDlg, IDD_CURVE>, DragCurve},
+        {"levels", OpenOn<CColorLevelDlg, IDD_COLORLEVEL>, MoveBlackPoint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CDibImage picture = MakePicture();
+        CDemoDoc* doc = NewDoc(picture);
+        CCountingView view;
+        ASSERT_TRUE(view.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        doc->m_bAutoDelete = FALSE;  // the view's going must not end the document
+        doc->AddView(&view);
+        CDibImage* display = doc->GetActiveRenderedImage();
+        std::unique_ptr<CZTDialog> dlg = c.open(doc, display);
+        view.m_redraws = 0;
+        c.change(*dlg);
+        EXPECT_FALSE(SamePixels(picture, *display)) << "the change did not preview";
+        EXPECT_EQ(1, view.m_redraws);
+        EXPECT_TRUE(view.m_progress.empty()) << view.m_progress.size() << " progress reports";
+
+        dlg->SendMessage(WM_COMMAND, IDOK);
+        ASSERT_FALSE(view.m_progress.empty()) << "OK reported no progress";
+        EXPECT_EQ(WPARAM(100), view.m_progress.back());
+        dlg->DestroyWindow();
+        doc->RemoveView(&view);
+        view.DestroyWindow();
     }
 }
 

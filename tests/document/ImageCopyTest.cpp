@@ -1,0 +1,53 @@
+// The layer copy: byte for byte what a whole copy of the picture gives
+// (header, palette, rows with their padding, alpha and selection), however
+// many threads copy its rows.
+#include "ImageCopy.h"
+#include "LayerTestImages.h"
+#include "imagelib/WorkerPool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+::testing::AssertionResult SameBlocks(const CDibImage& a, const CDibImage& b)
+{
+    if (a.GetSize() != b.GetSize()) return ::testing::AssertionFailure() << "sizes " << a.GetSize() << ", " << b.GetSize();
+    if (std::memcmp(a.GetDIB(), b.GetDIB(), size_t(a.GetSize())) != 0) return ::testing::AssertionFailure() << "blocks differ";
+    const size_t plane = size_t(a.GetWidth()) * a.GetHeight();
+    if (!a.AlphaGetBits() != !b.AlphaGetBits()) return ::testing::AssertionFailure() << "alpha in one only";
+    if (a.AlphaGetBits() && std::memcmp(a.AlphaGetBits(), b.AlphaGetBits(), plane) != 0)
+        return ::testing::AssertionFailure() << "alpha differs";
+    if (a.SelectionIsValid() != b.SelectionIsValid()) return ::testing::AssertionFailure() << "selection in one only";
+    for (LONG y = 0; y < LONG(a.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(a.GetWidth()); x++)
+            if (a.SelectionIsInside(x, y) != b.SelectionIsInside(x, y))
+                return ::testing::AssertionFailure() << "selection differs at " << x << "," << y;
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ImageCopyTest, ACopyIsTheWholeCopyWithAnyThreads)
+{
+    // 37 wide: every row ends in padding; the grey one has a palette.
+    CDibImage plain = Pattern(37, 53, 5);
+    CDibImage planes = Pattern(37, 53, 9, 120);
+    const RECT box = {3, 40, 20, 7};
+    planes.SelectionAddRect(box);
+    CDibImage grey = Pattern(37, 53, 2);
+    grey.GrayScale();
+    ASSERT_EQ(8u, grey.GetBpp());
+    for (const CDibImage* source : {&plain, &planes, &grey}) {
+        CDibImage whole;
+        whole.Copy(*source);
+        for (const int threads : {1, 3, 64}) {
+            workerpool::ScopedThreads forced(threads);
+            const std::unique_ptr<CDibImage> copy(CopyLayerImage(source));
+            ASSERT_NE(nullptr, copy);
+            EXPECT_TRUE(SameBlocks(whole, *copy)) << source->GetBpp() << " bits, " << threads << " threads";
+        }
+    }
+}
+
+}  // namespace
