@@ -1,9 +1,13 @@
 #include "MaskBrushPanels.h"
 
 #include "effects/EffectProcessor.h"
+#include "effects/OverRule.h"
+#include "effects/PixelLoop.h"
 #include "imagelib/DibImage.h"
+#include "imagelib/WorkerPool.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -30,6 +34,82 @@ SliderPanelSpec Panel(UINT id, const wchar_t* name, StripMetrics metrics, std::v
 }
 
 bool HasPixels(const CDibImage& picture) { return picture.IsValid(); }
+
+bool AllAre(const BYTE* p, size_t n, BYTE v) { return std::all_of(p, p + n, [v](BYTE b) { return b == v; }); }
+
+// Row y of a 24-bit or 8-bit picture as 24-bit colours, as GetPixelColor
+// reads them; false for other depths.
+class ColourRows {
+public:
+    explicit ColourRows(const CDibImage& picture) : m_picture(picture)
+    {
+        if (picture.GetBpp() == 8)
+            for (int i = 0; i < 256; ++i) m_palette[i] = picture.GetPaletteColor(BYTE(i));
+    }
+    bool Readable() const { return m_picture.GetBpp() == 24 || m_picture.GetBpp() == 8; }
+    void Read(LONG y, BYTE* out) const
+    {
+        const BYTE* row = m_picture.GetBits(DWORD(y));
+        const size_t w = m_picture.GetWidth();
+        if (m_picture.GetBpp() == 24) {
+            memcpy(out, row, w * 3);
+            return;
+        }
+        for (size_t x = 0; x < w; ++x, out += 3) {
+            const RGBQUAD& c = m_palette[row[x]];
+            out[0] = c.rgbBlue;
+            out[1] = c.rgbGreen;
+            out[2] = c.rgbRed;
+        }
+    }
+
+private:
+    const CDibImage& m_picture;
+    RGBQUAD m_palette[256] = {};
+};
+
+// The merge of two pictures of one size, both with alpha, into the overlay
+// itself, row by row on every core (a fresh copy of a whole photo costs
+// more than the merge). Where the working picture is opaque (everywhere
+// nothing was painted, in a photo without transparency) the over rule gives
+// its pixel: such a row is copied straight (through the palette of a grey
+// one) into a 24-bit overlay. The other rows take the rule pixel by pixel.
+// The overlay ends as the whole composite of the working picture over it.
+void MergeByRows(CDibImage& overlay, const CDibImage& work)
+{
+    const PixelReader over(work);
+    PixelWriter under(overlay);
+    const size_t w = work.GetWidth();
+    const BYTE* topPlane = work.AlphaGetBits();
+    BYTE* outPlane = overlay.AlphaGetBits();
+    const ColourRows colours(work);
+    const bool straight = colours.Readable() && under.IsRaw();
+    const auto rows = [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; ++y) {
+            const BYTE* top = topPlane + size_t(y) * w;
+            BYTE* out = outPlane + size_t(y) * w;
+            if (straight && AllAre(top, w, 255)) {
+                colours.Read(y, under.RowAt(0, y));
+                memset(out, 255, w);
+                continue;
+            }
+            for (size_t x = 0; x < w; ++x) {
+                const int a = top[x];
+                if (a == 0) continue;
+                RGBQUAD u = under.Get(LONG(x), y);
+                int b = out[x];
+                LayOver(over.Get(LONG(x), y), a, u, b);
+                under.Set(LONG(x), y, u);
+                out[x] = BYTE(b);
+            }
+        }
+        return true;
+    };
+    // A picture written through its palette is written by one thread.
+    const LONG h = LONG(work.GetHeight());
+    if (under.IsRaw()) workerpool::ForEachBand(0, h, rows);
+    else rows(0, h);
+}
 
 }  // namespace
 
@@ -107,9 +187,15 @@ bool ReblurKeepingMask(CEffectProcessor& processor, const CDibImage& source, int
     return true;
 }
 
-bool MergePainted(CEffectProcessor& processor, const CDibImage& overlay, CDibImage& work)
+bool MergePainted(CEffectProcessor& processor, CDibImage& overlay, CDibImage& work)
 {
     if (!HasPixels(overlay) || !HasPixels(work)) return false;
+    if (overlay.GetWidth() == work.GetWidth() && overlay.GetHeight() == work.GetHeight() && overlay.AlphaIsValid() &&
+        work.AlphaIsValid()) {
+        MergeByRows(overlay, work);
+        work.Transfer(overlay);
+        return true;
+    }
     const CDibImage top(work);
     if (!HasPixels(top)) return false;
     const LONG w = LONG(work.GetWidth()), h = LONG(work.GetHeight());

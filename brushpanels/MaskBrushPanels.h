@@ -67,5 +67,6 @@ bool ReblurKeepingMask(CEffectProcessor& processor, const CDibImage& source, int
 // with the working image (the changed photo with its painted alpha) over
 // it, in the working image's size, the two aligned at their bottom-left
 // pixel as they were painted. The result replaces the working image (same
-// address) only when every step succeeded.
-bool MergePainted(CEffectProcessor& processor, const CDibImage& overlay, CDibImage& work);
+// address) only when every step succeeded. When the two have one size the
+// merge is made in the overlay, which is then used up (left empty).
+bool MergePainted(CEffectProcessor& processor, CDibImage& overlay, CDibImage& work);

@@ -14,13 +14,17 @@
 // The cut-out canvas in the same window: a drag move to the repainted canvas
 // for the colour pen, the cut-out and the mask cut-out at radius 255, and a
 // colour and an opacity change recomposing the whole photo, each with the
-// step and the repaint apart.
+// step and the repaint apart. The four mask brush panels over a photo
+// document: opening (made, set up, placed, the canvas painted), OK with
+// nothing painted and OK after one stroke across the middle (the merge and
+// the commit; the view here draws nothing), each taken back by an undo.
 // Prints milliseconds per step.
 #include "app/AppFolder.h"
 #include "bench/BenchPhoto.h"
 #include "brushpanels/CutoutLayers.h"
 #include "brushpanels/MaskBrushPanels.h"
 #include "brushpanels/RetouchBrush.h"
+#include "brushpanels/win/BrushPanels.h"
 #include "brushpanels/win/CutoutCanvas.h"
 #include "brushpanels/win/DlgStarMirror.h"
 #include "brushpanels/win/DoodleDlg.h"
@@ -28,11 +32,13 @@
 #include "brushpanels/win/RetouchBrushCanvas.h"
 #include "brushpanels/win/SetTransparencyDlg.h"
 #include "document/win/DemoDoc.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "effects/EffectProcessor.h"
 #include "imagectrls/win/EffectPreviewWnd.h"
 #include "res/resource.h"
 
 #include "BenchDocuments.h"
+#include "PanelRows.h"
 #include "WinTiming.h"
 
 #include <windows.h>
@@ -297,6 +303,80 @@ void TimeCutoutCanvas()
     ::DestroyWindow(host.Detach());
 }
 
+// The mask brush panels: opening to the painted canvas, OK with nothing
+// painted and after one stroke. The restore brush comes last, after a
+// committed change, so that it has a previous picture to paint back.
+void TimeMaskBrushPanels(CDemoDoc* doc, CView* view)
+{
+    // The OK merge alone, nothing painted, for a grey and a 24-bit working
+    // picture: the whole composite the panels made before (a copy of the
+    // working picture laid over a copy of the overlay) and the merge now
+    // (into the overlay, by rows).
+    {
+        CEffectProcessor fx;
+        CDibImage overlay(BenchPhoto());
+        overlay.AlphaCreate();
+        overlay.AlphaSet(BYTE(0));
+        CDibImage opaque(BenchPhoto());
+        opaque.AlphaCreate();
+        opaque.AlphaSet(BYTE(255));
+        CDibImage grey(opaque);
+        grey.GrayScale();
+        for (const CDibImage* work : {&grey, &opaque}) {
+            double whole = 0, rows = 0;
+            for (int i = 0; i < kRuns; ++i) {
+                whole += OnceMs([&] {
+                    const CDibImage top(*work);
+                    CDibImage merged;
+                    fx.AlphaCompositeAt(&top, &overlay, &merged, 0, 0);
+                });
+                CDibImage merged(*work), into(overlay);
+                rows += OnceMs([&] { MergePainted(fx, into, merged); });
+            }
+            std::printf("OK merge of a %d-bit picture: whole composite %.1f ms, by rows %.1f ms\n", int(work->GetBpp()),
+                        whole / kRuns, rows / kRuns);
+        }
+    }
+    const CRect place(0, 0, 1200, 800);
+    const auto undo = [&] { doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr); };
+    std::printf("%-24s %9s %9s %9s %9s\n", "mask panel (ms)", "open", "OK bare", "open", "OK stroke");
+    for (const MaskBrushPanelSpec& spec : MaskBrushPanelSpecs()) {
+        const UINT id = spec.panel.templateId;
+        if (spec.restores) {
+            // A step to paint back from: the colour magic wand's grey.
+            CMaskBrushPanelDlg grey(*FindMaskBrushPanelSpec(kColorBecloudPanel), doc, 0, 0, view);
+            if (!grey.Create(kColorBecloudPanel, view)) return;
+            grey.InitPanel(&place);
+            grey.SendMessage(WM_COMMAND, IDOK, 0);
+        }
+        double open[2] = {0, 0}, ok[2] = {0, 0};
+        for (int stroke = 0; stroke < 2; ++stroke) {
+            double start = NowMs();
+            CMaskBrushPanelDlg panel(spec, doc, 0, 0, view);
+            if (!panel.Create(id, view)) return;
+            panel.InitPanel(&place);
+            Repaint(panel.Canvas());
+            open[stroke] = NowMs() - start;
+            if (stroke) {
+                CMaskBrushCanvas& canvas = panel.Canvas();
+                const CRect image = panel.GetImageRect();
+                Mouse(canvas, WM_MOUSEMOVE, Inside(image, 20, 50));
+                Mouse(canvas, WM_LBUTTONDOWN, Inside(image, 20, 50), MK_LBUTTON);
+                for (int x = 20; x <= 80; x += 2) Mouse(canvas, WM_MOUSEMOVE, Inside(image, x, 50), MK_LBUTTON);
+                Mouse(canvas, WM_LBUTTONUP, Inside(image, 80, 50));
+                Repaint(canvas);
+            }
+            start = NowMs();
+            panel.SendMessage(WM_COMMAND, IDOK, 0);
+            ok[stroke] = NowMs() - start;
+            undo();
+        }
+        std::printf("%-24s %9.1f %9.1f %9.1f %9.1f\n", PanelRowName(spec.panel.resourceName).c_str(), open[0], ok[0], open[1],
+                    ok[1]);
+        if (spec.restores) undo();
+    }
+}
+
 // The doodle, star filter and colour-key panels over a photo document.
 int TimePanels()
 {
@@ -310,6 +390,8 @@ int TimePanels()
     CWnd* frame = g_app.m_pMainWnd;
     CDemoDoc* doc = opened.doc;
     CView* view = opened.view;
+
+    TimeMaskBrushPanels(doc, view);
 
     {
         CDoodleDlg panel(doc, 0, 0, view);

@@ -21,10 +21,18 @@ void CMaskBrushCanvas::SetImage(CDibImage* picture)
     m_baseBackup.Destroy();
     if (picture) {
         EnsureAlpha(*picture);
-        m_baseBackup.Copy(*picture);
+        KeepBaseBackup(*picture);
     }
     SetFront(picture);
     Repaint();
+}
+
+void CMaskBrushCanvas::KeepBaseBackup(const CDibImage& picture)
+{
+    // Strokes read only its alpha: a one-bit picture carries the plane
+    // without a second copy of the photo's pixels.
+    if (m_baseBackup.Create(picture.GetWidth(), picture.GetHeight(), 1)) m_baseBackup.AlphaCopy(picture);
+    if (!m_baseBackup.AlphaIsValid()) m_baseBackup.Destroy();
 }
 
 void CMaskBrushCanvas::SetOverlayImage(CDibImage* picture)
@@ -81,6 +89,8 @@ void CMaskBrushCanvas::OnBrushPress(CPoint)
 }
 
 void CMaskBrushCanvas::OnBrushDrag(CPoint) { StampHere(); }
+
+void CRestoreBrushCanvas::KeepBaseBackup(const CDibImage& picture) { m_baseBackup.Copy(picture); }
 
 void CRestoreBrushCanvas::Reset()
 {

@@ -15,8 +15,9 @@ public:
     CMaskBrushCanvas();
 
     // Borrowed, never deleted; a picture without alpha gets an opaque plane.
-    // The canvas keeps a full copy of each as handed over; the overlay then
-    // turns fully transparent. Null forgets the picture (and its copy).
+    // The canvas keeps a copy of each as handed over (of the base picture
+    // its alpha, unless a reset puts it back whole); the overlay then turns
+    // fully transparent. Null forgets the picture (and its copy).
     void SetImage(CDibImage* picture);
     void SetOverlayImage(CDibImage* picture);
     // The mask for r >= 1 (no brush otherwise, or without memory for it).
@@ -41,6 +42,8 @@ protected:
     void OnBrushPress(CPoint client) override;
     void OnBrushDrag(CPoint client) override;
     void StampHere();
+    // The base picture's copy: its alpha plane, which strokes read.
+    virtual void KeepBaseBackup(const CDibImage& picture);
 
     CDibImage m_baseBackup;
     CDibImage m_overlayBackup;
@@ -55,4 +58,8 @@ class CRestoreBrushCanvas : public CMaskBrushCanvas {
 public:
     // Both pictures back to their state when they were set, nothing painted.
     void Reset();
+
+protected:
+    // The whole base picture, pixels and alpha, for Reset.
+    void KeepBaseBackup(const CDibImage& picture) override;
 };

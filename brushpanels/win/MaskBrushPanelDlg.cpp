@@ -70,8 +70,10 @@ void CMaskBrushPanelDlg::InitControls()
     TakePictures();
     const PanelValues values = ReadValues();
     Canvas().SetDragPaint(m_brushSpec.dragPaint);
-    Canvas().SetBrushRadius(values.positions[kBrushSizeRow]);
+    // The hardness before the radius: the brush mask, as large as the photo
+    // for the soft focus, is then made once.
     Canvas().SetHardness(BrushHardness(m_brushSpec, values));
+    Canvas().SetBrushRadius(values.positions[kBrushSizeRow]);
     if (!m_pWorkImage) return;
     m_nBlurShown = values.positions.size() > kSecondRow ? values.positions[kSecondRow] : 0;
     if (!ApplyFirstChange(m_processor, m_brushSpec.change, m_nBlurShown, *m_pWorkImage))
@@ -121,7 +123,8 @@ void CMaskBrushPanelDlg::OnOK()
 {
     // A merge that fails leaves the working image as painted and commits
     // nothing (its alpha has holes): the panel stays open, says so, and a
-    // later OK tries again. A failed first change fails every OK.
+    // later OK tries again. A failed first change fails every OK. The merge
+    // uses the overlay up; after a failed commit an OK fails too.
     const BOOL changed = LastRenderSucceeded();
     if (changed && HasImages() && m_overlay && !MergePainted(m_processor, *m_overlay, *m_pWorkImage))
         SetRenderResult(FALSE);
@@ -135,7 +138,8 @@ void CMaskBrushPanelDlg::OnWorkImageChanged()
     // Committed (and soon deleted) or replaced: the canvas lets go of it.
     Canvas().SetImage(m_pWorkImage);
     if (!m_pWorkImage) Canvas().SetOverlayImage(nullptr);
-    else if (m_overlay) Canvas().SetOverlayImage(m_overlay.get());
+    else if (m_overlay && m_overlay->IsValid()) Canvas().SetOverlayImage(m_overlay.get());
+    else Canvas().SetOverlayImage(nullptr);
     if (Canvas().m_hWnd) Canvas().FitToWindow();
 }
 

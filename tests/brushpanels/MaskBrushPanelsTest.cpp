@@ -2,8 +2,10 @@
 // hardness, the blur change that keeps what was painted, and the OK merge.
 #include "brushpanels/MaskBrushPanels.h"
 
+#include "brushpanels/BrushStamp.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
+#include "imagelib/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -111,14 +113,16 @@ TEST(MaskBrushPanels, OkMergeShowsTheUnchangedPhotoWhereItWasPaintedInThePhotosS
         work.AlphaSet(15, 13, 128);
         overlay.AlphaSet(15, 13, 255);
         const CDibImage* address = &work;
+        // The merge may use the overlay up.
+        const CDibImage unchanged(overlay);
         ASSERT_TRUE(MergePainted(fx, overlay, work)) << c.name;
         EXPECT_EQ(address, &work);
         EXPECT_EQ(work.GetWidth(), 20u) << c.name;
         EXPECT_EQ(work.GetHeight(), 16u) << c.name;
-        const RGBQUAD painted = work.GetPixelColor(3, 2), original = overlay.GetPixelColor(3, 2);
+        const RGBQUAD painted = work.GetPixelColor(3, 2), original = unchanged.GetPixelColor(3, 2);
         EXPECT_EQ(painted.rgbRed, original.rgbRed) << c.name;
         EXPECT_EQ(painted.rgbGreen, original.rgbGreen) << c.name;
-        const RGBQUAD half = work.GetPixelColor(15, 13), under = overlay.GetPixelColor(15, 13);
+        const RGBQUAD half = work.GetPixelColor(15, 13), under = unchanged.GetPixelColor(15, 13);
         EXPECT_NEAR(half.rgbRed, (100 + under.rgbRed) / 2, 2) << c.name;
         EXPECT_EQ(work.GetPixelColor(8, 8).rgbRed, 100) << c.name;
         EXPECT_EQ(work.GetPixelColor(19, 15).rgbGreen, 100) << c.name;
@@ -127,8 +131,98 @@ TEST(MaskBrushPanels, OkMergeShowsTheUnchangedPhotoWhereItWasPaintedInThePhotosS
     // Nothing to merge with: the working image stays as painted.
     CDibImage work(20, 16, 24);
     work.Clear(100);
-    EXPECT_FALSE(MergePainted(fx, CDibImage(), work));
+    CDibImage none;
+    EXPECT_FALSE(MergePainted(fx, none, work));
     EXPECT_EQ(work.GetPixelColor(3, 2).rgbRed, 100);
+}
+
+// The two pictures as the canvas holds them after strokes: the overlay
+// transparent but where painted, the working picture's alpha lowered there.
+struct Painted {
+    CDibImage overlay, work;
+};
+// One disc a click (the soft focus): each press first puts the working
+// picture's alpha back, while the overlay keeps the earlier discs.
+Painted PaintStrokes(const CDibImage& photo, FirstChange change, const std::vector<CPoint>& dabs, int radius,
+                     bool discAClick)
+{
+    CEffectProcessor fx;
+    Painted p{CDibImage(photo), CDibImage(photo)};
+    if (!p.work.AlphaIsValid()) {
+        p.work.AlphaCreate();
+        p.work.AlphaSet(BYTE(255));
+    }
+    if (!p.overlay.AlphaIsValid()) {
+        p.overlay.AlphaCreate();
+        p.overlay.AlphaSet(BYTE(255));
+    }
+    const CDibImage overlayBackup(p.overlay), baseBackup(p.work);
+    p.overlay.AlphaSet(BYTE(0));
+    ApplyFirstChange(fx, change, 3, p.work);
+    CDibImage profile, mask;
+    FillBrushProfile(profile, 3);
+    MakeBrushMask(profile, radius, mask);
+    for (const CPoint& at : dabs) {
+        if (discAClick) p.work.AlphaCopy(baseBackup);
+        StampBrush(&p.overlay, &overlayBackup, &p.work, &baseBackup, &mask, at.x, at.y, radius);
+    }
+    return p;
+}
+
+TEST(MaskBrushPanels, OkMergeEqualsTheWholePictureCompositeInEveryPixel)
+{
+    const int w = 41, h = 67;
+    CDibImage opaque = Pattern(w, h);
+    // A photo of its own with transparent and half-transparent pixels.
+    CDibImage seeThrough = Pattern(w, h);
+    seeThrough.AlphaCreate();
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) seeThrough.AlphaSet(x, y, BYTE(x < 6 ? 0 : (x * 37 + y * 11) % 256));
+    struct Case {
+        const char* name;
+        const CDibImage& photo;
+        FirstChange change;
+        std::vector<CPoint> dabs;
+        bool discAClick;
+    };
+    const std::vector<CPoint> stroke = {{5, 20}, {12, 21}, {19, 22}, {30, 24}};
+    const Case cases[] = {
+        {"grey, a stroke over some rows", opaque, FirstChange::Grey, stroke, false},
+        {"blurred, a stroke over some rows", opaque, FirstChange::Blur, stroke, false},
+        {"as it is, a dab at the corner", opaque, FirstChange::None, {{0, 0}}, false},
+        {"blurred, a disc, then one a click away", opaque, FirstChange::Blur, {{20, 15}, {20, 50}}, true},
+        {"grey, nothing painted", opaque, FirstChange::Grey, {}, false},
+        {"blurred, nothing painted", opaque, FirstChange::Blur, {}, false},
+        {"as it is, nothing painted", opaque, FirstChange::None, {}, false},
+        {"see-through photo, grey, a stroke", seeThrough, FirstChange::Grey, stroke, false},
+        {"see-through photo, blurred, nothing painted", seeThrough, FirstChange::Blur, {}, false},
+    };
+    // Several threads, so that the rows are merged in bands.
+    const workerpool::ScopedThreads threads(4);
+    CEffectProcessor fx;
+    for (const Case& c : cases) {
+        const Painted p = PaintStrokes(c.photo, c.change, c.dabs, 6, c.discAClick);
+        // The merge as the panel made it before: the whole working picture
+        // laid over a copy of the whole overlay.
+        const CDibImage top(p.work);
+        CDibImage expected;
+        ASSERT_TRUE(fx.AlphaCompositeAt(&top, &p.overlay, &expected, 0, 0)) << c.name;
+        CDibImage merged(p.work), overlay(p.overlay);
+        ASSERT_TRUE(MergePainted(fx, overlay, merged)) << c.name;
+        ASSERT_EQ(merged.GetBpp(), expected.GetBpp()) << c.name;
+        ASSERT_EQ(merged.GetWidth(), expected.GetWidth()) << c.name;
+        ASSERT_EQ(merged.GetHeight(), expected.GetHeight()) << c.name;
+        ASSERT_TRUE(merged.AlphaIsValid()) << c.name;
+        int differing = 0;
+        for (LONG y = 0; y < h; ++y)
+            for (LONG x = 0; x < w; ++x) {
+                const RGBQUAD a = merged.GetPixelColor(x, y), b = expected.GetPixelColor(x, y);
+                if (a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue ||
+                    merged.AlphaGet(x, y) != expected.AlphaGet(x, y))
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0) << c.name;
+    }
 }
 
 TEST(MaskBrushPanels, FirstChangeGreysOrBlursOrLeaves)

@@ -172,6 +172,43 @@ TEST_F(BrushPanelsTest, OkMergesThePaintingAsOneStepNamedByTheCaption)
     }
 }
 
+TEST_F(BrushPanelsTest, OkWithNothingPaintedCommitsTheChangedPhotoEverywhereAsOneStep)
+{
+    struct Case {
+        UINT id;
+        double blur;  // 0: the photo greyed (colour wand) or as it is (restore brush)
+    };
+    const Case cases[] = {{kColorBecloudPanel, 0}, {kFocusMagicWandPanel, 6}, {kDreamStylePanel, 8},
+                          {kRestoreBrushPanel, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        OpenPhoto(PatternPicture());
+        if (c.id == kRestoreBrushPanel) ThresholdFirst();
+        const CDibImage current(*Photo());
+        CDibImage expected(current);
+        CEffectProcessor fx;
+        if (c.id == kColorBecloudPanel) ASSERT_TRUE(expected.GrayScale());
+        if (c.blur > 0) ASSERT_TRUE(fx.GaussianBlur(&expected, &expected, c.blur, 0, 0));
+        CMaskBrushPanelDlg* panel = Open<CMaskBrushPanelDlg>(c.id);
+        ASSERT_NE(nullptr, panel);
+        const int history = History();
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitClosed());
+        EXPECT_EQ(history + 1, History());
+        ASSERT_EQ(current.GetWidth(), Photo()->GetWidth());
+        ASSERT_EQ(current.GetHeight(), Photo()->GetHeight());
+        int differing = 0;
+        for (LONG y = 0; y < kPhotoHeight; ++y)
+            for (LONG x = 0; x < kPhotoWidth; ++x)
+                if (!SameColour(expected.GetPixelColor(x, y), Photo()->GetPixelColor(x, y)) ||
+                    (Photo()->AlphaIsValid() && Photo()->AlphaGet(x, y) != 255))
+                    ++differing;
+        EXPECT_EQ(differing, 0);
+        m_doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
+        EXPECT_TRUE(SamePixels(current, *Photo()));
+    }
+}
+
 TEST_F(BrushPanelsTest, TheRestoreBrushWithoutAnEarlierStateRestoresNothing)
 {
     // A photo just opened has no earlier state: the brush opens and its
