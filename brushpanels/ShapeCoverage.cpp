@@ -137,3 +137,31 @@ void FillCoverage(const std::vector<CoverageFigure>& figures, CoverageRule rule,
         }
     }
 }
+
+std::vector<CoverageFigure> RoundStroke(const std::vector<CoveragePoint>& points, float radius)
+{
+    std::vector<CoverageFigure> figures;
+    if (points.size() < 2 || !(radius > 0.0f)) return figures;
+    // Discs flattened as finely as a curve is elsewhere (a tenth of a pixel
+    // off at most), turning as the rectangles below do.
+    const double pi = 3.14159265358979323846;
+    const double step = std::acos(std::max(-1.0, 1.0 - 0.1 / double(radius)));
+    const int sides = std::clamp(int(std::ceil(pi / std::max(step, 1e-3))), 8, 256);
+    for (const CoveragePoint& p : points) {
+        CoverageFigure disc;
+        for (int k = 0; k < sides; ++k) {
+            const double a = -2.0 * pi * k / sides;
+            disc.push_back({p.x + float(radius * std::cos(a)), p.y + float(radius * std::sin(a))});
+        }
+        figures.push_back(std::move(disc));
+    }
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const CoveragePoint a = points[i], b = points[i + 1];
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        if (!(length > 0.0f)) continue;
+        const float nx = -dy / length * radius, ny = dx / length * radius;
+        figures.push_back({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+    }
+    return figures;
+}

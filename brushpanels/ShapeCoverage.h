@@ -30,6 +30,12 @@ struct BgraArea {
 // exclusive; empty when they cover nothing.
 RECT CoverageBounds(const std::vector<CoverageFigure>& figures);
 
+// The outline of a line through the points drawn by a round pen of that
+// radius (round joins and caps): a rectangle along each segment and a disc
+// about each point, all turning the same way, to be filled under the
+// non-zero rule. Fewer than two points give nothing.
+std::vector<CoverageFigure> RoundStroke(const std::vector<CoveragePoint>& points, float radius);
+
 // Lays `colour` at opacity `alpha` over the area's pixels (source over) by
 // how much of each pixel the figures cover under the rule.
 void FillCoverage(const std::vector<CoverageFigure>& figures, CoverageRule rule, RGBQUAD colour, BYTE alpha,

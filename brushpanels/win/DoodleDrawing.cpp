@@ -111,11 +111,19 @@ void PaintDoodleShape(Bitmap& overlay, const RECT& clip, int type, const DoodleS
         if (inside) Lay(overlay, clip, Polygons(*inside), rule, colour);
     }
     if (ink.pen) {
+        Color colour;
+        ink.pen->GetColor(&colour);
+        if (type == kDoodleFreehand) {
+            // A freehand line's round pen outlined here: the platform's
+            // widening of a long line with round caps ran out of stack.
+            std::vector<CoveragePoint> points;
+            for (const DoodlePoint& p : figure.points) points.push_back({p.x, p.y});
+            Lay(overlay, clip, RoundStroke(points, ink.pen->GetWidth() / 2.0f), CoverageRule::NonZero, colour);
+            return;
+        }
         // The pen's outline with its joins and caps, filled as the platform
         // fills a widened path.
         std::unique_ptr<GraphicsPath> outline(path.Clone());
-        Color colour;
-        ink.pen->GetColor(&colour);
         if (outline && outline->Widen(ink.pen.get(), nullptr, 0.1f) == Ok)
             Lay(overlay, clip, Polygons(*outline), CoverageRule::NonZero, colour);
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -137,6 +138,28 @@ TEST(ShapeCoverage, TheRulesDifferWhereFiguresOverlap)
         EXPECT_EQ(255, grid.Alpha(2, 2));
         EXPECT_EQ(255, grid.Alpha(9, 9));
     }
+}
+
+// A round pen's outline: its rectangles and discs overlap at every point
+// and must add up, not cancel, under the non-zero rule.
+TEST(ShapeCoverage, ARoundStrokeCoversItsLineWithRoundJoinsAndCaps)
+{
+    const float r = 3.0f;
+    const std::vector<CoveragePoint> line = {{8.5f, 20.5f}, {30.5f, 20.5f}, {50.5f, 12.5f}};
+    Grid grid(64, 32);
+    FillCoverage(RoundStroke(line, r), CoverageRule::NonZero, kInk, 255, grid.Area());
+    // Along the segments, at the bend and at both ends: wholly covered.
+    for (const auto& p : {std::pair<LONG, LONG>{8, 20}, {19, 20}, {19, 22}, {30, 20}, {30, 18}, {31, 22}, {40, 16},
+                          {50, 12}})
+        EXPECT_EQ(255, grid.Alpha(p.first, p.second)) << p.first << "," << p.second;
+    // The caps are round: within the radius beyond an end, not a radius
+    // out to the side of it.
+    EXPECT_EQ(255, grid.Alpha(6, 20));
+    EXPECT_EQ(0, grid.Alpha(4, 20));
+    EXPECT_EQ(0, grid.Alpha(5, 16));
+    EXPECT_EQ(0, grid.Alpha(19, 25));
+    EXPECT_TRUE(RoundStroke({{1, 1}}, r).empty());
+    EXPECT_TRUE(RoundStroke(line, 0.0f).empty());
 }
 
 TEST(ShapeCoverage, TheInkIsLaidOverWhatIsThere)

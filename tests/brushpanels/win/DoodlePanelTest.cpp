@@ -89,6 +89,29 @@ TEST_F(DoodlePanelTest, StrokesLinesAndArrowsFollowTheMouse)
     EXPECT_TRUE(SamePicture(before, *panel->GetPreviewImage()));
 }
 
+// Long freehand segments: the platform's widening of such a line with its
+// round pen overflowed the stack, in the live preview and at the release
+// alike.
+TEST_F(DoodlePanelTest, ALongFreehandLineWithAGentleBendIsDrawn)
+{
+    CDoodleDlg* panel = Open(SolidPicture(1500, 1000, kGrey));
+    ASSERT_NE(nullptr, panel);
+    // The press starts the shape; the moves give its points.
+    DrawThrough(*panel, {{100, 100}, {300, 250}, {500, 400}, {1000, 750}});
+    panel->Canvas().UpdateWindow();
+    // The client points round the line by up to a pixel: black within reach.
+    const auto blackNear = [&](int x, int y) {
+        for (int dy = -3; dy <= 3; ++dy)
+            if (At(*panel, x, y + dy) == kBlack) return true;
+        return false;
+    };
+    EXPECT_TRUE(blackNear(400, 325));
+    EXPECT_TRUE(blackNear(500, 400));
+    EXPECT_TRUE(blackNear(750, 575));
+    EXPECT_EQ(kGrey, At(*panel, 600, 200));
+    EXPECT_EQ(1, panel->Canvas().GetShapes().GetCount());
+}
+
 TEST_F(DoodlePanelTest, ASlantedFilledArrowIsPaintedInsideWithBlendedEdges)
 {
     // An arrow dragged up to the right with the fill on: its inside takes
