@@ -26,9 +26,10 @@ bool RenderUniSplendourRepair(CEffectProcessor& fx, const CDibImage& src, CDibIm
     const Shift shifts[] = {&CEffectProcessor::ShiftRedLeftRight, &CEffectProcessor::ShiftRedUpDown,
                             &CEffectProcessor::ShiftGreenLeftRight, &CEffectProcessor::ShiftGreenUpDown};
     if (!CopyIntoWork(src, work)) return false;
-    for (size_t i = 0; i < 4; ++i) {
+    size_t row = 0;
+    for (const Shift shift : shifts) {
         TemporaryCopy before(work);
-        if (!before.Get() || !(fx.*shifts[i])(before.Get(), &work, v.positions[i])) return false;
+        if (!before.Get() || !(fx.*shift)(before.Get(), &work, v.positions[row++])) return false;
     }
     return true;
 }

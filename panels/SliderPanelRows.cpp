@@ -1,5 +1,7 @@
 #include "SliderPanelRows.h"
 
+#include <cmath>
+
 #include "SliderPanelFamilies.h"
 #include "imagelib/DibImage.h"
 
@@ -72,6 +74,10 @@ PanelValues SliderPanelSpec::Defaults() const
     return values;
 }
 
+double LengthAt(const PanelValues& values, double pixels) { return pixels * values.scale; }
+
+int RateAt(const PanelValues& values, int perPixel) { return int(std::lround(perPixel / values.scale)); }
+
 bool CopyIntoWork(const CDibImage& source, CDibImage& work)
 {
     work.Copy(source);
@@ -87,6 +93,12 @@ TemporaryCopy::TemporaryCopy(const CDibImage& source) : m_copy(new (std::nothrow
 }
 
 TemporaryCopy::~TemporaryCopy() { delete m_copy; }
+
+SliderPanelSpec PreviewsReduced(SliderPanelSpec spec)
+{
+    spec.previewsReduced = true;
+    return spec;
+}
 
 std::vector<const SliderPanelSpec*> AllSliderPanelSpecs()
 {

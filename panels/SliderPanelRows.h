@@ -111,7 +111,16 @@ struct PanelValues {
     int angle = 0;                 // the dial's, degrees counter-clockwise from east
     CentrePercent centre{50, 50};  // the picked centre of a panel without centre sliders
     int radio = 0;                 // the chosen radio button's value
+    // The reduction of the picture rendered: 1 for the photo itself, less
+    // for a preview on a copy reduced to the view, where a render multiplies
+    // its lengths in pixels by it.
+    double scale = 1.0;
 };
+
+// A length in pixels of the photo, and a whole rate per pixel of it, for the
+// picture the values render (PanelValues::scale).
+double LengthAt(const PanelValues& values, double pixels);
+int RateAt(const PanelValues& values, int perPixel);
 
 // How a click on the preview places the effect's centre (CentrePick.h).
 enum class CentrePlace {
@@ -158,6 +167,10 @@ struct SliderPanelSpec {
     const wchar_t* radioLabelMember = nullptr;
     // Pixels the rows start below the area's top (a line of tool buttons above them).
     int rowsDrop = 0;
+    // The render honours PanelValues::scale, and what it makes of a reduced
+    // copy looks like its full render reduced: a large photo previews first
+    // at the view's zoom (ReducedPreview.h).
+    bool previewsReduced = false;
 
     // The dialog-text key of a member; of a button's member.
     CString Key(const wchar_t* member) const;
@@ -186,6 +199,9 @@ public:
 private:
     CDibImage* m_copy;
 };
+
+// The spec with previewsReduced set.
+SliderPanelSpec PreviewsReduced(SliderPanelSpec spec);
 
 // The panels of each family, by template id; null for another id.
 const SliderPanelSpec* FindSliderPanelSpec(UINT templateId);

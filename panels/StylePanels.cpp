@@ -60,16 +60,18 @@ bool RenderStudioStyle(CEffectProcessor& fx, const CDibImage& src, CDibImage& wo
 const std::vector<SliderPanelSpec>& StylePanelSpecs()
 {
     static const std::vector<SliderPanelSpec> specs = {
-        {kGoldPanel, L"IDD_GOLD", {10, 210, 30, 50, 428, 20, 313, 20}, 1115, 1141, L"m_undo", L"m_cance",
-         {{1364, 1481, 1082, L"m_static1", 0, 100, 5, 85, W, 60, L5, 30}}, {}, 0, 0, nullptr, RenderGold},
+        PreviewsReduced({kGoldPanel, L"IDD_GOLD", {10, 210, 30, 50, 428, 20, 313, 20}, 1115, 1141, L"m_undo",
+         L"m_cance",
+         {{1364, 1481, 1082, L"m_static1", 0, 100, 5, 85, W, 60, L5, 30}}, {}, 0, 0, nullptr, RenderGold}),
         {kAfterglowPanel, L"IDD_AFTERGLOW", {24, 189, 14, 14, 414, 72, 275, 72}, 1115, 1140, L"m_default",
          L"m_cancel",
          {{1234, 1399, 1082, L"m_static1", 0, 255, 5, 200, W, 72, L5, 30},
           {1272, 1400, 1083, L"m_static2", 1, 100, 5, 50, W, 72, L5, 30},
           {1303, 1395, 1084, L"m_static3", 1, 300, 10, 120, W, 72, L5, 30}},
          {}, 0, 0, nullptr, RenderAfterglow},
-        {kAbStylePanel, L"IDD_ABSTYLE", {37, 140, 30, 50, 428, 20, 313, 20}, 1115, 1140, L"m_default", L"m_cancel",
-         {{1241, 1481, 1082, L"m_static1", 0, 100, 5, 100, W, 60, L5, 30}}, {}, 0, 0, nullptr, RenderAbStyle},
+        PreviewsReduced({kAbStylePanel, L"IDD_ABSTYLE", {37, 140, 30, 50, 428, 20, 313, 20}, 1115, 1140, L"m_default",
+         L"m_cancel",
+         {{1241, 1481, 1082, L"m_static1", 0, 100, 5, 100, W, 60, L5, 30}}, {}, 0, 0, nullptr, RenderAbStyle}),
         {kYellowFilterPanel, L"IDD_YELLOWFILTER", {37, 140, 30, 50, 428, 20, 313, 20}, 1115, 1140, L"m_default",
          L"m_cancel", {{1241, 1481, 1082, L"m_static1", 0, 100, 5, 50, W, 36, L5, 30}}, {}, 0, 0, nullptr,
          RenderYellowFilter},
@@ -78,12 +80,13 @@ const std::vector<SliderPanelSpec>& StylePanelSpecs()
           {1307, 1470, 1083, L"m_static2", 0, 100, 5, 10, W, 60, L5, 30},
           {1276, 1486, 1084, L"m_static3", 0, 100, 5, 25, W, 60, L5, 30}},
          {}, 0, 0, nullptr, RenderOldStyle},
-        {kStudioStylePanel, L"IDD_STUDIOSTYLE", {30, 190, 27, 27, 401, 46, 255, 46}, 1115, 1140, L"m_default",
+        PreviewsReduced({kStudioStylePanel, L"IDD_STUDIOSTYLE", {30, 190, 27, 27, 401, 46, 255, 46}, 1115, 1140,
+         L"m_default",
          L"m_cancel", {{1364, 1481, 1083, L"m_static2", 0, 100, 5, 100, W, 36, 31, 30}},
          {{ExtraKind::Note, 1082, L"m_static1", 0, 36, 1},
           {ExtraKind::Combo, 1396, nullptr, 43, 80, 1, 0, 120, nullptr,
            {L"m_stype1", L"m_stype2", L"m_stype3", L"m_stype4"}}},
-         0, 0, nullptr, RenderStudioStyle},
+         0, 0, nullptr, RenderStudioStyle}),
     };
     return specs;
 }

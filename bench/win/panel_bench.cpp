@@ -3,8 +3,10 @@
 // each panel opened over a 1200 x 800 view at fit zoom (made, set up and
 // placed as the view does it, until its first preview is repainted); a
 // drag step (0x28D1: the edit follows, no render), a release a page from
-// the default (0x28D2: the render and the repainted preview), the render call alone (its copy of the
-// source included), that copy and the preview's repaint, and so the panel's
+// the default (0x28D2: the render and the repainted preview), for a panel
+// previewing reduced the release to its repainted look (0 for the others),
+// the render call alone (its copy of the source included), that copy and
+// the preview's repaint, and so the panel's
 // own share of a release: everything but the pixel routine (copy, parse,
 // repaint); two values given at once, as two typed digits give them, to the
 // last one's repainted preview (the first one's render stops at its next
@@ -43,17 +45,24 @@ const int kRuns = 3;
 void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
 // A large photo renders apart from the window's thread: the messages are
-// handled until the panel shows the render's picture.
-void WaitForRender(CSliderPanelDlg& panel)
+// handled while the condition holds.
+template <typename Condition>
+void PumpWhile(Condition holds)
 {
     MSG msg;
-    while (panel.IsRendering()) {
+    while (holds()) {
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
         while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
     }
+}
+
+// Until the panel shows the render's picture.
+void WaitForRender(CSliderPanelDlg& panel)
+{
+    PumpWhile([&] { return panel.IsRendering(); });
 }
 
 }  // namespace
@@ -73,8 +82,8 @@ int main(int argc, char** argv)
     CView* view = opened.view;
 
     const CRect place(0, 0, 1200, 800);
-    std::printf("%-24s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "open", "drag", "release", "render",
-                "copy", "repaint", "own share", "two vals", "OK");
+    std::printf("%-24s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "open", "drag", "release", "look",
+                "render", "copy", "repaint", "own share", "two vals", "OK");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
         if (!isChosen(*spec)) continue;
         // Timed below with its texture.
@@ -102,6 +111,16 @@ int main(int argc, char** argv)
             WaitForRender(panel);
             Repaint(panel.Preview());
         });
+        // A panel previewing reduced shows its look first.
+        double look = 0;
+        for (int run = 0; run < kRuns && spec->previewsReduced; ++run) {
+            const double start = NowMs();
+            panel.SendMessage(WM_SLIDER_RELEASED, row.slider, 0);
+            PumpWhile([&] { return panel.IsRendering() && !panel.Preview().GetInterimImage(); });
+            Repaint(panel.Preview());
+            look += (NowMs() - start) / kRuns;
+            WaitForRender(panel);
+        }
         const PanelValues values = panel.ReadValues();
         CEffectProcessor fx;
         CDibImage work(photo);
@@ -120,8 +139,8 @@ int main(int argc, char** argv)
         const double okStart = NowMs();
         panel.SendMessage(WM_COMMAND, IDOK, 0);
         const double ok = NowMs() - okStart;
-        std::printf("%-24s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n",
-                    PanelRowName(spec->resourceName).c_str(), open, drag, release, render, copy, repaint,
+        std::printf("%-24s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n",
+                    PanelRowName(spec->resourceName).c_str(), open, drag, release, look, render, copy, repaint,
                     release - render + copy, twoValues, ok);
         doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
     }

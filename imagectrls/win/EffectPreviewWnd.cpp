@@ -170,8 +170,9 @@ void CEffectPreviewWnd::Draw(CDC& dc, const CRect& client)
     if (picture) {
         if (m_placement.GetZoom() <= 0.0f) Place(0.0f);
         CRect rect = m_placement.GetRect();
-        if (picture->AlphaIsValid()) m_checkerboard->Tile(dc, &rect);
-        picture->Draw(dc, rect);
+        CDibImage& shown = m_interim ? *m_interim : *picture;
+        if (shown.AlphaIsValid()) m_checkerboard->Tile(dc, &rect);
+        shown.Draw(dc, rect);
     }
     if (m_brushRadius > 0 && m_circleShown) DrawBrushCircle(dc);
     if (m_crosshairMode == 1) DrawCrosshair(dc);

@@ -27,6 +27,11 @@ public:
     // Shows no picture.
     void ClearPreviewImage();
     CDibImage* GetImage() const { return m_picture.Get(); }
+    // A stand-in drawn over the picture's place, stretched to it, until it
+    // is taken away (null): a reduced first look while the picture itself
+    // is still being made. Borrowed; the picking still reads the picture.
+    void SetInterimImage(CDibImage* interim) { m_interim = interim; }
+    CDibImage* GetInterimImage() const { return m_interim; }
 
     // 0 or less fits; recentres and repaints. Without a picture only the
     // zoom is stored.
@@ -70,6 +75,7 @@ private:
     void DrawCrosshair(CDC& dc);
 
     CPreviewPicture m_picture;
+    CDibImage* m_interim = nullptr;
     CPreviewPlacement m_placement;
     RGBQUAD m_pickedColor = {};
     CKeptCanvas m_canvas;

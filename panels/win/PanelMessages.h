@@ -13,4 +13,7 @@ enum : unsigned {
     // A panel's render apart has finished (posted by its thread to the
     // panel itself; wParam the render's serial number).
     WM_PANEL_RENDERED = 0x8478,
+    // A panel's render apart has its reduced first look ready (posted as
+    // WM_PANEL_RENDERED, before it).
+    WM_PANEL_PREVIEWED = 0x8479,
 };

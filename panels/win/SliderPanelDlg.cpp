@@ -78,6 +78,7 @@ BEGIN_MESSAGE_MAP(CSliderPanelDlg, CEffectPanelDlg)
     ON_MESSAGE(WM_HUE_RELEASED, OnSliderReleased)
     ON_MESSAGE(WM_ANGLE_RELEASED, OnDialReleased)
     ON_MESSAGE(WM_PANEL_RENDERED, OnRendered)
+    ON_MESSAGE(WM_PANEL_PREVIEWED, OnPreviewed)
 END_MESSAGE_MAP()
 
 CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge, int previewSelection,
@@ -437,6 +438,7 @@ void CSliderPanelDlg::RenderHere()
 {
     ++m_nRenderCount;
     SetRenderResult(RenderImages(m_processor, *m_pSrcImage, *m_pWorkImage, ReadValues()) ? TRUE : FALSE);
+    DropReducedLook();
     if (m_preview.m_hWnd) m_preview.Refresh();
 }
 
@@ -458,19 +460,26 @@ void CSliderPanelDlg::StartApart(const PanelValues& values)
     // even starts.
     CDibImage* target = m_spare.get();
     const WPARAM serial = ++m_nApartSerial;
+    const double reduce = CReducedPreview::ScaleFor(m_spec, *source, m_preview.m_hWnd ? m_preview.GetZoom() : 0.0f);
     m_stopApart = false;
     try {
-        m_renderThread = std::thread([this, panel, source, target, values, serial] {
+        m_renderThread = std::thread([this, panel, source, target, values, serial, reduce] {
             bool ok = false;
             try {
+                // A stopped render's picture is dropped like an overtaken one's.
+                workerpool::ScopedStopFlag stop(m_stopApart);
+                // The reduced look comes first: it is what the user sees
+                // while the photo renders.
+                if (reduce > 0) {
+                    m_reducedLook = m_reduced.Render(m_spec, m_apartProcessor, *source, values, reduce);
+                    if (m_reducedLook) ::PostMessageW(panel, WM_PANEL_PREVIEWED, serial, 0);
+                }
                 CDibImage* into = target;
                 if (!into) {
                     m_madeSpare.reset(new CDibImage(*source));
                     if (!m_madeSpare->IsValid()) m_madeSpare.reset();
                     into = m_madeSpare.get();
                 }
-                // A stopped render's picture is dropped like an overtaken one's.
-                workerpool::ScopedStopFlag stop(m_stopApart);
                 ok = into && RenderImages(m_apartProcessor, *source, *into, values);
             } catch (...) {
                 ok = false;
@@ -511,6 +520,23 @@ LRESULT CSliderPanelDlg::OnRendered(WPARAM wParam, LPARAM)
     return 0;
 }
 
+LRESULT CSliderPanelDlg::OnPreviewed(WPARAM wParam, LPARAM)
+{
+    // Only the look of the render under way, while its values are the last.
+    if (!m_renders.Running() || wParam != m_nApartSerial || m_bCancelled || m_stopApart) return 0;
+    m_shownLook = std::move(m_reducedLook);
+    m_preview.SetInterimImage(m_shownLook.get());
+    if (m_preview.m_hWnd) m_preview.Refresh();
+    return 0;
+}
+
+void CSliderPanelDlg::DropReducedLook()
+{
+    if (!m_shownLook) return;
+    m_preview.SetInterimImage(nullptr);
+    m_shownLook.reset();
+}
+
 void CSliderPanelDlg::ShowApartResult()
 {
     // Without a spare picture (none could be made) the render runs here.
@@ -524,6 +550,7 @@ void CSliderPanelDlg::ShowApartResult()
     m_pWorkImage = shown;
     OnWorkImageChanged();
     SetRenderResult(m_apartOk ? TRUE : FALSE);
+    DropReducedLook();
     if (m_preview.m_hWnd) m_preview.Refresh();
 }
 

@@ -39,6 +39,7 @@
 #include "EffectPanelDlg.h"
 #include "imagectrls/win/EffectPreviewWnd.h"
 #include "panels/LatestRender.h"
+#include "panels/ReducedPreview.h"
 #include "panels/SliderPanelRows.h"
 #include "skin/win/AngleSliderCtrl.h"
 #include "skin/win/BalloonTip.h"
@@ -123,6 +124,7 @@ protected:
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRendered(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPreviewed(WPARAM wParam, LPARAM lParam);
     // Waits until no render runs apart (its outcome left unhandled) and
     // takes over the spare picture it made.
     void JoinRenderThread();
@@ -163,6 +165,8 @@ private:
     void RenderHere();
     // The render apart's picture replaces the working image.
     void ShowApartResult();
+    // The working image is shown again in place of a reduced first look.
+    void DropReducedLook();
 
     const SliderPanelSpec& m_spec;
     std::vector<std::unique_ptr<Row>> m_rows;
@@ -185,6 +189,9 @@ private:
     std::unique_ptr<CDibImage> m_spare;  // the render apart's target
     std::unique_ptr<CDibImage> m_madeSpare;  // the first spare, made by the render apart
     CEffectProcessor m_apartProcessor;   // no progress window: nothing to wait on
+    CReducedPreview m_reduced;           // the render apart's alone
+    std::unique_ptr<CDibImage> m_reducedLook;  // made by the render apart before it posts its look
+    std::unique_ptr<CDibImage> m_shownLook;    // the look the preview shows meanwhile
     bool m_apartOk = false;              // the outcome of the render apart
     std::atomic<bool> m_stopApart{false};  // the render apart is no longer wanted
     WPARAM m_nApartSerial = 0;           // the last render apart started

@@ -757,6 +757,79 @@ TEST_F(SliderPanelsTest, ALaterValueStopsTheStaleRenderApartBeforeItsNextBand)
     RegisterProgramPanels();
 }
 
+// The Gaussian panel previewing reduced, whose renders of the photo itself
+// wait at the gate once it is armed.
+std::atomic<bool> g_gateArmed{false};
+
+bool GatedPhotoRender(CEffectProcessor& fx, const CDibImage& src, CDibImage& work, const PanelValues& v)
+{
+    if (g_gateArmed && v.scale == 1.0) g_gate.Pass();
+    return FindSliderPanelSpec(263)->render(fx, src, work, v);
+}
+
+class CReducingGaussianPanel : public CGaussianPanelRenderedBy<GatedPhotoRender> {
+public:
+    CReducingGaussianPanel(CDemoDoc* doc, int sel, CWnd* view) : CGaussianPanelRenderedBy(doc, sel, view)
+    {
+        Spec().previewsReduced = true;
+    }
+};
+
+// Seen at a quarter of its size, a large photo shows the look of a value
+// rendered on a reduced copy while the photo renders; the photo's render
+// then replaces it, and OK commits the full render.
+TEST_F(SliderPanelsTest, AReducedLookShowsUntilThePhotoIsRendered)
+{
+    RegisterPanelClass({"CDlgGaussianBlur",
+                        [](CDemoDoc* doc, int sel, CWnd* view) -> CEffectPanelDlg* {
+                            return new CReducingGaussianPanel(doc, sel, view);
+                        },
+                        nullptr});
+    g_gateArmed = false;
+    m_doc = OpenPicture(LargePicture());
+    m_view = ViewOf(m_doc);
+    const CDibImage before(*Photo());
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, 6000))
+        << "the opening render did not end";
+    m_view->SetZoom(0.25f);
+    ASSERT_EQ(nullptr, panel->Preview().GetInterimImage());
+    const CDibImage opening(*panel->GetPreviewImage());
+
+    g_gate.Reset();
+    g_gateArmed = true;
+    panel->Slider(0).SetPos(125);
+    panel->SendMessage(WM_SLIDER_RELEASED, 1228, 125);
+    ASSERT_TRUE(g_gate.WaitHeld()) << "the photo's render never started";
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return panel->Preview().GetInterimImage() != nullptr; }, 6000))
+        << "no reduced look came while the photo rendered";
+    CDibImage* look = panel->Preview().GetInterimImage();
+    EXPECT_EQ(500u, look->GetWidth());
+    EXPECT_EQ(LargePicture().GetHeight() / 4, look->GetHeight());
+    CEffectProcessor fx;
+    CReducedPreview reduced;
+    const std::unique_ptr<CDibImage> expected =
+        reduced.Render(CReducingGaussianPanel::Spec(), fx, before, panel->ReadValues(), 0.25);
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(SamePixels(*expected, *look));
+    // The working image is still the last one rendered of the photo.
+    EXPECT_TRUE(SamePixels(opening, *panel->GetPreviewImage()));
+
+    g_gate.Open();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, 6000))
+        << "the photo's render did not end";
+    EXPECT_EQ(nullptr, panel->Preview().GetInterimImage());
+    CDibImage full(before);
+    ASSERT_TRUE(fx.GaussianBlur(&before, &full, 12.5, 0, 1));
+    EXPECT_TRUE(SamePixels(full, *panel->GetPreviewImage()));
+    g_gateArmed = false;
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+    EXPECT_TRUE(SamePixels(full, *Photo()));
+    RegisterProgramPanels();
+}
+
 TEST_F(SliderPanelsTest, CancelLeavesLayerHistoryAndModifiedFlagAndNothingIsLeftBehind)
 {
     const CDibImage before(*Photo());

@@ -1,0 +1,46 @@
+#include "ReducedPreview.h"
+
+#include "imagelib/DibImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+LONG Reduced(DWORD length, double scale) { return std::max<LONG>(1, LONG(std::lround(double(length) * scale))); }
+
+}  // namespace
+
+double CReducedPreview::ScaleFor(const SliderPanelSpec& spec, const CDibImage& source, float zoom)
+{
+    if (!spec.previewsReduced || !source.IsValid() || source.SelectionIsValid()) return 0;
+    if ((long long)source.GetWidth() * source.GetHeight() < kMinPixels) return 0;
+    if (zoom <= 0.0f || zoom > kMaxZoom) return 0;
+    return zoom;
+}
+
+std::unique_ptr<CDibImage> CReducedPreview::Render(const SliderPanelSpec& spec, CEffectProcessor& fx,
+                                                   const CDibImage& source, const PanelValues& values, double scale)
+{
+    if (!m_source || m_of != &source || m_scale != scale) {
+        m_source.reset();
+        auto reduced = std::make_unique<CDibImage>();
+        // Resample reports its progress on the picture it reads; nothing
+        // watches the source's.
+        if (!const_cast<CDibImage&>(source).Resample(Reduced(source.GetWidth(), scale),
+                                                     Reduced(source.GetHeight(), scale), 0, reduced.get()) ||
+            !reduced->IsValid())
+            return nullptr;
+        m_source = std::move(reduced);
+        m_of = &source;
+        m_scale = scale;
+    }
+    // The routines leave what they do not reach as the working image had it:
+    // the source, as at full size.
+    auto work = std::make_unique<CDibImage>(*m_source);
+    if (!work->IsValid()) return nullptr;
+    PanelValues reduced = values;
+    reduced.scale = scale;
+    if (!spec.render(fx, *m_source, *work, reduced)) return nullptr;
+    return work;
+}

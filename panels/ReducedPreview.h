@@ -1,0 +1,38 @@
+// The quick first look of a slow render over a large photo: the panel's
+// render run on a copy of the source reduced to the view's zoom, its pixel
+// lengths reduced alike (PanelValues::scale), shown over the photo's place
+// until the render of the photo itself replaces it. At the view's zoom it
+// looks like the full render, which OK commits; the reduced copy of the
+// source is kept for the next values at the same zoom.
+#pragma once
+
+#include "SliderPanelRows.h"
+
+#include <memory>
+
+class CDibImage;
+class CEffectProcessor;
+
+class CReducedPreview {
+public:
+    // The reduction a preview of the source at this zoom takes, or 0 for
+    // none: the spec's render cannot preview reduced, the source is small,
+    // has a selection (which the reduction would not carry), or the zoom
+    // is near enough to 1 that the reduced render would save little.
+    static double ScaleFor(const SliderPanelSpec& spec, const CDibImage& source, float zoom);
+    // The render of the values on the source reduced by the scale; null
+    // when a picture could not be made or the routine refused. Runs on one
+    // thread at a time.
+    std::unique_ptr<CDibImage> Render(const SliderPanelSpec& spec, CEffectProcessor& fx, const CDibImage& source,
+                                      const PanelValues& values, double scale);
+
+    // Sources of at least this many pixels preview reduced.
+    static constexpr long long kMinPixels = 2000000;
+    // At zooms above this the view shows too much of the photo to gain.
+    static constexpr float kMaxZoom = 0.5f;
+
+private:
+    std::unique_ptr<CDibImage> m_source;  // the source reduced by m_scale
+    const CDibImage* m_of = nullptr;      // the source it was reduced from
+    double m_scale = 0;
+};

@@ -1,0 +1,180 @@
+// The reduced first look of a slow render: for every panel that previews
+// reduced, its render on a reduced copy of a photo looks like its full
+// render reduced the same way, and the look is only taken where it saves.
+#include "panels/ReducedPreview.h"
+
+#include "effects/EffectProcessor.h"
+#include "imagelib/DibImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Narrow(const wchar_t* text)
+{
+    std::string out;
+    for (; *text; ++text) out += char(*text);
+    return out;
+}
+
+// Photo-like: smooth shading, a few objects with hard edges, a little grain.
+CDibImage Photo(DWORD w, DWORD h)
+{
+    CDibImage photo;
+    photo.Create(w, h, 24);
+    unsigned seed = 12345;
+    for (DWORD y = 0; y < h; ++y)
+        for (DWORD x = 0; x < w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int grain = int((seed >> 16) % 9) - 4;
+            const double fx = double(x) / w, fy = double(y) / h;
+            int r = int(60 + 150 * fx), g = int(80 + 120 * fy), b = int(200 - 120 * fx * fy);
+            const double dx = fx - 0.35, dy = fy - 0.55;
+            if (dx * dx + dy * dy < 0.03) r = 230, g = 60, b = 40;            // a red disc
+            if (fx > 0.6 && fx < 0.85 && fy > 0.2 && fy < 0.45) r = g = b = 30;  // a dark box
+            if (std::fmod(fx * 12, 1.0) < 0.08 && fy > 0.7) r = g = b = 245;    // pale posts
+            auto clamp = [](int v) { return BYTE(v < 0 ? 0 : v > 255 ? 255 : v); };
+            photo.SetPixelColor(LONG(x), LONG(y), RGB(clamp(r + grain), clamp(g + grain), clamp(b + grain)));
+        }
+    return photo;
+}
+
+struct Difference {
+    double mean = 0;  // per channel
+    double far = 0;   // share of channels off by more than 40
+};
+
+Difference Compare(CDibImage& a, CDibImage& b)
+{
+    Difference d;
+    const LONG w = LONG(a.GetWidth()), h = LONG(a.GetHeight());
+    long long sum = 0, far = 0;
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+            for (int c : {std::abs(p.rgbRed - q.rgbRed), std::abs(p.rgbGreen - q.rgbGreen),
+                          std::abs(p.rgbBlue - q.rgbBlue)}) {
+                sum += c;
+                far += c > 40;
+            }
+        }
+    d.mean = double(sum) / (3.0 * w * h);
+    d.far = double(far) / (3.0 * w * h);
+    return d;
+}
+
+// At the defaults and with every row three quarters up its range, the look
+// differs from the full render reduced by no more than a photo's grain on
+// average, and by more than 40 levels in few places (edges that land a
+// pixel apart). Values a routine refuses at the reduced size give no look.
+TEST(ReducedPreviewTest, TheLookOfEveryReducingPanelIsItsFullRenderReduced)
+{
+    const double scale = 0.25;
+    const CDibImage photo = Photo(800, 600);
+    int reducing = 0;
+    for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
+        if (!spec->previewsReduced) continue;
+        ++reducing;
+        SCOPED_TRACE(Narrow(spec->resourceName));
+        PanelValues high = spec->Defaults();
+        for (size_t i = 0; i < spec->rows.size(); ++i)
+            high.positions[i] = spec->rows[i].min + (spec->rows[i].max - spec->rows[i].min) * 3 / 4;
+        for (const PanelValues& values : {spec->Defaults(), high}) {
+            CEffectProcessor fx;
+            CDibImage full(photo);
+            ASSERT_TRUE(spec->render(fx, photo, full, values));
+            CReducedPreview preview;
+            const std::unique_ptr<CDibImage> look = preview.Render(*spec, fx, photo, values, scale);
+            if (!look) continue;
+            CDibImage fullReduced;
+            ASSERT_TRUE(full.Resample(LONG(look->GetWidth()), LONG(look->GetHeight()), 0, &fullReduced));
+            ASSERT_EQ(200u, look->GetWidth());
+            ASSERT_EQ(150u, look->GetHeight());
+            const Difference d = Compare(*look, fullReduced);
+            EXPECT_LE(d.mean, 3.0);
+            EXPECT_LE(d.far, 0.025);
+        }
+    }
+    EXPECT_GE(reducing, 10);
+}
+
+// What the counting render saw last.
+const CDibImage* g_seen = nullptr;
+double g_seenScale = 0;
+
+// Copies the source, unless the first row is at its lowest.
+bool CountingRender(CEffectProcessor&, const CDibImage& src, CDibImage& work, const PanelValues& v)
+{
+    g_seen = &src;
+    g_seenScale = v.scale;
+    return v.positions[0] > 0 && CopyIntoWork(src, work);
+}
+
+// The reduced copy of the source is made once for the values that follow
+// at the same scale, and again for another scale; the render reads the
+// scale; a render that refuses gives no look.
+TEST(ReducedPreviewTest, KeepsTheReducedSourceForItsScale)
+{
+    const CDibImage photo = Photo(400, 300);
+    SliderPanelSpec spec = *AllSliderPanelSpecs().front();
+    spec.previewsReduced = true;
+    spec.render = CountingRender;
+    PanelValues values = spec.Defaults();
+    values.positions[0] = 1;
+    CEffectProcessor fx;
+    CReducedPreview preview;
+    std::unique_ptr<CDibImage> look = preview.Render(spec, fx, photo, values, 0.25);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(100u, look->GetWidth());
+    EXPECT_EQ(75u, look->GetHeight());
+    EXPECT_EQ(0.25, g_seenScale);
+    CDibImage expected;
+    ASSERT_TRUE(CDibImage(photo).Resample(100, 75, 0, &expected));
+    EXPECT_EQ(0.0, Compare(*look, expected).mean);
+    const CDibImage* reduced = g_seen;
+    ASSERT_TRUE(preview.Render(spec, fx, photo, values, 0.25));
+    EXPECT_EQ(reduced, g_seen);
+    look = preview.Render(spec, fx, photo, values, 0.5);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(200u, g_seen->GetWidth());
+    EXPECT_EQ(150u, look->GetHeight());
+    values.positions[0] = 0;
+    EXPECT_FALSE(preview.Render(spec, fx, photo, values, 0.5));
+}
+
+// Only a large photo without a selection, seen at half its size or less,
+// through a panel whose render allows it, previews reduced.
+TEST(ReducedPreviewTest, PreviewsReducedOnlyWhereItSaves)
+{
+    SliderPanelSpec reducing = *AllSliderPanelSpecs().front();
+    reducing.previewsReduced = true;
+    SliderPanelSpec whole = reducing;
+    whole.previewsReduced = false;
+    CDibImage large;
+    large.Create(2000, 1000, 24);
+    CDibImage small;
+    small.Create(1999, 1000, 24);
+    CDibImage selected(large);
+    RECT box = {10, 10, 200, 200};
+    selected.SelectionAddRect(box);
+    struct Case {
+        const SliderPanelSpec* spec;
+        const CDibImage* source;
+        float zoom;
+        double scale;
+    } cases[] = {
+        {&reducing, &large, 0.25f, 0.25}, {&reducing, &large, 0.5f, 0.5},   {&reducing, &large, 0.51f, 0},
+        {&reducing, &large, 0.0f, 0},     {&whole, &large, 0.25f, 0},       {&reducing, &small, 0.25f, 0},
+        {&reducing, &selected, 0.25f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zoom << " " << c.source->GetWidth());
+        EXPECT_DOUBLE_EQ(c.scale, CReducedPreview::ScaleFor(*c.spec, *c.source, c.zoom));
+    }
+}
+
+}  // namespace
