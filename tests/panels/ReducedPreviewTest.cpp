@@ -45,25 +45,25 @@ CDibImage Photo(DWORD w, DWORD h)
 
 struct Difference {
     double mean = 0;  // per channel
-    double far = 0;   // share of channels off by more than 40
+    double strays = 0;  // share of channels off by more than 40
 };
 
 Difference Compare(CDibImage& a, CDibImage& b)
 {
     Difference d;
     const LONG w = LONG(a.GetWidth()), h = LONG(a.GetHeight());
-    long long sum = 0, far = 0;
+    long long sum = 0, strays = 0;
     for (LONG y = 0; y < h; ++y)
         for (LONG x = 0; x < w; ++x) {
             const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
             for (int c : {std::abs(p.rgbRed - q.rgbRed), std::abs(p.rgbGreen - q.rgbGreen),
                           std::abs(p.rgbBlue - q.rgbBlue)}) {
                 sum += c;
-                far += c > 40;
+                strays += c > 40;
             }
         }
     d.mean = double(sum) / (3.0 * w * h);
-    d.far = double(far) / (3.0 * w * h);
+    d.strays = double(strays) / (3.0 * w * h);
     return d;
 }
 
@@ -96,7 +96,7 @@ TEST(ReducedPreviewTest, TheLookOfEveryReducingPanelIsItsFullRenderReduced)
             ASSERT_EQ(150u, look->GetHeight());
             const Difference d = Compare(*look, fullReduced);
             EXPECT_LE(d.mean, 3.0);
-            EXPECT_LE(d.far, 0.025);
+            EXPECT_LE(d.strays, 0.025);
         }
     }
     EXPECT_GE(reducing, 10);
