@@ -96,12 +96,13 @@ const std::vector<SliderPanelSpec>& CentrePanelSpecs()
          {}, 0, 0, nullptr, RenderSwirl, nullptr, Sliders}),
         {kWavePanel, L"IDD_WAVE", {37, 140, 30, 50, 428, 20, 313, 20}, 1115, 0, nullptr, L"m_cancel",
          {{1230, 1496, 1082, L"m_static1", 1, 32, 2, 20, W, 60, L5, 30}}, {}, 0, 0, nullptr, RenderWave},
-        {kMoireFringePanel, L"IDD_MOIREFRINGE", {30, 144, 10, 10, 567, 98, 280, 98}, 1115, 0, nullptr, L"m_cancel",
+        PreviewsReduced({kMoireFringePanel, L"IDD_MOIREFRINGE", {30, 144, 10, 10, 567, 98, 280, 98}, 1115, 0, nullptr,
+         L"m_cancel",
          {{1288, 1573, 1083, L"m_static2", 0, 100, 5, 50, W, 60, L5, 30},
           {1316, 1574, 1084, L"m_static3", 0, 100, 5, 50, W, 60, L5, 30},
           {1230, 1496, 1082, L"m_static1", 1, 16, 2, 10, W, 60, L5, 30},
           {1604, 1491, 1405, L"m_static4", 1, 100, 5, 50, W, 60, L5, 30}},
-         {}, 0, 0, nullptr, RenderMoireFringe, nullptr, Sliders},
+         {}, 0, 0, nullptr, RenderMoireFringe, nullptr, Sliders}, ReducedLook::Textured),
         // Centre X and Y share the first line in two columns; the radios follow
         // the distance.
         PreviewsReduced({kRadialBlurSpinPanel, L"IDD_RADIALBLURSPIN", {21, 101, 17, 17, 592, 66, 453, 72}, 1115, 0,

@@ -91,11 +91,12 @@ const CheckPreset kInfraredGrey = {{{0, 0, 0, 0}, {1, 0, 0, 0}}, {}};
 const std::vector<SliderPanelSpec>& FilmPanelSpecs()
 {
     static const std::vector<SliderPanelSpec> specs = {
-        {kLomoPanel, L"IDD_LOMO", {20, 189, 8, 8, 400, 102, 285, 102}, 1115, 1140, L"m_default", L"m_cancel",
+        PreviewsReduced({kLomoPanel, L"IDD_LOMO", {20, 189, 8, 8, 400, 102, 285, 102}, 1115, 1140, L"m_default",
+         L"m_cancel",
          {{1231, 1458, 1084, L"m_static3", 0, 100, 10, 20, W, 60, L5, 30},
           {1268, 1460, 1083, L"m_static2", 0, 100, 10, 80, W, 60, L5, 30},
           {1299, 1456, 1405, L"m_static4", 0, 100, 10, 30, W, 60, L5, 30}, LomoHueStrip()},
-         {}, 0, 0, nullptr, RenderLomo},
+         {}, 0, 0, nullptr, RenderLomo}, ReducedLook::Textured),
         PreviewsReduced({kPositivePanel, L"IDD_POSITIVE", {18, 97, 22, 22, 560, 66, 375, 66}, 1115, 1140,
          L"m_default", L"m_cancel",
          {{1233, 1391, 1082, L"m_static1", 0, 100, 5, 50, W, 36, 31, 30},

@@ -13,7 +13,7 @@ LONG Reduced(DWORD length, double scale) { return std::max<LONG>(1, LONG(std::lr
 
 double CReducedPreview::ScaleFor(const SliderPanelSpec& spec, const CDibImage& source, float zoom)
 {
-    if (!spec.previewsReduced || !source.IsValid() || source.SelectionIsValid()) return 0;
+    if (spec.reducedLook == ReducedLook::None || !source.IsValid() || source.SelectionIsValid()) return 0;
     if ((long long)source.GetWidth() * source.GetHeight() < kMinPixels) return 0;
     if (zoom <= 0.0f || zoom > kMaxZoom) return 0;
     return zoom;

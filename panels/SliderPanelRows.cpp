@@ -94,9 +94,9 @@ TemporaryCopy::TemporaryCopy(const CDibImage& source) : m_copy(new (std::nothrow
 
 TemporaryCopy::~TemporaryCopy() { delete m_copy; }
 
-SliderPanelSpec PreviewsReduced(SliderPanelSpec spec)
+SliderPanelSpec PreviewsReduced(SliderPanelSpec spec, ReducedLook look)
 {
-    spec.previewsReduced = true;
+    spec.reducedLook = look;
     return spec;
 }
 

@@ -122,6 +122,16 @@ struct PanelValues {
 double LengthAt(const PanelValues& values, double pixels);
 int RateAt(const PanelValues& values, int perPixel);
 
+// What a render makes of a copy of the photo reduced to the view's zoom,
+// seen beside its full render reduced alike.
+enum class ReducedLook {
+    None,      // too unlike to stand for it: no reduced preview
+    Alike,     // pixel for pixel, within a photo's grain
+    // Grain or ripples drawn at the view's pixels instead of the photo's:
+    // alike in tone and shape once both are reduced four times more.
+    Textured,
+};
+
 // How a click on the preview places the effect's centre (CentrePick.h).
 enum class CentrePlace {
     None,
@@ -167,10 +177,9 @@ struct SliderPanelSpec {
     const wchar_t* radioLabelMember = nullptr;
     // Pixels the rows start below the area's top (a line of tool buttons above them).
     int rowsDrop = 0;
-    // The render honours PanelValues::scale, and what it makes of a reduced
-    // copy looks like its full render reduced: a large photo previews first
-    // at the view's zoom (ReducedPreview.h).
-    bool previewsReduced = false;
+    // Whether a large photo previews first at the view's zoom, its render
+    // honouring PanelValues::scale (ReducedPreview.h).
+    ReducedLook reducedLook = ReducedLook::None;
 
     // The dialog-text key of a member; of a button's member.
     CString Key(const wchar_t* member) const;
@@ -200,8 +209,8 @@ private:
     CDibImage* m_copy;
 };
 
-// The spec with previewsReduced set.
-SliderPanelSpec PreviewsReduced(SliderPanelSpec spec);
+// The spec with its reduced look.
+SliderPanelSpec PreviewsReduced(SliderPanelSpec spec, ReducedLook look = ReducedLook::Alike);
 
 // The panels of each family, by template id; null for another id.
 const SliderPanelSpec* FindSliderPanelSpec(UINT templateId);

@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         });
         // A panel previewing reduced shows its look first.
         double look = 0;
-        for (int run = 0; run < kRuns && spec->previewsReduced; ++run) {
+        for (int run = 0; run < kRuns && spec->reducedLook != ReducedLook::None; ++run) {
             const double start = NowMs();
             panel.SendMessage(WM_SLIDER_RELEASED, row.slider, 0);
             PumpWhile([&] { return panel.IsRendering() && !panel.Preview().GetInterimImage(); });

@@ -44,7 +44,7 @@ CDibImage Photo(DWORD w, DWORD h)
 }
 
 struct Difference {
-    double mean = 0;  // per channel
+    double mean = 0;    // per channel
     double strays = 0;  // share of channels off by more than 40
 };
 
@@ -67,18 +67,20 @@ Difference Compare(CDibImage& a, CDibImage& b)
     return d;
 }
 
-// At the defaults and with every row three quarters up its range, the look
-// differs from the full render reduced by no more than a photo's grain on
-// average, and by more than 40 levels in few places (edges that land a
-// pixel apart). Values a routine refuses at the reduced size give no look.
+// At the defaults and with every row three quarters up its range, a look
+// alike differs from the full render reduced by no more than a photo's
+// grain on average, and by more than 40 levels in few places (edges that
+// land a pixel apart); a textured look does so once both are reduced four
+// times more, where grain drawn at the view's pixels has evened out. Values
+// a routine refuses at the reduced size give no look.
 TEST(ReducedPreviewTest, TheLookOfEveryReducingPanelIsItsFullRenderReduced)
 {
     const double scale = 0.25;
     const CDibImage photo = Photo(800, 600);
-    int reducing = 0;
+    int alike = 0, textured = 0;
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
-        if (!spec->previewsReduced) continue;
-        ++reducing;
+        if (spec->reducedLook == ReducedLook::None) continue;
+        ++(spec->reducedLook == ReducedLook::Alike ? alike : textured);
         SCOPED_TRACE(Narrow(spec->resourceName));
         PanelValues high = spec->Defaults();
         for (size_t i = 0; i < spec->rows.size(); ++i)
@@ -90,16 +92,25 @@ TEST(ReducedPreviewTest, TheLookOfEveryReducingPanelIsItsFullRenderReduced)
             CReducedPreview preview;
             const std::unique_ptr<CDibImage> look = preview.Render(*spec, fx, photo, values, scale);
             if (!look) continue;
-            CDibImage fullReduced;
-            ASSERT_TRUE(full.Resample(LONG(look->GetWidth()), LONG(look->GetHeight()), 0, &fullReduced));
             ASSERT_EQ(200u, look->GetWidth());
             ASSERT_EQ(150u, look->GetHeight());
-            const Difference d = Compare(*look, fullReduced);
-            EXPECT_LE(d.mean, 3.0);
+            CDibImage fullReduced;
+            ASSERT_TRUE(full.Resample(200, 150, 0, &fullReduced));
+            Difference d;
+            if (spec->reducedLook == ReducedLook::Alike) {
+                d = Compare(*look, fullReduced);
+            } else {
+                CDibImage lookCoarse, fullCoarse;
+                ASSERT_TRUE(look->Resample(50, 37, 0, &lookCoarse));
+                ASSERT_TRUE(fullReduced.Resample(50, 37, 0, &fullCoarse));
+                d = Compare(lookCoarse, fullCoarse);
+            }
+            EXPECT_LE(d.mean, spec->reducedLook == ReducedLook::Alike ? 3.0 : 5.0);
             EXPECT_LE(d.strays, 0.025);
         }
     }
-    EXPECT_GE(reducing, 10);
+    EXPECT_GE(alike, 10);
+    EXPECT_GE(textured, 1);
 }
 
 // What the counting render saw last.
@@ -121,7 +132,7 @@ TEST(ReducedPreviewTest, KeepsTheReducedSourceForItsScale)
 {
     const CDibImage photo = Photo(400, 300);
     SliderPanelSpec spec = *AllSliderPanelSpecs().front();
-    spec.previewsReduced = true;
+    spec.reducedLook = ReducedLook::Alike;
     spec.render = CountingRender;
     PanelValues values = spec.Defaults();
     values.positions[0] = 1;
@@ -151,9 +162,9 @@ TEST(ReducedPreviewTest, KeepsTheReducedSourceForItsScale)
 TEST(ReducedPreviewTest, PreviewsReducedOnlyWhereItSaves)
 {
     SliderPanelSpec reducing = *AllSliderPanelSpecs().front();
-    reducing.previewsReduced = true;
+    reducing.reducedLook = ReducedLook::Textured;
     SliderPanelSpec whole = reducing;
-    whole.previewsReduced = false;
+    whole.reducedLook = ReducedLook::None;
     CDibImage large;
     large.Create(2000, 1000, 24);
     CDibImage small;

@@ -771,7 +771,7 @@ class CReducingGaussianPanel : public CGaussianPanelRenderedBy<GatedPhotoRender>
 public:
     CReducingGaussianPanel(CDemoDoc* doc, int sel, CWnd* view) : CGaussianPanelRenderedBy(doc, sel, view)
     {
-        Spec().previewsReduced = true;
+        Spec().reducedLook = ReducedLook::Alike;
     }
 };
 
