@@ -14,7 +14,8 @@ public:
     // Stores the shift clamped to -100..100 and returns what was stored.
     int Store(int range, int axis, int shift);
     int Get(int range, int axis) const { return m_shift[range][axis]; }
-    const int* Row(int range) const { return m_shift[range]; }
+    // Rows by range, axes across: the balance routine's table of shifts.
+    const int (&Table() const)[3][3] { return m_shift; }
     void Reset();
 
 private:

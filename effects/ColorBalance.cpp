@@ -4,6 +4,7 @@
 #include "ToneMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -98,32 +99,76 @@ ChannelMap Midtone(int p, int pMax, int pMin, int mid, double D)
     return map;
 }
 
+// One call's three channel maps: red, green, blue.
+using BalanceMaps = std::array<ChannelMap, 3>;
+
+bool ValidBalance(const int (&amounts)[3], int toneRange, int preserveLightness)
+{
+    for (int a : amounts)
+        if (!InRange(a, -100, 100)) return false;
+    return InRange(toneRange, 1, 3) && InRange(preserveLightness, 0, 1);
+}
+
+BalanceMaps MapsOf(const int (&amounts)[3], int toneRange, int preserveLightness)
+{
+    const double p[3] = {amounts[0] * 0.01, amounts[1] * 0.01, amounts[2] * 0.01};
+    const double hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+    BalanceMaps maps;
+    for (int c = 0; c < 3; c++) {
+        if (!preserveLightness) maps[c] = Plain(toneRange, amounts[c]);
+        else if (toneRange == 1) maps[c] = EndPoint(true, hi - p[c]);
+        else if (toneRange == 3) maps[c] = EndPoint(false, p[c] - lo);
+        else
+            maps[c] = Midtone(amounts[c], std::max({amounts[0], amounts[1], amounts[2]}),
+                              std::min({amounts[0], amounts[1], amounts[2]}), int((lo + hi) * 100 * 0.5), hi - lo);
+    }
+    return maps;
+}
+
+void MapPixels(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, const BalanceMaps& maps)
+{
+    ForEachPixelInBands(proc, src, dst, [&](RGBQUAD c) {
+        c.rgbRed = maps[0].out[c.rgbRed];
+        c.rgbGreen = maps[1].out[c.rgbGreen];
+        c.rgbBlue = maps[2].out[c.rgbBlue];
+        return c;
+    });
+}
+
 }  // namespace
 
 EffectResult CEffectProcessor::ColorBalance(const CDibImage* src, CDibImage* dst, int cyanRed, int magentaGreen,
                                             int yellowBlue, int toneRange, int preserveLightness)
 {
     if (EffectResult r = CheckFrame(src, dst); !r) return r;
-    if (!InRange(cyanRed, -100, 100) || !InRange(magentaGreen, -100, 100) || !InRange(yellowBlue, -100, 100) ||
-        !InRange(toneRange, 1, 3) || !InRange(preserveLightness, 0, 1))
-        return EffectError::BadParameter;
     const int amounts[3] = {cyanRed, magentaGreen, yellowBlue};
-    const double p[3] = {cyanRed * 0.01, magentaGreen * 0.01, yellowBlue * 0.01};
-    const double hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
-    ChannelMap maps[3];
-    for (int c = 0; c < 3; c++) {
-        if (!preserveLightness) maps[c] = Plain(toneRange, amounts[c]);
-        else if (toneRange == 1) maps[c] = EndPoint(true, hi - p[c]);
-        else if (toneRange == 3) maps[c] = EndPoint(false, p[c] - lo);
-        else
-            maps[c] = Midtone(amounts[c], std::max({cyanRed, magentaGreen, yellowBlue}),
-                              std::min({cyanRed, magentaGreen, yellowBlue}), int((lo + hi) * 100 * 0.5), hi - lo);
+    if (!ValidBalance(amounts, toneRange, preserveLightness)) return EffectError::BadParameter;
+    MapPixels(*this, *src, *dst, MapsOf(amounts, toneRange, preserveLightness));
+    return EffectResult();
+}
+
+EffectResult CEffectProcessor::ColorBalanceRanges(const CDibImage* src, CDibImage* dst, const int (&shifts)[3][3],
+                                                  int preserveLightness)
+{
+    if (EffectResult r = CheckFrame(src, dst); !r) return r;
+    for (int range = 1; range <= 3; range++)
+        if (!ValidBalance(shifts[range - 1], range, preserveLightness)) return EffectError::BadParameter;
+    // A palette picture takes its nearest colours after each range, which
+    // the next range starts from: one pass a range.
+    if (dst->IsIndexed()) {
+        for (int range = 1; range <= 3; range++)
+            MapPixels(*this, range == 1 ? *src : *dst, *dst, MapsOf(shifts[range - 1], range, preserveLightness));
+        return EffectResult();
     }
-    ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD c) {
-        c.rgbRed = maps[0].out[c.rgbRed];
-        c.rgbGreen = maps[1].out[c.rgbGreen];
-        c.rgbBlue = maps[2].out[c.rgbBlue];
-        return c;
-    });
+    // Each range maps every channel through a table of that channel alone,
+    // so the three ranges in turn are one table: the shadows' output looked
+    // up in the midtones', that in the highlights'.
+    BalanceMaps maps = MapsOf(shifts[0], 1, preserveLightness);
+    for (int range = 2; range <= 3; range++) {
+        const BalanceMaps next = MapsOf(shifts[range - 1], range, preserveLightness);
+        for (int c = 0; c < 3; c++)
+            for (BYTE& v : maps[c].out) v = next[c].out[v];
+    }
+    MapPixels(*this, *src, *dst, maps);
     return EffectResult();
 }

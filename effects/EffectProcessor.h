@@ -160,6 +160,14 @@ public:
     // Amounts -100..100; toneRange 1 shadows, 2 midtones, 3 highlights.
     EffectResult ColorBalance(const CDibImage* src, CDibImage* dst, int cyanRed, int magentaGreen, int yellowBlue,
                               int toneRange, int preserveLightness);
+    // The three tone ranges in one pass: shifts[r] is the row (cyanRed,
+    // magentaGreen, yellowBlue) of range r + 1. The same pixels as
+    // ColorBalance for ranges 1, 2 and 3 in turn, the first from src into
+    // dst and the others on dst in place (dst with src's selection); a
+    // palette picture, which takes its nearest colours after each range,
+    // gets one pass a range. Nothing is written when a row is refused.
+    EffectResult ColorBalanceRanges(const CDibImage* src, CDibImage* dst, const int (&shifts)[3][3],
+                                    int preserveLightness);
 
     // mode 1 monochrome, 2 colour (outputChannel 0..3); weights in percent
     // -200..200. base (same size) gives the channels colour mode keeps.

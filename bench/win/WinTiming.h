@@ -32,3 +32,19 @@ void Report(const char* name, int runs, F f)
     for (int i = 0; i < runs; i++) f();
     std::printf("%-40s %10.1f ms\n", name, (NowMs() - start) / runs);
 }
+
+// The mean time of `step` over `runs` runs after one untimed, each run
+// prepared by `before` and followed by `after`, neither timed.
+template <class B, class F, class A>
+void ReportStep(const char* name, int runs, B before, F step, A after)
+{
+    double total = 0;
+    for (int i = 0; i <= runs; i++) {
+        before();
+        const double start = NowMs();
+        step();
+        if (i) total += NowMs() - start;
+        after();
+    }
+    std::printf("%-40s %10.1f ms\n", name, total / runs);
+}

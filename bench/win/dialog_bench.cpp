@@ -1,12 +1,14 @@
 // Timing of the live-preview tool dialogs with a 6000 x 4000 photo under
 // Wine: from a value typed into the colour balance dialog, and from the
 // release of a curve drag, to the photo window's picture repainted at the
-// zoom that fits it into 1200 x 800, beside the repaint alone. Prints
-// milliseconds per step.
+// zoom that fits it into 1200 x 800, beside the repaint alone, and from
+// the colour balance dialog's OK to the repaint of the committed photo.
+// Prints milliseconds per step.
 #include "bench/BenchPhoto.h"
 #include "dialogs/win/ColorBalanceDlg.h"
 #include "dialogs/win/CurveDlg.h"
 #include "document/win/DemoDoc.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "res/resource.h"
 
 #include "WinTiming.h"
@@ -14,6 +16,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -63,6 +66,29 @@ int main()
         });
         balance.SendMessage(WM_COMMAND, IDCANCEL);
         balance.DestroyWindow();
+    }
+    {
+        // A dialog opened with a value typed, untimed; OK to the repaint;
+        // its undo step taken back, untimed.
+        std::unique_ptr<CColorBalanceDlg> balance;
+        ReportStep(
+            "colour balance: OK to repaint", 5,
+            [&] {
+                balance = std::make_unique<CColorBalanceDlg>();
+                balance->SetDocument(&doc);
+                balance->SetImage(doc.GetActiveRenderedImage());
+                balance->Create(IDD_COLORBALANCE);
+                balance->SetDlgItemText(IDC_BALANCE_CYAN_RED_EDIT, L"40");
+            },
+            [&] {
+                balance->SendMessage(WM_COMMAND, IDOK);
+                repaint();
+            },
+            [&] {
+                balance->DestroyWindow();
+                balance.reset();
+                doc.OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
+            });
     }
     {
         CCurveDlg curves;

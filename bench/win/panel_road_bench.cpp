@@ -9,8 +9,9 @@
 // blank page (one colour) and the mean time of one look at the screen (the
 // figures' grain).
 // The rows: every command that opens a panel (the document's table), named
-// as panel_bench names them (PanelRows.h); a slider panel's first row is
-// clicked and typed into, other panels are opened and confirmed. Then the
+// as panel_bench names them (PanelRows.h); a slider panel's first row (or
+// the row kDrivenRows names, where the first shows no change) is clicked
+// and typed into, other panels are opened and confirmed. Then the
 // tool dialogs that preview on the photo (their own table), with the click
 // that changes them, and under their old names the rows of earlier figures.
 // panel_bench times the same panels by messages inside one process; the
@@ -27,6 +28,7 @@
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
 #include "imagectrls/LevelMarkers.h"
+#include "panels/SliderPanelFamilies.h"
 #include "panels/SliderPanelRows.h"
 #include "res/resource.h"
 #include "win/TestWindow.h"
@@ -64,7 +66,7 @@ const int kStripHeight = 110;
 const int kRounds = 1500;
 
 // A row: a panel, the command that opens it (and its shortcut, when it has
-// one) and, for a slider panel, its first row, clicked and typed into.
+// one) and, for a slider panel, the row clicked and typed into.
 struct Road {
     std::string name;
     unsigned templateId;
@@ -83,6 +85,23 @@ std::string RowName(const PanelSpec& panel, const SliderPanelSpec* slider)
     return name.compare(0, 4, "cdlg") == 0 ? name.substr(4) : name.substr(1);
 }
 
+// Slider panels whose first row changes nothing visible from its default
+// by a page either way: the row driven instead (its index).
+struct DrivenRow {
+    UINT templateId;
+    size_t row;
+};
+const DrivenRow kDrivenRows[] = {
+    {kAddLightPanel, 1},  // 补光范围 (default 300) acts only below 183: 补光强度
+};
+
+const SliderRowSpec& RowDriven(const SliderPanelSpec& slider)
+{
+    for (const DrivenRow& driven : kDrivenRows)
+        if (driven.templateId == slider.templateId && driven.row < slider.rows.size()) return slider.rows[driven.row];
+    return slider.rows[0];
+}
+
 std::vector<Road> PanelRoads()
 {
     std::vector<Road> roads;
@@ -94,7 +113,7 @@ std::vector<Road> PanelRoads()
         // Commands that open one panel under captions of their own.
         for (const Road& road : roads)
             if (road.name == name) name += "-" + std::to_string(command.id);
-        roads.push_back({name, panel->dialogId, command.id, 0, slider ? &slider->rows[0] : nullptr});
+        roads.push_back({name, panel->dialogId, command.id, 0, slider ? &RowDriven(*slider) : nullptr});
     }
     return roads;
 }

@@ -121,10 +121,7 @@ void CColorBalanceDlg::ShowRange(int range)
 
 void CColorBalanceDlg::Adjust(CDibImage& image)
 {
-    for (int range = kToneShadows; range <= kToneHighlights; ++range) {
-        const int* row = m_shifts.Row(range);
-        m_processor.ColorBalance(&image, &image, row[0], row[1], row[2], range + 1, m_nPreserveLightness);
-    }
+    m_processor.ColorBalanceRanges(&image, &image, m_shifts.Table(), m_nPreserveLightness);
 }
 
 LRESULT CColorBalanceDlg::OnSliderMoving(WPARAM wParam, LPARAM lParam)

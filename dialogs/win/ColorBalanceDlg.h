@@ -42,7 +42,7 @@ protected:
 private:
     int CheckedRange() const;
     void ShowRange(int range);
-    // Three calls of the balance routine, shadows to highlights, in place.
+    // The balance of the shadows, midtones and highlights in turn, in place.
     void Adjust(CDibImage& image);
 
     EditCoupling m_coupling;

@@ -54,7 +54,7 @@ TEST(ColorBalanceShifts, StoresPerRangeAndAxisWithinTheRoutinesRange)
     EXPECT_EQ(100, shifts.Store(kToneMidtones, kAxisCyanRed, 150));
     EXPECT_EQ(-100, shifts.Store(kToneShadows, kAxisYellowBlue, INT_MIN));
     EXPECT_EQ(-35, shifts.Store(kToneHighlights, kAxisMagentaGreen, -35));
-    EXPECT_EQ(100, shifts.Row(kToneMidtones)[kAxisCyanRed]);
+    EXPECT_EQ(100, shifts.Table()[kToneMidtones][kAxisCyanRed]);
     EXPECT_EQ(0, shifts.Get(kToneMidtones, kAxisYellowBlue));
     EXPECT_EQ(-100, shifts.Get(kToneShadows, kAxisYellowBlue));
     EXPECT_EQ(-35, shifts.Get(kToneHighlights, kAxisMagentaGreen));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace effecttest;
@@ -81,6 +82,56 @@ TEST(ColorBalance, SelectionConfinesTheChange)
             }
         }
     EXPECT_TRUE(changedInside);
+}
+
+// The dialog's one pass over the three tone ranges equals the routine for
+// the shadows, midtones and highlights in turn, pixel for pixel: on 24-bit
+// pictures with and without a selection, in place and into another
+// picture, and on a palette picture, which rounds to its colours between
+// the ranges.
+TEST(ColorBalance, TheThreeRangesInOnePassAreTheThreeCalls)
+{
+    const int tables[][3][3] = {
+        {{100, -100, 50}, {-100, 100, -50}, {30, -70, 100}},
+        {{-40, 0, 25}, {0, 0, 0}, {-100, -100, -100}},
+        {{100, 100, 100}, {-100, -100, -100}, {100, 100, 100}},
+        {{-7, 63, -88}, {45, -12, 0}, {0, 81, -33}},
+    };
+    struct Picture {
+        Kind kind;
+        bool selection, inPlace;
+    } pictures[] = {
+        {Kind::Noise, false, true}, {Kind::Noise, true, true},    {Kind::Photo, false, true},
+        {Kind::Noise, true, false}, {Kind::Palette, false, true}, {Kind::Palette, true, false},
+    };
+    for (const Picture& picture : pictures) {
+        auto src = MakePicture(picture.kind, 64, 48, 11);
+        if (picture.selection) AddSelection(*src);
+        CDibImage start(*src);
+        if (!picture.inPlace) start.Clear(9);
+        for (const auto& table : tables)
+            for (int keep = 0; keep <= 1; keep++) {
+                SCOPED_TRACE(CaseName(picture.kind, picture.selection) + (picture.inPlace ? " in place" : " into another") +
+                             " keep " + std::to_string(keep) + " shadows " + std::to_string(table[0][0]));
+                CDibImage three(start), one(start);
+                const CDibImage* from = picture.inPlace ? &three : src.get();
+                CEffectProcessor proc;
+                for (int range = 1; range <= 3; range++) {
+                    const int* row = table[range - 1];
+                    ASSERT_TRUE(proc.ColorBalance(from, &three, row[0], row[1], row[2], range, keep));
+                    from = &three;
+                }
+                ASSERT_TRUE(proc.ColorBalanceRanges(picture.inPlace ? &one : src.get(), &one, table, keep));
+                EXPECT_EQ(ColourDifference(one, three), "");
+            }
+    }
+    // A refused row leaves the picture as it was.
+    auto src = MakePicture(Kind::Photo, 20, 10, 1);
+    CDibImage dst(*src);
+    const int beyond[3][3] = {{10, 0, 0}, {0, 0, 0}, {0, 0, 101}};
+    EXPECT_EQ(CEffectProcessor().ColorBalanceRanges(src.get(), &dst, beyond, 0).Error(), EffectError::BadParameter);
+    EXPECT_EQ(CEffectProcessor().ColorBalanceRanges(src.get(), &dst, tables[0], 2).Error(), EffectError::BadParameter);
+    EXPECT_EQ(ColourDifference(dst, *src), "");
 }
 
 TEST(ColorBalance, RefusesWhatItCannotDo)
