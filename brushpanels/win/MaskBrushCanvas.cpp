@@ -37,6 +37,7 @@ void CMaskBrushCanvas::KeepBaseBackup(const CDibImage& picture, bool ownAlpha)
 void CMaskBrushCanvas::SetOverlayImage(CDibImage* picture)
 {
     m_overlayBackup.Destroy();
+    m_bOverlayTouched = false;
     if (picture) {
         // Strokes never change its pixels: only its own alpha is kept.
         const bool ownAlpha = picture->AlphaIsValid();
@@ -66,6 +67,7 @@ void CMaskBrushCanvas::ClearStrokes()
 {
     if (Front()) RestoreAlpha(*Front(), m_baseBackup);
     if (Back()) Back()->AlphaSet(BYTE(0));
+    m_bOverlayTouched = false;
     Redraw();
 }
 
@@ -78,6 +80,7 @@ void CMaskBrushCanvas::Stamp(CDibImage* overlay, const CDibImage* overlayBackup,
 void CMaskBrushCanvas::StampHere()
 {
     const CPoint at = GetStampPoint();
+    m_bOverlayTouched = true;
     Stamp(Back(), &m_overlayBackup, Front(), &m_baseBackup, &m_mask, at.x, at.y, GetRadius());
 }
 
@@ -99,5 +102,6 @@ void CRestoreBrushCanvas::Reset()
     // Strokes changed only the overlay's alpha.
     if (Front() && m_baseBackup.IsValid()) Front()->Copy(m_baseBackup);
     if (Back()) Back()->AlphaSet(BYTE(0));
+    m_bOverlayTouched = false;
     Repaint();
 }

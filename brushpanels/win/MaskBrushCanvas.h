@@ -40,6 +40,10 @@ public:
     int GetHardness() const { return m_nHardness; }
 
 protected:
+    // The overlay is drawn only once a stamp has touched it (or when it has
+    // no plane to be transparent with): fully transparent, it would change
+    // nothing on the screen.
+    bool ShowsBack() const override { return m_bOverlayTouched || (Back() && !Back()->AlphaIsValid()); }
     void OnBrushPress(CPoint client) override;
     void OnBrushDrag(CPoint client) override;
     void StampHere();
@@ -50,6 +54,7 @@ protected:
     // The pictures' alpha as handed over (KeepAlphaBackup).
     CDibImage m_baseBackup;
     CDibImage m_overlayBackup;
+    bool m_bOverlayTouched = false;
 
 private:
     CDibImage m_profile;
