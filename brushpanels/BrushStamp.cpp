@@ -11,29 +11,38 @@ const int kResampleNearest = 1;
 
 // One row of a picture's alpha plane, read and written by column; a row
 // outside the picture or a picture without alpha reads 0 and takes nothing.
+// A backup (`opaqueWithoutPlane`) without a plane reads 255 inside.
 class AlphaRow {
 public:
-    AlphaRow(const CDibImage& picture, LONG y)
+    AlphaRow(const CDibImage& picture, LONG y, bool opaqueWithoutPlane = false)
     {
         BYTE* plane = picture.AlphaGetBits();
-        const LONG h = LONG(picture.GetHeight());
-        if (plane && y >= 0 && y < h) {
-            m_width = LONG(picture.GetWidth());
-            m_row = plane + size_t(y) * size_t(m_width);
-        }
+        if (y < 0 || y >= LONG(picture.GetHeight())) return;
+        m_width = LONG(picture.GetWidth());
+        if (plane) m_row = plane + size_t(y) * size_t(m_width);
+        else m_opaque = opaqueWithoutPlane;
     }
     bool Writable() const { return m_row != nullptr; }
     // The row from column x on when columns x to end - 1 all lie in it.
-    BYTE* Span(int64_t x, int64_t end) const { return m_row && x >= 0 && end <= m_width ? m_row + x : nullptr; }
-    BYTE Get(LONG x) const { return m_row && x >= 0 && x < m_width ? m_row[x] : 0; }
+    BYTE* Span(int64_t x, int64_t end) const { return m_row && Inside(x, end) ? m_row + x : nullptr; }
+    // Whether columns x to end - 1 all read 255 without a plane.
+    bool OpaqueSpan(int64_t x, int64_t end) const { return m_opaque && Inside(x, end); }
+    BYTE Get(LONG x) const
+    {
+        if (x < 0 || x >= m_width) return 0;
+        return m_row ? m_row[x] : (m_opaque ? 255 : 0);
+    }
     void Set(LONG x, BYTE a) const
     {
         if (m_row && x >= 0 && x < m_width) m_row[x] = a;
     }
 
 private:
+    bool Inside(int64_t x, int64_t end) const { return x >= 0 && end <= m_width; }
+
     BYTE* m_row = nullptr;
     LONG m_width = 0;
+    bool m_opaque = false;
 };
 
 bool HasPixels(const CDibImage* picture) { return picture && picture->IsValid(); }
@@ -124,7 +133,7 @@ void StampBrush(CDibImage* overlay, const CDibImage* overlayBackup, CDibImage* b
         const LONG py = LONG(int64_t(y) - r + j);
         const AlphaRow a(*overlay, py), c(*base, py);
         if (!a.Writable() && !c.Writable()) continue;
-        const AlphaRow b(*overlayBackup, py), d(*baseBackup, py);
+        const AlphaRow b(*overlayBackup, py, true), d(*baseBackup, py, true);
         const BYTE* m = mask->GetBits(DWORD(j));
         const int64_t half = FloorSqrt(rest), left = int64_t(x) - r;
         const int64_t first = std::max({int64_t(0), r - half, -left});
@@ -134,10 +143,12 @@ void StampBrush(CDibImage* overlay, const CDibImage* overlayBackup, CDibImage* b
         BYTE* pc = c.Span(left + first, left + end);
         const BYTE* pb = b.Span(left + first, left + end);
         const BYTE* pd = d.Span(left + first, left + end);
-        if (pa && pb && pc && pd) {
+        if (pa && pc && (pb || b.OpaqueSpan(left + first, left + end)) &&
+            (pd || d.OpaqueSpan(left + first, left + end))) {
             // The whole span inside all four pictures: straight through the rows.
             const BYTE* pm = m + first * 3 + 2;
-            for (int64_t k = 0, n = end - first; k < n; ++k) StampPixel(pm[k * 3], pb[k], pd[k], pa[k], pc[k]);
+            for (int64_t k = 0, n = end - first; k < n; ++k)
+                StampPixel(pm[k * 3], pb ? pb[k] : 255, pd ? pd[k] : 255, pa[k], pc[k]);
             continue;
         }
         for (int64_t i = first; i < end; ++i) {
@@ -149,4 +160,18 @@ void StampBrush(CDibImage* overlay, const CDibImage* overlayBackup, CDibImage* b
             if (aA != was) a.Set(px, aA);
         }
     }
+}
+
+void KeepAlphaBackup(const CDibImage& picture, bool ownAlpha, CDibImage& backup)
+{
+    backup.Destroy();
+    if (!picture.IsValid() || !backup.Create(picture.GetWidth(), picture.GetHeight(), 1)) return;
+    if (ownAlpha && !backup.AlphaCopy(picture)) backup.Destroy();
+}
+
+void RestoreAlpha(CDibImage& picture, const CDibImage& backup)
+{
+    if (!backup.IsValid()) return;
+    if (backup.AlphaIsValid()) picture.AlphaCopy(backup);
+    else picture.AlphaSet(BYTE(255));
 }

@@ -36,8 +36,18 @@ bool MakeBrushMask(CDibImage& profile, int radius, CDibImage& mask);
 // base alpha min(aC, m x aD / 255) and overlay alpha max(aA, nA), where nA
 // is 255 over an untouched pixel of an opaque overlay, 255 - m over a
 // touched one, and (255 - m) x aB / 255 where the overlay's own alpha is
-// partial. Pixels outside a picture read alpha 0 and are not written.
+// partial. Pixels outside a picture read alpha 0 and are not written; a
+// backup without an alpha plane was opaque and reads 255 inside it.
 // Nothing happens unless every picture has pixels, A and C have alpha
 // planes, r > 0 and M is the 2r x 2r mask of that radius.
 void StampBrush(CDibImage* overlay, const CDibImage* overlayBackup, CDibImage* base, const CDibImage* baseBackup,
                 const CDibImage* mask, LONG x, LONG y, int radius);
+
+// A backup of a picture's alpha as a stamp reads it: a one-bit picture of
+// its size carrying its alpha plane, or none when the picture had no plane
+// of its own (it was opaque), which spares a plane of 255s. Empty without
+// memory.
+void KeepAlphaBackup(const CDibImage& picture, bool ownAlpha, CDibImage& backup);
+// The picture's alpha back to the backup's (255 for a backup without a
+// plane); nothing when the backup is empty.
+void RestoreAlpha(CDibImage& picture, const CDibImage& backup);

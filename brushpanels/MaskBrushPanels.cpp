@@ -174,15 +174,11 @@ bool ApplyFirstChange(CEffectProcessor& processor, FirstChange change, int blur,
     return true;
 }
 
-bool ReblurKeepingMask(CEffectProcessor& processor, const CDibImage& source, int blur, CDibImage& work,
-                       CDibImage& unpainted)
+bool ReblurKeepingMask(CEffectProcessor& processor, const CDibImage& source, int blur, CDibImage& work)
 {
     CDibImage blurred(source);
     if (!HasPixels(blurred) || !processor.GaussianBlur(&blurred, &blurred, double(blur), 0, 0)) return false;
-    CDibImage undo(blurred);
-    if (!HasPixels(undo)) return false;
     if (work.AlphaIsValid() && !blurred.AlphaCopy(work)) return false;
-    unpainted.Transfer(undo);
     work.Transfer(blurred);
     return true;
 }

@@ -57,11 +57,9 @@ int BrushHardness(const MaskBrushPanelSpec& spec, const PanelValues& values);
 bool ApplyFirstChange(CEffectProcessor& processor, FirstChange change, int blur, CDibImage& work);
 
 // A new blur: the source blurred again into the working image, whose alpha
-// (the painted mask) stays; `unpainted` takes the blurred picture with the
-// source's own alpha, for Undo. False, and nothing changed, when a copy or
-// the blur failed. The working image keeps its address.
-bool ReblurKeepingMask(CEffectProcessor& processor, const CDibImage& source, int blur, CDibImage& work,
-                       CDibImage& unpainted);
+// (the painted mask) stays. False, and nothing changed, when the copy or the
+// blur failed. The working image keeps its address.
+bool ReblurKeepingMask(CEffectProcessor& processor, const CDibImage& source, int blur, CDibImage& work);
 
 // The OK merge: the overlay (the unchanged photo with its painted alpha)
 // with the working image (the changed photo with its painted alpha) over

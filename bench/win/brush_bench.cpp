@@ -143,11 +143,10 @@ void TimeCanvases()
 
     // A blur release: the photo blurred again under the painted mask.
     CEffectProcessor fx;
-    CDibImage unpainted;
     int blur = 6;
     Report("blur change, mask kept, redrawn", 3, [&] {
         blur = blur == 6 ? 7 : 6;
-        ReblurKeepingMask(fx, photo, blur, work, unpainted);
+        ReblurKeepingMask(fx, photo, blur, work);
         canvas.Redraw();
         Repaint(canvas.m_hWnd);
     });
@@ -445,13 +444,23 @@ int TimePanels()
             Mouse(canvas, WM_LBUTTONUP, at);
             Repaint(canvas);
         };
-        std::printf("%-48s %8.1f ms (radius 50)\n", "star click to repainted canvas", MeanMs(kRuns, click));
-        while (canvas.GetStamps().GetCount() < kStars) click();
-        const double undo = OnceMs([&] {
-            canvas.Undo();
-            Repaint(canvas);
-        });
-        std::printf("%-48s %8.1f ms\n", "undo of the last of 50 stars, repainted", undo);
+        const double clickMs = MeanMs(kRuns, click);
+        // Every click places a star when the texture can be read; without
+        // it none does, and waiting for 50 would never end.
+        for (int clicks = 0; canvas.GetStamps().GetCount() < kStars && clicks < 2 * kStars; ++clicks) click();
+        const int placed = canvas.GetStamps().GetCount();
+        if (placed < kStars) {
+            std::printf("star filter: %d stars placed in %d clicks: no readable star texture under %s\\data\\Effect "
+                        "(TULVANE_PROGRAM_FOLDER names the program folder); star rows skipped\n",
+                        placed, 2 * kStars + kRuns + 1, g_strAppFolder.ToUtf8().c_str());
+        } else {
+            std::printf("%-48s %8.1f ms (radius 50)\n", "star click to repainted canvas", clickMs);
+            const double undo = OnceMs([&] {
+                canvas.Undo();
+                Repaint(canvas);
+            });
+            std::printf("%-48s %8.1f ms\n", "undo of the last of 50 stars, repainted", undo);
+        }
         panel.CloseDialog(2);
     }
 

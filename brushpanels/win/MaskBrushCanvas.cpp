@@ -20,28 +20,31 @@ void CMaskBrushCanvas::SetImage(CDibImage* picture)
 {
     m_baseBackup.Destroy();
     if (picture) {
+        const bool ownAlpha = picture->AlphaIsValid();
         EnsureAlpha(*picture);
-        KeepBaseBackup(*picture);
+        KeepBaseBackup(*picture, ownAlpha);
     }
     SetFront(picture);
     Repaint();
 }
 
-void CMaskBrushCanvas::KeepBaseBackup(const CDibImage& picture)
+void CMaskBrushCanvas::KeepBaseBackup(const CDibImage& picture, bool ownAlpha)
 {
-    // Strokes read only its alpha: a one-bit picture carries the plane
-    // without a second copy of the photo's pixels.
-    if (m_baseBackup.Create(picture.GetWidth(), picture.GetHeight(), 1)) m_baseBackup.AlphaCopy(picture);
-    if (!m_baseBackup.AlphaIsValid()) m_baseBackup.Destroy();
+    // Strokes read only its alpha: no second copy of the photo's pixels.
+    KeepAlphaBackup(picture, ownAlpha, m_baseBackup);
 }
 
 void CMaskBrushCanvas::SetOverlayImage(CDibImage* picture)
 {
     m_overlayBackup.Destroy();
+    m_bOverlayTouched = false;
     if (picture) {
-        EnsureAlpha(*picture);
-        m_overlayBackup.Copy(*picture);
-        picture->AlphaSet(BYTE(0));
+        // Strokes never change its pixels: only its own alpha is kept.
+        const bool ownAlpha = picture->AlphaIsValid();
+        KeepAlphaBackup(*picture, ownAlpha, m_overlayBackup);
+        // Fully transparent at first: a new plane starts so unwritten.
+        if (ownAlpha) picture->AlphaSet(BYTE(0));
+        else picture->AlphaCreate();
     }
     SetBack(picture);
     Repaint();
@@ -60,9 +63,11 @@ void CMaskBrushCanvas::SetHardness(int h)
     SetBrushRadius(GetRadius());
 }
 
-void CMaskBrushCanvas::ClearOverlay()
+void CMaskBrushCanvas::ClearStrokes()
 {
+    if (Front()) RestoreAlpha(*Front(), m_baseBackup);
     if (Back()) Back()->AlphaSet(BYTE(0));
+    m_bOverlayTouched = false;
     Redraw();
 }
 
@@ -75,31 +80,28 @@ void CMaskBrushCanvas::Stamp(CDibImage* overlay, const CDibImage* overlayBackup,
 void CMaskBrushCanvas::StampHere()
 {
     const CPoint at = GetStampPoint();
+    m_bOverlayTouched = true;
     Stamp(Back(), &m_overlayBackup, Front(), &m_baseBackup, &m_mask, at.x, at.y, GetRadius());
 }
 
 void CMaskBrushCanvas::OnBrushPress(CPoint)
 {
-    if (!GetDragPaint()) {
-        // One disc at a time: the previous stamp leaves the base picture.
-        if (Back()->AlphaIsValid()) Front()->AlphaCopy(m_baseBackup);
-        else Front()->AlphaSet(BYTE(255));
-    }
+    // One disc at a time: the previous stamp leaves the base picture.
+    if (!GetDragPaint()) RestoreAlpha(*Front(), m_baseBackup);
     StampHere();
 }
 
 void CMaskBrushCanvas::OnBrushDrag(CPoint) { StampHere(); }
 
-void CRestoreBrushCanvas::KeepBaseBackup(const CDibImage& picture) { m_baseBackup.Copy(picture); }
+void CRestoreBrushCanvas::KeepBaseBackup(const CDibImage& picture, bool) { m_baseBackup.Copy(picture); }
 
 void CRestoreBrushCanvas::Reset()
 {
     RequestFullRedraw();
-    // Into the same pictures: the panel and this canvas keep their addresses.
+    // Into the same picture: the panel and this canvas keep its address.
+    // Strokes changed only the overlay's alpha.
     if (Front() && m_baseBackup.IsValid()) Front()->Copy(m_baseBackup);
-    if (Back() && m_overlayBackup.IsValid()) {
-        Back()->Copy(m_overlayBackup);
-        Back()->AlphaSet(BYTE(0));
-    }
+    if (Back()) Back()->AlphaSet(BYTE(0));
+    m_bOverlayTouched = false;
     Repaint();
 }

@@ -15,19 +15,20 @@ public:
     CMaskBrushCanvas();
 
     // Borrowed, never deleted; a picture without alpha gets an opaque plane.
-    // The canvas keeps a copy of each as handed over (of the base picture
-    // its alpha, unless a reset puts it back whole); the overlay then turns
-    // fully transparent. Null forgets the picture (and its copy).
+    // The canvas keeps each one's alpha as handed over (the whole base
+    // picture when a reset puts it back); the overlay then turns fully
+    // transparent. Null forgets the picture (and its copy).
     void SetImage(CDibImage* picture);
     void SetOverlayImage(CDibImage* picture);
     // The mask for r >= 1 (no brush otherwise, or without memory for it).
     void SetBrushRadius(int r);
     // 0 (a linear cone) to 10 (a hard disc); the mask follows at once.
     void SetHardness(int h);
-    // The overlay as handed over (opaque): the unchanged photo.
-    CDibImage* GetOverlayBackup() { return &m_overlayBackup; }
-    // Removes every stroke from the overlay (the panel restores the base).
-    void ClearOverlay();
+    // Whether it shows an overlay picture.
+    bool HasOverlay() const { return Back() != nullptr; }
+    // Removes every stroke: the base picture's alpha back as handed over,
+    // the overlay transparent. Strokes never change either one's pixels.
+    void ClearStrokes();
 
     // One stamp of mask M with radius r centred on image point (x, y); the
     // rule is StampBrush's (brushpanels/BrushStamp.h).
@@ -39,14 +40,21 @@ public:
     int GetHardness() const { return m_nHardness; }
 
 protected:
+    // The overlay is drawn only once a stamp has touched it (or when it has
+    // no plane to be transparent with): fully transparent, it would change
+    // nothing on the screen.
+    bool ShowsBack() const override { return m_bOverlayTouched || (Back() && !Back()->AlphaIsValid()); }
     void OnBrushPress(CPoint client) override;
     void OnBrushDrag(CPoint client) override;
     void StampHere();
-    // The base picture's copy: its alpha plane, which strokes read.
-    virtual void KeepBaseBackup(const CDibImage& picture);
+    // The base picture's copy: its alpha, which strokes read (`ownAlpha`:
+    // the picture had a plane before the canvas gave it an opaque one).
+    virtual void KeepBaseBackup(const CDibImage& picture, bool ownAlpha);
 
+    // The pictures' alpha as handed over (KeepAlphaBackup).
     CDibImage m_baseBackup;
     CDibImage m_overlayBackup;
+    bool m_bOverlayTouched = false;
 
 private:
     CDibImage m_profile;
@@ -61,5 +69,5 @@ public:
 
 protected:
     // The whole base picture, pixels and alpha, for Reset.
-    void KeepBaseBackup(const CDibImage& picture) override;
+    void KeepBaseBackup(const CDibImage& picture, bool ownAlpha) override;
 };

@@ -37,8 +37,17 @@ void CMaskBrushPanelDlg::DoDataExchange(CDataExchange* pDX)
 
 CDibImage* CMaskBrushPanelDlg::GetPreviewImage()
 {
-    CDibImage* unchanged = Canvas().GetOverlayBackup();
-    return unchanged->IsValid() ? unchanged : nullptr;
+    // What the overlay was copied from, while the canvas shows the overlay.
+    return Canvas().HasOverlay() ? UnchangedPicture() : nullptr;
+}
+
+CDibImage* CMaskBrushPanelDlg::UnchangedPicture() const
+{
+    // The restore brush paints back the photo before its last change; with
+    // that state gone from the history it paints back the photo as it is,
+    // which restores nothing.
+    if (m_brushSpec.restores && m_pDoc && m_pDoc->GetPreviousImage()) return m_pDoc->GetPreviousImage();
+    return m_pSrcImage;
 }
 
 int CMaskBrushPanelDlg::RowDefault(size_t row) const
@@ -51,12 +60,7 @@ int CMaskBrushPanelDlg::RowDefault(size_t row) const
 
 void CMaskBrushPanelDlg::TakePictures()
 {
-    // The restore brush paints back the photo before its last change; with
-    // that state gone from the history it paints back the photo as it is,
-    // which restores nothing.
-    const CDibImage* unchanged = m_pSrcImage;
-    if (m_brushSpec.restores && m_pDoc && m_pDoc->GetPreviousImage()) unchanged = m_pDoc->GetPreviousImage();
-    m_overlay = FullCopy(unchanged);
+    m_overlay = FullCopy(UnchangedPicture());
     if (m_pWorkImage && m_overlay && Canvas().m_hWnd) {
         Canvas().SetImage(m_pWorkImage);
         Canvas().SetOverlayImage(m_overlay.get());
@@ -78,7 +82,6 @@ void CMaskBrushPanelDlg::InitControls()
     m_nBlurShown = values.positions.size() > kSecondRow ? values.positions[kSecondRow] : 0;
     if (!ApplyFirstChange(m_processor, m_brushSpec.change, m_nBlurShown, *m_pWorkImage))
         SetRenderResult(FALSE);
-    if (!m_brushSpec.restores) m_unpainted.Copy(*m_pWorkImage);
     Canvas().Redraw();
 }
 
@@ -95,7 +98,7 @@ void CMaskBrushPanelDlg::Render()
     const int blur = values.positions[kSecondRow];
     if (blur == m_nBlurShown) return;
     // A failed blur leaves the picture as it was, painted mask and all.
-    if (!ReblurKeepingMask(m_processor, *m_pSrcImage, blur, *m_pWorkImage, m_unpainted)) return;
+    if (!ReblurKeepingMask(m_processor, *m_pSrcImage, blur, *m_pWorkImage)) return;
     m_nBlurShown = blur;
     Canvas().Redraw();
 }
@@ -105,18 +108,10 @@ void CMaskBrushPanelDlg::Render()
 void CMaskBrushPanelDlg::Undo()
 {
     if (!Canvas().m_hWnd || !m_pWorkImage) return;
-    if (m_brushSpec.restores) {
-        static_cast<CRestoreBrushCanvas&>(Canvas()).Reset();
-        return;
-    }
-    // Into the same picture: the canvas and the base hold its address.
-    if (m_unpainted.IsValid()) m_pWorkImage->Copy(m_unpainted);
-    if (!m_pWorkImage->AlphaIsValid()) {
-        m_pWorkImage->AlphaCreate();
-        m_pWorkImage->AlphaSet(BYTE(255));
-    }
-    Canvas().Redraw();
-    Canvas().ClearOverlay();
+    if (m_brushSpec.restores) static_cast<CRestoreBrushCanvas&>(Canvas()).Reset();
+    // Strokes changed the alpha only: the working image keeps its change
+    // (and the latest blur).
+    else Canvas().ClearStrokes();
 }
 
 void CMaskBrushPanelDlg::OnOK()

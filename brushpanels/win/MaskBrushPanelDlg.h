@@ -39,14 +39,14 @@ protected:
     int RowDefault(size_t row) const override;
 
 private:
+    // The unchanged photo (for the restore brush, the photo before its
+    // last change), which the overlay copies.
+    CDibImage* UnchangedPicture() const;
     void TakePictures();
     void Undo();
 
     const MaskBrushPanelSpec& m_brushSpec;
-    // The canvas's overlay: the unchanged photo (or, for the restore brush,
-    // the photo before its last change).
+    // The canvas's overlay: a copy of the unchanged picture.
     std::unique_ptr<CDibImage> m_overlay;
-    // The working image right after its change, without strokes.
-    CDibImage m_unpainted;
     int m_nBlurShown = 0;  // the blur the working image carries
 };

@@ -68,8 +68,7 @@ TEST(MaskBrushPanels, ABlurChangeKeepsThePaintedMask)
     work.AlphaSet(10, 12, 0);  // painted
     work.AlphaSet(11, 12, 90);
     const CDibImage* address = &work;
-    CDibImage unpainted;
-    ASSERT_TRUE(ReblurKeepingMask(fx, source, 2, work, unpainted));
+    ASSERT_TRUE(ReblurKeepingMask(fx, source, 2, work));
     EXPECT_EQ(address, &work);
     CDibImage expected(source);
     ASSERT_TRUE(fx.GaussianBlur(&expected, &expected, 2.0, 0, 0));
@@ -77,13 +76,10 @@ TEST(MaskBrushPanels, ABlurChangeKeepsThePaintedMask)
     EXPECT_EQ(work.AlphaGet(10, 12), 0);
     EXPECT_EQ(work.AlphaGet(11, 12), 90);
     EXPECT_EQ(work.AlphaGet(0, 0), 255);
-    // Undo's picture: the new blur, without the strokes.
-    EXPECT_TRUE(SameColours(expected, unpainted));
-    EXPECT_FALSE(unpainted.AlphaIsValid());
 
     // An empty source changes nothing.
     const CDibImage kept(work);
-    EXPECT_FALSE(ReblurKeepingMask(fx, CDibImage(), 3, work, unpainted));
+    EXPECT_FALSE(ReblurKeepingMask(fx, CDibImage(), 3, work));
     EXPECT_TRUE(SameColours(kept, work));
     EXPECT_EQ(work.AlphaGet(10, 12), 0);
 }

@@ -172,6 +172,75 @@ TEST_F(BrushPanelsTest, OkMergesThePaintingAsOneStepNamedByTheCaption)
     }
 }
 
+// Same alpha plane, or none in both.
+bool SameAlpha(const CDibImage& a, const CDibImage& b)
+{
+    if (a.AlphaIsValid() != b.AlphaIsValid() || a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+        return false;
+    for (LONG y = 0; y < LONG(a.GetHeight()) && a.AlphaIsValid(); ++y)
+        for (LONG x = 0; x < LONG(a.GetWidth()); ++x)
+            if (a.AlphaGet(x, y) != b.AlphaGet(x, y)) return false;
+    return true;
+}
+
+// Undo leaves nothing of the strokes before it: a stroke, Undo, another
+// stroke and OK commit exactly what the other stroke alone commits, as one
+// step, also over a photo with transparency of its own.
+TEST_F(BrushPanelsTest, AStrokeUndoneLeavesNothingInWhatOkCommits)
+{
+    struct Case {
+        UINT id;
+        bool ownAlpha;
+    };
+    const Case cases[] = {{kColorBecloudPanel, false}, {kFocusMagicWandPanel, false}, {kDreamStylePanel, false},
+                          {kRestoreBrushPanel, false}, {kColorBecloudPanel, true},     {kFocusMagicWandPanel, true}};
+    const CPoint first[] = {{20, 54}, {70, 54}}, second[] = {{20, 16}, {70, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.ownAlpha ? " with alpha" : ""));
+        CDibImage photo = PatternPicture();
+        if (c.ownAlpha) {
+            photo.AlphaCreate();
+            for (LONG y = 0; y < kPhotoHeight; ++y)
+                for (LONG x = 0; x < kPhotoWidth; ++x) photo.AlphaSet(x, y, BYTE(40 + (x * 2 + y) % 216));
+        }
+        const auto paint = [&](CMaskBrushCanvas& canvas, const CPoint* stroke) {
+            if (c.id == kDreamStylePanel) ClickCanvas(canvas, stroke[0]);
+            else Stroke(canvas, stroke[0], stroke[1]);
+        };
+        const auto open = [&]() -> CMaskBrushPanelDlg* {
+            OpenPhoto(photo);
+            if (c.id == kRestoreBrushPanel) ThresholdFirst();
+            CMaskBrushPanelDlg* panel = Open<CMaskBrushPanelDlg>(c.id);
+            if (panel) panel->Edit(0).SetWindowText(L"10");
+            return panel;
+        };
+        CMaskBrushPanelDlg* panel = open();
+        ASSERT_NE(nullptr, panel);
+        paint(panel->Canvas(), second);
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitClosed());
+        const CDibImage expected(*Photo());
+
+        panel = open();
+        ASSERT_NE(nullptr, panel);
+        const CDibImage unchanged(c.id == kRestoreBrushPanel ? photo : *Photo());
+        CMaskBrushCanvas& canvas = panel->Canvas();
+        paint(canvas, first);
+        if (!c.ownAlpha)
+            ASSERT_TRUE(SameColour(unchanged.GetPixelColor(first[0].x, first[0].y),
+                                   ShownAt(canvas, Shot(canvas), first[0])))
+                << "the first stroke painted nothing";
+        Click(*panel, kBrushUndoId);
+        paint(canvas, second);
+        const int history = History();
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitClosed());
+        EXPECT_EQ(history + 1, History());
+        EXPECT_TRUE(SamePixels(expected, *Photo()));
+        EXPECT_TRUE(SameAlpha(expected, *Photo()));
+    }
+}
+
 TEST_F(BrushPanelsTest, OkWithNothingPaintedCommitsTheChangedPhotoEverywhereAsOneStep)
 {
     struct Case {

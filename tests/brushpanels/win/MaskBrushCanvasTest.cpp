@@ -85,9 +85,8 @@ TEST_F(MaskBrushCanvasTest, PlacesThePicturesAndAnswersTheView)
     EXPECT_FLOAT_EQ(m_canvas.GetZoom(), 1.0f);
     EXPECT_EQ(m_canvas.GetFrontRect(), CRect(50, 45, 150, 105));
     EXPECT_EQ(m_canvas.GetImageExtent(), CRect(0, 0, kPictureW, kPictureH));
-    // The overlay turned transparent; its copy keeps it opaque.
+    // The overlay turned transparent; the base picture is opaque.
     EXPECT_EQ(m_overlay.AlphaGet(10, 10), 0);
-    EXPECT_EQ(m_canvas.GetOverlayBackup()->AlphaGet(10, 10), 255);
     EXPECT_EQ(m_base.AlphaGet(10, 10), 255);
     m_canvas.SetZoom(4.0f);
     m_canvas.SetScrollPos(0, 30, 1);
@@ -141,6 +140,69 @@ TEST_F(MaskBrushCanvasTest, StrokesRevealTheOverlayWhereTheBrushWent)
         for (CPoint p : c.kept) EXPECT_EQ(shot.At(p.x, p.y), kGrey) << c.name << " at " << p.x << "," << p.y;
         // Painting changed alpha only.
         EXPECT_EQ(m_base.GetPixelColor(50, 30).rgbRed, 0x80) << c.name;
+    }
+}
+
+// Each picture's alpha as handed over (none: opaque) caps what a stroke
+// reveals and is what clearing the strokes and each single-stamp press put
+// back.
+TEST_F(MaskBrushCanvasTest, StrokesAndClearingFollowEachPicturesOwnAlpha)
+{
+    struct Case {
+        const char* name;
+        int overlayAlpha, baseAlpha;  // -1: no alpha plane
+    };
+    const Case cases[] = {
+        {"both opaque", -1, -1},
+        {"overlay with its own alpha", 128, -1},
+        {"base with its own alpha", -1, 200},
+        {"both with their own alpha", 90, 30},
+    };
+    const auto give = [](CDibImage& picture, int alpha) {
+        if (alpha < 0) return;
+        picture.AlphaCreate();
+        picture.AlphaSet(BYTE(alpha));
+    };
+    for (const Case& c : cases) {
+        m_canvas.SetImage(nullptr);
+        m_canvas.SetOverlayImage(nullptr);
+        m_base = Solid(kGrey);
+        m_overlay = Solid(kBlue);
+        give(m_base, c.baseAlpha);
+        give(m_overlay, c.overlayAlpha);
+        m_canvas.SetImage(&m_base);
+        m_canvas.SetOverlayImage(&m_overlay);
+        m_canvas.FitToWindow();
+        // A hard disc: the whole effect everywhere under the brush.
+        Brush(10, 10, 1);
+        const BYTE overlayOwn = BYTE(c.overlayAlpha < 0 ? 255 : c.overlayAlpha);
+        const BYTE baseOwn = BYTE(c.baseAlpha < 0 ? 255 : c.baseAlpha);
+        Move(100, 75);
+        const CPoint on = m_canvas.GetPointerPoint();
+        Move(100, 100);
+        const CPoint away = m_canvas.GetPointerPoint();
+        Press(80, 75);
+        for (int x = 80; x <= 120; x += 5) Move(x, 75, MK_LBUTTON);
+        Release(120, 75);
+        EXPECT_EQ(m_base.AlphaGet(on.x, on.y), 0) << c.name;
+        EXPECT_EQ(m_overlay.AlphaGet(on.x, on.y), overlayOwn) << c.name;
+        EXPECT_EQ(m_base.AlphaGet(away.x, away.y), baseOwn) << c.name;
+        EXPECT_EQ(m_overlay.AlphaGet(away.x, away.y), 0) << c.name;
+
+        m_canvas.ClearStrokes();
+        EXPECT_EQ(m_base.AlphaGet(on.x, on.y), baseOwn) << c.name;
+        EXPECT_EQ(m_overlay.AlphaGet(on.x, on.y), 0) << c.name;
+
+        // One disc a press: the second press gives the first disc's base
+        // pixels their own alpha back.
+        m_canvas.SetDragPaint(0);
+        Press(100, 75);
+        Release(100, 75);
+        Press(100, 100);
+        Release(100, 100);
+        EXPECT_EQ(m_base.AlphaGet(on.x, on.y), baseOwn) << c.name;
+        EXPECT_EQ(m_base.AlphaGet(away.x, away.y), 0) << c.name;
+        m_canvas.SetDragPaint(1);
     }
 }
 
