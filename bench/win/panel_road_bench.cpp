@@ -11,7 +11,8 @@
 // The rows: every command that opens a panel (the document's table), named
 // as panel_bench names them (PanelRows.h); a slider panel's first row (or
 // the row kDrivenRows names, where the first shows no change) is clicked
-// and typed into, other panels are opened and confirmed. Then the
+// and typed into, other panels are opened and confirmed; each row's step is
+// undone after its OK (also timed). Then the
 // tool dialogs that preview on the photo (their own table), with the click
 // that changes them, and under their old names the rows of earlier figures.
 // panel_bench times the same panels by messages inside one process; the
@@ -380,7 +381,8 @@ public:
             ClickTrack(road.name, panel, road.row->slider);
             Type(road.name, panel, road.row->edit, TypedValue(*road.row));
         }
-        if (!Ok(road.name, panel)) Dismiss(panel);
+        if (Ok(road.name, panel)) Undo(road.name);
+        else Dismiss(panel);
     }
 
     // A tool dialog: opened, its control changed, OK.
@@ -394,7 +396,8 @@ public:
             return;
         }
         if (road.control) Change(road, dialog);
-        if (!Ok(road.name, dialog)) Dismiss(dialog);
+        if (Ok(road.name, dialog)) Undo(road.name);
+        else Dismiss(dialog);
     }
 
 private:
@@ -502,6 +505,20 @@ private:
         e2e::ClickAt(at);
         Time(name, "OK to photo", before, start);
         return !IsWindow(window) || !IsWindowVisible(window);
+    }
+
+    // The row's step taken back (Ctrl+Z over the photo), so that every row
+    // starts from the photo the run opened: a row's effect left on it (the
+    // threshold's two colours) hides what the rows after it change.
+    void Undo(const std::string& name)
+    {
+        if (!e2e::MovePointer(CentreOf(m_view), kRounds)) return;
+        const Look before = PictureLook(m_main, m_area, m_strip);
+        const double start = NowMs();
+        Key(VK_CONTROL, false);
+        Press('Z');
+        Key(VK_CONTROL, true);
+        Time(name, "undo to photo", before, start);
     }
 
     // A panel, dialog or message box still open after its row is cancelled,
