@@ -184,8 +184,10 @@ bool ForEachBand(LONG first, LONG end, const BandFn& band, const RowsDoneFn& row
     const int threads = Threads();
     const LONG rows = end - first;
     // A few bands a thread even out uneven rows; one thread still works in
-    // bands so that progress and stopping come as often as they would.
-    const LONG most = LONG(std::max(16, threads * 4));
+    // bands so that progress and stopping come as often as they would. A
+    // loop that may be told to stop works in finer bands: it stops when its
+    // running bands end, and a newer value waits that long.
+    const LONG most = LONG(t_stopFlag ? std::max(64, threads * 16) : std::max(16, threads * 4));
     const LONG bands = std::clamp<LONG>(rows / std::max<LONG>(minRows, 1), 1, most);
     // The loop is shared with helpers that may start after it has ended.
     auto loop = std::make_shared<BandLoop>(first, end, bands, band, t_stopFlag);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -142,6 +143,29 @@ TEST(WorkerPool, ARaisedStopFlagStopsTheLoopsOfItsScopeBeforeTheirNextBand)
             return true;
         }, nullptr, 1));
         EXPECT_EQ(rows.load(), 64);
+    }
+}
+
+// A loop that may be told to stop cuts its rows into finer bands, so that a
+// raised flag ends it soon: at least 64 bands where rows allow, against 16
+// (four a thread beyond four threads) for one that cannot be stopped.
+TEST(WorkerPool, ALoopThatMayBeStoppedWorksInFinerBands)
+{
+    for (const int n : {1, 4, 8}) {
+        SCOPED_TRACE(testing::Message() << n << " threads");
+        ScopedThreads threads(n);
+        const auto countBands = [] {
+            std::atomic<int> bands{0};
+            EXPECT_TRUE(ForEachBand(0, 4096, [&](LONG, LONG) {
+                bands++;
+                return true;
+            }, nullptr, 1));
+            return bands.load();
+        };
+        EXPECT_EQ(std::max(16, 4 * n), countBands());
+        std::atomic<bool> stop{false};
+        workerpool::ScopedStopFlag scope(stop);
+        EXPECT_EQ(std::max(64, 16 * n), countBands());
     }
 }
 
