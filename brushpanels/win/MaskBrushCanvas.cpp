@@ -22,16 +22,11 @@ void CMaskBrushCanvas::SetImage(CDibImage* picture)
     if (picture) {
         const bool ownAlpha = picture->AlphaIsValid();
         EnsureAlpha(*picture);
-        KeepBaseBackup(*picture, ownAlpha);
+        // Strokes read only its alpha: no second copy of the photo's pixels.
+        KeepAlphaBackup(*picture, ownAlpha, m_baseBackup);
     }
     SetFront(picture);
     Repaint();
-}
-
-void CMaskBrushCanvas::KeepBaseBackup(const CDibImage& picture, bool ownAlpha)
-{
-    // Strokes read only its alpha: no second copy of the photo's pixels.
-    KeepAlphaBackup(picture, ownAlpha, m_baseBackup);
 }
 
 void CMaskBrushCanvas::SetOverlayImage(CDibImage* picture)
@@ -92,16 +87,3 @@ void CMaskBrushCanvas::OnBrushPress(CPoint)
 }
 
 void CMaskBrushCanvas::OnBrushDrag(CPoint) { StampHere(); }
-
-void CRestoreBrushCanvas::KeepBaseBackup(const CDibImage& picture, bool) { m_baseBackup.Copy(picture); }
-
-void CRestoreBrushCanvas::Reset()
-{
-    RequestFullRedraw();
-    // Into the same picture: the panel and this canvas keep its address.
-    // Strokes changed only the overlay's alpha.
-    if (Front() && m_baseBackup.IsValid()) Front()->Copy(m_baseBackup);
-    if (Back()) Back()->AlphaSet(BYTE(0));
-    m_bOverlayTouched = false;
-    Repaint();
-}

@@ -4,8 +4,8 @@
 // transparent at first); the soft brush lowers the base's alpha and raises
 // the overlay's, so the unchanged photo shows where the user paints. The two
 // alpha planes are the painted mask the panel merges on OK.
-// CRestoreBrushCanvas is the same canvas whose reset also puts the base
-// picture back as it was handed over.
+// CRestoreBrushCanvas is the same canvas whose reset puts both pictures
+// back as they were handed over.
 #pragma once
 
 #include "BrushCanvas.h"
@@ -15,9 +15,8 @@ public:
     CMaskBrushCanvas();
 
     // Borrowed, never deleted; a picture without alpha gets an opaque plane.
-    // The canvas keeps each one's alpha as handed over (the whole base
-    // picture when a reset puts it back); the overlay then turns fully
-    // transparent. Null forgets the picture (and its copy).
+    // The canvas keeps each one's alpha as handed over; the overlay then
+    // turns fully transparent. Null forgets the picture (and its copy).
     void SetImage(CDibImage* picture);
     void SetOverlayImage(CDibImage* picture);
     // The mask for r >= 1 (no brush otherwise, or without memory for it).
@@ -47,16 +46,12 @@ protected:
     void OnBrushPress(CPoint client) override;
     void OnBrushDrag(CPoint client) override;
     void StampHere();
-    // The base picture's copy: its alpha, which strokes read (`ownAlpha`:
-    // the picture had a plane before the canvas gave it an opaque one).
-    virtual void KeepBaseBackup(const CDibImage& picture, bool ownAlpha);
 
+private:
     // The pictures' alpha as handed over (KeepAlphaBackup).
     CDibImage m_baseBackup;
     CDibImage m_overlayBackup;
     bool m_bOverlayTouched = false;
-
-private:
     CDibImage m_profile;
     CDibImage m_mask;
     int m_nHardness = 0;
@@ -64,10 +59,7 @@ private:
 
 class CRestoreBrushCanvas : public CMaskBrushCanvas {
 public:
-    // Both pictures back to their state when they were set, nothing painted.
-    void Reset();
-
-protected:
-    // The whole base picture, pixels and alpha, for Reset.
-    void KeepBaseBackup(const CDibImage& picture, bool ownAlpha) override;
+    // Both pictures back to their state when they were set, nothing painted:
+    // strokes change only their alpha, so their kept alpha is all it takes.
+    void Reset() { ClearStrokes(); }
 };
