@@ -27,7 +27,8 @@ public:
     std::unique_ptr<CDibImage> Render(const SliderPanelSpec& spec, CEffectProcessor& fx, const CDibImage& source,
                                       const PanelValues& values, double scale);
 
-    // Sources of at least this many pixels preview reduced.
+    // Sources of at least this many pixels preview reduced: those the panels
+    // render apart from the window's thread.
     static constexpr long long kMinPixels = 2000000;
     // At zooms above this the view shows too much of the photo to gain.
     static constexpr float kMaxZoom = 0.5f;

@@ -101,7 +101,7 @@ public:
     void OnCancel() override;
 
     // Pictures of this many pixels and more render apart.
-    static constexpr int64_t kRenderApartPixels = 2000000;
+    static constexpr int64_t kRenderApartPixels = CReducedPreview::kMinPixels;
     BOOL IsRenderOnEdit() const { return m_bRenderOnEdit; }
 
 protected:
