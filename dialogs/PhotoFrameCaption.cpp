@@ -31,7 +31,10 @@ CString Shutter(float seconds)
         if (text.Right(2) == L".0") text = text.Left(text.GetLength() - 2);
         return text + L"s";
     }
-    text.Format(L"1/%ds", int(std::floor(1.0 / seconds + 0.5)));
+    // An exposure too short to count has no fraction.
+    int denominator = 0;
+    if (!ExifInteger(std::floor(1.0 / seconds + 0.5), &denominator)) return CString();
+    text.Format(L"1/%ds", denominator);
     return text;
 }
 

@@ -148,14 +148,11 @@ bool CDibImageJPG::DecodeRows(JpegStreamManager* manager, bool haveExif, DWORD b
 
     bool dpiSet[2] = {false, false};
     if (haveExif) {
-        if (m_exif.xResolution != 0 && m_exif.resolutionUnit != 0) {
-            info.xDPI = (LONG)(m_exif.xResolution / m_exif.resolutionUnit);
-            dpiSet[0] = true;
-        }
-        if (m_exif.yResolution != 0 && m_exif.resolutionUnit != 0) {
-            info.yDPI = (LONG)(m_exif.yResolution / m_exif.resolutionUnit);
-            dpiSet[1] = true;
-        }
+        // A resolution no integer holds sets nothing.
+        if (m_exif.xResolution != 0 && m_exif.resolutionUnit != 0)
+            dpiSet[0] = ExifInteger(m_exif.xResolution / m_exif.resolutionUnit, &info.xDPI);
+        if (m_exif.yResolution != 0 && m_exif.resolutionUnit != 0)
+            dpiSet[1] = ExifInteger(m_exif.yResolution / m_exif.resolutionUnit, &info.yDPI);
     } else if (cinfo.saw_JFIF_marker) {
         if (cinfo.density_unit == 2) {
             info.xDPI = (LONG)floor(cinfo.X_density * 2.54 + 0.5);

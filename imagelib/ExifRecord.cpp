@@ -26,6 +26,15 @@ float UnitLength(int code)
     }
 }
 
+// The length of the unit a tag's value codes; an unknown code changes nothing.
+void StoreUnit(double value, float* length)
+{
+    int code = 0;
+    if (!ExifInteger(value, &code)) return;
+    const float unit = UnitLength(code);
+    if (unit != 0) *length = unit;
+}
+
 const int kFormatBytes[13] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
 
 // Copies at most max bytes of text (and no more than the value holds).
@@ -266,29 +275,27 @@ bool CExifReader::WalkIfd(DWORD dirOffset, BYTE* base, DWORD length)
         case 0x9003: CopyText(r.dateTime, 19, value, bytes); break;
         case 0x9000: CopyText(r.exifVersion, 4, value, bytes); break;
         case 0x0112:
-            r.orientation = (LONG)v;
-            if (r.orientation < 1 || r.orientation > 8) {
+            if (!ExifInteger(v, &r.orientation) || r.orientation < 1 || r.orientation > 8) {
                 Fail("Undefined rotation value");
                 r.orientation = 0;
             }
             break;
         case 0x011A: r.xResolution = (float)v; break;
         case 0x011B: r.yResolution = (float)v; break;
-        case 0x0128: {
-            float unit = UnitLength((int)v);
-            if (unit != 0) r.resolutionUnit = unit;
-            break;
-        }
-        case 0x0201: thumbOffset = (DWORD)v; break;
-        case 0x0202: thumbLength = (DWORD)v; break;
+        case 0x0128: StoreUnit(v, &r.resolutionUnit); break;
+        case 0x0201: ExifInteger(v, &thumbOffset); break;
+        case 0x0202: ExifInteger(v, &thumbLength); break;
         case 0x829A: r.exposureTime = (float)v; break;
         case 0x829D: r.fNumber = (float)v; break;
-        case 0x8822: r.exposureProgram = (LONG)v; break;
-        case 0x8827:
-            r.isoSpeed = (LONG)v;
-            if (r.isoSpeed < 50) r.isoSpeed *= 200;
+        case 0x8822: ExifInteger(v, &r.exposureProgram); break;
+        case 0x8827: {
+            // Below 50 the value is taken for the old speed scale; the
+            // product is in range of a double, then checked as any value.
+            LONG iso = 0;
+            if (ExifInteger(v, &iso)) ExifInteger(iso < 50 ? iso * 200.0 : double(iso), &r.isoSpeed);
             break;
-        case 0x9102: r.compressedBitsPerPixel = (LONG)v; break;
+        }
+        case 0x9102: ExifInteger(v, &r.compressedBitsPerPixel); break;
         case 0x9201:
             if (r.exposureTime == 0) r.exposureTime = (float)(1.0 / pow(2.0, v));
             break;
@@ -305,9 +312,13 @@ bool CExifReader::WalkIfd(DWORD dirOffset, BYTE* base, DWORD length)
             r.subjectDistance = (float)v;
             r.hasSubjectDistance = true;
             break;
-        case 0x9207: r.meteringMode = (LONG)v; break;
-        case 0x9208: r.lightSource = (LONG)v; break;
-        case 0x9209: r.flashFired = ((LONG)v & 7) != 0; break;
+        case 0x9207: ExifInteger(v, &r.meteringMode); break;
+        case 0x9208: ExifInteger(v, &r.lightSource); break;
+        case 0x9209: {
+            LONG flash = 0;
+            if (ExifInteger(v, &flash)) r.flashFired = (flash & 7) != 0;
+            break;
+        }
         case 0x920A: r.focalLength = (float)v; break;
         case 0x9286: {
             // Trailing spaces go; an "ASCII" code prefix is skipped.
@@ -329,16 +340,14 @@ bool CExifReader::WalkIfd(DWORD dirOffset, BYTE* base, DWORD length)
             break;
         }
         case 0xA002:
-        case 0xA003:
-            if ((LONG)v > m_largestDimension) m_largestDimension = (LONG)v;
-            break;
-        case 0xA20E: r.focalPlaneXRes = (float)v; break;
-        case 0xA20F: r.focalPlaneYRes = (float)v; break;
-        case 0xA210: {
-            float unit = UnitLength((int)v);
-            if (unit != 0) r.focalPlaneUnit = unit;
+        case 0xA003: {
+            LONG dimension = 0;
+            if (ExifInteger(v, &dimension) && dimension > m_largestDimension) m_largestDimension = dimension;
             break;
         }
+        case 0xA20E: r.focalPlaneXRes = (float)v; break;
+        case 0xA20F: r.focalPlaneYRes = (float)v; break;
+        case 0xA210: StoreUnit(v, &r.focalPlaneUnit); break;
         case 0x8769:
         case 0xA005: {
             DWORD sub = ReadU32(value);
@@ -375,9 +384,7 @@ namespace {
 // A positive finite value rounded to an int; false when it does not fit.
 bool RoundedInRange(double value, int* out)
 {
-    if (!(value >= 0.5) || !(value < 2147483647.0)) return false;
-    *out = int(value + 0.5);
-    return true;
+    return value >= 0.5 && ExifInteger(value + 0.5, out);
 }
 
 }  // namespace

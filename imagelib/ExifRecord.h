@@ -4,6 +4,7 @@
 
 #include "WinTypes.h"
 
+#include <limits>
 #include <vector>
 
 class CDibFile;
@@ -45,6 +46,21 @@ struct ExifRecord {
     bool hasSubjectDistance;
     bool hasExposureBias;
 };
+
+// A value of a file as an integer of type Int, truncated toward zero; false,
+// with `out` untouched, for NaN, infinities and values Int cannot hold. Every
+// value the EXIF record takes or gives becomes an integer through here: a
+// tag whose value does not fit reads as if the file lacked it.
+template <class Int>
+bool ExifInteger(double value, Int* out)
+{
+    static_assert(std::numeric_limits<Int>::is_integer && sizeof(Int) <= 4, "bounds exact in a double");
+    const double below = double(std::numeric_limits<Int>::min()) - 1.0;
+    const double above = double(std::numeric_limits<Int>::max()) + 1.0;
+    if (!(value > below && value < above)) return false;
+    *out = Int(value);
+    return true;
+}
 
 // The sensor width in millimetres (the record keeps inches); 0 when unknown.
 float SensorWidthMillimetres(const ExifRecord& exif);

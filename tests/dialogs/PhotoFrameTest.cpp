@@ -179,7 +179,8 @@ TEST(PhotoFrameCaption, FieldsFromTheCameraData)
         float time;
         const wchar_t* shutter;
     } shutters[] = {{1.0f / 125, L"1/125s"}, {1.0f / 250, L"1/250s"}, {0.5f, L"1/2s"}, {1.0f, L"1/1s"},
-                    {4.0f, L"4s"},         {1.5f, L"1.5s"},        {0.0f, L""},     {-2.0f, L""}};
+                    {4.0f, L"4s"},         {1.5f, L"1.5s"},        {0.0f, L""},     {-2.0f, L""},
+                    {1e-30f, L""}};  // too short to count
     for (const auto& s : shutters) {
         const ExifRecord exif = Camera("Maker", "M1", 5.8f, 2.8f, s.time, 100, -0.67f);
         const CaptionFields f = FormatCaptionFields(&exif);

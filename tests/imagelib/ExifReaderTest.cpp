@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <string>
 
 using namespace codectest;
@@ -38,7 +40,11 @@ public:
         return b;
     }
     Entry Short(uint16_t tag, uint32_t v) const { return {tag, 3, 1, U16(v)}; }
-    Entry Long(uint16_t tag, uint32_t v) const { return {tag, 4, 1, U32(v)}; }
+    // Format 4 (LONG) or 9 (SLONG).
+    Entry Long(uint16_t tag, uint32_t v, uint16_t format = 4) const { return {tag, format, 1, U32(v)}; }
+    // Floats and doubles are in the machine's byte order whatever the block's.
+    Entry Float(uint16_t tag, float v) const { return {tag, 11, 1, Raw(&v, sizeof v)}; }
+    Entry Double(uint16_t tag, double v) const { return {tag, 12, 1, Raw(&v, sizeof v)}; }
     Entry Rational(uint16_t tag, int32_t num, int32_t den, uint16_t format = 5) const
     {
         Bytes b = U32((uint32_t)num), d = U32((uint32_t)den);
@@ -100,6 +106,7 @@ public:
     }
 
     static void Append(Bytes& a, const Bytes& b) { a.insert(a.end(), b.begin(), b.end()); }
+    static Bytes Raw(const void* p, size_t n) { return Bytes((const uint8_t*)p, (const uint8_t*)p + n); }
 
 private:
     bool m_mm;
@@ -204,6 +211,86 @@ TEST(ExifReader, UnknownOrientationIsReportedButTheWalkGoesOn)
     EXPECT_EQ(0, r.record.orientation);
     EXPECT_STREQ("After", r.record.make);
     EXPECT_EQ("Undefined rotation value", r.error);
+}
+
+TEST(ExifReader, ValuesNoIntegerHoldsReadAsAbsent)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<ExifBuilder::Entry(const ExifBuilder&)> entry;
+        LONG ExifRecord::*field;
+        LONG expected;
+    };
+    const Case cases[] = {
+        {"orientation as a double", [](auto& b) { return b.Double(0x0112, 6.0); }, &ExifRecord::orientation, 6},
+        {"orientation of 1e300", [](auto& b) { return b.Double(0x0112, 1e300); }, &ExifRecord::orientation, 0},
+        {"orientation NaN", [&](auto& b) { return b.Double(0x0112, nan); }, &ExifRecord::orientation, 0},
+        {"program of 1.68e243", [](auto& b) { return b.Double(0x8822, 1.68e243); }, &ExifRecord::exposureProgram, 0},
+        {"ISO 2 as an SRATIONAL", [](auto& b) { return b.Rational(0x8827, 2, 1, 10); }, &ExifRecord::isoSpeed, 400},
+        {"ISO 1/3: 0, times 200", [](auto& b) { return b.Rational(0x8827, 1, 3); }, &ExifRecord::isoSpeed, 0},
+        {"ISO SLONG -2147483648", [](auto& b) { return b.Long(0x8827, 0x80000000u, 9); }, &ExifRecord::isoSpeed, 0},
+        {"ISO SRATIONAL -2^31/1", [](auto& b) { return b.Rational(0x8827, INT32_MIN, 1, 10); }, &ExifRecord::isoSpeed,
+         0},
+        // -10737418 x 200 = -2147483600 fits; one less does not.
+        {"ISO whose product fits", [](auto& b) { return b.Long(0x8827, uint32_t(-10737418), 9); },
+         &ExifRecord::isoSpeed, -2147483600},
+        {"ISO whose product does not", [](auto& b) { return b.Long(0x8827, uint32_t(-10737419), 9); },
+         &ExifRecord::isoSpeed, 0},
+        {"ISO at the top", [](auto& b) { return b.Rational(0x8827, INT32_MAX, 1, 10); }, &ExifRecord::isoSpeed,
+         INT32_MAX},
+        {"ISO of 2^31 as a LONG", [](auto& b) { return b.Long(0x8827, 0x80000000u); }, &ExifRecord::isoSpeed, 0},
+        {"metering as an infinite float", [&](auto& b) { return b.Float(0x9207, float(inf)); },
+         &ExifRecord::meteringMode, 0},
+        {"metering as a float", [](auto& b) { return b.Float(0x9207, 5.9f); }, &ExifRecord::meteringMode, 5},
+        {"light source of -inf", [&](auto& b) { return b.Double(0x9208, -inf); }, &ExifRecord::lightSource, 0},
+        {"bits per pixel 5/2", [](auto& b) { return b.Rational(0x9102, 5, 2); }, &ExifRecord::compressedBitsPerPixel,
+         2},
+        {"flash of 0xFFFFFFFF", [](auto& b) { return b.Long(0x9209, 0xFFFFFFFFu); }, &ExifRecord::flashFired, -1},
+        {"flash of -1 as an SLONG", [](auto& b) { return b.Long(0x9209, 0xFFFFFFFFu, 9); }, &ExifRecord::flashFired,
+         1},
+        {"flash of 1e300", [](auto& b) { return b.Double(0x9209, 1e300); }, &ExifRecord::flashFired, -1},
+    };
+    for (bool motorola : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (motorola ? " MM" : " II"));
+            ExifBuilder b(motorola);
+            b.ifd0 = {c.entry(b)};
+            const ReadResult r = Read(JpegWith({{0xE1, b.Build()}}));
+            EXPECT_TRUE(r.record.isExif) << r.error;
+            EXPECT_EQ(c.expected, r.record.*c.field);
+        }
+    }
+}
+
+TEST(ExifReader, UnitsDimensionsThumbnailAndResolutionOutOfRangeSetNothing)
+{
+    // A unit no integer holds leaves the last one read; a dimension no LONG
+    // holds leaves the larger of the others for the sensor width.
+    ExifBuilder b(false);
+    b.ifd0 = {b.Double(0x0128, 3.0),         b.Double(0xA210, 3.0), b.Double(0xA210, 1e300),
+              b.Long(0xA002, 0xFFFFFFFFu),   b.Double(0xA003, 1e10), b.Double(0xA003, 2000.0),
+              b.Rational(0xA20E, 1000, 1),   b.Double(0x0128, std::numeric_limits<double>::quiet_NaN()),
+              b.Long(0x0201, uint32_t(-8), 9),
+              b.Long(0x0202, 10)};
+    ReadResult r = Read(JpegWith({{0xE1, b.Build()}}));
+    EXPECT_TRUE(r.record.isExif);
+    EXPECT_FLOAT_EQ(0.3937007874f, r.record.resolutionUnit);
+    EXPECT_FLOAT_EQ(0.3937007874f, r.record.focalPlaneUnit);
+    EXPECT_FLOAT_EQ(2000 * 0.3937007874f / 1000, r.record.sensorWidth);
+    EXPECT_EQ(0u, r.record.thumbnailSize) << "a negative thumbnail offset";
+
+    ExifBuilder huge(false);
+    huge.ifd0 = {huge.Long(0x0201, 8), huge.Long(0x0202, 0xFFFFFFFFu)};
+    EXPECT_EQ(0u, Read(JpegWith({{0xE1, huge.Build()}})).record.thumbnailSize) << "a length past the block";
+
+    // 2147483647 per micrometre is no dots per inch; a resolution unset is the default.
+    ExifBuilder dense(true);
+    dense.ifd0 = {dense.Rational(0x011A, INT32_MAX, 1), dense.Rational(0x011B, 300, 1), dense.Short(0x0128, 5)};
+    CDibImage img;
+    ASSERT_TRUE(DecodeBytes(img, JpegWith({{0xE1, dense.Build()}}), 3));
+    EXPECT_EQ(96, img.GetXDPI());
+    EXPECT_EQ(7620000, img.GetYDPI());
 }
 
 TEST(ExifReader, CommentSegmentKeepsPrintableText)
