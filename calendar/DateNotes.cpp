@@ -124,8 +124,7 @@ bool WriteDateNotes(CProfileStore& file, const std::vector<DateNoteRow>& rows)
     // Records past the rows, and their copies, would be read again as rows.
     for (const int index : RecordIndexes(file))
         if (index >= static_cast<int>(rows.size()))
-            while (file.DeleteSection(SectionOf(index))) {
-            }
+            file.DeleteSection(SectionOf(index));
     return written;
 }
 

@@ -187,13 +187,8 @@ bool CIniText::DeleteSection(const CString& section)
 {
     const auto it = m_index.find(IndexKey(section));
     if (it == m_index.end()) return false;
-    Entries& entries = it->second;
-    m_sections[entries.first].deleted = true;
-    if (entries.more.empty()) {
-        m_index.erase(it);
-    } else {
-        entries.first = entries.more.front();
-        entries.more.erase(entries.more.begin());
-    }
+    m_sections[it->second.first].deleted = true;
+    for (const size_t copy : it->second.more) m_sections[copy].deleted = true;
+    m_index.erase(it);
     return true;
 }

@@ -2,7 +2,8 @@
 // "[section]" lines open sections, "key=value" lines fill them, anything
 // else is kept as it stands. Lookups ignore case and blanks around names and
 // values; a value in double quotes loses them. The first of two sections or
-// keys of one name is the one read and written. Sections are found through
+// keys of one name is the one read and written; deleting a section deletes
+// every section of its name. Sections are found through
 // an index of their names, so a file is read or written in time linear in
 // its size.
 #pragma once

@@ -1,9 +1,9 @@
 // The operations of an INI ("private profile") file that the presets and
 // special-dates files need: whether a section exists, a value by section and key, writing a
 // value and removing a whole section. Sections and keys match without
-// regard to case. The windows build goes through the system's profile
-// functions (win/PrivateProfileFile.h); CIniText keeps a file's text in
-// memory by the same rules.
+// regard to case, as the system's profile functions match them. CIniText
+// keeps a file's text in memory by these rules; win/IniFile.h reads it from
+// disk and writes it back.
 #pragma once
 
 #include "framework/Afx.h"
@@ -27,7 +27,8 @@ public:
     virtual CString GetWholeString(const CString& section, const CString& key) const = 0;
     // False when the value could not be written.
     virtual bool WriteString(const CString& section, const CString& key, const CString& value) = 0;
-    // Removes the first section of the name. False when there was none or it
-    // could not be removed.
+    // Removes every section of the name, in time linear in their number: a
+    // copy left behind would be read in its place. False when there was none
+    // or they could not be removed.
     virtual bool DeleteSection(const CString& section) = 0;
 };

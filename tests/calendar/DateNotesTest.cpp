@@ -127,6 +127,19 @@ TEST(DateNotes, WriterKeepsLongNotesAndRemovesTheRecordsPastTheRows)
     EXPECT_TRUE(ReadDateNotes(empty).empty());
 }
 
+TEST(DateNotes, ASaveRemovesEveryCopyOfARecordPastTheRowsAndNothingElse)
+{
+    // Copies of Record1 before and after another section and a later record.
+    CIniText file(Records(0, 1) + L"[other]\r\nk=v\r\n" + Records(1, 2) + L"[record1]\r\n" + Records(0, 0));
+    std::vector<DateNoteRow> rows = ReadDateNotes(file);
+    ASSERT_EQ(3u, rows.size());
+    rows.resize(1);
+    ASSERT_TRUE(WriteDateNotes(file, rows));
+    // The first Record0 holds the row; its copy stays, as a copy of a row
+    // is never read.
+    EXPECT_EQ(Records(0, 0) + L"[other]\r\nk=v\r\n" + Records(0, 0) + L"[head]\r\nnum=1\r\n", file.GetText());
+}
+
 TEST(DateNotes, OnlyRealDatesEnterTheCalendarsMap)
 {
     std::map<DWORD, CString> map;
