@@ -14,12 +14,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const IniFileText read = DecodeIniBytes(data, size);
-    if (read.encoding == IniEncoding::Utf16)
+    if (read.encoding == IniEncoding::Utf16Le || read.encoding == IniEncoding::Utf16Be)
         FuzzCheck(size_t(read.text.GetLength()) <= size / 2, "UTF-16 text holds at most a character per two bytes");
 
-    // Saving and reading again is stable from the first save on (lone
-    // surrogates and broken sequences settle at the first).
+    // Text read exactly saves as the bytes it came from; saving and reading
+    // again is stable from the first save on (lone surrogates and broken
+    // sequences settle at the first).
     const std::vector<BYTE> saved = EncodeIniText(read.text, read.encoding);
+    FuzzCheck(!read.exact || saved == std::vector<BYTE>(data, data + size) || size == 0,
+              "text read exactly saves as its bytes");
+    FuzzCheck(DecodeIniBytes(saved.data(), saved.size()).exact, "a saved file reads exactly");
     const IniFileText again = DecodeIniBytes(saved.data(), saved.size());
     FuzzCheck(again.encoding == read.encoding || (read.text.IsEmpty() && again.text.IsEmpty()),
               "a saved file keeps its encoding");

@@ -10,6 +10,7 @@
 namespace {
 
 const wchar_t kSaveFailedKey[] = L"SpecialDate1";
+const wchar_t kNotTextKey[] = L"SpecialDate2";
 // The note box takes three Chinese characters.
 const int kNoteLimit = 6;
 
@@ -249,8 +250,9 @@ void CSpecialDateDlg::OnDateChanged(bool limitDay)
 
 void CSpecialDateDlg::OnOK()
 {
-    if (!SaveDateNotesFile(m_path, Rows())) {
-        ShowToolMessage(kSaveFailedKey, MB_OK | MB_ICONWARNING);
+    const IniSave saved = SaveDateNotesFile(m_path, Rows());
+    if (saved != IniSave::Saved) {
+        ShowToolMessage(saved == IniSave::NotText ? kNotTextKey : kSaveFailedKey, MB_OK | MB_ICONWARNING);
         return;
     }
     EndDialog(IDOK);

@@ -1,7 +1,6 @@
 #include "DateNotesFile.h"
 
 #include "app/win/WindowsFolders.h"
-#include "skin/win/PrivateProfileFile.h"
 
 CString DateNotesPath()
 {
@@ -16,10 +15,10 @@ std::vector<DateNoteRow> LoadDateNotesFile(const CString& path)
     return ReadDateNotes(CIniFile(path).Text());
 }
 
-bool SaveDateNotesFile(const CString& path, const std::vector<DateNoteRow>& rows)
+IniSave SaveDateNotesFile(const CString& path, const std::vector<DateNoteRow>& rows)
 {
     if (path.IsEmpty())
-        return false;
+        return IniSave::Failed;
     CIniFile file(path);
-    return WriteDateNotes(file.Text(), rows) && file.Save();
+    return WriteDateNotes(file.Text(), rows) ? file.Save() : IniSave::Failed;
 }

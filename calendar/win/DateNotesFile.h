@@ -7,9 +7,11 @@
 #pragma once
 
 #include "calendar/DateNotes.h"
+#include "skin/win/IniFile.h"
 
 // The per-user folder followed by "\SpecialDate.ini"; "" when unknown.
 CString DateNotesPath();
 std::vector<DateNoteRow> LoadDateNotesFile(const CString& path);
-// False when the file could not be written; it is then as it was.
-bool SaveDateNotesFile(const CString& path, const std::vector<DateNoteRow>& rows);
+// Failed when the file could not be written, NotText when the file there
+// is not text it could read whole (IniFile.h); it is then as it was.
+IniSave SaveDateNotesFile(const CString& path, const std::vector<DateNoteRow>& rows);

@@ -1,6 +1,6 @@
 #include "CustomGradientDlg.h"
 
-#include "PrivateProfileFile.h"
+#include "IniFile.h"
 
 #include "document/win/GradientRect.h"
 #include "framework/win/AfxDDX.h"

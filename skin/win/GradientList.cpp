@@ -1,6 +1,6 @@
 #include "GradientList.h"
 
-#include "PrivateProfileFile.h"
+#include "IniFile.h"
 
 #include "document/win/GradientRect.h"
 

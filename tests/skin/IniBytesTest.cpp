@@ -1,6 +1,6 @@
-// The bytes of an INI file as text: the three encodings by their marks,
-// damaged bytes (odd counts, lone surrogates, broken UTF-8), and the text
-// written back byte for byte in the encoding it came in.
+// The bytes of an INI file as text: the encodings by their marks, damaged
+// bytes (odd counts, lone surrogates, broken UTF-8) told from text, and the
+// text written back byte for byte in the encoding it came in.
 #include "skin/IniBytes.h"
 #include "skin/IniText.h"
 
@@ -13,29 +13,40 @@ IniFileText Decode(const std::vector<BYTE>& bytes) { return DecodeIniBytes(bytes
 // What a lone surrogate reads as: itself where text is UTF-16, else U+FFFD.
 const wchar_t kLoneHigh = sizeof(wchar_t) == 2 ? wchar_t(0xD800) : wchar_t(0xFFFD);
 
-TEST(IniBytes, EachMarkGivesItsEncoding)
+TEST(IniBytes, EachMarkGivesItsEncodingAndDamagedBytesAreToldFromText)
 {
+    // A lone surrogate is text where text is UTF-16.
+    const bool loneIsText = sizeof(wchar_t) == 2;
     const struct {
         const char* name;
         std::vector<BYTE> bytes;
         CString text;
         IniEncoding encoding;
+        bool exact;
     } cases[] = {
-        {"UTF-16", {0xFF, 0xFE, '[', 0, 'a', 0, ']', 0, 0x57, 0x5B}, L"[a]字", IniEncoding::Utf16},
-        {"UTF-16 pair", {0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}, L"\U0001F600", IniEncoding::Utf16},
-        {"UTF-16 odd count", {0xFF, 0xFE, 'A', 0, 'B'}, L"A", IniEncoding::Utf16},
-        {"UTF-16 lone surrogate", {0xFF, 0xFE, 0x00, 0xD8, 'A', 0}, CString(kLoneHigh) + L"A", IniEncoding::Utf16},
-        {"mark alone", {0xFF, 0xFE}, L"", IniEncoding::Utf16},
-        {"no bytes", {}, L"", IniEncoding::Utf16},
-        {"UTF-8", {0xEF, 0xBB, 0xBF, '[', 'a', ']', 0xE5, 0xAD, 0x97}, L"[a]字", IniEncoding::Utf8},
-        {"UTF-8 broken", {0xEF, 0xBB, 0xBF, 'A', 0xFF, 'B', 0xE5, 0xAD}, L"A\uFFFDB\uFFFD", IniEncoding::Utf8},
-        {"no mark", {'[', 'a', ']', '\r', '\n', 'k', '=', '1'}, L"[a]\r\nk=1", IniEncoding::Ansi},
+        {"UTF-16", {0xFF, 0xFE, '[', 0, 'a', 0, ']', 0, 0x57, 0x5B}, L"[a]字", IniEncoding::Utf16Le, true},
+        {"UTF-16 pair", {0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}, L"\U0001F600", IniEncoding::Utf16Le, true},
+        {"UTF-16 odd count", {0xFF, 0xFE, 'A', 0, 'B'}, L"A", IniEncoding::Utf16Le, false},
+        {"UTF-16 lone surrogate", {0xFF, 0xFE, 0x00, 0xD8, 'A', 0}, CString(kLoneHigh) + L"A", IniEncoding::Utf16Le,
+         loneIsText},
+        {"mark alone", {0xFF, 0xFE}, L"", IniEncoding::Utf16Le, true},
+        {"no bytes", {}, L"", IniEncoding::Utf16Le, true},
+        {"UTF-16 big-endian", {0xFE, 0xFF, 0, '[', 0, 'a', 0, ']', 0x5B, 0x57}, L"[a]字", IniEncoding::Utf16Be, true},
+        {"big-endian pair", {0xFE, 0xFF, 0xD8, 0x3D, 0xDE, 0x00}, L"\U0001F600", IniEncoding::Utf16Be, true},
+        {"big-endian odd count", {0xFE, 0xFF, 0, 'A', 0}, L"A", IniEncoding::Utf16Be, false},
+        {"big-endian lone surrogate", {0xFE, 0xFF, 0xD8, 0x00, 0, 'A'}, CString(kLoneHigh) + L"A", IniEncoding::Utf16Be,
+         loneIsText},
+        {"big-endian mark alone", {0xFE, 0xFF}, L"", IniEncoding::Utf16Be, true},
+        {"UTF-8", {0xEF, 0xBB, 0xBF, '[', 'a', ']', 0xE5, 0xAD, 0x97}, L"[a]字", IniEncoding::Utf8, true},
+        {"UTF-8 broken", {0xEF, 0xBB, 0xBF, 'A', 0xFF, 'B', 0xE5, 0xAD}, L"A\uFFFDB\uFFFD", IniEncoding::Utf8, false},
+        {"no mark", {'[', 'a', ']', '\r', '\n', 'k', '=', '1'}, L"[a]\r\nk=1", IniEncoding::Ansi, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const IniFileText file = Decode(c.bytes);
         EXPECT_EQ(c.text, file.text);
         EXPECT_EQ(int(c.encoding), int(file.encoding));
+        EXPECT_EQ(c.exact, file.exact);
     }
 }
 
@@ -61,8 +72,10 @@ TEST(IniBytes, TextIsWrittenBackInItsEncoding)
         IniEncoding encoding;
         std::vector<BYTE> bytes;
     } cases[] = {
-        {IniEncoding::Utf16, {0xFF, 0xFE, '[', 0, 'a', 0, ']', 0, '\r', 0, '\n', 0, 'k', 0, '=', 0, 0x57, 0x5B,
+        {IniEncoding::Utf16Le, {0xFF, 0xFE, '[', 0, 'a', 0, ']', 0, '\r', 0, '\n', 0, 'k', 0, '=', 0, 0x57, 0x5B,
                               '\r', 0, '\n', 0}},
+        {IniEncoding::Utf16Be, {0xFE, 0xFF, 0, '[', 0, 'a', 0, ']', 0, '\r', 0, '\n', 0, 'k', 0, '=', 0x5B, 0x57, 0,
+                                '\r', 0, '\n'}},
         {IniEncoding::Utf8, {0xEF, 0xBB, 0xBF, '[', 'a', ']', '\r', '\n', 'k', '=', 0xE5, 0xAD, 0x97, '\r', '\n'}},
     };
     for (const auto& c : cases) {
@@ -74,7 +87,7 @@ TEST(IniBytes, TextIsWrittenBackInItsEncoding)
     }
     EXPECT_EQ((std::vector<BYTE>{'k', '=', '1'}), EncodeIniText(L"k=1", IniEncoding::Ansi));
     // A character outside the basic plane is a surrogate pair in UTF-16.
-    EXPECT_EQ((std::vector<BYTE>{0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}), EncodeIniText(L"\U0001F600", IniEncoding::Utf16));
+    EXPECT_EQ((std::vector<BYTE>{0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}), EncodeIniText(L"\U0001F600", IniEncoding::Utf16Le));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The special-dates editor under Wine: the list from the file, the states
 // of its buttons through add, change, delete and date changes, the day
-// range, stored dates beyond the boxes, saving, and a save that fails.
+// range, stored dates beyond the boxes, saving in the file's own encoding,
+// a save that fails and a file that is not text, which is left alone.
 #include "CalendarTestApp.h"
+#include "TestFiles.h"
 
+#include "app/win/LangText.h"
 #include "calendar/win/DateNotesDlg.h"
 #include "calendar/win/DateNotesFile.h"
 #include "document/win/DemoDocShell.h"
 #include "res/resource.h"
-#include "skin/win/PrivateProfileFile.h"
 
 #include <fstream>
 
@@ -44,7 +46,18 @@ protected:
     }
     void WriteFile(const std::vector<DateNoteRow>& rows)
     {
-        ASSERT_TRUE(SaveDateNotesFile(m_path, rows));
+        ASSERT_TRUE(SaveDateNotesFile(m_path, rows) == IniSave::Saved);
+    }
+    void WriteBytes(const std::vector<BYTE>& bytes) { ASSERT_TRUE(testsupport::WriteFileBytes(m_path.ToUtf8(), bytes)); }
+    std::vector<BYTE> FileBytes() const { return testsupport::ReadFileBytes(m_path.ToUtf8()); }
+    void AddRow(int year, int month, int day, const wchar_t* note)
+    {
+        SetYear(year);
+        ChooseMonth(month);
+        m_dlg->DayBox().SetValue(day);
+        m_dlg->SendMessage(WM_SPIN_CHANGED, CSpecialDateDlg::kDayId, 0);
+        SetNote(note);
+        Click(CSpecialDateDlg::kAddId);
     }
     CSpecialDateDlg& Open(const CString& path = CString())
     {
@@ -153,7 +166,7 @@ TEST_F(SpecialDateDlgTest, AddChangeDeleteAndTheirButtons)
     EXPECT_EQ(0, dlg.List().GetItemCount());
 
     dlg.SendMessage(WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(CString(L"0"), CPrivateProfileFile(m_path).GetString(L"head", L"num"));
+    EXPECT_EQ(CString(L"0"), CIniFile(m_path).Text().GetString(L"head", L"num"));
 }
 
 TEST_F(SpecialDateDlgTest, TheDayFollowsTheMonthAndStoredDatesStayInRange)
@@ -194,7 +207,7 @@ TEST_F(SpecialDateDlgTest, SavingKeepsRowsWholeAndAFailedSaveStaysOpen)
     EXPECT_EQ(CString(L"2024-05-01"), saved[0].date);
     EXPECT_EQ(longNote, saved[0].text);
     // The section of the deleted row goes: it would be read as a row again.
-    EXPECT_FALSE(CPrivateProfileFile(m_path).HasSection(L"Record2"));
+    EXPECT_FALSE(CIniFile(m_path).Text().HasSection(L"Record2"));
 
     // A file in a folder that does not exist cannot be written: said, open.
     CSpecialDateDlg& lost = Open(L"C:\\no such folder\\SpecialDate.ini");
@@ -202,12 +215,69 @@ TEST_F(SpecialDateDlgTest, SavingKeepsRowsWholeAndAFailedSaveStaysOpen)
     Click(CSpecialDateDlg::kAddId);
     lost.SendMessage(WM_COMMAND, IDOK, 0);
     ASSERT_EQ(1u, m_shell.m_messages.size());
+    EXPECT_EQ(g_messageText.GetText(L"SpecialDate1"), m_shell.m_messages[0]);
     EXPECT_TRUE(lost.IsWindowVisible());
+}
+
+// UTF-16 big-endian after its mark FE FF, unit by unit, as another
+// program may write a profile file.
+std::vector<BYTE> BigEndian(const CString& text)
+{
+    std::vector<BYTE> bytes = {0xFE, 0xFF};
+    for (const char16_t unit : text.ToUtf16()) {
+        bytes.push_back(BYTE(unit >> 8));
+        bytes.push_back(BYTE(unit & 0xFF));
+    }
+    return bytes;
+}
+
+TEST_F(SpecialDateDlgTest, ABigEndianFileKeepsItsDatesAndItsEncoding)
+{
+    WriteBytes(BigEndian(L"[head]\r\nnum=3\r\n[Record0]\r\ndate=2024-5-1\r\ntext=劳动\r\n"
+                         L"[Record1]\r\ndate=2024-6-1\r\ntext=儿童\r\n[Record2]\r\ndate=2024-10-1\r\ntext=国庆\r\n"));
+    CSpecialDateDlg& dlg = Open();
+    ASSERT_EQ(3, dlg.List().GetItemCount());
+    EXPECT_EQ(CString(L"国庆"), dlg.List().GetItemText(2, 1));
+    AddRow(2024, 12, 25, L"圣诞");
+    ASSERT_EQ(4, dlg.List().GetItemCount());
+    dlg.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(m_shell.m_messages.empty());
+
+    const std::vector<BYTE> saved = FileBytes();
+    ASSERT_GE(saved.size(), 4u);
+    EXPECT_EQ((std::vector<BYTE>{0xFE, 0xFF, 0, '['}), std::vector<BYTE>(saved.begin(), saved.begin() + 4));
+    const std::vector<DateNoteRow> rows = LoadDateNotesFile(m_path);
+    ASSERT_EQ(4u, rows.size());
+    EXPECT_EQ(CString(L"劳动"), rows[0].text);
+    EXPECT_EQ(CString(L"2024-12-25"), rows[3].date);
+    EXPECT_EQ(CString(L"圣诞"), rows[3].text);
+    // The system's profile functions read the saved file alike.
+    wchar_t text[16] = {};
+    ::GetPrivateProfileStringW(L"Record3", L"text", L"", text, 16, m_path);
+    EXPECT_EQ(CString(L"圣诞"), CString(text));
+}
+
+TEST_F(SpecialDateDlgTest, AFileThatIsNotAllTextIsNotWrittenOver)
+{
+    // UTF-8 by its mark, with a byte no UTF-8 holds in the note.
+    const std::vector<BYTE> bytes = {0xEF, 0xBB, 0xBF, '[', 'R', 'e', 'c', 'o', 'r', 'd', '0', ']', '\r', '\n', 'd', 'a',
+                                     't', 'e', '=', '2', '0', '2', '4', '-', '5', '-', '1', '\r', '\n', 't', 'e', 'x',
+                                     't', '=', 'a', 0xFF, 'b', '\r', '\n'};
+    WriteBytes(bytes);
+    CSpecialDateDlg& dlg = Open();
+    ASSERT_EQ(1, dlg.List().GetItemCount());
+    AddRow(2024, 12, 25, L"圣诞");
+    dlg.SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(1u, m_shell.m_messages.size());
+    EXPECT_FALSE(g_messageText.GetText(L"SpecialDate2").IsEmpty());
+    EXPECT_EQ(g_messageText.GetText(L"SpecialDate2"), m_shell.m_messages[0]);
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(bytes, FileBytes());
 }
 
 TEST_F(SpecialDateDlgTest, ANewFileKeepsChineseNotes)
 {
-    ASSERT_TRUE(SaveDateNotesFile(m_path, {{L"2024-5-1", L"劳动节"}}));
+    ASSERT_TRUE(SaveDateNotesFile(m_path, {{L"2024-5-1", L"劳动节"}}) == IniSave::Saved);
     std::ifstream file(m_path.ToUtf8(), std::ios::binary);
     char mark[2] = {};
     file.read(mark, 2);

@@ -7,7 +7,6 @@
 
 #include "calendar/win/DateNotesFile.h"
 #include "skin/IniBytes.h"
-#include "skin/win/PrivateProfileFile.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +21,25 @@ CString Record(int index, const CString& date, const CString& text)
     CString section;
     section.Format(L"[Record%d]\r\ndate=%s\r\ntext=%s\r\n", index, date.GetString(), text.GetString());
     return section;
+}
+
+// A value as the system's profile functions read it.
+CString SystemValue(const CString& path, const CString& section, const wchar_t* key)
+{
+    wchar_t value[64] = {};
+    ::GetPrivateProfileStringW(section, key, L"", value, 64, path);
+    return value;
+}
+
+std::vector<CString> SystemTexts(const CString& path, std::initializer_list<int> records)
+{
+    std::vector<CString> texts;
+    for (const int record : records) {
+        CString section;
+        section.Format(L"Record%d", record);
+        texts.push_back(SystemValue(path, section, L"text"));
+    }
+    return texts;
 }
 
 std::vector<CString> Texts(const std::vector<DateNoteRow>& rows)
@@ -52,7 +70,8 @@ TEST_F(DateNotesFileTest, ALostSectionLosesNoRecordWhateverTheMark)
         IniEncoding encoding;
         std::vector<CString> texts;
     } cases[] = {
-        {"UTF-16 with its mark", IniEncoding::Utf16, {L"劳动节", L"生日", L"纪念日", L"聚会"}},
+        {"UTF-16 with its mark", IniEncoding::Utf16Le, {L"劳动节", L"生日", L"纪念日", L"聚会"}},
+        {"UTF-16 big-endian with its mark", IniEncoding::Utf16Be, {L"劳动节", L"生日", L"纪念日", L"聚会"}},
         {"UTF-8 with its mark", IniEncoding::Utf8, {L"劳动节", L"生日", L"纪念日", L"聚会"}},
         {"ANSI", IniEncoding::Ansi, {L"one", L"two", L"four", L"five"}},
     };
@@ -66,23 +85,22 @@ TEST_F(DateNotesFileTest, ALostSectionLosesNoRecordWhateverTheMark)
         const CString path = Write(bytes);
 
         EXPECT_EQ(c.texts, Texts(LoadDateNotesFile(path)));
-        EXPECT_EQ(c.texts, Texts(ReadDateNotes(CPrivateProfileFile(path)))) << "the system's profile functions";
+        EXPECT_EQ(c.texts, SystemTexts(path, {0, 1, 3, 4})) << "the system's profile functions";
 
-        ASSERT_TRUE(SaveDateNotesFile(path, LoadDateNotesFile(path)));
+        ASSERT_TRUE(SaveDateNotesFile(path, LoadDateNotesFile(path)) == IniSave::Saved);
         const std::vector<BYTE> saved = Read();
-        const size_t mark = c.encoding == IniEncoding::Utf16 ? 2 : c.encoding == IniEncoding::Utf8 ? 3 : 0;
+        const size_t mark = c.encoding == IniEncoding::Utf8 ? 3 : c.encoding == IniEncoding::Ansi ? 0 : 2;
         // The mark and the first character: the encoding is kept.
         ASSERT_GT(saved.size(), mark + 1);
         EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + mark + 2, saved.begin()));
-        const CPrivateProfileFile system(path);
-        EXPECT_EQ(CString(L"4"), system.GetString(L"head", L"num"));
-        EXPECT_EQ(c.texts[3], system.GetString(L"Record3", L"text"));
-        EXPECT_FALSE(system.HasSection(L"Record4"));
+        EXPECT_EQ(CString(L"4"), SystemValue(path, L"head", L"num"));
+        EXPECT_EQ(c.texts, SystemTexts(path, {0, 1, 2, 3}));
+        EXPECT_EQ(CString(), SystemValue(path, L"Record4", L"text"));
         EXPECT_EQ(c.texts, Texts(LoadDateNotesFile(path)));
     }
 }
 
-TEST_F(DateNotesFileTest, HostileFilesReadInBoundedHeap)
+TEST_F(DateNotesFileTest, HostileFilesReadInBoundedHeapAndSaveWhole)
 {
     CString manyRecords = L"[head]\r\nnum=100000\r\n";
     CString manyOthers;
@@ -90,8 +108,10 @@ TEST_F(DateNotesFileTest, HostileFilesReadInBoundedHeap)
         manyRecords += Record(i, L"2024-5-1", L"x");
         manyOthers.AppendFormat(L"[other%d]\r\nkey=%d\r\n", i, i);
     }
+    CString copies;
+    for (int i = 0; i < 300000; ++i) copies += Record(0, L"2024-5-1", L"x");
     const CString oneRecord = Record(0, L"2024-5-1", L"kept");
-    std::vector<BYTE> oddUtf16 = EncodeIniText(Record(0, L"2024-5-1", L"ab"), IniEncoding::Utf16);
+    std::vector<BYTE> oddUtf16 = EncodeIniText(Record(0, L"2024-5-1", L"ab"), IniEncoding::Utf16Le);
     // The note's "a" made a lone high surrogate; one stray byte at the end.
     const size_t a = oddUtf16.size() - 8;
     ASSERT_EQ('a', oddUtf16[a]);
@@ -108,16 +128,23 @@ TEST_F(DateNotesFileTest, HostileFilesReadInBoundedHeap)
         // character of a one-byte file takes two, and a section of a few
         // bytes some two hundred of bookkeeping.
         size_t heapTimesFile;
+        // What a save of all rows but the last gives: a file that is not all
+        // text is left alone.
+        IniSave save;
     } cases[] = {
-        {"the largest count", EncodeIniText(L"[head]\r\nnum=2147483647\r\n" + oneRecord, IniEncoding::Utf16), 1, 4,
-         1},
-        {"100,000 records", EncodeIniText(manyRecords, IniEncoding::Ansi), size_t(kMaxDateNotes), 1, 12},
-        {"100,000 records in UTF-16", EncodeIniText(manyRecords, IniEncoding::Utf16), size_t(kMaxDateNotes), 1, 7},
-        {"100,000 other sections", EncodeIniText(manyOthers + oneRecord, IniEncoding::Utf8), 1, 4, 16},
+        {"the largest count", EncodeIniText(L"[head]\r\nnum=2147483647\r\n" + oneRecord, IniEncoding::Utf16Le), 1, 4,
+         1, IniSave::Saved},
+        {"100,000 records", EncodeIniText(manyRecords, IniEncoding::Ansi), size_t(kMaxDateNotes), 1, 12,
+         IniSave::Saved},
+        {"100,000 records in UTF-16", EncodeIniText(manyRecords, IniEncoding::Utf16Le), size_t(kMaxDateNotes), 1, 7,
+         IniSave::Saved},
+        {"100,000 other sections", EncodeIniText(manyOthers + oneRecord, IniEncoding::Utf8), 1, 4, 16,
+         IniSave::Saved},
+        {"300,000 copies of Record0", EncodeIniText(copies, IniEncoding::Ansi), 1, 1, 12, IniSave::Saved},
         {"a 1 MB line", EncodeIniText(Record(0, L"2024-5-1", CString(L'x', 1 << 20)), IniEncoding::Ansi), 1,
-         1u << 20, 7},
-        {"odd byte count and a lone surrogate", oddUtf16, 1, 2, 1},
-        {"a mark alone", {0xFF, 0xFE}, 0, 0, 1},
+         1u << 20, 7, IniSave::Saved},
+        {"odd byte count and a lone surrogate", oddUtf16, 1, 2, 1, IniSave::NotText},
+        {"a mark alone", {0xFF, 0xFE}, 0, 0, 1, IniSave::Saved},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +159,14 @@ TEST_F(DateNotesFileTest, HostileFilesReadInBoundedHeap)
         EXPECT_LE(peak, c.heapTimesFile * c.bytes.size() + (64 << 10)) << "file of " << c.bytes.size() << " bytes";
         std::printf("  %-40s %9zu bytes, heap peak %10zu (%.1f times)\n", c.name, c.bytes.size(), peak,
                     double(peak) / double(c.bytes.size()));
+
+        // The row deleted goes with every copy of its section.
+        if (!rows.empty()) rows.pop_back();
+        EXPECT_EQ(int(c.save), int(SaveDateNotesFile(path, rows)));
+        if (c.save == IniSave::Saved)
+            EXPECT_EQ(Texts(rows), Texts(LoadDateNotesFile(path)));
+        else
+            EXPECT_EQ(c.bytes, Read());
     }
 }
 

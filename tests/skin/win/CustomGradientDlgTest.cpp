@@ -5,7 +5,7 @@
 #include "SkinTestApp.h"
 
 #include "skin/win/CustomGradientDlg.h"
-#include "skin/win/PrivateProfileFile.h"
+#include "skin/win/IniFile.h"
 
 #include "app/AppFolder.h"
 #include "app/win/WindowsFolders.h"
@@ -58,11 +58,12 @@ protected:
 void WriteFile(const CString& path, const std::vector<GradientPreset>& presets)
 {
     ::DeleteFileW(path);
-    CPrivateProfileFile file(path);
-    WriteGradientPresets(file, presets);
+    CIniFile file(path);
+    WriteGradientPresets(file.Text(), presets);
+    ASSERT_TRUE(file.Save() == IniSave::Saved);
 }
 
-std::vector<GradientPreset> ReadFile(const CString& path) { return ReadGradientPresets(CPrivateProfileFile(path)); }
+std::vector<GradientPreset> ReadFile(const CString& path) { return ReadGradientPresets(CIniFile(path).Text()); }
 
 class CustomGradientDlgTest : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 #include "ComboTestParent.h"
 
 #include "skin/win/GradientComboBox.h"
-#include "skin/win/PrivateProfileFile.h"
+#include "skin/win/IniFile.h"
 
 #include "app/win/WindowsFolders.h"
 

@@ -5,7 +5,7 @@
 #include "ComboTestParent.h"
 
 #include "skin/win/GradientList.h"
-#include "skin/win/PrivateProfileFile.h"
+#include "skin/win/IniFile.h"
 
 #include "app/AppFolder.h"
 #include "app/win/WindowsFolders.h"
@@ -24,10 +24,11 @@ constexpr int kListId = 1646;
 void WritePresets(const CString& path, int count)
 {
     ::DeleteFileW(path);
-    CPrivateProfileFile file(path);
+    CIniFile file(path);
     std::vector<GradientPreset> presets;
     for (int i = 0; i < count; ++i) presets.push_back({RGB(10 * i, 0, 0), RGB(10 * i, 200, 0), 2});
-    WriteGradientPresets(file, presets);
+    WriteGradientPresets(file.Text(), presets);
+    ASSERT_TRUE(file.Save() == IniSave::Saved);
 }
 
 class GradientListTest : public ::testing::Test {
@@ -36,9 +37,10 @@ protected:
     {
         ::CreateDirectoryW(UserFolder(), nullptr);
         ::DeleteFileW(UserGradientPresetsPath());
-        CPrivateProfileFile file(UserGradientPresetsPath());
-        WriteGradientPresets(file, {{RGB(255, 0, 0), RGB(255, 0, 0), 2}, {RGB(0, 0, 255), RGB(0, 0, 255), 3},
-                                    {RGB(0, 128, 0), RGB(0, 128, 0), 1}});
+        CIniFile file(UserGradientPresetsPath());
+        WriteGradientPresets(file.Text(), {{RGB(255, 0, 0), RGB(255, 0, 0), 2}, {RGB(0, 0, 255), RGB(0, 0, 255), 3},
+                                           {RGB(0, 128, 0), RGB(0, 128, 0), 1}});
+        EXPECT_TRUE(file.Save() == IniSave::Saved);
         std::filesystem::create_directories(std::filesystem::path(g_strAppFolder.ToUtf8()) / "data" / "Effect");
         m_list = std::make_unique<CGradientList>();
     }
