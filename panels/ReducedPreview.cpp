@@ -20,9 +20,10 @@ double CReducedPreview::ScaleFor(const SliderPanelSpec& spec, const CDibImage& s
 }
 
 std::unique_ptr<CDibImage> CReducedPreview::Render(const SliderPanelSpec& spec, CEffectProcessor& fx,
-                                                   const CDibImage& source, const PanelValues& values, double scale)
+                                                   const CDibImage& source, uint64_t sourceSerial,
+                                                   const PanelValues& values, double scale)
 {
-    if (!m_source || m_of != &source || m_scale != scale) {
+    if (!m_source || m_of != sourceSerial || m_scale != scale) {
         m_source.reset();
         auto reduced = std::make_unique<CDibImage>();
         // Resample reports its progress on the picture it reads; nothing
@@ -32,7 +33,7 @@ std::unique_ptr<CDibImage> CReducedPreview::Render(const SliderPanelSpec& spec, 
             !reduced->IsValid())
             return nullptr;
         m_source = std::move(reduced);
-        m_of = &source;
+        m_of = sourceSerial;
         m_scale = scale;
     }
     // The routines leave what they do not reach as the working image had it:

@@ -22,10 +22,11 @@ public:
     // is near enough to 1 that the reduced render would save little.
     static double ScaleFor(const SliderPanelSpec& spec, const CDibImage& source, float zoom);
     // The render of the values on the source reduced by the scale; null
-    // when a picture could not be made or the routine refused. Runs on one
-    // thread at a time.
+    // when a picture could not be made or the routine refused. The reduced
+    // source is made again for another `sourceSerial`, a number the caller
+    // never gives two pictures. Runs on one thread at a time.
     std::unique_ptr<CDibImage> Render(const SliderPanelSpec& spec, CEffectProcessor& fx, const CDibImage& source,
-                                      const PanelValues& values, double scale);
+                                      uint64_t sourceSerial, const PanelValues& values, double scale);
 
     // Sources of at least this many pixels preview reduced: those the panels
     // render apart from the window's thread.
@@ -35,6 +36,6 @@ public:
 
 private:
     std::unique_ptr<CDibImage> m_source;  // the source reduced by m_scale
-    const CDibImage* m_of = nullptr;      // the source it was reduced from
+    uint64_t m_of = 0;                    // the serial of the source it was reduced from
     double m_scale = 0;
 };

@@ -16,10 +16,17 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <new>
 
 namespace {
+
+uint64_t NextSourceSerial()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 const COLORREF kPanelBackground = RGB(0xCA, 0xCA, 0xCA);
 const COLORREF kStripBackground = RGB(0xBB, 0xBB, 0xBB);
@@ -99,6 +106,7 @@ void CEffectPanelDlg::Attach(int reduceLarge, int previewSelection)
         if (reduced && reduced->Resample(LONG(width * scale), LONG(height * scale), 0)) m_pSrcImage = reduced.release();
     }
     if (!m_pSrcImage) m_pSrcImage = image;
+    m_nSourceSerial = NextSourceSerial();
     m_pWorkImage = CopyOf(*m_pSrcImage);
 }
 
@@ -191,6 +199,7 @@ BOOL CEffectPanelDlg::TakeWholeImage()
     CDibImage* oldSource = m_pSrcImage;
     CDibImage* oldWork = m_pWorkImage;
     m_pSrcImage = m_pLayerImage;
+    m_nSourceSerial = NextSourceSerial();
     m_pWorkImage = whole;
     // Nothing may show the old working image once it is gone.
     OnWorkImageChanged();

@@ -93,6 +93,10 @@ public:
 protected:
     // Whether the panel has pictures to work on (an image layer with pixels).
     BOOL HasImages() const { return m_pSrcImage && m_pWorkImage; }
+    // Another number each time the panel takes a source picture, never one
+    // given before in the process: what is made from a source is kept by
+    // this, not by the source's address, which a later picture may take.
+    uint64_t SourceSerial() const { return m_nSourceSerial; }
     // Tells the bars that the picture the view shows changed, so that the
     // navigator follows the preview: once per change that is done (a render,
     // a stroke), never per step of a drag.
@@ -111,6 +115,7 @@ protected:
     CImageLayer* m_pLayer = nullptr;    // image layers only; the stack's
     CDibImage* m_pLayerImage = nullptr; // the layer's own
     CDibImage* m_pSrcImage = nullptr;   // the layer's, or owned when a copy
+    uint64_t m_nSourceSerial = 0;       // SourceSerial()
     CDibImage* m_pWorkImage = nullptr;  // owned; the render target
     CTextLayer* m_pTextLayer = nullptr;
     CTextObject* m_pTextObject = nullptr;  // a text layer's; not owned

@@ -461,9 +461,10 @@ void CSliderPanelDlg::StartApart(const PanelValues& values)
     CDibImage* target = m_spare.get();
     const WPARAM serial = ++m_nApartSerial;
     const double reduce = CReducedPreview::ScaleFor(m_spec, *source, m_preview.m_hWnd ? m_preview.GetZoom() : 0.0f);
+    const uint64_t sourceSerial = SourceSerial();
     m_stopApart = false;
     try {
-        m_renderThread = std::thread([this, panel, source, target, values, serial, reduce] {
+        m_renderThread = std::thread([this, panel, source, sourceSerial, target, values, serial, reduce] {
             bool ok = false;
             try {
                 // A stopped render's picture is dropped like an overtaken one's.
@@ -471,7 +472,7 @@ void CSliderPanelDlg::StartApart(const PanelValues& values)
                 // The reduced look comes first: it is what the user sees
                 // while the photo renders.
                 if (reduce > 0) {
-                    m_reducedLook = m_reduced.Render(m_spec, m_apartProcessor, *source, values, reduce);
+                    m_reducedLook = m_reduced.Render(m_spec, m_apartProcessor, *source, sourceSerial, values, reduce);
                     if (m_reducedLook) ::PostMessageW(panel, WM_PANEL_PREVIEWED, serial, 0);
                 }
                 CDibImage* into = target;

@@ -90,7 +90,7 @@ TEST(ReducedPreviewTest, TheLookOfEveryReducingPanelIsItsFullRenderReduced)
             CDibImage full(photo);
             ASSERT_TRUE(spec->render(fx, photo, full, values));
             CReducedPreview preview;
-            const std::unique_ptr<CDibImage> look = preview.Render(*spec, fx, photo, values, scale);
+            const std::unique_ptr<CDibImage> look = preview.Render(*spec, fx, photo, 1, values, scale);
             if (!look) continue;
             ASSERT_EQ(200u, look->GetWidth());
             ASSERT_EQ(150u, look->GetHeight());
@@ -126,9 +126,10 @@ bool CountingRender(CEffectProcessor&, const CDibImage& src, CDibImage& work, co
 }
 
 // The reduced copy of the source is made once for the values that follow
-// at the same scale, and again for another scale; the render reads the
-// scale; a render that refuses gives no look.
-TEST(ReducedPreviewTest, KeepsTheReducedSourceForItsScale)
+// at the same scale and source serial, and again for another scale or
+// another serial, also of a picture at the same address; the render reads
+// the scale; a render that refuses gives no look.
+TEST(ReducedPreviewTest, KeepsTheReducedSourceForItsScaleAndSerial)
 {
     const CDibImage photo = Photo(400, 300);
     SliderPanelSpec spec = *AllSliderPanelSpecs().front();
@@ -138,7 +139,7 @@ TEST(ReducedPreviewTest, KeepsTheReducedSourceForItsScale)
     values.positions[0] = 1;
     CEffectProcessor fx;
     CReducedPreview preview;
-    std::unique_ptr<CDibImage> look = preview.Render(spec, fx, photo, values, 0.25);
+    std::unique_ptr<CDibImage> look = preview.Render(spec, fx, photo, 1, values, 0.25);
     ASSERT_TRUE(look);
     EXPECT_EQ(100u, look->GetWidth());
     EXPECT_EQ(75u, look->GetHeight());
@@ -147,14 +148,25 @@ TEST(ReducedPreviewTest, KeepsTheReducedSourceForItsScale)
     ASSERT_TRUE(CDibImage(photo).Resample(100, 75, 0, &expected));
     EXPECT_EQ(0.0, Compare(*look, expected).mean);
     const CDibImage* reduced = g_seen;
-    ASSERT_TRUE(preview.Render(spec, fx, photo, values, 0.25));
+    ASSERT_TRUE(preview.Render(spec, fx, photo, 1, values, 0.25));
     EXPECT_EQ(reduced, g_seen);
-    look = preview.Render(spec, fx, photo, values, 0.5);
+    look = preview.Render(spec, fx, photo, 1, values, 0.5);
     ASSERT_TRUE(look);
     EXPECT_EQ(200u, g_seen->GetWidth());
     EXPECT_EQ(150u, look->GetHeight());
     values.positions[0] = 0;
-    EXPECT_FALSE(preview.Render(spec, fx, photo, values, 0.5));
+    EXPECT_FALSE(preview.Render(spec, fx, photo, 1, values, 0.5));
+
+    // Another picture where the first was: its own look once its serial is new.
+    CDibImage place(photo);
+    values.positions[0] = 1;
+    ASSERT_TRUE(preview.Render(spec, fx, place, 2, values, 0.25));
+    place = Photo(300, 400);
+    look = preview.Render(spec, fx, place, 3, values, 0.25);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(75u, look->GetWidth());
+    ASSERT_TRUE(CDibImage(place).Resample(75, 100, 0, &expected));
+    EXPECT_EQ(0.0, Compare(*look, expected).mean);
 }
 
 // Only a large photo without a selection, seen at half its size or less,

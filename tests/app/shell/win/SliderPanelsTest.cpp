@@ -810,7 +810,7 @@ TEST_F(SliderPanelsTest, AReducedLookShowsUntilThePhotoIsRendered)
     CEffectProcessor fx;
     CReducedPreview reduced;
     const std::unique_ptr<CDibImage> expected =
-        reduced.Render(CReducingGaussianPanel::Spec(), fx, before, panel->ReadValues(), 0.25);
+        reduced.Render(CReducingGaussianPanel::Spec(), fx, before, 1, panel->ReadValues(), 0.25);
     ASSERT_TRUE(expected);
     EXPECT_TRUE(SamePixels(*expected, *look));
     // The working image is still the last one rendered of the photo.
