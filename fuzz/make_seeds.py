@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-# Writes the seeds of the fuzz targets whose inputs are not picture files:
-# a few valid shapes of each input and its edge cases (huge counts, offsets
-# past the end, cut short, wrong encodings). Run from anywhere; it rewrites
-# fuzz/seeds/<target>/seed-*.
+# Writes the seeds of the fuzz targets whose inputs are not picture files,
+# and the pictures made to reach what found ones do not (EXIF values, later
+# frames): a few valid shapes of each input and its edge cases (huge counts,
+# offsets past the end, cut short, wrong encodings). Run from anywhere; it
+# rewrites fuzz/seeds/<target>/seed-*.
 import os, struct, shutil, glob
 
 ROOT = os.path.dirname(os.path.abspath(__file__))
@@ -57,6 +58,95 @@ write("wmf_fuzzer", [
     emf()[:60],
 ])
 
+# --- EXIF blocks: every value type in both byte orders with the values at the
+# ends of its range, and counts and offsets at their limits, in a real JPEG.
+FORMAT_BYTES = {1: 1, 2: 1, 3: 2, 4: 4, 5: 8, 6: 1, 7: 1, 8: 2, 9: 4, 10: 8, 11: 4, 12: 8}
+# The tags the reader turns into numbers.
+NUMERIC_TAGS = [0x0112, 0x011A, 0x011B, 0x0128, 0x0201, 0x0202, 0x829A, 0x829D, 0x8822, 0x8827, 0x9102,
+                0x9201, 0x9202, 0x9203, 0x9204, 0x9205, 0x9206, 0x9207, 0x9208, 0x9209, 0x920A, 0xA002,
+                0xA003, 0xA20E, 0xA20F, 0xA210]
+INF, NAN = float("inf"), float("nan")
+EXTREMES = {
+    1: [0, 255], 6: [-128, 127], 3: [0, 65535], 8: [-32768, 32767],
+    4: [0xFFFFFFFF, 0x80000000, 49], 9: [-2**31, 2**31 - 1, -10737419],
+    5: [(0xFFFFFFFF, 1), (1, 0), (0x7FFFFFFF, 1), (1, 0x7FFFFFFF)],
+    10: [(-2**31, 1), (-2**31, -1), (2**31 - 1, -1)],
+    11: [INF, -INF, NAN, 3.4e38, 1e-45], 12: [1.68e243, -1e308, NAN, INF, 4.29e9],
+    2: [b"ASCII\x00"], 7: [b"\xff" * 6],
+}
+EXIF_BASE_JPEG = open(os.path.join(ROOT, "seeds", "jpeg_fuzzer", "568e45a83a624bf92f2427a67b5c7f91a4644228"), "rb").read()
+
+def packed(e, kind, v):
+    """One value of the kind in the byte order `e` ('<' or '>'); floats too, as the spec reads them in the machine's."""
+    if kind in (5, 10):
+        return struct.pack(e + ("II" if kind == 5 else "ii"), *v)
+    if kind in (2, 7):
+        return v
+    return struct.pack(e + {1: "B", 6: "b", 3: "H", 8: "h", 4: "I", 9: "i", 11: "f", 12: "d"}[kind], v)
+
+def exif_block(order, entries, first=8, link=0, count=None):
+    """APP1 bytes: "Exif", the TIFF header and one directory at `first`, values past 4 bytes behind it.
+    An entry's payload is bytes, or an int offset (negative: from the end of the block)."""
+    e = "<" if order == b"II" else ">"
+    n = len(entries)
+    data_at = first + 2 + 12 * n + 4
+    data, rows = b"", []
+    for tag, kind, number, payload in entries:
+        if isinstance(payload, int):
+            rows.append((tag, kind, number, payload))
+        elif len(payload) <= 4:
+            rows.append((tag, kind, number, payload.ljust(4, b"\x00")))
+        else:
+            rows.append((tag, kind, number, data_at + len(data)))
+            data += payload
+    end = data_at + len(data)
+    table = struct.pack(e + "H", n if count is None else count)
+    for tag, kind, number, value in rows:
+        table += struct.pack(e + "HHI", tag, kind, number)
+        table += value if isinstance(value, bytes) else struct.pack(e + "I", (end + value) & 0xFFFFFFFF if value < 0 else value)
+    head = order + struct.pack(e + "HI", 42, first) + b"\x00" * (first - 8)
+    return b"Exif\x00\x00" + head + table + struct.pack(e + "I", link) + data
+
+def with_exif(block, jpeg=EXIF_BASE_JPEG):
+    return jpeg[:2] + b"\xff\xe1" + struct.pack(">H", len(block) + 2) + block + jpeg[2:]
+
+def exif_jpegs():
+    out = []
+    for order in (b"II", b"MM"):
+        e = "<" if order == b"II" else ">"
+        text = [(0x010F, 2, 8, b"Maker\x00\x00\x00"), (0x0110, 2, 4, b"M1\x00\x00")]
+        for kind in sorted(EXTREMES):
+            for v in EXTREMES[kind]:
+                value = packed(e, kind, v)
+                number = len(value) // FORMAT_BYTES[kind]
+                out.append(with_exif(exif_block(order, text + [(tag, kind, number, value) for tag in NUMERIC_TAGS])))
+        rational = packed(e, 5, (300, 1))
+        limits = [
+            [(tag, 5, 0, b"") for tag in NUMERIC_TAGS],                                  # no components
+            [(0x0112, 3, 2, packed(e, 3, 6) * 2), (0x8827, 1, 5, b"\x01" * 5)],          # 4 bytes inline, 5 behind
+            [(0x011A, 5, 1, rational), (0x011B, 5, 1, -8)],                              # a value ending at the block's end
+            [(0x011A, 5, 1, rational), (0x011B, 5, 1, -7)],                              # one byte past it
+            [(0x829A, 12, 0xFFFFFFFF, 0)],                                               # a count whose bytes pass 32 bits
+            [(0x829A, 5, 1, 0xFFFFFFFF)],                                                # an offset at the top
+            [(0x0201, 4, 1, packed(e, 4, 8)), (0x0202, 4, 1, packed(e, 4, 0xFFFFFFFF))],  # a thumbnail past the block
+            [(0x0201, 9, 1, packed(e, 9, -8)), (0x0202, 4, 1, packed(e, 4, 10))],       # a negative thumbnail offset
+            [(0x0201, 12, 1, packed(e, 12, 8.0)), (0x0202, 12, 1, packed(e, 12, 4.0)), (0x9000, 7, 4, b"0230")],
+            [(0x8769, 4, 1, -1), (0xA005, 4, 1, packed(e, 4, 8))],                       # links to the last byte and to itself
+            [(0x8769, 4, 1, packed(e, 4, 0xFFFFFFFF))],
+            [(0x9286, 7, 13, b"ASCII\x00\x00\x00Hi   "), (0x9286, 7, 5, b"ASCII"), (0x9286, 7, 6, b"      ")],
+        ]
+        out += [with_exif(exif_block(order, entries)) for entries in limits]
+        out += [
+            with_exif(exif_block(order, [(0x0112, 3, 1, packed(e, 3, 3))], first=16)),  # the last first offset allowed
+            with_exif(exif_block(order, [(0x0112, 3, 1, packed(e, 3, 3))], first=17)),
+            with_exif(exif_block(order, [(0x0112, 3, 1, packed(e, 3, 3))], link=8)),    # a directory linked to itself
+            with_exif(exif_block(order, [(0x0112, 3, 1, packed(e, 3, 3))], link=0xFFFFFFFF)),
+            with_exif(exif_block(order, [(0x0112, 3, 1, packed(e, 3, 3))], count=0xFFFF)),  # entries past the block
+            with_exif(exif_block(order, [])[:12]),                                       # a block shorter than its header
+        ]
+    return out
+EXIF_JPEGS = exif_jpegs()
+
 # --- pictures through the detection chain: the picture seeds of every codec
 detect = []
 for target in ("bmp", "gif", "png", "jpeg", "tiff", "tga", "pcx", "ico", "pnm", "ras", "wbmp", "j2k", "pgx"):
@@ -66,7 +156,10 @@ for path in sorted(glob.glob(os.path.join(ROOT, "..", "tests", "data", "imagelib
     if not path.endswith(".sh"):
         detect.append(open(path, "rb").read()[:65536])
 detect += [b"", b"BM", b"\x89PNG\r\n\x1a\n", b"\xff\xd8\xff", b"GIF89a", b"II*\x00", placeable(0, 0, 1440, 720, 1440, wmf_body())]
+detect += EXIF_JPEGS[::8]
 write("detect_fuzzer", detect)
+
+write("jpeg_fuzzer", EXIF_JPEGS)
 
 # --- reduced JPEG: the box in two bytes, then the file
 jpegs = [open(p, "rb").read() for p in sorted(glob.glob(os.path.join(ROOT, "seeds", "jpeg_fuzzer", "*")))[:4]]
@@ -75,6 +168,7 @@ for jpeg in jpegs:
     for box in (0, 1, 8, 200, 65535):
         reduced.append(struct.pack("<H", box) + jpeg)
 reduced.append(struct.pack("<H", 100) + jpegs[0][: len(jpegs[0]) // 2] if jpegs else b"\x64\x00")
+reduced += [struct.pack("<H", 8) + jpeg for jpeg in EXIF_JPEGS]
 write("jpeg_reduced_fuzzer", reduced)
 
 # --- material folder trees: count, then (attribute, name length, name) per entry
@@ -153,6 +247,7 @@ headers += [
     b"\xff\xd8\xff\xc4\x00\x05\x00\x00\x00\xff\xc0\x00\x11\x08\x00\x04\x00\x05",  # a table, then the frame
     b"\x89PNG\r\n\x1a\n" + struct.pack(">I", 13) + b"IHDR" + struct.pack(">II", 0xFFFFFFFF, 1),
 ]
+headers += EXIF_JPEGS[::4]
 write("picture_header_fuzzer", headers)
 
 # --- packed bitmaps from the clipboard: header, masks, palette, rows
@@ -218,7 +313,7 @@ write("exif_rows_fuzzer", [
     b"\x00" + exif_jpeg(width=0, height=0),
     b"%s\x00" + exif_jpeg()[:40],                                       # cut inside the EXIF block
     b"%s%s%s%s%s%s\x00\xff\xd8\xff\xfe\x00\x05hi!\xff\xd9",             # a comment only
-])
+] + [b"%s %d\x00" + jpeg for jpeg in EXIF_JPEGS])
 
 # --- text-table patterns: the argument list's number, then the pattern
 patterns = [
@@ -239,3 +334,111 @@ write("character_text_fuzzer", [
     bytes(range(256)),
     b"",
 ])
+
+# --- later frames: a format byte (0 TIFF, 1 GIF, 2 ICO), then a file of
+# several frames of other sizes, damaged at or after its later frames.
+def tiff_pages(pages, order=b"II", cycle=False):
+    """pages: (width, height, compression, pixels) of 8-bit grey; the last links back to the first when `cycle`."""
+    e = "<" if order == b"II" else ">"
+    out = bytearray(order + struct.pack(e + "HI", 42, 0))
+    link_at = 4
+    first = None
+    for width, height, compression, pixels in pages:
+        strip_at = len(out)
+        out += pixels
+        if len(out) % 2:
+            out += b"\x00"
+        ifd_at = len(out)
+        first = ifd_at if first is None else first
+        struct.pack_into(e + "I", out, link_at, ifd_at)
+        entries = [(256, 4, 1, width), (257, 4, 1, height), (258, 3, 1, 8), (259, 3, 1, compression), (262, 3, 1, 1),
+                   (273, 4, 1, strip_at), (277, 3, 1, 1), (278, 4, 1, height), (279, 4, 1, len(pixels))]
+        out += struct.pack(e + "H", len(entries))
+        for tag, kind, count, value in entries:
+            out += struct.pack(e + "HHI", tag, kind, count)
+            out += struct.pack(e + "HH", value, 0) if kind == 3 else struct.pack(e + "I", value)
+        link_at = len(out)
+        out += struct.pack(e + "I", 0)
+    if cycle:
+        struct.pack_into(e + "I", out, link_at, first)
+    return bytes(out)
+
+def grey(width, height):
+    return bytes((x * 40 + y * 90) & 0xFF for y in range(height) for x in range(width))
+
+def gif_frames(frames, screen=(4, 4)):
+    """frames: (left, top, width, height, local palette); a 2-bit picture each, its LZW codes all 3 bits wide
+    (a clear code after every two pixels)."""
+    out = b"GIF89a" + struct.pack("<HHBBB", screen[0], screen[1], 0x81, 0, 0) + bytes([0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 255])
+    out += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for left, top, width, height, local in frames:
+        out += b"\x21\xf9\x04\x08\x05\x00\x00\x00"              # restore to background, 50 ms
+        out += b"\x2c" + struct.pack("<HHHHB", left, top, width, height, 0x81 if local else 0)
+        if local:
+            out += bytes([9, 9, 9, 200, 100, 50, 1, 2, 3, 4, 5, 6])
+        codes = []
+        for i in range(width * height):
+            if i % 2 == 0:
+                codes.append(4)                                  # clear
+            codes.append((i * 3) % 4)
+        codes.append(5)                                          # end of information
+        bits = 0
+        for n, code in enumerate(codes):
+            bits |= code << (3 * n)
+        data = bits.to_bytes((3 * len(codes) + 7) // 8, "little")
+        out += b"\x02"
+        for i in range(0, len(data), 255):
+            out += bytes([len(data[i:i + 255])]) + data[i:i + 255]
+        out += b"\x00"
+    return out + b"\x3b"
+
+def ico_images(images, count=None, last_offset=None):
+    """images: (width, height) as 32-bit bitmaps with their mask, or bytes of a PNG."""
+    blobs = []
+    for image in images:
+        if isinstance(image, bytes):
+            blobs.append((image, 0, 0))
+            continue
+        width, height = image
+        header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 32, 0, 0, 0, 0, 0, 0)
+        pixels = bytes((i * 53) & 0xFF for i in range(width * height * 4))
+        mask = b"\x00" * (((width + 31) // 32) * 4 * height)
+        blobs.append((header + pixels + mask, width, height))
+    out = struct.pack("<HHH", 0, 1, len(images) if count is None else count)
+    offset = 6 + 16 * len(images)
+    for i, (blob, width, height) in enumerate(blobs):
+        at = last_offset if (last_offset is not None and i == len(blobs) - 1) else offset
+        out += struct.pack("<BBBBHHII", width & 0xFF, height & 0xFF, 0, 0, 1, 32, len(blob), at)
+        offset += len(blob)
+    return out + b"".join(blob for blob, _, _ in blobs)
+
+def png(width, height):
+    import zlib
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    rows = b"".join(b"\x00" + bytes((x * 60 + y * 30) & 0xFF for x in range(width * 4)) for y in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+fax = 60000                                                      # a fax page of 450 MB at one bit a row
+six = [(0, 0, 2, 2, False), (1, 1, 3, 2, True), (0, 2, 4, 2, False), (2, 0, 2, 4, True), (0, 0, 1, 1, False),
+       (0, 0, 4, 4, True)]
+frames = [
+    b"\x00" + tiff_pages([(2, 2, 1, grey(2, 2)), (3, 1, 1, grey(3, 1)), (1, 4, 1, grey(1, 4))]),
+    b"\x00" + tiff_pages([(2, 2, 1, grey(2, 2)), (4, 3, 1, grey(4, 3))], order=b"MM"),
+    b"\x00" + tiff_pages([(2, 2, 1, grey(2, 2)), (fax, fax, 4, b"\x00" * 16)]),   # the later page is the huge one
+    b"\x00" + tiff_pages([(2, 2, 1, grey(2, 2)), (3, 3, 1, grey(3, 3))], cycle=True),
+    b"\x00" + tiff_pages([(2, 2, 1, grey(2, 2)), (3, 3, 1, grey(3, 3)), (5, 5, 1, grey(5, 5))])[:-20],  # the last cut short
+    b"\x01" + gif_frames(six),
+    b"\x01" + gif_frames(six[:5] + [(0, 0, 8, 8, False)]),      # a last frame larger than the screen
+    b"\x01" + gif_frames(six)[:-12],                              # the last frame cut short
+    b"\x01" + gif_frames(six[:1] + [(60000, 60000, 2, 2, True)]),
+    b"\x02" + ico_images([(2, 2), (4, 4), (1, 1)]),
+    b"\x02" + ico_images([(2, 2), (3, 5), png(6, 6)]),
+    b"\x02" + ico_images([(2, 2), (4, 4)], count=3),             # a count past the directory
+    b"\x02" + ico_images([(2, 2), (4, 4), (3, 3)], last_offset=0xFFFFFFF0),
+]
+for selector, target in ((b"\x00", "tiff"), (b"\x01", "gif"), (b"\x02", "ico")):
+    for path in sorted(glob.glob(os.path.join(ROOT, "seeds", target + "_fuzzer", "*")))[:5]:
+        frames.append(selector + open(path, "rb").read())
+write("frames_fuzzer", frames)
