@@ -72,14 +72,28 @@ CIniText::CIniText(const CString& text)
 
 CString CIniText::GetText() const
 {
-    CString text;
+    // Into a block of its exact size: one pass measures, the second fills,
+    // each '\n' of a body becoming "\r\n".
+    int length = 0;
     for (const Section& s : m_sections) {
         if (s.deleted) continue;
-        if (!s.header.IsEmpty()) text += s.header + L"\r\n";
-        for (int start = 0; start < s.body.GetLength();) {
-            const int end = s.body.Find(L'\n', start);
-            text += s.body.Mid(start, end - start) + L"\r\n";
-            start = end + 1;
+        if (!s.header.IsEmpty()) length += s.header.GetLength() + 2;
+        const wchar_t* body = s.body.GetString();
+        length += s.body.GetLength() + int(std::count(body, body + s.body.GetLength(), L'\n'));
+    }
+    CString text;
+    wchar_t* out = text.GetBufferSetLength(length);
+    for (const Section& s : m_sections) {
+        if (s.deleted) continue;
+        if (!s.header.IsEmpty()) {
+            out = std::copy(s.header.GetString(), s.header.GetString() + s.header.GetLength(), out);
+            *out++ = L'\r';
+            *out++ = L'\n';
+        }
+        const wchar_t* body = s.body.GetString();
+        for (const wchar_t* c = body; c != body + s.body.GetLength(); ++c) {
+            if (*c == L'\n') *out++ = L'\r';
+            *out++ = *c;
         }
     }
     return text;
