@@ -142,9 +142,13 @@ BOOL AskSaveName(CDemoDoc& doc, CDibImage& image, BOOL replace, CString& name)
     }
     int type = int(image.GetType());
     if (!HasExtension(name)) name += DefaultExtension(type);
-    if (!GetAppShell().PromptFileName(name, replace ? kSaveTitleId : kSaveCopyTitleId, kSavePromptFlags, FALSE, &type))
-        return FALSE;
-    if (type == kJpegType) image.SetJpegQuality(GetAppShell().m_nPromptJpegQuality);
+    // A new name has no file to preview: the prompt shows the picture.
+    CAppShell& shell = GetAppShell();
+    shell.m_pPromptPicture = &image;
+    const BOOL chosen = shell.PromptFileName(name, replace ? kSaveTitleId : kSaveCopyTitleId, kSavePromptFlags, FALSE, &type);
+    shell.m_pPromptPicture = nullptr;
+    if (!chosen) return FALSE;
+    if (type == kJpegType) image.SetJpegQuality(shell.m_nPromptJpegQuality);
     if (!IsTypeWritable(ImageTypeFromExtension(name))) name += DefaultExtension(WriteTypeOf(name, image));
     return TRUE;
 }

@@ -36,6 +36,7 @@ public:
         DWORD flags;
         BOOL open;
         int type;
+        const CDibImage* picture;  // shown while no file is chosen
     };
     std::vector<Prompt> m_prompts;
     BOOL m_confirm = TRUE;
@@ -46,7 +47,7 @@ public:
 
     BOOL PromptFileName(CString& name, UINT titleId, DWORD flags, BOOL open, int* type) override
     {
-        m_prompts.push_back({name, titleId, flags, open, type ? *type : -99});
+        m_prompts.push_back({name, titleId, flags, open, type ? *type : -99, m_pPromptPicture});
         if (!m_confirm) return FALSE;
         name = m_chosenName;
         if (type) *type = m_chosenType;
@@ -158,6 +159,8 @@ TEST_F(DemoDocSaveTest, SaveAsOffersTheTitleWithTheFormatsExtension)
         EXPECT_EQ(DWORD(0x804), p.flags);
         EXPECT_FALSE(p.open);
         EXPECT_EQ(int(c.type), p.type);
+        EXPECT_EQ(doc->GetBackgroundImage(), p.picture);
+        EXPECT_EQ(nullptr, m_prompt.m_pPromptPicture);  // only while the prompt shows
         // Cancelled: nothing written, the name kept.
         EXPECT_EQ(CString(c.title), doc->GetTitle());
         EXPECT_TRUE(doc->GetPathName().IsEmpty());
