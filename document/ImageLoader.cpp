@@ -17,7 +17,7 @@ struct ExtensionType {
 const ExtensionType kExtensionTypes[] = {
     {L"bmp", 1},  {L"jpg", 3},  {L"jpeg", 3}, {L"prs", 3},  {L"gif", 2},  {L"png", 4},
     {L"ico", 5},  {L"tiff", 6}, {L"tif", 6},  {L"tga", 7},  {L"pcx", 8},  {L"wbmp", 9},
-    {L"wmf", 10}, {L"emf", 10}, {L"jp2", 11}, {L"j2k", 11}, {L"jpc", 12}, {L"j2c", 12},
+    {L"wmf", 10}, {L"emf", 10}, {L"jp2", 11}, {L"jpc", 12}, {L"j2c", 12}, {L"j2k", 12},
     {L"pgx", 13}, {L"ras", 15}, {L"pnm", 14}, {L"pgm", 14}, {L"ppm", 14},
     {L"dct", IMAGE_TYPE_MATERIAL}, {L"pfw", IMAGE_TYPE_MATERIAL},
 };

@@ -3,14 +3,15 @@
 #include "OctreeQuantizer.h"
 #include "imagelib/DibImage.h"
 
-bool ReduceToOptimalPalette(CDibImage& picture, bool errorDiffusion)
+bool ReduceToOptimalPalette(CDibImage& picture, bool errorDiffusion, unsigned colours)
 {
     if (!picture.IsValid()) return false;
     if (picture.GetBpp() <= 8) return true;
     RGBQUAD palette[256] = {};
-    COctreeQuantizer quantizer(256, 7);
+    if (colours == 0 || colours > 256) colours = 256;
+    COctreeQuantizer quantizer(colours, 7);
     if (!quantizer.ProcessImage(picture.GetDIB())) return false;
     quantizer.GetColorTable(palette);
-    const DWORD colors = quantizer.GetLeafCount() < 256 ? quantizer.GetLeafCount() : 256;
+    const DWORD colors = quantizer.GetLeafCount() < colours ? quantizer.GetLeafCount() : colours;
     return picture.DecreaseBpp(8, errorDiffusion, palette, colors);
 }

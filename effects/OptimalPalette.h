@@ -1,5 +1,6 @@
 // A true-colour picture reduced to 8 bits per pixel with its own optimal
-// palette of up to 256 colours, for formats that hold no more.
+// palette of up to `colours` (at most 256) colours, for formats that hold no
+// more.
 #pragma once
 
 class CDibImage;
@@ -8,4 +9,4 @@ class CDibImage;
 // neighbours; without it each pixel takes its nearest palette colour. An
 // indexed picture stays as it is. False (picture unchanged) for an empty
 // picture or without memory.
-bool ReduceToOptimalPalette(CDibImage& picture, bool errorDiffusion);
+bool ReduceToOptimalPalette(CDibImage& picture, bool errorDiffusion, unsigned colours = 256);

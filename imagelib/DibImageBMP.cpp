@@ -38,6 +38,11 @@ void ParseInfoHeader(const BYTE* b, BITMAPINFOHEADER* h)
 
 LONG PelsToDpi(LONG pels) { return (LONG)floor(pels * 0.0254 + 0.5); }
 
+// Bit fields with an alpha mask, as the later headers may name them.
+const DWORD kAlphaBitfields = 6;
+
+bool IsBitfields(DWORD compression) { return compression == BI_BITFIELDS || compression == kAlphaBitfields; }
+
 // The compressions each depth can be read in; checked before the picture is
 // allocated.
 void CheckCompression(DWORD compression, WORD bitCount)
@@ -46,10 +51,61 @@ void CheckCompression(DWORD compression, WORD bitCount)
         if (compression != BI_RGB && compression != BI_RLE8 && compression != BI_RLE4)
             throw "compression type not supported";
     } else if (bitCount == 24 ? compression != BI_RGB
-                              : bitCount == 32 && compression != BI_RGB && compression != BI_BITFIELDS) {
+                              : compression != BI_RGB && !IsBitfields(compression)) {
         throw "unknown compression";
     }
 }
+
+// Where a header's bit fields stand and how long the header is: the masks of
+// the red, green, blue (and, from 56 bytes on, alpha) channels follow the
+// 40 bytes of the basic header.
+const DWORD kMaskedHeaderSizes[] = {52, 56, 108, 124};
+const DWORD kAlphaMaskHeader = 56;
+
+bool IsMaskedHeader(DWORD size)
+{
+    for (DWORD known : kMaskedHeaderSizes)
+        if (size == known) return true;
+    return false;
+}
+
+// The masks a file without its own have: 5-5-5 in 16 bits, bytes of blue,
+// green and red in 32 bits (the fourth byte unused).
+CDibImageBMP::BitMasks DefaultMasks(WORD bitCount)
+{
+    if (bitCount == 16) return {0x7C00, 0x03E0, 0x001F, 0};
+    return {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+}
+
+// One channel of a packed pixel scaled to 0-255, so that a full field is
+// white whatever its width; masks of more than 8 bits keep their top 8.
+class CChannel {
+public:
+    explicit CChannel(DWORD mask) : m_mask(mask)
+    {
+        if (!mask) return;
+        while (!(mask & 1)) {
+            mask >>= 1;
+            ++m_shift;
+        }
+        m_max = mask;
+        while (m_max > 0xFF) {
+            m_max >>= 1;
+            ++m_shift;
+        }
+    }
+    BYTE Of(DWORD pixel) const
+    {
+        if (!m_max) return 0;
+        const DWORD v = (pixel & m_mask) >> m_shift & m_max;
+        return (BYTE)((v * 255 + m_max / 2) / m_max);
+    }
+
+private:
+    DWORD m_mask;
+    int m_shift = 0;
+    DWORD m_max = 0;
+};
 
 // A cut-short file decodes as far as its rows go, the rest black; a file that
 // holds less than a sixteenth of the rows it claims is no cut-short picture
@@ -70,12 +126,13 @@ void RefuseFalseSize(CDibFile* stream, DWORD compression, WORD bitCount, DWORD w
 
 }  // namespace
 
-bool CDibImageBMP::ReadInfoHeader(CDibFile* stream, BITMAPINFOHEADER* header)
+bool CDibImageBMP::ReadInfoHeader(CDibFile* stream, BITMAPINFOHEADER* header, BitMasks* masks)
 {
     if (!stream || !header) return false;
     BYTE b[40];
     if (stream->Read(b, 1, 40) != 40) return false;
     ParseInfoHeader(b, header);
+    BitMasks fields = DefaultMasks(header->biBitCount);
     switch (header->biSize) {
     case 12:
         header->biWidth = Le16(b + 4);
@@ -88,11 +145,27 @@ bool CDibImageBMP::ReadInfoHeader(CDibFile* stream, BITMAPINFOHEADER* header)
         if (!stream->Seek(-28, 1)) return false;
         break;
     case 40:
+        // Bit fields follow the basic header, in the palette's place.
+        if (IsBitfields(header->biCompression) && header->biBitCount > 8) {
+            BYTE m[16];
+            const size_t count = header->biCompression == kAlphaBitfields ? 4 : 3;
+            if (stream->Read(m, 4, count) != count) return false;
+            fields = {Le32(m), Le32(m + 4), Le32(m + 8), count == 4 ? Le32(m + 12) : 0};
+        }
         break;
     case 64:
         if (!stream->Seek(24, 1)) return false;
         break;
-    default: {
+    default:
+        if (IsMaskedHeader(header->biSize)) {
+            BYTE rest[124 - 40];
+            const DWORD more = header->biSize - 40;
+            if (header->biPlanes != 1 || stream->Read(rest, 1, more) != more) return false;
+            if (IsBitfields(header->biCompression))
+                fields = {Le32(rest), Le32(rest + 4), Le32(rest + 8),
+                          header->biSize >= kAlphaMaskHeader ? Le32(rest + 12) : 0};
+            break;
+        }
         if (header->biSize < 40) return false;
         unsigned long long row = ((unsigned long long)header->biBitCount * (DWORD)header->biWidth + 31) / 32;
         if (row * (DWORD)header->biHeight * 4 != header->biSizeImage || header->biPlanes != 1 ||
@@ -102,13 +175,13 @@ bool CDibImageBMP::ReadInfoHeader(CDibFile* stream, BITMAPINFOHEADER* header)
             !stream->Seek((LONG)(header->biSize - 40), 1))
             return false;
     }
-    }
     if (header->biSizeImage == 0)
         header->biSizeImage =
             (DWORD)((((unsigned long long)header->biBitCount * (DWORD)header->biWidth + 31) >> 5) * 4 *
                     (DWORD)header->biHeight);
     if (header->biClrUsed == 0)
         header->biClrUsed = header->biBitCount <= 8 ? 1u << header->biBitCount : 0;
+    if (masks) *masks = fields;
     return true;
 }
 
@@ -137,7 +210,8 @@ void CDibImageBMP::DecodeBody(CDibFile* stream)
         stream->Seek(start, 0);
     }
 
-    if (!ReadInfoHeader(stream, &head)) throw "Error reading BMP info";
+    BitMasks masks;
+    if (!ReadInfoHeader(stream, &head, &masks)) throw "Error reading BMP info";
     const DWORD compression = head.biCompression;
     const WORD bitCount = head.biBitCount;
     const bool core = head.biSize == 12;
@@ -196,46 +270,55 @@ void CDibImageBMP::DecodeBody(CDibFile* stream)
         }
         break;
     case 16:
-        ReadBitfields16(stream, compression, seekTo);
+    case 32:
+        if (seekTo >= 0) stream->Seek(seekTo, 0);
+        ReadPackedPixels(stream, bitCount, masks);
         break;
     case 24:
         if (seekTo >= 0) stream->Seek(seekTo, 0);
         stream->Read(bits, 1, head.biSizeImage);
         break;
-    case 32:
-        if (seekTo >= 0) stream->Seek(seekTo, 0);
-        ReadPixels32(stream);
-        break;
     }
-    if (topDown) ReverseRows();
+    if (topDown) {
+        ReverseRows();
+        AlphaFlip();
+    }
 }
 
-void CDibImageBMP::ReadBitfields16(CDibFile* stream, DWORD compression, LONG seekTo)
+// 16- and 32-bit pixels through their channel masks, into the 24-bit rows and,
+// when there is an alpha mask, the alpha plane. A plane that came out wholly
+// transparent is dropped: such files (as the clipboard gives them) leave the
+// alpha bytes unset, and mean an opaque picture.
+void CDibImageBMP::ReadPackedPixels(CDibFile* stream, WORD bitCount, const BitMasks& masks)
 {
-    WORD masks[3] = {0x7C00, 0x03E0, 0x001F};
-    if (compression == BI_BITFIELDS) {
-        CDibReader in(stream, "Error reading BMP info");
-        for (WORD& m : masks) m = (WORD)in.U32LE();
-    }
-    if (seekTo >= 0) stream->Seek(seekTo, 0);
-    // The 16-bit rows are shorter than the 24-bit ones and are widened in place.
-    stream->Read(GetBits(0), 1, (size_t)((head.biWidth + 1) / 2) * 4 * head.biHeight);
-    Bitfield2RGB(GetBits(0), masks[0], masks[1], masks[2], 16);
-}
-
-void CDibImageBMP::ReadPixels32(CDibFile* stream)
-{
+    const size_t bytes = bitCount / 8;
     std::vector<BYTE> row;
     try {
-        row.resize((size_t)head.biWidth * 4);
+        row.resize(((size_t)head.biWidth * bitCount + 31) / 32 * 4);
     } catch (const std::bad_alloc&) {
         throw "can't allocate memory";
     }
+    const CChannel red(masks.red), green(masks.green), blue(masks.blue), opacity(masks.alpha);
+    if (masks.alpha) AlphaCreate();
+    BYTE* plane = AlphaGetBits();
+    bool seen = false;
     for (LONG y = 0; y < head.biHeight; ++y) {
         if (stream->Read(row.data(), 1, row.size()) != row.size()) break;
         BYTE* dst = GetBits(y);
-        for (LONG x = 0; x < head.biWidth; ++x) memcpy(dst + x * 3, &row[x * 4], 3);
+        for (LONG x = 0; x < head.biWidth; ++x) {
+            const BYTE* p = &row[x * bytes];
+            const DWORD pixel = bytes == 2 ? Le16(p) : Le32(p);
+            dst[x * 3] = blue.Of(pixel);
+            dst[x * 3 + 1] = green.Of(pixel);
+            dst[x * 3 + 2] = red.Of(pixel);
+            if (plane) {
+                const BYTE a = opacity.Of(pixel);
+                plane[(size_t)y * head.biWidth + x] = a;
+                seen = seen || a;
+            }
+        }
     }
+    if (plane && !seen) AlphaDelete();
 }
 
 // RLE runs may pass the end of a row and continue in the next; whatever would

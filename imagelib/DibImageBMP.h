@@ -10,14 +10,20 @@ public:
     bool Decode(CDibFile* stream);
     bool Encode(CDibFile* stream);
 
+    // The channel masks of a 16- or 32-bit picture; an alpha mask of 0: no alpha.
+    struct BitMasks {
+        DWORD red, green, blue, alpha;
+    };
+
 protected:
-    // Reads the info header in any accepted form and normalises it to 40 bytes.
-    bool ReadInfoHeader(CDibFile* stream, BITMAPINFOHEADER* header);
+    // Reads the info header in any accepted form and normalises it to 40
+    // bytes; masks, when given, get the picture's bit fields (the default
+    // ones when the file names none).
+    bool ReadInfoHeader(CDibFile* stream, BITMAPINFOHEADER* header, BitMasks* masks = nullptr);
 
 private:
     void DecodeBody(CDibFile* stream);
     void ReadRle(CDibFile* stream, int bpp);
-    void ReadBitfields16(CDibFile* stream, DWORD compression, LONG seekTo);
-    void ReadPixels32(CDibFile* stream);
+    void ReadPackedPixels(CDibFile* stream, WORD bitCount, const BitMasks& masks);
     void ReverseRows();
 };

@@ -7,7 +7,7 @@
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
 #include "document/ImageLoader.h"
-#include "effects/OptimalPalette.h"
+#include "document/PictureForFormat.h"
 #include "imagelib/DibImage.h"
 
 #include <algorithm>
@@ -15,14 +15,12 @@
 
 namespace {
 
-const wchar_t kSaveFailedText[] = L"图片保存失败!";
 const wchar_t kDecorationSavedFormat[] = L"已保存到“我的装饰物”：%s";
 const wchar_t kDecorationFolder[] = L"\\tools\\我的装饰物";
 // Title string ids of the save prompt: save, save a copy.
 const UINT kSaveTitleId = 0xF001;
 const UINT kSaveCopyTitleId = 0xF004;
 const DWORD kSavePromptFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
-const int kGifType = 2;
 const int kJpegType = 3;
 const int kPngType = 4;
 
@@ -90,33 +88,45 @@ CDibImage* PictureToWrite(CDemoDoc& doc, CDibImage& merged)
     return doc.m_layers.Flatten(&merged, TRUE) ? &merged : nullptr;
 }
 
-// Writes the document's picture in the format; on failure the user is told
-// why and an existing file at the path is left as it was.
+// Why a save failed, in the program's words: the general text, then the
+// reason when there is one.
+void TellSaveFailed(const CString& reason = CString())
+{
+    CString text = g_messageText.GetText(L"DemoDoc5");
+    if (!reason.IsEmpty()) text += L"\n" + reason;
+    GetAppShell().MessageBox(text, MB_OK);
+}
+
+// Writes the document's picture in the format, converted as the format
+// needs; on failure the user is told why and an existing file at the path
+// is left as it was.
 BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
 {
     CDibImage merged;
     CDibImage* picture = PictureToWrite(doc, merged);
     if (!picture) {
-        GetAppShell().MessageBox(kSaveFailedText, MB_OK);
+        TellSaveFailed();
         return FALSE;
     }
-    picture->GetLastError()[0] = 0;  // the codec's words, not those of an earlier failure
-    // A GIF holds 256 colours: a true-colour picture is written as one frame
-    // with its own optimal palette, dithered so that gradients do not band.
-    CDibImage reduced;
-    if (type == kGifType && picture->GetBpp() > 8) {
-        reduced.Copy(*picture);
-        if (!ReduceToOptimalPalette(reduced, true)) {
-            GetAppShell().MessageBox(kSaveFailedText, MB_OK);
-            return FALSE;
-        }
-        picture = &reduced;
+    CDibImage converted;
+    FormatRefusal refusal;
+    CDibImage* written = PictureForFormat(*picture, type, converted, refusal);
+    if (!written) {
+        CString reason;
+        if (refusal == FormatRefusal::kTooLarge)
+            reason.Format(g_messageText.GetText(L"DemoDoc6"), int(kWbmpMaxSide), int(kWbmpMaxSide),
+                          int(picture->GetWidth()), int(picture->GetHeight()));
+        TellSaveFailed(reason);
+        return FALSE;
     }
+    const DWORD option = written->GetEncodeOption();
+    if (const DWORD chosen = SaveEncodeOption(*written, type)) written->SetEncodeOption(chosen);
     CTempFileBeside temp(path);
-    if (!temp.Path().IsEmpty() && picture->Save(temp.Path(), DWORD(type)) && temp.Replace(path)) return TRUE;
-    CString text = kSaveFailedText;
-    if (picture->GetLastError()[0]) text += L"\n" + CString(picture->GetLastError());
-    GetAppShell().MessageBox(text, MB_OK);
+    const bool saved = !temp.Path().IsEmpty() && written->Save(temp.Path(), DWORD(type)) && temp.Replace(path);
+    written->SetEncodeOption(option);
+    if (saved) return TRUE;
+    // The codec's own words are not the user's language.
+    TellSaveFailed(g_messageText.GetText(L"DemoDoc7"));
     return FALSE;
 }
 
@@ -132,9 +142,13 @@ BOOL AskSaveName(CDemoDoc& doc, CDibImage& image, BOOL replace, CString& name)
     }
     int type = int(image.GetType());
     if (!HasExtension(name)) name += DefaultExtension(type);
-    if (!GetAppShell().PromptFileName(name, replace ? kSaveTitleId : kSaveCopyTitleId, kSavePromptFlags, FALSE, &type))
-        return FALSE;
-    if (type == kJpegType) image.SetJpegQuality(GetAppShell().m_nPromptJpegQuality);
+    // A new name has no file to preview: the prompt shows the picture.
+    CAppShell& shell = GetAppShell();
+    shell.m_pPromptPicture = &image;
+    const BOOL chosen = shell.PromptFileName(name, replace ? kSaveTitleId : kSaveCopyTitleId, kSavePromptFlags, FALSE, &type);
+    shell.m_pPromptPicture = nullptr;
+    if (!chosen) return FALSE;
+    if (type == kJpegType) image.SetJpegQuality(shell.m_nPromptJpegQuality);
     if (!IsTypeWritable(ImageTypeFromExtension(name))) name += DefaultExtension(WriteTypeOf(name, image));
     return TRUE;
 }
@@ -224,7 +238,7 @@ void CDemoDoc::OnFileSaveDecoration()
     if (!GetBackgroundImage()) return;
     const CString folder = DecorationFolder();
     if (folder.IsEmpty()) {
-        GetAppShell().MessageBox(kSaveFailedText, MB_OK);
+        TellSaveFailed();
         return;
     }
     const CString path = FreshDecorationPath(folder);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CDibImage;
 class CDibImageJPG;
 
 // The companion program's buffer holds no more pictures than this.
@@ -62,6 +63,9 @@ public:
     // The JPEG quality chosen in the last confirmed save prompt; the saving
     // document gives it to its own picture (never the active document's).
     BYTE m_nPromptJpegQuality = 95;
+    // The picture the save prompt shows while no file is chosen, set by the
+    // caller around the prompt; null for none.
+    CDibImage* m_pPromptPicture = nullptr;
 };
 
 // The question asked before a changed photo of that name closes.

@@ -22,7 +22,7 @@ TEST(ImageLoader, FormatByExtension)
         {L"a.bmp", 1},       {L"photo.JPG", 3},   {L"x.jpeg", 3},     {L"scan.prs", 3},
         {L"a.gif", 2},       {L"a.png", 4},       {L"a.ico", 5},      {L"a.TIFF", 6},
         {L"a.tif", 6},       {L"a.tga", 7},       {L"a.pcx", 8},      {L"a.wbmp", 9},
-        {L"a.wmf", 10},      {L"a.emf", 10},      {L"a.jp2", 11},     {L"a.j2k", 11},
+        {L"a.wmf", 10},      {L"a.emf", 10},      {L"a.jp2", 11},     {L"a.j2k", 12},
         {L"a.jpc", 12},      {L"a.j2c", 12},      {L"a.pgx", 13},     {L"a.ras", 15},
         {L"a.pnm", 14},      {L"a.pgm", 14},      {L"a.ppm", 14},     {L"C:\\m\\cloud.DcT", 125},
         {L"star1.pfw", 125}, {L"picture", 0},     {L"png", 4},        {L"a.png.txt", 0},

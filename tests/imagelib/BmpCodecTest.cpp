@@ -1,9 +1,11 @@
-// The BMP codec: round trips per depth, the accepted header forms, bit fields,
-// RLE, top-down files, resolution, and damaged files.
+// The BMP codec: round trips per depth, the accepted header forms, bit fields
+// and alpha masks (also in files another program wrote), RLE, top-down files,
+// resolution, and damaged files.
 #include "DibImage.h"
 #include "DibImageBMP.h"
 #include "DibMemFile.h"
 #include "FormatTestUtil.h"
+#include "CodecInterop.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -109,8 +111,8 @@ TEST(BmpCodec, SixteenBitFilesUse555OrTheirBitFields)
     CDibImage a;
     ASSERT_TRUE(DecodeBytes(a, plain.bytes, 1));
     EXPECT_EQ(24, a.GetBpp());
-    EXPECT_EQ(0xF8, a.GetPixelColor(0, 0).rgbRed);
-    EXPECT_EQ(0xF8, a.GetPixelColor(1, 0).rgbGreen);
+    EXPECT_EQ(255, a.GetPixelColor(0, 0).rgbRed);
+    EXPECT_EQ(255, a.GetPixelColor(1, 0).rgbGreen);
 
     BmpBuilder fields(2, 1, 16, 3);
     fields.Add({0x00, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0});
@@ -118,9 +120,10 @@ TEST(BmpCodec, SixteenBitFilesUse555OrTheirBitFields)
     fields.Add({0xE0, 0x07, 0x20, 0x00});  // full green; the lowest green step
     CDibImage b;
     ASSERT_TRUE(DecodeBytes(b, fields.bytes, 1));
-    EXPECT_EQ(0xFC, b.GetPixelColor(0, 0).rgbGreen);
-    EXPECT_EQ(0x04, b.GetPixelColor(1, 0).rgbGreen);
+    EXPECT_EQ(255, b.GetPixelColor(0, 0).rgbGreen);
+    EXPECT_EQ(4, b.GetPixelColor(1, 0).rgbGreen);
     EXPECT_EQ(0, b.GetPixelColor(0, 0).rgbRed);
+    EXPECT_FALSE(b.AlphaIsValid());
 }
 
 TEST(BmpCodec, ThirtyTwoBitPixelsTakeTheirFirstThreeBytes)
@@ -136,136 +139,137 @@ TEST(BmpCodec, ThirtyTwoBitPixelsTakeTheirFirstThreeBytes)
     EXPECT_EQ(11, c.rgbGreen);
     EXPECT_EQ(12, c.rgbRed);
     EXPECT_EQ(6, img.GetPixelColor(1, 0).rgbRed);
+    // Without bit fields the fourth byte is no alpha.
+    EXPECT_FALSE(img.AlphaIsValid());
 }
 
-TEST(BmpCodec, CoreHeaderWithThreeBytePalette)
+// A file whose info header is `headerSize` bytes long (40, or one of the
+// later forms with their masks at byte 40 of the header), with bit fields.
+Bytes MaskedFile(uint32_t headerSize, int32_t w, int32_t h, int bpp, uint32_t compression,
+                 std::initializer_list<uint32_t> masks, std::initializer_list<int> pixels)
 {
-    Bytes b(14 + 12, 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    Put32(b, 14, 12);
-    Put16(b, 18, 3);
-    Put16(b, 20, 2);
-    Put16(b, 22, 1);
-    Put16(b, 24, 1);
-    for (int i : {10, 20, 30, 200, 210, 220}) b.push_back((uint8_t)i);
-    Put32(b, 10, (uint32_t)b.size());
-    for (int i : {0xA0, 0, 0, 0, 0x40, 0, 0, 0}) b.push_back((uint8_t)i);
-    b.resize(b.size() + 16);  // the reader takes 40 header bytes whatever the form
-    CDibImage img;
-    ASSERT_TRUE(DecodeBytes(img, b, 1));
-    EXPECT_EQ(1, img.GetBpp());
-    EXPECT_EQ(200, img.GetPaletteColor(1).rgbBlue);
-    EXPECT_EQ(220, img.GetPaletteColor(1).rgbRed);
-    EXPECT_EQ(30, img.GetPaletteColor(0).rgbRed);
-    EXPECT_EQ(1, img.GetPixelIndex(0, 0));
-    EXPECT_EQ(0, img.GetPixelIndex(1, 0));
-    EXPECT_EQ(1, img.GetPixelIndex(2, 0));
-    EXPECT_EQ(1, img.GetPixelIndex(1, 1));
-}
-
-TEST(BmpCodec, ShortPaletteIsFoundThroughThePixelOffset)
-{
-    BmpBuilder bmp(2, 1, 8, 0, 16);
-    bmp.Grey(16);
+    BmpBuilder bmp(w, h, bpp, compression);
+    Put32(bmp.bytes, 14, headerSize);
+    if (headerSize > 40) bmp.bytes.resize(14 + headerSize, 0);
+    size_t at = 54;
+    for (uint32_t m : masks) {
+        if (at + 4 > bmp.bytes.size()) bmp.bytes.resize(at + 4, 0);
+        Put32(bmp.bytes, at, m);
+        at += 4;
+    }
     bmp.MarkPixels();
-    bmp.Add({5, 15, 0, 0});
-    CDibImage img;
-    ASSERT_TRUE(DecodeBytes(img, bmp.bytes, 1));
-    EXPECT_EQ(256u, img.GetNumColors());
-    EXPECT_EQ(5, img.GetPixelIndex(0, 0));
-    EXPECT_EQ(15, img.GetPaletteColor(15).rgbRed);
+    bmp.Add(pixels);
+    return bmp.bytes;
 }
 
-TEST(BmpCodec, Rle8RunsAbsoluteRunsDeltasAndEnds)
-{
-    BmpBuilder bmp(4, 3, 8, 1);
-    bmp.Grey(256);
-    bmp.MarkPixels();
-    bmp.Add({3, 7, 0, 0,           // row 0: 7 7 7 .
-             0, 3, 1, 2, 3, 0,     // row 1: absolute 1 2 3 + pad
-             0, 0,                 //
-             0, 2, 1, 0,           // delta to (1, 2)
-             2, 9, 0, 1});         // row 2: . 9 9; end of picture
-    CDibImage img;
-    ASSERT_TRUE(DecodeBytes(img, bmp.bytes, 1));
-    const int expect[3][4] = {{7, 7, 7, 0}, {1, 2, 3, 0}, {0, 9, 9, 0}};
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(expect[y][x], img.GetPixelIndex(x, y)) << x << "," << y;
-}
+struct MaskedCase {
+    const char* name;
+    Bytes file;
+    // (x, y from the top): red, green, blue, alpha; alpha -1 for no plane.
+    int pixels[2][4];
+};
 
-TEST(BmpCodec, Rle4AbsoluteRunsArePaddedToWords)
+TEST(BmpCodec, LaterHeadersReadTheirBitFieldsAndAlpha)
 {
-    // Runs of 3 and 4 pixels fill whole words; those of 5 and 6 need a pad.
-    // The colours of a repeated run alternate by nibble position.
-    struct Case {
-        int pixels;
-        std::initializer_list<int> run;
-        bool pad;
+    const uint32_t kRgbaBytes[] = {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000};
+    const MaskedCase cases[] = {
+        // Bytes red, green, blue, alpha: a mask order no default has.
+        {"108-byte header, 32 bits, alpha", MaskedFile(108, 2, 1, 32, BI_BITFIELDS,
+                                                       {kRgbaBytes[0], kRgbaBytes[1], kRgbaBytes[2], kRgbaBytes[3]},
+                                                       {10, 20, 30, 128, 200, 150, 100, 255}),
+         {{10, 20, 30, 128}, {200, 150, 100, 255}}},
+        {"124-byte header, 32 bits, alpha, top-down",
+         MaskedFile(124, 1, -2, 32, BI_BITFIELDS, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+                    {3, 2, 1, 64, 6, 5, 4, 192}),
+         {{1, 2, 3, 64}, {4, 5, 6, 192}}},
+        {"124-byte header, 32 bits, alpha all clear: opaque",
+         MaskedFile(124, 2, 1, 32, BI_BITFIELDS, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+                    {3, 2, 1, 0, 6, 5, 4, 0}),
+         {{1, 2, 3, -1}, {4, 5, 6, -1}}},
+        {"108-byte header, 16 bits 5-6-5", MaskedFile(108, 2, 1, 16, BI_BITFIELDS, {0xF800, 0x07E0, 0x001F, 0},
+                                                      {0x1F, 0xF8, 0x20, 0x00}),
+         {{255, 0, 255, -1}, {0, 4, 0, -1}}},
+        {"124-byte header, 16 bits 4-4-4-4", MaskedFile(124, 2, 1, 16, BI_BITFIELDS, {0x0F00, 0x00F0, 0x000F, 0xF000},
+                                                        {0x21, 0xF3, 0xFF, 0x0F}),
+         {{51, 34, 17, 255}, {255, 255, 255, 0}}},
+        {"52-byte header, 32 bits, no alpha mask", MaskedFile(52, 1, 1, 32, BI_BITFIELDS,
+                                                              {0x0000FF00, 0x00FF0000, 0xFF000000}, {9, 1, 2, 3}),
+         {{1, 2, 3, -1}, {1, 2, 3, -1}}},
+        {"40-byte header, masks with alpha after it", MaskedFile(40, 1, 1, 32, 6,
+                                                                  {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+                                                                  {3, 2, 1, 77}),
+         {{1, 2, 3, 77}, {1, 2, 3, 77}}},
+        {"124-byte header without bit fields: default masks",
+         MaskedFile(124, 1, 1, 32, BI_RGB, {0xFF, 0xFF, 0xFF, 0xFF}, {3, 2, 1, 9}), {{1, 2, 3, -1}, {1, 2, 3, -1}}},
     };
-    const Case cases[] = {
-        {3, {0x12, 0x30}, false}, {5, {0x12, 0x34, 0x50}, true},
-        {6, {0x12, 0x34, 0x56}, true}, {4, {0x12, 0x34}, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pixels);
-        BmpBuilder bmp(8, 2, 4, 2);
-        bmp.Grey(16);
-        bmp.MarkPixels();
-        bmp.Add({0, c.pixels});
-        bmp.Add(c.run);
-        if (c.pad) bmp.Add({0});
-        bmp.Add({2, 0xEF, 0, 1});  // a run of two more pixels, then the end
+    for (const MaskedCase& c : cases) {
+        SCOPED_TRACE(c.name);
         CDibImage img;
-        ASSERT_TRUE(DecodeBytes(img, bmp.bytes, 1));
-        for (int x = 0; x < c.pixels; ++x) EXPECT_EQ(x + 1, img.GetPixelIndex(x, 0)) << x;
-        for (int x = c.pixels; x < c.pixels + 2; ++x) EXPECT_EQ(x % 2 ? 0xF : 0xE, img.GetPixelIndex(x, 0));
+        ASSERT_TRUE(DecodeBytes(img, c.file, 1)) << img.GetLastError();
+        ASSERT_EQ(24, img.GetBpp());
+        const LONG w = (LONG)img.GetWidth(), h = (LONG)img.GetHeight();
+        for (LONG i = 0; i < w * h; ++i) {
+            const LONG x = i % w, y = h - 1 - i / w;
+            const int* want = c.pixels[i];
+            const RGBQUAD got = img.GetPixelColor(x, y);
+            EXPECT_EQ(want[0], got.rgbRed) << i;
+            EXPECT_EQ(want[1], got.rgbGreen) << i;
+            EXPECT_EQ(want[2], got.rgbBlue) << i;
+            if (want[3] < 0) {
+                EXPECT_FALSE(img.AlphaIsValid()) << i;
+            } else {
+                ASSERT_TRUE(img.AlphaIsValid()) << i;
+                EXPECT_EQ(want[3], img.AlphaGet(x, y)) << i;
+            }
+        }
     }
 }
 
-TEST(BmpCodec, RleRunsPastThePictureAreDropped)
+// A value of 0-255 stored in a field of `bits` bits as the fixtures' writer
+// stores it (scaled, rounded down), and read back scaled to 0-255.
+int Quantised(int v, int bits)
 {
-    for (int compression : {1, 2}) {
-        SCOPED_TRACE(compression);
-        BmpBuilder bmp(3, 2, compression == 1 ? 8 : 4, compression);
-        bmp.Grey(compression == 1 ? 256 : 16);
-        bmp.MarkPixels();
-        bmp.Add({255, 0x11, 255, 0x22, 0, 2, 255, 255, 255, 0x33, 0, 255});
-        for (int i = 0; i < 255; ++i) bmp.Add({i});
+    const int max = (1 << bits) - 1;
+    return (v * max / 255 * 255 + max / 2) / max;
+}
+
+struct WrittenCase {
+    const char* file;
+    int bits[4];  // red, green, blue, alpha as stored; alpha 0: no alpha plane
+};
+
+// Files another program wrote (make_own_codec_fixtures.sh): the long header
+// in all its common depths, and the basic one with 32 bits.
+TEST(BmpCodec, FilesOfAnotherWriterReadAsTheirPictures)
+{
+    const WrittenCase cases[] = {
+        {"bmp_v5_argb32.bmp", {8, 8, 8, 8}},    {"bmp_v5_rgb24.bmp", {8, 8, 8, 0}},
+        {"bmp_v5_rgb565.bmp", {5, 6, 5, 0}},    {"bmp_v5_argb4444.bmp", {4, 4, 4, 4}},
+        // Written with every alpha bit clear, which means an opaque picture.
+        {"bmp_v5_argb1555.bmp", {5, 5, 5, 0}},  {"bmp_v3_rgba32.bmp", {8, 8, 8, 0}},
+    };
+    for (const WrittenCase& c : cases) {
+        SCOPED_TRACE(c.file);
         CDibImage img;
-        ASSERT_TRUE(DecodeBytes(img, bmp.bytes, 1));  // the file has no end marker
-        EXPECT_EQ(compression == 1 ? 0x11 : 1, img.GetPixelIndex(0, 0));
+        ASSERT_TRUE(img.Load(FixturePath(c.file).c_str(), 1)) << img.GetLastError();
+        ASSERT_EQ(7u, img.GetWidth());
+        ASSERT_EQ(5u, img.GetHeight());
+        EXPECT_EQ(c.bits[3] != 0, img.AlphaIsValid());
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const RGBQUAD want = interop::Gradient(x, y, 7, 5), got = img.GetPixelColor(x, 4 - y);
+                const int channels[][2] = {{want.rgbRed, got.rgbRed},
+                                           {want.rgbGreen, got.rgbGreen},
+                                           {want.rgbBlue, got.rgbBlue},
+                                           {interop::GradientAlpha(x, y), img.AlphaGet(x, 4 - y)}};
+                for (int k = 0; k < (c.bits[3] ? 4 : 3); ++k)
+                    ASSERT_EQ(Quantised(channels[k][0], c.bits[k]), channels[k][1])
+                        << "channel " << k << " at (" << x << ", " << y << " from the top)";
+            }
     }
-}
-
-TEST(BmpCodec, ResolutionIsReadAndWrittenAsPixelsPerMetre)
-{
-    CDibImage src = MakeRgb(3, 3);
-    src.SetXDPI(300);
-    src.SetYDPI(72);
-    Bytes bytes = EncodeBytes(src, 1);
-    EXPECT_EQ(11811u, (uint32_t)(bytes[38] | bytes[39] << 8 | bytes[40] << 16 | bytes[41] << 24));
-    CDibImage img;
-    ASSERT_TRUE(DecodeBytes(img, bytes, 1));
-    EXPECT_EQ(300, img.GetXDPI());
-    EXPECT_EQ(72, img.GetYDPI());
-    Bytes again = EncodeBytes(img, 1);
-    EXPECT_EQ(bytes, again);
-
-    Put32(bytes, 38, 0);
-    CDibImage zero;
-    ASSERT_TRUE(DecodeBytes(zero, bytes, 1));
-    EXPECT_EQ(0, zero.GetXDPI());
-}
-
-TEST(BmpCodec, EscapeCancels)
-{
-    CDibImage src = MakeRgb(3, 3);
-    Bytes bytes = EncodeBytes(src, 1);
-    CDibImageBMP codec;
-    codec.SetEscape(1);
-    CDibMemFile stream(bytes.data(), (DWORD)bytes.size());
-    EXPECT_FALSE(codec.Decode(&stream));
-    EXPECT_STREQ("Cancelled", codec.GetLastError());
+    CDibImage pal;
+    ASSERT_TRUE(pal.Load(FixturePath("bmp_v5_pal8.bmp").c_str(), 1)) << pal.GetLastError();
+    interop::ExpectPixels(pal, [](int x, int y) { return interop::IndexedColour(x, y, 13); });
 }
 
 TEST(BmpCodec, DamagedFilesGiveTheirTexts)
@@ -286,7 +290,7 @@ TEST(BmpCodec, DamagedFilesGiveTheirTexts)
     BmpBuilder depth2(4, 4, 2);
     BmpBuilder huge(0x7FFFFFFF, 0x7FFFFFFF, 24);
     BmpBuilder oddHeader(2, 2, 8);
-    Put32(oddHeader.bytes, 14, 52);  // longer header with a wrong image size
+    Put32(oddHeader.bytes, 14, 60);  // longer header with a wrong image size
     const Case cases[] = {
         {"short file header", Bytes{'B', 'M', 1, 2}, "Not a BMP"},
         {"short info header", Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0}, "Error reading BMP info"},

@@ -241,6 +241,7 @@ BOOL CDemoApp::RunFilePrompt(FilePromptRun& run)
         return RunPrompt(dlg, run);
     }
     CFileSavePre dlg(FALSE, extension, run.name, flags, run.filter, AfxGetMainWnd());
+    dlg.Panel().ShowFirst(run.picture);
     return RunPrompt(dlg, run);
 }
 
@@ -266,6 +267,7 @@ BOOL CDemoApp::PromptFileName(CString& name, UINT, DWORD flags, BOOL open, int* 
     }
 
     run.title = g_messageText.GetText(L"DemoApp11");
+    run.picture = m_pPromptPicture;
     // The overwrite question is asked here about the name the file will
     // really get, after the chosen format has set its extension; the system
     // would ask about the typed name.

@@ -27,6 +27,7 @@ struct FilePromptRun {
     int filterIndex = 1;  // 1-based, in and out
     int jpegQuality = 95;  // out: the save prompt's choice
     BOOL preview = TRUE;   // FALSE: the prompt without preview (and, saving, without quality)
+    CDibImage* picture = nullptr;  // saving: the picture the preview shows until a file is chosen
     std::vector<CString> chosen;  // every chosen path, in the prompt's order
 };
 

@@ -40,6 +40,14 @@ void CFilePreviewPanel::Init(CWnd& panel, BOOL open)
 
 void CFilePreviewPanel::Tick(const CFileDialog& dialog)
 {
+    // On the first tick, once the panel has its size.
+    if (m_pFirst) {
+        if (m_pFirst->IsValid()) {
+            m_preview.SetPreviewImage(m_pFirst, 0);
+            m_preview.FitImageToWindow();
+        }
+        m_pFirst = nullptr;
+    }
     const CString path = dialog.GetPathName();
     if (path == m_strLastPath || !IsFile(path)) return;
     CString ext = CDemoDoc::GetFileExt(path);

@@ -1,7 +1,7 @@
 // The panel the open and save prompts add beside the system's file list: a
 // live preview of the file chosen in the list (one decode per newly chosen
-// file, looked at on every tick of a short timer) and, when saving, the JPEG
-// quality list. CFileOpenPre and CFileSavePre each hold one and pass their
+// file, looked at on every tick of a short timer; when saving, the picture
+// being saved until then) and, when saving, the JPEG quality list. CFileOpenPre and CFileSavePre each hold one and pass their
 // messages to it.
 #pragma once
 
@@ -20,6 +20,9 @@ public:
     };
 
     void Exchange(CDataExchange* pDX, BOOL withSeparator);
+    // The picture the preview shows from the start, until a chosen file is
+    // previewed; null for none.
+    void ShowFirst(CDibImage* picture) { m_pFirst = picture; }
     // Texts, the quality list (hidden when opening) and the timer.
     void Init(CWnd& panel, BOOL open);
     // Previews the dialog's current choice when it changed.
@@ -41,5 +44,6 @@ private:
     CStatic m_previewLabel;
     CStatic m_separator;
     CString m_strLastPath;
+    CDibImage* m_pFirst = nullptr;
     BYTE m_nQuality = 95;
 };

@@ -1,5 +1,6 @@
 #include "TwainAcquirer.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace twain;
@@ -15,6 +16,68 @@ const wchar_t* const kManagerLibraries[] = {L"TWAIN_32.DLL", L"TWAINDSM.DLL"};
 #endif
 
 void CopyText(TW_STR32& target, const char* text) { strncpy(target, text, sizeof target - 1); }
+
+// The manager's chooser runs its own modal loop, and a manager may take no
+// owner for it (Wine's shows it unowned at the screen's corner, with the
+// parent left enabled). While it runs it is made a dialog of the parent as
+// the program's own are: the parent disabled, the chooser owned by it and
+// over its middle, and the parent active again when it has closed.
+class CModalToParent {
+public:
+    explicit CModalToParent(HWND parent) : m_parent(parent)
+    {
+        if (s_current || !::IsWindow(parent)) return;
+        m_reenable = !::EnableWindow(parent, FALSE);
+        m_hook = ::SetWindowsHookExW(WH_CBT, Hook, nullptr, ::GetCurrentThreadId());
+        s_current = this;
+    }
+    ~CModalToParent()
+    {
+        if (s_current != this) return;
+        s_current = nullptr;
+        if (m_hook) ::UnhookWindowsHookEx(m_hook);
+        if (m_reenable) ::EnableWindow(m_parent, TRUE);
+        if (::IsWindow(m_parent)) ::SetActiveWindow(m_parent);
+    }
+    CModalToParent(const CModalToParent&) = delete;
+    CModalToParent& operator=(const CModalToParent&) = delete;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_ACTIVATE && s_current) s_current->Adopt(reinterpret_cast<HWND>(wParam));
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    // The first top-level window the chooser activates; windows it opens
+    // in turn are its own.
+    void Adopt(HWND window)
+    {
+        if (m_adopted || window == m_parent || (::GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) return;
+        m_adopted = window;
+        if (::GetWindow(window, GW_OWNER) != m_parent)
+            ::SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(m_parent));
+        RECT owner, own, area;
+        ::GetWindowRect(m_parent, &owner);
+        ::GetWindowRect(window, &own);
+        const HMONITOR monitor = ::MonitorFromWindow(m_parent, MONITOR_DEFAULTTONEAREST);
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        area = ::GetMonitorInfoW(monitor, &info) ? info.rcWork : owner;
+        const LONG w = own.right - own.left, h = own.bottom - own.top;
+        const LONG x = std::clamp((owner.left + owner.right - w) / 2, area.left, std::max(area.left, area.right - w));
+        const LONG y = std::clamp((owner.top + owner.bottom - h) / 2, area.top, std::max(area.top, area.bottom - h));
+        ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    static CModalToParent* s_current;
+    HWND m_parent;
+    HWND m_adopted = nullptr;
+    HHOOK m_hook = nullptr;
+    BOOL m_reenable = FALSE;
+};
+
+CModalToParent* CModalToParent::s_current = nullptr;
 
 }  // namespace
 
@@ -96,6 +159,7 @@ BOOL CTwainAcquirer::SelectSource()
 {
     m_source = TW_IDENTITY{};
     if (!m_bSourceSelected) SelectDefaultSource();
+    CModalToParent modal(m_hParent);
     if (Call(FALSE, DG_CONTROL, DAT_IDENTITY, MSG_USERSELECT, &m_source)) m_bSourceSelected = TRUE;
     return m_bSourceSelected;
 }

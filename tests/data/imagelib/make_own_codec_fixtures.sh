@@ -1,5 +1,5 @@
 #!/bin/bash
-# Regenerates the GIF, TGA, PCX, ICO and WBMP fixtures of this folder with
+# Regenerates the BMP, GIF, TGA, PCX, ICO and WBMP fixtures of this folder with
 # Pillow and ImageMagick. The tests never run it; they read the files it wrote
 # and know their pixels from the same formulas:
 #   true colour (x, y from the top) of a w x h picture:
@@ -65,6 +65,11 @@ indexed(8, 12, 4).convert("RGB").save("interlace_src.png")
 mono.crop((0, 0, 10, 3)).save("wbmp_src.png")
 for n in (2, 16, 40):
     indexed(16, 16, n).convert("RGB").save("ico%d_src.png" % n)
+bmp = gradient(7, 5)
+bmp.save("bmp_rgb_src.png")
+bmp.putalpha(alpha(7, 5))
+bmp.save("bmp_rgba_src.png")
+indexed(9, 5, 13).save("bmp_pal_src.png")
 
 # PCX of four 1-bit planes (16 colours), which the tools do not write: by hand.
 def pcx_rle(line):
@@ -98,7 +103,18 @@ PY
 
 # GIF interlaced, from a 4-colour palette picture.
 $IM interlace_src.png -interlace GIF gif_interlaced.gif
+# BMP with the long (124-byte) header: 32 bits with an alpha mask, 24 bits,
+# 16-bit bit fields with and without alpha, a palette; and a 32-bit file
+# with the basic header whose fourth bytes hold alpha.
+$IM bmp_rgba_src.png BMP:bmp_v5_argb32.bmp
+$IM bmp_rgb_src.png BMP:bmp_v5_rgb24.bmp
+$IM bmp_rgb_src.png -define bmp:subtype=RGB565 BMP:bmp_v5_rgb565.bmp
+$IM bmp_rgba_src.png -define bmp:subtype=ARGB4444 BMP:bmp_v5_argb4444.bmp
+$IM bmp_rgba_src.png -define bmp:subtype=ARGB1555 BMP:bmp_v5_argb1555.bmp
+$IM bmp_pal_src.png -type Palette BMP:bmp_v5_pal8.bmp
+$IM bmp_rgba_src.png -define bmp3:alpha=true BMP3:bmp_v3_rgba32.bmp
 # Palette icons of 1, 4 and 8 bits; a WBMP.
 for n in 2 16 40; do $IM ico${n}_src.png -type Palette ICO:ico_pal$n.ico; done
 $IM wbmp_src.png WBMP:wbmp_10x3.wbmp
+rm -f bmp_rgb_src.png bmp_rgba_src.png bmp_pal_src.png
 rm -f wbmp_src.png interlace_src.png ico2_src.png ico16_src.png ico40_src.png

@@ -36,6 +36,7 @@ public:
         DWORD flags;
         BOOL open;
         int type;
+        const CDibImage* picture;  // shown while no file is chosen
     };
     std::vector<Prompt> m_prompts;
     BOOL m_confirm = TRUE;
@@ -46,7 +47,7 @@ public:
 
     BOOL PromptFileName(CString& name, UINT titleId, DWORD flags, BOOL open, int* type) override
     {
-        m_prompts.push_back({name, titleId, flags, open, type ? *type : -99});
+        m_prompts.push_back({name, titleId, flags, open, type ? *type : -99, m_pPromptPicture});
         if (!m_confirm) return FALSE;
         name = m_chosenName;
         if (type) *type = m_chosenType;
@@ -62,6 +63,12 @@ CDibImage Typed(DWORD type, const CDibImage& pixels = MakeFixture())
     for (DWORD y = 0; y < pixels.GetHeight(); ++y) std::memcpy(typed.GetBits(y), pixels.GetBits(y), pixels.GetEffWidth());
     if (pixels.AlphaIsValid()) typed.AlphaCopy(pixels);
     return typed;
+}
+
+bool SamePixelColour(const CDibImage& a, const CDibImage& b, LONG x, LONG y)
+{
+    const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+    return p.rgbRed == q.rgbRed && p.rgbGreen == q.rgbGreen && p.rgbBlue == q.rgbBlue;
 }
 
 CDibImage LoadFile(const CString& path)
@@ -152,6 +159,8 @@ TEST_F(DemoDocSaveTest, SaveAsOffersTheTitleWithTheFormatsExtension)
         EXPECT_EQ(DWORD(0x804), p.flags);
         EXPECT_FALSE(p.open);
         EXPECT_EQ(int(c.type), p.type);
+        EXPECT_EQ(doc->GetBackgroundImage(), p.picture);
+        EXPECT_EQ(nullptr, m_prompt.m_pPromptPicture);  // only while the prompt shows
         // Cancelled: nothing written, the name kept.
         EXPECT_EQ(CString(c.title), doc->GetTitle());
         EXPECT_TRUE(doc->GetPathName().IsEmpty());
@@ -359,20 +368,15 @@ TEST_F(DemoDocSaveTest, AFailedSaveKeepsTheFileItWouldReplaceAndLeavesNothingBeh
 {
     const std::vector<uint8_t> old = {'o', 'l', 'd', ' ', 'b', 'y', 't', 'e', 's'};
     ASSERT_TRUE(testsupport::WriteFileBytes(m_dir.File("keep.wbmp"), old));
-    CDibImage refused = MakeFixture();  // 24 bits: WBMP takes only 1
-    BYTE* none = nullptr;
-    LONG size = 0;
-    ASSERT_FALSE(refused.Encode(none, size, 9));
-    const CString reason = CString(L"图片保存失败!\n") + CString(refused.GetLastError());
-
-    CDemoDoc* doc = Doc(Typed(3));
+    // Wider than a WBMP holds; told in the program's words, not the codec's.
+    CDemoDoc* doc = Doc(Typed(3, MakeFixture(256, 5)));
     doc->SetTitle(L"picture");
     for (const char* target : {"keep.wbmp", "new.wbmp"}) {
         m_prompt.m_messages.clear();
         Choose(target, 9);
         EXPECT_FALSE(doc->DoSave(nullptr, TRUE)) << target;
         ASSERT_EQ(1u, m_prompt.m_messages.size()) << target;
-        EXPECT_EQ(reason, m_prompt.m_messages[0].text) << target;
+        EXPECT_EQ(CString(L"没有保存\nWBMP 至多 255×255，此图 256×5"), m_prompt.m_messages[0].text) << target;
         EXPECT_EQ(UINT(MB_OK), m_prompt.m_messages[0].type);
         EXPECT_EQ(old, testsupport::ReadFileBytes(m_dir.File("keep.wbmp"))) << target;
         EXPECT_EQ(std::vector<std::string>{"keep.wbmp"}, FolderContents()) << target;
@@ -385,7 +389,69 @@ TEST_F(DemoDocSaveTest, AFailedSaveKeepsTheFileItWouldReplaceAndLeavesNothingBeh
     Choose("absent\\x.png", 4);
     EXPECT_FALSE(doc->DoSave(nullptr, TRUE));
     ASSERT_EQ(1u, m_prompt.m_messages.size());
-    EXPECT_EQ(CString(L"图片保存失败!"), m_prompt.m_messages[0].text);
+    EXPECT_EQ(CString(L"没有保存\n写不进文件"), m_prompt.m_messages[0].text);
+}
+
+TEST_F(DemoDocSaveTest, AColourPhotoIsSavedInTheFormAFormatHolds)
+{
+    const CDibImage photo = MakeFixture(9, 6);
+    CDibImage grey(photo);
+    ASSERT_TRUE(grey.GrayScale());
+    const struct {
+        const char* name;
+        int type;
+        DWORD bpp;                // read back
+        const CDibImage* pixels;  // the picture read back, when it is exact
+    } cases[] = {
+        {"dithered.wbmp", 9, 1, nullptr},
+        {"grey.pgx", 13, 8, &grey},
+        {"lossless.tif", 6, 24, &photo},
+        {"stream.j2k", 12, 24, nullptr},
+    };
+    for (const auto& c : cases) {
+        CDemoDoc* doc = Doc(Typed(3, photo));
+        Choose(c.name, c.type);
+        Send(ID_FILE_SAVE_AS_PICTURE);
+        EXPECT_TRUE(m_prompt.m_messages.empty()) << c.name;
+        const CString path = Wide(m_dir.File(c.name));
+        const CDibImage written = LoadFile(path);
+        EXPECT_EQ(c.bpp, written.GetBpp()) << c.name;
+        if (c.pixels) {
+            EXPECT_TRUE(SamePixels(*c.pixels, written)) << c.name;
+        }
+        // The document keeps its true colours.
+        EXPECT_EQ(24, doc->GetBackgroundImage()->GetBpp()) << c.name;
+        doc->OnCloseDocument();
+    }
+    // A code stream, not the JP2 container.
+    const std::vector<uint8_t> stream = testsupport::ReadFileBytes(m_dir.File("stream.j2k"));
+    ASSERT_GE(stream.size(), 4u);
+    EXPECT_EQ((std::vector<uint8_t>{0xFF, 0x4F, 0xFF, 0x51}), std::vector<uint8_t>(stream.begin(), stream.begin() + 4));
+}
+
+TEST_F(DemoDocSaveTest, APalettePngsTransparentEntryStaysTransparentInTheGif)
+{
+    CDibImage palette(6, 4, 8);
+    for (int i = 0; i < 4; ++i) palette.SetPaletteColor(BYTE(i), BYTE(60 * i), BYTE(200 - 40 * i), 90, 0);
+    for (LONG y = 0; y < 4; ++y)
+        for (LONG x = 0; x < 6; ++x) palette.SetPixelIndex(x, y, BYTE((x + y) % 4));
+    palette.SetTransIndex(2);
+    CDemoDoc* doc = OpenFile("glass.png", 4, palette);
+    ASSERT_NE(nullptr, doc);
+    Choose("glass.gif", 2);
+    Send(ID_FILE_SAVE_AS_PICTURE);
+    EXPECT_TRUE(m_prompt.m_messages.empty());
+    const CDibImage written = LoadFile(Wide(m_dir.File("glass.gif")));
+    ASSERT_GE(written.GetTransIndex(), 0) << "the GIF has no transparent entry";
+    for (LONG y = 0; y < 4; ++y)
+        for (LONG x = 0; x < 6; ++x) {
+            const bool clear = palette.GetPixelIndex(x, y) == 2;
+            EXPECT_EQ(clear, written.GetPixelIndex(x, y) == BYTE(written.GetTransIndex())) << x << ", " << y;
+            if (!clear) {
+                EXPECT_TRUE(SamePixelColour(palette, written, x, y)) << x << ", " << y;
+            }
+        }
+    doc->OnCloseDocument();
 }
 
 TEST_F(DemoDocSaveTest, VisibleFloatingLayersAreMergedIntoTheSavedPictureOnly)
@@ -513,7 +579,7 @@ TEST_F(DemoDocDecorationTest, AUserFolderThatCannotBeMadeWritesNothing)
     Send(ID_FILE_SAVE_DECORATION);
     EXPECT_TRUE(Added().empty());
     ASSERT_EQ(1u, m_prompt.m_messages.size());
-    EXPECT_EQ(CString(L"图片保存失败!"), m_prompt.m_messages[0].text);
+    EXPECT_EQ(CString(L"没有保存"), m_prompt.m_messages[0].text);
 }
 
 }  // namespace

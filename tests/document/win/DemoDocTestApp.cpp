@@ -58,7 +58,9 @@ void WriteLangFile(const std::string& path)
         L"DemoDoc32=I%d（%s）\r\nDemoDoc33=Q%d（%s）\r\nDemoDoc34=X%d（%s）\r\nDemoDoc35=XYZ-Y%d（%s）\r\n"
         L"DemoDoc36=Z%d（%s）\r\nDemoDoc37=透明度%d（%s）\r\n"
         // The frames question and the plain default file name.
-        L"DemoDoc2=共有%d帧，要把其余各帧分别打开吗？\r\nDemoDoc11=未命名图片\r\n";
+        L"DemoDoc2=共有%d帧，要把其余各帧分别打开吗？\r\nDemoDoc11=未命名图片\r\n"
+        // A failed save, and its reasons.
+        L"DemoDoc5=没有保存\r\nDemoDoc6=WBMP 至多 %d×%d，此图 %d×%d\r\nDemoDoc7=写不进文件\r\n";
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(text.data()), std::streamsize(text.size() * sizeof(wchar_t)));
 }

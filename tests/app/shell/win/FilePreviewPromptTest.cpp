@@ -2,7 +2,8 @@
 // run inside the system dialog's own modal loop (from its "initialisation
 // done" notification), fill its file-name box, tick the preview timer by
 // hand and confirm or cancel the dialog with a posted button press; each
-// prompt comes up over the middle of the main window.
+// prompt comes up over the middle of the main window, and the save prompt
+// shows the picture being saved until a file is chosen.
 #include "ShellTestApp.h"
 
 #include "app/shell/win/FileDialogEx.h"
@@ -247,6 +248,41 @@ TEST_F(FilePreviewPromptTest, SavePromptOffersQualitiesFrom95AndTakesATypedOneFr
     EXPECT_EQ(60, dlg.GetJpegQuality());
     // The system may start in the folder it last showed: only the name is ours.
     EXPECT_EQ(CString(L"out.jpg"), dlg.GetFileName());
+}
+
+TEST_F(FilePreviewPromptTest, SavePromptShowsThePictureBeingSavedUntilAFileIsChosen)
+{
+    WritePicture("blue.png", 30, 30, RGB(20, 20, 220), 4);
+    CDibImage saved = SolidPicture(50, 20, RGB(30, 160, 40));
+    CDrivenPrompt<CFileSavePre> dlg(FALSE, L"png", nullptr, OFN_HIDEREADONLY, Filter());
+    dlg.m_ofn.lpstrInitialDir = CString::FromUtf8(m_dir.Path().c_str());
+    dlg.Panel().ShowFirst(&saved);
+    bool ran = false;
+    dlg.m_steps = [&](CDrivenPrompt<CFileSavePre>& prompt) {
+        ran = true;
+        prompt.GoTo(CString::FromUtf8(m_dir.Path().c_str()));
+        CEffectPreviewWnd& preview = prompt.Panel().Preview();
+        // A new name: no file to show, the picture being saved is there.
+        prompt.Choose(L"new.png");
+        CDibImage* shown = preview.GetImage();
+        ASSERT_TRUE(shown && shown->IsValid()) << "the pane stayed empty";
+        EXPECT_EQ(50u, shown->GetWidth());
+        EXPECT_NEAR(160, GetGValue(CentreColour(shown)), 8);
+        // Fitted into the pane, which the layout gave its size.
+        CRect pane, fitted;
+        preview.GetClientRect(&pane);
+        preview.GetImageRect(&fitted);
+        EXPECT_GT(pane.Width(), 100);
+        EXPECT_GT(fitted.Width(), pane.Width() / 2);
+        EXPECT_LE(fitted.Width(), pane.Width());
+        // A chosen file takes its place.
+        prompt.Choose(L"blue.png");
+        shown = preview.GetImage();
+        ASSERT_TRUE(shown && shown->IsValid());
+        EXPECT_EQ(30u, shown->GetWidth());
+    };
+    dlg.DoModal();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(FilePreviewPromptTest, ChoiceLongerThanTheNameBufferIsToldInsteadOfCancelledSilently)

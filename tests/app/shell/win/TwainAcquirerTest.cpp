@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cwchar>
 #include <deque>
 #include <string>
 #include <vector>
@@ -305,6 +306,84 @@ TEST_F(MainFrameScanTest, TheScanCommandMakesADocumentOfEveryPicture)
     ASSERT_NE(nullptr, last->GetBackgroundImage());
     EXPECT_EQ(LONG(last->GetBackgroundImage()->GetWidth()), PictureWidth(kPictures - 1));
     frame->DisableSource();
+}
+
+// What the manager's chooser and the main window were while it showed.
+struct ChooserSeen {
+    HWND chooser = nullptr;
+    HWND owner = nullptr;
+    BOOL frameEnabled = TRUE;
+    RECT rect{};
+    int ticks = 0;
+    int ticksOpen = 0;
+};
+
+ChooserSeen s_seen;
+HWND s_frame = nullptr;
+
+HWND ShownDialogOfThisThread()
+{
+    HWND found = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM result) -> BOOL {
+            wchar_t name[16] = {0};
+            ::GetClassNameW(window, name, 16);
+            if (window == s_frame || !::IsWindowVisible(window) || wcscmp(name, L"#32770") != 0) return TRUE;
+            *reinterpret_cast<HWND*>(result) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// A timer of the thread, run by the chooser's own modal loop: notes what
+// shows, then cancels the chooser as a user would (and ends it if Cancel
+// did nothing within a bound); gives up when no chooser came in ten seconds.
+void CALLBACK WatchChooser(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ++s_seen.ticks;
+    const HWND chooser = ShownDialogOfThisThread();
+    if (!chooser) {
+        if (s_seen.chooser || s_seen.ticks > 500) ::KillTimer(nullptr, id);
+        return;
+    }
+    if (!s_seen.chooser) {
+        s_seen.chooser = chooser;
+        s_seen.owner = ::GetWindow(chooser, GW_OWNER);
+        s_seen.frameEnabled = ::IsWindowEnabled(s_frame);
+        ::GetWindowRect(chooser, &s_seen.rect);
+        ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+    } else if (++s_seen.ticksOpen == 100) {
+        ::EndDialog(chooser, IDCANCEL);
+    }
+}
+
+TEST_F(MainFrameScanTest, TheSourceChooserIsModalToTheMainWindow)
+{
+    CMainFrame* frame = Frame();
+    ASSERT_TRUE(frame->IsManagerLoaded());
+    s_frame = frame->m_hWnd;
+    s_seen = ChooserSeen{};
+    frame->ShowWindow(SW_SHOWNORMAL);
+    frame->SetWindowPos(nullptr, 100, 80, 700, 500, SWP_NOZORDER);
+    frame->SetActiveWindow();
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, WatchChooser);
+    frame->SendMessage(WM_COMMAND, ID_TWAIN_SELECT_SOURCE);
+    ::KillTimer(nullptr, timer);
+
+    ASSERT_TRUE(s_seen.chooser) << "no chooser showed";
+    EXPECT_EQ(frame->m_hWnd, s_seen.owner) << "the chooser is not the main window's";
+    EXPECT_FALSE(s_seen.frameEnabled) << "the main window took input beside the chooser";
+    RECT area;
+    frame->GetWindowRect(&area);
+    const RECT& r = s_seen.rect;
+    EXPECT_NEAR((area.left + area.right) / 2, (r.left + r.right) / 2, 2) << "not over the main window's middle";
+    EXPECT_NEAR((area.top + area.bottom) / 2, (r.top + r.bottom) / 2, 2) << "not over the main window's middle";
+    // Closed: the main window takes the keys again.
+    EXPECT_FALSE(::IsWindow(s_seen.chooser));
+    EXPECT_TRUE(frame->IsWindowEnabled());
+    EXPECT_EQ(frame->m_hWnd, ::GetActiveWindow());
 }
 
 }  // namespace

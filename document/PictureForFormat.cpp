@@ -1,0 +1,125 @@
+#include "PictureForFormat.h"
+
+#include "effects/OptimalPalette.h"
+
+#include <vector>
+
+namespace {
+
+enum : int { kGif = 2, kTiff = 6, kWbmp = 9, kJp2 = 11, kCodeStream = 12, kPgx = 13, kPnm = 14, kRas = 15 };
+// LZW with horizontal differencing: lossless, and read by every TIFF reader.
+const DWORD kTiffLzw = 5;
+// The alpha under which a pixel counts as transparent where a format keeps
+// only on and off.
+const BYTE kOpaqueFrom = 128;
+
+bool SameColour(const RGBQUAD& a, const RGBQUAD& b)
+{
+    return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue;
+}
+
+// Whether every palette entry is a grey.
+bool HasGreyPalette(const CDibImage& picture)
+{
+    for (DWORD i = 0; i < picture.GetNumColors(); ++i) {
+        const RGBQUAD c = picture.GetPaletteColor(BYTE(i));
+        if (c.rgbRed != c.rgbGreen || c.rgbGreen != c.rgbBlue) return false;
+    }
+    return true;
+}
+
+bool IsBlackAndWhite(const CDibImage& picture)
+{
+    return picture.GetBpp() == 1 && SameColour(picture.GetPaletteColor(0), RGBQUAD{0, 0, 0, 0}) &&
+           SameColour(picture.GetPaletteColor(1), RGBQUAD{255, 255, 255, 0});
+}
+
+// The pixels of a true-colour picture that are see-through: under half in
+// its alpha plane, or of its transparent colour. Empty when there are none.
+std::vector<bool> SeeThrough(const CDibImage& picture)
+{
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    const bool byAlpha = picture.AlphaIsValid(), byColour = !byAlpha && picture.IsTransparent();
+    if (!byAlpha && !byColour) return {};
+    const RGBQUAD clear = picture.GetTransColor();
+    std::vector<bool> mask(size_t(w) * h);
+    bool any = false;
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            const bool see = byAlpha ? picture.AlphaGet(x, y) < kOpaqueFrom
+                                     : SameColour(picture.GetPixelColor(x, y), clear);
+            mask[size_t(y) * w + x] = see;
+            any = any || see;
+        }
+    if (!any) mask.clear();
+    return mask;
+}
+
+// A GIF holds 256 colours: a true-colour picture gets its own optimal
+// palette, dithered so that gradients do not band; with see-through pixels
+// the palette keeps its last entry for them, the GIF's transparent index.
+bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
+{
+    const std::vector<bool> clear = SeeThrough(picture);
+    converted.Copy(picture);
+    converted.AlphaDelete();
+    const DWORD colours = clear.empty() ? 256 : 255;
+    if (!ReduceToOptimalPalette(converted, true, colours)) return false;
+    if (clear.empty()) return true;
+    const BYTE index = BYTE(colours);
+    converted.SetPaletteColor(index, 0, 0, 0, 0);
+    const LONG w = LONG(converted.GetWidth()), h = LONG(converted.GetHeight());
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x)
+            if (clear[size_t(y) * w + x]) converted.SetPixelIndex(x, y, index);
+    converted.SetTransIndex(index);
+    return true;
+}
+
+}  // namespace
+
+CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, FormatRefusal& refusal)
+{
+    refusal = FormatRefusal::kNone;
+    bool made = true;
+    switch (type) {
+    case kGif:
+        if (picture.GetBpp() <= 8) return &picture;
+        made = ReduceForGif(picture, converted);
+        break;
+    case kWbmp:
+        if (picture.GetWidth() > kWbmpMaxSide || picture.GetHeight() > kWbmpMaxSide) {
+            refusal = FormatRefusal::kTooLarge;
+            return nullptr;
+        }
+        if (IsBlackAndWhite(picture)) return &picture;
+        // Black and white by error diffusion: a photo keeps its tones.
+        converted.Copy(picture);
+        made = (converted.GetBpp() > 1 || converted.IncreaseBpp(8)) && converted.Dither(0);
+        break;
+    case kPgx:
+        if (picture.IsIndexed() && picture.IsGrayScale()) return &picture;
+        converted.Copy(picture);
+        made = converted.GrayScale();
+        break;
+    case kJp2:
+    case kCodeStream:
+    case kPnm:
+    case kRas:
+        // These take grey levels or true colour, not a palette.
+        if (!picture.IsIndexed() || picture.IsGrayScale()) return &picture;
+        converted.Copy(picture);
+        made = HasGreyPalette(picture) ? converted.GrayScale() : converted.IncreaseBpp(24);
+        break;
+    default:
+        return &picture;
+    }
+    if (made && converted.IsValid()) return &converted;
+    refusal = FormatRefusal::kNoMemory;
+    return nullptr;
+}
+
+DWORD SaveEncodeOption(const CDibImage& picture, int type)
+{
+    return type == kTiff && picture.GetBpp() > 8 ? kTiffLzw : 0;
+}

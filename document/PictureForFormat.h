@@ -1,0 +1,26 @@
+// The photo in a form the format it is saved in can hold: colours reduced to
+// a palette for GIF (its transparency kept), dithered to black and white for
+// WBMP, grey for PGX, without a colour palette for the JPEG-2000 family, and
+// TIFF written without loss.
+#pragma once
+
+#include "DibImage.h"
+
+enum class FormatRefusal {
+    kNone,
+    kTooLarge,  // larger than the format holds (WBMP: 255 pixels each way)
+    kNoMemory,  // the converted copy could not be made
+};
+
+// The picture to write for `type`: `picture` itself when the format holds it
+// as it is, else `converted`, made from it; null when the format cannot
+// hold it, with `refusal` saying why. The picture itself is not changed.
+CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, FormatRefusal& refusal);
+
+// The largest picture a WBMP file holds, each way.
+constexpr DWORD kWbmpMaxSide = 255;
+
+// The codec option a picture is written with in the format: TIFF's own
+// choice for a true-colour picture is lossy, and a saved photo must come
+// back as it was; 0 keeps the codec's choice.
+DWORD SaveEncodeOption(const CDibImage& picture, int type);
