@@ -4,9 +4,9 @@
 // the left bar; a double click in a panel's number box selects its text
 // and nothing else.
 #include "PanelSteps.h"
-#include "RealInput.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
+#include "driver/RealInput.h"
 #include "driver/ScreenCapture.h"
 #include "res/resource.h"
 
