@@ -137,6 +137,18 @@ private:
         return nullptr;
     }
 
+    // The program's topmost dialog, message box or pop-up menu, over the
+    // main window or behind it: what a user can dismiss (other pop-ups go by
+    // themselves); null when none shows.
+    HWND TopDialog() const
+    {
+        for (HWND wnd : TopLevelWindows(m_run->Id())) {
+            const std::wstring kind = ClassOf(wnd);
+            if (kind == L"#32770" || kind == L"#32768") return wnd;
+        }
+        return nullptr;
+    }
+
     HWND ActiveView() const
     {
         HWND client = FindMdiClient(m_main);
@@ -203,12 +215,12 @@ private:
             // Under a dialog or an open menu the menu bar page takes no
             // click; the driver would only wait for it to settle.
             std::wstring why = L"a window over the main one";
-            if ((TopWindow() || !m_menu.Choose(m_main, m_run->Id(), action.command, &why)) && m_log)
+            if ((TopDialog() || !m_menu.Choose(m_main, m_run->Id(), action.command, &why)) && m_log)
                 *m_log << "     (not chosen: " << Utf8(why) << ")" << std::endl;
             break;
         }
         case ActionKind::Dismiss:
-            if (HWND top = TopWindow()) Dismiss(top);
+            if (HWND top = TopDialog()) Dismiss(top);
             break;
         }
     }
@@ -234,7 +246,7 @@ private:
             TypeChord({VK_ESCAPE});
             return;
         }
-        if (ClassOf(top) == L"#32770") PressButton(top, IDCANCEL);
+        PressButton(top, IDCANCEL);
         if (!testsupport::PumpUntil([top] { return !IsWindowVisible(top); }, kDismissRounds))
             PostMessageW(top, WM_CLOSE, 0, 0);
     }
@@ -243,7 +255,7 @@ private:
     // user gives up on it; the actions meanwhile still land where they fall.
     void DismissLingering()
     {
-        HWND top = TopWindow();
+        HWND top = TopDialog();
         m_topFor = top && top == m_top ? m_topFor + 1 : 0;
         m_top = top;
         if (top && m_topFor >= kDialogPatience) {
