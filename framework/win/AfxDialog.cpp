@@ -162,5 +162,10 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     // Keyboard navigation (Tab, arrows, Enter, Esc) for this dialog's controls.
     if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST) return FALSE;
     if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return FALSE;
+    // Not for a window that does not show (a page put away with the focus
+    // in it): the dialog manager's search for a typed character's mnemonic
+    // walks on from it through the windows it can see, never comes back to
+    // it and goes round for ever.
+    if (!::IsWindowVisible(pMsg->hwnd)) return FALSE;
     return ::IsDialogMessageW(m_hWnd, pMsg);
 }

@@ -42,12 +42,19 @@ bool IsShown(const CWnd* pPage)
 }
 
 // Moves the page to the host's origin with no size and hides it, drops its
-// transient state and ends it as a dialog.
+// transient state, ends it as a dialog and hands a focus it held on.
 void PutAway(CSideBarDlg* pPage)
 {
     if (pPage->m_hWnd) pPage->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOACTIVATE);
     pPage->Reset();
     pPage->EndDialog(2);
+    // Ending it leaves a focus it held (a clicked command of the page) on the
+    // page itself, hidden: the main window takes it, so that keys typed next
+    // go to its shortcuts and its photo.
+    const HWND focus = ::GetFocus();
+    CWnd* main = AfxGetMainWnd();
+    if (pPage->m_hWnd && focus && (focus == pPage->m_hWnd || ::IsChild(pPage->m_hWnd, focus)) && main)
+        main->SetFocus();
 }
 
 }  // namespace

@@ -46,6 +46,16 @@ bool FindIn(HMENU menu, UINT command, std::vector<int>* path)
     return false;
 }
 
+void CollectCommands(HMENU menu, std::vector<UINT>* commands)
+{
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (HMENU sub = GetSubMenu(menu, i))
+            CollectCommands(sub, commands);
+        else if (!IsMenuSeparator(menu, i))
+            commands->push_back(GetMenuItemID(menu, i));
+    }
+}
+
 std::wstring PointText(POINT at)
 {
     return std::to_wstring(at.x) + L"," + std::to_wstring(at.y);
@@ -160,6 +170,14 @@ MenuBarDriver::MenuBarDriver(const std::wstring& programFile)
 MenuBarDriver::~MenuBarDriver()
 {
     if (m_menu) DestroyMenu(m_menu);
+}
+
+std::vector<UINT> MenuBarDriver::Commands() const
+{
+    std::vector<UINT> commands;
+    for (int i = 0; m_menu && i < GetMenuItemCount(m_menu); ++i)
+        if (HMENU sub = GetSubMenu(m_menu, i)) CollectCommands(sub, &commands);
+    return commands;
 }
 
 std::vector<int> MenuBarDriver::PathTo(UINT command) const

@@ -26,6 +26,8 @@ public:
     MenuBarDriver& operator=(const MenuBarDriver&) = delete;
 
     bool Loaded() const { return m_menu != nullptr; }
+    // Every command in the menu's pop-ups, in menu order.
+    std::vector<UINT> Commands() const;
     // Chooses the command in the main window's menu bar page and returns
     // once the menu has closed; a menu the program closed before the click,
     // or that stayed open after it, is opened again, a few times. False, with

@@ -5,9 +5,9 @@
 // photo, OK and Cancel of each dialog family reached from the menu, and the
 // calendar's special dates.
 #include "PanelSteps.h"
-#include "RealInput.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
+#include "driver/RealInput.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>

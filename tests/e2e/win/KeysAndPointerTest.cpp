@@ -2,11 +2,12 @@
 // mouse and keyboard give them: the shortcuts still work after a panel is
 // closed with the menu bar's close box and after a click on a command of
 // the left bar; a double click in a panel's number box selects its text
-// and nothing else.
+// and nothing else; typed digits and letters after a click on a page
+// command of the left bar leave the program answering.
 #include "PanelSteps.h"
-#include "RealInput.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
+#include "driver/RealInput.h"
 #include "driver/ScreenCapture.h"
 #include "res/resource.h"
 
@@ -23,6 +24,8 @@ const int kRadiusEdit = 1473;
 const int kCloseBox = 1685;      // the menu bar page's close box of a maximised photo
 const int kMirrorButton = 1223;  // 水平镜像 on the left bar
 const int kTopTab = IDC_TOPTAB_BASE_ADJUST;  // the first mode tab above the pages
+const int kComposeTab = IDC_TOPTAB_ORIGINAL_COMPOSE;
+const int kMaterialBrowser = 1637;  // of the mask and art-photo pages
 const QuarterLayout kMirrored = {{{Quarter::Green, Quarter::Red}, {Quarter::Yellow, Quarter::Blue}}};
 
 bool ShowsLayout(HWND view, const QuarterLayout& layout)
@@ -117,6 +120,42 @@ TEST(KeysAndPointer, ADoubleClickInAPanelsNumberBoxSelectsItsTextAndNothingElse)
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
     EXPECT_TRUE(IsWindowVisible(tab)) << "the double click switched to full-screen editing";
     EXPECT_TRUE(IsWindowVisible(panel));
+    CloseConfirmed(program.Run(), mainWindow);
+}
+
+// Each of the composition column's page commands (特色蒙板照, 数码艺术合成照)
+// clicked, its page shown, then keys typed that no control of the bars
+// takes: the clicked command's page was put away with the focus in it.
+TEST(KeysAndPointer, KeysTypedAfterALeftBarPageCommandLeaveTheProgramAnswering)
+{
+    SolidPhotosRun program;
+    ASSERT_TRUE(program.Ready()) << "the two photos did not show";
+    HWND mainWindow = program.MainWindow();
+    for (const int command : {1297, 1343}) {
+        SCOPED_TRACE(command);
+        HWND composeTab = FindShownDescendant(mainWindow, kComposeTab), button = nullptr;
+        ASSERT_TRUE(composeTab) << "no 创意合成 tab";
+        ASSERT_TRUE(ClickOn(MiddleOf(composeTab)));
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] { return (button = FindShownDescendant(mainWindow, command)) != nullptr; }, kStepRounds))
+            << "the 创意合成 column did not show";
+        WaitUntilSettled(mainWindow);
+        ASSERT_TRUE(ClickOn(MiddleOf(button)));
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] { return FindShownDescendant(mainWindow, kMaterialBrowser) != nullptr; }, kStepRounds))
+            << "the command's page did not show";
+        for (const WORD key : {WORD('8'), WORD('5'), WORD('C')}) TypeChord({key});
+
+        // Input is taken in order: a click on the first mode tab, which
+        // shows its column, comes through only after the keys.
+        HWND firstTab = FindShownDescendant(mainWindow, kTopTab);
+        ASSERT_TRUE(firstTab) << "no mode tab showing";
+        ASSERT_TRUE(ClickOn(MiddleOf(firstTab)));
+        EXPECT_TRUE(testsupport::PumpUntil(
+            [&] { return FindShownDescendant(mainWindow, kMirrorButton) != nullptr; }, kStepRounds))
+            << "the program took no click after the keys";
+        ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1) << "the program does not answer";
+    }
     CloseConfirmed(program.Run(), mainWindow);
 }
 

@@ -5,8 +5,8 @@
 // comes as many small moves, or as a fast hand gives it with the real
 // pointer: a press, one move across and the release.
 #include "PanelSteps.h"
-#include "RealInput.h"
 #include "driver/ProgramWindows.h"
+#include "driver/RealInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Pointer and key input as a user's mouse and keyboard give it, sent with
 // SendInput so that it reaches the program through the display: the
 // pointer moved onto a window's point, pressed and released there (apart,
-// or back to back in one go), double clicked, dragged in two reports, and
-// key chords typed.
+// or back to back in one go), double or right clicked, dragged, and key
+// chords typed.
 #pragma once
 
 #include <windows.h>
@@ -26,9 +26,15 @@ bool ClickOn(POINT at);
 void ClickAtOnce(POINT at);
 // Two clicks at the point within the double-click time.
 bool DoubleClickOn(POINT at);
+// The pointer moved onto the point, then the right button pressed and
+// released.
+bool RightClickOn(POINT at);
 // A drag in as few reports as a fast hand gives: pressed at `from`, one move
 // to `to`, released there.
 bool FastDrag(POINT from, POINT to);
+// A drag as a hand gives it: pressed at `from`, moved in `steps` even
+// reports to `to`, released there.
+bool Drag(POINT from, POINT to, int steps);
 // The keys pressed in order and released in reverse: a chord such as
 // {VK_CONTROL, 'Z'}.
 void TypeChord(std::initializer_list<WORD> keys);

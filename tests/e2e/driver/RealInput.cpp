@@ -1,7 +1,6 @@
 #include "RealInput.h"
 
-#include "ProgramSteps.h"
-#include "driver/ProgramWindows.h"
+#include "ProgramWindows.h"
 #include "win/TestWindow.h"
 
 #include <vector>
@@ -9,6 +8,10 @@
 namespace e2e {
 
 namespace {
+
+// Rounds of testsupport::PumpUntil that a pointer move may take to reach
+// the display on a busy machine.
+const int kPointerRounds = 1500;
 
 void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
 
@@ -29,7 +32,7 @@ POINT MiddleOf(HWND wnd)
 
 bool PointerTo(POINT at)
 {
-    return KeepPointerAt(at, kStepRounds, [at] { Send({MouseInput(at, 0)}); });
+    return KeepPointerAt(at, kPointerRounds, [at] { Send({MouseInput(at, 0)}); });
 }
 
 bool ClickOn(POINT at)
@@ -50,6 +53,24 @@ bool DoubleClickOn(POINT at)
     if (!PointerTo(at)) return false;
     Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP),
           MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
+    return true;
+}
+
+bool RightClickOn(POINT at)
+{
+    if (!PointerTo(at)) return false;
+    Send({MouseInput(at, MOUSEEVENTF_RIGHTDOWN), MouseInput(at, MOUSEEVENTF_RIGHTUP)});
+    return true;
+}
+
+bool Drag(POINT from, POINT to, int steps)
+{
+    if (!PointerTo(from)) return false;
+    std::vector<INPUT> inputs = {MouseInput(from, MOUSEEVENTF_LEFTDOWN)};
+    for (int i = 1; i <= steps; ++i)
+        inputs.push_back(MouseInput(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0));
+    inputs.push_back(MouseInput(to, MOUSEEVENTF_LEFTUP));
+    Send(inputs);
     return true;
 }
 

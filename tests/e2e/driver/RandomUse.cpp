@@ -1,0 +1,334 @@
+#include "RandomUse.h"
+
+#include "MenuBarDriver.h"
+#include "ProgramRun.h"
+#include "ProgramWindows.h"
+#include "RealInput.h"
+#include "Shrink.h"
+#include "TestFiles.h"
+#include "framework/AfxString.h"
+#include "imagelib/DibImage.h"
+#include "win/TestWindow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+namespace e2e {
+
+namespace {
+
+// Rounds of testsupport::PumpUntil: the start with a large photo, the
+// program's moment after each action (about 0.1 s: a user's pace), and how
+// long a dismissed dialog may take to go.
+const int kStartRounds = 6000;
+const int kActionRounds = 10;
+const int kDismissRounds = 300;
+// A dialog or menu still open after this many actions is dismissed.
+const size_t kDialogPatience = 5;
+const int kDragSteps = 6;
+const size_t kSmallWidth = 640, kSmallHeight = 480;
+const DWORD kJpegType = 3, kPngType = 4;
+
+// The frame's dock bars and the first mode tab of the tab page.
+const int kLeftDock = 0xE81C, kRightDock = 0xE81D, kBottomDock = 0xE81E;
+const int kFirstModeTab = 1124;
+// Ending the program, and the commands that open a web page.
+const UINT kUnusable[] = {0xE141, 32915, 32919, 32923};
+
+const char* const kOutcomeNames[] = {"ran", "closed", "crash", "no answer", "not started"};
+
+std::string Utf8(const std::wstring& text) { return CString(text.c_str()).ToUtf8(); }
+
+// A picture with soft gradients and hard edges, so that effects, turns and
+// crops all change what shows.
+bool WritePicture(const std::wstring& path, DWORD width, DWORD height, DWORD type)
+{
+    CDibImage picture;
+    if (!picture.Create(width, height, 24)) return false;
+    for (DWORD y = 0; y < height; ++y) {
+        BYTE* row = picture.GetBits(y);
+        for (DWORD x = 0; x < width; ++x) {
+            const bool tile = ((x * 12 / width) + (y * 8 / height)) % 2 != 0;
+            row[3 * x] = BYTE(tile ? 200 : 40 + 160 * y / height);
+            row[3 * x + 1] = BYTE(255 * x / width);
+            row[3 * x + 2] = BYTE(tile ? 60 : 255 - 255 * y / height);
+        }
+    }
+    picture.SetJpegQuality(90);
+    return picture.Save(path.c_str(), type);
+}
+
+// One run of the program over fresh copies of the photos, played action by
+// action.
+class Player {
+public:
+    Player(const UseSetup& setup, std::ostream* log) : m_setup(setup), m_log(log), m_menu(ProgramPath()) {}
+
+    PlayResult Play(const std::vector<Action>& actions)
+    {
+        std::wstring arguments;
+        for (size_t i = 0; i < m_setup.photos.size(); ++i) {
+            const std::wstring& photo = m_setup.photos[i];
+            const std::wstring copy = CString::FromUtf8(m_folder.File("photo" + std::to_string(i + 1))).GetString() +
+                                      photo.substr(photo.find_last_of(L'.'));
+            if (!CopyFileW(photo.c_str(), copy.c_str(), FALSE)) return Result(Outcome::NotStarted, "no copy of a photo");
+            arguments += (arguments.empty() ? L"" : L" ") + Quoted(copy);
+        }
+        ProgramRun run(ProgramPath(), arguments);
+        m_run = &run;
+        m_main = WaitForMainWindow(run.Id(), kStartRounds);
+        if (!m_main || WaitForDocuments(m_main, m_setup.photos.size(), kStartRounds).empty())
+            return Result(Outcome::NotStarted, "no main window with the photos");
+        testsupport::PointerKept pointer;
+        for (size_t i = 0; i < actions.size(); ++i) {
+            DismissLingering();
+            if (m_log) *m_log << "  " << i + 1 << ". " << Describe(actions[i]) << std::endl;
+            Perform(actions[i]);
+            testsupport::PumpUntil([] { return false; }, kActionRounds);
+            m_played = i + 1;
+            if (m_played % m_setup.checkEvery == 0 || m_played == actions.size()) {
+                const PlayResult checked = Check();
+                if (checked.outcome != Outcome::Ran) return checked;
+            }
+        }
+        return Check();
+    }
+
+private:
+    PlayResult Result(Outcome outcome, std::string detail, DWORD exitCode = 0) const
+    {
+        PlayResult result;
+        result.outcome = outcome;
+        result.played = m_played;
+        result.exitCode = exitCode;
+        result.detail = std::move(detail);
+        return result;
+    }
+
+    // Still running, and the main window answers within the bound.
+    PlayResult Check() const
+    {
+        DWORD code = 0;
+        if (m_run->WaitForExit(0, &code)) return Ended(code);
+        DWORD_PTR answer = 0;
+        if (SendMessageTimeoutW(m_main, WM_NULL, 0, 0, SMTO_NORMAL, m_setup.answerBoundMs, &answer)) return Result(Outcome::Ran, "");
+        if (m_run->WaitForExit(0, &code)) return Ended(code);
+        return Result(Outcome::NoAnswer, "no answer within " + std::to_string(m_setup.answerBoundMs / 1000) + " s");
+    }
+
+    PlayResult Ended(DWORD code) const
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "exit code 0x%08lX", static_cast<unsigned long>(code));
+        return Result(code == 0 ? Outcome::Closed : Outcome::Ended, text, code);
+    }
+
+    // The program's topmost window over the main one: a dialog, a message
+    // box, a pop-up menu or another pop-up; null when none shows.
+    HWND TopWindow() const
+    {
+        for (HWND wnd : TopLevelWindows(m_run->Id())) {
+            if (wnd == m_main) return nullptr;
+            RECT r = {};
+            GetWindowRect(wnd, &r);
+            if (ClassOf(wnd) != L"tooltips_class32" && r.right - r.left > 20 && r.bottom - r.top > 10) return wnd;
+        }
+        return nullptr;
+    }
+
+    // The program's topmost dialog, message box or pop-up menu, over the
+    // main window or behind it: what a user can dismiss (other pop-ups go by
+    // themselves); null when none shows.
+    HWND TopDialog() const
+    {
+        for (HWND wnd : TopLevelWindows(m_run->Id())) {
+            const std::wstring kind = ClassOf(wnd);
+            if (kind == L"#32770" || kind == L"#32768") return wnd;
+        }
+        return nullptr;
+    }
+
+    HWND ActiveView() const
+    {
+        HWND client = FindMdiClient(m_main);
+        const std::vector<HWND> documents = client ? DocumentWindows(client) : std::vector<HWND>();
+        HWND view = documents.empty() ? nullptr : FindView(documents.front());
+        return view ? view : client;
+    }
+
+    HWND AreaWindow(Area area) const
+    {
+        switch (area) {
+        case Area::LeftBar: return FindDescendant(m_main, kLeftDock);
+        case Area::RightBar: return FindDescendant(m_main, kRightDock);
+        case Area::BottomBar: return FindDescendant(m_main, kBottomDock);
+        case Area::TopTabs: {
+            HWND tab = FindShownDescendant(m_main, kFirstModeTab);
+            return tab ? GetParent(tab) : nullptr;
+        }
+        case Area::MenuBar: return FindMenuBarPage(m_main);
+        case Area::Photo: return ActiveView();
+        case Area::Window: return m_main;
+        case Area::Dialog: {
+            HWND top = TopWindow();
+            return top ? top : ActiveView();
+        }
+        }
+        return nullptr;
+    }
+
+    // The screen rectangle of an area: a top-level window's whole, a child's
+    // client; the main window's client when the area does not show.
+    RECT AreaRect(Area area) const
+    {
+        HWND wnd = AreaWindow(area);
+        if (!wnd || !IsWindowVisible(wnd)) wnd = m_main;
+        RECT r = {};
+        if (GetParent(wnd) == nullptr && wnd != m_main) {
+            GetWindowRect(wnd, &r);
+            return r;
+        }
+        GetClientRect(wnd, &r);
+        MapWindowPoints(wnd, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+
+    POINT PointIn(Area area, int x, int y) const
+    {
+        const RECT r = AreaRect(area);
+        return POINT{r.left + LONG((r.right - r.left) * x / 1000), r.top + LONG((r.bottom - r.top) * y / 1000)};
+    }
+
+    void Perform(const Action& action)
+    {
+        const POINT at = PointIn(action.area, action.x, action.y);
+        switch (action.kind) {
+        case ActionKind::Click:
+            if (!ClickOn(at)) ClickAtOnce(at);
+            break;
+        case ActionKind::DoubleClick: DoubleClickOn(at); break;
+        case ActionKind::RightClick: RightClickOn(at); break;
+        case ActionKind::Drag: Drag(at, PointIn(action.area, action.toX, action.toY), kDragSteps); break;
+        case ActionKind::Key: TypeKey(action); break;
+        case ActionKind::Menu: {
+            // Under a dialog or an open menu the menu bar page takes no
+            // click; the driver would only wait for it to settle.
+            std::wstring why = L"a window over the main one";
+            if ((TopDialog() || !m_menu.Choose(m_main, m_run->Id(), action.command, &why)) && m_log)
+                *m_log << "     (not chosen: " << Utf8(why) << ")" << std::endl;
+            break;
+        }
+        case ActionKind::Dismiss:
+            if (HWND top = TopDialog()) Dismiss(top);
+            break;
+        }
+    }
+
+    static void TypeKey(const Action& action)
+    {
+        switch (action.key) {
+        case Key::Enter: TypeChord({VK_RETURN}); break;
+        case Key::Escape: TypeChord({VK_ESCAPE}); break;
+        case Key::Tab: TypeChord({VK_TAB}); break;
+        case Key::Digit: TypeChord({WORD('0' + action.digit)}); break;
+        case Key::LetterC: TypeChord({'C'}); break;
+        case Key::Undo: TypeChord({VK_CONTROL, 'Z'}); break;
+        case Key::Redo: TypeChord({VK_CONTROL, 'Y'}); break;
+        }
+    }
+
+    // A menu closed with Esc; a dialog with its cancel command, else closed.
+    void Dismiss(HWND top)
+    {
+        if (m_log) *m_log << "     (dismissed " << Utf8(ClassOf(top)) << " \"" << Utf8(TextOf(top)) << "\")" << std::endl;
+        if (ClassOf(top) == L"#32768") {
+            TypeChord({VK_ESCAPE});
+            return;
+        }
+        PressButton(top, IDCANCEL);
+        if (!testsupport::PumpUntil([top] { return !IsWindowVisible(top); }, kDismissRounds))
+            PostMessageW(top, WM_CLOSE, 0, 0);
+    }
+
+    // A window that stays on top through several actions is dismissed, as a
+    // user gives up on it; the actions meanwhile still land where they fall.
+    void DismissLingering()
+    {
+        HWND top = TopDialog();
+        m_topFor = top && top == m_top ? m_topFor + 1 : 0;
+        m_top = top;
+        if (top && m_topFor >= kDialogPatience) {
+            Dismiss(top);
+            m_topFor = 0;
+        }
+    }
+
+    const UseSetup& m_setup;
+    std::ostream* m_log;
+    MenuBarDriver m_menu;
+    testsupport::TempDir m_folder;
+    const ProgramRun* m_run = nullptr;
+    HWND m_main = nullptr;
+    HWND m_top = nullptr;
+    size_t m_topFor = 0;
+    size_t m_played = 0;
+};
+
+}  // namespace
+
+const char* OutcomeName(Outcome outcome) { return kOutcomeNames[int(outcome)]; }
+
+std::vector<std::wstring> WriteUsePhotos(const std::wstring& folder, DWORD width, DWORD height)
+{
+    const std::vector<std::wstring> photos = {folder + L"\\large.jpg", folder + L"\\small.png"};
+    if (!WritePicture(photos[0], width, height, kJpegType) || !WritePicture(photos[1], kSmallWidth, kSmallHeight, kPngType))
+        return {};
+    return photos;
+}
+
+std::vector<unsigned> UsableCommands()
+{
+    std::vector<unsigned> usable;
+    for (UINT command : MenuBarDriver(ProgramPath()).Commands())
+        if (std::find(std::begin(kUnusable), std::end(kUnusable), command) == std::end(kUnusable))
+            usable.push_back(command);
+    return usable;
+}
+
+PlayResult Play(const UseSetup& setup, const std::vector<Action>& actions, std::ostream* log)
+{
+    return Player(setup, log).Play(actions);
+}
+
+std::string SeedReport::Text() const
+{
+    std::string text = "seed " + std::to_string(seed) + ": " + OutcomeName(first.outcome);
+    if (!first.detail.empty()) text += " (" + first.detail + ")";
+    text += " after " + std::to_string(first.played) + " of " + std::to_string(actions) + " actions";
+    if (!first.Failed()) return text + "\n";
+    text += reproduced ? "; came back when played again, shortest list (" + std::to_string(shortest.size()) +
+                             " actions, " + std::to_string(replays) + " plays):\n"
+                       : "; did not come back in a play of the actions up to it; they were:\n";
+    return text + DescribeAll(shortest);
+}
+
+SeedReport RunSeed(const UseSetup& setup, uint32_t seed, size_t count, std::ostream* log)
+{
+    SeedReport report;
+    report.seed = seed;
+    report.actions = count;
+    const std::vector<Action> actions = RandomActions(seed, count, UsableCommands());
+    report.first = Play(setup, actions, log);
+    if (!report.first.Failed()) return report;
+    report.shortest.assign(actions.begin(), actions.begin() + std::min(actions.size(), report.first.played));
+    const std::function<bool(const std::vector<Action>&)> fails = [&](const std::vector<Action>& list) {
+        ++report.replays;
+        return Play(setup, list).outcome == report.first.outcome;
+    };
+    report.reproduced = fails(report.shortest);
+    if (report.reproduced) report.shortest = Shrink(report.shortest, fails, setup.shrinkTrials);
+    return report;
+}
+
+}  // namespace e2e

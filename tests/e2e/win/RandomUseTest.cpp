@@ -1,0 +1,110 @@
+// Random use as a test: a few fixed seeds played briefly on the real
+// program over two photos, which must neither crash nor stop answering
+// (longer runs over many seeds: scripts/random-use.sh); and the parts that
+// make a failure's report: a seed's list is the same at every draw and
+// reads back from its text, and shrinking finds the shortest failing list.
+#include "TestFiles.h"
+#include "driver/RandomActions.h"
+#include "driver/RandomUse.h"
+#include "driver/Shrink.h"
+#include "framework/AfxString.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace {
+
+using namespace e2e;
+
+TEST(RandomActions, ASeedGivesTheSameListEveryTimeAndItsTextReadsBack)
+{
+    const std::vector<unsigned> commands = {32932, 33001, 33062};
+    const std::vector<Action> actions = RandomActions(7, 400, commands);
+    ASSERT_EQ(400u, actions.size());
+    EXPECT_EQ(actions, RandomActions(7, 400, commands));
+    EXPECT_NE(actions, RandomActions(8, 400, commands));
+    std::set<ActionKind> kinds;
+    std::set<Area> areas;
+    for (const Action& action : actions) {
+        kinds.insert(action.kind);
+        areas.insert(action.area);
+        const std::optional<Action> read = ParseAction(Describe(action));
+        ASSERT_TRUE(read) << Describe(action);
+        EXPECT_EQ(action, *read) << Describe(action);
+        if (action.kind == ActionKind::Menu) {
+            EXPECT_NE(commands.end(), std::find(commands.begin(), commands.end(), action.command));
+        }
+    }
+    EXPECT_EQ(7u, kinds.size()) << "every kind of action is drawn";
+    EXPECT_EQ(8u, areas.size()) << "every area is drawn";
+    for (const Action& action : RandomActions(7, 100, {})) EXPECT_NE(ActionKind::Menu, action.kind);
+}
+
+TEST(RandomActions, LinesThatNameNoActionReadAsNone)
+{
+    for (const char* line : {"", "click", "click photo", "click photo 1000,5", "click photo 5,-1", "click sky 5,5",
+                             "drag photo 5,5", "click photo 5,5 6,6", "key", "key 12", "key shift", "menu",
+                             "menu 0", "menu x", "dismiss now", "jump photo 5,5"})
+        EXPECT_FALSE(ParseAction(line)) << line;
+    EXPECT_TRUE(ParseAction("drag left-bar 0,999 500,500"));
+    EXPECT_TRUE(ParseAction("key ctrl+z"));
+}
+
+TEST(Shrink, FindsTheShortestListThatStillFails)
+{
+    std::vector<int> steps;
+    for (int i = 0; i < 50; ++i) steps.push_back(i);
+    const auto contains = [](const std::vector<int>& list, int value) {
+        return std::find(list.begin(), list.end(), value) != list.end();
+    };
+    struct Case {
+        std::function<bool(const std::vector<int>&)> fails;
+        std::vector<int> shortest;
+    };
+    const Case cases[] = {
+        {[&](const std::vector<int>& l) { return contains(l, 17); }, {17}},
+        {[&](const std::vector<int>& l) { return contains(l, 3) && contains(l, 41); }, {3, 41}},
+        // The order matters: 41 must come after 3.
+        {[&](const std::vector<int>& l) {
+             const auto three = std::find(l.begin(), l.end(), 3);
+             return three != l.end() && std::find(three, l.end(), 41) != l.end() && contains(l, 0);
+         },
+         {0, 3, 41}},
+        {[&](const std::vector<int>& l) { return contains(l, 0) && contains(l, 49); }, {0, 49}},
+    };
+    for (const Case& c : cases) {
+        int tried = 0;
+        const std::vector<int> shortest = Shrink(steps, c.fails, 200, &tried);
+        EXPECT_EQ(c.shortest, shortest);
+        EXPECT_LE(tried, 200);
+    }
+    // Out of trials, it stops with a list that still fails.
+    int tried = 0;
+    const auto fails = [&](const std::vector<int>& l) { return contains(l, 3) && contains(l, 41); };
+    const std::vector<int> partial = Shrink<int>(steps, fails, 3, &tried);
+    EXPECT_EQ(3, tried);
+    EXPECT_TRUE(fails(partial));
+}
+
+// Short, so that it suits every run of the tests; its seeds' lists have
+// menus, dialogs, panels and keys in them.
+TEST(RandomUse, AFewSeedsPlayWithoutACrashOrAHang)
+{
+    testsupport::TempDir folder;
+    UseSetup setup;
+    setup.photos = WriteUsePhotos(CString::FromUtf8(folder.Path()).GetString(), 1200, 800);
+    ASSERT_EQ(2u, setup.photos.size()) << "the photos could not be written";
+    setup.shrinkTrials = 4;
+    for (const uint32_t seed : {11u, 12u}) {
+        const SeedReport report = RunSeed(setup, seed, 16);
+        EXPECT_FALSE(report.first.Failed()) << report.Text();
+        EXPECT_NE(Outcome::NotStarted, report.first.outcome) << report.Text();
+    }
+}
+
+}  // namespace
