@@ -2,6 +2,7 @@
 
 #include "imagectrls/PreviewGeometry.h"
 #include "panels/PanelStrip.h"
+#include "skin/win/HoverTracking.h"
 #include "skin/win/SkinPicture.h"
 
 namespace {
@@ -119,8 +120,7 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
 {
     if (!HasPictures()) return;
     // Told when the pointer leaves the canvas, so the outline goes with it.
-    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
-    ::TrackMouseEvent(&track);
+    TrackMouseLeave(m_hWnd);
     if (!FollowPointer(point)) return;
     Default();
 }
@@ -203,6 +203,7 @@ void CBrushCanvas::OnLButtonUp(UINT, CPoint point)
     const BOOL stroke = m_bPressed;
     if (m_bPressed && HasPictures() && BrushImagePoint(m_place, point) != m_pointer) FollowPointer(point);
     m_bPressed = FALSE;
+    if (stroke) OnBrushRelease();
     Default();
     if (stroke) ReportStrokeEndedBeside(*this, point);
 }
