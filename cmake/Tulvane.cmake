@@ -102,25 +102,15 @@ function(tulvane_test_program name)
         return()
     endif()
     add_executable(${name} ${sources})
-    if(TULVANE_WINDOWS)
-        target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest test_main)
-    else()
-        target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest GTest::gtest_main)
-    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest test_main)
     target_precompile_headers(${name} REUSE_FROM tulvane_pch_test)
     set(environment "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;TULVANE_PROGRAM_FOLDER=${TULVANE_PROGRAM_DIR}")
-    # Every wait in a test is bounded and a watchdog ends a Wine program's
-    # test that still runs after minutes; the timeout is only the last
-    # resort. A native program has no watchdog, and its sanitizer build runs
-    # many times slower on a slow machine.
-    set(timeout 600)
-    if(NOT TULVANE_WINDOWS)
-        set(timeout 1800)
-    endif()
+    # Every wait in a test is bounded and a watchdog ends a test that still
+    # runs after minutes; the timeout is only the last resort.
     if(NOT ARG_SHARDS)
         add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
         return()
     endif()
     math(EXPR last "${ARG_SHARDS} - 1")
@@ -130,7 +120,7 @@ function(tulvane_test_program name)
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
         set_tests_properties(${name}_${number}of${ARG_SHARDS} PROPERTIES
                              ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
-                             TIMEOUT ${timeout})
+                             TIMEOUT 600)
     endforeach()
 endfunction()
 

@@ -23,8 +23,12 @@ JOBS=$(nproc)
 OVERLAP_CORES=4
 LOGS=$BUILD/logs
 TIMES=$LOGS/times
+# The tests that passed only at their second attempt, each with its first
+# failure.
+RETRIED=$LOGS/retried
 mkdir -p "$LOGS"
 : > "$TIMES"
+: > "$RETRIED"
 START=$SECONDS
 
 # Runs one step: prints its name, then its time, and records both.
@@ -82,16 +86,49 @@ windows_build() {
 windows_tests() {
     # One program at a time: the programs share one display, and a window of
     # one would take the keyboard focus that another's test is checking.
-    # The end-to-end program drives the real program through its windows; on
-    # a loaded machine some of its steps still lose a race now and then (the
-    # steps are named in the issue notes), so it gets a second run before it
-    # counts as failed: the shards that failed run again in a fresh prefix
-    # and server, so that nothing the first attempt left (a running program,
-    # its settings) spoils the second. Every other program must pass at once.
+    # The end-to-end shards that fail run once more in a fresh prefix and
+    # server, so that a run is not lost to what only the first attempt's
+    # Wine or display left behind (a program still running, its settings,
+    # a server that stopped answering). A shard that passes only then still
+    # names its first failure in the closing table: a flaky test shows on
+    # every run and is mended, not retried away. Every other program must
+    # pass at once.
     (cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -E test_e2e &&
-        { "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -R test_e2e ||
-            { echo "=== the failed test_e2e shards again, in a fresh prefix" &&
-                "$ROOT/scripts/wine-env.sh" ctest --output-on-failure --rerun-failed; }; })
+        { "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -R test_e2e || e2e_again; })
+}
+
+# The failed end-to-end shards again, in a fresh prefix; each that passes
+# now goes to the closing table with the first line of its first failure.
+e2e_again() {
+    local failed_list=Testing/Temporary/LastTestsFailed.log
+    cp Testing/Temporary/LastTest.log "$LOGS/e2e-first-attempt.log"
+    local failed
+    failed=$(cut -d: -f2 "$failed_list")
+    echo "=== the failed test_e2e shards again, in a fresh prefix:" $failed
+    local status=0
+    "$ROOT/scripts/wine-env.sh" ctest --output-on-failure --rerun-failed || status=$?
+    # The list now holds the shards that failed again.
+    for shard in $failed; do
+        [ "$status" -ne 0 ] && grep -qx "[0-9]*:$shard" "$failed_list" && continue
+        echo "$shard: $(first_failure "$shard" "$LOGS/e2e-first-attempt.log")" >> "$RETRIED"
+    done
+    return "$status"
+}
+
+# The first line of a test's first failure in a ctest log: GoogleTest's
+# "file:line: Failure" with the failing test's name, or the watchdog's line;
+# the last line of the test's output when it has neither (a crash).
+first_failure() {
+    awk -v test="$1" '
+        $0 ~ " Test: " test "$" { inside = 1; next }
+        !inside { next }
+        /^<end of output>/ { exit }
+        /^watchdog: / && first == "" { first = $0 }
+        /: Failure$/ && first == "" { first = $0; sub(/^.*\//, "", first) }
+        /^\[  FAILED  \] / && name == "" { name = $4 }
+        NF { last = $0 }
+        END { print (name != "" ? name " at " : "") (first != "" ? first : last) }
+    ' "$2"
 }
 
 native_tests() {
@@ -144,6 +181,10 @@ report() {
     echo "=== step times in seconds (steps overlap: each starts at its offset)"
     echo " start   time  step"
     sort -n "$TIMES"
+    if [ -s "$RETRIED" ]; then
+        echo "=== passed only at the second attempt (the first failure of each):"
+        cat "$RETRIED"
+    fi
     echo "=== whole run: $((SECONDS - START)) s"
 }
 

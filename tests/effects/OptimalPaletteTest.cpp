@@ -1,6 +1,7 @@
 // A true-colour picture reduced to its own 256-colour palette and written as
-// GIF: one frame of the whole picture that Pillow and ImageMagick read as
-// the reduced pixels, close to the original.
+// GIF: one frame of the whole picture, close to the original, that Pillow
+// and ImageMagick read as the reduced pixels (their tests skipped, and
+// counted so, where a reader is missing).
 #include "effects/OptimalPalette.h"
 #include "imagelib/DibImageGIF.h"
 #include "imagelib/DibMemFile.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 using namespace codectest;
 using namespace interop;
@@ -38,30 +40,55 @@ double MeanError(const CDibImage& a, const CDibImage& b)
     return sum / (3.0 * a.GetWidth() * a.GetHeight());
 }
 
-TEST(OptimalPalette, ATrueColourPictureBecomesOneGifFrameOtherReadersAgreeOn)
-{
-    SKIP_WITHOUT_PILLOW();
-    if (!HaveMagick()) GTEST_SKIP() << "ImageMagick is not available";
-    const CDibImage photo = Photo(105, 150);
-    for (bool dither : {false, true}) {
-        SCOPED_TRACE(dither);
-        CDibImage reduced(photo);
-        ASSERT_TRUE(ReduceToOptimalPalette(reduced, dither));
-        ASSERT_EQ(8, reduced.GetBpp());
-        EXPECT_LT(MeanError(photo, reduced), 6.0);
-        const Bytes file = EncodeBytes(reduced, 2);
+// The photo reduced, without and with dithering, and written as GIF.
+struct Reduced {
+    bool dither;
+    CDibImage picture;
+    Bytes file;
+};
 
-        CDibMemFile in(const_cast<BYTE*>(file.data()), DWORD(file.size()));
+std::vector<Reduced> ReducedPhotos()
+{
+    std::vector<Reduced> reduced;
+    for (bool dither : {false, true}) {
+        CDibImage picture = Photo(105, 150);
+        EXPECT_TRUE(ReduceToOptimalPalette(picture, dither)) << dither;
+        const Bytes file = EncodeBytes(picture, 2);
+        reduced.push_back({dither, picture, file});
+    }
+    return reduced;
+}
+
+TEST(OptimalPalette, ATrueColourPictureBecomesOneGifFrameCloseToIt)
+{
+    const CDibImage photo = Photo(105, 150);
+    for (const Reduced& r : ReducedPhotos()) {
+        SCOPED_TRACE(r.dither);
+        ASSERT_EQ(8, r.picture.GetBpp());
+        EXPECT_LT(MeanError(photo, r.picture), 6.0);
+        CDibMemFile in(const_cast<BYTE*>(r.file.data()), DWORD(r.file.size()));
         CDibImageGIF gif;
         ASSERT_TRUE(gif.Decode(&in));
         EXPECT_EQ(1, gif.GetNumFrames());
-        ExpectPixels(gif, [&](int x, int y) { return reduced.GetPixelColor(x, 149 - y); });
+        ExpectPixels(gif, [&](int x, int y) { return r.picture.GetPixelColor(x, 149 - y); });
+    }
+}
 
-        EXPECT_TRUE(PillowReads(file, 0, reduced, false));
-        EXPECT_TRUE(MagickReads(file, "gif", reduced));
+TEST(OptimalPalette, PillowReadsTheFrameAsReduced)
+{
+    SKIP_WITHOUT_PILLOW();
+    for (const Reduced& r : ReducedPhotos()) EXPECT_TRUE(PillowReads(r.file, 0, r.picture, false)) << r.dither;
+}
+
+TEST(OptimalPalette, ImageMagickReadsOneWholeFrameAsReduced)
+{
+    SKIP_WITHOUT_MAGICK();
+    for (const Reduced& r : ReducedPhotos()) {
+        SCOPED_TRACE(r.dither);
+        EXPECT_TRUE(MagickReads(r.file, "gif", r.picture));
         testsupport::TempDir dir;
         const std::string path = dir.File("one.gif");
-        testsupport::WriteFileBytes(path, file);
+        testsupport::WriteFileBytes(path, r.file);
         ASSERT_TRUE(RunTool("/usr/bin/identify -format '%wx%h%X%Y;' gif:" + path, dir));
         const Bytes said = testsupport::ReadFileBytes(dir.File("tool.log"));
         EXPECT_EQ("105x150+0+0;", std::string(said.begin(), said.end()));

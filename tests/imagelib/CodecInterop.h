@@ -147,5 +147,7 @@ inline testing::AssertionResult MagickReads(const Bytes& file, const std::string
 
 #define SKIP_WITHOUT_PILLOW() \
     if (!codectest::HavePillow()) GTEST_SKIP() << "Pillow is not available"
+#define SKIP_WITHOUT_MAGICK() \
+    if (!interop::HaveMagick()) GTEST_SKIP() << "ImageMagick is not available"
 
 }  // namespace interop

@@ -72,7 +72,8 @@ Difference Compare(CDibImage& a, CDibImage& b)
 // grain on average, and by more than 40 levels in few places (edges that
 // land a pixel apart); a textured look does so once both are reduced four
 // times more, where grain drawn at the view's pixels has evened out. Values
-// a routine refuses at the reduced size give no look.
+// a routine refuses at the reduced size give no look, but every panel gives
+// one at its defaults or its high values.
 TEST(ReducedPreviewTest, TheLookOfEveryReducingPanelIsItsFullRenderReduced)
 {
     const double scale = 0.25;
@@ -85,12 +86,14 @@ TEST(ReducedPreviewTest, TheLookOfEveryReducingPanelIsItsFullRenderReduced)
         PanelValues high = spec->Defaults();
         for (size_t i = 0; i < spec->rows.size(); ++i)
             high.positions[i] = spec->rows[i].min + (spec->rows[i].max - spec->rows[i].min) * 3 / 4;
+        int looks = 0;
         for (const PanelValues& values : {spec->Defaults(), high}) {
             CEffectProcessor fx;
             CDibImage full(photo);
             ASSERT_TRUE(spec->render(fx, photo, full, values));
             CReducedPreview preview;
             const std::unique_ptr<CDibImage> look = preview.Render(*spec, fx, photo, 1, values, scale);
+            looks += look != nullptr;
             if (!look) continue;
             ASSERT_EQ(200u, look->GetWidth());
             ASSERT_EQ(150u, look->GetHeight());
@@ -108,6 +111,7 @@ TEST(ReducedPreviewTest, TheLookOfEveryReducingPanelIsItsFullRenderReduced)
             EXPECT_LE(d.mean, spec->reducedLook == ReducedLook::Alike ? 3.0 : 5.0);
             EXPECT_LE(d.strays, 0.025);
         }
+        EXPECT_GE(looks, 1) << "the panel gave a reduced look at neither its defaults nor its high values";
     }
     EXPECT_GE(alike, 10);
     EXPECT_GE(textured, 1);

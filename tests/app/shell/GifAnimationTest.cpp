@@ -1,7 +1,9 @@
-// The GIF animation maker's file, read back by Pillow and ImageMagick: the
-// frame count, each frame's delay, the loop count, the frames scaled to the
-// first one's size with pixels within the quantisation's error, and the
-// keyed background.
+// The GIF animation maker's frames (scaled or centred to the first one's
+// size, with pixels within the quantisation's error, the background keyed
+// when asked) and its file read back by Pillow and ImageMagick: the frame
+// count, each frame's delay, the loop count and the pixels. The readers'
+// tests are skipped, and counted so, where a reader is missing (always
+// under Wine, which cannot start them).
 #include "app/shell/GifAnimation.h"
 #include "imagelib/DibIOFile.h"
 #include "imagelib/DibMemFile.h"
@@ -116,58 +118,80 @@ struct ChoiceCase {
     bool loop, transparent;
 };
 
-class GifAnimationFile : public ::testing::TestWithParam<ChoiceCase> {};
-
-TEST_P(GifAnimationFile, ReadsBackAsMade)
-{
-    SKIP_WITHOUT_PILLOW();
-    if (!HaveMagick()) GTEST_SKIP() << "ImageMagick is not available";
-    const ChoiceCase& c = GetParam();
-    // The second picture is larger and goes down to the first one's size.
-    const CDibImage first = Picture(40, 30, 0), second = Picture(80, 60, 1), third = Picture(40, 30, 2);
-    const std::vector<GifAnimationFrame> frames = {{&first, 1}, {&second, 50}, {&third, 250}};
-    const Bytes file = Encode(frames, {c.loop, c.transparent});
-
-    // The white border's index after quantisation is the key; Pillow gives it
-    // per frame.
-    std::vector<CDibImage> made(3);
-    std::ostringstream pillow, magick;
-    for (int f = 0; f < 3; ++f) ASSERT_TRUE(MakeGifFrame(*frames[f].picture, 40, 30, c.transparent, &made[f]));
-    pillow << "3 " << (c.loop ? 0 : -1) << " " << (c.transparent ? int(made[0].GetTransIndex()) : -1);
-    for (int f = 0; f < 3; ++f) {
-        pillow << "\n" << frames[f].delay * 10 << " 40x30";
-        magick << frames[f].delay << " 40x30;";
+// Three frames, the second larger, made into a file with the case's choice;
+// the frames as the file holds them, each at the first one's size.
+class GifAnimationFile : public ::testing::TestWithParam<ChoiceCase> {
+protected:
+    void SetUp() override
+    {
+        const ChoiceCase& c = GetParam();
+        m_file = Encode(m_frames, {c.loop, c.transparent});
+        for (int f = 0; f < 3; ++f) ASSERT_TRUE(MakeGifFrame(*m_frames[f].picture, 40, 30, c.transparent, &m_made[f]));
     }
-    for (int f = 0; c.loop && f < 3; ++f) magick << "Iterations: 0\n";
-    EXPECT_EQ(pillow.str(), PillowSays(file));
-    EXPECT_EQ(magick.str(), MagickSays(file));
 
-    CDibImage scaled(second);
+    const CDibImage m_first = Picture(40, 30, 0), m_second = Picture(80, 60, 1), m_third = Picture(40, 30, 2);
+    const std::vector<GifAnimationFrame> m_frames = {{&m_first, 1}, {&m_second, 50}, {&m_third, 250}};
+    Bytes m_file;
+    CDibImage m_made[3];
+};
+
+// Each frame is its picture at the first one's size within the
+// quantisation's error; keyed, the whole white border is the key and
+// nothing inside it.
+TEST_P(GifAnimationFile, FramesAreTheirPicturesAtTheFirstOnesSize)
+{
+    CDibImage scaled(m_second);
     ASSERT_TRUE(scaled.Resample(40, 30, 0));
-    const CDibImage* sources[] = {&first, &scaled, &third};
+    const CDibImage* sources[] = {&m_first, &scaled, &m_third};
     for (int f = 0; f < 3; ++f) {
         SCOPED_TRACE(f);
-        EXPECT_LE(LargestError(made[f], *sources[f]), 24);
-        // Later keyed frames show through to what a viewer clears to.
-        if (!c.transparent) EXPECT_TRUE(PillowReads(file, f, made[f], false));
-        if (!c.transparent) continue;
-        // The whole white border is keyed, and nothing inside it.
+        ASSERT_EQ(40u, m_made[f].GetWidth());
+        ASSERT_EQ(30u, m_made[f].GetHeight());
+        EXPECT_LE(LargestError(m_made[f], *sources[f]), 24);
+        if (!GetParam().transparent) {
+            EXPECT_EQ(-1, m_made[f].GetTransIndex());
+            continue;
+        }
         for (LONG y = 0; y < 30; ++y)
             for (LONG x = 0; x < 40; ++x) {
                 const bool border = x < 2 || y < 2 || x >= 38 || y >= 28;
-                ASSERT_EQ(border, made[f].GetPixelIndex(x, y) == BYTE(made[f].GetTransIndex())) << x << "," << y;
+                ASSERT_EQ(border, m_made[f].GetPixelIndex(x, y) == BYTE(m_made[f].GetTransIndex())) << x << "," << y;
             }
     }
+}
+
+// Pillow reads the frame count, each frame's delay, the loop count, the
+// first frame's key and the frames' pixels as made.
+TEST_P(GifAnimationFile, PillowReadsItBackAsMade)
+{
+    SKIP_WITHOUT_PILLOW();
+    const ChoiceCase& c = GetParam();
+    std::ostringstream pillow;
+    pillow << "3 " << (c.loop ? 0 : -1) << " " << (c.transparent ? int(m_made[0].GetTransIndex()) : -1);
+    for (const GifAnimationFrame& frame : m_frames) pillow << "\n" << frame.delay * 10 << " 40x30";
+    EXPECT_EQ(pillow.str(), PillowSays(m_file));
+    // Later keyed frames show through to what a viewer clears to.
+    for (int f = 0; !c.transparent && f < 3; ++f) EXPECT_TRUE(PillowReads(m_file, f, m_made[f], false)) << f;
     if (c.transparent) {
-        CDibImage shown(made[0]);
+        CDibImage shown(m_made[0]);
         shown.AlphaCreate();
         for (LONG y = 0; y < 30; ++y)
             for (LONG x = 0; x < 40; ++x)
-                shown.AlphaSet(x, y, made[0].GetPixelIndex(x, y) == BYTE(made[0].GetTransIndex()) ? 0 : 255);
-        EXPECT_TRUE(PillowReads(file, 0, shown, true));
+                shown.AlphaSet(x, y, m_made[0].GetPixelIndex(x, y) == BYTE(m_made[0].GetTransIndex()) ? 0 : 255);
+        EXPECT_TRUE(PillowReads(m_file, 0, shown, true));
     }
-    // The first frame is what ImageMagick shows without compositing.
-    EXPECT_TRUE(MagickReadsFirstFrame(file, made[0]));
+}
+
+// ImageMagick reads each frame's delay and size, the loop count, and the
+// first frame as made without compositing.
+TEST_P(GifAnimationFile, ImageMagickReadsItBackAsMade)
+{
+    SKIP_WITHOUT_MAGICK();
+    std::ostringstream magick;
+    for (const GifAnimationFrame& frame : m_frames) magick << frame.delay << " 40x30;";
+    for (int f = 0; GetParam().loop && f < 3; ++f) magick << "Iterations: 0\n";
+    EXPECT_EQ(magick.str(), MagickSays(m_file));
+    EXPECT_TRUE(MagickReadsFirstFrame(m_file, m_made[0]));
 }
 
 const ChoiceCase kChoices[] = {
@@ -196,11 +220,9 @@ TEST(GifAnimation, FramesFitInsideTheFirstKeepingTheirProportions)
     }
 }
 
-TEST(GifAnimation, ASquareFrameIsCentredOnItsBackgroundNotStretched)
+// A black square on a white ground; the first frame is 60 x 40.
+CDibImage Square()
 {
-    SKIP_WITHOUT_PILLOW();
-    if (!HaveMagick()) GTEST_SKIP() << "ImageMagick is not available";
-    // A black square on a white ground; the first frame is 60 x 40.
     CDibImage square;
     square.Create(51, 51, 24);
     for (LONG y = 0; y < 51; ++y)
@@ -208,7 +230,12 @@ TEST(GifAnimation, ASquareFrameIsCentredOnItsBackgroundNotStretched)
             const bool ground = x < 5 || y < 5 || x >= 46 || y >= 46;
             square.SetPixelColor(x, y, ground ? RGBQUAD{255, 255, 255, 0} : RGBQUAD{0, 0, 0, 0});
         }
-    const CDibImage first = Picture(60, 40, 0);
+    return square;
+}
+
+TEST(GifAnimation, ASquareFrameIsCentredOnItsBackgroundNotStretched)
+{
+    const CDibImage square = Square();
     for (bool transparent : {false, true}) {
         SCOPED_TRACE(transparent);
         CDibImage made;
@@ -228,10 +255,28 @@ TEST(GifAnimation, ASquareFrameIsCentredOnItsBackgroundNotStretched)
         if (transparent) EXPECT_EQ(BYTE(made.GetTransIndex()), ground);
         for (LONG y = 0; y < 40; ++y)
             for (LONG x : {0L, 9L, 50L, 59L}) ASSERT_EQ(ground, made.GetPixelIndex(x, y)) << x << "," << y;
-        const Bytes file = Encode({{&first, 10}, {&square, 10}}, {true, transparent});
+    }
+}
+
+// The square's frame in a file after a 60 x 40 one: Pillow reads it as
+// made, ImageMagick at the first one's size.
+TEST(GifAnimation, PillowReadsTheSquaresFrameAsMade)
+{
+    SKIP_WITHOUT_PILLOW();
+    const CDibImage square = Square(), first = Picture(60, 40, 0);
+    CDibImage made;
+    ASSERT_TRUE(MakeGifFrame(square, 60, 40, false, &made));
+    EXPECT_TRUE(PillowReads(Encode({{&first, 10}, {&square, 10}}, {true, false}), 1, made, false));
+}
+
+TEST(GifAnimation, ImageMagickReadsTheSquaresFrameAtTheFirstOnesSize)
+{
+    SKIP_WITHOUT_MAGICK();
+    const CDibImage square = Square(), first = Picture(60, 40, 0);
+    for (bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent);
         const std::string sizes = "10 60x40;10 60x40;";
-        EXPECT_EQ(sizes, MagickSays(file).substr(0, sizes.size()));
-        if (!transparent) EXPECT_TRUE(PillowReads(file, 1, made, false));
+        EXPECT_EQ(sizes, MagickSays(Encode({{&first, 10}, {&square, 10}}, {true, transparent})).substr(0, sizes.size()));
     }
 }
 

@@ -1,8 +1,11 @@
-// The main function of the windows test programs: GoogleTest's, with a
-// watchdog. Every wait in a test has its own bound; a test that still runs
-// after kTestBound (a modal loop nobody ends, a wait that slipped through)
-// is named on stderr and the program ends at once, failed, long before the
-// test runner's own timeout and with the test's name instead of silence.
+// The main function of the test programs: GoogleTest's, with a watchdog.
+// Every wait in a test has its own bound; a test that still runs after
+// kTestBound (a modal loop nobody ends, a wait that slipped through) is
+// named on stderr with the waits it was in and the last ones it ended, and
+// the program ends at once, failed, long before the test runner's own
+// timeout and with the test's name instead of silence.
+#include "Waits.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,6 +39,7 @@ public:
         m_test = std::string(test.test_suite_name()) + "." + test.name();
         m_deadline = std::chrono::steady_clock::now() + kTestBound;
         m_running = true;
+        testsupport::ForgetEndedWaits();
         m_changed.notify_all();
     }
     void OnTestEnd(const ::testing::TestInfo&) override
@@ -57,8 +61,11 @@ private:
             const auto deadline = m_deadline;
             if (m_changed.wait_until(lock, deadline) == std::cv_status::timeout && m_running &&
                 m_deadline == deadline) {
-                std::fprintf(stderr, "\nwatchdog: %s still runs after %lld s: a wait without a bound; ending the program\n",
-                             m_test.c_str(), static_cast<long long>(kTestBound.count()));
+                std::fprintf(stderr,
+                             "\nwatchdog: %s still runs after %lld s: a wait without a bound; its waits (the last "
+                             "ended, then the ones it is in):\n%sending the program\n",
+                             m_test.c_str(), static_cast<long long>(kTestBound.count()),
+                             testsupport::DescribeWaits().c_str());
                 std::fflush(stderr);
                 std::_Exit(3);
             }

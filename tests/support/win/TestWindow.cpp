@@ -1,7 +1,12 @@
 #include "TestWindow.h"
 
+#include "Waits.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace testsupport {
@@ -77,9 +82,13 @@ const UINT kMarker = WM_APP + 0x3F00;
 // Sent, posted, input and paint messages: everything but timer ticks.
 const UINT kAllButTimers = PM_QS_SENDMESSAGE | PM_QS_INPUT | PM_QS_PAINT | ((QS_POSTMESSAGE | QS_HOTKEY) << 16);
 const UINT kInputAndPaint = PM_QS_SENDMESSAGE | PM_QS_INPUT | PM_QS_PAINT;
-// A pump that still has work after this long has met a window that keeps
-// invalidating or posting to itself.
+// A pump ends after this long with the rest of its work left for the next.
 const ULONGLONG kPumpBoundMs = 5000;
+// A window that had one message this many times in a pump that ran out of
+// time, or one posted anew in each generation, and kept the pumps busy so
+// for this long, keeps itself busy: a slow machine alone does not.
+const int kBusyCount = 100;
+const ULONGLONG kBusyMs = 2 * kPumpBoundMs;
 const size_t kTimerBound = 64;
 // WM_SYSTIMER, which the headers do not name.
 const UINT kSystemTimer = 0x0118;
@@ -89,6 +98,8 @@ const UINT kSystemTimer = 0x0118;
 // message does not hold the pump.
 const int kGenerations = 8;
 const DWORD kRoundMs = 10;
+// A wait of n rounds ends after n times this, and the slack, at most.
+const ULONGLONG kLongestRoundMs = 40, kWaitSlackMs = 5000;
 
 struct Marker {
     HWND wnd = nullptr;
@@ -126,18 +137,134 @@ void Dispatch(MSG& msg)
     DispatchMessageW(&msg);
 }
 
-// Dispatches the message; false once the pump's time is up, said on stderr
-// with the message that was still coming.
-bool DispatchInTime(const Dispatcher& dispatch, MSG& msg, ULONGLONG deadline)
+// The name of a message for a failure: the system's own by name where a
+// busy window is likely to repeat them, else its number.
+std::string MessageName(UINT message)
 {
-    dispatch(msg);
-    if (GetTickCount64() < deadline) return true;
-    wchar_t className[64] = L"?";
-    if (msg.hwnd) GetClassNameW(msg.hwnd, className, 64);
-    std::fprintf(stderr, "PumpPending: still busy after %llu s (message 0x%04X to a %ls window); the rest waits\n",
-                 kPumpBoundMs / 1000, msg.message, className);
-    return false;
+    switch (message) {
+    case WM_PAINT: return "WM_PAINT";
+    case WM_NCPAINT: return "WM_NCPAINT";
+    case WM_ERASEBKGND: return "WM_ERASEBKGND";
+    case WM_TIMER: return "WM_TIMER";
+    case WM_SIZE: return "WM_SIZE";
+    case WM_COMMAND: return "WM_COMMAND";
+    case WM_NOTIFY: return "WM_NOTIFY";
+    }
+    char text[32];
+    if (message >= WM_APP) std::snprintf(text, sizeof text, "WM_APP+0x%X", message - WM_APP);
+    else if (message >= WM_USER) std::snprintf(text, sizeof text, "WM_USER+0x%X", message - WM_USER);
+    else std::snprintf(text, sizeof text, "message 0x%04X", message);
+    return text;
 }
+
+// "a CLASS window "TEXT" (id N)", or that it is gone.
+std::string WindowName(HWND wnd)
+{
+    if (!wnd) return "the thread (no window)";
+    if (!IsWindow(wnd)) return "a window now destroyed";
+    wchar_t className[64] = L"?", text[64] = L"";
+    GetClassNameW(wnd, className, 64);
+    GetWindowTextW(wnd, text, 64);
+    char name[256];
+    std::snprintf(name, sizeof name, "a %ls window \"%ls\" (id %d)", className, text, GetDlgCtrlID(wnd));
+    return name;
+}
+
+// The message that came most often to one window in one pump.
+struct Arrival {
+    HWND wnd = nullptr;
+    UINT message = 0;
+    int count = 0;
+    // The generations of posted messages, in a row up to the last, in which
+    // it came.
+    int generations = 0, lastGeneration = -1;
+};
+
+// The window that kept the pumps busy from a time on: the same message to
+// it was still coming when each pump since then ended unfinished.
+struct Busy {
+    HWND wnd = nullptr;
+    UINT message = 0;
+    ULONGLONG since = 0;
+    const ::testing::TestInfo* test = nullptr;
+    bool failed = false;
+};
+thread_local Busy t_busy;
+
+// What one pump dispatches; a window that keeps itself busy (invalidates
+// or posts to itself as it handles its messages, so that the pumps never
+// end with its messages handled) fails the test, named with its message.
+class PumpLog {
+public:
+    explicit PumpLog(const Dispatcher& dispatch)
+        : m_dispatch(dispatch), m_start(GetTickCount64()), m_deadline(m_start + kPumpBoundMs)
+    {
+    }
+
+    // Dispatches the message; false once the pump's time is up.
+    bool Dispatch(MSG& msg, int generation)
+    {
+        Arrival& arrival = Find(msg.hwnd, msg.message);
+        m_dispatch(msg);
+        ++arrival.count;
+        if (arrival.lastGeneration != generation)
+            arrival.generations = arrival.lastGeneration == generation - 1 ? arrival.generations + 1 : 1;
+        arrival.lastGeneration = generation;
+        if (GetTickCount64() < m_deadline) return true;
+        // A few slow messages on a busy machine are not a busy window.
+        const auto busiest = std::max_element(m_arrivals.begin(), m_arrivals.end(),
+                                              [](const Arrival& a, const Arrival& b) { return a.count < b.count; });
+        Unfinished(busiest->count >= kBusyCount ? &*busiest : nullptr);
+        return false;
+    }
+    // The pump ends with every generation of posted messages handled but
+    // posted messages still queued: a message that came in every one of
+    // them is posted anew as it is handled.
+    void PostsLeft(int generations)
+    {
+        const Arrival* again = nullptr;
+        for (const Arrival& arrival : m_arrivals)
+            if (arrival.generations == generations && arrival.lastGeneration == generations - 1) again = &arrival;
+        Unfinished(again);
+    }
+    // The pump has handled everything that was not a timer.
+    void Finished() { t_busy = Busy(); }
+
+private:
+    Arrival& Find(HWND wnd, UINT message)
+    {
+        for (Arrival& arrival : m_arrivals)
+            if (arrival.wnd == wnd && arrival.message == message) return arrival;
+        m_arrivals.emplace_back();
+        m_arrivals.back().wnd = wnd;
+        m_arrivals.back().message = message;
+        return m_arrivals.back();
+    }
+
+    // A pump left work behind, `busiest` the message that kept it busy if
+    // one did: once the same one has done so for the pump's bound, the
+    // test fails, once.
+    void Unfinished(const Arrival* busiest)
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (!busiest) {
+            t_busy = Busy();
+            return;
+        }
+        if (t_busy.wnd != busiest->wnd || t_busy.message != busiest->message || t_busy.test != test)
+            t_busy = Busy{busiest->wnd, busiest->message, m_start, test, false};
+        const ULONGLONG busyMs = GetTickCount64() - t_busy.since;
+        if (t_busy.failed || busyMs < kBusyMs) return;
+        t_busy.failed = true;
+        ADD_FAILURE() << WindowName(t_busy.wnd) << " keeps itself busy: " << MessageName(t_busy.message)
+                      << " to it kept coming for " << busyMs / 1000.0 << " s of pumping (" << busiest->count
+                      << " in the last pump), as it invalidates or posts to itself while it handles them";
+    }
+
+    const Dispatcher& m_dispatch;
+    const ULONGLONG m_start, m_deadline;
+    std::vector<Arrival> m_arrivals;
+};
 
 }  // namespace
 
@@ -145,23 +272,28 @@ void PumpPending() { PumpPending(Dispatch); }
 
 void PumpPending(const Dispatcher& dispatch)
 {
-    const ULONGLONG deadline = GetTickCount64() + kPumpBoundMs;
+    PumpLog log(dispatch);
     MSG msg;
-    for (int generation = 0; generation < kGenerations; ++generation) {
+    int generation = 0;
+    for (; generation < kGenerations; ++generation) {
         // The posted messages, up to the marker behind them; input and paints
         // come after posted messages in the queue's order, timers after all.
         HWND marker = MarkerWindow();
         const WPARAM token = ++t_marker.posted;
         if (marker && PostMessageW(marker, kMarker, token, 0)) {
             while (t_marker.seen < token && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | kAllButTimers))
-                if (!DispatchInTime(dispatch, msg, deadline)) return;
+                if (!log.Dispatch(msg, generation)) return;
         }
         // A quit comes out only once no posted message is left.
         if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) dispatch(msg);
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | kInputAndPaint))
-            if (!DispatchInTime(dispatch, msg, deadline)) return;
+            if (!log.Dispatch(msg, generation)) return;
         if (!(HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE)) break;
     }
+    if (generation == kGenerations)
+        log.PostsLeft(kGenerations);
+    else
+        log.Finished();
     // Each timer due now, once: one due again after its tick is left for the
     // next pump (due timers come out in the order they fell due). The
     // system's own timers (the pointer's leave check, the caret's blink) come
@@ -172,23 +304,30 @@ void PumpPending(const Dispatcher& dispatch)
             if (std::find(ticked.begin(), ticked.end(), std::make_pair(msg.hwnd, msg.wParam)) != ticked.end()) break;
             if (!PeekMessageW(&msg, msg.hwnd, kind, kind, PM_REMOVE)) break;
             ticked.emplace_back(msg.hwnd, msg.wParam);
-            if (!DispatchInTime(dispatch, msg, deadline)) return;
+            if (!log.Dispatch(msg, generation)) return;
         }
     }
 }
 
-bool PumpUntil(const std::function<bool()>& pred, int maxRounds)
+bool PumpUntil(const std::function<bool()>& pred, int maxRounds, const char* file, int line)
 {
-    const ULONGLONG until = GetTickCount64() + ULONGLONG(std::max(maxRounds, 0)) * kRoundMs;
-    for (int round = 0; round < maxRounds || GetTickCount64() < until; ++round) {
+    WaitNote note(file, line);
+    const ULONGLONG start = GetTickCount64(), rounds = ULONGLONG(std::max(maxRounds, 0));
+    const ULONGLONG until = start + rounds * kRoundMs, latest = until + rounds * kLongestRoundMs + kWaitSlackMs;
+    for (int round = 0; (round < maxRounds || GetTickCount64() < until) && GetTickCount64() < latest; ++round) {
         PumpPending();
-        if (pred())
+        if (pred()) {
+            note.End(true);
             return true;
+        }
+        note.Round();
         // Lets the X server deliver exposure events; not a timing dependency.
         MsgWaitForMultipleObjects(0, nullptr, FALSE, kRoundMs, QS_ALLINPUT);
     }
     PumpPending();
-    return pred();
+    const bool met = pred();
+    note.End(met);
+    return met;
 }
 
 void Mouse(HWND wnd, UINT message, int x, int y, WPARAM keys)

@@ -26,8 +26,13 @@ struct Capture {
 // A round is one PumpPending and then a wait of at most 10 ms for new
 // messages; the wait ends after maxRounds rounds and at least maxRounds x
 // 10 ms, whichever comes later, so that a live timer (which ends each wait
-// early) does not shorten it. No round sleeps except to yield to the X server.
-bool PumpUntil(const std::function<bool()>& pred, int maxRounds = 500);
+// early) does not shorten it, but after maxRounds x 50 ms and five seconds
+// at most, however long a round takes (a condition that asks a hung program
+// each round).
+// No round sleeps except to yield to the X server. The wait is noted with
+// the line that called it, for the watchdog's report.
+bool PumpUntil(const std::function<bool()>& pred, int maxRounds = 500, const char* file = __builtin_FILE(),
+               int line = __builtin_LINE());
 
 // Hands one message on: the default translates and dispatches it; a test
 // program with an application object lets it pre-translate first.
@@ -37,9 +42,10 @@ using Dispatcher = std::function<void(MSG&)>;
 // empty" (a timer whose tick takes longer than its period never lets it be):
 // the posted messages queued before the call and a quit, then the input and
 // paints pending once those are done; what those post in turn, for a few
-// generations (a chain of notices); then each timer due, once. A window that
-// keeps invalidating or posting to itself ends it after a few seconds at
-// most, with a line on stderr.
+// generations (a chain of notices); then each timer due, once. A pump ends
+// after a few seconds at most; a window that keeps invalidating or posting
+// to itself, so that the pumps never end with its messages handled, fails
+// the test, named with its message.
 void PumpPending();
 void PumpPending(const Dispatcher& dispatch);
 
