@@ -75,6 +75,15 @@ function(tulvane_library_headers)
     endif()
 endfunction()
 
+# The test sources of an optimised build are compiled at -O1: the assertion
+# macros expand to much code that -O2 and -O3 spend most of a test source's
+# compile time on, while the routines under test keep the build's own
+# optimisation in their libraries. The test headers are precompiled at the
+# same level, so that the macros the level sets agree.
+function(tulvane_test_options name)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+endfunction()
+
 # Called by tests/ once GoogleTest is found.
 function(tulvane_test_headers)
     set(headers <gtest/gtest.h> ${TULVANE_PCH_STD})
@@ -83,6 +92,7 @@ function(tulvane_test_headers)
     endif()
     tulvane_precompiled_headers(tulvane_pch_test ${headers})
     target_link_libraries(tulvane_pch_test PRIVATE GTest::gtest)
+    tulvane_test_options(tulvane_pch_test)
 endfunction()
 
 # One test program per subsystem folder under tests/, registered as one CTest
@@ -104,6 +114,7 @@ function(tulvane_test_program name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest test_main)
     target_precompile_headers(${name} REUSE_FROM tulvane_pch_test)
+    tulvane_test_options(${name})
     set(environment "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;TULVANE_PROGRAM_FOLDER=${TULVANE_PROGRAM_DIR}")
     # Every wait in a test is bounded and a watchdog ends a test that still
     # runs after minutes; the timeout is only the last resort.
