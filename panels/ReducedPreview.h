@@ -23,7 +23,8 @@ public:
     static double ScaleFor(const SliderPanelSpec& spec, const CDibImage& source, float zoom);
     // The render of the values on the source reduced by the scale; null
     // when a picture could not be made or the routine refused. Runs on one
-    // thread at a time.
+    // thread at a time; the source is only read, so that the window's
+    // thread may read it meanwhile.
     std::unique_ptr<CDibImage> Render(const SliderPanelSpec& spec, CEffectProcessor& fx, const CDibImage& source,
                                       const PanelValues& values, double scale);
 
