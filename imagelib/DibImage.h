@@ -314,6 +314,10 @@ public:
     // mode 1 nearest neighbour, 2 bicubic B-spline, other values bilinear
     // (area averaging when a 24-bit picture shrinks in both directions).
     bool Resample(LONG newx, LONG newy, int mode = 1, CDibImage* dst = NULL);
+    // The same into dst, this picture left untouched: progress and the
+    // escape value are dst's, so that other threads may read this one
+    // meanwhile.
+    bool ResampleTo(LONG newx, LONG newy, int mode, CDibImage& dst) const;
 
     // ------------------------------------------------------------------
     // Filters
@@ -410,6 +414,9 @@ protected:
     // ------------------------------------------------------------------
     // Cubic B-spline weight of distance x, the bicubic Resample kernel.
     float b3spline(float x);
+    // Resample into `into` (this picture or another), reporting progress
+    // and asking to stop by the escape value of `progress`.
+    bool ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress, CDibImage& into) const;
 
     // One curvature-smoothing step on an 8-bit channel picture (Repair).
     bool RepairChannel(CDibImage* channel, float radius);

@@ -11,9 +11,19 @@ float CDibImage::b3spline(float x) { return resample::B3Spline(x); }
 
 bool CDibImage::Resample(LONG newx, LONG newy, int mode, CDibImage* dst)
 {
+    return ResampleInto(newx, newy, mode, *this, dst ? *dst : *this);
+}
+
+bool CDibImage::ResampleTo(LONG newx, LONG newy, int mode, CDibImage& dst) const
+{
+    return ResampleInto(newx, newy, mode, dst, dst);
+}
+
+bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress, CDibImage& into) const
+{
     if (!dib || newx <= 0 || newy <= 0) return false;
     if (newx == head.biWidth && newy == head.biHeight) {
-        if (dst) dst->Copy(*this, true, true, true);
+        if (&into != this) into.Copy(*this, true, true, true);
         return true;
     }
     resample::Job job;
@@ -27,7 +37,7 @@ bool CDibImage::Resample(LONG newx, LONG newy, int mode, CDibImage* dst)
     }
     job.src = this;
     job.dst = &tmp;
-    job.self = this;
+    job.self = &progress;
 
     long done;
     if (mode == 1) done = resample::Nearest(job);
@@ -48,7 +58,7 @@ bool CDibImage::Resample(LONG newx, LONG newy, int mode, CDibImage* dst)
             for (LONG x = 0; x < newx; x++) *out++ = row && sx[x] < w ? row[sx[x]] : 0;
         }
     }
-    dibrows::Deliver(tmp, this, dst);
+    into.Transfer(tmp);
     return true;
 }
 

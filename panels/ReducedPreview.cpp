@@ -26,10 +26,8 @@ std::unique_ptr<CDibImage> CReducedPreview::Render(const SliderPanelSpec& spec, 
     if (!m_source || m_of != sourceSerial || m_scale != scale) {
         m_source.reset();
         auto reduced = std::make_unique<CDibImage>();
-        // Resample reports its progress on the picture it reads; nothing
-        // watches the source's.
-        if (!const_cast<CDibImage&>(source).Resample(Reduced(source.GetWidth(), scale),
-                                                     Reduced(source.GetHeight(), scale), 0, reduced.get()) ||
+        // The source is the window's too: the progress goes on the copy.
+        if (!source.ResampleTo(Reduced(source.GetWidth(), scale), Reduced(source.GetHeight(), scale), 0, *reduced) ||
             !reduced->IsValid())
             return nullptr;
         m_source = std::move(reduced);

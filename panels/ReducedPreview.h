@@ -24,7 +24,8 @@ public:
     // The render of the values on the source reduced by the scale; null
     // when a picture could not be made or the routine refused. The reduced
     // source is made again for another `sourceSerial`, a number the caller
-    // never gives two pictures. Runs on one thread at a time.
+    // never gives two pictures. Runs on one thread at a time; the source is
+    // only read, so that the window's thread may read it meanwhile.
     std::unique_ptr<CDibImage> Render(const SliderPanelSpec& spec, CEffectProcessor& fx, const CDibImage& source,
                                       uint64_t sourceSerial, const PanelValues& values, double scale);
 

@@ -132,6 +132,6 @@ std::vector<ExifRow> BuildExifRows(const ExifRecord& exif, const TextLookup& tex
 CString ExifRowsText(const std::vector<ExifRow>& rows)
 {
     CString text;
-    for (const ExifRow& row : rows) text += row.name + row.value + L"\r\n";
+    for (const ExifRow& row : rows) text += row.name + L"\t" + row.value + L"\r\n";
     return text;
 }

@@ -19,5 +19,5 @@ using TextLookup = std::function<CString(const wchar_t* key)>;
 
 std::vector<ExifRow> BuildExifRows(const ExifRecord& exif, const TextLookup& text);
 
-// Every row as its name followed by its value and "\r\n".
+// Every row on a line of its own: its name, a tab, its value and "\r\n".
 CString ExifRowsText(const std::vector<ExifRow>& rows);

@@ -19,8 +19,6 @@ CDlgSnow::CDlgSnow(CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* 
 
 CDlgSnow::~CDlgSnow()
 {
-    // A render apart reads the snow layer: it ends before the layer goes.
-    JoinRenderThread();
     if (m_pSnowTexture) g_imageCache.Release(m_strSnowPath, FALSE);
 }
 

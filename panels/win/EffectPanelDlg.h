@@ -6,8 +6,9 @@
 // untouched on Cancel. The base owns the bottom strip's geometry (the rows
 // rectangle from the metrics a panel sets), paints the strip and caption,
 // and keeps the main window's shortcuts working inside the panel. The view
-// alone creates, places, closes and deletes panels; a panel never deletes
-// itself.
+// alone creates, places, closes and deletes panels, a panel's window before
+// the panel itself, so that work it runs apart ends with the window; a panel
+// never deletes itself.
 #pragma once
 
 #include "effects/EffectProcessor.h"

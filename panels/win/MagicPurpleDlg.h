@@ -8,8 +8,6 @@
 class CDlgMagicPurple : public CSliderPanelOf<kMagicPurplePanel> {
 public:
     using CSliderPanelOf::CSliderPanelOf;
-    // A render apart reads the clouds: it ends before they go.
-    ~CDlgMagicPurple() override { JoinRenderThread(); }
 
     void InitControls() override;
     // The clouds as fitted at set-up; empty without a readable texture.

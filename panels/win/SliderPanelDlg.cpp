@@ -10,8 +10,6 @@
 #include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinStateCombo.h"
 
-#include <system_error>
-
 namespace {
 
 const wchar_t kButtonSkin[] = L"\\data\\images\\EffectButtonBG.png";
@@ -79,6 +77,7 @@ BEGIN_MESSAGE_MAP(CSliderPanelDlg, CEffectPanelDlg)
     ON_MESSAGE(WM_ANGLE_RELEASED, OnDialReleased)
     ON_MESSAGE(WM_PANEL_RENDERED, OnRendered)
     ON_MESSAGE(WM_PANEL_PREVIEWED, OnPreviewed)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, int reduceLarge, int previewSelection,
@@ -116,10 +115,10 @@ CSliderPanelDlg::CSliderPanelDlg(const SliderPanelSpec& spec, CDemoDoc* pDoc, in
 
 CSliderPanelDlg::~CSliderPanelDlg()
 {
-    // A render apart reads the source and writes the spare: it ends first,
-    // told to stop, as nothing will show it.
-    m_stopApart = true;
-    JoinRenderThread();
+    // Ended with the window already (OnDestroy), unless the panel is
+    // deleted with its window: the source and the spare at least are
+    // still whole.
+    StopRenderThread();
     // The controls go before the panel's window and images; the preview
     // never deletes the working image it shows.
     if (m_tips.m_hWnd) m_tips.DestroyWindow();
@@ -421,8 +420,7 @@ void CSliderPanelDlg::Render()
     if (!RendersApart()) {
         // What runs apart is overtaken by this render.
         if (m_renders.Running()) {
-            m_stopApart = true;
-            JoinRenderThread();
+            StopRenderThread();
             m_renders.Reset();
         }
         RenderHere();
@@ -430,14 +428,19 @@ void CSliderPanelDlg::Render()
     }
     // A render under way is told to stop: its value is stale, and the last
     // one starts as soon as it has.
-    if (m_renders.Ask()) StartApart(ReadValues());
+    if (m_renders.Ask()) StartApart();
     else m_stopApart = true;
 }
 
 void CSliderPanelDlg::RenderHere()
 {
     ++m_nRenderCount;
-    SetRenderResult(RenderImages(m_processor, *m_pSrcImage, *m_pWorkImage, ReadValues()) ? TRUE : FALSE);
+    ShowOutcome(RenderImages(m_processor, *m_pSrcImage, *m_pWorkImage, ReadValues()));
+}
+
+void CSliderPanelDlg::ShowOutcome(bool ok)
+{
+    SetRenderResult(ok ? TRUE : FALSE);
     DropReducedLook();
     if (m_preview.m_hWnd) m_preview.Refresh();
 }
@@ -448,7 +451,7 @@ bool CSliderPanelDlg::RendersApart() const
     return int64_t(m_pSrcImage->GetWidth()) * int64_t(m_pSrcImage->GetHeight()) >= kRenderApartPixels;
 }
 
-void CSliderPanelDlg::StartApart(const PanelValues& values)
+void CSliderPanelDlg::StartApart()
 {
     ++m_nRenderCount;
     const HWND panel = m_hWnd;
@@ -464,6 +467,7 @@ void CSliderPanelDlg::StartApart(const PanelValues& values)
     const uint64_t sourceSerial = SourceSerial();
     m_stopApart = false;
     try {
+        const PanelValues values = ReadValues();
         m_renderThread = std::thread([this, panel, source, sourceSerial, target, values, serial, reduce] {
             bool ok = false;
             try {
@@ -488,11 +492,11 @@ void CSliderPanelDlg::StartApart(const PanelValues& values)
             m_apartOk = ok;
             ::PostMessageW(panel, WM_PANEL_RENDERED, serial, 0);
         });
-    } catch (const std::system_error&) {
-        // Without a thread the render runs here.
+    } catch (...) {
+        // No memory for the values, or no thread to be had: the render
+        // fails as one that ran out of memory does, and none runs.
         m_renders.Reset();
-        --m_nRenderCount;
-        RenderHere();
+        ShowOutcome(false);
     }
 }
 
@@ -501,6 +505,21 @@ void CSliderPanelDlg::JoinRenderThread()
     if (m_renderThread.joinable()) m_renderThread.join();
     // A spare the render made is the panel's from now on.
     if (m_madeSpare) m_spare = std::move(m_madeSpare);
+}
+
+void CSliderPanelDlg::StopRenderThread()
+{
+    m_stopApart = true;
+    JoinRenderThread();
+}
+
+void CSliderPanelDlg::OnDestroy()
+{
+    // A render apart may read any member of the panel, those of a derived
+    // class too: it ends here, before any destructor runs, and nothing
+    // shows it any more.
+    StopRenderThread();
+    CEffectPanelDlg::OnDestroy();
 }
 
 LRESULT CSliderPanelDlg::OnRendered(WPARAM wParam, LPARAM)
@@ -514,7 +533,7 @@ LRESULT CSliderPanelDlg::OnRendered(WPARAM wParam, LPARAM)
         return 0;
     }
     if (m_renders.Finished() == CLatestRender::Outcome::RunLast) {
-        StartApart(ReadValues());
+        StartApart();
         return 0;
     }
     ShowApartResult();
@@ -550,9 +569,7 @@ void CSliderPanelDlg::ShowApartResult()
     m_spare.reset(m_pWorkImage);
     m_pWorkImage = shown;
     OnWorkImageChanged();
-    SetRenderResult(m_apartOk ? TRUE : FALSE);
-    DropReducedLook();
-    if (m_preview.m_hWnd) m_preview.Refresh();
+    ShowOutcome(m_apartOk);
 }
 
 void CSliderPanelDlg::FinishRendering()

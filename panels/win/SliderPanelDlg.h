@@ -24,8 +24,11 @@
 // is dropped, and the last value is rendered after it
 // (panels/LatestRender.h). OK waits for the render and commits what the
 // controls say (FinishRendering); after Cancel a render under way is stopped
-// and dropped, and none starts. A smaller picture renders at once, inside
-// the handler.
+// and dropped, and none starts. When the panel's window goes, a render under
+// way is stopped and waited for, before any destructor of the panel runs: a
+// render may read members of the panel's own class. A render that cannot
+// be started fails like one that ran out of memory. A smaller picture
+// renders at once, inside the handler.
 // Adding a panel: its spec in a family file (panels/*Panels.cpp) with its
 // render function, a line naming its class in SliderPanels.h, its template
 // (res/Tulvane.rc, resource.h), its texts (data/FRAME.ini) and its line in
@@ -81,7 +84,7 @@ public:
 
     const SliderPanelSpec& GetSpec() const { return m_spec; }
     // The controls' values as a render reads them.
-    PanelValues ReadValues() const;
+    virtual PanelValues ReadValues() const;
     // For inspection.
     CSkinSliderCtrl& Slider(size_t row) { return *m_rows[row]->slider; }
     CEdit& Edit(size_t row) { return m_rows[row]->edit; }
@@ -110,8 +113,7 @@ protected:
     void OnWorkImageChanged() override;
     // Source to working image from the values; the spec's render call. It
     // may run on another thread than the window's: it reads the panel's
-    // own state but never changes it, and an override that reads members
-    // of its own calls JoinRenderThread in its destructor.
+    // own state but never changes it.
     virtual bool RenderImages(CEffectProcessor& fx, const CDibImage& src, CDibImage& work,
                               const PanelValues& values) const;
     // The position set-up and Default give a row: its spec's, unless the
@@ -125,9 +127,7 @@ protected:
     afx_msg LRESULT OnDialReleased(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRendered(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPreviewed(WPARAM wParam, LPARAM lParam);
-    // Waits until no render runs apart (its outcome left unhandled) and
-    // takes over the spare picture it made.
-    void JoinRenderThread();
+    afx_msg void OnDestroy();
     // Whether a render now runs apart: for a large picture, unless OK
     // renders; a panel whose preview must follow each render at once says
     // no.
@@ -158,11 +158,18 @@ private:
     // A click on the preview: the centre at the pixel under the mouse, and
     // a render; a click beside the picture changes nothing.
     void PickCentre();
-    // Starts the render of the values into the spare picture on a thread of
-    // its own, which posts WM_PANEL_RENDERED when done.
-    void StartApart(const PanelValues& values);
+    // Starts the render of the controls' values into the spare picture on a
+    // thread of its own, which posts WM_PANEL_RENDERED when done.
+    void StartApart();
+    // Waits until no render runs apart (its outcome left unhandled) and
+    // takes over the spare picture it made.
+    void JoinRenderThread();
+    // Tells a render apart to stop and waits until it has ended.
+    void StopRenderThread();
     // Renders inside the handler and shows the outcome.
     void RenderHere();
+    // The outcome of a render, in the bars and the preview.
+    void ShowOutcome(bool ok);
     // The render apart's picture replaces the working image.
     void ShowApartResult();
     // The working image is shown again in place of a reduced first look.

@@ -298,6 +298,31 @@ TEST(Resample, EscapeDeliversDefinedPixels)
     }
 }
 
+// Into another picture, the source only read: the same pixels as Resample,
+// the source's progress and escape value neither written nor heeded, the
+// target's escape value heeded.
+TEST(Resample, ToAnotherPictureOnlyReadsTheSource)
+{
+    for (int mode : {0, 1, 2}) {
+        std::unique_ptr<CDibImage> img(dibtest::NewRandom(20, 20, 24, 6, true));
+        img->SetProgress(-7);
+        img->SetEscape(1);
+        const CDibImage& source = *img;
+        CDibImage out, stopped;
+        ASSERT_TRUE(source.ResampleTo(7, 9, mode, out));
+        EXPECT_EQ(-7, img->GetProgress()) << mode;
+        stopped.SetEscape(1);
+        ASSERT_TRUE(source.ResampleTo(7, 9, mode, stopped));
+        img->SetEscape(0);
+        CDibImage expected;
+        ASSERT_TRUE(img->Resample(7, 9, mode, &expected));
+        EXPECT_EQ(dibtest::Difference(out, expected), "") << mode;
+        ExpectNearestAlpha(*img, out);
+        EXPECT_EQ(stopped.GetPixelColor(3, 3).rgbRed, 0) << mode;
+        EXPECT_NE(dibtest::Difference(stopped, expected), "") << mode;
+    }
+}
+
 class SplineProbe : public CDibImage {
 public:
     float Weight(float x) { return b3spline(x); }

@@ -173,6 +173,29 @@ TEST(ReducedPreviewTest, KeepsTheReducedSourceForItsScaleAndSerial)
     EXPECT_EQ(0.0, Compare(*look, expected).mean);
 }
 
+// The source is the window's picture too while a render apart reduces it:
+// it is only read, its progress and escape value included.
+TEST(ReducedPreviewTest, OnlyReadsTheSource)
+{
+    CDibImage photo = Photo(400, 300);
+    photo.SetProgress(-7);
+    photo.SetEscape(1);
+    SliderPanelSpec spec = *AllSliderPanelSpecs().front();
+    spec.reducedLook = ReducedLook::Alike;
+    spec.render = CountingRender;
+    PanelValues values = spec.Defaults();
+    values.positions[0] = 1;
+    CEffectProcessor fx;
+    CReducedPreview preview;
+    const std::unique_ptr<CDibImage> look = preview.Render(spec, fx, photo, 1, values, 0.25);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(-7, photo.GetProgress());
+    photo.SetEscape(0);
+    CDibImage expected;
+    ASSERT_TRUE(CDibImage(photo).Resample(100, 75, 0, &expected));
+    EXPECT_EQ(0.0, Compare(*look, expected).mean);
+}
+
 // Only a large photo without a selection, seen at half its size or less,
 // through a panel whose render allows it, previews reduced.
 TEST(ReducedPreviewTest, PreviewsReducedOnlyWhereItSaves)

@@ -168,6 +168,8 @@ private:
     void FollowPanelOnSize();
     // Builds the panel of the row; FALSE when none could be made.
     BOOL BuildPanel(UINT id);
+    // Destroys the open panel's window, then deletes the panel.
+    void DeletePanel();
     CEffectPanelDlg* m_pPanel = nullptr;  // owned
     UINT m_nPanelId = 0;
 

@@ -89,12 +89,20 @@ void CDemoView::ClosePanel(int result)
 void CDemoView::DestroyPanel()
 {
     if (!m_pPanel) return;
-    delete m_pPanel;
-    m_pPanel = nullptr;
-    m_nPanelId = 0;
+    DeletePanel();
     if (m_hWnd) {
         if (CDemoDoc* doc = GetDocument()) doc->UpdateAllViews(nullptr, 0);
     }
+}
+
+void CDemoView::DeletePanel()
+{
+    // The window goes first: what a panel runs apart ends with its window,
+    // while every member it may read is still whole.
+    if (m_pPanel->m_hWnd) m_pPanel->DestroyWindow();
+    delete m_pPanel;
+    m_pPanel = nullptr;
+    m_nPanelId = 0;
 }
 
 LRESULT CDemoView::OnPanelCancel(WPARAM wParam, LPARAM)
@@ -157,9 +165,7 @@ void CDemoView::OnDestroy()
     // The window goes first: no views to redraw any more.
     if (m_pPanel) {
         if (m_pPanel->m_hWnd) m_pPanel->CloseDialog(kPanelReplaced);
-        delete m_pPanel;
-        m_pPanel = nullptr;
-        m_nPanelId = 0;
+        DeletePanel();
     }
     KillTimer(kAntsTimer);
     m_dropTarget.Revoke();

@@ -158,10 +158,12 @@ TEST(ExifRowsTest, AFieldFilledToItsEndIsReadNoFurther)
     EXPECT_EQ(int(sizeof exif.make), value.GetLength());
 }
 
+// A tab between name and value, so that the two stay apart when the text
+// is read or pasted into a table; an empty value keeps its tab.
 TEST(ExifRowsTest, CopiedTextIsEveryRowsNameAndValueOnALine)
 {
-    const std::vector<ExifRow> rows = {{L"相机", L"Maker"}, {L"ISO", L"100"}};
-    EXPECT_EQ(CString(L"相机Maker\r\nISO100\r\n"), ExifRowsText(rows));
+    const std::vector<ExifRow> rows = {{L"相机厂商", L"Canon"}, {L"焦距", L"50.0mm"}, {L"方向", L""}};
+    EXPECT_EQ(CString(L"相机厂商\tCanon\r\n焦距\t50.0mm\r\n方向\t\r\n"), ExifRowsText(rows));
 }
 
 }  // namespace

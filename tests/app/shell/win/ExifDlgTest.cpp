@@ -75,7 +75,7 @@ TEST_F(ExifDlgTest, ListsTheCameraDataAndCopiesItAsText)
     for (int i = 0; i < list->GetItemCount(); ++i) {
         EXPECT_EQ(expected[i].first.ToUtf8(), list->GetItemText(i, 0).ToUtf8()) << i;
         EXPECT_EQ(expected[i].second.ToUtf8(), list->GetItemText(i, 1).ToUtf8()) << i;
-        copied += expected[i].first + expected[i].second + L"\r\n";
+        copied += expected[i].first + L"\t" + expected[i].second + L"\r\n";
     }
 
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXIF_COPY, BN_CLICKED), LPARAM(dlg.GetDlgItem(IDC_EXIF_COPY)->m_hWnd));

@@ -14,6 +14,8 @@
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
 #include "panels/PurpleFantasy.h"
+#include "panels/win/DlgSnow.h"
+#include "panels/win/MagicPurpleDlg.h"
 #include "panels/win/PanelMessages.h"
 #include "panels/win/SliderPanels.h"
 #include "skin/win/SkinCheckBox.h"
@@ -28,7 +30,9 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -827,6 +831,185 @@ TEST_F(SliderPanelsTest, AReducedLookShowsUntilThePhotoIsRendered)
     panel->SendMessage(WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
     EXPECT_TRUE(SamePixels(full, *Photo()));
+    RegisterProgramPanels();
+}
+
+// A render apart held at its start until its panel tells it to stop, at
+// most half a minute. A banded loop started on the render's thread throws
+// Stopped once the panel has raised the flag: that is how a render learns.
+class StopWait {
+public:
+    void Reset()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_held = false;
+        m_told = false;
+    }
+    // On the render's thread.
+    void HoldUntilTold()
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_held = true;
+        }
+        m_changed.notify_all();
+        for (int round = 0; round < 3000 && !m_told; ++round) {
+            try {
+                workerpool::ForEachBand(0, 1, [](LONG, LONG) { return true; });
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            } catch (const workerpool::Stopped&) {
+                m_told = true;
+            }
+        }
+    }
+    // Waits (at most half a minute) until a render is held.
+    bool WaitHeld()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        return m_changed.wait_for(hold, std::chrono::seconds(30), [this] { return m_held; });
+    }
+    bool Told() const { return m_told; }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_held = false;
+    std::atomic<bool> m_told{false};
+};
+
+StopWait g_stopWait;
+
+// A panel of its own class whose render first waits to be told to stop,
+// then renders as the panel does; like the panel it derives from, it has
+// no destructor that waits for its render.
+template <class Panel>
+class CStopWaitingPanel : public Panel {
+public:
+    CStopWaitingPanel(CDemoDoc* doc, int sel, CWnd* view) : Panel(doc, 0, sel, view) {}
+
+protected:
+    bool RenderImages(CEffectProcessor& fx, const CDibImage& src, CDibImage& work,
+                      const PanelValues& values) const override
+    {
+        g_stopWait.HoldUntilTold();
+        return Panel::RenderImages(fx, src, work, values);
+    }
+};
+
+template <class Panel>
+CEffectPanelDlg* MakeStopWaiting(CDemoDoc* doc, int sel, CWnd* view)
+{
+    return new CStopWaitingPanel<Panel>(doc, sel, view);
+}
+
+// The snow and purple-fantasy panels render with layers of their own. Closed
+// by any road while their render apart runs, the render is told to stop
+// before the panel goes, and the window's thread is free as soon as it has
+// stopped: the held render would otherwise keep it half a minute.
+TEST_F(SliderPanelsTest, ClosingAPanelStopsItsRenderApartBeforeThePanelGoes)
+{
+    enum class Road { Undo, AnotherPanel, ClosingThePhoto };
+    const struct {
+        const char* what;
+        const char* className;
+        CEffectPanelDlg* (*make)(CDemoDoc* doc, int sel, CWnd* view);
+        UINT id;
+        Road road;
+    } cases[] = {
+        {"snow, undo", "CDlgSnow", MakeStopWaiting<CDlgSnow>, kSnowPanel, Road::Undo},
+        {"snow, another panel", "CDlgSnow", MakeStopWaiting<CDlgSnow>, kSnowPanel, Road::AnotherPanel},
+        {"snow, closing the photo", "CDlgSnow", MakeStopWaiting<CDlgSnow>, kSnowPanel, Road::ClosingThePhoto},
+        {"purple, undo", "CDlgMagicPurple", MakeStopWaiting<CDlgMagicPurple>, kMagicPurplePanel, Road::Undo},
+        {"purple, another panel", "CDlgMagicPurple", MakeStopWaiting<CDlgMagicPurple>, kMagicPurplePanel,
+         Road::AnotherPanel},
+        {"purple, closing the photo", "CDlgMagicPurple", MakeStopWaiting<CDlgMagicPurple>, kMagicPurplePanel,
+         Road::ClosingThePhoto},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegisterPanelClass({c.className, c.make, nullptr});
+        g_stopWait.Reset();
+        CDemoDoc* doc = OpenPicture(LargePicture());
+        ASSERT_NE(nullptr, doc);
+        CDemoView* view = ViewOf(doc);
+        doc->OpenEffectPanel(int(c.id));
+        auto* panel = dynamic_cast<CSliderPanelDlg*>(view->GetPanel());
+        ASSERT_NE(nullptr, panel);
+        ASSERT_TRUE(panel->IsRendering());
+        ASSERT_TRUE(g_stopWait.WaitHeld()) << "the opening render never started";
+        switch (c.road) {
+        case Road::Undo: view->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP, 0); break;
+        case Road::AnotherPanel: doc->OpenEffectPanel(int(kThresholdPanel)); break;
+        case Road::ClosingThePhoto: view->GetParentFrame()->SendMessage(WM_CLOSE); break;
+        }
+        testsupport::PumpPending();
+        EXPECT_TRUE(g_stopWait.Told()) << "the render was not told to stop";
+        if (c.road == Road::ClosingThePhoto) continue;
+        EXPECT_EQ(c.road == Road::AnotherPanel ? UINT(kThresholdPanel) : 0u, view->GetPanelId());
+        doc->CloseEffectPanel();
+    }
+    RegisterProgramPanels();
+}
+
+// The Gaussian panel whose values cannot be copied while the test says so,
+// as when memory runs out as a render apart starts.
+std::atomic<bool> g_valuesFail{false};
+
+bool PlainGaussianRender(CEffectProcessor& fx, const CDibImage& src, CDibImage& work, const PanelValues& v)
+{
+    return FindSliderPanelSpec(263)->render(fx, src, work, v);
+}
+
+class CValuesFailingPanel : public CGaussianPanelRenderedBy<PlainGaussianRender> {
+public:
+    using CGaussianPanelRenderedBy::CGaussianPanelRenderedBy;
+    PanelValues ReadValues() const override
+    {
+        if (g_valuesFail) throw std::bad_alloc();
+        return CGaussianPanelRenderedBy::ReadValues();
+    }
+};
+
+// A render apart that cannot start fails as a render out of memory does:
+// the handler returns, nothing is left rendering, the picture stays the
+// last one rendered, OK has nothing to commit; the next value renders.
+TEST_F(SliderPanelsTest, ARenderApartThatCannotStartFailsAndTheNextValueRenders)
+{
+    RegisterPanelClass({"CDlgGaussianBlur",
+                        [](CDemoDoc* doc, int sel, CWnd* view) -> CEffectPanelDlg* {
+                            return new CValuesFailingPanel(doc, sel, view);
+                        },
+                        nullptr});
+    g_valuesFail = false;
+    m_doc = OpenPicture(LargePicture());
+    m_view = ViewOf(m_doc);
+    const CDibImage before(*Photo());
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, 6000))
+        << "the opening render did not end";
+    ASSERT_TRUE(panel->LastRenderSucceeded());
+    const CDibImage opening(*panel->GetPreviewImage());
+
+    g_valuesFail = true;
+    panel->Slider(0).SetPos(125);
+    panel->SendMessage(WM_SLIDER_RELEASED, 1228, 125);
+    g_valuesFail = false;
+    EXPECT_FALSE(panel->IsRendering());
+    EXPECT_FALSE(panel->LastRenderSucceeded());
+    EXPECT_TRUE(SamePixels(opening, *panel->GetPreviewImage()));
+
+    panel->Slider(0).SetPos(50);
+    panel->SendMessage(WM_SLIDER_RELEASED, 1228, 50);
+    EXPECT_TRUE(panel->IsRendering());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, 6000))
+        << "the next render did not end";
+    EXPECT_TRUE(panel->LastRenderSucceeded());
+    CEffectProcessor fx;
+    CDibImage expected(before);
+    ASSERT_TRUE(fx.GaussianBlur(&before, &expected, 5.0, 0, 1));
+    EXPECT_TRUE(SamePixels(expected, *panel->GetPreviewImage()));
+    Close();
     RegisterProgramPanels();
 }
 
