@@ -25,36 +25,61 @@ void DrawBorder(HWND wnd, HDC dc, RECT outer)
     if (style & WS_BORDER) ::FrameRect(dc, &outer, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
 }
 
-// `wnd` and its descendants into dc, where the top window's client origin
-// is `top` on the screen; nothing outside `clip` (dc coordinates).
-void PrintTree(HWND wnd, HDC dc, POINT top, const RECT& clip)
-{
-    const POINT origin = ClientOrigin(wnd);
-    const int saved = ::SaveDC(dc);
-    ::IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
-    ::SetViewportOrgEx(dc, origin.x - top.x, origin.y - top.y, nullptr);
-    ::SendMessageW(wnd, WM_ERASEBKGND, WPARAM(dc), 0);
-    ::SendMessageW(wnd, WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT);
-    ::RestoreDC(dc, saved);
-    for (HWND child = ::GetWindow(::GetWindow(wnd, GW_CHILD), GW_HWNDLAST); child;
-         child = ::GetWindow(child, GW_HWNDPREV)) {
-        if (!(::GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE)) continue;
-        RECT outer = {};
-        ::GetWindowRect(child, &outer);
-        ::OffsetRect(&outer, -top.x, -top.y);
-        RECT inner = {};
-        ::GetClientRect(child, &inner);
-        const POINT at = ClientOrigin(child);
-        ::OffsetRect(&inner, at.x - top.x, at.y - top.y);
-        RECT within = {};
-        if (!::IntersectRect(&within, &outer, &clip)) continue;
-        const int kept = ::SaveDC(dc);
-        ::IntersectClipRect(dc, within.left, within.top, within.right, within.bottom);
-        DrawBorder(child, dc, outer);
-        ::RestoreDC(dc, kept);
-        if (::IntersectRect(&within, &inner, &clip)) PrintTree(child, dc, top, within);
+// Where the windows of one tree are drawn, each first into a scratch
+// bitmap with its client origin at (0, 0) and clipped to its client area,
+// as a paint of its own would give it: controls that clip to their client
+// rectangle in device units (the system's buttons, combo boxes, spin
+// arrows) draw nothing into a context whose origin is moved. The scratch
+// starts as what lies under the window already, for controls that draw
+// over their parent.
+class TreePrinter {
+public:
+    TreePrinter(HDC picture, HDC scratch, POINT top) : m_picture(picture), m_scratch(scratch), m_top(top) {}
+
+    // `wnd` and its descendants, nothing outside `clip` (picture
+    // coordinates).
+    void Print(HWND wnd, const RECT& clip)
+    {
+        const POINT origin = ClientOrigin(wnd);
+        const int x = origin.x - m_top.x, y = origin.y - m_top.y;
+        RECT client = {};
+        ::GetClientRect(wnd, &client);
+        const int width = client.right, height = client.bottom;
+        ::BitBlt(m_scratch, 0, 0, width, height, m_picture, x, y, SRCCOPY);
+        const int saved = ::SaveDC(m_scratch);
+        ::IntersectClipRect(m_scratch, 0, 0, width, height);
+        ::SendMessageW(wnd, WM_ERASEBKGND, WPARAM(m_scratch), 0);
+        ::SendMessageW(wnd, WM_PRINTCLIENT, WPARAM(m_scratch), PRF_CLIENT);
+        ::RestoreDC(m_scratch, saved);
+        const int kept = ::SaveDC(m_picture);
+        ::IntersectClipRect(m_picture, clip.left, clip.top, clip.right, clip.bottom);
+        ::BitBlt(m_picture, x, y, width, height, m_scratch, 0, 0, SRCCOPY);
+        ::RestoreDC(m_picture, kept);
+        for (HWND child = ::GetWindow(::GetWindow(wnd, GW_CHILD), GW_HWNDLAST); child;
+             child = ::GetWindow(child, GW_HWNDPREV)) {
+            if (!(::GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE)) continue;
+            RECT outer = {};
+            ::GetWindowRect(child, &outer);
+            ::OffsetRect(&outer, -m_top.x, -m_top.y);
+            RECT inner = {};
+            ::GetClientRect(child, &inner);
+            const POINT at = ClientOrigin(child);
+            ::OffsetRect(&inner, at.x - m_top.x, at.y - m_top.y);
+            RECT within = {};
+            if (!::IntersectRect(&within, &outer, &clip)) continue;
+            const int border = ::SaveDC(m_picture);
+            ::IntersectClipRect(m_picture, within.left, within.top, within.right, within.bottom);
+            DrawBorder(child, m_picture, outer);
+            ::RestoreDC(m_picture, border);
+            if (::IntersectRect(&within, &inner, &clip)) Print(child, within);
+        }
     }
-}
+
+private:
+    HDC m_picture;
+    HDC m_scratch;
+    POINT m_top;
+};
 
 }  // namespace
 
@@ -63,7 +88,15 @@ void PrintWindowTree(CWnd& window, CDC& dc)
     if (!window.m_hWnd) return;
     RECT client = {};
     ::GetClientRect(window.m_hWnd, &client);
-    PrintTree(window.m_hWnd, dc.m_hDC, ClientOrigin(window.m_hWnd), client);
+    // Every descendant lies within the window's client area: one scratch
+    // of its size serves them all.
+    CBitmap scratch;
+    CDC scratchDC;
+    if (client.right <= 0 || client.bottom <= 0 || !scratch.CreateCompatibleBitmap(&dc, client.right, client.bottom) ||
+        !scratchDC.CreateCompatibleDC(&dc))
+        return;
+    CDCSelect keep(scratchDC, scratch);
+    TreePrinter(dc.m_hDC, scratchDC.m_hDC, ClientOrigin(window.m_hWnd)).Print(window.m_hWnd, client);
 }
 
 bool ShowPainted(CWnd& window)

@@ -1,10 +1,16 @@
 // The provider the document asks: each value dialog opens modally preset
 // with the command's values and, on OK, gives back what it shows; a dialog
-// without a backup does not open; ids without a row do nothing.
+// without a backup does not open; ids without a row do nothing. Every tool
+// dialog shows each of its controls drawn when it opens.
 #include "DialogTestApp.h"
 #include "ModalAnswer.h"
 
 #include "dialogs/win/ToolDialogs.h"
+#include "win/ControlLooks.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace dialogtest {
 namespace {
@@ -78,6 +84,65 @@ TEST_F(ProviderTest, TheIdPhotoLayoutOpensItsSheetAsANewPhoto)
     ASSERT_EQ(1u, m_link.m_opened.size());
     EXPECT_EQ(1500u, m_link.m_opened[0].GetWidth());
     EXPECT_EQ(1050u, m_link.m_opened[0].GetHeight());
+}
+
+TEST_F(ProviderTest, EveryToolDialogShowsItsControlsWhenItOpens)
+{
+    CToolDialogProvider& dialogs = ProgramToolDialogs();
+    CDemoDoc* doc = NewDoc(MakePicture(320, 240));
+    m_link.m_open = {doc};
+    CDibImage* image = doc->GetBackgroundImage();
+    ResampleChoice resample{320, 240, 96, 0};
+    DecreaseBppChoice decrease;
+    int bits = 24, method = 0, percent = 100;
+    float angle = 0;
+    CombineChoice combine;
+    CollageBoardChoice board;
+    OverlayChoice overlay;
+    PrintSourceRecord print;
+    print.image = image;
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"resample", [&] { dialogs.AskResample(resample); }},
+        {"decrease_bpp", [&] { dialogs.AskDecreaseBpp(decrease); }},
+        {"increase_bpp", [&] { dialogs.AskIncreaseBpp(bits); }},
+        {"rotate", [&] { dialogs.AskRotateAngle(angle); }},
+        {"dither", [&] { dialogs.AskDitherMethod(method); }},
+        {"opacity", [&] { dialogs.AskOpacityPercent(doc, image, percent); }},
+        {"combine", [&] { dialogs.AskCombine(combine); }},
+        {"collage_board", [&] { dialogs.AskCollageBoard(board); }},
+        {"overlay", [&] { dialogs.AskOverlay(image, overlay); }},
+        {"print_layout", [&] { dialogs.RunPrintLayout(print); }},
+        {"colour_balance", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_COLOR_BALANCE, doc, image}); }},
+        {"levels", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_LEVELS, doc, image}); }},
+        {"curves", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_CURVES, doc, image}); }},
+        {"mix_channel", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_MIX_CHANNEL, doc, image}); }},
+        {"image_to_text", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_IMAGE_TO_TEXT, doc, image}); }},
+        {"copy_to_doc", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_COPY_TO_DOC, doc, image}); }},
+        {"document_layout", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_DOCUMENT_LAYOUT, doc, image}); }},
+        {"photo_size_list", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_PHOTO_SIZE_LIST, doc, image}); }},
+        {"pic_to_all", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_PIC_TO_ALL, doc, image}); }},
+        {"photo_frame", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_PHOTO_FRAME, doc, image}); }},
+        {"stroke", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_STROKE, doc, image}); }},
+    };
+    std::vector<std::string> undrawn, unopened;
+    for (const auto& c : cases) {
+        {
+            ModalAnswer cancel(IDCANCEL, [&](HWND dialog) {
+                for (std::string& line : testsupport::UndrawnControls(dialog, std::string("tool_dialog_") + c.name))
+                    undrawn.push_back(std::move(line));
+            });
+            c.open();
+            if (!ModalAnswer::Pressed()) unopened.push_back(c.name);
+        }
+        m_shell.m_messages.clear();
+    }
+    std::string all;
+    for (const std::string& line : undrawn) all += line + "\n";
+    for (const std::string& name : unopened) all += name + " did not open\n";
+    EXPECT_TRUE(undrawn.empty() && unopened.empty()) << all;
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 // thread going idle for a moment, as a busy one does in Wine) and captures
 // the screen each time: every capture shows either the screen as it was or
 // the panel whole, never a panel with some controls or its picture still
-// unpainted.
+// unpainted. And once a panel has opened, with the pointer away from it,
+// every control shows what it draws when it paints itself: its face and
+// text, not the strip under it waiting for a hover or a Tab.
 #include "SliderPanelFixture.h"
 
 #include "app/AppFolder.h"
+#include "app/shell/PanelTable.h"
+#include "win/ControlLooks.h"
 #include "win/TestWindow.h"
 
 #include <cstdlib>
@@ -25,19 +29,6 @@ const wchar_t* const kStripSkins[] = {L"EffectButtonBG.png", L"TipsButton.png", 
                                       L"SliderBarButton.png", L"checkbox.png",   L"RadioButton.png",
                                       L"TRAN_BG.bmp"};
 const UINT kTiltPanel = 421;
-
-// A window's client area as the screen shows it (not as the window's
-// memory holds it).
-testsupport::Capture ScreenOf(HWND wnd)
-{
-    RECT rc = {};
-    ::GetClientRect(wnd, &rc);
-    ::MapWindowPoints(wnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    HDC screen = ::GetDC(nullptr);
-    testsupport::Capture shot = testsupport::CaptureDC(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-    ::ReleaseDC(nullptr, screen);
-    return shot;
-}
 
 bool Same(const testsupport::Capture& a, const testsupport::Capture& b)
 {
@@ -88,7 +79,7 @@ public:
         ::GetClassNameW(wnd, name, 63);
         const std::string what =
             "message " + std::to_string(message) + " to " + CString(name).ToUtf8() + " " + std::to_string(::GetDlgCtrlID(wnd));
-        m_steps.push_back({what, ScreenOf(m_shown)});
+        m_steps.push_back({what, testsupport::ScreenOfClient(m_shown)});
         m_busy = false;
     }
 
@@ -138,7 +129,7 @@ protected:
         testsupport::PumpPending();
         // The first panel also maximizes its photo window.
         const HWND workspace = ::GetParent(m_view->GetParentFrame()->m_hWnd);
-        const testsupport::Capture before = ScreenOf(workspace);
+        const testsupport::Capture before = testsupport::ScreenOfClient(workspace);
         std::vector<PaintSteps::Step> steps;
         {
             PaintSteps watch(m_view->m_hWnd, workspace);
@@ -151,7 +142,7 @@ protected:
             });
             steps = watch.Steps();
         }
-        const testsupport::Capture settled = ScreenOf(workspace);
+        const testsupport::Capture settled = testsupport::ScreenOfClient(workspace);
         ASSERT_FALSE(Same(before, settled)) << "the screen did not change";
         ASSERT_FALSE(steps.empty());
         for (size_t i = 0; i < steps.size(); ++i) {
@@ -179,6 +170,29 @@ TEST_F(PanelOpeningPaintTest, EveryStepOfOpeningShowsTheScreenAsItWasOrThePanelW
         Close();
         testsupport::PumpPending();
     }
+}
+
+TEST_F(PanelOpeningPaintTest, EveryControlOfEveryPanelShowsWhenItOpensWithThePointerAway)
+{
+    testsupport::PointerKept pointer;
+    ::SetCursorPos(0, 0);
+    std::vector<std::string> undrawn;
+    int opened = 0;
+    for (UINT id = 1; id < 0x10000; ++id) {
+        if (!FindPanelSpec(id)) continue;
+        CEffectPanelDlg* panel = OpenPanel(id);
+        if (!panel) continue;
+        ++opened;
+        testsupport::PumpPending();
+        for (std::string& line : testsupport::UndrawnControls(panel->m_hWnd, "panel_controls_" + std::to_string(id)))
+            undrawn.push_back(std::move(line));
+        Close();
+        testsupport::PumpPending();
+    }
+    EXPECT_GT(opened, 60) << "too few panels opened";
+    std::string all;
+    for (const std::string& line : undrawn) all += line + "\n";
+    EXPECT_TRUE(undrawn.empty()) << all;
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// Whether the controls of a window show on the screen what they draw when
+// they paint themselves: a control left undrawn when its window opened
+// (blank until a hover, a Tab or a click) shows the window's background
+// where its face, text, value or arrows should be.
+#pragma once
+
+#include "TestWindow.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The window's client area as the screen shows it (not as the window's
+// memory holds it).
+Capture ScreenOfClient(HWND wnd);
+
+// Captures the window's client area from the screen, has the window and all
+// its descendants repaint themselves, and captures it again: one line for
+// each visible control whose place differs between the two, or that shows
+// one colour where its kind always shows a face (push buttons, combo and
+// list boxes, edits, spin arrows). The caret is left out of both captures.
+// When there is a line, both captures are saved as `name`_opened.bmp and
+// `name`_painted.bmp.
+std::vector<std::string> UndrawnControls(HWND window, const std::string& name);
+
+}  // namespace testsupport
