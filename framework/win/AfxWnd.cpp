@@ -814,13 +814,6 @@ void CWnd::OnSysColorChange() { DefaultFor(this, WM_SYSCOLORCHANGE, 0, 0); }
 
 CWnd* CDC::GetWindow() const { return CWnd::FromHandle(::WindowFromDC(m_hDC)); }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) { Attach(::GetDC(m_hWnd)); }
-
-CClientDC::~CClientDC() {
-    RestoreOriginalObjects();
-    ::ReleaseDC(m_hWnd, Detach());
-}
-
 CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) { Attach(::GetWindowDC(m_hWnd)); }
 
 CWindowDC::~CWindowDC() {
@@ -836,6 +829,18 @@ bool PaintsIntoPrint(HWND hWnd, HDC hDC) {
     return st.hWndPrinting && st.hWndPrinting == hWnd && (!hDC || hDC == st.hDCPrinting);
 }
 }  // namespace
+
+// A window printing itself may draw part of its look through a client DC
+// of its own (a frame over what the system drew): that goes into the print.
+CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) {
+    Attach(PaintsIntoPrint(m_hWnd, nullptr) ? State().hDCPrinting : ::GetDC(m_hWnd));
+}
+
+CClientDC::~CClientDC() {
+    RestoreOriginalObjects();
+    if (PaintsIntoPrint(m_hWnd, m_hDC)) Detach();
+    else ::ReleaseDC(m_hWnd, Detach());
+}
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_ps(), m_hWnd(pWnd->m_hWnd) {
     if (PaintsIntoPrint(m_hWnd, nullptr)) {

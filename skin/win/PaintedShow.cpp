@@ -55,8 +55,9 @@ public:
         ::IntersectClipRect(m_picture, clip.left, clip.top, clip.right, clip.bottom);
         ::BitBlt(m_picture, x, y, width, height, m_scratch, 0, 0, SRCCOPY);
         ::RestoreDC(m_picture, kept);
-        for (HWND child = ::GetWindow(::GetWindow(wnd, GW_CHILD), GW_HWNDLAST); child;
-             child = ::GetWindow(child, GW_HWNDPREV)) {
+        // In the order the system paints them: where siblings overlap, the
+        // lower one in the z-order paints last and shows.
+        for (HWND child = ::GetWindow(wnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
             if (!(::GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE)) continue;
             RECT outer = {};
             ::GetWindowRect(child, &outer);
@@ -124,7 +125,20 @@ bool ShowPainted(CWnd& window)
         ::BitBlt(dc, 0, 0, client.Width(), client.Height(), memory.m_hDC, 0, 0, SRCCOPY);
         ::ReleaseDC(wnd, dc);
     }
-    // What they would paint now is on the screen: only the borders are left.
+    // What they would paint now is on the screen: only the borders are left,
+    // and the system's combo boxes, whose printed look lacks the text of a
+    // list drawn by its owner: they paint again over a look that already
+    // holds their place.
     ::RedrawWindow(wnd, nullptr, nullptr, RDW_VALIDATE | RDW_NOERASE | RDW_NOINTERNALPAINT | RDW_ALLCHILDREN);
+    ::EnumChildWindows(
+        wnd,
+        [](HWND child, LPARAM) -> BOOL {
+            wchar_t name[16] = {};
+            ::GetClassNameW(child, name, 16);
+            if (::lstrcmpiW(name, L"ComboBox") == 0)
+                ::RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_ALLCHILDREN);
+            return TRUE;
+        },
+        0);
     return true;
 }

@@ -13,8 +13,8 @@
 
 class CWnd;
 
-// Draws the window's client area and its visible descendants, bottom of
-// the z-order first, into dc with the window's client origin at (0, 0).
+// Draws the window's client area and its visible descendants, in the order
+// the system paints them, into dc with the window's client origin at (0, 0).
 // The window itself may be hidden.
 void PrintWindowTree(CWnd& window, CDC& dc);
 

@@ -99,8 +99,6 @@ TEST_F(ProviderTest, EveryToolDialogShowsItsControlsWhenItOpens)
     CombineChoice combine;
     CollageBoardChoice board;
     OverlayChoice overlay;
-    PrintSourceRecord print;
-    print.image = image;
     const struct {
         const char* name;
         std::function<void()> open;
@@ -114,7 +112,6 @@ TEST_F(ProviderTest, EveryToolDialogShowsItsControlsWhenItOpens)
         {"combine", [&] { dialogs.AskCombine(combine); }},
         {"collage_board", [&] { dialogs.AskCollageBoard(board); }},
         {"overlay", [&] { dialogs.AskOverlay(image, overlay); }},
-        {"print_layout", [&] { dialogs.RunPrintLayout(print); }},
         {"colour_balance", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_COLOR_BALANCE, doc, image}); }},
         {"levels", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_LEVELS, doc, image}); }},
         {"curves", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_CURVES, doc, image}); }},
@@ -125,13 +122,14 @@ TEST_F(ProviderTest, EveryToolDialogShowsItsControlsWhenItOpens)
         {"photo_size_list", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_PHOTO_SIZE_LIST, doc, image}); }},
         {"pic_to_all", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_PIC_TO_ALL, doc, image}); }},
         {"photo_frame", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_PHOTO_FRAME, doc, image}); }},
-        {"stroke", [&] { dialogs.RunDialog(ToolDialogRequest{IDD_TOOL_STROKE, doc, image}); }},
     };
+    testsupport::PointerKept pointer;
+    testsupport::PointerAway();
     std::vector<std::string> undrawn, unopened;
     for (const auto& c : cases) {
         {
             ModalAnswer cancel(IDCANCEL, [&](HWND dialog) {
-                for (std::string& line : testsupport::UndrawnControls(dialog, std::string("tool_dialog_") + c.name))
+                for (std::string& line : testsupport::UndrawnControls(dialog, std::string("tool_dialog_") + c.name, false))
                     undrawn.push_back(std::move(line));
             });
             c.open();

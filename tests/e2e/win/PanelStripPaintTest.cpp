@@ -7,7 +7,7 @@
 // without a hover.
 #include "PanelSteps.h"
 #include "QuarterPhoto.h"
-#include "RealInput.h"
+#include "driver/RealInput.h"
 #include "Screenshots.h"
 #include "driver/MenuBarDriver.h"
 #include "driver/ProgramWindows.h"

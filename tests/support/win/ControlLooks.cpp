@@ -56,12 +56,29 @@ std::vector<Control> VisibleControls(HWND window)
     return walk.controls;
 }
 
-int Differing(const Capture& a, const Capture& b, const RECT& r)
+// The pixels of `r` that differ, those of `left` out.
+int Differing(const Capture& a, const Capture& b, const RECT& r, const RECT& left)
 {
     int count = 0;
     for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) count += a.At(x, y) != b.At(x, y);
+        for (int x = r.left; x < r.right; ++x) {
+            const POINT at = {x, y};
+            count += a.At(x, y) != b.At(x, y) && !::PtInRect(&left, at);
+        }
     return count;
+}
+
+// Where the window holding the thread's caret stands, in the window's
+// client coordinates: the caret blinks by itself.
+RECT CaretIn(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!::GetGUIThreadInfo(::GetCurrentThreadId(), &info) || !info.hwndCaret) return RECT{};
+    RECT holder = {};
+    ::GetWindowRect(info.hwndCaret, &holder);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&holder), 2);
+    return holder;
 }
 
 bool OneColour(const Capture& shot, const RECT& r)
@@ -84,6 +101,11 @@ bool ShowsAFace(HWND control)
 
 }  // namespace
 
+void PointerAway()
+{
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+}
+
 Capture ScreenOfClient(HWND wnd)
 {
     RECT rc = {};
@@ -95,27 +117,25 @@ Capture ScreenOfClient(HWND wnd)
     return shot;
 }
 
-std::vector<std::string> UndrawnControls(HWND window, const std::string& name)
+std::vector<std::string> UndrawnControls(HWND window, const std::string& name, bool skinned)
 {
-    // The caret blinks by itself.
-    ::HideCaret(nullptr);
     const Capture opened = ScreenOfClient(window);
     ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpPending();
     const Capture painted = ScreenOfClient(window);
-    ::ShowCaret(nullptr);
+    const RECT caret = CaretIn(window);
     std::vector<std::string> undrawn;
     if (opened.width != painted.width || opened.height != painted.height) {
         undrawn.push_back(name + ": the window changed its size");
         return undrawn;
     }
     for (const Control& c : VisibleControls(window)) {
-        const int off = Differing(opened, painted, c.shown);
+        const int off = Differing(opened, painted, c.shown, caret);
         const int all = (c.shown.right - c.shown.left) * (c.shown.bottom - c.shown.top);
         if (off)
             undrawn.push_back(name + ": " + Describe(c.wnd) + " showed " + std::to_string(off) + " of its " +
                               std::to_string(all) + " pixels otherwise than it paints them");
-        else if (ShowsAFace(c.wnd) && OneColour(painted, c.shown))
+        else if (skinned && ShowsAFace(c.wnd) && OneColour(painted, c.shown))
             undrawn.push_back(name + ": " + Describe(c.wnd) + " is one colour");
     }
     if (!undrawn.empty()) {

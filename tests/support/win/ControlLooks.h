@@ -17,13 +17,17 @@ namespace testsupport {
 // memory holds it).
 Capture ScreenOfClient(HWND wnd);
 
+// The pointer to the screen's bottom right corner, away from the windows
+// under test and their hover looks.
+void PointerAway();
+
 // Captures the window's client area from the screen, has the window and all
 // its descendants repaint themselves, and captures it again: one line for
-// each visible control whose place differs between the two, or that shows
-// one colour where its kind always shows a face (push buttons, combo and
-// list boxes, edits, spin arrows). The caret is left out of both captures.
-// When there is a line, both captures are saved as `name`_opened.bmp and
-// `name`_painted.bmp.
-std::vector<std::string> UndrawnControls(HWND window, const std::string& name);
+// each visible control whose place differs between the two (the caret left
+// out) or, where the program's skin pictures are at hand (`skinned`), that
+// shows one colour where its kind always shows a face (push buttons, combo
+// and list boxes, edits, spin arrows). When there is a line, both captures
+// are saved as `name`_opened.bmp and `name`_painted.bmp.
+std::vector<std::string> UndrawnControls(HWND window, const std::string& name, bool skinned);
 
 }  // namespace testsupport

@@ -24,10 +24,6 @@ namespace {
 
 using namespace slidertest;
 
-// The pictures the strip's controls are drawn from, as the build wrote them.
-const wchar_t* const kStripSkins[] = {L"EffectButtonBG.png", L"TipsButton.png",  L"SliderBarBG.png",
-                                      L"SliderBarButton.png", L"checkbox.png",   L"RadioButton.png",
-                                      L"TRAN_BG.bmp"};
 const UINT kTiltPanel = 421;
 
 bool Same(const testsupport::Capture& a, const testsupport::Capture& b)
@@ -106,10 +102,15 @@ protected:
     static void SetUpTestSuite()
     {
         MakeProgramFolder();
+        // The pictures the controls are drawn from, as the build wrote them.
         if (const char* installed = std::getenv("TULVANE_PROGRAM_FOLDER")) {
             const CString from = CString::FromUtf8(installed) + L"\\data\\images\\";
-            for (const wchar_t* name : kStripSkins)
-                ::CopyFileW(from + name, g_strAppFolder + L"\\data\\images\\" + name, FALSE);
+            WIN32_FIND_DATAW found = {};
+            const HANDLE search = ::FindFirstFileW(from + L"*", &found);
+            for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = ::FindNextFileW(search, &found))
+                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                    ::CopyFileW(from + found.cFileName, g_strAppFolder + L"\\data\\images\\" + found.cFileName, FALSE);
+            if (search != INVALID_HANDLE_VALUE) ::FindClose(search);
         }
         CreateMainFrame();
     }
@@ -175,7 +176,7 @@ TEST_F(PanelOpeningPaintTest, EveryStepOfOpeningShowsTheScreenAsItWasOrThePanelW
 TEST_F(PanelOpeningPaintTest, EveryControlOfEveryPanelShowsWhenItOpensWithThePointerAway)
 {
     testsupport::PointerKept pointer;
-    ::SetCursorPos(0, 0);
+    testsupport::PointerAway();
     std::vector<std::string> undrawn;
     int opened = 0;
     for (UINT id = 1; id < 0x10000; ++id) {
@@ -184,7 +185,7 @@ TEST_F(PanelOpeningPaintTest, EveryControlOfEveryPanelShowsWhenItOpensWithThePoi
         if (!panel) continue;
         ++opened;
         testsupport::PumpPending();
-        for (std::string& line : testsupport::UndrawnControls(panel->m_hWnd, "panel_controls_" + std::to_string(id)))
+        for (std::string& line : testsupport::UndrawnControls(panel->m_hWnd, "panel_controls_" + std::to_string(id), true))
             undrawn.push_back(std::move(line));
         Close();
         testsupport::PumpPending();
