@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<ExifRow> rows = BuildExifRows(exif, text);
     const CString all = ExifRowsText(rows);
     size_t expected = 0;
-    for (const ExifRow& row : rows) expected += size_t(row.name.GetLength() + row.value.GetLength()) + 2;
-    FuzzCheck(size_t(all.GetLength()) == expected, "the clipboard text is every row's name, value and line end");
+    for (const ExifRow& row : rows) expected += size_t(row.name.GetLength() + row.value.GetLength()) + 3;
+    FuzzCheck(size_t(all.GetLength()) == expected, "the clipboard text is every row's name, tab, value and line end");
     for (const int height : {0, infopage::kNarrowPage, 1000}) {
         const std::vector<CString> lines = ExifSummaryLines(exif, height, text);
         FuzzCheck(lines.size() >= 4 && lines.size() <= 5, "the summary has four or five lines");
