@@ -253,7 +253,7 @@ TEST_F(FilePreviewPromptTest, SavePromptOffersQualitiesFrom95AndTakesATypedOneFr
 TEST_F(FilePreviewPromptTest, SavePromptShowsThePictureBeingSavedUntilAFileIsChosen)
 {
     WritePicture("blue.png", 30, 30, RGB(20, 20, 220), 4);
-    CDibImage saved = SolidPicture(50, 20, RGB(30, 160, 40));
+    CDibImage saved = SolidPicture(500, 200, RGB(30, 160, 40));
     CDrivenPrompt<CFileSavePre> dlg(FALSE, L"png", nullptr, OFN_HIDEREADONLY, Filter());
     dlg.m_ofn.lpstrInitialDir = CString::FromUtf8(m_dir.Path().c_str());
     dlg.Panel().ShowFirst(&saved);
@@ -266,9 +266,10 @@ TEST_F(FilePreviewPromptTest, SavePromptShowsThePictureBeingSavedUntilAFileIsCho
         prompt.Choose(L"new.png");
         CDibImage* shown = preview.GetImage();
         ASSERT_TRUE(shown && shown->IsValid()) << "the pane stayed empty";
-        EXPECT_EQ(50u, shown->GetWidth());
+        EXPECT_EQ(500u, shown->GetWidth());
         EXPECT_NEAR(160, GetGValue(CentreColour(shown)), 8);
-        // Fitted into the pane, which the layout gave its size.
+        // Fitted into the pane (reduced: it is larger), which the layout gave
+        // its size.
         CRect pane, fitted;
         preview.GetClientRect(&pane);
         preview.GetImageRect(&fitted);

@@ -908,7 +908,7 @@ CEffectPanelDlg* MakeStopWaiting(CDemoDoc* doc, int sel, CWnd* view)
 // stopped: the held render would otherwise keep it half a minute.
 TEST_F(SliderPanelsTest, ClosingAPanelStopsItsRenderApartBeforeThePanelGoes)
 {
-    enum class Road { Undo, AnotherPanel, ClosingThePhoto };
+    enum class Road { Cancel, AnotherPanel, ClosingThePhoto };
     const struct {
         const char* what;
         const char* className;
@@ -916,10 +916,10 @@ TEST_F(SliderPanelsTest, ClosingAPanelStopsItsRenderApartBeforeThePanelGoes)
         UINT id;
         Road road;
     } cases[] = {
-        {"snow, undo", "CDlgSnow", MakeStopWaiting<CDlgSnow>, kSnowPanel, Road::Undo},
+        {"snow, cancel", "CDlgSnow", MakeStopWaiting<CDlgSnow>, kSnowPanel, Road::Cancel},
         {"snow, another panel", "CDlgSnow", MakeStopWaiting<CDlgSnow>, kSnowPanel, Road::AnotherPanel},
         {"snow, closing the photo", "CDlgSnow", MakeStopWaiting<CDlgSnow>, kSnowPanel, Road::ClosingThePhoto},
-        {"purple, undo", "CDlgMagicPurple", MakeStopWaiting<CDlgMagicPurple>, kMagicPurplePanel, Road::Undo},
+        {"purple, cancel", "CDlgMagicPurple", MakeStopWaiting<CDlgMagicPurple>, kMagicPurplePanel, Road::Cancel},
         {"purple, another panel", "CDlgMagicPurple", MakeStopWaiting<CDlgMagicPurple>, kMagicPurplePanel,
          Road::AnotherPanel},
         {"purple, closing the photo", "CDlgMagicPurple", MakeStopWaiting<CDlgMagicPurple>, kMagicPurplePanel,
@@ -938,7 +938,7 @@ TEST_F(SliderPanelsTest, ClosingAPanelStopsItsRenderApartBeforeThePanelGoes)
         ASSERT_TRUE(panel->IsRendering());
         ASSERT_TRUE(g_stopWait.WaitHeld()) << "the opening render never started";
         switch (c.road) {
-        case Road::Undo: view->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP, 0); break;
+        case Road::Cancel: panel->SendMessage(WM_COMMAND, IDCANCEL, 0); break;
         case Road::AnotherPanel: doc->OpenEffectPanel(int(kThresholdPanel)); break;
         case Road::ClosingThePhoto: view->GetParentFrame()->SendMessage(WM_CLOSE); break;
         }
