@@ -2,7 +2,6 @@
 
 #include "imagectrls/PreviewGeometry.h"
 #include "panels/PanelStrip.h"
-#include "skin/win/HoverTracking.h"
 #include "skin/win/SkinPicture.h"
 
 namespace {
@@ -120,7 +119,8 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
 {
     if (!HasPictures()) return;
     // Told when the pointer leaves the canvas, so the outline goes with it.
-    TrackMouseLeave(m_hWnd);
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&track);
     if (!FollowPointer(point)) return;
     Default();
 }
@@ -203,7 +203,6 @@ void CBrushCanvas::OnLButtonUp(UINT, CPoint point)
     const BOOL stroke = m_bPressed;
     if (m_bPressed && HasPictures() && BrushImagePoint(m_place, point) != m_pointer) FollowPointer(point);
     m_bPressed = FALSE;
-    if (stroke) OnBrushRelease();
     Default();
     if (stroke) ReportStrokeEndedBeside(*this, point);
 }

@@ -4,7 +4,6 @@
 #include "imagectrls/win/ControlCursor.h"
 
 #include "res/resource.h"
-#include "skin/win/HoverTracking.h"
 #include "skin/win/SkinPicture.h"
 
 namespace {
@@ -114,7 +113,8 @@ void CEffectPreviewWnd::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     // Told when the pointer leaves the window, so the brush circle goes.
-    TrackMouseLeave(m_hWnd);
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&track);
     const int w = m_picture.Width(), h = m_picture.Height();
     int x = 0, yFromTop = 0;
     if (!PickImagePixel(m_placement.GetRect(), m_placement.GetZoom(), w, h, point, x, yFromTop)) {

@@ -18,7 +18,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT_PTR kPreviewTimer = 1;
+constexpr UINT_PTR kPreviewTimer = 1, kHoverTimer = 2;
 constexpr UINT kPreviewPeriod = 100;
 
 }  // namespace
@@ -49,6 +49,7 @@ void CFontNameCombo::Fill()
     if (!m_preview.Exists()) m_preview.Create(this);
     ResetContent();
     for (const auto& face : m_faces) AddString(face.first.c_str());
+    SetTimer(kPreviewTimer, kPreviewPeriod);
 }
 
 void CFontNameCombo::OnLButtonDown(UINT nFlags, CPoint point)
@@ -62,6 +63,11 @@ void CFontNameCombo::OnTimer(UINT_PTR nIDEvent)
     POINT cursor = {};
     ::GetCursorPos(&cursor);
     PreviewBesideList(*this, m_preview, cursor.y);
+    if (nIDEvent == kHoverTimer && PollComboHover(*this, m_hover)) {
+        Default();
+        DrawStripComboFrame(*this, m_hover.State(GetDroppedState() != FALSE));
+        return;
+    }
     CComboBox::OnTimer(nIDEvent);
 }
 
@@ -71,16 +77,10 @@ void CFontNameCombo::OnPaint()
     DrawStripComboFrame(*this, m_hover.State(GetDroppedState() != FALSE));
 }
 
-void CFontNameCombo::OnSetFocusReflect()
-{
-    GetWindowText(m_lastValid);
-    // The list opens only from a focused box: the preview follows it then.
-    SetTimer(kPreviewTimer, kPreviewPeriod);
-}
+void CFontNameCombo::OnSetFocusReflect() { GetWindowText(m_lastValid); }
 
 void CFontNameCombo::OnKillFocusReflect()
 {
-    KillTimer(kPreviewTimer);
     CheckText();
     Invalidate(FALSE);
 }

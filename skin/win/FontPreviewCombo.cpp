@@ -19,6 +19,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
+constexpr UINT_PTR kMoveTimer = 1;
 constexpr COLORREF kSelectedFill = 0xC2A055;
 constexpr StateBoxColors kColors = {0xC8C8C8, 0x7C7C7C, true, 0xCDCDCD};
 
@@ -75,7 +76,7 @@ void CFontPreviewCombo::FillFonts()
 
 void CFontPreviewCombo::OnMouseMove(UINT nFlags, CPoint point)
 {
-    m_poll.Start(*this);
+    SetTimer(kMoveTimer, 1);
     CComboBox::OnMouseMove(nFlags, point);
 }
 
@@ -102,7 +103,7 @@ void CFontPreviewCombo::Preview()
 void CFontPreviewCombo::OnTimer(UINT_PTR nIDEvent)
 {
     Preview();
-    if (nIDEvent == m_poll.Timer() && m_poll.Poll(*this, m_hover)) {
+    if (nIDEvent == kMoveTimer && PollComboHover(*this, m_hover)) {
         Default();
         DrawStateArrowBox(*this, m_images, m_hover.State(GetDroppedState() != FALSE), kColors);
         return;

@@ -69,6 +69,8 @@ private:
     void Repaint() { Invalidate(FALSE); }
     // Ends hover and press and gives the mouse capture back.
     void LetGo();
+    // Asks for the leave notice that ends hover.
+    void TrackLeave();
     void ReleaseIcon();
     void DropMemory();
     bool PrepareMemory(CDC& target, const CRect& local);

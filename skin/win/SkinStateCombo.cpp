@@ -12,6 +12,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
+constexpr UINT_PTR kMoveTimer = 1, kHoverTimer = 2;
 constexpr COLORREF kSelectedFill = 0xC2A055, kDisabledFill = 0xE6E6E6, kDisabledText = 0x999999;
 constexpr StateBoxColors kColors = {0xCDCDCD, 0x8F8F8F, false, 0xCDCDCD};
 
@@ -46,13 +47,13 @@ void CSkinStateCombo::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CSkinStateCombo::OnMouseMove(UINT nFlags, CPoint point)
 {
-    m_poll.Start(*this);
+    SetTimer(kMoveTimer, 1);
     CComboBox::OnMouseMove(nFlags, point);
 }
 
 void CSkinStateCombo::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == m_poll.Timer() && m_poll.Poll(*this, m_hover)) {
+    if ((nIDEvent == kMoveTimer || nIDEvent == kHoverTimer) && PollComboHover(*this, m_hover)) {
         PaintSequence();
         return;
     }

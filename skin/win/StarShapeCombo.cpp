@@ -15,6 +15,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
+constexpr UINT_PTR kTimer = 2;
 constexpr int kPreviewSize = 100;
 constexpr StateBoxColors kColors = {0xCDCDCD, 0x8F8F8F, false, 0x8F8F8F};
 
@@ -43,14 +44,14 @@ void CStarShapeCombo::PreSubclassWindow()
 
 void CStarShapeCombo::OnMouseMove(UINT nFlags, CPoint point)
 {
-    m_poll.Start(*this);
+    SetTimer(kTimer, 1);
     CComboBox::OnMouseMove(nFlags, point);
 }
 
 void CStarShapeCombo::OnLButtonDown(UINT nFlags, CPoint point)
 {
     Invalidate(FALSE);
-    m_poll.Start(*this);
+    SetTimer(kTimer, 1);
     CComboBox::OnLButtonDown(nFlags, point);
 }
 
@@ -75,12 +76,12 @@ void CStarShapeCombo::Preview()
 
 void CStarShapeCombo::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent != m_poll.Timer()) {
+    if (nIDEvent != kTimer) {
         CComboBox::OnTimer(nIDEvent);
         return;
     }
     Preview();
-    if (m_poll.Poll(*this, m_hover))
+    if (PollComboHover(*this, m_hover))
         PaintSequence();
     else
         CComboBox::OnTimer(nIDEvent);
@@ -96,6 +97,7 @@ void CStarShapeCombo::PaintSequence()
 
 void CStarShapeCombo::OnCloseUp()
 {
+    KillTimer(kTimer);
     if (m_preview.Exists() && m_preview.IsWindowVisible()) m_preview.Hide();
 }
 
