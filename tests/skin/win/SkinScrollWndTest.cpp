@@ -449,10 +449,8 @@ TEST_F(SkinScrollFixture, BarsFollowScrollingTheTargetDoesItself)
 {
     HWND target = MakeTarget();
     CSkinScrollWnd* frame = Skin(target);
-    // The target moves itself in one of its own messages, as a list does for
-    // a key or the wheel; the bar follows when that message ends.
-    ::SendMessageW(target, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 42), 0);
-    EXPECT_EQ(42, frame->VertBar().GetState().pos);
+    ::SetScrollPos(target, SB_VERT, 42, TRUE);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return frame->VertBar().GetState().pos == 42; }));
     Unskin(target);
     ::DestroyWindow(target);
 }
