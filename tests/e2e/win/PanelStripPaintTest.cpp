@@ -112,7 +112,8 @@ TEST(PanelStrip, APanelFromTheLeftBarShowsItsButtonsWithThePointerLeftOnTheBar)
         << "the left bar's 色相/饱和度 showed no panel";
     const testsupport::Capture shot = SettledCapture(panel, kStepRounds);
     SaveScreenshot(mainWindow, L"hue-panel-from-left-bar.png");
-    for (const wchar_t* text : {L"默认", L"确定", L"取消"}) {
+    // Its strip holds 确定 and 取消 under the title (it has no 默认).
+    for (const wchar_t* text : {L"确定", L"取消"}) {
         HWND button = ShownChildWithText(panel, text);
         ASSERT_TRUE(button) << Narrow(text) << " is not on the panel:\n" << Narrow(DescribeControls(panel));
         // A drawn button shows at least its text's strokes.
