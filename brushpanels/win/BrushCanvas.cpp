@@ -2,6 +2,7 @@
 
 #include "imagectrls/PreviewGeometry.h"
 #include "panels/PanelStrip.h"
+#include "skin/win/HoverTracking.h"
 #include "skin/win/SkinPicture.h"
 
 namespace {
@@ -119,8 +120,7 @@ void CBrushCanvas::OnMouseMove(UINT, CPoint point)
 {
     if (!HasPictures()) return;
     // Told when the pointer leaves the canvas, so the outline goes with it.
-    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
-    ::TrackMouseEvent(&track);
+    TrackMouseLeave(m_hWnd);
     if (!FollowPointer(point)) return;
     Default();
 }

@@ -4,6 +4,7 @@
 #include "imagectrls/win/ControlCursor.h"
 
 #include "res/resource.h"
+#include "skin/win/HoverTracking.h"
 #include "skin/win/SkinPicture.h"
 
 namespace {
@@ -113,8 +114,7 @@ void CEffectPreviewWnd::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     // Told when the pointer leaves the window, so the brush circle goes.
-    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
-    ::TrackMouseEvent(&track);
+    TrackMouseLeave(m_hWnd);
     const int w = m_picture.Width(), h = m_picture.Height();
     int x = 0, yFromTop = 0;
     if (!PickImagePixel(m_placement.GetRect(), m_placement.GetZoom(), w, h, point, x, yFromTop)) {

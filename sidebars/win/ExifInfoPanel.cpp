@@ -32,6 +32,7 @@ BEGIN_MESSAGE_MAP(CExifInfoPanel, CPaintedPanel)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
@@ -91,26 +92,30 @@ void CExifInfoPanel::PaintPanel(CDC& dc, const CRect& client)
 
 void CExifInfoPanel::OnMouseMove(UINT, CPoint point)
 {
-    CRect client;
-    GetClientRect(&client);
-    // Held while the pointer is inside, so that leaving is noticed.
-    if (client.PtInRect(point)) {
-        if (GetCapture() != this) SetCapture();
-    } else if (GetCapture() == this) {
-        ReleaseCapture();
-    }
+    m_hover.Move(m_hWnd);
     const bool closeChanged = m_close.Hover(CloseRect().PtInRect(point));
     const bool exifChanged = m_exif.Hover(m_exifRect.PtInRect(point));
     if (closeChanged || exifChanged) Invalidate(FALSE);
 }
 
+void CExifInfoPanel::OnMouseLeave()
+{
+    m_hover.Leave();
+    if (m_close.Hover(false) | m_exif.Hover(false)) Invalidate(FALSE);
+}
+
 void CExifInfoPanel::OnLButtonDown(UINT, CPoint point)
 {
-    if (m_close.Press(CloseRect().PtInRect(point)) | m_exif.Press(m_exifRect.PtInRect(point))) Invalidate(FALSE);
+    if (m_close.Press(CloseRect().PtInRect(point)) | m_exif.Press(m_exifRect.PtInRect(point))) {
+        // The release comes back here wherever it happens.
+        SetCapture();
+        Invalidate(FALSE);
+    }
 }
 
 void CExifInfoPanel::OnLButtonUp(UINT, CPoint point)
 {
+    if (GetCapture() == this) ReleaseCapture();
     const bool close = m_close.Release(CloseRect().PtInRect(point));
     const bool exif = m_exif.Release(m_exifRect.PtInRect(point));
     Invalidate(FALSE);

@@ -6,6 +6,7 @@
 
 #include "PaintedPanel.h"
 #include "imagectrls/win/HistogramCtrl.h"
+#include "skin/win/HoverTracking.h"
 
 class CDemoDoc;
 
@@ -23,6 +24,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }
@@ -34,6 +36,7 @@ private:
     CDemoDoc* m_pDoc = nullptr;
     CHistogramCtrl m_histogram;
     DrawnButton m_close, m_exif;
+    CHoverTracker m_hover;
     CRect m_exifRect;
     std::vector<CString> m_lines;
 };

@@ -25,6 +25,7 @@ constexpr int kStripFrames = 3;
 BEGIN_MESSAGE_MAP(CNavigatorPanel, CPaintedPanel)
     ON_WM_SIZE()
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
@@ -158,23 +159,17 @@ CString CNavigatorPanel::InfoText() const
     return text;
 }
 
-void CNavigatorPanel::OnMouseMove(UINT nFlags, CPoint point)
+void CNavigatorPanel::OnMouseMove(UINT, CPoint point)
 {
+    m_hover.Move(m_hWnd);
     CRect client;
     GetClientRect(&client);
-    // Held while the pointer is inside, so that leaving is noticed; a drag
-    // keeps it wherever the pointer goes, so that its release arrives.
-    if (client.PtInRect(point)) {
-        if (GetCapture() != this) SetCapture();
-    } else if (GetCapture() == this && !m_dragging) {
-        ReleaseCapture();
-    }
     bool changed = m_close.Hover(PanelCloseRect(client.Width()).PtInRect(point));
     if (m_pDoc) changed |= m_info.Hover(InfoStripRect().PtInRect(point));
     if (changed) Invalidate(FALSE);
     if (!m_pDoc) return;
-    // A held left button moves the visible part, whatever the press began on.
-    if (nFlags & MK_LBUTTON) {
+    // Only a drag that began on the picture moves the visible part.
+    if (m_dragging) {
         MoveVisibleTo(point.x, point.y);
     } else {
         ::SetCursor(m_map.frame.PtInRect(point) ? LoadControlCursor(IDC_OPEN_HAND) : ::LoadCursorW(nullptr, IDC_ARROW));
@@ -194,7 +189,16 @@ void CNavigatorPanel::OnLButtonDown(UINT, CPoint point)
     }
     bool changed = m_close.Press(PanelCloseRect(client.Width()).PtInRect(point));
     if (m_pDoc) changed |= m_info.Press(InfoStripRect().PtInRect(point));
-    if (changed) Invalidate(FALSE);
+    if (!changed) return;
+    // The release comes back here wherever it happens.
+    SetCapture();
+    Invalidate(FALSE);
+}
+
+void CNavigatorPanel::OnMouseLeave()
+{
+    m_hover.Leave();
+    if (m_close.Hover(false) | m_info.Hover(false)) Invalidate(FALSE);
 }
 
 void CNavigatorPanel::EndDrag()
@@ -211,6 +215,7 @@ void CNavigatorPanel::OnLButtonUp(UINT, CPoint point)
         EndDrag();
         return;
     }
+    if (GetCapture() == this) ReleaseCapture();
     CRect client;
     GetClientRect(&client);
     const bool close = m_close.Release(PanelCloseRect(client.Width()).PtInRect(point));

@@ -1,6 +1,6 @@
 // CNavigatorPanel: the information page's bottom panel: a thumbnail of the
 // active view's picture with a red frame around the part the view shows;
-// dragging on it scrolls the view. A strip below shows the picture's size
+// a drag that begins on it scrolls the view. A strip below shows the picture's size
 // and zoom or, after a click on it, the document's pixel readout. The view
 // is read through CNavigableView and asked again at every paint, so no
 // picture it may free is kept.
@@ -9,6 +9,7 @@
 #include "PaintedPanel.h"
 #include "ThumbnailCopies.h"
 #include "sidebars/InfoPageRules.h"
+#include "skin/win/HoverTracking.h"
 
 class CDemoDoc;
 class CNavigableView;
@@ -32,6 +33,7 @@ protected:
     void PaintPanel(CDC& dc, const CRect& client) override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }
@@ -51,5 +53,6 @@ private:
     DrawnButton m_close, m_info;
     BOOL m_readout = FALSE;
     bool m_dragging = false;
+    CHoverTracker m_hover;
     CThumbnailCopies m_thumbnails;
 };

@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(CLinkLabel, CStatic)
     ON_WM_KILLFOCUS()
     ON_WM_SETCURSOR()
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_KEYDOWN()
@@ -86,7 +87,7 @@ BOOL CLinkLabel::PreTranslateMessage(MSG* pMsg)
 
 COLORREF CLinkLabel::TextColour() const
 {
-    return m_bLink ? LinkColour(m_bHover, m_bActive, m_bVisited) : m_plainColour;
+    return m_bLink ? LinkColour(m_hover.Over(), m_bActive, m_bVisited) : m_plainColour;
 }
 
 HBRUSH CLinkLabel::CtlColor(CDC* pDC, UINT)
@@ -107,33 +108,31 @@ BOOL CLinkLabel::OnSetCursor(CWnd*, UINT, UINT)
 
 void CLinkLabel::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (!m_bHover) {
-        m_bHover = true;
-        Repaint();
-        SetCapture();
-    } else {
-        CRect client;
-        GetClientRect(&client);
-        if (!client.PtInRect(point)) {
-            m_bHover = false;
-            ::ReleaseCapture();
-            Repaint();
-        }
-    }
+    if (m_hover.Move(m_hWnd)) Repaint();
     CStatic::OnMouseMove(nFlags, point);
+}
+
+void CLinkLabel::OnMouseLeave()
+{
+    if (m_hover.Leave()) Repaint();
 }
 
 void CLinkLabel::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (m_options & kFocusOnPress) SetFocus();
     m_bActive = true;
+    // The release comes back here wherever it happens.
+    SetCapture();
     CStatic::OnLButtonDown(nFlags, point);
 }
 
 void CLinkLabel::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
     CStatic::OnLButtonUp(nFlags, point);
-    if (m_bLink && m_bActive) Open();
+    CRect client;
+    GetClientRect(&client);
+    if (m_bLink && m_bActive && client.PtInRect(point)) Open();
 }
 
 void CLinkLabel::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -154,7 +153,8 @@ void CLinkLabel::OnSetFocus(CWnd* pOldWnd)
 void CLinkLabel::OnKillFocus(CWnd* pNewWnd)
 {
     CStatic::OnKillFocus(pNewWnd);
-    m_bHover = m_bActive = false;
+    m_hover.Leave();
+    m_bActive = false;
     Repaint();
 }
 

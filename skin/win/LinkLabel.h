@@ -6,6 +6,7 @@
 #pragma once
 
 #include "skin/LinkLabelLogic.h"
+#include "skin/win/HoverTracking.h"
 
 #include "framework/win/AfxCmnCtrl.h"
 #include "framework/win/AfxCtrl.h"
@@ -20,7 +21,7 @@ public:
     // Opening goes through `shell` instead of the system (null: the system's).
     void SetShell(LinkShell* shell) { m_shell = shell; }
 
-    bool IsHover() const { return m_bHover; }
+    bool IsHover() const { return m_hover.Over(); }
     bool IsActive() const { return m_bActive; }
     bool IsVisited() const { return m_bVisited; }
     // The colour the next paint gives the text.
@@ -35,6 +36,7 @@ protected:
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -49,7 +51,8 @@ private:
     bool m_bTransparent = true;
     COLORREF m_plainColour;
     bool m_bLink = true;
-    bool m_bActive = false, m_bHover = false, m_bVisited = false;
+    bool m_bActive = false, m_bVisited = false;
+    CHoverTracker m_hover;
     DWORD m_options = 0x15;
     CString m_target;
     CToolTipCtrl m_tip;

@@ -1,6 +1,7 @@
 #include "SkinButton.h"
 
 #include "CachedPicture.h"
+#include "HoverTracking.h"
 #include "ParentSnapshot.h"
 #include "SkinPainter.h"
 #include "SkinPicture.h"
@@ -282,21 +283,13 @@ void CSkinButton::OnMouseMove(UINT nFlags, CPoint point)
         if (!m_hover && !m_pressed) {
             m_hover = true;
             Repaint();
-            TrackLeave();
+            TrackMouseLeave(m_hWnd);
         }
     } else if (m_hover || m_pressed) {
         LetGo();
         Repaint();
     }
     CButton::OnMouseMove(nFlags, point);
-}
-
-void CSkinButton::TrackLeave()
-{
-    // Hover is followed by the leave notice, not by capturing the mouse: a
-    // window holding the capture keeps every accelerator from its command.
-    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
-    ::TrackMouseEvent(&track);
 }
 
 void CSkinButton::OnMouseLeave()
@@ -339,7 +332,7 @@ void CSkinButton::OnLButtonUp(UINT nFlags, CPoint point)
         }
         // The mouse is over the button.
         m_hover = true;
-        TrackLeave();
+        TrackMouseLeave(m_hWnd);
     }
     Repaint();
     CButton::OnLButtonUp(nFlags, point);

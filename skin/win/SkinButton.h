@@ -69,8 +69,6 @@ private:
     void Repaint() { Invalidate(FALSE); }
     // Ends hover and press and gives the mouse capture back.
     void LetGo();
-    // Asks for the leave notice that ends hover.
-    void TrackLeave();
     void ReleaseIcon();
     void DropMemory();
     bool PrepareMemory(CDC& target, const CRect& local);

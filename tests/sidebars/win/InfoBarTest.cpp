@@ -326,10 +326,11 @@ TEST_F(InfoBarTest, CloseBoxesRunTheirCommandsAfterTheTipWithThePointerLetGo)
         CRect client;
         c.panel->GetClientRect(&client);
         const CPoint box(client.right - 10, 10);
-        // Held by the panel, as the hover leaves it, until the tip comes.
+        // Hover alone leaves the mouse free; the press holds it until the tip.
         testsupport::Mouse(c.panel->m_hWnd, WM_MOUSEMOVE, box.x, box.y);
-        ::SetCapture(c.panel->m_hWnd);
+        EXPECT_EQ(nullptr, ::GetCapture());
         testsupport::Mouse(c.panel->m_hWnd, WM_LBUTTONDOWN, box.x, box.y, MK_LBUTTON);
+        EXPECT_EQ(c.panel->m_hWnd, ::GetCapture());
         testsupport::Mouse(c.panel->m_hWnd, WM_LBUTTONUP, box.x, box.y);
         EXPECT_EQ(m_frame.m_commands, std::vector<UINT>{c.command});
         EXPECT_EQ(m_installed.shell.m_captureAtTip, nullptr);
@@ -490,15 +491,16 @@ TEST_F(NavigatorPanelTest, TheStripShowsSizeAndZoomOrTheReadoutAfterAClick)
     EXPECT_EQ(m_photo->m_strPixelInfo, Nav().InfoText());
 }
 
-TEST_F(NavigatorPanelTest, AHeldButtonScrollsTheViewWhateverThePressBeganOn)
+TEST_F(NavigatorPanelTest, OnlyADragBegunOnThePictureScrollsTheView)
 {
     const NavigatorMap map = Nav().GetMap();
     const struct {
         const char* name;
         CPoint press;
-    } cases[] = {{"on the thumbnail", map.thumb.CenterPoint()},
-                 {"on the title strip", CPoint(40, 10)},
-                 {"below the thumbnail", CPoint(60, map.thumb.bottom + 2)}};
+        int left;  // the view's left after the drag
+    } cases[] = {{"on the thumbnail", map.thumb.CenterPoint(), 100},
+                 {"on the title strip", CPoint(40, 10), 20},
+                 {"below the thumbnail", CPoint(60, map.thumb.bottom + 2), 20}};
     for (const auto& c : cases) {
         m_view.visible = CRect(20, 10, 120, 90);
         m_page.OnDocUpdate(0x40, m_photo.get());
@@ -509,9 +511,9 @@ TEST_F(NavigatorPanelTest, AHeldButtonScrollsTheViewWhateverThePressBeganOn)
         // which is 100 of the 200 view pixels.
         testsupport::Mouse(Nav().m_hWnd, WM_MOUSEMOVE, 131, map.thumb.top + 20, MK_LBUTTON);
         testsupport::Mouse(Nav().m_hWnd, WM_LBUTTONUP, 131, map.thumb.top + 20);
-        ASSERT_FALSE(m_view.scrolls.empty()) << c.name;
-        EXPECT_EQ(100, m_view.visible.left) << c.name;
-        EXPECT_EQ(0, m_view.visible.top) << c.name;
+        EXPECT_EQ(c.left, m_view.visible.left) << c.name;
+        EXPECT_EQ(c.left == 20, m_view.scrolls.empty()) << c.name;
+        EXPECT_EQ(nullptr, ::GetCapture()) << c.name;
     }
 }
 

@@ -97,13 +97,13 @@ TEST_F(LinkLabelTest, ColourFollowsHoverFocusAndVisits)
     const Step steps[] = {
         {"at rest", [](LinkLabelTest&) {}, 0xFF0000},
         {"under the mouse", [](LinkLabelTest& t) { t.Send(WM_MOUSEMOVE, 5, 5); }, 0x0000FF},
-        {"mouse gone", [](LinkLabelTest& t) { t.Send(WM_MOUSEMOVE, 500, 5); }, 0xFF0000},
+        {"mouse gone", [](LinkLabelTest& t) { t.Send(WM_MOUSELEAVE, 0, 0); }, 0xFF0000},
         {"focused", [](LinkLabelTest& t) { t.m_link.SetFocus(); }, 0x808000},
         {"focused and under the mouse: hover wins", [](LinkLabelTest& t) { t.Send(WM_MOUSEMOVE, 5, 5); }, 0x0000FF},
         {"clicked and opened, still focused", [](LinkLabelTest& t) {
              t.Send(WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
              t.Send(WM_LBUTTONUP, 5, 5);
-             t.Send(WM_MOUSEMOVE, 500, 5);
+             t.Send(WM_MOUSELEAVE, 0, 0);
          }, 0x808000},
         {"visited once the focus is gone", [](LinkLabelTest& t) { t.m_link.SendMessage(WM_KILLFOCUS); }, 0x800080},
     };
@@ -111,10 +111,11 @@ TEST_F(LinkLabelTest, ColourFollowsHoverFocusAndVisits)
         s.act(*this);
         testsupport::PumpPending();
         EXPECT_EQ(s.colour, m_link.TextColour()) << s.name;
+        // Hover never holds the mouse: that would keep the shortcuts away.
+        EXPECT_NE(m_link.m_hWnd, ::GetCapture()) << s.name;
     }
     EXPECT_EQ(std::vector<CString>{L"http://example.invalid/"}, m_shell.opened);
     EXPECT_TRUE(m_link.IsVisited());
-    ::ReleaseCapture();
 }
 
 TEST_F(LinkLabelTest, ClickAndSpaceBarOpenTheTarget)
