@@ -21,6 +21,7 @@
 // (every row but the old names when none), --quiet=MS, --shots=DIR for
 // the first capture of each blank spell and --trace=DIR for every change
 // the watcher saw, named by its time from the input (Windows paths).
+#include "BenchPhotoFile.h"
 #include "app/shell/PanelTable.h"
 #include "bench/BenchPhoto.h"
 #include "document/win/PanelCommands.h"
@@ -577,19 +578,11 @@ int main(int argc, char** argv)
         if (std::strncmp(argv[i], "--trace=", 8) == 0) g_trace = CString::FromUtf8(argv[i] + 8).GetString();
     }
     const auto rows = ChosenRows(RowArguments(argc, argv));
-    wchar_t folder[MAX_PATH] = {0}, scratch[MAX_PATH] = {0};
-    GetTempPathW(MAX_PATH, folder);
-    GetTempFileNameW(folder, L"tlv", 0, scratch);
-    const std::wstring photo = std::wstring(scratch) + L".jpg";
-    CDibImage picture(BenchPhoto());
-    picture.SetJpegQuality(90);
-    if (!picture.Save(photo.c_str(), 3)) {
-        std::printf("cannot write the photo: %s\n", picture.GetLastError());
-        return 1;
-    }
+    const CBenchPhotoFile photo(BenchPhoto());
+    if (!photo.Written()) return 1;
     const std::wstring exe = e2e::ProgramPath();
     e2e::MenuBarDriver menu(exe);
-    e2e::ProgramRun run(exe, e2e::Quoted(photo));
+    e2e::ProgramRun run(exe, e2e::Quoted(photo.Path()));
     if (!run.Started() || !menu.Loaded()) {
         std::printf("cannot start %ls or read its menu\n", exe.c_str());
         return 1;
@@ -621,7 +614,5 @@ int main(int argc, char** argv)
     std::printf("load average at end %.1f\n", LoadAverage());
 
     // The program ends with `run` (a save prompt would hold it otherwise).
-    DeleteFileW(photo.c_str());
-    DeleteFileW(scratch);
     return 0;
 }

@@ -4,6 +4,7 @@
 // the wait for the view after a scroll message (the message and the
 // repaint that UpdateWindow asks for) and a whole repaint of the view at that
 // place (medians). Prints a small table.
+#include "BenchPhotoFile.h"
 #include "bench/BenchPhoto.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramRun.h"
@@ -88,20 +89,12 @@ void Row(const char* step, double ms, const char* aim) { std::printf("%-50s %10.
 
 int main()
 {
-    wchar_t folder[MAX_PATH] = {0}, scratch[MAX_PATH] = {0};
-    GetTempPathW(MAX_PATH, folder);
-    GetTempFileNameW(folder, L"tlv", 0, scratch);
-    const std::wstring photo = std::wstring(scratch) + L".jpg";
-    CDibImage marked = MarkedPhoto();
-    marked.SetJpegQuality(90);
-    if (!marked.Save(photo.c_str(), 3)) {
-        std::printf("cannot write the photo: %s\n", marked.GetLastError());
-        return 1;
-    }
+    const CBenchPhotoFile photo(MarkedPhoto());
+    if (!photo.Written()) return 1;
 
     const std::wstring exe = e2e::ProgramPath();
     const double start = NowMs();
-    e2e::ProgramRun run(exe, e2e::Quoted(photo));
+    e2e::ProgramRun run(exe, e2e::Quoted(photo.Path()));
     if (!run.Started()) {
         std::printf("cannot start %ls\n", exe.c_str());
         return 1;
@@ -138,7 +131,5 @@ int main()
 
     if (HWND box = e2e::AskToClose(mainWindow, run.Id(), 500)) e2e::PressButton(box, IDOK);
     run.WaitForExit(10000);
-    DeleteFileW(photo.c_str());
-    DeleteFileW(scratch);
     return 0;
 }

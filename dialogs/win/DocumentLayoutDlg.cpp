@@ -160,7 +160,7 @@ void CDocumentLayoutDlg::FillPhotoList(CImageComboBox& list)
     list.SetImageSize(32, 32);
     list.SetItemFont(13, FALSE, L"宋体");
     list.SetTextColor(RGB(0, 0, 0));
-    list.StartHoverTimer();
+    list.FollowHover();
     list.AddItem(g_dialogText.GetText(L"m_addImg1IDD_DOCUMENTLAYOUT"), nullptr);
     for (CDemoDoc* doc : OpenDocuments()) list.AddItem(doc->GetTitle(), doc->GetBackgroundImage());
     list.AddItem(g_dialogText.GetText(L"m_addImg2IDD_DOCUMENTLAYOUT"), nullptr);

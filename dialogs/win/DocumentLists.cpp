@@ -15,5 +15,5 @@ void SetUpDocumentList(CImageComboBox& list)
     list.SetItemHeight(40);
     list.SetItemFont(13, FALSE, L"宋体");
     list.SetTextColor(0);
-    list.StartHoverTimer();
+    list.FollowHover();
 }

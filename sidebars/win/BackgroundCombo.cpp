@@ -60,7 +60,7 @@ void CBackgroundCombo::SetUp(const std::vector<CString>& leading)
     SetItemHeight(kItemHeight);
     SetItemFont(kFontHeight, FALSE, kFontFace);
     SetTextColor(0);
-    StartHoverTimer();
+    FollowHover();
 }
 
 void CBackgroundCombo::AddEntryItem(const CString& text, Entry& entry, int at)

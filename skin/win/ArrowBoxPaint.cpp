@@ -14,6 +14,8 @@ namespace {
 constexpr COLORREF kHighlight = 0xFFBC28;
 constexpr COLORREF kBorderDisabled = 0xC8C8C8, kBorderLit = kHighlight, kBorder = 0x7C7C7C;
 constexpr COLORREF kLineNormal = 0x8F8F8F;
+// Often enough for the look to follow the hand.
+constexpr UINT kComboHoverPollMs = 10;
 
 void DrawCell(CDC& dc, CDibImage* strip, const CRect& source, const CRect& dest)
 {
@@ -98,13 +100,24 @@ void DrawStateArrowBox(CWnd& wnd, const CStateArrowImages& images, int state, co
     }
 }
 
-bool PollComboHover(CWnd& wnd, CComboHover& hover)
+void CComboHoverPoll::Start(CWnd& wnd)
+{
+    if (m_running) return;
+    m_running = wnd.SetTimer(m_timer, kComboHoverPollMs, nullptr) != 0;
+}
+
+bool CComboHoverPoll::Poll(CWnd& wnd, CComboHover& hover)
 {
     POINT cursor;
     CRect window;
     if (!::GetCursorPos(&cursor)) return false;
     wnd.GetWindowRect(&window);
-    return hover.Update(window.PtInRect(cursor) != FALSE);
+    const bool over = window.PtInRect(cursor) != FALSE;
+    if (!over && !wnd.SendMessage(CB_GETDROPPEDSTATE)) {
+        wnd.KillTimer(m_timer);
+        m_running = false;
+    }
+    return hover.Update(over);
 }
 
 void DrawStripComboFrame(CWnd& wnd, int state)

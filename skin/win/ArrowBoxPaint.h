@@ -58,6 +58,22 @@ struct StateBoxColors {
 // and the arrow box, on the window's client area.
 void DrawStateArrowBox(CWnd& wnd, const CStateArrowImages& images, int state, const StateBoxColors& colors);
 
-// Reads the cursor against the window's screen rectangle into the hover
-// state; true when the look changed.
-bool PollComboHover(CWnd& wnd, CComboHover& hover);
+// A combo box's hover, read from the cursor on a timer of the box while
+// there is something to follow: a move over the box starts the timer, and
+// it stops once the pointer is away and the list closed, so that a box the
+// pointer left costs nothing.
+class CComboHoverPoll {
+public:
+    explicit CComboHoverPoll(UINT_PTR timer) : m_timer(timer) {}
+    UINT_PTR Timer() const { return m_timer; }
+    // At a move over the box: the timer runs (a running one is left alone,
+    // so that moves never put its next tick off).
+    void Start(CWnd& wnd);
+    // At the timer's tick: the cursor against the box's screen rectangle
+    // into the hover state; true when the look changed.
+    bool Poll(CWnd& wnd, CComboHover& hover);
+
+private:
+    UINT_PTR m_timer;
+    bool m_running = false;
+};

@@ -18,7 +18,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT_PTR kPreviewTimer = 1, kHoverTimer = 2;
+constexpr UINT_PTR kPreviewTimer = 1;
 constexpr UINT kPreviewPeriod = 100;
 
 }  // namespace
@@ -49,7 +49,6 @@ void CFontNameCombo::Fill()
     if (!m_preview.Exists()) m_preview.Create(this);
     ResetContent();
     for (const auto& face : m_faces) AddString(face.first.c_str());
-    SetTimer(kPreviewTimer, kPreviewPeriod);
 }
 
 void CFontNameCombo::OnLButtonDown(UINT nFlags, CPoint point)
@@ -63,11 +62,6 @@ void CFontNameCombo::OnTimer(UINT_PTR nIDEvent)
     POINT cursor = {};
     ::GetCursorPos(&cursor);
     PreviewBesideList(*this, m_preview, cursor.y);
-    if (nIDEvent == kHoverTimer && PollComboHover(*this, m_hover)) {
-        Default();
-        DrawStripComboFrame(*this, m_hover.State(GetDroppedState() != FALSE));
-        return;
-    }
     CComboBox::OnTimer(nIDEvent);
 }
 
@@ -77,10 +71,16 @@ void CFontNameCombo::OnPaint()
     DrawStripComboFrame(*this, m_hover.State(GetDroppedState() != FALSE));
 }
 
-void CFontNameCombo::OnSetFocusReflect() { GetWindowText(m_lastValid); }
+void CFontNameCombo::OnSetFocusReflect()
+{
+    GetWindowText(m_lastValid);
+    // The list opens only from a focused box: the preview follows it then.
+    SetTimer(kPreviewTimer, kPreviewPeriod);
+}
 
 void CFontNameCombo::OnKillFocusReflect()
 {
+    KillTimer(kPreviewTimer);
     CheckText();
     Invalidate(FALSE);
 }

@@ -19,7 +19,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT_PTR kMoveTimer = 1;
 constexpr COLORREF kSelectedFill = 0xC2A055;
 constexpr StateBoxColors kColors = {0xC8C8C8, 0x7C7C7C, true, 0xCDCDCD};
 
@@ -76,7 +75,7 @@ void CFontPreviewCombo::FillFonts()
 
 void CFontPreviewCombo::OnMouseMove(UINT nFlags, CPoint point)
 {
-    SetTimer(kMoveTimer, 1);
+    m_poll.Start(*this);
     CComboBox::OnMouseMove(nFlags, point);
 }
 
@@ -103,7 +102,7 @@ void CFontPreviewCombo::Preview()
 void CFontPreviewCombo::OnTimer(UINT_PTR nIDEvent)
 {
     Preview();
-    if (nIDEvent == kMoveTimer && PollComboHover(*this, m_hover)) {
+    if (nIDEvent == m_poll.Timer() && m_poll.Poll(*this, m_hover)) {
         Default();
         DrawStateArrowBox(*this, m_images, m_hover.State(GetDroppedState() != FALSE), kColors);
         return;

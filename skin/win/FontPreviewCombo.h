@@ -46,6 +46,7 @@ private:
     int m_measureHeight = 16;
     CImageList m_icons;
     CComboHover m_hover;
+    CComboHoverPoll m_poll{1};
     CStateArrowImages m_images;
     CFontPreviewWnd m_preview;
     int m_notify = 0;

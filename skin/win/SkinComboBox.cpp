@@ -8,22 +8,20 @@ IMPLEMENT_DYNAMIC(CSkinComboBox, CComboBox)
 
 BEGIN_MESSAGE_MAP(CSkinComboBox, CComboBox)
     ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
     ON_WM_PAINT()
 END_MESSAGE_MAP()
-
-namespace {
-
-constexpr UINT_PTR kHoverTimer = 2;
-constexpr UINT kHoverPeriod = 10;
-
-}  // namespace
 
 CSkinComboBox::CSkinComboBox() = default;
 
 CSkinComboBox::~CSkinComboBox() { g_imageCache.Trim(); }
 
-void CSkinComboBox::StartHoverTimer() { SetTimer(kHoverTimer, kHoverPeriod); }
+void CSkinComboBox::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_bFollowHover) m_poll.Start(*this);
+    CComboBox::OnMouseMove(nFlags, point);
+}
 
 void CSkinComboBox::OnLButtonDown(UINT nFlags, CPoint point)
 {
@@ -39,7 +37,7 @@ void CSkinComboBox::OnLButtonDown(UINT nFlags, CPoint point)
 void CSkinComboBox::OnTimer(UINT_PTR nIDEvent)
 {
     if (!::IsWindow(m_hWnd)) return;
-    if (nIDEvent == kHoverTimer && PollComboHover(*this, m_hover)) {
+    if (nIDEvent == m_poll.Timer() && m_poll.Poll(*this, m_hover)) {
         PaintSequence();
         return;
     }

@@ -1,12 +1,13 @@
 // The skinned drop-list combo box: the platform's combo box with a grey or
 // blue border and an arrow box from the strip pictures painted over it after
-// every paint; hover shows once StartHoverTimer runs the 10 ms cursor poll.
+// every paint; hover shows once FollowHover asks for it.
 // In one-item mode a press on a box holding exactly one item tells the
 // parent CBN_SELCHANGE instead of dropping the list. Base of the picture
 // combo boxes.
 #pragma once
 
 #include "skin/ComboLooks.h"
+#include "skin/win/ArrowBoxPaint.h"
 
 #include "framework/win/AfxCtrl.h"
 
@@ -16,7 +17,7 @@ public:
     CSkinComboBox();
     ~CSkinComboBox() override;
 
-    void StartHoverTimer();
+    void FollowHover() { m_bFollowHover = true; }
     // The frame in a state (kComboNormal, kComboHover, kComboDropped).
     void DrawFrame(int state);
 
@@ -24,6 +25,7 @@ public:
 
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
@@ -32,4 +34,6 @@ private:
     void PaintSequence();
 
     CComboHover m_hover;
+    CComboHoverPoll m_poll{2};
+    bool m_bFollowHover = false;
 };

@@ -9,7 +9,6 @@ IMPLEMENT_DYNCREATE(CSkinScrollWnd, CWnd)
 BEGIN_MESSAGE_MAP(CSkinScrollWnd, CWnd)
     ON_WM_SIZE()
     ON_WM_PAINT()
-    ON_WM_TIMER()
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
     ON_WM_DESTROY()
@@ -18,7 +17,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kSyncMs = 50;
 constexpr DWORD kFrameStyle = WS_CHILD | 0x0100;
 constexpr DWORD kToolFrameExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
 
@@ -125,7 +123,6 @@ BOOL CSkinScrollWnd::SkinWndScroll(CWnd* target, HBITMAP bitmap)
     ::SetWindowLongPtrW(hTarget, GWLP_USERDATA, (LONG_PTR)this);
     m_savedProc = (WNDPROC)::SetWindowLongPtrW(hTarget, GWLP_WNDPROC, (LONG_PTR)SkinScrollHook);
     ::MoveWindow(hTarget, inner.left, inner.top, inner.Width(), inner.Height(), TRUE);
-    SetTimer(kTimerSync, kSyncMs, nullptr);
     return TRUE;
 }
 
@@ -194,6 +191,8 @@ LRESULT CALLBACK SkinScrollHook(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         if (style & WS_HSCROLL) frame->Mirror(SB_HORZ, frame->m_horz, true);
     } else if (message == WM_NCCALCSIZE && wParam) {
         frame->PlaceBars(hwnd, ((NCCALCSIZE_PARAMS*)lParam)->rgrc[0]);
+    } else {
+        frame->Follow();
     }
     return result;
 }
@@ -253,7 +252,7 @@ void CSkinScrollWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     if (pScrollBar == &m_horz) Relay(WM_HSCROLL, nSBCode, nPos, SB_HORZ, m_horz);
 }
 
-void CSkinScrollWnd::OnTimer(UINT_PTR)
+void CSkinScrollWnd::Follow()
 {
     if (!Target()) return;
     for (CSkinScrollBar* skin : {&m_vert, &m_horz})

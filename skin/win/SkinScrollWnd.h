@@ -3,7 +3,9 @@
 // takes the target's place; a clip child inside it holds the target sized
 // so that its own bars fall outside the clip, and the skinned bars sit where
 // they would be. The target is subclassed: its scroll state is mirrored into
-// the skinned bars and its non-client layout places them, and their scroll
+// the skinned bars after each of its messages (any change of it comes in
+// one, or is followed by the repaint it asks for), its non-client layout
+// places them, and their scroll
 // requests reach it as ordinary WM_VSCROLL / WM_HSCROLL.
 //
 // The frame object is made with new and deletes itself after its window's
@@ -29,7 +31,7 @@ public:
     // The frame that skins a window, null when it is not skinned.
     static CSkinScrollWnd* FromTarget(HWND target);
 
-    enum { kBarHorzId = 100, kBarVertId = 101, kClipId = 200, kTimerSync = 100, WM_SKIN_RELAYOUT = 0x0464 };
+    enum { kBarHorzId = 100, kBarVertId = 101, kClipId = 200, WM_SKIN_RELAYOUT = 0x0464 };
     enum CornerMode { kNoCorner = 0, kCornerLeft = 1, kCornerRight = 2 };
 
     int GetThickness() const { return m_thickness; }
@@ -42,7 +44,6 @@ protected:
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnDestroy();
@@ -57,6 +58,8 @@ private:
     void Relay(UINT message, UINT code, UINT pos, int bar, CSkinScrollBar& skin);
     // Gives the target's state of one direction to its bar when it differs.
     void Mirror(int bar, CSkinScrollBar& skin, bool enable);
+    // Both shown bars follow the target's state, but one being dragged.
+    void Follow();
     void PlaceBars(HWND target, RECT& client);
     // Takes the skin off: the target gets its procedure back and, unless the
     // frame is itself going, the frame's place; then the frame goes.

@@ -12,7 +12,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT_PTR kMoveTimer = 1, kHoverTimer = 2;
 constexpr COLORREF kSelectedFill = 0xC2A055, kDisabledFill = 0xE6E6E6, kDisabledText = 0x999999;
 constexpr StateBoxColors kColors = {0xCDCDCD, 0x8F8F8F, false, 0xCDCDCD};
 
@@ -47,13 +46,13 @@ void CSkinStateCombo::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CSkinStateCombo::OnMouseMove(UINT nFlags, CPoint point)
 {
-    SetTimer(kMoveTimer, 1);
+    m_poll.Start(*this);
     CComboBox::OnMouseMove(nFlags, point);
 }
 
 void CSkinStateCombo::OnTimer(UINT_PTR nIDEvent)
 {
-    if ((nIDEvent == kMoveTimer || nIDEvent == kHoverTimer) && PollComboHover(*this, m_hover)) {
+    if (nIDEvent == m_poll.Timer() && m_poll.Poll(*this, m_hover)) {
         PaintSequence();
         return;
     }

@@ -15,7 +15,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT_PTR kTimer = 2;
 constexpr int kPreviewSize = 100;
 constexpr StateBoxColors kColors = {0xCDCDCD, 0x8F8F8F, false, 0x8F8F8F};
 
@@ -44,14 +43,14 @@ void CStarShapeCombo::PreSubclassWindow()
 
 void CStarShapeCombo::OnMouseMove(UINT nFlags, CPoint point)
 {
-    SetTimer(kTimer, 1);
+    m_poll.Start(*this);
     CComboBox::OnMouseMove(nFlags, point);
 }
 
 void CStarShapeCombo::OnLButtonDown(UINT nFlags, CPoint point)
 {
     Invalidate(FALSE);
-    SetTimer(kTimer, 1);
+    m_poll.Start(*this);
     CComboBox::OnLButtonDown(nFlags, point);
 }
 
@@ -76,12 +75,12 @@ void CStarShapeCombo::Preview()
 
 void CStarShapeCombo::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent != kTimer) {
+    if (nIDEvent != m_poll.Timer()) {
         CComboBox::OnTimer(nIDEvent);
         return;
     }
     Preview();
-    if (PollComboHover(*this, m_hover))
+    if (m_poll.Poll(*this, m_hover))
         PaintSequence();
     else
         CComboBox::OnTimer(nIDEvent);
@@ -97,7 +96,6 @@ void CStarShapeCombo::PaintSequence()
 
 void CStarShapeCombo::OnCloseUp()
 {
-    KillTimer(kTimer);
     if (m_preview.Exists() && m_preview.IsWindowVisible()) m_preview.Hide();
 }
 

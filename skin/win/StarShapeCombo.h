@@ -36,6 +36,7 @@ private:
     void PaintSequence();
 
     CComboHover m_hover;
+    CComboHoverPoll m_poll{2};
     CStateArrowImages m_images;
     CPreviewPopup m_preview;
 };
