@@ -203,6 +203,7 @@ void CBrushCanvas::OnLButtonUp(UINT, CPoint point)
     const BOOL stroke = m_bPressed;
     if (m_bPressed && HasPictures() && BrushImagePoint(m_place, point) != m_pointer) FollowPointer(point);
     m_bPressed = FALSE;
+    if (stroke) OnBrushRelease();
     Default();
     if (stroke) ReportStrokeEndedBeside(*this, point);
 }

@@ -87,6 +87,8 @@ protected:
     virtual bool ShowsBack() const { return true; }
     virtual void OnBrushPress(CPoint client) {}
     virtual void OnBrushDrag(CPoint client) {}
+    // The button was released after a press: the stroke is over.
+    virtual void OnBrushRelease() {}
 
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);

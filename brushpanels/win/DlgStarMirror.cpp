@@ -117,12 +117,17 @@ void CDlgStarMirror::ChooseStar()
     m_strStarPath = path;
 }
 
+void CDlgStarMirror::UndoStep()
+{
+    m_canvas.Undo();
+    TellPreviewChanged();
+}
+
 BOOL CDlgStarMirror::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam), code = HIWORD(wParam);
     if (lParam && code == BN_CLICKED && id == kUndoId) {
-        m_canvas.Undo();
-        TellPreviewChanged();
+        UndoStep();
         return TRUE;
     }
     // The canvas's click is the end of a stroke.

@@ -29,6 +29,8 @@ public:
     // The canvas stamps into the working image itself; a settled size row
     // only sets the stamps' size.
     void Render() override;
+    // The last star taken back, as the Undo button does.
+    void UndoStep() override;
 
     // For inspection.
     CStarMirrorCanvas& Canvas() { return m_canvas; }

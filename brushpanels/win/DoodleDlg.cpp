@@ -262,6 +262,12 @@ LRESULT CDoodleDlg::OnSpinChanged(WPARAM wParam, LPARAM)
     return 0;
 }
 
+void CDoodleDlg::UndoStep()
+{
+    m_canvas.Undo();
+    TellPreviewChanged();
+}
+
 BOOL CDoodleDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
@@ -275,10 +281,7 @@ BOOL CDoodleDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         // A finished shape or one taken back changed the picture the view
         // shows.
         case kCanvasId: TellPreviewChanged(); return TRUE;
-        case kUndoId:
-            m_canvas.Undo();
-            TellPreviewChanged();
-            return TRUE;
+        case kUndoId: UndoStep(); return TRUE;
         case kFillCheckId: OnFillChecked(); return TRUE;
         case kLineColorId:
             m_lineColorChosen = m_lineColor.GetColor();

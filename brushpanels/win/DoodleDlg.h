@@ -38,6 +38,8 @@ public:
     CRect GetVisibleRect() override;
     CRect GetImageRect() override;
     CRect GetImageExtent() override;
+    // The last shape taken back, as the Undo button does.
+    void UndoStep() override;
     void SetZoom(float zoom) override { m_canvas.SetZoom(zoom); }
     float GetZoom() override { return m_canvas.GetZoom(); }
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw) override;

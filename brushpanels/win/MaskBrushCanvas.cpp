@@ -26,6 +26,7 @@ void CMaskBrushCanvas::SetImage(CDibImage* picture)
         KeepAlphaBackup(*picture, ownAlpha, m_baseBackup);
     }
     SetFront(picture);
+    m_bStrokesStale = true;
     Repaint();
 }
 
@@ -42,6 +43,7 @@ void CMaskBrushCanvas::SetOverlayImage(CDibImage* picture)
         else picture->AlphaCreate();
     }
     SetBack(picture);
+    m_bStrokesStale = true;
     Repaint();
 }
 
@@ -63,7 +65,26 @@ void CMaskBrushCanvas::ClearStrokes()
     if (Front()) RestoreAlpha(*Front(), m_baseBackup);
     if (Back()) Back()->AlphaSet(BYTE(0));
     m_bOverlayTouched = false;
+    m_bStrokesStale = true;
     Redraw();
+}
+
+void CMaskBrushCanvas::RestartStrokes()
+{
+    m_bStrokesStale = false;
+    std::vector<StrokePlane> planes;
+    for (CDibImage* picture : {Front(), Back()}) {
+        if (picture && picture->AlphaIsValid())
+            planes.push_back({picture->AlphaGetBits(), int(picture->GetWidth()), int(picture->GetHeight())});
+    }
+    m_strokes.Reset(planes);
+}
+
+bool CMaskBrushCanvas::StepStrokes(bool (StrokeHistory::*step)())
+{
+    if (m_bStrokesStale || !(m_strokes.*step)()) return false;
+    Redraw();
+    return true;
 }
 
 void CMaskBrushCanvas::Stamp(CDibImage* overlay, const CDibImage* overlayBackup, CDibImage* base,
@@ -74,15 +95,23 @@ void CMaskBrushCanvas::Stamp(CDibImage* overlay, const CDibImage* overlayBackup,
 
 void CMaskBrushCanvas::StampHere()
 {
+    // A drag may reach the picture without a press on it.
+    if (m_bStrokesStale) RestartStrokes();
     const CPoint at = GetStampPoint();
+    const int r = GetRadius();
+    m_strokes.Touch({at.x - r, at.y - r, at.x + r + 1, at.y + r + 1});
     m_bOverlayTouched = true;
-    Stamp(Back(), &m_overlayBackup, Front(), &m_baseBackup, &m_mask, at.x, at.y, GetRadius());
+    Stamp(Back(), &m_overlayBackup, Front(), &m_baseBackup, &m_mask, at.x, at.y, r);
 }
 
 void CMaskBrushCanvas::OnBrushPress(CPoint)
 {
+    if (m_bStrokesStale) RestartStrokes();
     // One disc at a time: the previous stamp leaves the base picture.
-    if (!GetDragPaint()) RestoreAlpha(*Front(), m_baseBackup);
+    if (!GetDragPaint()) {
+        RestoreAlpha(*Front(), m_baseBackup);
+        m_strokes.Touch({0, 0, int(Front()->GetWidth()), int(Front()->GetHeight())});
+    }
     StampHere();
 }
 

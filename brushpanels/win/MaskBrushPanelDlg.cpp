@@ -114,6 +114,16 @@ void CMaskBrushPanelDlg::Undo()
     else Canvas().ClearStrokes();
 }
 
+void CMaskBrushPanelDlg::UndoStep()
+{
+    if (Canvas().m_hWnd && Canvas().UndoStroke()) TellPreviewChanged();
+}
+
+void CMaskBrushPanelDlg::RedoStep()
+{
+    if (Canvas().m_hWnd && Canvas().RedoStroke()) TellPreviewChanged();
+}
+
 void CMaskBrushPanelDlg::OnOK()
 {
     // A merge that fails leaves the working image as painted and commits

@@ -27,6 +27,9 @@ public:
     // Brings the brush (size, hardness) and the blur in line with the rows.
     void Render() override;
     void OnOK() override;
+    // The last stroke taken back or brought back.
+    void UndoStep() override;
+    void RedoStep() override;
 
     // For inspection.
     CMaskBrushCanvas& Canvas() { return static_cast<CMaskBrushCanvas&>(BrushCanvas()); }

@@ -21,6 +21,8 @@ public:
     // Nothing to render while clicks change the preview; once OK has put the
     // whole layer image in the preview's place, the marked pixels there.
     void Render() override;
+    // The last click taken back, as the Undo button does.
+    void UndoStep() override { UndoPick(); }
 
     int GetClickCount() const { return m_nClicks; }
     const CColorKeyMarks& GetMarks() const { return m_marks; }

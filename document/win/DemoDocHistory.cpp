@@ -14,6 +14,9 @@ float ClampZoom(float zoom) { return zoom > kZoomMax ? kZoomMax : zoom < kZoomMi
 
 void CDemoDoc::OnEditUndo()
 {
+    // Under an open panel the history changes only through its OK; the
+    // view gives undo to the panel's own steps.
+    if (m_nPanelId != 0) return;
     ClearTool();
     CloseEffectPanel();
     // Record 0 is the opening of the picture: it is never undone.

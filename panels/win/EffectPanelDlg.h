@@ -90,6 +90,12 @@ public:
     void OnOK() override;
     // Tells the parent (0x0476), which deletes the panel; nothing committed.
     void OnCancel() override;
+    // Undo and redo while the panel is open: a panel with steps of its own
+    // (the brush panels' strokes) takes back its last one or brings back
+    // the last one taken back; the others do nothing. The document's
+    // history changes only through OK.
+    virtual void UndoStep() {}
+    virtual void RedoStep() {}
 
 protected:
     // Whether the panel has pictures to work on (an image layer with pixels).

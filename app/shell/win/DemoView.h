@@ -69,6 +69,8 @@ public:
     CEffectPanelDlg* GetPanel() const { return m_pPanel; }
     CEffectPanelDlg* GetOpenPanel() const override { return m_pPanel; }
     UINT GetPanelId() const { return m_nPanelId; }
+    // Undo and redo go to the open panel's own steps (DemoViewPanels.cpp).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnInitialUpdate() override;
 

@@ -23,6 +23,20 @@ void SetCaptionAt(CEffectPanelDlg& panel, const PanelSpec& spec, CaptionStep ste
 
 }  // namespace
 
+BOOL CDemoView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    // Under an open panel the keys, menu items and buttons of undo and redo
+    // step through the panel's own strokes; the document's history would
+    // change under the panel's picture, so it changes only through OK.
+    const bool step = nID == ID_EDIT_UNDO_STEP || nID == ID_EDIT_REDO_STEP;
+    if (step && nCode == CN_COMMAND && !pHandlerInfo && InputBlocked()) {
+        if (nID == ID_EDIT_UNDO_STEP) m_pPanel->UndoStep();
+        else m_pPanel->RedoStep();
+        return TRUE;
+    }
+    return CScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 void CDemoView::ShowEffectPanel(UINT id)
 {
     CDemoDoc* doc = GetDocument();

@@ -87,6 +87,49 @@ TEST_F(BrushPanelsTest, AStrokeBringsBackTheColoursAndUndoTakesEveryStrokeBack)
     for (CPoint p : {kStrokeFrom, kOnStroke, CPoint(45, 45)}) EXPECT_TRUE(IsGrey(ShownAt(canvas, shot, p)));
 }
 
+TEST_F(BrushPanelsTest, UndoAndRedoUnderAMaskBrushPanelStepThroughItsStrokesAndLeaveTheHistory)
+{
+    m_doc->OnCmdMsg(ID_IMAGE_FLIP, CN_COMMAND, nullptr, nullptr);
+    const CDibImage flipped(*Photo());
+    const int history = m_doc->m_layers.GetHistoryIndex();
+    CMaskBrushPanelDlg* panel = Open<CMaskBrushPanelDlg>(kColorBecloudPanel);
+    ASSERT_NE(nullptr, panel);
+    CMaskBrushCanvas& canvas = panel->Canvas();
+    const CPoint first = kOnStroke, second(45, 45);
+    auto shows = [&](CPoint p) {
+        const testsupport::Capture shot = Shot(canvas);
+        return SameColour(flipped.GetPixelColor(p.x, p.y), ShownAt(canvas, shot, p)) ? "photo" : "grey";
+    };
+    // Ctrl+Z with nothing painted does nothing.
+    m_view->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP);
+    EXPECT_STREQ("grey", shows(first));
+    Stroke(canvas, kStrokeFrom, kStrokeTo);
+    Stroke(canvas, CPoint(45, 50), CPoint(45, 40));
+
+    const struct {
+        UINT command;
+        const char* first;
+        const char* second;
+    } steps[] = {
+        {ID_EDIT_UNDO_STEP, "photo", "grey"}, {ID_EDIT_UNDO_STEP, "grey", "grey"},
+        {ID_EDIT_UNDO_STEP, "grey", "grey"},  {ID_EDIT_REDO_STEP, "photo", "grey"},
+        {ID_EDIT_REDO_STEP, "photo", "photo"}, {ID_EDIT_REDO_STEP, "photo", "photo"},
+    };
+    for (const auto& s : steps) {
+        m_view->SendMessage(WM_COMMAND, s.command);
+        EXPECT_STREQ(s.first, shows(first)) << s.command;
+        EXPECT_STREQ(s.second, shows(second)) << s.command;
+        EXPECT_EQ(panel, m_view->GetPanel()) << s.command;
+        EXPECT_EQ(history, m_doc->m_layers.GetHistoryIndex()) << s.command;
+        EXPECT_TRUE(SamePixels(flipped, *Photo())) << s.command;
+    }
+    // A new stroke after one taken back leaves nothing to bring back.
+    m_view->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP);
+    Stroke(canvas, CPoint(20, 10), CPoint(70, 10));
+    m_view->SendMessage(WM_COMMAND, ID_EDIT_REDO_STEP);
+    EXPECT_STREQ("grey", shows(second));
+}
+
 TEST_F(BrushPanelsTest, ABlurChangeKeepsThePaintedSharpnessAndUndoKeepsTheNewBlur)
 {
     CMaskBrushPanelDlg* panel = Open<CMaskBrushPanelDlg>(kFocusMagicWandPanel);

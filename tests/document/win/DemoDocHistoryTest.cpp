@@ -81,23 +81,29 @@ TEST_F(DemoDocTest, UndoNeverUndoesTheOpeningAndItsTextCountsTheSteps)
     EXPECT_FALSE(StateOf(ID_EDIT_REDO_STEP).enabled);
 }
 
-TEST_F(DemoDocTest, UndoClosesAnOpenPanelWhileRedoWaitsForItToClose)
+TEST_F(DemoDocTest, UndoAndRedoLeaveTheHistoryAndTheOpenPanelAlone)
 {
     const CDibImage fixture = MakeFixture();
     CDemoDoc* doc = NewDoc(&fixture);
     ASSERT_NE(nullptr, doc);
     Send(ID_IMAGE_FLIP);
+    Send(ID_IMAGE_MIRROR);
     Send(ID_EDIT_UNDO_STEP);
     TakeHints(doc);
     doc->m_nPanelId = 4;
+    // Under the panel: a step that could be undone and one that could be
+    // redone both stay where they are, and so does the panel.
+    for (UINT command : {ID_EDIT_UNDO_STEP, ID_EDIT_REDO_STEP}) {
+        Send(command);
+        EXPECT_EQ(1, doc->m_layers.GetHistoryIndex()) << command;
+        EXPECT_EQ(4, doc->m_nPanelId) << command;
+        EXPECT_TRUE(TakeHints(doc).empty()) << command;
+    }
+    // Without it both work again.
+    doc->m_nPanelId = 0;
     Send(ID_EDIT_REDO_STEP);
-    EXPECT_EQ(0, doc->m_layers.GetHistoryIndex());
-    EXPECT_EQ(4, doc->m_nPanelId);
-    EXPECT_TRUE(TakeHints(doc).empty());
-    Send(ID_EDIT_UNDO_STEP);  // closes the panel; nothing left to undo
-    EXPECT_EQ(0, doc->m_nPanelId);
-    EXPECT_EQ(std::vector<LPARAM>{1180}, TakeHints(doc));
-    Send(ID_EDIT_REDO_STEP);
+    EXPECT_EQ(2, doc->m_layers.GetHistoryIndex());
+    Send(ID_EDIT_UNDO_STEP);
     EXPECT_EQ(1, doc->m_layers.GetHistoryIndex());
 }
 

@@ -1,9 +1,10 @@
 // Real keys and pointer input in the running program, sent as a user's
 // mouse and keyboard give them: the shortcuts still work after a panel is
-// closed with the menu bar's close box and after a click on a command of
-// the left bar; a double click in a panel's number box selects its text
-// and nothing else; typed digits and letters after a click on a page
-// command of the left bar leave the program answering.
+// closed with the menu bar's close box, after a click on a command of the
+// left bar and with the pointer resting over a window that follows hover;
+// a double click in a panel's number box selects its text and nothing else;
+// typed digits and letters after a click on a page command of the left bar
+// leave the program answering.
 #include "PanelSteps.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
@@ -92,6 +93,36 @@ TEST(KeysAndPointer, ShortcutsWorkAfterAClickOnACommandOfTheLeftBar)
     EXPECT_TRUE(ShowsLayout(view, kMirrored)) << "Ctrl+Y did nothing after a click on the photo";
     TypeChord({VK_MENU, 'H'});
     EXPECT_TRUE(ShowsLayout(view, kUpright)) << "Alt+H did nothing after a click on the photo";
+    CloseConfirmed(program.Run(), mainWindow);
+}
+
+TEST(KeysAndPointer, CtrlZUndoesWithThePointerRestingOverAWindowThatFollowsHover)
+{
+    QuarterPhotoRun program;
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    HWND mainWindow = program.MainWindow(), view = program.View();
+    // Where the pointer rests: a point of the window itself, not of a child
+    // (the EXIF panel's title strip, above its histogram).
+    const struct {
+        const char* name;
+        int id;
+        POINT (*restingPoint)(HWND window);
+    } windows[] = {
+        {"navigator", IDC_INFOBAR_NAVIGATOR, MiddleOf},
+        {"EXIF panel", IDC_INFOBAR_EXIF, [](HWND w) { return ScreenPointOf(w, POINT{20, 8}); }},
+        {"水平镜像 button", kMirrorButton, MiddleOf},
+    };
+    for (const auto& w : windows) {
+        HWND window = FindShownDescendant(mainWindow, w.id);
+        ASSERT_TRUE(window) << "no " << w.name << " showing";
+        ASSERT_TRUE(ClickThePhoto(view));
+        TypeChord({VK_MENU, 'H'});
+        ASSERT_TRUE(ShowsLayout(view, kMirrored)) << "Alt+H did not mirror before the " << w.name;
+        ASSERT_TRUE(PointerTo(w.restingPoint(window))) << w.name;
+        WaitUntilSettled(mainWindow);
+        TypeChord({VK_CONTROL, 'Z'});
+        EXPECT_TRUE(ShowsLayout(view, kUpright)) << "Ctrl+Z did nothing with the pointer over the " << w.name;
+    }
     CloseConfirmed(program.Run(), mainWindow);
 }
 
