@@ -32,7 +32,7 @@ private:
     void PaintSequence();
 
     CComboHover m_hover;
-    CComboHoverPoll m_poll{1};
+    CComboHoverPoll m_poll{2};
     CStateArrowImages m_images;
     BOOL m_bLeftAlign = FALSE;
 };

@@ -1,6 +1,7 @@
 // The skinned combo box and the state-image combo box in a real window: the
-// arrow box and border each look shows, hover by the polled cursor, the
-// one-item rule, and the items' colours and alignment.
+// arrow box and border each look shows, hover by the polled cursor (polled
+// only while the pointer is over the box), the one-item rule, and the
+// items' colours and alignment.
 #include "ComboTestParent.h"
 
 #include "skin/win/SkinComboBox.h"
@@ -92,6 +93,36 @@ TEST_F(SkinComboBoxTest, BorderAndArrowCellByLook)
         EXPECT_EQ(BackgroundCell(c.cell), shot.At(shot.width - 3, 2));
         EXPECT_EQ(ArrowCell(c.cell), shot.At(shot.width - 2 - ::GetSystemMetrics(SM_CXHTHUMB) / 2, shot.height / 2));
     }
+}
+
+// A move over the box starts the cursor poll; a tick with the pointer away
+// and the list closed stops it: a box the pointer left sets no timer off.
+template <class Combo>
+void ExpectThePollRunsOnlyWhileThePointerIsOver(Combo& combo)
+{
+    CRect r;
+    combo.GetWindowRect(&r);
+    ::SetCursorPos(r.left + 5, r.top + 5);
+    combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    combo.SendMessage(WM_TIMER, 2);
+    EXPECT_TRUE(::KillTimer(combo.m_hWnd, 2)) << "no poll while the pointer is over the box";
+    ::SetCursorPos(0, 0);
+    combo.SendMessage(WM_TIMER, 2);
+    EXPECT_FALSE(::KillTimer(combo.m_hWnd, 2)) << "the poll went on with the pointer away";
+    // The next move over the box starts it again.
+    combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(::KillTimer(combo.m_hWnd, 2));
+}
+
+TEST_F(SkinComboBoxTest, TheHoverPollRunsOnlyWhileThePointerIsOver)
+{
+    m_combo.FollowHover();
+    ExpectThePollRunsOnlyWhileThePointerIsOver(m_combo);
+}
+
+TEST_F(SkinStateComboTest, TheHoverPollRunsOnlyWhileThePointerIsOver)
+{
+    ExpectThePollRunsOnlyWhileThePointerIsOver(m_combo);
 }
 
 TEST_F(SkinComboBoxTest, MissingStripsLeaveTheBordersOnly)
