@@ -31,6 +31,7 @@ public:
     void Render() override;
     // The last star taken back, as the Undo button does.
     void UndoStep() override;
+    bool CanUndoStep() const override { return m_canvas.GetStamps().GetCount() > 0; }
 
     // For inspection.
     CStarMirrorCanvas& Canvas() { return m_canvas; }

@@ -40,6 +40,7 @@ public:
     CRect GetImageExtent() override;
     // The last shape taken back, as the Undo button does.
     void UndoStep() override;
+    bool CanUndoStep() const override { return m_canvas.GetShapes().GetCount() > 0; }
     void SetZoom(float zoom) override { m_canvas.SetZoom(zoom); }
     float GetZoom() override { return m_canvas.GetZoom(); }
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw) override;

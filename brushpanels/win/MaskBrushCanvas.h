@@ -33,6 +33,8 @@ public:
     // false when there is none.
     bool UndoStroke() { return StepStrokes(&StrokeHistory::Undo); }
     bool RedoStroke() { return StepStrokes(&StrokeHistory::Redo); }
+    bool CanUndoStroke() const { return !m_bStrokesStale && m_strokes.Done() > 0; }
+    bool CanRedoStroke() const { return !m_bStrokesStale && m_strokes.Done() < m_strokes.Kept(); }
 
     // One stamp of mask M with radius r centred on image point (x, y); the
     // rule is StampBrush's (brushpanels/BrushStamp.h).

@@ -30,9 +30,12 @@ public:
     // The last stroke taken back or brought back.
     void UndoStep() override;
     void RedoStep() override;
+    bool CanUndoStep() const override { return Canvas().CanUndoStroke(); }
+    bool CanRedoStep() const override { return Canvas().CanRedoStroke(); }
 
     // For inspection.
     CMaskBrushCanvas& Canvas() { return static_cast<CMaskBrushCanvas&>(BrushCanvas()); }
+    const CMaskBrushCanvas& Canvas() const { return static_cast<const CMaskBrushCanvas&>(BrushCanvas()); }
     const MaskBrushPanelSpec& GetBrushSpec() const { return m_brushSpec; }
 
 protected:

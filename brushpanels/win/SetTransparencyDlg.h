@@ -23,6 +23,7 @@ public:
     void Render() override;
     // The last click taken back, as the Undo button does.
     void UndoStep() override { UndoPick(); }
+    bool CanUndoStep() const override { return m_nClicks > 0; }
 
     int GetClickCount() const { return m_nClicks; }
     const CColorKeyMarks& GetMarks() const { return m_marks; }

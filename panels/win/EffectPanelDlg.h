@@ -96,6 +96,10 @@ public:
     // history changes only through OK.
     virtual void UndoStep() {}
     virtual void RedoStep() {}
+    // Whether there is a step to take back or to bring back: the commands
+    // show so, and a disabled command never reaches the panel.
+    virtual bool CanUndoStep() const { return false; }
+    virtual bool CanRedoStep() const { return false; }
 
 protected:
     // Whether the panel has pictures to work on (an image layer with pixels).

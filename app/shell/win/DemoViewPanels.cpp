@@ -29,10 +29,17 @@ BOOL CDemoView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     // step through the panel's own strokes; the document's history would
     // change under the panel's picture, so it changes only through OK.
     const bool step = nID == ID_EDIT_UNDO_STEP || nID == ID_EDIT_REDO_STEP;
-    if (step && nCode == CN_COMMAND && !pHandlerInfo && InputBlocked()) {
-        if (nID == ID_EDIT_UNDO_STEP) m_pPanel->UndoStep();
-        else m_pPanel->RedoStep();
-        return TRUE;
+    if (step && !pHandlerInfo && InputBlocked()) {
+        const bool undo = nID == ID_EDIT_UNDO_STEP;
+        if (nCode == int(CN_UPDATE_COMMAND_UI)) {
+            static_cast<CCmdUI*>(pExtra)->Enable(undo ? m_pPanel->CanUndoStep() : m_pPanel->CanRedoStep());
+            return TRUE;
+        }
+        if (nCode == CN_COMMAND) {
+            if (undo) m_pPanel->UndoStep();
+            else m_pPanel->RedoStep();
+            return TRUE;
+        }
     }
     return CScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
