@@ -13,6 +13,7 @@ BEGIN_MESSAGE_MAP(CSkinScrollWnd, CWnd)
     ON_WM_HSCROLL()
     ON_WM_DESTROY()
     ON_MESSAGE(CSkinScrollWnd::WM_SKIN_RELAYOUT, OnRelayout)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace {
@@ -257,6 +258,12 @@ void CSkinScrollWnd::Follow()
     if (!Target()) return;
     for (CSkinScrollBar* skin : {&m_vert, &m_horz})
         if (skin->IsWindowVisible() && !skin->IsDragging()) Mirror(skin == &m_vert ? SB_VERT : SB_HORZ, *skin, false);
+}
+
+LRESULT CSkinScrollWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+{
+    Follow();
+    return 0;
 }
 
 void CSkinScrollWnd::OnPaint()

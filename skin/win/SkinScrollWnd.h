@@ -3,10 +3,12 @@
 // takes the target's place; a clip child inside it holds the target sized
 // so that its own bars fall outside the clip, and the skinned bars sit where
 // they would be. The target is subclassed: its scroll state is mirrored into
-// the skinned bars after each of its messages (any change of it comes in
-// one, or is followed by the repaint it asks for), its non-client layout
-// places them, and their scroll
-// requests reach it as ordinary WM_VSCROLL / WM_HSCROLL.
+// the skinned bars after each of its messages, and after each round of the
+// program's work (the idle update every window of the main window gets),
+// which follows a target moved from outside its own messages, as a list is
+// when its document changes. No timer: left alone, the frame rests. Its
+// non-client layout places the bars, and their scroll requests reach it as
+// ordinary WM_VSCROLL / WM_HSCROLL.
 //
 // The frame object is made with new and deletes itself after its window's
 // last message; UnskinWndScroll (or the target's destruction) ends it.
@@ -48,6 +50,7 @@ protected:
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnRelayout(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

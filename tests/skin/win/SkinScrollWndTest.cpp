@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -445,14 +446,33 @@ TEST_F(SkinScrollFixture, ArrowsShowHoverAndPressedLooks)
     EXPECT_EQ(CellPixel(0, 0), upArrowColour());
 }
 
+// No message reaches the frame in either case. A target moves itself in one
+// of its own messages (a list for a key or the wheel), or from outside them
+// (a list whose document changed): the system tells nobody of that, so the
+// bars follow at the idle update the program gives its windows after each
+// round of work, here as the program's idle sends it.
 TEST_F(SkinScrollFixture, BarsFollowScrollingTheTargetDoesItself)
 {
-    HWND target = MakeTarget();
-    CSkinScrollWnd* frame = Skin(target);
-    ::SetScrollPos(target, SB_VERT, 42, TRUE);
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return frame->VertBar().GetState().pos == 42; }));
-    Unskin(target);
-    ::DestroyWindow(target);
+    const struct {
+        const char* how;
+        std::function<void(HWND target, HWND parent)> scroll;
+    } cases[] = {
+        {"in its own message",
+         [](HWND target, HWND) { ::SendMessageW(target, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 42), 0); }},
+        {"from outside its messages",
+         [](HWND target, HWND parent) {
+             ::SetScrollPos(target, SB_VERT, 42, TRUE);
+             CWnd::FromHandle(parent)->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+         }},
+    };
+    for (const auto& c : cases) {
+        HWND target = MakeTarget();
+        CSkinScrollWnd* frame = Skin(target);
+        c.scroll(target, m_parent);
+        EXPECT_EQ(42, frame->VertBar().GetState().pos) << c.how;
+        Unskin(target);
+        ::DestroyWindow(target);
+    }
 }
 
 TEST_F(SkinScrollFixture, RefusesAMissingTarget)
