@@ -87,7 +87,10 @@ Driver Send(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 // Hover lasts while the real pointer stays over the control (its leave
-// notice ends it): the pointer is put there before the move is posted.
+// notice ends it): the pointer is put there before the move is posted. The
+// system follows the leave of one window at a time, the one under the
+// pointer, so one control of the gallery shows hover: the push button; the
+// link label shows its link colour (its hover is the labels' test's).
 Driver Hover(CPoint at)
 {
     return [=](CWnd& control) {
@@ -175,7 +178,7 @@ const std::vector<GalleryRow>& Rows()
         {"disabled check box", Attached<CSkinCheckBox>(L"BUTTON", BS_AUTOCHECKBOX | WS_DISABLED | WS_GROUP, L"不可用", [](CSkinCheckBox& b) { b.SetCheck(1); }), {350, 14, 450, 32}, Post(WM_NULL), PixelAt({6, 6}, CheckFrameColour(3))},
         {"group box", Attached<CZTGroupBox>(L"BUTTON", BS_GROUPBOX, L"分组框", [](CZTGroupBox& g) { g.SetBorderColor(kGroupBorder); }), {12, 50, 250, 200}, Post(WM_NULL), PixelAt({1, 80}, Rgb(0x10, 0x20, 0xF0))},
         {"transparent label", Attached<CTransparentStatic>(L"STATIC", SS_LEFT, L"透明标签的旧文字很长很长", [](CTransparentStatic& s) { s.SetTextColor(RGB(0xC0, 0, 0x40)); }), {24, 80, 230, 98}, Send(WM_SETTEXT, 0, (LPARAM)L"透明标签"), BackgroundFrom(80)},
-        {"link label", Attached<CLinkLabel>(L"STATIC", SS_LEFT | SS_NOTIFY, L"链接标签", [](CLinkLabel& l) { l.SetURL(L"http://example.invalid/"); }), {24, 110, 130, 128}, Post(WM_MOUSEMOVE, 0, MAKELPARAM(3, 3)), Showing(0xFF0000)},
+        {"link label", Attached<CLinkLabel>(L"STATIC", SS_LEFT | SS_NOTIFY, L"链接标签", [](CLinkLabel& l) { l.SetURL(L"http://example.invalid/"); }), {24, 110, 130, 128}, Post(WM_NULL), Showing(Rgb(0x00, 0x00, 0xFF))},
         {"bitmap state button", Attached<CBitmapStateButton>(L"BUTTON", BS_PUSHBUTTON, L"", [](CBitmapStateButton& b) { b.SetBitmaps(SolidBitmap(kStateColours[0], 24), SolidBitmap(kStateColours[1], 24), SolidBitmap(kStateColours[2], 24)); }), {24, 150, 48, 174}, Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)), PixelAt({12, 12}, Rgb(0x60, 0x90, 0x30))},
         {"group list box", Attached<CGroupListBox>(L"LISTBOX", WS_BORDER | WS_VSCROLL | LBS_NOTIFY, L"", [](CGroupListBox& l) { l.AddGroup(L"常用", {L"亮度", L"对比度"}), l.AddGroup(L"特效", {L"浮雕"}), l.SetCurSel(0); }), {270, 50, 450, 140}, Post(WM_KEYDOWN, VK_SPACE, 1), [](CWnd& c, const Shot&) { EXPECT_EQ(4, static_cast<CGroupListBox&>(c).GetCount()); }},
         {"balloon tip", Attached<CTipTarget>(L"STATIC", SS_LEFT | SS_NOTIFY, L"提示在上", [](CTipTarget& t) { t.tip.Create(t.GetParent()); }), {300, 210, 400, 228}, [](CWnd& c) { static_cast<CTipTarget&>(c).ShowTip(); }, [](CWnd& c, const Shot& shot) {
