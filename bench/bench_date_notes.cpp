@@ -37,8 +37,8 @@ void ReadAndSave(benchmark::State& state, bool keep)
 {
     const std::vector<BYTE> bytes = CopiesFile(int(state.range(0)));
     for (auto _ : state) {
-        const IniFileText read = DecodeIniBytes(bytes.data(), bytes.size());
-        CIniText file(read.text);
+        IniFileText read = DecodeIniBytes(bytes.data(), bytes.size());
+        CIniText file(std::move(read.text));
         std::vector<DateNoteRow> rows = ReadDateNotes(file);
         if (!keep) rows.clear();
         WriteDateNotes(file, rows);
@@ -49,6 +49,8 @@ void ReadAndSave(benchmark::State& state, bool keep)
 
 }  // namespace
 
-BENCHMARK(DeleteCopies)->Arg(80000)->Arg(160000)->Arg(320000)->Unit(benchmark::kMillisecond);
+// A fixed count of iterations: each reads its file untimed, far longer than
+// the deletion takes.
+BENCHMARK(DeleteCopies)->Arg(80000)->Arg(160000)->Arg(320000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadAndSave, row_kept, true)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadAndSave, row_deleted, false)->Arg(80000)->Arg(160000)->Arg(300000)->Unit(benchmark::kMillisecond);

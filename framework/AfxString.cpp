@@ -372,7 +372,9 @@ void CString::ReleaseBuffer(int nNewLength) {
 CString CString::FromUtf8(const char* psz, int nLength) {
     if (!psz) return CString();
     size_t n = nLength < 0 ? strlen(psz) : (size_t)nLength;
-    return CString(DecodeUtf8(psz, n));
+    CString s;
+    s.m_str = DecodeUtf8(psz, n);  // moved: a large text is not copied
+    return s;
 }
 
 std::string CString::ToUtf8() const {
@@ -403,6 +405,7 @@ CString CString::FromUtf16(const char16_t* p, int nLength) {
     size_t n = 0;
     if (nLength < 0) while (p[n]) ++n;
     else n = (size_t)nLength;
+    s.m_str.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         uint32_t c = p[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {

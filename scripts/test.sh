@@ -10,10 +10,12 @@
 # Every step prints its time, and a table of them closes the run. The steps
 # overlap where one leaves cores idle: the cross-built dependencies build
 # beside the native build; the windows build takes its host programs from the
-# native build; and on a machine of four cores or more the native tests, the
-# benchmark and fuzz builds and the fuzz smoke run and the thread sanitizer's
-# small build and test go on at a lower priority beside the windows build and
-# its tests, which keep their cores first (with fewer cores they come after).
+# native build; and on a machine of four cores or more the thread sanitizer's,
+# benchmark and fuzz builds go on at a lower priority beside the windows
+# build, and the native tests beside the windows tests, which keep their
+# cores first (with fewer cores they all come after). No test runs beside a
+# build: at the lower priority a sanitizer test there got a tenth of a core
+# and ran into its watchdog.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -136,10 +138,13 @@ native_tests() {
 }
 
 # Only the worker pool, the banded routines and their test program.
-thread_sanitizer() {
+tsan_build() {
     configure tsan -DCMAKE_BUILD_TYPE=Debug -DTULVANE_THREAD_SANITIZE=ON -DTULVANE_BENCH=OFF &&
-        cmake --build "$BUILD/tsan" -j "$JOBS" &&
-        (cd "$BUILD/tsan" && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure)
+        cmake --build "$BUILD/tsan" -j "$JOBS"
+}
+
+tsan_tests() {
+    (cd "$BUILD/tsan" && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure)
 }
 
 # The committed lunar tables against an independent ephemeris (Debian's).
@@ -161,19 +166,23 @@ fuzz_smoke() {
     "$ROOT/scripts/fuzz.sh" --smoke "$BUILD/fuzz"
 }
 
-# The native side: each step after the one before, each one's failure
-# reported; the fuzz run needs its build.
-native_side() {
+# The builds of the native side, each one's failure reported; each that
+# builds leaves a mark for the checks that need it.
+native_builds() {
     local failed=0
-    step "native tests" native_tests || failed=1
-    step "thread sanitizer build and tests" thread_sanitizer || failed=1
-    step "lunar tables against the ephemeris" lunar_tables_check || failed=1
+    rm -f "$LOGS"/built-*
+    if step "thread sanitizer build" tsan_build; then touch "$LOGS/built-tsan"; else failed=1; fi
     step "benchmarks build" bench_build || failed=1
-    if step "fuzz targets build" fuzz_build; then
-        step "fuzz smoke run" fuzz_smoke || failed=1
-    else
-        failed=1
-    fi
+    if step "fuzz targets build" fuzz_build; then touch "$LOGS/built-fuzz"; else failed=1; fi
+    return "$failed"
+}
+
+# The short checks after those builds; a build that failed was reported.
+native_checks() {
+    local failed=0
+    if [ -e "$LOGS/built-tsan" ]; then step "thread sanitizer tests" tsan_tests || failed=1; fi
+    step "lunar tables against the ephemeris" lunar_tables_check || failed=1
+    if [ -e "$LOGS/built-fuzz" ]; then step "fuzz smoke run" fuzz_smoke || failed=1; fi
     return "$failed"
 }
 
@@ -203,22 +212,30 @@ if ! finish deps; then
     exit 1
 fi
 
-windows_side() {
-    step "windows build" windows_build || return 1
-    step "windows tests under Wine" windows_tests
-}
-
 # With few cores the native side at its lower priority would get next to no
 # time beside the windows side (a busy two-core machine starved its
 # sanitizer tests into their timeouts): there it runs after it instead.
 if [ "$JOBS" -ge "$OVERLAP_CORES" ]; then
-    background native 10 step "native side" native_side
-    windows_side || failed=1
-    finish native || failed=1
+    background builds 10 native_builds
+    if step "windows build" windows_build; then
+        background tests 10 step "native tests" native_tests
+        step "windows tests under Wine" windows_tests || failed=1
+        finish tests || failed=1
+    else
+        failed=1
+        step "native tests" native_tests || failed=1
+    fi
+    finish builds || failed=1
 else
-    windows_side || failed=1
-    step "native side" native_side || failed=1
+    if step "windows build" windows_build; then
+        step "windows tests under Wine" windows_tests || failed=1
+    else
+        failed=1
+    fi
+    step "native tests" native_tests || failed=1
+    native_builds || failed=1
 fi
+native_checks || failed=1
 
 report
 if [ "$failed" -ne 0 ]; then

@@ -26,18 +26,48 @@ CString FromUtf16(const BYTE* bytes, size_t size, bool bigEndian)
     return CString::FromUtf16(units.data(), int(units.size()));
 }
 
-template <size_t N>
-std::vector<BYTE> ToUtf16(const CString& text, const BYTE (&mark)[N], bool bigEndian)
+bool IsUtf16(IniEncoding encoding) { return encoding == IniEncoding::Utf16Le || encoding == IniEncoding::Utf16Be; }
+
+// The encoding's mark: none for the ANSI code page.
+std::vector<BYTE> MarkOf(IniEncoding encoding)
 {
-    const std::u16string units = text.ToUtf16();
-    std::vector<BYTE> bytes(std::begin(mark), std::end(mark));
-    bytes.reserve(N + units.size() * 2);
-    for (const char16_t unit : units) {
-        const BYTE high = BYTE(unit >> 8), low = BYTE(unit & 0xFF);
-        bytes.push_back(bigEndian ? high : low);
-        bytes.push_back(bigEndian ? low : high);
+    switch (encoding) {
+    case IniEncoding::Utf16Le: return {std::begin(kUtf16LeMark), std::end(kUtf16LeMark)};
+    case IniEncoding::Utf16Be: return {std::begin(kUtf16BeMark), std::end(kUtf16BeMark)};
+    case IniEncoding::Utf8: return {std::begin(kUtf8Mark), std::end(kUtf8Mark)};
+    case IniEncoding::Ansi: break;
     }
-    return bytes;
+    return {};
+}
+
+// Calls f(slice) with the text's bytes in the encoding, its mark left out,
+// some thousands of characters at a time, so that a large file is written or
+// compared without a second copy of it whole. A slice ends after a '\n',
+// which no encoding joins to the character after it.
+template <class F>
+void ForEachEncodedSlice(const CString& text, IniEncoding encoding, F f)
+{
+    const int kSliceChars = 8192;
+    const int length = text.GetLength();
+    std::string slice;
+    for (int start = 0; start < length;) {
+        const int lineEnd = text.Find(L'\n', std::min(start + kSliceChars, length - 1));
+        const int end = lineEnd < 0 ? length : lineEnd + 1;
+        const CString piece = text.Mid(start, end - start);
+        if (IsUtf16(encoding)) {
+            const std::u16string units = piece.ToUtf16();
+            const int high = encoding == IniEncoding::Utf16Be ? 0 : 1;
+            slice.resize(units.size() * 2);
+            for (size_t i = 0; i < units.size(); ++i) {
+                slice[2 * i + high] = char(units[i] >> 8);
+                slice[2 * i + 1 - high] = char(units[i] & 0xFF);
+            }
+        } else {
+            slice = encoding == IniEncoding::Utf8 ? piece.ToUtf8() : piece.ToAnsi();
+        }
+        f(slice);
+        start = end;
+    }
 }
 
 }  // namespace
@@ -58,19 +88,24 @@ IniFileText DecodeIniBytes(const BYTE* bytes, size_t size)
         file.text = CString::FromAnsi(reinterpret_cast<const char*>(bytes), int(size));
     }
     if (size > 0) {
-        const std::vector<BYTE> again = EncodeIniText(file.text, file.encoding);
-        file.exact = std::equal(again.begin(), again.end(), bytes, bytes + size);
+        // The mark was read from the bytes; the rest must come back as it was.
+        size_t at = MarkOf(file.encoding).size();
+        ForEachEncodedSlice(file.text, file.encoding, [&](const std::string& slice) {
+            file.exact = file.exact && slice.size() <= size - at &&
+                         std::equal(slice.begin(), slice.end(), reinterpret_cast<const char*>(bytes) + at);
+            at += slice.size();
+        });
+        file.exact = file.exact && at == size;
     }
     return file;
 }
 
 std::vector<BYTE> EncodeIniText(const CString& text, IniEncoding encoding)
 {
-    if (encoding == IniEncoding::Utf16Le) return ToUtf16(text, kUtf16LeMark, false);
-    if (encoding == IniEncoding::Utf16Be) return ToUtf16(text, kUtf16BeMark, true);
-    std::vector<BYTE> bytes;
-    if (encoding == IniEncoding::Utf8) bytes.assign(std::begin(kUtf8Mark), std::end(kUtf8Mark));
-    const std::string narrow = encoding == IniEncoding::Utf8 ? text.ToUtf8() : text.ToAnsi();
-    bytes.insert(bytes.end(), narrow.begin(), narrow.end());
+    std::vector<BYTE> bytes = MarkOf(encoding);
+    // Room for the usual case: one byte a character, two in UTF-16.
+    bytes.reserve(bytes.size() + size_t(text.GetLength()) * (IsUtf16(encoding) ? 2 : 1));
+    ForEachEncodedSlice(text, encoding,
+                        [&](const std::string& slice) { bytes.insert(bytes.end(), slice.begin(), slice.end()); });
     return bytes;
 }

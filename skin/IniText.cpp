@@ -1,120 +1,227 @@
 #include "IniText.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <utility>
 
 namespace {
 
 const wchar_t kBlanks[] = L" \t";
 
-bool IsHeader(const CString& line, CString& name)
+bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+
+// [begin, end) without the blanks around it.
+void TrimBlanks(const wchar_t*& begin, const wchar_t*& end)
 {
-    CString trimmed = line;
-    trimmed.Trim(kBlanks);
-    if (trimmed.IsEmpty() || trimmed[0] != L'[') return false;
-    const int close = trimmed.Find(L']');
-    name = close < 0 ? trimmed.Mid(1) : trimmed.Mid(1, close - 1);
-    name.Trim(kBlanks);
-    return true;
+    while (begin < end && IsBlank(*begin)) ++begin;
+    while (end > begin && IsBlank(end[-1])) --end;
 }
 
-// Calls f(start, end) for each line of the text, its line break left out.
+// Calls f(start, end) for each line of [begin, end), its line break left
+// out: a line ends at "\r\n", "\r" or "\n".
 template <class F>
-void ForEachLine(const CString& text, F f)
+void ForEachLine(const wchar_t* begin, const wchar_t* end, F f)
 {
-    const int length = text.GetLength();
-    for (int start = 0; start < length;) {
-        int end = start;
-        while (end < length && text[end] != L'\n' && text[end] != L'\r') ++end;
-        f(start, end);
-        start = end + 1;
-        if (end < length && text[end] == L'\r' && start < length && text[start] == L'\n') ++start;
+    for (const wchar_t* start = begin; start < end;) {
+        const wchar_t* stop = start;
+        while (stop < end && *stop != L'\n' && *stop != L'\r') ++stop;
+        f(start, stop);
+        if (stop == end) break;
+        start = stop + 1;
+        if (*stop == L'\r' && start < end && *start == L'\n') ++start;
     }
 }
 
-// Whether text[start, end) is a header line (as IsHeader tells), without a copy.
-bool StartsHeader(const CString& text, int start, int end)
+// Calls f(start, end) for each line of a section's body. As read, its lines
+// end as ForEachLine ends them and an empty line is none; a body written to
+// has each of its lines ended by '\n'.
+template <class F>
+void ForEachBodyLine(const wchar_t* begin, const wchar_t* end, bool own, F f)
 {
-    while (start < end && (text[start] == L' ' || text[start] == L'\t')) ++start;
-    return start < end && text[start] == L'[';
+    if (!own) {
+        ForEachLine(begin, end, [&](const wchar_t* start, const wchar_t* stop) {
+            if (stop > start) f(start, stop);
+        });
+        return;
+    }
+    for (const wchar_t* start = begin; start < end;) {
+        const wchar_t* stop = std::find(start, end, L'\n');
+        f(start, stop);
+        start = stop + 1;
+    }
+}
+
+// Whether the line is a section header: its first character that is not a
+// blank is '['.
+bool StartsHeader(const wchar_t* start, const wchar_t* end)
+{
+    while (start < end && IsBlank(*start)) ++start;
+    return start < end && *start == L'[';
+}
+
+// The name in a header line: after the '[', up to the ']' or the line's end,
+// without the blanks around it.
+void HeaderName(const wchar_t*& begin, const wchar_t*& end)
+{
+    TrimBlanks(begin, end);
+    ++begin;
+    end = std::find(begin, end, L']');
+    TrimBlanks(begin, end);
+}
+
+// The name as the index holds it: without the blanks around it, lower-cased.
+void IndexKey(const wchar_t* begin, const wchar_t* end, std::wstring* key)
+{
+    TrimBlanks(begin, end);
+    key->assign(begin, end);
+    for (wchar_t& c : *key) c = wchar_t(towlower(wint_t(c)));
+}
+
+std::wstring IndexKey(const CString& name)
+{
+    std::wstring key;
+    IndexKey(name.GetString(), name.GetString() + name.GetLength(), &key);
+    return key;
+}
+
+// Whether the names are the same to CString::CompareNoCase, which ends a
+// text at its first NUL, without a copy of either.
+bool SameNoCase(const wchar_t* a, const wchar_t* aEnd, const CString& name)
+{
+    const wchar_t* b = name.GetString();
+    const wchar_t* bEnd = b + name.GetLength();
+    for (;; ++a, ++b) {
+        const wint_t ca = a < aEnd ? towlower(wint_t(*a)) : 0;
+        const wint_t cb = b < bEnd ? towlower(wint_t(*b)) : 0;
+        if (ca != cb) return false;
+        if (ca == 0) return true;
+    }
+}
+
+// The first line of the body holding the key, or false; `value` gets its
+// value without blanks and quotes.
+bool FindKey(const wchar_t* begin, const wchar_t* end, bool own, const CString& key, CString* value,
+             const wchar_t** lineStart = nullptr, const wchar_t** lineEnd = nullptr)
+{
+    CString wanted = key;
+    wanted.Trim(kBlanks);
+    bool found = false;
+    ForEachBodyLine(begin, end, own, [&](const wchar_t* start, const wchar_t* stop) {
+        if (found) return;
+        const wchar_t* equals = std::find(start, stop, L'=');
+        const wchar_t* nameStart = start;
+        const wchar_t* nameEnd = equals;
+        TrimBlanks(nameStart, nameEnd);
+        if (equals == stop || !SameNoCase(nameStart, nameEnd, wanted)) return;
+        found = true;
+        if (value) {
+            *value = CString(equals + 1, int(stop - equals - 1));
+            value->Trim(kBlanks);
+            const int n = value->GetLength();
+            if (n >= 2 && (*value)[0] == L'"' && (*value)[n - 1] == L'"') *value = value->Mid(1, n - 2);
+        }
+        if (lineStart) *lineStart = start;
+        if (lineEnd) *lineEnd = stop;
+    });
+    return found;
 }
 
 }  // namespace
 
-CIniText::CIniText(const CString& text)
+CIniText::CIniText(CString text) : m_text(std::move(text))
 {
-    // Each section's lines are copied once into a block of their exact size,
-    // so that a file of many small sections or of one huge line costs a few
-    // times its size: one pass measures, the second fills.
-    std::vector<int> bodyLengths(1, 0);
-    ForEachLine(text, [&](int start, int end) {
-        if (StartsHeader(text, start, end))
-            bodyLengths.push_back(0);
-        else if (end > start)
-            bodyLengths.back() += end - start + 1;
+    const wchar_t* base = m_text.GetString();
+    m_sections.emplace_back();  // the lines before the first header
+    std::wstring key;
+    ForEachLine(base, base + m_text.GetLength(), [&](const wchar_t* start, const wchar_t* stop) {
+        if (!StartsHeader(start, stop)) return;
+        m_sections.back().bodyEnd = int(start - base);
+        const wchar_t* name = start;
+        const wchar_t* nameEnd = stop;
+        HeaderName(name, nameEnd);
+        IndexKey(name, nameEnd, &key);
+        Section section;
+        section.headerStart = int(start - base);
+        section.headerEnd = section.bodyStart = int(stop - base);
+        AddSection(section, key);
     });
-    m_sections.reserve(bodyLengths.size());
-    m_index.reserve(bodyLengths.size() - 1);
-    m_sections.push_back(Section{});
-    wchar_t* out = m_sections.back().body.GetBufferSetLength(bodyLengths[0]);
-    ForEachLine(text, [&](int start, int end) {
-        if (StartsHeader(text, start, end)) {
-            const CString line = text.Mid(start, end - start);
-            CString name;
-            IsHeader(line, name);
-            AddSection(line, name);
-            out = m_sections.back().body.GetBufferSetLength(bodyLengths[m_sections.size() - 1]);
-        } else if (end > start) {
-            out = std::copy(text.GetString() + start, text.GetString() + end, out);
-            *out++ = L'\n';
-        }
-    });
+    m_sections.back().bodyEnd = m_text.GetLength();
 }
 
 CString CIniText::GetText() const
 {
     // Into a block of its exact size: one pass measures, the second fills,
-    // each '\n' of a body becoming "\r\n".
+    // each line ended by "\r\n".
     int length = 0;
     for (const Section& s : m_sections) {
         if (s.deleted) continue;
-        if (!s.header.IsEmpty()) length += s.header.GetLength() + 2;
-        const wchar_t* body = s.body.GetString();
-        length += s.body.GetLength() + int(std::count(body, body + s.body.GetLength(), L'\n'));
+        const Span header = Header(s), body = Body(s);
+        if (header.end > header.begin) length += int(header.end - header.begin) + 2;
+        ForEachBodyLine(body.begin, body.end, s.own >= 0,
+                        [&](const wchar_t* start, const wchar_t* stop) { length += int(stop - start) + 2; });
     }
     CString text;
     wchar_t* out = text.GetBufferSetLength(length);
+    const auto put = [&](const wchar_t* start, const wchar_t* stop) {
+        out = std::copy(start, stop, out);
+        *out++ = L'\r';
+        *out++ = L'\n';
+    };
     for (const Section& s : m_sections) {
         if (s.deleted) continue;
-        if (!s.header.IsEmpty()) {
-            out = std::copy(s.header.GetString(), s.header.GetString() + s.header.GetLength(), out);
-            *out++ = L'\r';
-            *out++ = L'\n';
-        }
-        const wchar_t* body = s.body.GetString();
-        for (const wchar_t* c = body; c != body + s.body.GetLength(); ++c) {
-            if (*c == L'\n') *out++ = L'\r';
-            *out++ = *c;
-        }
+        const Span header = Header(s), body = Body(s);
+        if (header.end > header.begin) put(header.begin, header.end);
+        ForEachBodyLine(body.begin, body.end, s.own >= 0, put);
     }
     return text;
 }
 
-std::wstring CIniText::IndexKey(const CString& name)
+CIniText::Span CIniText::Header(const Section& section) const
 {
-    CString key = name;
-    key.Trim(kBlanks);
-    key.MakeLower();
-    return std::wstring(static_cast<const wchar_t*>(key), size_t(key.GetLength()));
+    if (section.own >= 0) {
+        const CString& header = m_owned[size_t(section.own)].header;
+        return {header.GetString(), header.GetString() + header.GetLength()};
+    }
+    return {m_text.GetString() + section.headerStart, m_text.GetString() + section.headerEnd};
 }
 
-void CIniText::AddSection(const CString& header, const CString& name)
+CIniText::Span CIniText::Body(const Section& section) const
 {
-    const auto [it, added] = m_index.try_emplace(IndexKey(name));
+    if (section.own >= 0) {
+        const CString& body = m_owned[size_t(section.own)].body;
+        return {body.GetString(), body.GetString() + body.GetLength()};
+    }
+    return {m_text.GetString() + section.bodyStart, m_text.GetString() + section.bodyEnd};
+}
+
+CIniText::OwnText& CIniText::Own(Section& section)
+{
+    if (section.own >= 0) return m_owned[size_t(section.own)];
+    const Span header = Header(section), body = Body(section);
+    OwnText own;
+    own.header = CString(header.begin, int(header.end - header.begin));
+    int length = 0;
+    ForEachBodyLine(body.begin, body.end, false,
+                    [&](const wchar_t* start, const wchar_t* stop) { length += int(stop - start) + 1; });
+    wchar_t* out = own.body.GetBufferSetLength(length);
+    ForEachBodyLine(body.begin, body.end, false, [&](const wchar_t* start, const wchar_t* stop) {
+        out = std::copy(start, stop, out);
+        *out++ = L'\n';
+    });
+    section.own = int(m_owned.size());
+    m_owned.push_back(std::move(own));
+    return m_owned.back();
+}
+
+void CIniText::AddSection(Section section, const std::wstring& key)
+{
+    const auto [it, added] = m_index.try_emplace(key);
     if (added)
         it->second.first = m_sections.size();
     else
         it->second.more.push_back(m_sections.size());
-    m_sections.push_back(Section{header, {}});
+    section.copy = !added;
+    m_sections.push_back(section);
 }
 
 const CIniText::Section* CIniText::Find(const CString& name) const
@@ -128,32 +235,6 @@ CIniText::Section* CIniText::Find(const CString& name)
     return const_cast<Section*>(static_cast<const CIniText*>(this)->Find(name));
 }
 
-int CIniText::FindKey(const Section& section, const CString& key, CString* value, int* lineEnd)
-{
-    CString wanted = key;
-    wanted.Trim(kBlanks);
-    const CString& body = section.body;
-    for (int start = 0; start < body.GetLength();) {
-        const int end = body.Find(L'\n', start);
-        int equals = start;
-        while (equals < end && body[equals] != L'=') ++equals;
-        CString name = body.Mid(start, equals - start);
-        name.Trim(kBlanks);
-        if (equals < end && name.CompareNoCase(wanted) == 0) {
-            if (value) {
-                *value = body.Mid(equals + 1, end - equals - 1);
-                value->Trim(kBlanks);
-                const int n = value->GetLength();
-                if (n >= 2 && (*value)[0] == L'"' && (*value)[n - 1] == L'"') *value = value->Mid(1, n - 2);
-            }
-            if (lineEnd) *lineEnd = end;
-            return start;
-        }
-        start = end + 1;
-    }
-    return -1;
-}
-
 bool CIniText::HasSection(const CString& section) const { return Find(section) != nullptr; }
 
 std::vector<CString> CIniText::SectionNames() const
@@ -161,8 +242,11 @@ std::vector<CString> CIniText::SectionNames() const
     std::vector<CString> names;
     // The first entry holds the lines before any header.
     for (size_t i = 1; i < m_sections.size(); ++i) {
-        CString name;
-        if (!m_sections[i].deleted && IsHeader(m_sections[i].header, name)) names.push_back(name);
+        const Section& s = m_sections[i];
+        if (s.deleted || s.copy) continue;
+        Span name = Header(s);
+        HeaderName(name.begin, name.end);
+        names.emplace_back(name.begin, int(name.end - name.begin));
     }
     return names;
 }
@@ -176,7 +260,9 @@ CString CIniText::GetWholeString(const CString& section, const CString& key) con
 {
     const Section* s = Find(section);
     CString value;
-    if (!s || FindKey(*s, key, &value) < 0) return CString();
+    if (!s) return value;
+    const Span body = Body(*s);
+    FindKey(body.begin, body.end, s->own >= 0, key, &value);
     return value;
 }
 
@@ -184,16 +270,22 @@ bool CIniText::WriteString(const CString& section, const CString& key, const CSt
 {
     Section* s = Find(section);
     if (!s) {
-        AddSection(L"[" + section + L"]", section);
+        Section added;
+        added.own = int(m_owned.size());
+        m_owned.push_back({L"[" + section + L"]", CString()});
+        AddSection(added, IndexKey(section));
         s = &m_sections.back();
     }
+    CString& body = Own(*s).body;
     const CString line = key + L"=" + value;
-    int end = 0;
-    const int at = FindKey(*s, key, nullptr, &end);
-    if (at >= 0)
-        s->body = s->body.Left(at) + line + s->body.Mid(end);
-    else
-        s->body += line + L'\n';
+    const wchar_t* start = nullptr;
+    const wchar_t* end = nullptr;
+    if (FindKey(body.GetString(), body.GetString() + body.GetLength(), true, key, nullptr, &start, &end)) {
+        const int at = int(start - body.GetString());
+        body = body.Left(at) + line + body.Mid(int(end - body.GetString()));
+    } else {
+        body += line + L'\n';
+    }
     return true;
 }
 

@@ -18,7 +18,8 @@ public:
     virtual ~CProfileStore() = default;
 
     virtual bool HasSection(const CString& section) const = 0;
-    // The names of the sections in file order, each as often as it occurs.
+    // The names of the sections in file order, each once (as its first
+    // section has it): a file holding a name many times lists it once.
     virtual std::vector<CString> SectionNames() const = 0;
     // The value without surrounding blanks, cut to kProfileValueChars - 1
     // characters; "" when the section or the key is missing.

@@ -1,6 +1,7 @@
 // Timing of the slider panels with a 6000 x 4000 photo, for the windows
 // build under Wine (panel_road_bench times the same from the user's side):
-// each panel opened over a 1200 x 800 view at fit zoom (made, set up and
+// each panel opened over a view of at least 1200 x 800 (its frame
+// maximized) at fit zoom (made, set up and
 // placed as the view does it, until its first preview is repainted); a
 // drag step (0x28D1: the edit follows, no render), a release a page from
 // the default (0x28D2: the render and the repainted preview), for a panel
@@ -14,18 +15,24 @@
 // copy (taken back by an undo before the next panel; the view here draws
 // nothing, so no repaint of the photo is in it). Then a click on the lighting panel's
 // preview (the light moved there, the preview repainted); the snow panel
-// with the program's snow texture (from TULVANE_PROGRAM_FOLDER): opening it
+// with the program's snow texture: opening it
 // (the texture drawn to the photo's size, the first render), a release and
-// the render call alone.
+// the render call alone. With each slider panel also its paint as the
+// opening shows it (the panel and its controls drawn into one picture),
+// the strip and its controls repainted whole, and the pointer onto OK and
+// off again (the button repainted twice over its parent's background).
+// The program's pictures come from TULVANE_PROGRAM_FOLDER.
 // Prints milliseconds per step. Row names or template ids on the command
 // line (PanelRows.h) time only those panels.
 #include "bench/BenchPhoto.h"
 #include "app/AppFolder.h"
+#include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "panels/SnowFall.h"
 #include "panels/win/DlgSnow.h"
 #include "panels/win/SliderPanels.h"
+#include "skin/win/PaintedShow.h"
 
 #include "BenchDocuments.h"
 #include "PanelRows.h"
@@ -41,6 +48,8 @@
 namespace {
 
 const int kRuns = 3;
+// The paints take a few milliseconds: more runs for their mean.
+const int kPaintRuns = 20;
 
 void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
@@ -59,6 +68,40 @@ void PumpWhile(Condition holds)
     }
 }
 
+// The panel and its controls drawn into one picture, as its opening shows it.
+void PrintPanel(CWnd& panel)
+{
+    CRect client;
+    panel.GetClientRect(&client);
+    CClientDC screen(nullptr);
+    CBitmap picture;
+    CDC memory;
+    if (!picture.CreateCompatibleBitmap(&screen, client.Width(), client.Height()) || !memory.CreateCompatibleDC(&screen))
+        return;
+    CDCSelect keep(memory, picture);
+    PrintWindowTree(panel, memory);
+}
+
+// The strip at the panel's bottom and the controls on it repainted.
+void RepaintStrip(CEffectPanelDlg& panel)
+{
+    CRect client;
+    panel.GetClientRect(&client);
+    client.top = client.bottom - panel.GetStripHeight();
+    ::RedrawWindow(panel.m_hWnd, &client, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+// The pointer onto a button and off again, each shown.
+void HoverOnAndOff(CWnd& button)
+{
+    CRect client;
+    button.GetClientRect(&client);
+    button.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.CenterPoint().x, client.CenterPoint().y));
+    button.UpdateWindow();
+    button.SendMessage(WM_MOUSELEAVE);
+    button.UpdateWindow();
+}
+
 // Until the panel shows the render's picture.
 void WaitForRender(CSliderPanelDlg& panel)
 {
@@ -70,6 +113,17 @@ void WaitForRender(CSliderPanelDlg& panel)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> chosen = RowArguments(argc, argv);
+    // The program's pictures (the controls' skins, the snow texture) and
+    // texts (the panels' captions), the folder as a full Windows path (it
+    // may come as a Unix one).
+    if (const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER")) {
+        wchar_t full[MAX_PATH] = {0};
+        if (::GetFullPathNameW(CString::FromUtf8(folder), MAX_PATH, full, nullptr)) g_strAppFolder = full;
+        g_dialogText.SetFile(g_strAppFolder + L"\\FRAME.ini");
+        g_dialogText.SetSection(L"HEAD");
+        g_messageText.SetFile(g_strAppFolder + L"\\LANG.ini");
+        g_messageText.SetSection(L"TULVANE");
+    }
     const auto isChosen = [&](const SliderPanelSpec& spec) {
         return RowChosen(chosen, PanelRowName(spec.resourceName), spec.templateId);
     };
@@ -82,8 +136,11 @@ int main(int argc, char** argv)
     CView* view = opened.view;
 
     const CRect place(0, 0, 1200, 800);
-    std::printf("%-24s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "open", "drag", "release", "look",
-                "render", "copy", "repaint", "own share", "two vals", "OK");
+    // The view at least as large as the panel, as in the program: the strip
+    // and the whole preview on the screen.
+    if (CFrameWnd* child = view->GetParentFrame()) child->ShowWindow(SW_SHOWMAXIMIZED);
+    std::printf("%-24s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "panel (ms)", "open", "drag", "release",
+                "look", "render", "copy", "repaint", "own share", "two vals", "shown", "strip", "hover", "OK");
     for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
         if (!isChosen(*spec)) continue;
         // Timed below with its texture.
@@ -136,12 +193,16 @@ int main(int argc, char** argv)
             WaitForRender(panel);
             Repaint(panel.Preview());
         });
+        const double shown = MeanMs(kPaintRuns, [&] { PrintPanel(panel); });
+        const double strip = MeanMs(kPaintRuns, [&] { RepaintStrip(panel); });
+        CWnd* okButton = panel.GetDlgItem(IDOK);
+        const double hover = okButton ? MeanMs(kPaintRuns, [&] { HoverOnAndOff(*okButton); }) : 0;
         const double okStart = NowMs();
         panel.SendMessage(WM_COMMAND, IDOK, 0);
         const double ok = NowMs() - okStart;
-        std::printf("%-24s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n",
+        std::printf("%-24s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.2f %9.2f %9.2f %9.1f\n",
                     PanelRowName(spec->resourceName).c_str(), open, drag, release, look, render, copy, repaint,
-                    release - render + copy, twoValues, ok);
+                    release - render + copy, twoValues, shown, strip, hover, ok);
         doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
     }
     {
@@ -170,11 +231,6 @@ int main(int argc, char** argv)
     }
 
     if (isChosen(*FindSliderPanelSpec(kSnowPanel))) {
-        // The folder as a full Windows path (it may come as a Unix one).
-        if (const char* folder = std::getenv("TULVANE_PROGRAM_FOLDER")) {
-            wchar_t full[MAX_PATH] = {0};
-            if (::GetFullPathNameW(CString::FromUtf8(folder), MAX_PATH, full, nullptr)) g_strAppFolder = full;
-        }
         const double start = NowMs();
         CDlgSnow panel(doc, 0, 1, view);
         if (!panel.Create(kSnowPanel, view)) return 1;

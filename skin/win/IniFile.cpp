@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,10 +38,10 @@ IniFileText ReadIniFile(const CString& path, bool* whole)
 
 CIniFile::CIniFile(const CString& path) : m_path(path)
 {
-    const IniFileText file = ReadIniFile(path, &m_whole);
+    IniFileText file = ReadIniFile(path, &m_whole);
     m_encoding = file.encoding;
     m_exact = file.exact;
-    m_text = CIniText(file.text);
+    m_text = CIniText(std::move(file.text));
 }
 
 IniSave CIniFile::Save() const

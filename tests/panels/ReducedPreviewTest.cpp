@@ -129,6 +129,15 @@ bool CountingRender(CEffectProcessor&, const CDibImage& src, CDibImage& work, co
     return v.positions[0] > 0 && CopyIntoWork(src, work);
 }
 
+// A panel that reduces alike and renders through CountingRender.
+SliderPanelSpec CountingSpec()
+{
+    SliderPanelSpec spec = *AllSliderPanelSpecs().front();
+    spec.reducedLook = ReducedLook::Alike;
+    spec.render = CountingRender;
+    return spec;
+}
+
 // The reduced copy of the source is made once for the values that follow
 // at the same scale and source serial, and again for another scale or
 // another serial, also of a picture at the same address; the render reads
@@ -136,9 +145,7 @@ bool CountingRender(CEffectProcessor&, const CDibImage& src, CDibImage& work, co
 TEST(ReducedPreviewTest, KeepsTheReducedSourceForItsScaleAndSerial)
 {
     const CDibImage photo = Photo(400, 300);
-    SliderPanelSpec spec = *AllSliderPanelSpecs().front();
-    spec.reducedLook = ReducedLook::Alike;
-    spec.render = CountingRender;
+    const SliderPanelSpec spec = CountingSpec();
     PanelValues values = spec.Defaults();
     values.positions[0] = 1;
     CEffectProcessor fx;
@@ -180,9 +187,7 @@ TEST(ReducedPreviewTest, OnlyReadsTheSource)
     CDibImage photo = Photo(400, 300);
     photo.SetProgress(-7);
     photo.SetEscape(1);
-    SliderPanelSpec spec = *AllSliderPanelSpecs().front();
-    spec.reducedLook = ReducedLook::Alike;
-    spec.render = CountingRender;
+    const SliderPanelSpec spec = CountingSpec();
     PanelValues values = spec.Defaults();
     values.positions[0] = 1;
     CEffectProcessor fx;

@@ -90,4 +90,32 @@ TEST(IniBytes, TextIsWrittenBackInItsEncoding)
     EXPECT_EQ((std::vector<BYTE>{0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}), EncodeIniText(L"\U0001F600", IniEncoding::Utf16Le));
 }
 
+TEST(IniBytes, ALongFileIsWrittenAndComparedWhole)
+{
+    // Many times the pieces the text is encoded in, and a line longer than
+    // one of them.
+    CString text;
+    for (int i = 0; i < 3000; ++i) text += L"k=字\U0001F600x\r\n";
+    text += CString(L'字', 20000) + L"\r\n";
+    const struct {
+        IniEncoding encoding;
+        size_t size;
+    } cases[] = {
+        {IniEncoding::Utf16Le, 2 + 3000 * 16 + 20002 * 2},
+        {IniEncoding::Utf16Be, 2 + 3000 * 16 + 20002 * 2},
+        {IniEncoding::Utf8, 3 + 3000 * 12 + 20000 * 3 + 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.encoding));
+        std::vector<BYTE> bytes = EncodeIniText(text, c.encoding);
+        EXPECT_EQ(c.size, bytes.size());
+        const IniFileText back = Decode(bytes);
+        EXPECT_TRUE(text == back.text);
+        EXPECT_TRUE(back.exact);
+        // A last byte that is no text: an odd byte of UTF-16, broken UTF-8.
+        bytes.push_back(0xFF);
+        EXPECT_FALSE(Decode(bytes).exact);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "SavePrompt.h"
 
+#include "ProgramSteps.h"
 #include "driver/ProgramWindows.h"
 
 namespace e2e {
@@ -38,8 +39,11 @@ bool AnswerSavePrompt(HWND prompt, const std::wstring& typeText, const std::wstr
         *why = L"the prompt has no type list, name box or OK button; it holds:\n" + DescribeControls(prompt);
         return false;
     }
+    // The dialog fills its type list while it starts, after the list is
+    // there to be found.
+    LRESULT count = 0;
+    testsupport::PumpUntil([&] { return (count = SendBounded(list, CB_GETCOUNT, 0, 0)) > 0; }, kStepRounds);
     std::wstring rows;
-    const LRESULT count = SendBounded(list, CB_GETCOUNT, 0, 0);
     int chosen = -1;
     for (int row = 0; row < count && chosen < 0; ++row) {
         const std::wstring text = ListText(list, row);

@@ -126,13 +126,18 @@ int DefaultButtonOf(HWND box)
 // repainted where it was moved, a view's place on the screen can still show
 // the photo that covered it), the big photo's window first; false, with the
 // last looks, when that did not come within the bound.
-bool SeeBigAndSmall(const std::vector<HWND>& documents, size_t* big, Seen (*seen)[2])
+// Tiles the two photo windows side by side, so that neither covers the
+// other, and waits to see each show its photo whole. The tiling is asked
+// again while the two are not seen: a window that was still being fitted to
+// its photo when first tiled takes its own size back.
+bool TileAndSeeBigAndSmall(HWND client, const std::vector<HWND>& documents, size_t* big, Seen (*seen)[2])
 {
     const auto shows = [](const Seen& s, int width, int height) {
         return s.layout == kUpright && s.HasSize(width, height);
     };
     return testsupport::PumpUntil(
         [&] {
+            SendBounded(client, WM_MDITILE, MDITILE_VERTICAL);
             for (size_t i = 0; i < 2; ++i) (*seen)[i] = Look(FindView(documents[i]));
             *big = shows((*seen)[0], 400, 200) ? 0 : 1;
             return shows((*seen)[*big], 400, 200) && shows((*seen)[1 - *big], 200, 100);
@@ -335,11 +340,10 @@ TEST_F(TulvaneProgram, OpensEveryPhotoOfTheCommandLine)
         EXPECT_EQ(documents.size(), 2u) << "photo windows: "
                                         << DocumentWindows(FindMdiClient(mainWindow)).size();
         if (documents.size() == 2) {
-            // Side by side, so that neither covers the other.
-            SendBounded(FindMdiClient(mainWindow), WM_MDITILE, MDITILE_VERTICAL);
             size_t bigWindow = 0;
             Seen seen[2];
-            EXPECT_TRUE(SeeBigAndSmall(documents, &bigWindow, &seen)) << "the windows show: " << seen[0] << "; " << seen[1];
+            EXPECT_TRUE(TileAndSeeBigAndSmall(FindMdiClient(mainWindow), documents, &bigWindow, &seen))
+                << "the windows show: " << seen[0] << "; " << seen[1];
         }
         CloseConfirmed(run, mainWindow);
     }
@@ -472,10 +476,9 @@ TEST_F(TulvaneProgram, SelectsDropsALayerOnAnotherWindowAndMovesIt)
     const std::vector<HWND> documents = Start(run, 2, &mainWindow);
     ASSERT_EQ(documents.size(), 2u);
     HWND client = FindMdiClient(mainWindow);
-    SendBounded(client, WM_MDITILE, MDITILE_VERTICAL);
     size_t bigWindow = 0;
     Seen seen[2];
-    ASSERT_TRUE(SeeBigAndSmall(documents, &bigWindow, &seen)) << seen[0] << "; " << seen[1];
+    ASSERT_TRUE(TileAndSeeBigAndSmall(client, documents, &bigWindow, &seen)) << seen[0] << "; " << seen[1];
     HWND sourceFrame = documents[bigWindow], source = FindView(sourceFrame);
     HWND target = FindView(documents[1 - bigWindow]);
     const Seen sourceSeen = seen[bigWindow], targetSeen = seen[1 - bigWindow];

@@ -27,6 +27,9 @@ public:
 
     // A visible overlapped window with its client area at least this large.
     bool Open(int clientWidth, int clientHeight);
+    // The colour of the client area from the next erase on; nothing is
+    // repainted.
+    void SetColour(uint32_t colour) { m_colour = colour; }
 
     // The messages of the given kinds received since the last Clear, after
     // the pending ones have been processed.

@@ -5,6 +5,7 @@
 
 #include "ShellTestApp.h"
 
+#include "app/shell/win/PanelClasses.h"
 #include "app/shell/win/ProgramPanels.h"
 #include "document/win/DemoDoc.h"
 #include "imagelib/DibImage.h"
@@ -71,6 +72,20 @@ protected:
         if (id == kLightingPanel) id = kLightingCommand;
         m_doc->OpenEffectPanel(int(id));
         return dynamic_cast<CSliderPanelDlg*>(m_view->GetPanel());
+    }
+    // The Gaussian blur panel made as `Panel`, opened over `picture`, which
+    // becomes the test's photo.
+    template <class Panel>
+    CSliderPanelDlg* OpenGaussianAs(const CDibImage& picture)
+    {
+        RegisterPanelClass({"CDlgGaussianBlur",
+                            [](CDemoDoc* doc, int sel, CWnd* view) -> CEffectPanelDlg* {
+                                return new Panel(doc, sel, view);
+                            },
+                            nullptr});
+        m_doc = OpenPicture(picture);
+        m_view = ViewOf(m_doc);
+        return Open(263);
     }
     // As a direct command closes it: the document's panel id back to 0.
     void Close() { m_doc->CloseEffectPanel(); }

@@ -725,20 +725,13 @@ using CGatedGaussianPanel = CGaussianPanelRenderedBy<GatedGaussianRender>;
 // the stale one has run out; the last value still wins.
 TEST_F(SliderPanelsTest, ALaterValueStopsTheStaleRenderApartBeforeItsNextBand)
 {
-    RegisterPanelClass({"CDlgGaussianBlur",
-                        [](CDemoDoc* doc, int sel, CWnd* view) -> CEffectPanelDlg* {
-                            return new CGatedGaussianPanel(doc, sel, view);
-                        },
-                        nullptr});
     // One thread: the bands run in order on the render's thread.
     workerpool::ScopedThreads threads(1);
     g_gate.Reset();
     g_gatedRenders = 0;
     for (auto& rows : g_gatedRows) rows = 0;
-    m_doc = OpenPicture(LargePicture());
-    m_view = ViewOf(m_doc);
+    CSliderPanelDlg* panel = OpenGaussianAs<CGatedGaussianPanel>(LargePicture());
     const CDibImage before(*Photo());
-    CSliderPanelDlg* panel = Open(263);
     ASSERT_NE(nullptr, panel);
     ASSERT_TRUE(panel->IsRendering());
     ASSERT_TRUE(g_gate.WaitHeld()) << "the opening render never reached its first band";
@@ -784,16 +777,9 @@ public:
 // then replaces it, and OK commits the full render.
 TEST_F(SliderPanelsTest, AReducedLookShowsUntilThePhotoIsRendered)
 {
-    RegisterPanelClass({"CDlgGaussianBlur",
-                        [](CDemoDoc* doc, int sel, CWnd* view) -> CEffectPanelDlg* {
-                            return new CReducingGaussianPanel(doc, sel, view);
-                        },
-                        nullptr});
     g_gateArmed = false;
-    m_doc = OpenPicture(LargePicture());
-    m_view = ViewOf(m_doc);
+    CSliderPanelDlg* panel = OpenGaussianAs<CReducingGaussianPanel>(LargePicture());
     const CDibImage before(*Photo());
-    CSliderPanelDlg* panel = Open(263);
     ASSERT_NE(nullptr, panel);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, 6000))
         << "the opening render did not end";
@@ -975,16 +961,9 @@ public:
 // last one rendered, OK has nothing to commit; the next value renders.
 TEST_F(SliderPanelsTest, ARenderApartThatCannotStartFailsAndTheNextValueRenders)
 {
-    RegisterPanelClass({"CDlgGaussianBlur",
-                        [](CDemoDoc* doc, int sel, CWnd* view) -> CEffectPanelDlg* {
-                            return new CValuesFailingPanel(doc, sel, view);
-                        },
-                        nullptr});
     g_valuesFail = false;
-    m_doc = OpenPicture(LargePicture());
-    m_view = ViewOf(m_doc);
+    CSliderPanelDlg* panel = OpenGaussianAs<CValuesFailingPanel>(LargePicture());
     const CDibImage before(*Photo());
-    CSliderPanelDlg* panel = Open(263);
     ASSERT_NE(nullptr, panel);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !panel->IsRendering(); }, 6000))
         << "the opening render did not end";
