@@ -111,6 +111,10 @@ Capture ScreenOfClient(HWND wnd)
     RECT rc = {};
     ::GetClientRect(wnd, &rc);
     ::MapWindowPoints(wnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    // Wine keeps what a window draws in memory and hands it to the display
+    // when the thread next waits, at the latest 50 ms later: a wait of no
+    // time hands it over now, without handling a message.
+    ::MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
     HDC screen = ::GetDC(nullptr);
     Capture shot = CaptureDC(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
     ::ReleaseDC(nullptr, screen);
