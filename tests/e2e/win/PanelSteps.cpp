@@ -18,9 +18,9 @@ const DWORD kPngType = 4;
 
 }  // namespace
 
-CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height)
+CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height, int grain)
 {
-    CDibImage photo = MakeQuarterPhoto(width, height);
+    CDibImage photo = MakeQuarterPhoto(width, height, grain);
     if (!photo.Save(path.c_str(), kPngType) || !photo.Load(path.c_str(), kPngType)) return CDibImage();
     return photo;
 }
@@ -153,10 +153,10 @@ int DifferentPhotoPixels(const testsupport::Capture& a, const RECT& inA, const t
     return different;
 }
 
-QuarterPhotoRun::QuarterPhotoRun(DWORD width, DWORD height)
+QuarterPhotoRun::QuarterPhotoRun(DWORD width, DWORD height, int grain)
     : m_exe(ProgramPath()),
       m_photo(Wide(m_dir.File("quarters.png"))),
-      m_opened(WriteQuarterPhoto(m_photo, width, height)),
+      m_opened(WriteQuarterPhoto(m_photo, width, height, grain)),
       m_menu(m_exe),
       m_run(m_exe, m_opened.IsValid() ? Quoted(m_photo) : std::wstring())
 {

@@ -21,9 +21,9 @@
 
 namespace e2e {
 
-// The quarter photo written as PNG to `path` and read back as the program
-// will read it; an empty picture when either failed.
-CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height);
+// The quarter photo (with its grain) written as PNG to `path` and read back
+// as the program will read it; an empty picture when either failed.
+CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height, int grain = 0);
 
 // The main window and the view of the one photo the program was started
 // with; null members when they did not show.
@@ -41,7 +41,7 @@ PhotoWindows WaitForUprightPhoto(DWORD processId, int startRounds, int stepRound
 // Ready() when both worked and the photo shows upright.
 class QuarterPhotoRun {
 public:
-    explicit QuarterPhotoRun(DWORD width = kPhotoWidth, DWORD height = kPhotoHeight);
+    explicit QuarterPhotoRun(DWORD width = kPhotoWidth, DWORD height = kPhotoHeight, int grain = 0);
     bool Ready() const { return m_windows.view != nullptr; }
     DWORD Id() const { return m_run.Id(); }
     const ProgramRun& Run() const { return m_run; }

@@ -24,7 +24,7 @@ Quarter QuarterAt(DWORD x, DWORD yFromTop, DWORD width, DWORD height)
 
 }  // namespace
 
-CDibImage MakeQuarterPhoto(DWORD width, DWORD height)
+CDibImage MakeQuarterPhoto(DWORD width, DWORD height, int grain)
 {
     CDibImage photo(width, height, 24);
     for (DWORD yFromTop = 0; yFromTop < height; ++yFromTop) {
@@ -33,6 +33,7 @@ CDibImage MakeQuarterPhoto(DWORD width, DWORD height)
             const int across = int(40 * x / width);         // 0..39 left to right
             const int down = int(40 * yFromTop / height);   // 0..39 top to bottom
             const int on = 230 - down / 2, off = 10 + across;
+            const int checker = (x + yFromTop) % 2 ? grain : -grain;
             int r = off, g = off, b = off + down;
             switch (QuarterAt(x, yFromTop, width, height)) {
             case Quarter::Red: r = on; break;
@@ -40,9 +41,9 @@ CDibImage MakeQuarterPhoto(DWORD width, DWORD height)
             case Quarter::Blue: b = on; break;
             default: r = g = on; break;
             }
-            row[3 * x] = BYTE(b);
-            row[3 * x + 1] = BYTE(g);
-            row[3 * x + 2] = BYTE(r);
+            row[3 * x] = BYTE(std::max(b + checker, 0));
+            row[3 * x + 1] = BYTE(std::max(g + checker, 0));
+            row[3 * x + 2] = BYTE(std::max(r + checker, 0));
         }
     }
     return photo;

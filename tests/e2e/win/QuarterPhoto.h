@@ -2,7 +2,9 @@
 // red and green over blue and yellow, each with a faint gradient so that no
 // two rows are alike. Its place, size and orientation in the view can be
 // read back from a screen capture, where the view's checkerboard, dark bands
-// and translucent zoom text are all unsaturated.
+// and translucent zoom text are all unsaturated. A grain, when asked for,
+// lays a checker of one-pixel squares over it, `grain` levels above and
+// below the colours (at most 20, so that every pixel still classifies).
 #pragma once
 
 #include "imagelib/DibImage.h"
@@ -21,7 +23,7 @@ const QuarterLayout kUpright = {{{Quarter::Red, Quarter::Green}, {Quarter::Blue,
 const QuarterLayout kFlipped = {{{Quarter::Blue, Quarter::Yellow}, {Quarter::Red, Quarter::Green}}};
 const QuarterLayout kFlippedAndMirrored = {{{Quarter::Yellow, Quarter::Blue}, {Quarter::Green, Quarter::Red}}};
 
-CDibImage MakeQuarterPhoto(DWORD width, DWORD height);
+CDibImage MakeQuarterPhoto(DWORD width, DWORD height, int grain = 0);
 
 // Which quarter's colour a screen pixel (0xRRGGBB) shows; None for any other.
 Quarter ClassifyPixel(uint32_t rgb);
