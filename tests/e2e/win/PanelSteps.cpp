@@ -2,6 +2,7 @@
 
 #include "QuarterPhoto.h"
 #include "SavePrompt.h"
+#include "Screenshots.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
@@ -289,16 +290,31 @@ bool TypeIntoRow(HWND panel, int edit, const wchar_t* shown, const wchar_t* type
 bool UndoGivesPhotoBack(QuarterPhotoRun& program, const testsupport::Capture& before, const RECT& photo,
                         std::wstring* why, int rounds)
 {
+    const int row = HistoryRowOf(program.MainWindow());
     if (!program.Menu().Choose(program.MainWindow(), program.Id(), ID_EDIT_UNDO_STEP, why)) return false;
     int different = 0;
+    RECT shown = {};
     const bool back = testsupport::PumpUntil(
         [&] {
             const testsupport::Capture shot = CaptureVisibleClient(program.View());
-            return (different = DifferentPhotoPixels(before, photo, shot, FindPhoto(shot))) == 0;
+            shown = FindPhoto(shot);
+            return (different = DifferentPhotoPixels(before, photo, shot, shown)) == 0;
         },
         rounds);
-    if (!back) *why = L"one undo did not give the photo back: " + std::to_wstring(different) + L" pixels differ";
-    return back;
+    if (back) return true;
+    // What a failure on a slow machine needs to be told apart: a photo shown
+    // at another size or not at all, an undo that never came, a window over it.
+    *why = L"one undo did not give the photo back: " +
+           (different < 0 ? L"the view shows the quarters in " + std::to_wstring(shown.right - shown.left) + L" x " +
+                                std::to_wstring(shown.bottom - shown.top) + L" pixels, not " +
+                                std::to_wstring(photo.right - photo.left) + L" x " +
+                                std::to_wstring(photo.bottom - photo.top)
+                          : std::to_wstring(different) + L" pixels differ") +
+           L"; the history's current row went from " + std::to_wstring(row) + L" to " +
+           std::to_wstring(HistoryRowOf(program.MainWindow())) + L"; the program shows:\n" +
+           DescribeTopLevelWindows(program.Id());
+    SaveScreenshot(program.MainWindow(), L"undo-not-back.png");
+    return false;
 }
 
 }  // namespace e2e
