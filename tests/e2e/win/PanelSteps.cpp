@@ -14,8 +14,6 @@ namespace e2e {
 
 namespace {
 
-const DWORD kPngType = 4;
-
 }  // namespace
 
 CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height)

@@ -24,7 +24,7 @@ const int kAmountEdit = 1496;
 
 // Pixels of the view that differ from an earlier capture of it by more
 // than a little in any channel.
-int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after)
+int LookChanges(const testsupport::Capture& before, const testsupport::Capture& after)
 {
     if (before.width != after.width || before.height != after.height) return before.width * before.height;
     int changed = 0;
@@ -45,7 +45,7 @@ TEST(ReducedLookPanel, SwirlOverALargePhotoCommitsTheFullRenderAsOneStep)
     ASSERT_TRUE(TypeIntoRow(panel, kAmountEdit, L"10", L"100", &why)) << Narrow(why);
     int changed = 0;
     EXPECT_TRUE(testsupport::PumpUntil(
-        [&] { return (changed = ChangedPixels(gentle, SettledCapture(program.View(), kStepRounds))) > 10000; },
+        [&] { return (changed = LookChanges(gentle, SettledCapture(program.View(), kStepRounds))) > 10000; },
         kStepRounds))
         << "the view did not swirl further: " << changed << " pixels changed";
     SaveScreenshot(program.MainWindow(), L"swirl-panel.png");
