@@ -148,15 +148,19 @@ TEST_F(AngleDial, KnobCountWrapsAtSixteen)
 
 TEST_F(AngleDial, LeavesNoGdiObjects)
 {
-    const DWORD before = testsupport::GdiObjectCount();
-    {
+    // The skin's pictures are loaded once and kept: the count starts after a
+    // first dial drew, whichever test ran before.
+    const auto drawAndDestroyADial = [&] {
         CAngleSliderCtrl dial;
         ASSERT_TRUE(dial.Create(WS_CHILD | WS_VISIBLE, CRect(100, 4, 180, 84), &m_host, kDialId + 1));
         dial.SetAngle(0, 45);
         skintest::Redraw(m_host);
         dial.DestroyWindow();
-    }
-    testsupport::PumpPending();
+        testsupport::PumpPending();
+    };
+    drawAndDestroyADial();
+    const DWORD before = testsupport::GdiObjectCount();
+    drawAndDestroyADial();
     EXPECT_EQ(before, testsupport::GdiObjectCount());
 }
 
