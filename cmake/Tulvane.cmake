@@ -43,9 +43,15 @@ endfunction()
 # suits and otherwise parses the headers itself). A source that must see a
 # macro before these headers opts out with the SKIP_PRECOMPILE_HEADERS source
 # property in its folder's CMakeLists.txt.
-# There is no unity build: most sources keep helpers in anonymous namespaces
-# under common names (kMargin, Rgb, Mouse), which would clash, or silently
-# overload one another, once files are compiled together.
+# The test programs are unity builds (below): each compiles its sources in
+# batches, every batch one translation unit that parses the test headers and
+# our own headers once. For that the file-scope names of one program's
+# sources are unique across the whole program, not only within a batch, so
+# that a new source can join any batch; the helpers that several share live
+# in a header of the program's folder or of tests/support.
+# scripts/check_test_names.py keeps it so. The subsystems' own sources are
+# not batched: they keep helpers in anonymous namespaces under common names
+# (kMargin, Rgb), which would clash, or silently overload one another.
 # ccache caches a compilation that uses a precompiled header only when told
 # that the header's macros and time stamps may be taken as they are.
 foreach(lang C CXX)
@@ -95,6 +101,9 @@ function(tulvane_test_headers)
     tulvane_test_options(tulvane_pch_test)
 endfunction()
 
+# The number of test sources compiled as one (see above).
+set(TULVANE_TEST_BATCH_SIZE 8 CACHE STRING "Test sources per unity batch")
+
 # One test program per subsystem folder under tests/, registered as one CTest
 # entry: every Wine process start costs time, so cases are not split out.
 # SHARDS n registers it as n entries instead, name_1of_n and on, each running
@@ -114,6 +123,11 @@ function(tulvane_test_program name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest test_main)
     target_precompile_headers(${name} REUSE_FROM tulvane_pch_test)
+    # Batches of eight: a test source alone spends most of its time on the
+    # precompiled headers, and eight still compile in well under a gigabyte.
+    # A source that must see a macro before those headers stays out of the
+    # batches with SKIP_UNITY_BUILD_INCLUSION beside its SKIP_PRECOMPILE_HEADERS.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TULVANE_TEST_BATCH_SIZE})
     tulvane_test_options(${name})
     set(environment "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;TULVANE_PROGRAM_FOLDER=${TULVANE_PROGRAM_DIR}")
     # Every wait in a test is bounded and a watchdog ends a test that still

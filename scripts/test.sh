@@ -2,7 +2,8 @@
 # Builds and tests everything: the native core (AddressSanitizer and UBSan),
 # the routines that run on several threads (ThreadSanitizer), the windows
 # product (tests under Wine and Xvfb), the fuzz targets with a short smoke
-# run, and the benchmarks. Exits non-zero on any failure.
+# run, and the benchmarks, after a check that the test programs can compile
+# in unity batches. Exits non-zero on any failure.
 # Usage: scripts/test.sh   (as root on a fresh Debian 12 machine)
 # scripts/busy-tests.sh runs the windows test programs of the build again as
 # a slow, shared machine would (two cores, each with a busy loop beside).
@@ -147,6 +148,14 @@ tsan_tests() {
     (cd "$BUILD/tsan" && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure)
 }
 
+# The test programs compile in unity batches: no two sources of one program
+# may define the same file-scope name (the checker's own cases first).
+test_names_check() {
+    local cases
+    cases=$(/usr/bin/python3 "$ROOT/scripts/check_test_names_test.py" 2>&1) || { echo "$cases"; return 1; }
+    /usr/bin/python3 "$ROOT/scripts/check_test_names.py"
+}
+
 # The committed lunar tables against an independent ephemeris (Debian's).
 lunar_tables_check() {
     /usr/bin/python3 "$ROOT/scripts/check_lunar_tables.py"
@@ -200,6 +209,7 @@ report() {
 failed=0
 
 step "Debian packages" "$ROOT/scripts/deps.sh" packages
+step "test sources' names" test_names_check || { report; exit 1; }
 
 background deps 0 step "cross-built dependencies" cross_dependencies
 if ! step "native build (sanitizers)" native_build; then

@@ -115,7 +115,7 @@ const OctreeCase kCases[] = {
     {1, 150, 24, 256, 3},  {77, 50, 8, 64, 8},    {33, 70, 4, 16, 2},   {90, 40, 1, 256, 1},
 };
 
-std::unique_ptr<CDibImage> MakePicture(const OctreeCase& c, uint32_t seed)
+std::unique_ptr<CDibImage> MakeOctreePicture(const OctreeCase& c, uint32_t seed)
 {
     std::mt19937 random(seed);
     auto img = std::make_unique<CDibImage>(c.w, c.h, c.bpp);
@@ -144,7 +144,7 @@ TEST(OctreeBands, PaletteOfThePixelByPixelTreeWithAnyNumberOfThreads)
     for (const OctreeCase& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " x " << c.bpp << ", " << c.maxColors << " colours, "
                                         << c.bits << " bits");
-        const std::unique_ptr<CDibImage> img = MakePicture(c, seed++);
+        const std::unique_ptr<CDibImage> img = MakeOctreePicture(c, seed++);
         PlainOctree plain(c.maxColors, c.bits);
         for (DWORD y = 0; y < c.h; y++)
             for (DWORD x = 0; x < c.w; x++) plain.Add(img->GetPixelColor(LONG(x), LONG(y)));

@@ -7,7 +7,7 @@
 
 namespace {
 
-CDibImage Picture(int w, int h)
+CDibImage GradientPicture(int w, int h)
 {
     CDibImage picture(DWORD(w), DWORD(h), 24);
     for (LONG y = 0; y < h; ++y)
@@ -17,14 +17,14 @@ CDibImage Picture(int w, int h)
 
 TEST(ColorKeyMarks, TheMapCoversTheAreaTheRoutinesVisit)
 {
-    CDibImage whole = Picture(12, 8);
+    CDibImage whole = GradientPicture(12, 8);
     CColorKeyMarks marks;
     ASSERT_TRUE(marks.Make(whole));
     EXPECT_EQ(96u, marks.Count());
     for (size_t i = 0; i < marks.Count(); ++i) ASSERT_EQ(0, marks.Cells()[i]);
 
     // A selection reaching past the right and top edges: the box clamped.
-    CDibImage selected = Picture(12, 8);
+    CDibImage selected = GradientPicture(12, 8);
     selected.SelectionCreate();
     const RECT box = {7, 20, 30, 3};  // left, top, right, bottom (rows from the bottom)
     selected.SelectionAddRect(box);

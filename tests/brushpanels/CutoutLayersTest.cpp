@@ -15,7 +15,7 @@ RGBQUAD Grey(int v) { return RGBQUAD{BYTE(v), BYTE(v), BYTE(v), 0}; }
 RGBQUAD Colour(int r, int g, int b) { return RGBQUAD{BYTE(b), BYTE(g), BYTE(r), 0}; }
 
 // A w x h picture of one colour with an alpha plane of one value (none when alpha < 0).
-CDibImage Picture(DWORD w, DWORD h, RGBQUAD colour, int alpha)
+CDibImage PlainPicture(DWORD w, DWORD h, RGBQUAD colour, int alpha)
 {
     CDibImage p(w, h, 24);
     for (DWORD y = 0; y < h; ++y)
@@ -28,7 +28,7 @@ CDibImage Picture(DWORD w, DWORD h, RGBQUAD colour, int alpha)
 }
 
 // A sized stamp of radius r holding value v everywhere.
-CDibImage Stamp(int r, int v) { return Picture(DWORD(2 * r), DWORD(2 * r), Grey(v), -1); }
+CDibImage Stamp(int r, int v) { return PlainPicture(DWORD(2 * r), DWORD(2 * r), Grey(v), -1); }
 
 int AlphaAt(const CDibImage& p, LONG x, LONG y) { return p.AlphaGet(x, y); }
 int RedAt(const CDibImage& p, LONG x, LONG y) { return p.GetPixelColor(x, y).rgbRed; }
@@ -62,7 +62,7 @@ TEST(CutoutStamp, HardnessSetsTheCoreAndTheToolTheSign)
 // A colour layer with its coverage, as the canvas keeps them.
 struct Layer {
     CDibImage colour, coverage;
-    Layer(DWORD w, DWORD h, int alpha = 0) : colour(Picture(w, h, Grey(0), alpha)), coverage(Picture(w, h, Grey(0), alpha)) {}
+    Layer(DWORD w, DWORD h, int alpha = 0) : colour(PlainPicture(w, h, Grey(0), alpha)), coverage(PlainPicture(w, h, Grey(0), alpha)) {}
 };
 
 TEST(CutoutDabs, PaintFollowsTheStrongestStampAtTheOpacity)
@@ -139,7 +139,7 @@ TEST(CutoutDabs, ErasersLowerAndTheRevealRaisesUpToTheSource)
     EXPECT_EQ(AlphaAt(layer.coverage, 2, 2), 100);
 
     // A picture's own alpha: only ever lowered, to the stamp value.
-    CDibImage picture = Picture(4, 4, Grey(50), 255);
+    CDibImage picture = PlainPicture(4, 4, Grey(50), 255);
     picture.AlphaSet(0, 0, 30);
     const CDibImage hole = Stamp(2, 60);
     EraseAlphaDab(&picture, &hole, 2, 2, 2);
@@ -160,8 +160,8 @@ TEST(CutoutDabs, ErasersLowerAndTheRevealRaisesUpToTheSource)
         {"never lowers", 255, 40, 90, 90},
     };
     for (const Case& c : cases) {
-        const CDibImage source = Picture(8, 8, Grey(50), c.sourceAlpha);
-        CDibImage target = Picture(8, 8, Grey(50), c.before);
+        const CDibImage source = PlainPicture(8, 8, Grey(50), c.sourceAlpha);
+        CDibImage target = PlainPicture(8, 8, Grey(50), c.before);
         const CDibImage stamp = Stamp(3, c.value);
         RevealDab(&target, &source, &stamp, 3, 3, 3);
         EXPECT_EQ(AlphaAt(target, 3, 3), c.after) << c.name;
@@ -189,9 +189,9 @@ TEST(CutoutComposites, SoftLightWeighsLayerAndBase)
         {"transparent layer, partial base", 10, 0, 201, 77, 201, 77},
     };
     for (const Case& c : cases) {
-        const CDibImage base = Picture(3, 3, Grey(c.b), c.baseAlpha);
-        const CDibImage layer = Picture(3, 3, Grey(c.t), c.layerAlpha);
-        CDibImage out = Picture(3, 3, Grey(9), -1);
+        const CDibImage base = PlainPicture(3, 3, Grey(c.b), c.baseAlpha);
+        const CDibImage layer = PlainPicture(3, 3, Grey(c.t), c.layerAlpha);
+        CDibImage out = PlainPicture(3, 3, Grey(9), -1);
         CompositeSoftLight(&base, &layer, &out, WholeBox(out));
         EXPECT_EQ(RedAt(out, 1, 1), c.out) << c.name;
         EXPECT_EQ(AlphaAt(out, 1, 1), c.outAlpha) << c.name;
@@ -218,7 +218,7 @@ TEST(CutoutComposites, OverIsTheWholePictureRuleRunOverTheBoxOnly)
     ASSERT_TRUE(proc.AlphaCompositeAt(&top, &base, &whole, 0, 0));
 
     // An odd width: the whole box reaches the last column.
-    CDibImage out = Picture(7, 5, Grey(0), -1);
+    CDibImage out = PlainPicture(7, 5, Grey(0), -1);
     CompositeOver(&top, &base, &out, WholeBox(out));
     for (LONG y = 0; y < 5; ++y)
         for (LONG x = 0; x < 7; ++x) {
@@ -231,7 +231,7 @@ TEST(CutoutComposites, OverIsTheWholePictureRuleRunOverTheBoxOnly)
         }
 
     // A dab's box writes nothing outside it.
-    CDibImage dab = Picture(7, 5, Grey(3), 9);
+    CDibImage dab = PlainPicture(7, 5, Grey(3), 9);
     CompositeOver(&top, &base, &dab, DabBox(3, 2, 1));
     EXPECT_EQ(AlphaAt(dab, 2, 1), AlphaAt(whole, 2, 1));
     EXPECT_EQ(AlphaAt(dab, 3, 2), AlphaAt(whole, 3, 2));
@@ -244,8 +244,8 @@ TEST(CutoutComposites, OverIsTheWholePictureRuleRunOverTheBoxOnly)
         int topAlpha, out, outAlpha;
     };
     for (const Case& c : {Case{0, 40, 200}, Case{255, 220, 255}}) {
-        const CDibImage t = Picture(2, 2, Grey(220), c.topAlpha), b = Picture(2, 2, Grey(40), 200);
-        CDibImage o = Picture(2, 2, Grey(0), -1);
+        const CDibImage t = PlainPicture(2, 2, Grey(220), c.topAlpha), b = PlainPicture(2, 2, Grey(40), 200);
+        CDibImage o = PlainPicture(2, 2, Grey(0), -1);
         CompositeOver(&t, &b, &o, WholeBox(o));
         EXPECT_EQ(RedAt(o, 1, 0), c.out) << c.topAlpha;
         EXPECT_EQ(AlphaAt(o, 1, 0), c.outAlpha) << c.topAlpha;
@@ -254,7 +254,7 @@ TEST(CutoutComposites, OverIsTheWholePictureRuleRunOverTheBoxOnly)
 
 TEST(CutoutCrops, CutOutKeepsTheNonTransparentBox)
 {
-    CDibImage picture = Picture(5, 4, Grey(10), 0);
+    CDibImage picture = PlainPicture(5, 4, Grey(10), 0);
     picture.SetPixelColor(3, 1, Grey(99));
     picture.AlphaSet(3, 1, 40);
     ASSERT_TRUE(CropToOpaque(picture));
@@ -265,7 +265,7 @@ TEST(CutoutCrops, CutOutKeepsTheNonTransparentBox)
 
     // No stroke on an opaque photo, or nothing left: the size stays.
     for (int alpha : {255, 0, -1}) {
-        CDibImage whole = Picture(5, 4, Grey(10), alpha);
+        CDibImage whole = PlainPicture(5, 4, Grey(10), alpha);
         ASSERT_TRUE(CropToOpaque(whole)) << alpha;
         EXPECT_EQ(whole.GetWidth(), 5u) << alpha;
         EXPECT_EQ(whole.GetHeight(), 4u) << alpha;
@@ -274,7 +274,7 @@ TEST(CutoutCrops, CutOutKeepsTheNonTransparentBox)
 
 TEST(CutoutCrops, MaskCutOutSharesTheSourceAlphaByTheMask)
 {
-    CDibImage source = Picture(6, 5, Grey(70), 255);
+    CDibImage source = PlainPicture(6, 5, Grey(70), 255);
     source.AlphaSet(1, 1, 128);
     Layer mask(6, 5);
     mask.colour.AlphaSet(1, 1, 204);  // full mask over a half-transparent pixel
@@ -292,7 +292,7 @@ TEST(CutoutCrops, MaskCutOutSharesTheSourceAlphaByTheMask)
     EXPECT_EQ(AlphaAt(source, 1, 1), 128) << "the source is never written";
 
     // No mask: the source's size, fully transparent; a source without alpha reads opaque.
-    const CDibImage plain = Picture(6, 5, Grey(70), -1);
+    const CDibImage plain = PlainPicture(6, 5, Grey(70), -1);
     Layer none(6, 5);
     ASSERT_TRUE(MaskCutout(plain, none.colour, out));
     EXPECT_EQ(out.GetWidth(), 6u);

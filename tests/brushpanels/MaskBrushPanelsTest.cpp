@@ -12,7 +12,7 @@
 namespace {
 
 // Every pixel says where it is.
-CDibImage Pattern(int w, int h)
+CDibImage CheckerPhoto(int w, int h)
 {
     CDibImage picture(DWORD(w), DWORD(h), 24);
     for (LONG y = 0; y < h; ++y)
@@ -60,7 +60,7 @@ TEST(MaskBrushPanels, BrushStartsFromThePhotoAndHardnessFromTheRows)
 TEST(MaskBrushPanels, ABlurChangeKeepsThePaintedMask)
 {
     CEffectProcessor fx;
-    const CDibImage source = Pattern(40, 30);
+    const CDibImage source = CheckerPhoto(40, 30);
     CDibImage work(source);
     ASSERT_TRUE(ApplyFirstChange(fx, FirstChange::Blur, 6, work));
     work.AlphaCreate();
@@ -95,7 +95,7 @@ TEST(MaskBrushPanels, OkMergeShowsTheUnchangedPhotoWhereItWasPaintedInThePhotosS
     // differ by up to 2 pixels each way.
     const Case cases[] = {{"same size", 20, 16}, {"2 pixels larger", 22, 18}, {"2 pixels smaller", 18, 14}};
     for (const Case& c : cases) {
-        CDibImage overlay = Pattern(c.overlayWidth, c.overlayHeight);
+        CDibImage overlay = CheckerPhoto(c.overlayWidth, c.overlayHeight);
         overlay.AlphaCreate();
         overlay.AlphaSet(BYTE(0));
         CDibImage work(20, 16, 24);
@@ -168,9 +168,9 @@ Painted PaintStrokes(const CDibImage& photo, FirstChange change, const std::vect
 TEST(MaskBrushPanels, OkMergeEqualsTheWholePictureCompositeInEveryPixel)
 {
     const int w = 41, h = 67;
-    CDibImage opaque = Pattern(w, h);
+    CDibImage opaque = CheckerPhoto(w, h);
     // A photo of its own with transparent and half-transparent pixels.
-    CDibImage seeThrough = Pattern(w, h);
+    CDibImage seeThrough = CheckerPhoto(w, h);
     seeThrough.AlphaCreate();
     for (LONG y = 0; y < h; ++y)
         for (LONG x = 0; x < w; ++x) seeThrough.AlphaSet(x, y, BYTE(x < 6 ? 0 : (x * 37 + y * 11) % 256));
@@ -224,7 +224,7 @@ TEST(MaskBrushPanels, OkMergeEqualsTheWholePictureCompositeInEveryPixel)
 TEST(MaskBrushPanels, FirstChangeGreysOrBlursOrLeaves)
 {
     CEffectProcessor fx;
-    const CDibImage source = Pattern(24, 16);
+    const CDibImage source = CheckerPhoto(24, 16);
     CDibImage grey(source);
     grey.AlphaCreate();
     ASSERT_TRUE(ApplyFirstChange(fx, FirstChange::Grey, 0, grey));

@@ -25,7 +25,7 @@ struct Grid {
     int Alpha(LONG x, LONG y) const { return At(x, y)[3]; }
 };
 
-CoverageFigure Box(float x0, float y0, float x1, float y1, bool clockwise = true)
+CoverageFigure BoxFigure(float x0, float y0, float x1, float y1, bool clockwise = true)
 {
     if (clockwise) return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     return {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
@@ -53,7 +53,7 @@ TEST(ShapeCoverage, EdgesOnPixelBordersAreCrispAndHalfPixelEdgesHalfCovered)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Grid grid(10, 10);
-        FillCoverage({Box(c.x0, c.y0, c.x1, c.y1)}, CoverageRule::NonZero, kInk, 255, grid.Area());
+        FillCoverage({BoxFigure(c.x0, c.y0, c.x1, c.y1)}, CoverageRule::NonZero, kInk, 255, grid.Area());
         EXPECT_NEAR(c.alpha, grid.Alpha(c.x, c.y), 1);
         if (c.alpha > 0) {
             // The colour is the ink's whatever the coverage: straight alpha.
@@ -133,7 +133,7 @@ TEST(ShapeCoverage, TheRulesDifferWhereFiguresOverlap)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Grid grid(12, 12);
-        FillCoverage({Box(1, 1, 7, 7), Box(4, 4, 10, 10, c.sameTurn)}, c.rule, kInk, 255, grid.Area());
+        FillCoverage({BoxFigure(1, 1, 7, 7), BoxFigure(4, 4, 10, 10, c.sameTurn)}, c.rule, kInk, 255, grid.Area());
         EXPECT_EQ(c.overlap, grid.Alpha(5, 5));
         EXPECT_EQ(255, grid.Alpha(2, 2));
         EXPECT_EQ(255, grid.Alpha(9, 9));
@@ -185,7 +185,7 @@ TEST(ShapeCoverage, TheInkIsLaidOverWhatIsThere)
         SCOPED_TRACE(c.name);
         Grid grid(4, 1);
         for (int i = 0; i < 4; ++i) grid.bits[8 + i] = c.under[i];
-        FillCoverage({Box(2, 0, c.x1, 1)}, CoverageRule::NonZero, kInk, c.alpha, grid.Area());
+        FillCoverage({BoxFigure(2, 0, c.x1, 1)}, CoverageRule::NonZero, kInk, c.alpha, grid.Area());
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(c.want[i], grid.At(2, 0)[i], 1) << "byte " << i;
         EXPECT_EQ(0, grid.Alpha(1, 0));
         EXPECT_EQ(0, grid.Alpha(3, 0));
@@ -200,7 +200,7 @@ TEST(ShapeCoverage, OnlyTheAreaIsPaintedAndItsOffsetPlacesTheFigures)
     BgraArea area = grid.Area();
     area.left = 10;
     area.top = 20;
-    FillCoverage({Box(8, 19, 12, 21)}, CoverageRule::NonZero, kInk, 255, area);
+    FillCoverage({BoxFigure(8, 19, 12, 21)}, CoverageRule::NonZero, kInk, 255, area);
     EXPECT_EQ(255, grid.Alpha(0, 0));
     EXPECT_EQ(255, grid.Alpha(1, 0));
     EXPECT_EQ(0, grid.Alpha(2, 0));
@@ -215,9 +215,9 @@ TEST(ShapeCoverage, BoundsAreTheWholePixelsTouched)
         RECT box;
     };
     const Case cases[] = {
-        {"whole pixels", {Box(2, 3, 8, 9)}, {2, 3, 8, 9}},
-        {"fractions widen", {Box(2.5f, 3.2f, 7.1f, 8.9f)}, {2, 3, 8, 9}},
-        {"two figures", {Box(1, 1, 2, 2), Box(5, -3, 6, 4)}, {1, -3, 6, 4}},
+        {"whole pixels", {BoxFigure(2, 3, 8, 9)}, {2, 3, 8, 9}},
+        {"fractions widen", {BoxFigure(2.5f, 3.2f, 7.1f, 8.9f)}, {2, 3, 8, 9}},
+        {"two figures", {BoxFigure(1, 1, 2, 2), BoxFigure(5, -3, 6, 4)}, {1, -3, 6, 4}},
         {"nothing", {}, {0, 0, 0, 0}},
         {"a level line covers nothing", {{{1, 1}, {5, 1}}}, {0, 0, 0, 0}},
         {"a point that is not a number", {{{1, 1}, {NAN, 4}, {3, 4}}}, {1, 1, 3, 4}},

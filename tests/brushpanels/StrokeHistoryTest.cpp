@@ -11,21 +11,21 @@
 
 namespace {
 
-const int kWidth = 6, kHeight = 4;
+const int kPlaneWidth = 6, kPlaneHeight = 4;
 
 struct Planes {
     std::vector<uint8_t> a, b;
     Planes()
     {
-        for (int i = 0; i < kWidth * kHeight; ++i) a.push_back(uint8_t(i)), b.push_back(uint8_t(100 + i));
+        for (int i = 0; i < kPlaneWidth * kPlaneHeight; ++i) a.push_back(uint8_t(i)), b.push_back(uint8_t(100 + i));
     }
-    std::vector<StrokePlane> Both() { return {{a.data(), kWidth, kHeight}, {b.data(), kWidth, kHeight}}; }
+    std::vector<StrokePlane> Both() { return {{a.data(), kPlaneWidth, kPlaneHeight}, {b.data(), kPlaneWidth, kPlaneHeight}}; }
     // A stroke's change: every cell of the box in both planes set to `value`.
     void Paint(const StrokeBox& box, uint8_t value, StrokeHistory& history)
     {
-        for (int y = std::max(box.top, 0); y < std::min(box.bottom, kHeight); ++y)
-            for (int x = std::max(box.left, 0); x < std::min(box.right, kWidth); ++x)
-                a[y * kWidth + x] = value, b[y * kWidth + x] = uint8_t(value + 1);
+        for (int y = std::max(box.top, 0); y < std::min(box.bottom, kPlaneHeight); ++y)
+            for (int x = std::max(box.left, 0); x < std::min(box.right, kPlaneWidth); ++x)
+                a[y * kPlaneWidth + x] = value, b[y * kPlaneWidth + x] = uint8_t(value + 1);
         history.Touch(box);
     }
 };

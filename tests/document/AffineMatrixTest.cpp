@@ -1,13 +1,12 @@
 // Points and rectangles through 2x3 matrices with the program's rounding.
 #include "AffineMatrix.h"
+#include "AffineIdentity.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
 namespace {
-
-const float kIdentity[6] = {1, 0, 0, 1, 0, 0};
 
 TEST(AffineMatrix, RoundingAddsJustUnderAHalfAndTruncatesTowardZero)
 {

@@ -1,6 +1,8 @@
 // TransformImage: the fixed-point inverse walk and its three samplers.
 #include "AffineResample.h"
 #include "imagelib/WorkerPool.h"
+#include "PixelQuad.h"
+#include "AffineIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,7 @@
 
 namespace {
 
-RGBQUAD Q(BYTE r, BYTE g, BYTE b) { return RGBQUAD{b, g, r, 0}; }
+using testsupport::Q;
 
 // Colour of (x, y) with y counted from the top.
 RGBQUAD TopDown(const CDibImage& img, LONG x, LONG y) { return img.GetPixelColor(x, LONG(img.GetHeight()) - 1 - y); }
@@ -23,8 +25,6 @@ std::unique_ptr<CDibImage> Numbered(DWORD w, DWORD h)
         for (LONG x = 0; x < LONG(w); x++) img->SetPixelColor(x, LONG(h) - 1 - y, Q(BYTE(10 * x + 1), BYTE(10 * y + 1), 7));
     return img;
 }
-
-const float kIdentity[6] = {1, 0, 0, 1, 0, 0};
 
 TEST(AffineResample, IdentityShiftsByOnePixelAndLeavesTheLastColumnAndRowEmpty)
 {

@@ -1,6 +1,7 @@
 // Colour keys, in-place composites, BGRA pixels over and behind pictures,
 // and the inversion of a selection.
 #include "Compositing.h"
+#include "PixelQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-RGBQUAD Q(BYTE r, BYTE g, BYTE b) { return RGBQUAD{b, g, r, 0}; }
+using testsupport::Q;
 
 // A w x h picture of one colour, with an alpha plane of `alpha` unless it
 // is negative.

@@ -52,7 +52,7 @@ CDibImage Turned(const CDibImage& src, bool left)
     return Remapped(src, h, w, [&](LONG x, LONG y) { return left ? POINT{y, h - 1 - x} : POINT{w - 1 - y, x}; });
 }
 
-std::vector<BYTE> Bytes(const CDibImage& image) { return ImageBytes(&image); }
+std::vector<BYTE> PixelBytes(const CDibImage& image) { return ImageBytes(&image); }
 
 // The step that swaps in a new picture: every channel 17 up.
 CDibImage Brighter(const CDibImage& src)
@@ -113,21 +113,21 @@ protected:
         case 'R': at += at + 1 < int(steps.size()) ? 1 : 0; stack.Redo(FALSE); return;
         case 'F':
             ASSERT_TRUE(Layer(0)->ChangeInPlace(L"垂直翻转", Flip));
-            next.background = Bytes(Moved(shown, true));
+            next.background = PixelBytes(Moved(shown, true));
             break;
         case 'M':
             ASSERT_TRUE(Layer(0)->ChangeInPlace(L"水平镜像", Mirror));
-            next.background = Bytes(Moved(shown, false));
+            next.background = PixelBytes(Moved(shown, false));
             break;
         case 'T':
         case 'Q':
             ASSERT_TRUE(Layer(0)->ChangeInPlace(L"旋转图层", step == 'T' ? TurnLeft : TurnRight,
                                                 step == 'T' ? TurnRight : TurnLeft));
-            next.background = Bytes(Turned(shown, step == 'T'));
+            next.background = PixelBytes(Turned(shown, step == 'T'));
             break;
         case 'K':
             ASSERT_TRUE(Layer(1)->ChangeInPlace(L"旋转图层", TurnRight, TurnLeft));
-            next.floating = Bytes(Turned(floating, false));
+            next.floating = PixelBytes(Turned(floating, false));
             next.backgroundImage = false;
             break;
         case 'B': {
@@ -138,7 +138,7 @@ protected:
         }
         case 'L':
             ASSERT_TRUE(Layer(1)->ChangeInPlace(L"水平镜像", Mirror));
-            next.floating = Bytes(Moved(floating, false));
+            next.floating = PixelBytes(Moved(floating, false));
             next.backgroundImage = false;
             break;
         }
@@ -227,7 +227,7 @@ TEST_F(HistoryPictures, InPlaceStepsKeepNoPictureAndCountTowardsTheCap)
     // The opening and the addition fell out; each flip holds the picture
     // once per state instead of a copy.
     EXPECT_EQ(count - 2 + 200, stack.GetObjectRefCount(source));
-    EXPECT_EQ(Bytes(Moved(opened, true)),
+    EXPECT_EQ(PixelBytes(Moved(opened, true)),
               ImageBytes(stack.GetOriginalBackgroundImage()));
     for (int i = 0; i < 100; i++) stack.Undo(FALSE);
     EXPECT_EQ(0, stack.GetHistoryIndex());

@@ -20,7 +20,7 @@ struct BalanceCase {
 
 BYTE ChannelOf(const RGBQUAD& c, int channel) { return channel == 0 ? c.rgbRed : channel == 1 ? c.rgbGreen : c.rgbBlue; }
 
-const BalanceCase kCases[] = {
+const BalanceCase kBalanceCases[] = {
     {"shadows red +100", 100, 0, 0, 1, 0, 0, {0, 10, 30, 31, 64, 128, 200, 255}, {0, 22, 54, 59, 93, 155, 214, 254}},
     {"shadows red -50", -50, 0, 0, 1, 0, 0, {0, 40, 50, 64, 128, 255}, {0, 0, 0, 19, 80, 255}},
     {"midtones green +100", 0, 100, 0, 2, 0, 1, {0, 10, 30, 31, 64, 128, 200, 255}, {0, 36, 87, 88, 127, 180, 225, 253}},
@@ -35,7 +35,7 @@ const BalanceCase kCases[] = {
 
 TEST(ColorBalance, KnownMappings)
 {
-    for (const BalanceCase& c : kCases) {
+    for (const BalanceCase& c : kBalanceCases) {
         SCOPED_TRACE(c.name);
         CDibImage img(LONG(c.in.size()), 1, 24);
         for (size_t i = 0; i < c.in.size(); i++) {

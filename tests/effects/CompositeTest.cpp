@@ -12,7 +12,7 @@ using namespace effecttest;
 namespace {
 
 // A picture whose alpha plane mixes 0, 255 and partial values.
-std::unique_ptr<CDibImage> WithAlpha(Kind kind, DWORD w, DWORD h, uint32_t seed)
+std::unique_ptr<CDibImage> AlphaPicture(Kind kind, DWORD w, DWORD h, uint32_t seed)
 {
     auto img = MakePicture(kind, w, h, seed);
     img->AlphaCreate();
@@ -51,7 +51,7 @@ void CompareEveryPlaneCombination(FastComposite fast, PlainComposite plain, cons
                 SCOPED_TRACE(std::to_string(placedAlpha) + std::to_string(baseAlpha) + " at " +
                              std::to_string(o.x) + "," + std::to_string(o.y));
                 auto make = [](const PlacedPicture& p, bool alpha) {
-                    return alpha ? WithAlpha(p.kind, p.w, p.h, p.seed) : MakePicture(p.kind, p.w, p.h, p.seed);
+                    return alpha ? AlphaPicture(p.kind, p.w, p.h, p.seed) : MakePicture(p.kind, p.w, p.h, p.seed);
                 };
                 auto top = make(placed, placedAlpha), bottom = make(base, baseAlpha);
                 CDibImage fastOut, plainOut;

@@ -11,7 +11,6 @@ namespace plain {
 
 namespace {
 
-int Clamp(int v) { return std::min(255, std::max(0, v)); }
 
 double Likeness(RGBQUAD c, RGBQUAD picked, double wl, double ws, double wh)
 {

@@ -10,7 +10,6 @@ namespace plain {
 
 namespace {
 
-int Clamp(int v) { return std::min(255, std::max(0, v)); }
 int TruncClamp(double v) { return v <= 0 ? 0 : v >= 255 ? 255 : int(v); }
 
 BYTE& Chan(RGBQUAD& c, int i) { return i == 0 ? c.rgbRed : i == 1 ? c.rgbGreen : c.rgbBlue; }

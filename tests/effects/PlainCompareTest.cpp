@@ -15,7 +15,7 @@ namespace {
             [](const CDibImage& s, CDibImage& d) { plain::plainCall; }                   \
     }
 
-const RoutineCase kCases[] = {
+const RoutineCase kPlainCases[] = {
     CASE("balance shadows", ColorBalance(s, d, 100, -40, 25, 1, 0), ColorBalance(s, d, 100, -40, 25, 1, 0)),
     CASE("balance midtones", ColorBalance(s, d, -100, 60, 100, 2, 0), ColorBalance(s, d, -100, 60, 100, 2, 0)),
     CASE("balance highlights", ColorBalance(s, d, 30, -100, 80, 3, 0), ColorBalance(s, d, 30, -100, 80, 3, 0)),
@@ -73,6 +73,6 @@ TEST_P(PlainCompare, MatchesPlainVersion)
                      100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routines, PlainCompare, ::testing::ValuesIn(kCases), RoutineCaseName);
+INSTANTIATE_TEST_SUITE_P(Routines, PlainCompare, ::testing::ValuesIn(kPlainCases), RoutineCaseName);
 
 }  // namespace

@@ -7,7 +7,12 @@
 
 #include "EffectProcessor.h"
 
+#include <algorithm>
+
 namespace plain {
+
+// A channel value held to 0..255.
+inline int Clamp(int v) { return std::min(255, std::max(0, v)); }
 
 void RemoveRedEye(CDibImage& img, LONG x0, LONG y0, int r);
 void RemoveSpot(CDibImage& img, LONG x0, LONG y0, int r, int strength);

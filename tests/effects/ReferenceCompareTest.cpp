@@ -8,7 +8,7 @@ using namespace effecttest;
 
 namespace {
 
-const RoutineCase kCases[] = {
+const RoutineCase kReferenceCases[] = {
     {"GaussianBlur r3", [](auto& p, auto s, auto d) { return p.GaussianBlur(s, d, 3.0, 0, 1); },
      [](auto& s, auto& d) { ref::GaussianBlur(s, d, 3.0, 0, 1); }},
     {"GaussianBlur r2.5 t10", [](auto& p, auto s, auto d) { return p.GaussianBlur(s, d, 2.5, 10, 1); },
@@ -104,6 +104,6 @@ TEST_P(ReferenceCompare, MatchesPlainVersion)
                      1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routines, ReferenceCompare, ::testing::ValuesIn(kCases), RoutineCaseName);
+INSTANTIATE_TEST_SUITE_P(Routines, ReferenceCompare, ::testing::ValuesIn(kReferenceCases), RoutineCaseName);
 
 }  // namespace

@@ -11,11 +11,11 @@ namespace {
 
 // A 216 x 40 client: the bar runs from 10 to 206 (196 wide) over the top
 // 20 pixels, the 20-pixel marker below it.
-const CRect kClient(0, 0, 216, 40);
+const CRect kSliderClient(0, 0, 216, 40);
 
 TEST(MarkerSlider, BarAndMarkerFollowThePosition)
 {
-    EXPECT_EQ(CMarkerSliderModel::Bar(kClient), CRect(10, 0, 206, 20));
+    EXPECT_EQ(CMarkerSliderModel::Bar(kSliderClient), CRect(10, 0, 206, 20));
     struct Case {
         int min, max, pos;
         CRect marker;
@@ -34,7 +34,7 @@ TEST(MarkerSlider, BarAndMarkerFollowThePosition)
         CMarkerSliderModel slider;
         slider.SetRange(c.min, c.max);
         slider.SetPos(c.pos);
-        EXPECT_EQ(slider.Marker(kClient), c.marker) << c.min << ".." << c.max << " at " << c.pos;
+        EXPECT_EQ(slider.Marker(kSliderClient), c.marker) << c.min << ".." << c.max << " at " << c.pos;
     }
 }
 
@@ -50,7 +50,7 @@ TEST(MarkerSlider, DragMapsTheMouseToAPositionInTheRange)
     for (const Case& c : cases) {
         CMarkerSliderModel slider;
         slider.SetRange(c.min, c.max);
-        slider.DragTo(c.x, kClient);
+        slider.DragTo(c.x, kSliderClient);
         EXPECT_EQ(slider.GetPos(), c.pos) << c.min << ".." << c.max << " x " << c.x;
     }
     // A client no wider than half its height still maps without dividing by 0.
@@ -65,16 +65,16 @@ TEST(MarkerSlider, PressPagesTowardsItAndKeepsTheRange)
     slider.SetRange(0, 100);
     slider.SetPageSize(30);
     slider.SetPos(50);
-    EXPECT_TRUE(slider.Press({100, 10}, kClient));
+    EXPECT_TRUE(slider.Press({100, 10}, kSliderClient));
     EXPECT_EQ(slider.GetPos(), 50);
-    EXPECT_FALSE(slider.Press({210, 10}, kClient));
+    EXPECT_FALSE(slider.Press({210, 10}, kSliderClient));
     EXPECT_EQ(slider.GetPos(), 80);
-    slider.Press({210, 30}, kClient);
+    slider.Press({210, 30}, kSliderClient);
     EXPECT_EQ(slider.GetPos(), 100);
-    slider.Press({2, 10}, kClient);
+    slider.Press({2, 10}, kSliderClient);
     EXPECT_EQ(slider.GetPos(), 70);
     // Under the bar, within its span: neither side.
-    EXPECT_FALSE(slider.Press({100, 30}, kClient));
+    EXPECT_FALSE(slider.Press({100, 30}, kSliderClient));
     EXPECT_EQ(slider.GetPos(), 70);
 }
 

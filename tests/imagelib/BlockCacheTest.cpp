@@ -207,7 +207,7 @@ std::vector<BYTE> Encoded(CDibImage& img, DWORD type)
     return bytes;
 }
 
-void Decoded(CDibImage& img, CDibImage& out, DWORD type)
+void DecodeInto(CDibImage& img, CDibImage& out, DWORD type)
 {
     std::vector<BYTE> bytes = Encoded(img, type);
     ASSERT_FALSE(bytes.empty());
@@ -261,10 +261,10 @@ const std::vector<Operation>& Operations()
              i.AlphaSet(3, 3, 200);
              o.Transfer(i);
          }},
-        {"BMP read", 24, false, false, [](CDibImage& i, CDibImage& o) { Decoded(i, o, 1); }},
-        {"PNG read", 24, true, true, [](CDibImage& i, CDibImage& o) { Decoded(i, o, 4); }},
-        {"JPEG read", 24, false, false, [](CDibImage& i, CDibImage& o) { Decoded(i, o, 3); }},
-        {"TIFF read", 8, false, false, [](CDibImage& i, CDibImage& o) { Decoded(i, o, 6); }},
+        {"BMP read", 24, false, false, [](CDibImage& i, CDibImage& o) { DecodeInto(i, o, 1); }},
+        {"PNG read", 24, true, true, [](CDibImage& i, CDibImage& o) { DecodeInto(i, o, 4); }},
+        {"JPEG read", 24, false, false, [](CDibImage& i, CDibImage& o) { DecodeInto(i, o, 3); }},
+        {"TIFF read", 8, false, false, [](CDibImage& i, CDibImage& o) { DecodeInto(i, o, 6); }},
     };
     return ops;
 }

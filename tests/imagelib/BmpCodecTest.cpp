@@ -16,16 +16,6 @@ using namespace codectest;
 
 namespace {
 
-void Put16(Bytes& b, size_t at, unsigned v)
-{
-    b[at] = (uint8_t)v;
-    b[at + 1] = (uint8_t)(v >> 8);
-}
-void Put32(Bytes& b, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) b[at + i] = (uint8_t)(v >> (8 * i));
-}
-
 // A file header plus a 40-byte info header; palette and pixels are appended by
 // the caller, and the pixel offset is fixed by Finish.
 struct BmpBuilder {
@@ -34,13 +24,13 @@ struct BmpBuilder {
     {
         bytes[0] = 'B';
         bytes[1] = 'M';
-        Put32(bytes, 14, 40);
-        Put32(bytes, 18, (uint32_t)w);
-        Put32(bytes, 22, (uint32_t)h);
-        Put16(bytes, 26, 1);
-        Put16(bytes, 28, bpp);
-        Put32(bytes, 30, compression);
-        Put32(bytes, 46, clrUsed);
+        Store32(bytes, 14, 40);
+        Store32(bytes, 18, (uint32_t)w);
+        Store32(bytes, 22, (uint32_t)h);
+        Store16(bytes, 26, 1);
+        Store16(bytes, 28, bpp);
+        Store32(bytes, 30, compression);
+        Store32(bytes, 46, clrUsed);
     }
     void Add(std::initializer_list<int> data)
     {
@@ -50,7 +40,7 @@ struct BmpBuilder {
     {
         for (int i = 0; i < entries; ++i) Add({i, i, i, 0});
     }
-    void MarkPixels() { Put32(bytes, 10, (uint32_t)bytes.size()); }
+    void MarkPixels() { Store32(bytes, 10, (uint32_t)bytes.size()); }
 };
 
 struct RoundTripCase {
@@ -92,7 +82,7 @@ TEST(BmpCodec, TopDownFileEqualsItsBottomUpTwin)
     CDibImage src = MakeRgb(5, 4);
     Bytes bytes = EncodeBytes(src, 1);
     Bytes topDown(bytes.begin(), bytes.begin() + 54);
-    Put32(topDown, 22, (uint32_t)-4);
+    Store32(topDown, 22, (uint32_t)-4);
     const size_t row = src.GetEffWidth();
     for (int y = 3; y >= 0; --y)
         topDown.insert(topDown.end(), bytes.begin() + 54 + y * row, bytes.begin() + 54 + (y + 1) * row);
@@ -149,12 +139,12 @@ Bytes MaskedFile(uint32_t headerSize, int32_t w, int32_t h, int bpp, uint32_t co
                  std::initializer_list<uint32_t> masks, std::initializer_list<int> pixels)
 {
     BmpBuilder bmp(w, h, bpp, compression);
-    Put32(bmp.bytes, 14, headerSize);
+    Store32(bmp.bytes, 14, headerSize);
     if (headerSize > 40) bmp.bytes.resize(14 + headerSize, 0);
     size_t at = 54;
     for (uint32_t m : masks) {
         if (at + 4 > bmp.bytes.size()) bmp.bytes.resize(at + 4, 0);
-        Put32(bmp.bytes, at, m);
+        Store32(bmp.bytes, at, m);
         at += 4;
     }
     bmp.MarkPixels();
@@ -290,7 +280,7 @@ TEST(BmpCodec, DamagedFilesGiveTheirTexts)
     BmpBuilder depth2(4, 4, 2);
     BmpBuilder huge(0x7FFFFFFF, 0x7FFFFFFF, 24);
     BmpBuilder oddHeader(2, 2, 8);
-    Put32(oddHeader.bytes, 14, 60);  // longer header with a wrong image size
+    Store32(oddHeader.bytes, 14, 60);  // longer header with a wrong image size
     const Case cases[] = {
         {"short file header", Bytes{'B', 'M', 1, 2}, "Not a BMP"},
         {"short info header", Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0}, "Error reading BMP info"},

@@ -13,7 +13,7 @@ using dibtest::Quad;
 
 namespace {
 
-BYTE Grey(const RGBQUAD& c) { return BYTE((c.rgbRed * 306 + c.rgbGreen * 601 + c.rgbBlue * 117) >> 10); }
+BYTE Luma(const RGBQUAD& c) { return BYTE((c.rgbRed * 306 + c.rgbGreen * 601 + c.rgbBlue * 117) >> 10); }
 
 int Clamp(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
@@ -51,7 +51,7 @@ TEST_P(GreyPictures, EveryDepthGivesTheGreyOfEachPixel)
         EXPECT_TRUE(img->IsGrayScale());
         for (LONG y = 0; y < LONG(s.h); y++)
             for (LONG x = 0; x < LONG(s.w); x++)
-                ASSERT_EQ(img->GetPixelIndex(x, y), Grey(before.GetPixelColor(x, y))) << dibtest::Name(s.w, s.h, bpp);
+                ASSERT_EQ(img->GetPixelIndex(x, y), Luma(before.GetPixelColor(x, y))) << dibtest::Name(s.w, s.h, bpp);
         EXPECT_EQ(img->AlphaGet(0, 0), before.AlphaGet(0, 0));
         EXPECT_TRUE(img->SelectionIsValid());
     }

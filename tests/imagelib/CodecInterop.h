@@ -16,6 +16,9 @@ namespace interop {
 
 using codectest::Bytes;
 
+// A grey of the given level.
+inline RGBQUAD Grey(BYTE v) { return RGBQUAD{v, v, v, 0}; }
+
 // Colour of (x, y counted from the top) in the fixtures' true-colour pictures.
 inline RGBQUAD Gradient(int x, int yTop, int w, int h)
 {

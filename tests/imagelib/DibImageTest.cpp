@@ -1,6 +1,8 @@
 // The image object: creation and its limits, copying, hand-over, ghosts,
 // accessors and pictures built from memory.
 #include "DibImage.h"
+#include "DibTestPictures.h"
+#include "FormatTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 
 namespace {
 
+using codectest::Store16;
 // Opens the protected data to the tests.
 class ImageProbe : public CDibImage {
 public:
@@ -45,15 +48,7 @@ private:
     int* m_counter;
 };
 
-RGBQUAD Quad(BYTE r, BYTE g, BYTE b, BYTE a = 0)
-{
-    RGBQUAD q;
-    q.rgbRed = r;
-    q.rgbGreen = g;
-    q.rgbBlue = b;
-    q.rgbReserved = a;
-    return q;
-}
+using dibtest::Quad;
 
 RGBQUAD* PaletteOf(CDibImage& image)
 {
@@ -930,12 +925,6 @@ TEST(DibImageFromMemory, MatrixSkipsNullRows)
 // ---------------------------------------------------------------------------
 // Bitfield2RGB
 
-void Put16(std::vector<BYTE>& buf, size_t at, WORD w)
-{
-    buf[at] = BYTE(w);
-    buf[at + 1] = BYTE(w >> 8);
-}
-
 struct BitfieldCase {
     const char* name;
     WORD red, green, blue;  // masks
@@ -951,7 +940,7 @@ TEST_P(DibImageBitfield16, SpreadsTheMaskedBits)
     CDibImage image(3, 2, 24);
     const size_t srcRow = ((3 + 1) / 2) * 4;
     std::vector<BYTE> src(srcRow * 2, 0);
-    Put16(src, srcRow + 2, c.pixel); // x 1, y 1
+    Store16(src, srcRow + 2, c.pixel); // x 1, y 1
     image.Bitfield2RGB(src.data(), c.red, c.green, c.blue, 16);
     const BYTE* p = image.GetBits(1) + 3;
     EXPECT_EQ(p[0], c.b);
@@ -983,7 +972,7 @@ TEST(DibImageBitfield, SixteenBitsInPlace)
     const size_t srcRow = ((w + 1) / 2) * 4;
     std::vector<BYTE> src(srcRow * h);
     for (DWORD y = 0; y < h; y++)
-        for (DWORD x = 0; x < w; x++) Put16(src, y * srcRow + 2 * x, WORD((x << 11) | (y << 5) | (x + y)));
+        for (DWORD x = 0; x < w; x++) Store16(src, y * srcRow + 2 * x, WORD((x << 11) | (y << 5) | (x + y)));
     memcpy(image.GetBits(0), src.data(), src.size());
     image.Bitfield2RGB(image.GetBits(0), 0xF800, 0x07E0, 0x001F, 16);
     for (DWORD y = 0; y < h; y++)

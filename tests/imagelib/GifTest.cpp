@@ -16,12 +16,6 @@ namespace {
 // ---------------------------------------------------------------------------
 // A small GIF writer of the tests' own, independent of the codec under test.
 
-void Put16(Bytes& b, int v)
-{
-    b.push_back((uint8_t)v);
-    b.push_back((uint8_t)(v >> 8));
-}
-
 void PutSubBlocks(Bytes& b, const Bytes& data)
 {
     for (size_t i = 0; i < data.size(); i += 255) {
@@ -66,11 +60,11 @@ void PutTable(Bytes& b, int entries)
     }
 }
 
-Bytes Header(int w, int h, int globalEntries)
+Bytes ScreenHeader(int w, int h, int globalEntries)
 {
     Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
-    Put16(b, w);
-    Put16(b, h);
+    Append16(b, w);
+    Append16(b, h);
     int code = 0;
     while ((2 << code) < globalEntries) ++code;
     b.push_back(globalEntries ? (uint8_t)(0x80 | code) : 0);
@@ -92,10 +86,10 @@ void PutImage(Bytes& b, int left, int top, int w, int h, const Bytes& indices, i
               uint8_t flags = 0, int localEntries = 0)
 {
     b.push_back(',');
-    Put16(b, left);
-    Put16(b, top);
-    Put16(b, w);
-    Put16(b, h);
+    Append16(b, left);
+    Append16(b, top);
+    Append16(b, w);
+    Append16(b, h);
     b.push_back(flags);
     if (localEntries) PutTable(b, localEntries);
     const Bytes data = FlatLzw(indices, codeSize);
@@ -378,7 +372,7 @@ TEST(GifCodec, AStreamThatRefusesBytesFailsTheWrite)
 
 TEST(GifCodec, TransparentFrameGetsA256EntryPaletteFilledWithWhite)
 {
-    Bytes b = Header(3, 2, 128);
+    Bytes b = ScreenHeader(3, 2, 128);
     PutGce(b, 0, 5);
     PutImage(b, 0, 0, 3, 2, Bytes{1, 5, 100, 0, 2, 127}, 7);
     b.push_back(';');
@@ -406,7 +400,7 @@ TEST(GifCodec, InterlacedRowsLandInPassOrder)
     Bytes indices;
     for (int i = 0; i < 10; ++i)
         for (int x = 0; x < 3; ++x) indices.push_back((uint8_t)i);
-    Bytes b = Header(3, 10, 16);
+    Bytes b = ScreenHeader(3, 10, 16);
     PutImage(b, 0, 0, 3, 10, indices, 4, 0x40);
     b.push_back(';');
     CDibImage img;
@@ -415,7 +409,7 @@ TEST(GifCodec, InterlacedRowsLandInPassOrder)
 
     // Heights that leave passes empty.
     for (int h : {1, 2, 3, 5}) {
-        Bytes small = Header(2, h, 4);
+        Bytes small = ScreenHeader(2, h, 4);
         PutImage(small, 0, 0, 2, h, Filled(2 * h, 3), 2, 0x40);
         CDibImage s;
         ASSERT_TRUE(DecodeBytes(s, small, 2)) << h;
@@ -425,7 +419,7 @@ TEST(GifCodec, InterlacedRowsLandInPassOrder)
 
 Bytes FiveFrames()
 {
-    Bytes b = Header(4, 2, 4);
+    Bytes b = ScreenHeader(4, 2, 4);
     PutImage(b, 0, 0, 4, 2, Filled(8, 1));
     for (int f = 1; f < 5; ++f) {
         PutGce(b, 1, 0, f * 10);
@@ -464,7 +458,7 @@ TEST(GifCodec, FramesAreCountedAndComposedByDisposalMethodOne)
 
 TEST(GifCodec, FrameOffsetIsReadAndWrittenBack)
 {
-    Bytes b = Header(8, 6, 4);
+    Bytes b = ScreenHeader(8, 6, 4);
     PutImage(b, 3, 2, 2, 2, Bytes{1, 2, 3, 0});
     b.push_back(';');
     CDibImage img;
@@ -483,7 +477,7 @@ TEST(GifCodec, FrameOffsetIsReadAndWrittenBack)
 
 TEST(GifCodec, TransparencyBelongsToTheFrameWhoseExtensionPrecedesIt)
 {
-    Bytes b = Header(2, 1, 4);
+    Bytes b = ScreenHeader(2, 1, 4);
     PutImage(b, 0, 0, 2, 1, Bytes{0, 1});
     PutGce(b, 0, 1);
     PutImage(b, 0, 0, 2, 1, Bytes{1, 2});
@@ -499,7 +493,7 @@ TEST(GifCodec, TransparencyBelongsToTheFrameWhoseExtensionPrecedesIt)
 
 TEST(GifCodec, FramesOutsideTheScreenAreDecodedAndClippedWhenComposed)
 {
-    Bytes b = Header(3, 2, 4);
+    Bytes b = ScreenHeader(3, 2, 4);
     PutImage(b, 0, 0, 3, 2, Filled(6, 1));
     PutGce(b, 1, -1);
     PutImage(b, 2, 1, 4, 3, Filled(12, 2));
@@ -515,7 +509,7 @@ TEST(GifCodec, FramesOutsideTheScreenAreDecodedAndClippedWhenComposed)
 
 TEST(GifCodec, SmallFramesWithoutGlobalTableMakeOneTrueColourPicture)
 {
-    Bytes b = Header(4, 2, 0);
+    Bytes b = ScreenHeader(4, 2, 0);
     PutImage(b, 0, 0, 2, 1, Bytes{1, 2}, 2, 0x81, 4);
     PutImage(b, 2, 1, 2, 1, Bytes{3, 0}, 2, 0x81, 4);
     b.push_back(';');
@@ -531,7 +525,7 @@ TEST(GifCodec, SmallFramesWithoutGlobalTableMakeOneTrueColourPicture)
     EXPECT_EQ(120, d.rgbRed);
 
     // A frame far larger than the screen is cut to it.
-    Bytes big = Header(3, 2, 0);
+    Bytes big = ScreenHeader(3, 2, 0);
     PutImage(big, 0, 0, 2, 1, Bytes{1, 2}, 2, 0x81, 4);
     PutImage(big, 1, 0, 500, 300, Filled(500 * 300, 3), 2, 0x81, 4);
     big.push_back(';');
@@ -557,12 +551,12 @@ TEST(GifCodec, DamagedHeadersAndFrameRequestsGiveTheirTexts)
     };
     Bytes other = good;
     other[3] = '7';
-    Bytes noImages = Header(2, 2, 2);
+    Bytes noImages = ScreenHeader(2, 2, 2);
     noImages.push_back(';');
-    Bytes emptyFrame = Header(2, 2, 2);
+    Bytes emptyFrame = ScreenHeader(2, 2, 2);
     PutImage(emptyFrame, 0, 0, 0, 2, Bytes{});
     // A true-colour screen far larger than the data could ever fill.
-    Bytes hugeScreen = Header(40000, 9000, 0);
+    Bytes hugeScreen = ScreenHeader(40000, 9000, 0);
     PutImage(hugeScreen, 0, 0, 2, 1, Bytes{1, 2}, 2, 0x81, 4);
     hugeScreen.push_back(';');
     const Case cases[] = {
@@ -607,12 +601,12 @@ TEST(GifCodec, BadCodeDataEndsTheFrameWithDefinedPixels)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bytes b = Header(4, 3, 4);
+        Bytes b = ScreenHeader(4, 3, 4);
         b.push_back(',');
-        Put16(b, 0);
-        Put16(b, 0);
-        Put16(b, 4);
-        Put16(b, 3);
+        Append16(b, 0);
+        Append16(b, 0);
+        Append16(b, 4);
+        Append16(b, 3);
         b.push_back(0);
         b.insert(b.end(), c.data.begin(), c.data.end());
         b.push_back(';');
@@ -646,12 +640,12 @@ TEST(GifCodec, SelfReferencingCodeChainsStayInsideTheTables)
     packed.push_back((uint8_t)acc);
     // Enough pixels to take the table to its end (strings of up to 4091 pixels).
     const int w = 4096, h = 2100;
-    Bytes b = Header(w, h, 4);
+    Bytes b = ScreenHeader(w, h, 4);
     b.push_back(',');
-    Put16(b, 0);
-    Put16(b, 0);
-    Put16(b, w);
-    Put16(b, h);
+    Append16(b, 0);
+    Append16(b, 0);
+    Append16(b, w);
+    Append16(b, h);
     b.push_back(0);
     b.push_back(2);
     PutSubBlocks(b, packed);

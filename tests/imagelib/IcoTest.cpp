@@ -13,17 +13,6 @@ using namespace codectest;
 
 namespace {
 
-void Put16(Bytes& b, int v)
-{
-    b.push_back((uint8_t)v);
-    b.push_back((uint8_t)(v >> 8));
-}
-
-void Put32(Bytes& b, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) b.push_back((uint8_t)(v >> (8 * i)));
-}
-
 // One icon entry: the picture's index (or colour) at (x, y from the bottom)
 // comes from `pixel`, its mask bit from `masked`.
 struct Entry {
@@ -36,12 +25,12 @@ struct Entry {
 Bytes EntryData(const Entry& e)
 {
     Bytes d;
-    Put32(d, 40);
-    Put32(d, (uint32_t)e.w);
-    Put32(d, (uint32_t)(2 * e.h));
-    Put16(d, 1);
-    Put16(d, e.bpp);
-    for (int i = 0; i < 6; ++i) Put32(d, 0);
+    Append32(d, 40);
+    Append32(d, (uint32_t)e.w);
+    Append32(d, (uint32_t)(2 * e.h));
+    Append16(d, 1);
+    Append16(d, e.bpp);
+    for (int i = 0; i < 6; ++i) Append32(d, 0);
     const int colors = e.bpp <= 8 ? 1 << e.bpp : 0;
     for (int i = 0; i < colors; ++i) d.insert(d.end(), {(uint8_t)(i * 15), (uint8_t)(i * 3), (uint8_t)(255 - i), 0});
     const int rowBytes = ((e.w * e.bpp + 31) / 32) * 4;
@@ -78,19 +67,19 @@ Bytes EntryData(const Entry& e)
 Bytes IconFile(const std::vector<Entry>& entries)
 {
     Bytes b;
-    Put16(b, 0);
-    Put16(b, 1);
-    Put16(b, (int)entries.size());
+    Append16(b, 0);
+    Append16(b, 1);
+    Append16(b, (int)entries.size());
     std::vector<Bytes> data;
     for (const Entry& e : entries) data.push_back(EntryData(e));
     uint32_t offset = 6 + 16 * (uint32_t)entries.size();
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         b.insert(b.end(), {(uint8_t)e.w, (uint8_t)e.h, (uint8_t)(e.bpp <= 8 ? (1 << e.bpp) & 0xFF : 0), 0});
-        Put16(b, 1);
-        Put16(b, e.bpp);
-        Put32(b, (uint32_t)data[i].size());
-        Put32(b, offset);
+        Append16(b, 1);
+        Append16(b, e.bpp);
+        Append32(b, (uint32_t)data[i].size());
+        Append32(b, offset);
         offset += (uint32_t)data[i].size();
     }
     for (const Bytes& d : data) b.insert(b.end(), d.begin(), d.end());

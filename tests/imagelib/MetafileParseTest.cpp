@@ -3,6 +3,7 @@
 #include "DibImageWMF.h"
 #include "DibMemFile.h"
 #include "WmfParse.h"
+#include "FormatTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -11,30 +12,22 @@
 
 namespace {
 
-void Put16(std::vector<BYTE>& v, size_t at, unsigned x)
-{
-    v[at] = BYTE(x);
-    v[at + 1] = BYTE(x >> 8);
-}
-void Put32(std::vector<BYTE>& v, size_t at, unsigned x)
-{
-    Put16(v, at, x & 0xFFFF);
-    Put16(v, at + 2, x >> 16);
-}
+using codectest::Store16;
+using codectest::Store32;
 
 // A placeable header with a right checksum.
 std::vector<BYTE> Placeable(int left, int top, int right, int bottom, unsigned upi)
 {
     std::vector<BYTE> h(22, 0);
-    Put32(h, 0, 0x9AC6CDD7);
-    Put16(h, 6, unsigned(left) & 0xFFFF);
-    Put16(h, 8, unsigned(top) & 0xFFFF);
-    Put16(h, 10, unsigned(right) & 0xFFFF);
-    Put16(h, 12, unsigned(bottom) & 0xFFFF);
-    Put16(h, 14, upi);
+    Store32(h, 0, 0x9AC6CDD7);
+    Store16(h, 6, unsigned(left) & 0xFFFF);
+    Store16(h, 8, unsigned(top) & 0xFFFF);
+    Store16(h, 10, unsigned(right) & 0xFFFF);
+    Store16(h, 12, unsigned(bottom) & 0xFFFF);
+    Store16(h, 14, upi);
     unsigned sum = 0;
     for (size_t i = 0; i < 20; i += 2) sum ^= unsigned(h[i] | (h[i + 1] << 8));
-    Put16(h, 20, sum);
+    Store16(h, 20, sum);
     return h;
 }
 
@@ -42,12 +35,12 @@ std::vector<BYTE> Placeable(int left, int top, int right, int bottom, unsigned u
 std::vector<BYTE> TinyWmf()
 {
     std::vector<BYTE> m(18 + 6, 0);
-    Put16(m, 0, 1);
-    Put16(m, 2, 9);
-    Put16(m, 4, 0x300);
-    Put32(m, 6, unsigned(m.size() / 2));
-    Put32(m, 12, 3);
-    Put32(m, 18, 3);   // end record: 3 words, function 0
+    Store16(m, 0, 1);
+    Store16(m, 2, 9);
+    Store16(m, 4, 0x300);
+    Store32(m, 6, unsigned(m.size() / 2));
+    Store32(m, 12, 3);
+    Store32(m, 18, 3);   // end record: 3 words, function 0
     return m;
 }
 
@@ -111,16 +104,16 @@ TEST(MetafileParse, PlaceableBytesMustFitTheStream)
     EXPECT_EQ(wmf.size(), 24u);
 
     std::vector<BYTE> lying = TinyWmf();
-    Put32(lying, 6, 0x7FFFFFFF);   // declares 4 GB
+    Store32(lying, 6, 0x7FFFFFFF);   // declares 4 GB
     EXPECT_FALSE(ReadPlaceable(Join(head, lying), &h, &wmf));
     std::vector<BYTE> badType = TinyWmf();
-    Put16(badType, 0, 3);
+    Store16(badType, 0, 3);
     EXPECT_FALSE(ReadPlaceable(Join(head, badType), &h, &wmf));
     std::vector<BYTE> badRecord = TinyWmf();
-    Put32(badRecord, 18, 1000);   // end record longer than the file
+    Store32(badRecord, 18, 1000);   // end record longer than the file
     EXPECT_FALSE(ReadPlaceable(Join(head, badRecord), &h, &wmf));
     std::vector<BYTE> noEnd = TinyWmf();
-    Put16(noEnd, 22, 0x0103);     // not the end record, nothing after it
+    Store16(noEnd, 22, 0x0103);     // not the end record, nothing after it
     EXPECT_FALSE(ReadPlaceable(Join(head, noEnd), &h, &wmf));
     EXPECT_FALSE(ReadPlaceable(TinyWmf(), &h, &wmf));                       // plain WMF
     EXPECT_FALSE(ReadPlaceable(std::vector<BYTE>(head.begin(), head.end()), &h, &wmf));   // header only
@@ -130,14 +123,14 @@ TEST(MetafileParse, PlaceableBytesMustFitTheStream)
 std::vector<BYTE> TinyEmf()
 {
     std::vector<BYTE> e(88 + 20, 0);
-    Put32(e, 0, 1);
-    Put32(e, 4, 88);
-    Put32(e, 40, 0x464D4520);
-    Put32(e, 44, 0x10000);
-    Put32(e, 48, unsigned(e.size()));
-    Put32(e, 52, 2);
-    Put32(e, 88, 14);
-    Put32(e, 92, 20);
+    Store32(e, 0, 1);
+    Store32(e, 4, 88);
+    Store32(e, 40, 0x464D4520);
+    Store32(e, 44, 0x10000);
+    Store32(e, 48, unsigned(e.size()));
+    Store32(e, 52, 2);
+    Store32(e, 88, 14);
+    Store32(e, 92, 20);
     return e;
 }
 
@@ -161,7 +154,7 @@ TEST(MetafileParse, EmfHeaderAndRecordsMustBeSound)
     };
     for (const Case& c : cases) {
         std::vector<BYTE> e = TinyEmf();
-        Put32(e, c.at, c.value);
+        Store32(e, c.at, c.value);
         CDibMemFile f(e.data(), DWORD(e.size()));
         std::vector<BYTE> out;
         EXPECT_EQ(ReadEmfBytes(&f, &out), c.ok) << c.name;

@@ -8,12 +8,6 @@ using namespace interop;
 
 namespace {
 
-RGBQUAD Grey(BYTE v)
-{
-    RGBQUAD c = {v, v, v, 0};
-    return c;
-}
-
 TEST(PcxInterop, FilesOfPillowAndOfOneBitPlanes)
 {
     CDibImage mono;

@@ -37,12 +37,6 @@ Bytes PcxHeader(int bits, int w, int h, int planes, int bytesPerLine, int encodi
     return b;
 }
 
-Bytes Cat(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 Bytes GreyPalette256()
 {
     Bytes p = {12};

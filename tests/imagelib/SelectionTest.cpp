@@ -18,7 +18,7 @@ RECT Rect(LONG l, LONG t, LONG r, LONG b)
 }
 
 // The mask as rows of '#' (selected) and '.', top row first.
-std::string Picture(const CDibImage& img)
+std::string PixelText(const CDibImage& img)
 {
     std::string s;
     for (LONG y = LONG(img.GetHeight()) - 1; y >= 0; y--) {
@@ -85,10 +85,10 @@ TEST(Selection, RectangleClampedAndOutside)
 
     CDibImage other(10, 10, 8);
     EXPECT_TRUE(other.SelectionAddRect(Rect(20, 30, 40, 25)));   // wholly outside
-    EXPECT_EQ(Picture(other).find('#'), std::string::npos);
+    EXPECT_EQ(PixelText(other).find('#'), std::string::npos);
     ExpectBox(other, 10, 10, 10, 10);   // moved to the clamped edge
     EXPECT_TRUE(other.SelectionAddRect(Rect(-2147483647 - 1, 2147483647, 2147483647, -2147483647 - 1)));
-    EXPECT_EQ(Picture(other).find('.'), std::string::npos);
+    EXPECT_EQ(PixelText(other).find('.'), std::string::npos);
 }
 
 TEST(Selection, EllipseShape)
@@ -105,7 +105,7 @@ TEST(Selection, EllipseShape)
         ".#######.\n"
         "..#####..\n"
         ".........\n";
-    EXPECT_EQ(Picture(img), expected);
+    EXPECT_EQ(PixelText(img), expected);
     ExpectBox(img, 0, 6, 8, 0);
 }
 
@@ -114,7 +114,7 @@ TEST(Selection, FlatEllipseFailsButMakesTheMask)
     CDibImage img(10, 10, 8);
     EXPECT_FALSE(img.SelectionAddEllipse(Rect(3, 9, 4, 1)));
     EXPECT_TRUE(img.SelectionIsValid());
-    EXPECT_EQ(Picture(img).find('#'), std::string::npos);
+    EXPECT_EQ(PixelText(img).find('#'), std::string::npos);
 }
 
 TEST(Selection, EllipseFarOutsideFinishesQuickly)
@@ -143,7 +143,7 @@ TEST(Selection, TriangleOutlineAndInterior)
         "..#######..\n"
         "...........\n"
         "...........\n";
-    EXPECT_EQ(Picture(img), expected);
+    EXPECT_EQ(PixelText(img), expected);
     ExpectBox(img, 1, 10, 10, 1);
 }
 

@@ -35,12 +35,6 @@ Bytes TgaHeader(int type, int w, int h, int depth, int descriptor, int mapLength
                  (uint8_t)descriptor};
 }
 
-Bytes Cat(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 bool DecodeTga(CDibImageTGA& tga, const Bytes& bytes)
 {
     Bytes copy(bytes);

@@ -17,12 +17,6 @@ using namespace interop;
 
 namespace {
 
-RGBQUAD Grey(int v)
-{
-    RGBQUAD c = {(BYTE)v, (BYTE)v, (BYTE)v, 0};
-    return c;
-}
-
 RGBQUAD Colour(BYTE r, BYTE g, BYTE b)
 {
     RGBQUAD c = {b, g, r, 0};

@@ -2,6 +2,7 @@
 // is, the ratio terms, sizes and positions as typed and shown, and what the
 // panel shows for a state of the frame.
 #include "panels/CropPanelRules.h"
+#include "Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,7 @@
 
 namespace {
 
-std::string Narrow(const CString& text)
-{
-    std::string out;
-    for (int i = 0; i < text.GetLength(); ++i) out += char(text[i]);
-    return out;
-}
+using testsupport::Narrow;
 
 TEST(CropPanelRulesTest, TheListHoldsElevenItemsWithTheirTermsAndTexts)
 {

@@ -5,6 +5,7 @@
 
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
+#include "Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@
 
 namespace {
 
-std::string Narrow(const wchar_t* text)
-{
-    std::string out;
-    for (; *text; ++text) out += char(*text);
-    return out;
-}
+using testsupport::Narrow;
 
 // Photo-like: smooth shading, a few objects with hard edges, a little grain.
 CDibImage Photo(DWORD w, DWORD h)

@@ -2,6 +2,7 @@
 // typed text asks for, and the edits that keep their text inside limits.
 #include "panels/SliderPanelRows.h"
 #include "panels/SliderValue.h"
+#include "Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,7 @@
 
 namespace {
 
-std::string Narrow(const CString& text)
-{
-    std::string out;
-    for (int i = 0; i < text.GetLength(); ++i) out += char(text[i]);
-    return out;
-}
+using testsupport::Narrow;
 
 TEST(SliderValueTest, ShowsEachFormatAsItsPanelsDo)
 {

@@ -5,21 +5,19 @@
 #include "sidebars/CompositionLayout.h"
 
 #include "imagelib/DibImage.h"
+#include "LayoutCases.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+// The composition page's names, for this source's tests alone.
+namespace compositiontest {
+
 namespace {
 
 using namespace composition;
-
-std::string Print(const CRect& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
-}
 
 const CRect kClient(0, 0, 800, 600);
 
@@ -218,3 +216,5 @@ TEST(CompositionLayout, AMaterialWithItsOwnTransparencyIsNeverKeyed)
 }
 
 }  // namespace
+
+}  // namespace compositiontest

@@ -7,6 +7,7 @@
 #include "document/LayerStack.h"
 #include "imagelib/DibImage.h"
 #include "imagelib/ExifRecord.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,7 +71,7 @@ ExifRecord Camera()
     return exif;
 }
 
-std::string Utf8(const CString& text) { return text.ToUtf8(); }
+using testsupport::Narrow;
 
 TEST(InfoPageRulesTest, SummaryLinesOfACamera)
 {
@@ -78,7 +79,7 @@ TEST(InfoPageRulesTest, SummaryLinesOfACamera)
     const char* expected[] = {"相机：PX-100", "快门：0.008秒(1/125)", "光圈：f/2.8", "ISO ：200",
                               "焦距：7.4mm(35mm 等价:46mm)"};
     ASSERT_EQ(lines.size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Utf8(lines[i]), expected[i]) << i;
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Narrow(lines[i]), expected[i]) << i;
 }
 
 TEST(InfoPageRulesTest, SummaryLinesLeaveOutWhatCannotBeShown)
@@ -110,7 +111,7 @@ TEST(InfoPageRulesTest, SummaryLinesLeaveOutWhatCannotBeShown)
             continue;
         }
         ASSERT_GT(lines.size(), c.line) << c.name;
-        EXPECT_EQ(Utf8(lines[c.line]), c.text) << c.name;
+        EXPECT_EQ(Narrow(lines[c.line]), c.text) << c.name;
     }
     EXPECT_EQ(ExifButtonRect(5, 132), CRect(109, 154, 125, 170));
     EXPECT_EQ(ExifButtonRect(4, 132), CRect(109, 136, 125, 152));  // beside ISO

@@ -13,6 +13,9 @@
 #include <random>
 #include <vector>
 
+// The composition page's names, for this source's tests alone.
+namespace maskalphatest {
+
 namespace {
 
 using namespace composition;
@@ -238,3 +241,5 @@ TEST(FadeAlphaTest, TheKeptPlanePathGivesThePlainResultBitForBit)
 }
 
 }  // namespace
+
+}  // namespace maskalphatest

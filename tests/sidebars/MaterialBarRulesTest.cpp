@@ -4,21 +4,19 @@
 #include "sidebars/MaterialBarRules.h"
 
 #include "imagectrls/MaterialModel.h"
+#include "LayoutCases.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+// The material bar's names, for this source's tests alone.
+namespace materialbartest {
+
 namespace {
 
 using namespace materialbar;
-
-std::string Print(const CRect& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
-}
 
 std::string Print(const BarLayout& layout)
 {
@@ -26,8 +24,6 @@ std::string Print(const BarLayout& layout)
     for (const ControlPlace& c : layout.controls) s += std::to_string(c.id) + "@" + Print(c.rect) + " ";
     return s + "browser@" + Print(layout.browser);
 }
-
-const auto kAll = [](int) { return true; };
 
 TEST(MaterialBarLayoutTest, EachPageStacksItsControlsByItsTable)
 {
@@ -251,3 +247,5 @@ TEST(MaterialBarRules, EachPagesCommandOpensItsCompositionDialog)
 }
 
 }  // namespace
+
+}  // namespace materialbartest

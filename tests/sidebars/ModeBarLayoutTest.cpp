@@ -2,16 +2,18 @@
 // buttons and pop-up, folded and unfolded; the column page's height; the
 // pop-up's fade and the centring of its tool picture; the darkroom layout.
 #include "sidebars/ModeBarLayout.h"
+#include "LayoutCases.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+// The mode bars' names, for this source's tests alone.
+namespace modebartest {
+
 namespace {
 
 using namespace modebars;
-
-const auto kAll = [](int) { return true; };
 
 CRect PlaceOf(const ColumnLayout& layout, int controlId)
 {
@@ -131,3 +133,5 @@ TEST(DarkRoomLayoutTest, SwitchesOnTopAndTheSubPagesBelowNeverNegative)
 }
 
 }  // namespace
+
+}  // namespace modebartest

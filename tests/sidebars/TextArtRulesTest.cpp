@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The text art page's names, for this source's tests alone.
+namespace textarttest {
+
 namespace {
 
 using namespace textart;
@@ -200,7 +203,7 @@ TEST(TextArtEnablingTest, EachBoxEnablesItsOwnControls)
     }
 }
 
-CRect PlaceOf(const std::vector<Place>& places, int controlId)
+CRect PlaceOfControl(const std::vector<Place>& places, int controlId)
 {
     for (const Place& place : places)
         if (place.controlId == controlId) return place.rect;
@@ -223,12 +226,12 @@ TEST(TextArtLayoutTest, RowsStandWhereThePageExpectsThem)
         {kBrowse, CRect(123, 377, 153, 397)},      {kOutline, CRect(4, 408, 53, 422)},
         {kOutlineWidth, CRect(108, 405, 153, 425)}, {kShadowOffset, CRect(108, 433, 153, 453)},
     };
-    for (const auto& c : cases) EXPECT_EQ(PlaceOf(all, c.controlId), c.rect) << c.controlId;
+    for (const auto& c : cases) EXPECT_EQ(PlaceOfControl(all, c.controlId), c.rect) << c.controlId;
 
     // Without the browse button the picture row does not advance; the origin shifts all.
     const auto some = LayOut(CPoint(10, -20), [](int id) { return id != kBrowse; });
-    EXPECT_EQ(PlaceOf(some, kOutline), CRect(14, 320, 63, 334));
-    EXPECT_TRUE(PlaceOf(some, kBrowse).IsRectEmpty());
+    EXPECT_EQ(PlaceOfControl(some, kOutline), CRect(14, 320, 63, 334));
+    EXPECT_TRUE(PlaceOfControl(some, kBrowse).IsRectEmpty());
 }
 
 TEST(TextArtLayoutTest, ThePageIsAtLeast458High)
@@ -240,3 +243,5 @@ TEST(TextArtLayoutTest, ThePageIsAtLeast458High)
 }
 
 }  // namespace
+
+}  // namespace textarttest

@@ -7,6 +7,9 @@
 
 #include <set>
 
+// The palette's names, for this source's tests alone.
+namespace palettetest {
+
 namespace {
 
 using namespace palette;
@@ -85,3 +88,5 @@ TEST(ColorPaletteLayout, ColourText)
 }
 
 }  // namespace
+
+}  // namespace palettetest

@@ -12,7 +12,7 @@ namespace {
 struct Lines { int a, b, c, d; };
 
 Lines Columns(const CRect (&r)[CornerCut::kParts]) { return {r[0].left, r[1].left, r[2].left, r[2].right}; }
-Lines Rows(const CRect (&r)[CornerCut::kParts]) { return {r[0].top, r[3].top, r[6].top, r[6].bottom}; }
+Lines RowEdges(const CRect (&r)[CornerCut::kParts]) { return {r[0].top, r[3].top, r[6].top, r[6].bottom}; }
 
 void ExpectLines(const Lines& got, const Lines& expected, const char* what)
 {
@@ -50,9 +50,9 @@ TEST(CornerCut, CutLinesOfSourceAndDestination)
     for (const Case& c : cases) {
         const CornerCut cut = CutCorners(c.w, c.h, c.frames, c.frame, c.margins, c.dest);
         ExpectLines(Columns(cut.source), c.srcX, c.name);
-        ExpectLines(Rows(cut.source), c.srcY, c.name);
+        ExpectLines(RowEdges(cut.source), c.srcY, c.name);
         ExpectLines(Columns(cut.dest), c.dstX, c.name);
-        ExpectLines(Rows(cut.dest), c.dstY, c.name);
+        ExpectLines(RowEdges(cut.dest), c.dstY, c.name);
         for (int i = 0; i < CornerCut::kParts; ++i) {
             EXPECT_GE(cut.dest[i].Width(), 0) << c.name << " part " << i;
             EXPECT_GE(cut.dest[i].Height(), 0) << c.name << " part " << i;

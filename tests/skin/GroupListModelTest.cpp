@@ -9,7 +9,7 @@
 namespace {
 
 // The rows as "group:child" texts, "group" for a header.
-std::vector<std::string> Rows(const GroupListModel& m)
+std::vector<std::string> RowTexts(const GroupListModel& m)
 {
     std::vector<std::string> rows;
     for (int i = 0; i < m.RowCount(); ++i) {
@@ -52,7 +52,7 @@ TEST_F(GroupListModelTest, ExpandingAndCollapsingMoveTheHeadersBelow)
         EXPECT_EQ(s.insert, change.insert);
         EXPECT_EQ(s.first, change.first);
         EXPECT_EQ(s.count, change.count);
-        EXPECT_EQ(s.rows, Rows(m));
+        EXPECT_EQ(s.rows, RowTexts(m));
         // Every header names its own row.
         for (const wchar_t* g : {L"a", L"b", L"c"}) EXPECT_EQ(-1, m.RowAt(Header(g))->child) << CString(g).ToUtf8();
     }

@@ -10,14 +10,14 @@ namespace {
 // Four columns of colours, 15 pixels each: A, a near A (distance 14.1),
 // one within 255 of A, one beyond.
 const COLORREF kA = RGB(200, 0, 0), kNearA = RGB(190, 10, 0), kMid = RGB(0, 0, 100), kFar = RGB(0, 255, 255);
-const int kWidth = 60, kHeight = 40;
+const int kKeyedPhotoWidth = 60, kKeyedPhotoHeight = 40;
 
 CDibImage Columns()
 {
-    CDibImage picture(kWidth, kHeight, 24);
+    CDibImage picture(kKeyedPhotoWidth, kKeyedPhotoHeight, 24);
     const COLORREF colours[] = {kA, kNearA, kMid, kFar};
-    for (LONG y = 0; y < kHeight; ++y)
-        for (LONG x = 0; x < kWidth; ++x) picture.SetPixelColor(x, y, Quad(colours[x / 15]));
+    for (LONG y = 0; y < kKeyedPhotoHeight; ++y)
+        for (LONG x = 0; x < kKeyedPhotoWidth; ++x) picture.SetPixelColor(x, y, Quad(colours[x / 15]));
     return picture;
 }
 
@@ -35,7 +35,7 @@ protected:
     void SetTolerance(CSetTransparencyDlg& panel, const wchar_t* text) { panel.Edit(0).SetWindowText(text); }
     static BYTE AlphaAt(const CDibImage& image, int x, int y)
     {
-        return image.AlphaIsValid() ? image.AlphaGet(x, kHeight - 1 - y) : 255;
+        return image.AlphaIsValid() ? image.AlphaGet(x, kKeyedPhotoHeight - 1 - y) : 255;
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(ColorKeyPanelTest, UndoGivesEachClickBackExactlyAndLeavesTheLayerAlone)
         EXPECT_EQ(i - 1, panel->GetClickCount());
         if (i > 1) EXPECT_TRUE(SamePicture(states[size_t(i - 1)], *panel->GetPreviewImage())) << i;
     }
-    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(255, AlphaAt(*panel->GetPreviewImage(), x, 10)) << x;
+    for (int x = 0; x < kKeyedPhotoWidth; ++x) ASSERT_EQ(255, AlphaAt(*panel->GetPreviewImage(), x, 10)) << x;
     Click(CSetTransparencyDlg::kUndoId);  // none left
     EXPECT_EQ(0, panel->GetClickCount());
     // The undo read the layer's own picture as its source and never gave it
@@ -108,17 +108,17 @@ TEST_F(ColorKeyPanelTest, OkCommitsOneStepAndASelectionLimitsItToTheSelectedPixe
 {
     for (bool selected : {false, true}) {
         SCOPED_TRACE(selected);
-        OpenPhoto(SolidPicture(kWidth, kHeight, kA));
+        OpenPhoto(SolidPicture(kKeyedPhotoWidth, kKeyedPhotoHeight, kA));
         if (selected) {
             // The right half and past the picture's right and top edges.
             Photo()->SelectionCreate();
-            const RECT box = {30, kHeight + 10, kWidth + 10, 0};
+            const RECT box = {30, kKeyedPhotoHeight + 10, kKeyedPhotoWidth + 10, 0};
             Photo()->SelectionAddRect(box);
         }
         const int history = History();
         CSetTransparencyDlg* panel = Open();
         ASSERT_NE(nullptr, panel);
-        EXPECT_EQ(selected ? 30 : kWidth, int(panel->GetPreviewImage()->GetWidth()));
+        EXPECT_EQ(selected ? 30 : kKeyedPhotoWidth, int(panel->GetPreviewImage()->GetWidth()));
         ClickAt(*panel, 3, 3);
         panel->SendMessage(WM_COMMAND, IDOK, 0);
         EXPECT_TRUE(g_shellApp.m_messages.empty());
@@ -126,7 +126,7 @@ TEST_F(ColorKeyPanelTest, OkCommitsOneStepAndASelectionLimitsItToTheSelectedPixe
         EXPECT_EQ("透明背景颜色", LastStepName().ToUtf8());
         EXPECT_EQ(selected ? 255 : 0, AlphaAt(*Photo(), 10, 20));
         EXPECT_EQ(0, AlphaAt(*Photo(), 45, 20));
-        EXPECT_EQ(0, AlphaAt(*Photo(), kWidth - 1, 0));
+        EXPECT_EQ(0, AlphaAt(*Photo(), kKeyedPhotoWidth - 1, 0));
         ClosePanel();
         m_doc->OnCloseDocument();
     }
@@ -134,16 +134,16 @@ TEST_F(ColorKeyPanelTest, OkCommitsOneStepAndASelectionLimitsItToTheSelectedPixe
 
 TEST_F(ColorKeyPanelTest, AMapThatNoLongerFitsTheSelectionCommitsNothing)
 {
-    OpenPhoto(SolidPicture(kWidth, kHeight, kA));
+    OpenPhoto(SolidPicture(kKeyedPhotoWidth, kKeyedPhotoHeight, kA));
     Photo()->SelectionCreate();
-    const RECT box = {30, kHeight, kWidth, 0};
+    const RECT box = {30, kKeyedPhotoHeight, kKeyedPhotoWidth, 0};
     Photo()->SelectionAddRect(box);
     const int history = History();
     CSetTransparencyDlg* panel = Open();
     ASSERT_NE(nullptr, panel);
     ClickAt(*panel, 3, 3);
     // The selection grows behind the panel's back.
-    const RECT more = {10, kHeight, 30, 0};
+    const RECT more = {10, kKeyedPhotoHeight, 30, 0};
     Photo()->SelectionAddRect(more);
     panel->SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_EQ(history, History());

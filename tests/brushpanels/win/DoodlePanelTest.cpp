@@ -9,7 +9,7 @@
 namespace brushtest {
 namespace {
 
-const COLORREF kGrey = RGB(128, 128, 128);
+const COLORREF kGreyPhoto = RGB(128, 128, 128);
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kFill = RGB(0x66, 0xCC, 0xFF);
 
@@ -20,7 +20,7 @@ protected:
         OpenPhoto(picture);
         return OpenPanel<CDoodleDlg>(IDD_DOODLE);
     }
-    CDoodleDlg* OpenGrey() { return Open(SolidPicture(200, 150, kGrey)); }
+    CDoodleDlg* OpenGrey() { return Open(SolidPicture(200, 150, kGreyPhoto)); }
     // A drag over the canvas through picture pixels (x, y from the top).
     void DrawThrough(CDoodleDlg& panel, const std::vector<CPoint>& pixels)
     {
@@ -58,10 +58,10 @@ TEST_F(DoodlePanelTest, BoxShapesDrawTheirOutlineAndFillOnlyWhenChecked)
             SetFill(*panel, fill);
             DrawThrough(*panel, {{40, 30}, {100, 80}, {160, 120}});
             EXPECT_EQ(kBlack, At(*panel, c.edge.x, c.edge.y));
-            EXPECT_EQ(fill ? kFill : kGrey, At(*panel, c.inside.x, c.inside.y));
-            EXPECT_EQ(kGrey, At(*panel, 10, 10));
+            EXPECT_EQ(fill ? kFill : kGreyPhoto, At(*panel, c.inside.x, c.inside.y));
+            EXPECT_EQ(kGreyPhoto, At(*panel, 10, 10));
             Click(CDoodleDlg::kUndoId);
-            EXPECT_EQ(kGrey, At(*panel, c.edge.x, c.edge.y));
+            EXPECT_EQ(kGreyPhoto, At(*panel, c.edge.x, c.edge.y));
         }
 }
 
@@ -75,11 +75,11 @@ TEST_F(DoodlePanelTest, StrokesLinesAndArrowsFollowTheMouse)
     ChooseTool(kDoodleLine);
     DrawThrough(*panel, {{20, 20}, {90, 40}, {180, 20}});
     EXPECT_EQ(kBlack, At(*panel, 100, 20));
-    EXPECT_EQ(kGrey, At(*panel, 90, 40));  // only the last point counts for a line
+    EXPECT_EQ(kGreyPhoto, At(*panel, 90, 40));  // only the last point counts for a line
     ChooseTool(kDoodleArrow);
     DrawThrough(*panel, {{20, 130}, {180, 130}});
     EXPECT_EQ(kBlack, At(*panel, 100, 120));   // the shaft's outline, 10 above the axis
-    EXPECT_EQ(kGrey, At(*panel, 100, 130));    // not filled
+    EXPECT_EQ(kGreyPhoto, At(*panel, 100, 130));    // not filled
     EXPECT_EQ(3, panel->Canvas().GetShapes().GetCount());
     // A click with the freehand tool takes a record but draws nothing.
     ChooseTool(kDoodleFreehand);
@@ -94,7 +94,7 @@ TEST_F(DoodlePanelTest, StrokesLinesAndArrowsFollowTheMouse)
 // alike.
 TEST_F(DoodlePanelTest, ALongFreehandLineWithAGentleBendIsDrawn)
 {
-    CDoodleDlg* panel = Open(SolidPicture(1500, 1000, kGrey));
+    CDoodleDlg* panel = Open(SolidPicture(1500, 1000, kGreyPhoto));
     ASSERT_NE(nullptr, panel);
     // The press starts the shape; the moves give its points.
     DrawThrough(*panel, {{100, 100}, {300, 250}, {500, 400}, {1000, 750}});
@@ -108,7 +108,7 @@ TEST_F(DoodlePanelTest, ALongFreehandLineWithAGentleBendIsDrawn)
     EXPECT_TRUE(blackNear(400, 325));
     EXPECT_TRUE(blackNear(500, 400));
     EXPECT_TRUE(blackNear(750, 575));
-    EXPECT_EQ(kGrey, At(*panel, 600, 200));
+    EXPECT_EQ(kGreyPhoto, At(*panel, 600, 200));
     EXPECT_EQ(1, panel->Canvas().GetShapes().GetCount());
 }
 
@@ -209,7 +209,7 @@ TEST_F(DoodlePanelTest, StyleReachesTheNextShapesOnly)
     DrawThrough(*panel, {{100, 80}, {180, 140}});
     EXPECT_EQ(kBlack, At(*panel, 20, 40));
     EXPECT_EQ(RGB(200, 0, 0), At(*panel, 100, 110));
-    EXPECT_EQ(kGrey, At(*panel, 104, 110));  // 4 wide: 98 to 102
+    EXPECT_EQ(kGreyPhoto, At(*panel, 104, 110));  // 4 wide: 98 to 102
     EXPECT_EQ(0, panel->Canvas().GetShapes().At(0).style.lineRed);
 }
 
@@ -284,15 +284,15 @@ TEST_F(DoodlePanelTest, TheNavigatorFollowsShapesAndUndo)
     CDoodleDlg* panel = OpenGrey();
     ASSERT_NE(nullptr, panel);
     const CPoint centre(100, 74);  // y from the bottom row
-    EXPECT_EQ(kGrey, NavigatorShows(*Photo(), centre)) << "at opening";
+    EXPECT_EQ(kGreyPhoto, NavigatorShows(*Photo(), centre)) << "at opening";
     ChooseTool(kDoodleRectangle);
     SetFill(*panel, 1);
     DrawThrough(*panel, {{30, 30}, {170, 120}});
     const COLORREF filled = At(*panel, 100, 75);
-    ASSERT_FALSE(Alike(kGrey, filled)) << "the rectangle was not filled";
+    ASSERT_FALSE(Alike(kGreyPhoto, filled)) << "the rectangle was not filled";
     EXPECT_TRUE(Alike(filled, NavigatorShows(*Photo(), centre))) << "after the shape";
     Click(CDoodleDlg::kUndoId);
-    EXPECT_EQ(kGrey, NavigatorShows(*Photo(), centre)) << "after Undo";
+    EXPECT_EQ(kGreyPhoto, NavigatorShows(*Photo(), centre)) << "after Undo";
     const CRect image = panel->GetImageRect();
     CRect client;
     panel->Canvas().GetClientRect(&client);
@@ -320,8 +320,8 @@ TEST_F(DoodlePanelTest, ShiftDuringADragKeepsTheBoxSquare)
     // 120 wide and 30 high dragged: a 30 x 30 square from the start point.
     EXPECT_EQ(kBlack, At(*panel, 70, 45));
     EXPECT_EQ(kBlack, At(*panel, 55, 60));
-    EXPECT_EQ(kGrey, At(*panel, 120, 45));
-    EXPECT_EQ(kGrey, At(*panel, 160, 45));
+    EXPECT_EQ(kGreyPhoto, At(*panel, 120, 45));
+    EXPECT_EQ(kGreyPhoto, At(*panel, 160, 45));
 }
 
 TEST_F(DoodlePanelTest, APressWithEveryRecordTakenStartsNoShape)
@@ -350,16 +350,16 @@ TEST_F(DoodlePanelTest, OkCommitsOneStepNamedByTheCaptionAndCancelLeavesThePhoto
             EXPECT_EQ(history + 1, History());
             EXPECT_EQ("自由创意涂鸦", LastStepName().ToUtf8());
             EXPECT_EQ(kBlack, ColorAt(*Photo(), 40, 75));
-            EXPECT_EQ(kGrey, ColorAt(*Photo(), 100, 75));
+            EXPECT_EQ(kGreyPhoto, ColorAt(*Photo(), 100, 75));
             // The canvas let the committed picture go: painting reads nothing of it.
             EXPECT_EQ(nullptr, panel->GetPreviewImage());
             panel->Canvas().SendMessage(WM_PAINT);
             m_doc->m_layers.Undo(FALSE);
-            EXPECT_EQ(kGrey, ColorAt(*Photo(), 40, 75));
+            EXPECT_EQ(kGreyPhoto, ColorAt(*Photo(), 40, 75));
         } else {
             EXPECT_EQ(history, History());
-            EXPECT_EQ(kGrey, ColorAt(*Photo(), 40, 75));
-            EXPECT_EQ(kGrey, At(*panel, 40, 75));
+            EXPECT_EQ(kGreyPhoto, ColorAt(*Photo(), 40, 75));
+            EXPECT_EQ(kGreyPhoto, At(*panel, 40, 75));
         }
         ClosePanel();
         m_doc->OnCloseDocument();
@@ -369,7 +369,7 @@ TEST_F(DoodlePanelTest, OkCommitsOneStepNamedByTheCaptionAndCancelLeavesThePhoto
 
 TEST_F(DoodlePanelTest, TransparentPartsShowTheCheckerboardAndTakeTheShapesAlpha)
 {
-    CDibImage picture = SolidPicture(200, 150, kGrey);
+    CDibImage picture = SolidPicture(200, 150, kGreyPhoto);
     picture.AlphaCreate();
     picture.AlphaSet(BYTE(255));
     for (LONG y = 0; y < 150; ++y)
@@ -392,7 +392,7 @@ TEST_F(DoodlePanelTest, TransparentPartsShowTheCheckerboardAndTakeTheShapesAlpha
 
 TEST_F(DoodlePanelTest, ResizingAndClosingLeaveNoGdiObjects)
 {
-    OpenPhoto(SolidPicture(200, 150, kGrey));
+    OpenPhoto(SolidPicture(200, 150, kGreyPhoto));
     // A first panel makes what the program keeps for every panel (fonts).
     ASSERT_NE(nullptr, OpenPanel<CDoodleDlg>(IDD_DOODLE));
     Panel()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);

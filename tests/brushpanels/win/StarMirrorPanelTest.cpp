@@ -9,7 +9,7 @@
 namespace brushtest {
 namespace {
 
-const COLORREF kGrey = RGB(90, 90, 90);
+const COLORREF kDarkGrey = RGB(90, 90, 90);
 const int kWidth = 240, kHeight = 160;
 
 // A star's middle: white blended over the photo by an opaque alpha.
@@ -19,7 +19,7 @@ class StarMirrorPanelTest : public BrushPanelTest {
 protected:
     CDlgStarMirror* Open()
     {
-        OpenPhoto(SolidPicture(kWidth, kHeight, kGrey));
+        OpenPhoto(SolidPicture(kWidth, kHeight, kDarkGrey));
         return OpenPanel<CDlgStarMirror>(IDD_STARMIRROR);
     }
     // A click on picture pixel (x, y from the top) of the canvas.
@@ -60,13 +60,13 @@ TEST_F(StarMirrorPanelTest, ClicksPlaceStarsOfTheChosenSizeCentredOnThePointer)
         EXPECT_EQ(c.radius, s.size);
         EXPECT_EQ(0, s.starIndex);
         EXPECT_TRUE(IsStar(ColorAt(*panel->GetPreviewImage(), c.x, c.y)));
-        EXPECT_EQ(kGrey, ColorAt(*panel->GetPreviewImage(), c.x - c.radius + 1, c.y - c.radius + 1));
+        EXPECT_EQ(kDarkGrey, ColorAt(*panel->GetPreviewImage(), c.x - c.radius + 1, c.y - c.radius + 1));
     }
     // Size 0: clicks place nothing.
     SetSize(*panel, L"0");
     ClickAt(*panel, 100, 100);
     EXPECT_EQ(count, panel->Canvas().GetStamps().GetCount());
-    EXPECT_EQ(kGrey, ColorAt(*panel->GetPreviewImage(), 100, 100));
+    EXPECT_EQ(kDarkGrey, ColorAt(*panel->GetPreviewImage(), 100, 100));
 }
 
 TEST_F(StarMirrorPanelTest, UndoRebuildsEveryStampWithItsOwnStarAndSize)

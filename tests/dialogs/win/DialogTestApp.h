@@ -17,6 +17,9 @@
 
 namespace dialogtest {
 
+// The paper the dialogs' sheets and previews start from.
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
 // Texts of the framework's message boxes (range and number messages) since
 // the last Take.
 std::vector<CString> TakeFrameworkMessages();

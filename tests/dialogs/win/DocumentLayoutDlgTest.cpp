@@ -16,7 +16,7 @@ namespace dialogtest {
 namespace {
 
 const COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255), kYellow = RGB(255, 255, 0);
-const COLORREF kWhite = RGB(255, 255, 255), kCut = RGB(0xC0, 0xC0, 0xC0);
+const COLORREF kCut = RGB(0xC0, 0xC0, 0xC0);
 
 // Red and green over blue and yellow, top down.
 CDibImage QuadrantPhoto(int width, int height)

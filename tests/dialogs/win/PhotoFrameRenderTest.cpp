@@ -15,7 +15,7 @@ namespace dialogtest {
 namespace {
 
 // Pixels by top-down coordinates, as the frame's geometry gives them.
-RGBQUAD At(const CDibImage& image, LONG x, LONG y) { return image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - y); }
+RGBQUAD AtFromTop(const CDibImage& image, LONG x, LONG y) { return image.GetPixelColor(x, LONG(image.GetHeight()) - 1 - y); }
 BYTE AlphaAt(const CDibImage& image, LONG x, LONG y) { return image.AlphaGet(x, LONG(image.GetHeight()) - 1 - y); }
 bool Is(const RGBQUAD& c, BYTE r, BYTE g, BYTE b) { return c.rgbRed == r && c.rgbGreen == g && c.rgbBlue == b; }
 
@@ -23,7 +23,7 @@ bool Is(const RGBQUAD& c, BYTE r, BYTE g, BYTE b) { return c.rgbRed == r && c.rg
 {
     for (LONG y = 0; y < LONG(photo.GetHeight()); ++y)
         for (LONG x = 0; x < LONG(photo.GetWidth()); ++x) {
-            const RGBQUAD a = At(framed, area.left + x, area.top + y), b = At(photo, x, y);
+            const RGBQUAD a = AtFromTop(framed, area.left + x, area.top + y), b = AtFromTop(photo, x, y);
             if (!Is(a, b.rgbRed, b.rgbGreen, b.rgbBlue) || AlphaAt(framed, area.left + x, area.top + y) != 255)
                 return ::testing::AssertionFailure() << "photo pixel " << x << "," << y << " differs";
         }
@@ -54,14 +54,14 @@ TEST_F(PhotoFrameRenderTest, ThePhotoKeepsEveryPixelAndTheBandsAreBlack)
             EXPECT_TRUE(PhotoAreaIsTheSource(*framed, photo, layout.photo));
             // Band pixels away from the separator: the top band's corner and
             // the bottom band's middle (no texts).
-            EXPECT_TRUE(Is(At(*framed, 0, 0), 0, 0, 0));
-            EXPECT_TRUE(Is(At(*framed, layout.width / 2, layout.height - 2), 0, 0, 0));
+            EXPECT_TRUE(Is(AtFromTop(*framed, 0, 0), 0, 0, 0));
+            EXPECT_TRUE(Is(AtFromTop(*framed, layout.width / 2, layout.height - 2), 0, 0, 0));
             // The separator: the rows just above and below the photo.
-            EXPECT_TRUE(Is(At(*framed, layout.width / 2, layout.photo.top - 1), 255, 255, 255));
-            EXPECT_TRUE(Is(At(*framed, layout.width / 2, layout.photo.bottom), 255, 255, 255));
+            EXPECT_TRUE(Is(AtFromTop(*framed, layout.width / 2, layout.photo.top - 1), 255, 255, 255));
+            EXPECT_TRUE(Is(AtFromTop(*framed, layout.width / 2, layout.photo.bottom), 255, 255, 255));
             if (full) {
-                EXPECT_TRUE(Is(At(*framed, 0, layout.height / 2), 0, 0, 0));
-                EXPECT_TRUE(Is(At(*framed, layout.photo.left - 1, layout.height / 2), 255, 255, 255));
+                EXPECT_TRUE(Is(AtFromTop(*framed, 0, layout.height / 2), 0, 0, 0));
+                EXPECT_TRUE(Is(AtFromTop(*framed, layout.photo.left - 1, layout.height / 2), 255, 255, 255));
             }
         }
 }
@@ -74,8 +74,8 @@ TEST_F(PhotoFrameRenderTest, WithoutTheSeparatorTheBandsMeetThePhoto)
     std::unique_ptr<CDibImage> framed(RenderPhotoFrame(photo, request));
     ASSERT_TRUE(framed);
     const FrameGeometry g = FrameGeometryFor(300, 200);
-    EXPECT_TRUE(Is(At(*framed, 150, g.band - 1), 0, 0, 0));
-    EXPECT_TRUE(Is(At(*framed, 150, g.band + 200), 0, 0, 0));
+    EXPECT_TRUE(Is(AtFromTop(*framed, 150, g.band - 1), 0, 0, 0));
+    EXPECT_TRUE(Is(AtFromTop(*framed, 150, g.band + 200), 0, 0, 0));
 }
 
 TEST_F(PhotoFrameRenderTest, ATitleShowsInTheBandAndAnEmptyOneLeavesItBlack)
@@ -86,7 +86,7 @@ TEST_F(PhotoFrameRenderTest, ATitleShowsInTheBandAndAnEmptyOneLeavesItBlack)
         int lit = 0;
         for (LONG y = 400 + g.band + 1; y < LONG(framed.GetHeight()); ++y)
             for (LONG x = from; x < to; ++x) {
-                const RGBQUAD c = At(framed, x, y);
+                const RGBQUAD c = AtFromTop(framed, x, y);
                 lit += c.rgbRed + c.rgbGreen + c.rgbBlue > 60;
             }
         return lit;
@@ -121,7 +121,7 @@ TEST_F(PhotoFrameRenderTest, TransparentPixelsStayTransparentOrShowYellow)
     request.yellowUnder = TRUE;
     std::unique_ptr<CDibImage> other(RenderPhotoFrame(photo, request));
     ASSERT_TRUE(other);
-    EXPECT_TRUE(Is(At(*other, 10, g.band + 20), 255, 255, 0));
+    EXPECT_TRUE(Is(AtFromTop(*other, 10, g.band + 20), 255, 255, 0));
     EXPECT_EQ(255, AlphaAt(*other, 10, g.band + 20));
     // A picture without pixels renders nothing.
     EXPECT_EQ(nullptr, RenderPhotoFrame(CDibImage(), request));

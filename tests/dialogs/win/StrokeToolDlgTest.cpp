@@ -18,7 +18,7 @@
 namespace dialogtest {
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255), kGrey = RGB(0x6D, 0x6D, 0x6D);
+constexpr COLORREF kGrey = RGB(0x6D, 0x6D, 0x6D);
 
 // A cut-out: an opaque block in the middle of a transparent picture.
 CDibImage MakeCutOut()

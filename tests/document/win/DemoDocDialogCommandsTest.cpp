@@ -40,13 +40,6 @@ public:
     void RunDialog(const ToolDialogRequest& request) override { m_runs.push_back(request); }
 };
 
-CString CurrentCaption(const CDemoDoc* doc)
-{
-    POSITION pos = doc->m_layers.GetCurrentHistoryPosition();
-    const CLayerUndoRecord* record = pos ? doc->m_layers.GetNextHistoryRecord(pos) : nullptr;
-    return record ? record->m_strCaption : CString(L"(none)");
-}
-
 // The optimal palette of the picture as the quantizer makes it, in a
 // zero-filled table of the given entries.
 std::vector<RGBQUAD> QuantizerPalette(const CDibImage& picture, UINT colors, UINT colorBits, size_t entries)

@@ -8,7 +8,7 @@
 namespace {
 
 // The pictures the commands must leave, made pixel by pixel (alpha along).
-CDibImage Moved(const CDibImage& src, bool vertical)
+CDibImage Flipped(const CDibImage& src, bool vertical)
 {
     CDibImage out(src);
     const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
@@ -21,7 +21,7 @@ CDibImage Moved(const CDibImage& src, bool vertical)
     return out;
 }
 
-CDibImage Negative(const CDibImage& src)
+CDibImage Inverted(const CDibImage& src)
 {
     CDibImage out(src);
     for (LONG y = 0; y < LONG(src.GetHeight()); ++y)
@@ -45,7 +45,7 @@ struct PictureHistory {
         case ID_EDIT_REDO_STEP: at += at + 1 < pictures.size() ? 1 : 0; return;
         }
         const CDibImage& shown = pictures[at];
-        CDibImage next = id == ID_IMAGE_NEGATIVE ? Negative(shown) : Moved(shown, id == ID_IMAGE_FLIP);
+        CDibImage next = id == ID_IMAGE_NEGATIVE ? Inverted(shown) : Flipped(shown, id == ID_IMAGE_FLIP);
         pictures.resize(at + 1);
         pictures.push_back(next);
         ++at;
@@ -197,7 +197,7 @@ TEST_F(DemoDocTest, AFlipTurnsTheAlphaAlongDropsTheSelectionAndLeavesFloatingLay
     ASSERT_TRUE(background->SelectionCreate());
     ASSERT_TRUE(background->SelectionAddRect(RECT{1, 3, 5, 1}));
     Send(ID_IMAGE_FLIP);
-    EXPECT_TRUE(SamePixels(Moved(fixture, true), *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixels(Flipped(fixture, true), *doc->GetBackgroundImage()));
     EXPECT_FALSE(doc->GetBackgroundImage()->SelectionIsValid());
     EXPECT_TRUE(SamePixels(floating, *layer->GetImage()));
     EXPECT_EQ(3, doc->m_layers.GetHistoryCount());

@@ -69,13 +69,6 @@ const CommandCase kCases[] = {
     {ID_ALPHA_STRIP, L"混合底图透明值", true, [](const CDibImage&, CDibImage& e) { e.AlphaStrip(); }},
 };
 
-CString CurrentCaption(const CDemoDoc* doc)
-{
-    POSITION pos = doc->m_layers.GetCurrentHistoryPosition();
-    const CLayerUndoRecord* record = pos ? doc->m_layers.GetNextHistoryRecord(pos) : nullptr;
-    return record ? record->m_strCaption : CString(L"(none)");
-}
-
 }  // namespace
 
 TEST_F(DemoDocTest, EachImageCommandIsOneUndoStepThatUndoAndRedoRestoreExactly)

@@ -23,7 +23,7 @@ const UINT kShowFunctionBar = 32992;
 
 // Records the dialogs run; the copy dialog's OK is played by calling the
 // chosen target, as the real dialog does (mode 0 copies the selection).
-class CFakeToolDialogs : public CToolDialogProvider {
+class CCopyingToolDialogs : public CToolDialogProvider {
 public:
     std::vector<ToolDialogRequest> m_requests;
     CDemoDoc* m_copyTarget = nullptr;
@@ -161,7 +161,7 @@ private:
 };
 CFontDialogUser* CFontDialogUser::s_active = nullptr;
 
-std::unique_ptr<CTextObject> MakeText()
+std::unique_ptr<CTextObject> SampleTextObject()
 {
     return std::unique_ptr<CTextObject>(new CTextObject(L"字", L"Arial", 20, 0, FALSE, FALSE, L"", RGB(0, 0, 255),
                                                         RGB(0, 0, 255), FALSE, 0, 0, FALSE, 255, 0, 0, FALSE, FALSE,
@@ -213,7 +213,7 @@ protected:
         CDemoDoc* doc = NewDoc(&m_fixture);
         if (!doc) return nullptr;
         const CDibImage patch = RedPatch();
-        CLayer* layer = kind == kTextLayer ? doc->m_layers.AddTextLayer(MakeText().get())
+        CLayer* layer = kind == kTextLayer ? doc->m_layers.AddTextLayer(SampleTextObject().get())
                                            : doc->m_layers.AddImageLayer(&patch);
         EXPECT_NE(nullptr, layer);
         doc->m_layers.SelectLayer(layer);
@@ -221,7 +221,7 @@ protected:
     }
 
     const CDibImage m_fixture = MakeFixture();
-    CFakeToolDialogs m_dialogs;
+    CCopyingToolDialogs m_dialogs;
     CFontShell m_fonts;
     // Started before and ended after the test's documents and text layers.
     testsupport::GdiplusSession m_gdiplus;

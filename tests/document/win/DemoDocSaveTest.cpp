@@ -14,6 +14,7 @@
 #include "effects/OptimalPalette.h"
 #include "imagelib/DibImageGIF.h"
 #include "imagelib/DibMemFile.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +25,7 @@
 
 namespace {
 
-CString Wide(const std::string& path) { return CString::FromUtf8(path.c_str()); }
+using testsupport::Wide;
 
 // Records each save prompt and answers it as the user would: OK with the
 // chosen name and format, storing a JPEG choice's quality into the picture.

@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "app/win/LangText.h"
 #include "document/ImageLayer.h"
+#include "document/LayerUndoRecord.h"
 
 #include <fstream>
 #include <string>
@@ -185,6 +186,13 @@ CDibImage MakeAlphaFixture()
     for (LONG y = 0; y < LONG(img.GetHeight()); ++y)
         for (LONG x = 0; x < LONG(img.GetWidth()); ++x) img.AlphaSet(x, y, BYTE(250 - x * 35));
     return img;
+}
+
+CString CurrentCaption(const CDemoDoc* doc)
+{
+    POSITION pos = doc->m_layers.GetCurrentHistoryPosition();
+    const CLayerUndoRecord* record = pos ? doc->m_layers.GetNextHistoryRecord(pos) : nullptr;
+    return record ? record->m_strCaption : CString(L"(none)");
 }
 
 ::testing::AssertionResult SamePixels(const CDibImage& a, const CDibImage& b)

@@ -101,5 +101,8 @@ protected:
 CDibImage MakeFixture(DWORD width = 7, DWORD height = 5);
 // The same with an alpha plane falling from left to right.
 CDibImage MakeAlphaFixture();
+// The caption of the undo step the document's history stands on;
+// "(none)" at none.
+CString CurrentCaption(const CDemoDoc* doc);
 // Same size, same pixels (colour and alpha).
 ::testing::AssertionResult SamePixels(const CDibImage& a, const CDibImage& b);

@@ -26,7 +26,7 @@ CDibImage Framed(DWORD w, DWORD h, RGBQUAD inside, RGBQUAD frame)
     return img;
 }
 
-const RGBQUAD kRed = {0, 0, 255, 0}, kBlue = {255, 0, 0, 0};
+const RGBQUAD kRedQuad = {0, 0, 255, 0}, kBlueQuad = {255, 0, 0, 0};
 
 // Bounding box of the canvas pixels that are not grey.
 RECT Painted(const GdiCanvas& c)
@@ -43,7 +43,7 @@ RECT Painted(const GdiCanvas& c)
     return r;
 }
 
-struct ModeCase {
+struct DrawModeCase {
     int mode;
     DWORD w, h;
     RECT rect;
@@ -52,7 +52,7 @@ struct ModeCase {
 
 TEST(DrawImage, PlacementsByMode)
 {
-    const ModeCase cases[] = {
+    const DrawModeCase cases[] = {
         {1, 100, 50, {0, 0, 200, 200}, {50, 75, 150, 125}},
         {1, 400, 100, {0, 0, 200, 200}, {0, 75, 200, 125}},
         {1, 300, 300, {0, 0, 200, 100}, {50, 0, 150, 100}},
@@ -61,10 +61,10 @@ TEST(DrawImage, PlacementsByMode)
         {2, 30, 10, {5, 5, 105, 55}, {5, 5, 105, 55}},
         {3, 30, 20, {0, 0, 70, 50}, {0, 0, 70, 50}},
     };
-    for (const ModeCase& c : cases) {
+    for (const DrawModeCase& c : cases) {
         GdiCanvas canvas(220, 220);
         canvas.Fill(kGrey);
-        CDibImage img = Framed(c.w, c.h, kRed, kBlue);
+        CDibImage img = Framed(c.w, c.h, kRedQuad, kBlueQuad);
         DrawImageInRect(canvas.Dc(), &img, c.rect, c.mode);
         const RECT p = Painted(canvas);
         EXPECT_EQ(p.left, c.painted.left) << "mode " << c.mode << " " << c.w << "x" << c.h;
@@ -78,7 +78,7 @@ TEST(DrawImage, TileRepeatsFromTheTopLeft)
 {
     GdiCanvas canvas(100, 100);
     canvas.Fill(kGrey);
-    CDibImage img = Framed(30, 20, kRed, kBlue);
+    CDibImage img = Framed(30, 20, kRedQuad, kBlueQuad);
     DrawImageTile(canvas.Dc(), &img, RECT{5, 5, 75, 55});
     EXPECT_EQ(canvas.At(5, 5), Rgb(0, 0, 255));     // frame of the first tile
     EXPECT_EQ(canvas.At(35, 25), Rgb(0, 0, 255));   // corner of the tile at (35, 25)
@@ -89,7 +89,7 @@ TEST(DrawImage, TileRepeatsFromTheTopLeft)
 TEST(DrawImage, ClippedVariantsAndPartMapping)
 {
     GdiCanvas canvas(220, 220);
-    CDibImage img = Framed(100, 100, kRed, kBlue);
+    CDibImage img = Framed(100, 100, kRedQuad, kBlueQuad);
     canvas.Fill(kGrey);
     DrawImageStretchClipped(canvas.Dc(), &img, RECT{0, 0, 200, 200}, RECT{150, 150, 400, 400});
     RECT p = Painted(canvas);

@@ -6,6 +6,7 @@
 #include "win/GradientRect.h"
 #include "Compositing.h"
 #include "win/TestWindow.h"
+#include "PixelQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     testsupport::GdiplusSession m_gdiplus;
 };
 
-RGBQUAD Q(BYTE r, BYTE g, BYTE b) { return RGBQUAD{b, g, r, 0}; }
+using testsupport::Q;
 
 TEST_F(GdiplusBitmaps, OpaquePictureRoundTrip)
 {

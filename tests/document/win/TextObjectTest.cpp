@@ -10,6 +10,9 @@
 #include <functional>
 #include <memory>
 
+// GDI+'s names, for this source's tests alone.
+namespace textobjecttest {
+
 using namespace Gdiplus;
 
 namespace {
@@ -368,3 +371,5 @@ TEST_F(TextObjectTest, RenderToBitmap)
 }
 
 }  // namespace
+
+}  // namespace textobjecttest

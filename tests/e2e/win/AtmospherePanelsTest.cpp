@@ -61,7 +61,7 @@ int BorderStep(const CDibImage& picture)
 using Render = std::function<bool(CEffectProcessor& fx, const CDibImage& opened, CDibImage* expected)>;
 using Visible = std::function<bool(const CDibImage& opened, const CDibImage& saved, std::string* why)>;
 
-struct Case {
+struct AtmosphereCase {
     const char* name;
     UINT command;
     int edit;               // the row typed into
@@ -72,7 +72,7 @@ struct Case {
     const wchar_t* screenshot;
 };
 
-const Case kCases[] = {
+const AtmosphereCase kAtmosphereCases[] = {
     {"下雪效果", 33009, 1587, L"50", L"255", nullptr,
      [](const CDibImage& opened, const CDibImage& saved, std::string* why) {
          const Snowfall snow = SnowOver(opened, saved);
@@ -132,7 +132,7 @@ TEST(AtmospherePanels, EachTypedRowAndOkChangesThePhotoAsOneUndoStep)
     QuarterPhotoRun program;
     ASSERT_TRUE(program.Ready()) << "no upright photo";
     const CDibImage& opened = program.Opened();
-    for (const Case& c : kCases) {
+    for (const AtmosphereCase& c : kAtmosphereCases) {
         SCOPED_TRACE(c.name);
         std::wstring why;
         HWND panel = program.ChoosePanel(c.command, &why);

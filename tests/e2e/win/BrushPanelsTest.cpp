@@ -65,7 +65,7 @@ POINT OnSurface(const RECT& photo, POINT at, const CDibImage& opened)
 
 // The button pressed at `from`, moved to `to` in steps and released there,
 // as the mouse sends it; a click where both are the same.
-void Stroke(HWND surface, POINT from, POINT to)
+void DragStroke(HWND surface, POINT from, POINT to)
 {
     PostMessageW(surface, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
     PostMessageW(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
@@ -78,7 +78,7 @@ void Stroke(HWND surface, POINT from, POINT to)
 
 using Visible = std::function<bool(const CDibImage& opened, const CDibImage& saved, std::string* why)>;
 
-struct Case {
+struct BrushCase {
     const char* name;
     UINT command;
     int edit;  // the row typed into
@@ -89,7 +89,7 @@ struct Case {
     const wchar_t* screenshot;
 };
 
-const Case kCases[] = {
+const BrushCase kBrushCases[] = {
     // A star of radius 30 about the red quarter's middle.
     {"星光镜", 33019, 1473, L"50", L"30", {100, 50}, {100, 50},
      [](const CDibImage& opened, const CDibImage& saved, std::string* why) {
@@ -142,7 +142,7 @@ TEST(BrushPanels, EachMouseGestureAndOkChangesThePhotoAsOneUndoStep)
     QuarterPhotoRun program;
     ASSERT_TRUE(program.Ready()) << "no upright photo";
     const CDibImage& opened = program.Opened();
-    for (const Case& c : kCases) {
+    for (const BrushCase& c : kBrushCases) {
         SCOPED_TRACE(c.name);
         std::wstring why;
         HWND panel = program.ChoosePanel(c.command, &why);
@@ -157,7 +157,7 @@ TEST(BrushPanels, EachMouseGestureAndOkChangesThePhotoAsOneUndoStep)
         // The mouse on the photo; the surface shows the change where it began.
         const testsupport::Capture before = SettledCapture(surface, kStepRounds);
         const POINT from = OnSurface(photo, c.from, opened), to = OnSurface(photo, c.to, opened);
-        Stroke(surface, from, to);
+        DragStroke(surface, from, to);
         ASSERT_NE(SendBounded(surface, WM_NULL), -1);
         ASSERT_TRUE(testsupport::PumpUntil(
             [&] { return CaptureVisibleClient(surface).At(from.x, from.y) != before.At(from.x, from.y); },

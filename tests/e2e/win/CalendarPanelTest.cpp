@@ -20,7 +20,7 @@ using namespace e2e;
 
 const UINT kCalendarCommand = 33063;
 const int kCalendarWindow = 1115, kMonthList = 1700;
-const DWORD kPhotoWidth = 400, kPhotoHeight = 300;
+const DWORD kCalendarPhotoWidth = 400, kCalendarPhotoHeight = 300;
 // The title box: 204 x 20 screen pixels at (15, 40) from the photo's corner.
 const int kTitleX = 15, kTitleY = 40, kTitleWidth = 204, kTitleHeight = 20;
 const int kDragX = 150;
@@ -36,7 +36,7 @@ RECT PhotoIn(HWND calendar)
 
 TEST(CalendarPanel, TheDraggedTitleIsDrawnWhereItWasAndUndoRestoresThePhoto)
 {
-    QuarterPhotoRun program(kPhotoWidth, kPhotoHeight);
+    QuarterPhotoRun program(kCalendarPhotoWidth, kCalendarPhotoHeight);
     ASSERT_TRUE(program.Ready()) << "no upright photo";
     const CDibImage& opened = program.Opened();
     HWND mainWindow = program.MainWindow();
@@ -54,7 +54,7 @@ TEST(CalendarPanel, TheDraggedTitleIsDrawnWhereItWasAndUndoRestoresThePhoto)
             return photo.right > photo.left;
         },
         kStepRounds));
-    const double zoom = double(photo.right - photo.left) / kPhotoWidth;
+    const double zoom = double(photo.right - photo.left) / kCalendarPhotoWidth;
     ASSERT_GT(zoom, 0.5);
 
     // May from the month list.
@@ -73,7 +73,7 @@ TEST(CalendarPanel, TheDraggedTitleIsDrawnWhereItWasAndUndoRestoresThePhoto)
     ASSERT_TRUE(EndsWithOk(panel, kStepRounds)) << "OK did not end the panel";
     CDibImage saved;
     ASSERT_TRUE(program.SaveAs("calendar.png", &saved, &why)) << Narrow(why);
-    ASSERT_EQ(kPhotoWidth, saved.GetWidth());
+    ASSERT_EQ(kCalendarPhotoWidth, saved.GetWidth());
     // Where the title lay before the drag (above the grid) the photo is as
     // it was; where it was dragged to, its fill covers the photo.
     const int rowY = int((kTitleY + kTitleHeight / 2) / zoom);

@@ -24,7 +24,6 @@ namespace {
 
 using namespace e2e;
 
-const DWORD kJpegType = 3;
 const int kDecorationsBrowser = 1644;
 const int kMaterialBrowser = 1126;
 

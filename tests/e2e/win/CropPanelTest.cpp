@@ -24,8 +24,6 @@ using namespace e2e;
 // 自由裁剪 is the ninth entry of the second pop-up of the menu bar page, 基本编辑.
 const int kEditMenu = 1, kCropEntry = 8;
 const int kXEdit = 1510, kYEdit = 1509, kWidthEdit = 1516, kHeightEdit = 1518;
-const DWORD kPngType = 4;
-const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
 const int kSizeTolerance = 3;
 
 struct Seen {
@@ -35,7 +33,7 @@ struct Seen {
     int Height() const { return photo.bottom - photo.top; }
 };
 
-Seen Look(HWND view)
+Seen PhotoAndLayout(HWND view)
 {
     Seen seen;
     const testsupport::Capture capture = CaptureVisibleClient(view);
@@ -53,7 +51,7 @@ std::string Describe(const Seen& seen)
     return text;
 }
 
-bool Near(int a, int b) { return std::abs(a - b) <= kSizeTolerance; }
+bool NearSize(int a, int b) { return std::abs(a - b) <= kSizeTolerance; }
 
 void PressKey(WORD key)
 {
@@ -93,7 +91,7 @@ TEST(CropPanel, CropsToTheTypedTopLeftQuarterFromTheMenuAndUndoBringsThePhotoBac
     ASSERT_EQ(documents.size(), 1u);
     HWND view = FindView(documents[0]);
     Seen whole;
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return (whole = Look(view)).layout == kUpright; }, kStepRounds))
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (whole = PhotoAndLayout(view)).layout == kUpright; }, kStepRounds))
         << Describe(whole);
     std::wstring why;
 
@@ -125,9 +123,9 @@ TEST(CropPanel, CropsToTheTypedTopLeftQuarterFromTheMenuAndUndoBringsThePhotoBac
     Seen cropped;
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
-            cropped = Look(view);
-            return cropped.layout == kAllRed && Near(cropped.Width(), whole.Width() / 2) &&
-                   Near(cropped.Height(), whole.Height() / 2);
+            cropped = PhotoAndLayout(view);
+            return cropped.layout == kAllRed && NearSize(cropped.Width(), whole.Width() / 2) &&
+                   NearSize(cropped.Height(), whole.Height() / 2);
         },
         kStepRounds))
         << Describe(cropped) << "; before " << Describe(whole);
@@ -138,9 +136,9 @@ TEST(CropPanel, CropsToTheTypedTopLeftQuarterFromTheMenuAndUndoBringsThePhotoBac
     Seen undone;
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
-            undone = Look(view);
-            return undone.layout == kUpright && Near(undone.Width(), whole.Width()) &&
-                   Near(undone.Height(), whole.Height());
+            undone = PhotoAndLayout(view);
+            return undone.layout == kUpright && NearSize(undone.Width(), whole.Width()) &&
+                   NearSize(undone.Height(), whole.Height());
         },
         kStepRounds))
         << Describe(undone) << "; before " << Describe(whole);

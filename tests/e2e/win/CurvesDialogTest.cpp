@@ -32,7 +32,7 @@ bool SamePixels(const testsupport::Capture& a, const testsupport::Capture& b)
 
 // Pixels of the photo that differ at all, the lower-left quarter left out:
 // the view's fading zoom text comes and goes there.
-int DifferentPhotoPixels(const testsupport::Capture& before, const testsupport::Capture& after, const RECT& photo)
+int DifferentPixelsInPhoto(const testsupport::Capture& before, const testsupport::Capture& after, const RECT& photo)
 {
     if (before.width != after.width || before.height != after.height) return -1;
     const int midX = (photo.left + photo.right) / 2, midY = (photo.top + photo.bottom) / 2;
@@ -44,7 +44,7 @@ int DifferentPhotoPixels(const testsupport::Capture& before, const testsupport::
 }
 
 // Pixels whose colour moved by more than a rounding step.
-int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after)
+int CurvedPixels(const testsupport::Capture& before, const testsupport::Capture& after)
 {
     if (before.width != after.width || before.height != after.height) return -1;
     int changed = 0;
@@ -115,7 +115,7 @@ TEST(CurvesDialog, ADragPreviewsOkKeepsItAndOneUndoGivesThePhotoBack)
     // Once the menu's pop-ups have gone from over it, the photo shows as it was.
     int different = 0;
     ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return (different = DifferentPhotoPixels(before, CaptureVisibleClient(view), photoRect)) == 0; },
+        [&] { return (different = DifferentPixelsInPhoto(before, CaptureVisibleClient(view), photoRect)) == 0; },
         kStepRounds))
         << "the photo changed before the drag: " << different << " pixels";
 
@@ -131,7 +131,7 @@ TEST(CurvesDialog, ADragPreviewsOkKeepsItAndOneUndoGivesThePhotoBack)
     PostMessageW(curve, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
     PostMessageW(curve, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     int changed = 0;
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return (changed = ChangedPixels(before, CaptureVisibleClient(view))) > 5000; },
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return (changed = CurvedPixels(before, CaptureVisibleClient(view))) > 5000; },
                                        kStepRounds))
         << "the view did not follow the curve: " << changed << " pixels changed";
     const testsupport::Capture previewed = SettledView(view);
@@ -142,14 +142,14 @@ TEST(CurvesDialog, ADragPreviewsOkKeepsItAndOneUndoGivesThePhotoBack)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kStepRounds))
         << "OK did not close the dialog";
     const testsupport::Capture committed = SettledView(view);
-    EXPECT_EQ(ChangedPixels(previewed, committed), 0) << "the photo differs from its preview after OK";
-    EXPECT_GT(ChangedPixels(before, committed), 5000) << "OK lost the adjustment";
+    EXPECT_EQ(CurvedPixels(previewed, committed), 0) << "the photo differs from its preview after OK";
+    EXPECT_GT(CurvedPixels(before, committed), 5000) << "OK lost the adjustment";
 
     // A preview that had recorded a step of its own would leave the photo
     // adjusted after one undo.
     ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
     EXPECT_TRUE(testsupport::PumpUntil(
-        [&] { return (different = DifferentPhotoPixels(before, CaptureVisibleClient(view), photoRect)) == 0; },
+        [&] { return (different = DifferentPixelsInPhoto(before, CaptureVisibleClient(view), photoRect)) == 0; },
         kStepRounds))
         << "one undo did not give the photo back: " << different << " pixels differ";
 

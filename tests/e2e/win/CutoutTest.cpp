@@ -15,8 +15,6 @@ namespace {
 using namespace e2e;
 
 const UINT kCutoutCommand = 33037;  // 创意合成/高级抠图工具
-const int kCanvasId = 1115;
-const DWORD kWidth = 400, kHeight = 200;
 
 // A drag down the photo's last column, as the mouse would send it.
 void DragDownRightEdge(HWND canvas, const RECT& photo)
@@ -39,9 +37,9 @@ TEST(Cutout, BrushingTheRightEdgeAwayNarrowsThePhotoAsOneUndoStep)
 
     HWND panel = program.ChoosePanel(kCutoutCommand, &why);
     ASSERT_TRUE(panel) << "no cut-out panel over the photo: " << Narrow(why);
-    HWND canvas = FindDescendant(panel, kCanvasId);
+    HWND canvas = FindDescendant(panel, kPanelView);
     ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
-    const RECT photo = WaitForFittedPhoto(program.View(), panel, canvas, kWidth, kHeight, kStepRounds);
+    const RECT photo = WaitForFittedPhoto(program.View(), panel, canvas, kPhotoWidth, kPhotoHeight, kStepRounds);
     ASSERT_GT(photo.right, photo.left) << "the canvas shows no photo";
     const testsupport::Capture before = SettledCapture(canvas, kStepRounds);
     DragDownRightEdge(canvas, photo);
@@ -59,11 +57,11 @@ TEST(Cutout, BrushingTheRightEdgeAwayNarrowsThePhotoAsOneUndoStep)
     ASSERT_TRUE(program.SaveAs("cut.png", &saved, &why)) << Narrow(why);
     // The brush (radius 50, feather 50) clears a core of about 25 columns
     // and thins the next 25: narrower, never by more than the radius.
-    EXPECT_EQ(kHeight, saved.GetHeight());
-    EXPECT_LT(saved.GetWidth(), kWidth - 10);
-    EXPECT_GE(saved.GetWidth(), kWidth - 50);
-    for (LONG y = 0; y < LONG(kHeight); y += 9)
-        for (LONG x = 0; x < LONG(kWidth) / 2; x += 9)
+    EXPECT_EQ(kPhotoHeight, saved.GetHeight());
+    EXPECT_LT(saved.GetWidth(), kPhotoWidth - 10);
+    EXPECT_GE(saved.GetWidth(), kPhotoWidth - 50);
+    for (LONG y = 0; y < LONG(kPhotoHeight); y += 9)
+        for (LONG x = 0; x < LONG(kPhotoWidth) / 2; x += 9)
             ASSERT_EQ(ColourAt(opened, x, y), ColourAt(saved, x, y)) << x << "," << y;
 
     // One undo: the whole photo again.

@@ -23,7 +23,6 @@ namespace {
 
 using namespace e2e;
 
-const int kPreview = 1115;
 
 // How far a colour is from grey: its largest channel less its smallest.
 int Chroma(uint32_t rgb)
@@ -62,7 +61,7 @@ TEST(DarkroomGrey, TheBlackAndWhiteIconGreysThePhotoAndOneUndoGivesTheColoursBac
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
             panel = ShownPanel(view);
-            HWND preview = panel ? FindDescendant(panel, kPreview) : nullptr;
+            HWND preview = panel ? FindDescendant(panel, kPanelView) : nullptr;
             return preview && IsWindowVisible(preview);
         },
         kStepRounds))

@@ -18,7 +18,7 @@ namespace {
 
 using namespace e2e;
 
-enum class Click { Settled, AtOnce };
+enum class ClickTiming { Settled, AtOnce };
 
 // The visible dialog of the program once it holds a shown control `id`;
 // null when none came within the bound.
@@ -37,10 +37,10 @@ HWND WaitForDialogWith(DWORD processId, int id)
 
 // The button `id` of the dialog clicked as a user clicks it; whether the
 // dialog then closed.
-bool ClickClosesDialog(HWND dialog, int id, Click how)
+bool ClickClosesDialog(HWND dialog, int id, ClickTiming how)
 {
     const POINT at = MiddleOf(GetDlgItem(dialog, id));
-    if (how == Click::AtOnce) ClickAtOnce(at);
+    if (how == ClickTiming::AtOnce) ClickAtOnce(at);
     else if (!ClickOn(at)) return false;
     return testsupport::PumpUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kStepRounds);
 }
@@ -73,7 +73,7 @@ TEST(DialogButtons, TheSaveQuestionTakesRealClicks)
     // Cancel: the pointer onto it, pressed, released; the photo stays.
     HWND question = AskToCloseThePhoto(program.Run(), mainWindow);
     ASSERT_TRUE(question) << "the changed photo asked nothing";
-    EXPECT_TRUE(ClickClosesDialog(question, IDCANCEL, Click::Settled)) << "取消 took no click";
+    EXPECT_TRUE(ClickClosesDialog(question, IDCANCEL, ClickTiming::Settled)) << "取消 took no click";
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
     EXPECT_EQ(1u, PhotoCount(mainWindow));
 
@@ -105,18 +105,18 @@ TEST(DialogButtons, EachDialogFamilysOkAndCancelTakeRealClicks)
         const char* name;
         UINT command;
         int button;
-        Click how;
+        ClickTiming how;
     } cases[] = {
-        {"旋转任意角度 取消", kRotate, IDCANCEL, Click::Settled},
-        {"旋转任意角度 确认", kRotate, IDOK, Click::AtOnce},
-        {"调整相片大小 取消", kResize, IDCANCEL, Click::AtOnce},
-        {"调整相片大小 确认", kResize, IDOK, Click::Settled},
-        {"曲线工具 取消", kCurves, IDCANCEL, Click::AtOnce},
-        {"曲线工具 确定", kCurves, IDOK, Click::Settled},
-        {"冲印尺寸规格表 确定", kPrintSizes, IDOK, Click::AtOnce},
-        {"摄影展示框 取消", kPhotoFrame, IDCANCEL, Click::AtOnce},
-        {"摄影展示框 应用到当前相片", kPhotoFrame, IDOK, Click::Settled},
-        {"批量转换 取消", kBatch, IDOK, Click::AtOnce},
+        {"旋转任意角度 取消", kRotate, IDCANCEL, ClickTiming::Settled},
+        {"旋转任意角度 确认", kRotate, IDOK, ClickTiming::AtOnce},
+        {"调整相片大小 取消", kResize, IDCANCEL, ClickTiming::AtOnce},
+        {"调整相片大小 确认", kResize, IDOK, ClickTiming::Settled},
+        {"曲线工具 取消", kCurves, IDCANCEL, ClickTiming::AtOnce},
+        {"曲线工具 确定", kCurves, IDOK, ClickTiming::Settled},
+        {"冲印尺寸规格表 确定", kPrintSizes, IDOK, ClickTiming::AtOnce},
+        {"摄影展示框 取消", kPhotoFrame, IDCANCEL, ClickTiming::AtOnce},
+        {"摄影展示框 应用到当前相片", kPhotoFrame, IDOK, ClickTiming::Settled},
+        {"批量转换 取消", kBatch, IDOK, ClickTiming::AtOnce},
     };
     QuarterPhotoRun program;
     ASSERT_TRUE(program.Ready()) << "no upright photo";
@@ -151,8 +151,8 @@ TEST(DialogButtons, TheSpecialDatesDialogOfTheCalendarTakesRealClicks)
     const struct {
         const char* name;
         int button;
-        Click how;
-    } cases[] = {{"取消", IDCANCEL, Click::Settled}, {"确定", IDOK, Click::AtOnce}};
+        ClickTiming how;
+    } cases[] = {{"取消", IDCANCEL, ClickTiming::Settled}, {"确定", IDOK, ClickTiming::AtOnce}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(ClickOn(MiddleOf(notes)));

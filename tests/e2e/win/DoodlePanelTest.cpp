@@ -20,7 +20,6 @@ using namespace e2e;
 
 const UINT kDoodleCommand = 33040;
 const int kCanvas = 1115, kRectangleButton = 1179;
-const DWORD kPhotoWidth = 400, kPhotoHeight = 200;
 
 // Black, as the default pen draws.
 bool IsBlack(const CDibImage& image, LONG x, LONG yFromTop) { return Near(ColourAt(image, x, yFromTop), 0, 15); }

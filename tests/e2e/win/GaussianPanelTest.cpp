@@ -20,8 +20,7 @@ namespace {
 
 using namespace e2e;
 
-const UINT kGaussianBlurCommand = 32857;
-const int kRadiusSlider = 1228, kRadiusEdit = 1473;
+const int kRadiusSlider = 1228;
 
 // How far the red and green quarters blend into each other: on a row
 // through the upper half, the pixels around the border that are clearly
@@ -81,7 +80,7 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
     HWND panel = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds))
         << "no panel in the photo window";
-    HWND slider = FindDescendant(panel, kRadiusSlider), edit = FindDescendant(panel, kRadiusEdit);
+    HWND slider = FindDescendant(panel, kRadiusSlider), edit = FindDescendant(panel, kGaussianRadiusEdit);
     ASSERT_TRUE(slider && edit) << Narrow(DescribeControls(panel));
     EXPECT_TRUE(WaitForEdit(edit, L"3.0")) << Narrow(TextOf(edit));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return PhotoWidth(view) > 0; }, kStepRounds));
@@ -151,7 +150,7 @@ TEST(GaussianPanel, BlursThePhotoFromTheMenuWithUndoRedoAndCancelLeavesIt)
     ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), kGaussianBlurCommand, &why)) << Narrow(why);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds));
     slider = FindDescendant(panel, kRadiusSlider);
-    edit = FindDescendant(panel, kRadiusEdit);
+    edit = FindDescendant(panel, kGaussianRadiusEdit);
     ASSERT_TRUE(slider && edit);
     ClickTrackRight(slider);
     EXPECT_TRUE(WaitForEdit(edit, L"13.0")) << Narrow(TextOf(edit));

@@ -28,7 +28,6 @@ using namespace e2e;
 
 namespace {
 
-const DWORD kJpegType = 3;
 
 // The largest difference of a colour channel between the frame and the
 // photo, which the frame shows scaled from (photo to frame size, nearest).

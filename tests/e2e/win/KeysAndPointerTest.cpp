@@ -20,13 +20,10 @@ namespace {
 
 using namespace e2e;
 
-const UINT kGaussianBlurCommand = 32857;  // Alt+G
-const int kRadiusEdit = 1473;
 const int kCloseBox = 1685;      // the menu bar page's close box of a maximised photo
 const int kMirrorButton = 1223;  // 水平镜像 on the left bar
 const int kTopTab = IDC_TOPTAB_BASE_ADJUST;  // the first mode tab above the pages
 const int kComposeTab = IDC_TOPTAB_ORIGINAL_COMPOSE;
-const int kMaterialBrowser = 1637;  // of the mask and art-photo pages
 const QuarterLayout kMirrored = {{{Quarter::Green, Quarter::Red}, {Quarter::Yellow, Quarter::Blue}}};
 
 bool ShowsLayout(HWND view, const QuarterLayout& layout)
@@ -134,7 +131,7 @@ TEST(KeysAndPointer, ADoubleClickInAPanelsNumberBoxSelectsItsTextAndNothingElse)
     std::wstring why;
     HWND panel = program.ChoosePanel(kGaussianBlurCommand, &why);
     ASSERT_TRUE(panel) << Narrow(why);
-    HWND edit = FindDescendant(panel, kRadiusEdit);
+    HWND edit = FindDescendant(panel, kGaussianRadiusEdit);
     ASSERT_TRUE(edit) << Narrow(DescribeControls(panel));
     HWND tab = FindShownDescendant(mainWindow, kTopTab);
     ASSERT_TRUE(tab) << "no mode tab showing";
@@ -173,7 +170,7 @@ TEST(KeysAndPointer, KeysTypedAfterALeftBarPageCommandLeaveTheProgramAnswering)
         WaitUntilSettled(mainWindow);
         ASSERT_TRUE(ClickOn(MiddleOf(button)));
         ASSERT_TRUE(testsupport::PumpUntil(
-            [&] { return FindShownDescendant(mainWindow, kMaterialBrowser) != nullptr; }, kStepRounds))
+            [&] { return FindShownDescendant(mainWindow, kMaskBrowser) != nullptr; }, kStepRounds))
             << "the command's page did not show";
         for (const WORD key : {WORD('8'), WORD('5'), WORD('C')}) TypeChord({key});
 

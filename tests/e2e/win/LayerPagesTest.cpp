@@ -23,7 +23,6 @@ namespace {
 
 using namespace e2e;
 
-const DWORD kJpegType = 3;
 
 // Pixels of the photo that the decoration covers at full opacity, and how
 // far each of them moved from the photo alone. Only the photo's own pixels
@@ -70,7 +69,7 @@ bool Landscape(HWND view)
     return photo.right - photo.left > photo.bottom - photo.top;
 }
 
-void Click(HWND control)
+void ClickControl(HWND control)
 {
     RECT r;
     GetClientRect(control, &r);
@@ -142,7 +141,7 @@ TEST_F(LayerPages, TheLayerPageFadesADecorationAndTheHistoryTakesItBack)
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] { return (opacity = FindShownDescendant(mainWindow, IDC_LAYERBAR_OPACITY)); }, kStepRounds))
         << Narrow(DescribeControls(mainWindow));
-    Click(opacity);
+    ClickControl(opacity);
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
     ASSERT_TRUE(SetTextOf(opacity, L"50"));
     double share = -1;
@@ -160,7 +159,7 @@ TEST_F(LayerPages, TheLayerPageFadesADecorationAndTheHistoryTakesItBack)
     // row is the opacity step, and a click on the row before takes it back.
     HWND title = FindShownDescendant(mainWindow, IDC_LAYERBAR_TITLE, L"Button");
     ASSERT_TRUE(title);
-    Click(title);
+    ClickControl(title);
     HWND history = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (history = FindHistoryList(mainWindow)) != nullptr; }, kStepRounds));
     int currentRow = -1;
@@ -178,9 +177,9 @@ TEST_F(LayerPages, TheLayerPageFadesADecorationAndTheHistoryTakesItBack)
     HWND rotate = FindShownDescendant(mainWindow, IDC_OPENLIST_ROTATE_RIGHT, L"Button");
     HWND undo = FindShownDescendant(mainWindow, IDC_OPENLIST_UNDO, L"Button");
     ASSERT_TRUE(rotate && undo);
-    Click(rotate);
+    ClickControl(rotate);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return !Landscape(view); }, kStepRounds)) << "not turned";
-    Click(undo);
+    ClickControl(undo);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Landscape(view); }, kStepRounds)) << "not turned back";
     CloseConfirmed(run, mainWindow);
 }

@@ -25,9 +25,8 @@ namespace {
 using namespace e2e;
 
 const UINT kLightingCommand = 33005;
-const int kPreview = 1115;
 
-int Brightness(uint32_t rgb) { return int(rgb >> 16 & 0xFF) + int(rgb >> 8 & 0xFF) + int(rgb & 0xFF); }
+int ChannelSum(uint32_t rgb) { return int(rgb >> 16 & 0xFF) + int(rgb >> 8 & 0xFF) + int(rgb & 0xFF); }
 
 testsupport::Capture Settled(HWND wnd) { return SettledCapture(wnd, kStepRounds); }
 
@@ -77,7 +76,7 @@ TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhot
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
             panel = ShownPanel(view);
-            preview = panel ? FindDescendant(panel, kPreview) : nullptr;
+            preview = panel ? FindDescendant(panel, kPanelView) : nullptr;
             return preview && IsWindowVisible(preview);
         },
         kStepRounds))
@@ -107,11 +106,11 @@ TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhot
     // preview once the yellow quarter no longer shows as in the photo; a
     // click before it would be measured against the unlit picture.
     const POINT photoYellow = At(photo, 6, 6);
-    const int unlitYellow = Brightness(before.At(photoYellow.x, photoYellow.y));
+    const int unlitYellow = ChannelSum(before.At(photoYellow.x, photoYellow.y));
     int litYellow = 0;
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
-            litYellow = Brightness(CaptureVisibleClient(preview).At(previewYellow.x, previewYellow.y));
+            litYellow = ChannelSum(CaptureVisibleClient(preview).At(previewYellow.x, previewYellow.y));
             return std::abs(litYellow - unlitYellow) > 30;
         },
         kStepRounds))
@@ -122,7 +121,7 @@ TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhot
     int yellowNow = 0;
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
-            yellowNow = Brightness(CaptureVisibleClient(preview).At(previewYellow.x, previewYellow.y));
+            yellowNow = ChannelSum(CaptureVisibleClient(preview).At(previewYellow.x, previewYellow.y));
             return yellowNow + 30 < litYellow;
         },
         kStepRounds))
@@ -146,7 +145,7 @@ TEST(LightingPanel, AClickOnThePreviewLightsThereOkKeepsItAndOneUndoGivesThePhot
     };
     uint32_t was = 0, is = 0;
     same(2, 2, &was, &is);
-    EXPECT_GT(Brightness(is), Brightness(was) + 60) << "the red quarter's middle is no lighter";
+    EXPECT_GT(ChannelSum(is), ChannelSum(was) + 60) << "the red quarter's middle is no lighter";
     same(6, 6, &was, &is);
     EXPECT_EQ(was, is) << "the yellow quarter's middle changed";
     const POINT p = {photo.right - 3, photo.bottom - 3}, q = {lit.right - 3, lit.bottom - 3};

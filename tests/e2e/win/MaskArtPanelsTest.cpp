@@ -21,8 +21,7 @@ namespace {
 
 using namespace e2e;
 
-const LONG kWidth = SolidPhotosRun::kWidth, kHeight = SolidPhotosRun::kHeight;
-const int kMaskBrowser = 1637;
+const LONG kSolidWidth = SolidPhotosRun::kWidth, kSolidHeight = SolidPhotosRun::kHeight;
 const int kOpacityEdit = 1616;
 // The mask page's first colour.
 const COLORREF kPageColour = RGB(0xFF, 0xC6, 0x53);
@@ -88,13 +87,13 @@ TEST(MaskArtPanels, AMaskFramesThePhotoAndAnArtPhotoMixesItWithTheOther)
     ASSERT_TRUE(program.SaveAs("framed.png", &framed, &why)) << Narrow(why);
     // The mask fits the photo: the result has the photo's size, the photo
     // in the shape's middle and the page's colour in its corners.
-    ASSERT_EQ(DWORD(kWidth), framed.GetWidth());
-    ASSERT_EQ(DWORD(kHeight), framed.GetHeight());
-    const COLORREF inside = ColourAt(framed, kWidth / 2, kHeight / 2);
+    ASSERT_EQ(DWORD(kSolidWidth), framed.GetWidth());
+    ASSERT_EQ(DWORD(kSolidHeight), framed.GetHeight());
+    const COLORREF inside = ColourAt(framed, kSolidWidth / 2, kSolidHeight / 2);
     ASSERT_TRUE(Near(inside, blue, 3) || Near(inside, amber, 3)) << Show(inside);
     const COLORREF photo = Near(inside, blue, 3) ? blue : amber, other = photo == blue ? amber : blue;
     EXPECT_TRUE(Near(ColourAt(framed, 3, 3), kPageColour, 3)) << Show(ColourAt(framed, 3, 3));
-    EXPECT_TRUE(Near(ColourAt(framed, kWidth - 4, kHeight - 4), kPageColour, 3));
+    EXPECT_TRUE(Near(ColourAt(framed, kSolidWidth - 4, kSolidHeight - 4), kPageColour, 3));
 
     // One undo takes the frame back.
     ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
@@ -119,10 +118,10 @@ TEST(MaskArtPanels, AMaskFramesThePhotoAndAnArtPhotoMixesItWithTheOther)
 
     CDibImage art;
     ASSERT_TRUE(program.SaveAs("art.png", &art, &why)) << Narrow(why);
-    ASSERT_EQ(DWORD(kWidth), art.GetWidth());
+    ASSERT_EQ(DWORD(kSolidWidth), art.GetWidth());
     const COLORREF mixed = RGB((GetRValue(photo) + GetRValue(other)) / 2, (GetGValue(photo) + GetGValue(other)) / 2,
                                (GetBValue(photo) + GetBValue(other)) / 2);
-    EXPECT_TRUE(Near(ColourAt(art, kWidth / 2, kHeight / 2), mixed, 4)) << Show(ColourAt(art, kWidth / 2, kHeight / 2));
+    EXPECT_TRUE(Near(ColourAt(art, kSolidWidth / 2, kSolidHeight / 2), mixed, 4)) << Show(ColourAt(art, kSolidWidth / 2, kSolidHeight / 2));
     EXPECT_TRUE(Near(ColourAt(art, 3, 3), other, 3)) << Show(ColourAt(art, 3, 3));
     CloseConfirmed(program.Run(), mainWindow);
 }

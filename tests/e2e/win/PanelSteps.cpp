@@ -15,8 +15,6 @@ namespace e2e {
 
 namespace {
 
-const DWORD kPngType = 4;
-
 }  // namespace
 
 CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height, int grain)

@@ -21,6 +21,16 @@
 
 namespace e2e {
 
+// The controls the panel tests find: the before/after view of the effect
+// panels (the canvas of the cutout and retouch brushes), the restore
+// brush's canvas, the material browser of the mask and art-photo pages,
+// and the Gaussian blur (Alt+G) with its radius box.
+constexpr int kPanelView = 1115;
+constexpr int kRestoreBrushCanvas = 1530;
+constexpr int kMaskBrowser = 1637;
+constexpr UINT kGaussianBlurCommand = 32857;
+constexpr int kGaussianRadiusEdit = 1473;
+
 // The quarter photo (with its grain) written as PNG to `path` and read back
 // as the program will read it; an empty picture when either failed.
 CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height, int grain = 0);

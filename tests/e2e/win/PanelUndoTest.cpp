@@ -20,9 +20,8 @@ using namespace e2e;
 
 const UINT kHueSaturationCommand = 32962;  // 调整与修复/调整工具/色相/饱和度
 const int kHueEdit = 1475;
-const int kCanvasId = 1530;  // the restore brush's canvas
 
-int DifferingPixels(const testsupport::Capture& a, const testsupport::Capture& b)
+int DifferingCapturePixels(const testsupport::Capture& a, const testsupport::Capture& b)
 {
     if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
     int differing = 0;
@@ -45,7 +44,7 @@ bool CanvasComesTo(HWND panel, HWND canvas, const testsupport::Capture& picture,
 {
     return testsupport::PumpUntil(
         [&] {
-            *differing = DifferingPixels(picture, CanvasAtRest(panel, canvas));
+            *differing = DifferingCapturePixels(picture, CanvasAtRest(panel, canvas));
             return (*differing == 0) == same;
         },
         kStepRounds / 100);
@@ -73,7 +72,7 @@ TEST(PanelUndo, CtrlZAndCtrlYUnderTheRestoreBrushStepThroughItsStrokesAndKeepThe
     TypeChord({VK_SHIFT, VK_CONTROL, 'R'});
     HWND panel = nullptr, canvas = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return (panel = ShownPanel(view)) && (canvas = FindShownDescendant(panel, kCanvasId)); }, kStepRounds))
+        [&] { return (panel = ShownPanel(view)) && (canvas = FindShownDescendant(panel, kRestoreBrushCanvas)); }, kStepRounds))
         << "Shift+Ctrl+R showed no restore brush";
     WaitUntilSettled(mainWindow);
     const testsupport::Capture before = CanvasAtRest(panel, canvas);

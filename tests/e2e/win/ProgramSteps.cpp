@@ -92,8 +92,6 @@ namespace {
 // first cell once the group is open; the cells of a row lie this far apart.
 const POINT kFirstHeader = {40, 14}, kFirstCellMiddle = {41, 58};
 const int kCellPitch = 80;
-const DWORD kPngType = 4;
-
 // A header's left end, which the browser draws from its picture unscaled:
 // the strip sampled there, rows symmetric about the middle so that pictures
 // stored either way up read alike.

@@ -32,7 +32,9 @@ constexpr DWORD kPhotoHeight = 200;
 // Scaling blurs the photo's edges by a pixel or two on the screen.
 constexpr int kSizeTolerance = 3;
 
+// The picture types of imagelib's Load and Save.
 constexpr DWORD kJpegType = 3;
+constexpr DWORD kPngType = 4;
 
 std::wstring Wide(const std::string& text);
 std::string Narrow(const std::wstring& text);

@@ -38,7 +38,7 @@ const double kGrainOfReducedLook = 15.0;
 
 // Pixels of the view that differ from an earlier capture of it by more
 // than a little in any channel.
-int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after)
+int LookChanges(const testsupport::Capture& before, const testsupport::Capture& after)
 {
     if (before.width != after.width || before.height != after.height) return before.width * before.height;
     int changed = 0;
@@ -112,7 +112,7 @@ TEST(ReducedLookPanel, SwirlOverALargePhotoShowsItsReducedLookFirstAndCommitsThe
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
             first = CaptureScreen(middle);
-            return ChangedPixels(gentleMiddle, first) > gentleMiddle.width * gentleMiddle.height / 4;
+            return LookChanges(gentleMiddle, first) > gentleMiddle.width * gentleMiddle.height / 4;
         },
         kStepRounds))
         << "the view did not change after the value";
@@ -123,7 +123,7 @@ TEST(ReducedLookPanel, SwirlOverALargePhotoShowsItsReducedLookFirstAndCommitsThe
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
             const testsupport::Capture shot = SettledCapture(program.View(), kStepRounds);
-            changed = ChangedPixels(gentle, shot);
+            changed = LookChanges(gentle, shot);
             grain = Grain(shot);
             return changed > 10000 && grain > kGrainOfFullRender;
         },

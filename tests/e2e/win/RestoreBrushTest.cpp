@@ -18,8 +18,6 @@ using namespace e2e;
 
 const UINT kGreyCommand = 32976;           // 数码暗房/单色效果/去色
 const UINT kRestoreBrushCommand = 33031;   // 调整与修复/还原笔刷
-const int kCanvasId = 1530;
-const DWORD kWidth = 400, kHeight = 200;
 
 bool IsGrey(RGBQUAD c) { return c.rgbRed == c.rgbGreen && c.rgbGreen == c.rgbBlue; }
 
@@ -62,20 +60,20 @@ bool EndsWithOkClicked(HWND panel)
 // shows `colour`'s pixels; `why` says where it is not.
 bool StrokeShowsColour(const CDibImage& saved, const CDibImage& colour, std::string* why)
 {
-    if (saved.GetWidth() != kWidth || saved.GetHeight() != kHeight) {
+    if (saved.GetWidth() != kPhotoWidth || saved.GetHeight() != kPhotoHeight) {
         *why = "size " + std::to_string(saved.GetWidth()) + " x " + std::to_string(saved.GetHeight());
         return false;
     }
-    const LONG middle = LONG(kHeight) / 2;
-    for (LONG x = LONG(kWidth) * 2 / 5; x < LONG(kWidth) * 3 / 5; ++x) {
+    const LONG middle = LONG(kPhotoHeight) / 2;
+    for (LONG x = LONG(kPhotoWidth) * 2 / 5; x < LONG(kPhotoWidth) * 3 / 5; ++x) {
         const RGBQUAD a = saved.GetPixelColor(x, middle), b = colour.GetPixelColor(x, middle);
         if (a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue) {
             *why = "stroke pixel " + std::to_string(x) + " is not the photo's colour";
             return false;
         }
     }
-    for (LONG y : {LONG(5), LONG(kHeight) - 6})
-        for (LONG x = 0; x < LONG(kWidth); x += 7)
+    for (LONG y : {LONG(5), LONG(kPhotoHeight) - 6})
+        for (LONG x = 0; x < LONG(kPhotoWidth); x += 7)
             if (!IsGrey(saved.GetPixelColor(x, y))) {
                 *why = "pixel " + std::to_string(x) + "," + std::to_string(y) + " away from the stroke is not grey";
                 return false;
@@ -113,7 +111,7 @@ TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
         ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
         HWND panel = program.ChoosePanel(kRestoreBrushCommand, &why);
         ASSERT_TRUE(panel) << "no restore brush over the photo: " << Narrow(why);
-        HWND canvas = FindDescendant(panel, kCanvasId);
+        HWND canvas = FindDescendant(panel, kRestoreBrushCanvas);
         ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
         WaitUntilSettled(mainWindow);
         ASSERT_TRUE(d.drag(canvas)) << "the pointer did not stay at the press point";
@@ -131,7 +129,7 @@ TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
         CDibImage undone;
         ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);
         EXPECT_TRUE(AllGrey(undone));
-        EXPECT_EQ(undone.GetWidth(), kWidth);
+        EXPECT_EQ(undone.GetWidth(), kPhotoWidth);
     }
 }
 

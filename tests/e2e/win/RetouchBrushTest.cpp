@@ -19,14 +19,11 @@ namespace {
 using namespace e2e;
 
 const UINT kTeethWhitenCommand = 33021;  // 调整与修复/美容专家/牙齿美白
-const int kCanvasId = 1115;
-const DWORD kWidth = 400, kHeight = 200;
 const int kRadius = 30;  // the panel's opening brush
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 // The photo's stroke in picture columns, along its middle row.
-struct Stroke {
+struct RetouchStroke {
     double from, to;
 };
 
@@ -34,12 +31,12 @@ struct Stroke {
 // fifth to four fifths of the photo, as the mouse would send it; the photo
 // is fitted (never enlarged) and centred. Returns the stroke in picture
 // columns.
-Stroke DragAcrossThePhoto(HWND canvas)
+RetouchStroke DragAcrossThePhoto(HWND canvas)
 {
     RECT client = {};
     GetClientRect(canvas, &client);
-    const double zoom = std::min({1.0, double(client.right) / kWidth, double(client.bottom) / kHeight});
-    const int w = int(kWidth * zoom), h = int(kHeight * zoom);
+    const double zoom = std::min({1.0, double(client.right) / kPhotoWidth, double(client.bottom) / kPhotoHeight});
+    const int w = int(kPhotoWidth * zoom), h = int(kPhotoHeight * zoom);
     const int left = std::max(0, (int(client.right) - w) / 2), top = std::max(0, (int(client.bottom) - h) / 2);
     const int y = top + h / 2, from = left + w / 5, to = left + w * 4 / 5;
     PostMessageW(canvas, WM_MOUSEMOVE, 0, MAKELPARAM(from, y));
@@ -56,12 +53,12 @@ struct Difference {
     double furthest = 0;
 };
 
-Difference Compare(const CDibImage& opened, const CDibImage& saved, const Stroke& stroke)
+Difference Compare(const CDibImage& opened, const CDibImage& saved, const RetouchStroke& stroke)
 {
     Difference d;
-    const double middle = double(kHeight) / 2;
-    for (LONG y = 0; y < LONG(kHeight); ++y)
-        for (LONG x = 0; x < LONG(kWidth); ++x) {
+    const double middle = double(kPhotoHeight) / 2;
+    for (LONG y = 0; y < LONG(kPhotoHeight); ++y)
+        for (LONG x = 0; x < LONG(kPhotoWidth); ++x) {
             const RGBQUAD a = opened.GetPixelColor(x, y), b = saved.GetPixelColor(x, y);
             if (a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue) continue;
             ++d.pixels;
@@ -89,10 +86,10 @@ TEST(RetouchBrush, AWhiteningStrokeChangesThePhotoOnlyAlongItAndOneUndoGivesItBa
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (panel = ShownPanel(view)) != nullptr; }, kStepRounds))
         << "no teeth-whitening panel over the photo";
     EXPECT_EQ(L"牙齿美白", TextOf(panel));
-    HWND canvas = FindDescendant(panel, kCanvasId);
+    HWND canvas = FindDescendant(panel, kPanelView);
     ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
     WaitUntilSettled(mainWindow);
-    const Stroke stroke = DragAcrossThePhoto(canvas);
+    const RetouchStroke stroke = DragAcrossThePhoto(canvas);
     ASSERT_NE(SendBounded(canvas, WM_NULL), -1);
     SaveSettledScreenshot(mainWindow, L"retouch-brush.png");
 
@@ -101,8 +98,8 @@ TEST(RetouchBrush, AWhiteningStrokeChangesThePhotoOnlyAlongItAndOneUndoGivesItBa
     CDibImage whitened;
     ASSERT_TRUE(SaveAsPng(menu, mainWindow, program.Id(), program.File("whitened.png"), &whitened, &why, kStepRounds))
         << Narrow(why);
-    ASSERT_EQ(kWidth, whitened.GetWidth());
-    ASSERT_EQ(kHeight, whitened.GetHeight());
+    ASSERT_EQ(kPhotoWidth, whitened.GetWidth());
+    ASSERT_EQ(kPhotoHeight, whitened.GetHeight());
     const Difference d = Compare(opened, whitened, stroke);
     // The stroke is 240 columns long and whitens most of its 60-pixel band;
     // nothing beyond the brush's reach (a pixel of rounding allowed).

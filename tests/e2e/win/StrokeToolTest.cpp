@@ -20,7 +20,6 @@ namespace {
 
 using namespace e2e;
 
-const DWORD kJpegType = 3;
 
 HWND OpenStrokeTool(MenuBarDriver& menu, HWND mainWindow, DWORD processId)
 {

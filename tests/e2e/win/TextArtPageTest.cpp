@@ -30,7 +30,7 @@ const int kTextArtTab = 1158;
 const COLORREF kNewColour = RGB(255, 0, 255);
 
 // How many pixels of the photo differ clearly between two captures.
-int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after, const RECT& photo)
+int ChangedPhotoSamples(const testsupport::Capture& before, const testsupport::Capture& after, const RECT& photo)
 {
     int changed = 0;
     for (int y = photo.top; y < photo.bottom; y += 2)
@@ -112,7 +112,7 @@ TEST(TextArtPage, TextTypedAndConfirmedAppearsOverThePhotoAsOneUndoStep)
     EXPECT_TRUE(testsupport::PumpUntil([&] { return TextOf(confirm) == L"确认修改"; }, kStepRounds))
         << "the page does not edit the new layer";
     EXPECT_TRUE(testsupport::PumpUntil(
-        [&] { return ChangedPixels(before, CaptureVisibleClient(view), seen.photo) > 100; }, kStepRounds))
+        [&] { return ChangedPhotoSamples(before, CaptureVisibleClient(view), seen.photo) > 100; }, kStepRounds))
         << "no text over the photo";
     SaveSettledScreenshot(mainWindow, L"text-art-page.png");
     const testsupport::Capture added = CaptureVisibleClient(view);
@@ -151,7 +151,7 @@ TEST(TextArtPage, TextTypedAndConfirmedAppearsOverThePhotoAsOneUndoStep)
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
             const testsupport::Capture shot = CaptureVisibleClient(view);
-            return NewColourPixels(shot, seen.photo) < 10 && ChangedPixels(before, shot, seen.photo) > 100;
+            return NewColourPixels(shot, seen.photo) < 10 && ChangedPhotoSamples(before, shot, seen.photo) > 100;
         },
         kStepRounds))
         << "the undo did not give the text its first colour back";
@@ -161,7 +161,7 @@ TEST(TextArtPage, TextTypedAndConfirmedAppearsOverThePhotoAsOneUndoStep)
     // One more takes the layer away.
     EXPECT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
     EXPECT_TRUE(testsupport::PumpUntil(
-        [&] { return ChangedPixels(before, CaptureVisibleClient(view), seen.photo) < 10; }, kStepRounds))
+        [&] { return ChangedPhotoSamples(before, CaptureVisibleClient(view), seen.photo) < 10; }, kStepRounds))
         << "the undo left text over the photo";
     EXPECT_TRUE(testsupport::PumpUntil([&] { return TextOf(confirm) == L"确认输入"; }, kStepRounds))
         << "the page still holds the undone layer";

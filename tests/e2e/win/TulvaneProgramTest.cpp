@@ -34,7 +34,6 @@ const uint32_t kEmptyAreaGrey = 0xCACACA;
 // under a transparent picture and the empty area are far brighter.
 const int kDarkBand = 100;
 
-const DWORD kPngType = 4;
 
 // Waits until what a step should do has happened, or a message box came
 // instead; true when it happened. A box that came with it is found by the

@@ -8,6 +8,9 @@
 #include "win/GdiplusSession.h"
 #include "win/TestWindow.h"
 
+// GDI+'s flat functions, for this source's tests alone.
+namespace harnesstest {
+
 using namespace Gdiplus::DllExports;
 using testsupport::Capture;
 using testsupport::GdiplusSession;
@@ -92,3 +95,5 @@ TEST(WindowHarness, RepaintDeliversAnotherPaint)
     EXPECT_GT(calls, before);
     EXPECT_EQ(testsupport::CaptureClient(window.Handle()).At(5, 5), 0u);
 }
+
+}  // namespace harnesstest

@@ -14,7 +14,7 @@ namespace {
 
 using ctrltest::Mouse;
 
-constexpr int kCw = 420, kCh = 320;
+constexpr int kPreviewWidth = 420, kPreviewHeight = 320;
 
 class AirFilterFixture : public ::testing::Test {
 protected:
@@ -48,7 +48,7 @@ protected:
     }
 
     testsupport::GdiplusSession m_gdiplus;
-    ctrltest::CControlHost m_host{kCw + 20, kCh + 20, CRect(10, 10, 10 + kCw, 10 + kCh)};
+    ctrltest::CControlHost m_host{kPreviewWidth + 20, kPreviewHeight + 20, CRect(10, 10, 10 + kPreviewWidth, 10 + kPreviewHeight)};
     CAirFilterPreview m_preview;
     // 1000 x 500 fits at 0.4: 400 x 200 at (10, 60).
     CDibImage m_picture = ctrltest::CoordinatePicture(1000, 500);

@@ -13,7 +13,7 @@ namespace {
 
 using ctrltest::Mouse;
 
-constexpr int kCw = 420, kCh = 320;
+constexpr int kViewWidth = 420, kViewHeight = 320;
 
 class ProportionCutFixture : public ::testing::Test {
 protected:
@@ -44,7 +44,7 @@ protected:
     }
 
     testsupport::GdiplusSession m_gdiplus;
-    ctrltest::CControlHost m_host{kCw + 20, kCh + 20, CRect(10, 10, 10 + kCw, 10 + kCh)};
+    ctrltest::CControlHost m_host{kViewWidth + 20, kViewHeight + 20, CRect(10, 10, 10 + kViewWidth, 10 + kViewHeight)};
     CProportionCutView m_view;
     CDibImage m_picture = ctrltest::CoordinatePicture(800, 600);
     testsupport::Capture m_shot;

@@ -2,6 +2,7 @@
 // picture copied to the clipboard and read back.
 #include "DibImage.h"
 #include "win/TestWindow.h"
+#include "PixelQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-RGBQUAD Q(BYTE r, BYTE g, BYTE b) { return RGBQUAD{b, g, r, 0}; }
+using testsupport::Q;
 
 HGLOBAL BlockOf(const std::vector<BYTE>& bytes)
 {
@@ -20,7 +21,7 @@ HGLOBAL BlockOf(const std::vector<BYTE>& bytes)
     return h;
 }
 
-std::vector<BYTE> Header(LONG w, LONG h, WORD bpp, DWORD compression, LONG pelsX = 0)
+std::vector<BYTE> DibHeader(LONG w, LONG h, WORD bpp, DWORD compression, LONG pelsX = 0)
 {
     BITMAPINFOHEADER bih = {sizeof bih, w, h, 1, bpp, compression, 0, pelsX, pelsX, 0, 0};
     std::vector<BYTE> b(sizeof bih);
@@ -50,14 +51,14 @@ TEST(Clipboard, PaletteBitmapRoundTripKeepsPaletteAndPixels)
 
 TEST(Clipboard, ResolutionFromTheHeaderOrNinetySix)
 {
-    std::vector<BYTE> b = Header(1, 1, 24, BI_RGB, 11811);
+    std::vector<BYTE> b = DibHeader(1, 1, 24, BI_RGB, 11811);
     Append(b, {1, 2, 3, 0});
     HGLOBAL h = BlockOf(b);
     CDibImage img;
     ASSERT_TRUE(img.CreateFromHANDLE(h));
     EXPECT_EQ(img.GetXDPI(), 300);
     GlobalFree(h);
-    b = Header(1, 1, 24, BI_RGB, 0);
+    b = DibHeader(1, 1, 24, BI_RGB, 0);
     Append(b, {1, 2, 3, 0});
     h = BlockOf(b);
     ASSERT_TRUE(img.CreateFromHANDLE(h));
@@ -69,7 +70,7 @@ TEST(Clipboard, ResolutionFromTheHeaderOrNinetySix)
 TEST(Clipboard, MaskedTopDownAndShortPaletteLayouts)
 {
     // 16-bit 5-6-5 with masks: pure red.
-    std::vector<BYTE> b = Header(1, 1, 16, BI_BITFIELDS);
+    std::vector<BYTE> b = DibHeader(1, 1, 16, BI_BITFIELDS);
     Append(b, {0x00, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0, 0x00, 0xF8, 0, 0});
     HGLOBAL h = BlockOf(b);
     CDibImage img;
@@ -80,7 +81,7 @@ TEST(Clipboard, MaskedTopDownAndShortPaletteLayouts)
     GlobalFree(h);
 
     // 32-bit without masks, top-down: the first row in the block is the top.
-    b = Header(1, -2, 32, BI_RGB);
+    b = DibHeader(1, -2, 32, BI_RGB);
     Append(b, {10, 20, 30, 0, 40, 50, 60, 0});
     h = BlockOf(b);
     ASSERT_TRUE(img.CreateFromHANDLE(h));
@@ -89,7 +90,7 @@ TEST(Clipboard, MaskedTopDownAndShortPaletteLayouts)
     GlobalFree(h);
 
     // 8-bit with two palette entries only.
-    b = Header(2, 1, 8, BI_RGB);
+    b = DibHeader(2, 1, 8, BI_RGB);
     reinterpret_cast<BITMAPINFOHEADER*>(b.data())->biClrUsed = 2;
     Append(b, {0, 0, 0, 0, 5, 6, 7, 0, 1, 0, 0, 0});
     h = BlockOf(b);
@@ -108,11 +109,11 @@ TEST(Clipboard, BadBlocksAreRefused)
         const char* name;
         std::vector<BYTE> bytes;
     };
-    std::vector<BYTE> rle = Header(2, 2, 8, BI_RLE8);
+    std::vector<BYTE> rle = DibHeader(2, 2, 8, BI_RLE8);
     rle.resize(rle.size() + 1024 + 8);
-    std::vector<BYTE> cut = Header(100, 100, 24, BI_RGB);
+    std::vector<BYTE> cut = DibHeader(100, 100, 24, BI_RGB);
     cut.resize(cut.size() + 500);
-    std::vector<BYTE> twoBit = Header(2, 2, 2, BI_RGB);
+    std::vector<BYTE> twoBit = DibHeader(2, 2, 2, BI_RGB);
     twoBit.resize(twoBit.size() + 64);
     const Case cases[] = {{"run-length", rle}, {"rows cut short", cut}, {"two bits per pixel", twoBit},
                           {"header cut short", std::vector<BYTE>(12, 0)}};

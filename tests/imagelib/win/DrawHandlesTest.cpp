@@ -2,6 +2,7 @@
 // CreateFromHICON.
 #include "DibImage.h"
 #include "win/GdiCanvas.h"
+#include "PixelQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@ namespace {
 
 using testsupport::GdiObjectCount;
 
-RGBQUAD Q(BYTE r, BYTE g, BYTE b) { return RGBQUAD{b, g, r, 0}; }
+using testsupport::Q;
 
-bool SameColour(RGBQUAD a, RGBQUAD b) { return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue; }
+using testsupport::SameRgb;
 
 CDibImage Pattern(DWORD w, DWORD h)
 {
@@ -29,7 +30,7 @@ void ExpectSamePixels(const CDibImage& a, const CDibImage& b)
     ASSERT_EQ(a.GetHeight(), b.GetHeight());
     for (LONG y = 0; y < LONG(a.GetHeight()); y++)
         for (LONG x = 0; x < LONG(a.GetWidth()); x++)
-            ASSERT_TRUE(SameColour(a.GetPixelColor(x, y), b.GetPixelColor(x, y))) << x << "," << y;
+            ASSERT_TRUE(SameRgb(a.GetPixelColor(x, y), b.GetPixelColor(x, y))) << x << "," << y;
 }
 
 TEST(DrawHandles, MakeBitmapAndBackWithAndWithoutADC)
@@ -61,7 +62,7 @@ TEST(DrawHandles, FromHBITMAPConvertsDepthsAndFillsThePalette)
     back.CreateFromHBITMAP(four);
     EXPECT_EQ(back.GetBpp(), 4);
     EXPECT_EQ(back.GetPixelIndex(1, 1), 3);
-    EXPECT_TRUE(SameColour(back.GetPaletteColor(3), Q(250, 10, 20)));
+    EXPECT_TRUE(SameRgb(back.GetPaletteColor(3), Q(250, 10, 20)));
     DeleteObject(four);
 
     BITMAPINFO bmi = {};
@@ -72,7 +73,7 @@ TEST(DrawHandles, FromHBITMAPConvertsDepthsAndFillsThePalette)
     GdiFlush();
     back.CreateFromHBITMAP(wide);
     EXPECT_EQ(back.GetBpp(), 24);
-    EXPECT_TRUE(SameColour(back.GetPixelColor(0, 0), Q(0x11, 0x22, 0x33)));
+    EXPECT_TRUE(SameRgb(back.GetPixelColor(0, 0), Q(0x11, 0x22, 0x33)));
     DeleteObject(wide);
 }
 
@@ -122,7 +123,7 @@ TEST(DrawHandles, FromHICONTakesTheMaskAsAlpha)
     ASSERT_TRUE(img.IsValid());
     ASSERT_TRUE(img.AlphaIsValid());
     // Top-left (stored 0, 1) red and opaque; top-right transparent.
-    EXPECT_TRUE(SameColour(img.GetPixelColor(0, 1), Q(255, 0, 0)));
+    EXPECT_TRUE(SameRgb(img.GetPixelColor(0, 1), Q(255, 0, 0)));
     EXPECT_EQ(img.AlphaGet(0, 1), 255);
     EXPECT_EQ(img.AlphaGet(1, 1), 0);
     EXPECT_EQ(img.AlphaGet(0, 0), 0);

@@ -3,6 +3,7 @@
 #include "DibImage.h"
 #include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
+#include "PixelQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using testsupport::GdiCanvas;
 using testsupport::GdiObjectCount;
 using testsupport::Rgb;
 
-RGBQUAD Q(BYTE r, BYTE g, BYTE b) { return RGBQUAD{b, g, r, 0}; }
+using testsupport::Q;
 uint32_t AsRgb(RGBQUAD c) { return Rgb(c.rgbRed, c.rgbGreen, c.rgbBlue); }
 
 // A 24-bit picture whose pixel (x, y from the top) has red 40x + 10 and

@@ -2,6 +2,7 @@
 // texture, upright above row y or flipped below it.
 #include "DibImage.h"
 #include "win/GdiCanvas.h"
+#include "PixelQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-RGBQUAD Q(BYTE r, BYTE g, BYTE b, BYTE a = 0) { return RGBQUAD{b, g, r, a}; }
+using testsupport::Q;
 
 // Bounding rows (from the top) and count of pixels with this red value.
 struct Lit {

@@ -5,6 +5,7 @@
 #include "DibMemFile.h"
 #include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
+#include "PixelQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ int ScreenDpi(int axis)
 
 RGBQUAD Window() { return CDibImage::RGBtoRGBQUAD(GetSysColor(COLOR_WINDOW)); }
 
-bool SameColour(RGBQUAD a, RGBQUAD b) { return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue; }
+using testsupport::SameRgb;
 
 RGBQUAD TopDown(const CDibImage& img, LONG x, LONG y) { return img.GetPixelColor(x, LONG(img.GetHeight()) - 1 - y); }
 
@@ -49,7 +50,7 @@ std::vector<BYTE> RecordWmf()
     return bytes;
 }
 
-std::vector<BYTE> Placeable(const std::vector<BYTE>& wmf, SHORT right, SHORT bottom, WORD upi)
+std::vector<BYTE> WithPlaceableHeader(const std::vector<BYTE>& wmf, SHORT right, SHORT bottom, WORD upi)
 {
     std::vector<BYTE> h(22, 0);
     const DWORD key = 0x9AC6CDD7;
@@ -87,7 +88,7 @@ bool DecodeBytes(CDibImage& img, std::vector<BYTE> bytes, DWORD type)
 
 TEST(Metafile, PlaceableWmfAtTheScreenDensity)
 {
-    const std::vector<BYTE> file = Placeable(RecordWmf(), 1440, 720, 1440);
+    const std::vector<BYTE> file = WithPlaceableHeader(RecordWmf(), 1440, 720, 1440);
     for (DWORD type : {10u, 0u}) {
         CDibImage img;
         ASSERT_TRUE(DecodeBytes(img, file, type)) << img.GetLastError();
@@ -95,8 +96,8 @@ TEST(Metafile, PlaceableWmfAtTheScreenDensity)
         EXPECT_EQ(LONG(img.GetWidth()), ScreenDpi(LOGPIXELSX));    // 1 inch
         EXPECT_EQ(LONG(img.GetHeight()), ScreenDpi(LOGPIXELSY) / 2);
         const LONG w = LONG(img.GetWidth()), h = LONG(img.GetHeight());
-        EXPECT_TRUE(SameColour(TopDown(img, w / 4, h / 2), RGBQUAD{0, 0, 255, 0})) << type;
-        EXPECT_TRUE(SameColour(TopDown(img, 3 * w / 4, h / 2), Window())) << type;
+        EXPECT_TRUE(SameRgb(TopDown(img, w / 4, h / 2), RGBQUAD{0, 0, 255, 0})) << type;
+        EXPECT_TRUE(SameRgb(TopDown(img, 3 * w / 4, h / 2), Window())) << type;
     }
 }
 
@@ -109,7 +110,7 @@ TEST(Metafile, EnhancedMetafileOfItsBoundsOnTheWindowColour)
     ASSERT_TRUE(DecodeBytes(img, bytes, 10)) << img.GetLastError();
     EXPECT_EQ(LONG(img.GetWidth()), header.rclBounds.right - header.rclBounds.left);
     EXPECT_EQ(LONG(img.GetHeight()), header.rclBounds.bottom - header.rclBounds.top);
-    EXPECT_TRUE(SameColour(TopDown(img, 5, 5), RGBQUAD{255, 0, 0, 0}));
+    EXPECT_TRUE(SameRgb(TopDown(img, 5, 5), RGBQUAD{255, 0, 0, 0}));
 }
 
 TEST(Metafile, ForcedAndClampedSizes)
@@ -137,12 +138,12 @@ TEST(Metafile, BadFilesGiveTheirTexts)
         std::vector<BYTE> bytes;
         const char* text;
     };
-    std::vector<BYTE> badSum = Placeable(RecordWmf(), 1440, 720, 1440);
+    std::vector<BYTE> badSum = WithPlaceableHeader(RecordWmf(), 1440, 720, 1440);
     badSum[20] ^= 0xFF;
-    std::vector<BYTE> lyingWmf = Placeable(RecordWmf(), 1440, 720, 1440);
+    std::vector<BYTE> lyingWmf = WithPlaceableHeader(RecordWmf(), 1440, 720, 1440);
     lyingWmf[22 + 6] = 0xFF;   // metafile size far beyond the file
     lyingWmf[22 + 9] = 0x7F;
-    std::vector<BYTE> emptyBox = Placeable(RecordWmf(), 0, 720, 1440);
+    std::vector<BYTE> emptyBox = WithPlaceableHeader(RecordWmf(), 0, 720, 1440);
     std::vector<BYTE> inverted = RecordEmf();
     reinterpret_cast<ENHMETAHEADER*>(inverted.data())->rclBounds = RECTL{50, 50, 10, 10};
     std::vector<BYTE> lyingEmf = RecordEmf();
@@ -181,7 +182,7 @@ TEST(Metafile, BadFilesGiveTheirTexts)
 
 TEST(Metafile, DecodingLeaksNoGdiObjects)
 {
-    const std::vector<BYTE> wmf = Placeable(RecordWmf(), 1440, 720, 1440);
+    const std::vector<BYTE> wmf = WithPlaceableHeader(RecordWmf(), 1440, 720, 1440);
     const std::vector<BYTE> emf = RecordEmf();
     const DWORD before = GdiObjectCount();
     for (int i = 0; i < 10; i++) {
@@ -195,7 +196,7 @@ TEST(Metafile, DecodingLeaksNoGdiObjects)
 TEST(Metafile, PictureInAWindow)
 {
     CDibImage img;
-    ASSERT_TRUE(DecodeBytes(img, Placeable(RecordWmf(), 1440, 720, 1440), 10));
+    ASSERT_TRUE(DecodeBytes(img, WithPlaceableHeader(RecordWmf(), 1440, 720, 1440), 10));
     testsupport::TestWindow window(200, 120, [&](HDC dc, const RECT& rc) {
         FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
         img.Draw(dc, 10, 10, 180, 90);

@@ -26,7 +26,7 @@ const COLORREF kBackground = RGB(200, 100, 50);
 const COLORREF kLayerColours[] = {RGB(50, 100, 200), RGB(0, 160, 0), RGB(220, 20, 160)};
 const int kPageHeight = 500;
 
-uint32_t Rgb(COLORREF c) { return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c); }
+using sidebartest::Rgb;
 
 class LayerBarTest : public ::testing::Test {
 protected:

@@ -25,6 +25,7 @@
 #include "TestFiles.h"
 #include "driver/ScreenCapture.h"
 #include "win/TestWindow.h"
+#include "Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,16 @@
 #include <string>
 #include <vector>
 
+// The material bar's names, for this source's tests alone.
+namespace materialbarwintest {
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace materialbar;
 using sidebartest::CRecordingFrame;
 
-std::string Utf8(const CString& s) { return s.ToUtf8(); }
+using testsupport::Narrow;
 
 // A picture with or without an alpha plane.
 CDibImage MakePicture(bool alpha)
@@ -232,7 +236,7 @@ protected:
         std::string s;
         int pos = 0;
         while (MaterialGroup* g = browser.GetNextGroup(pos)) {
-            s += Utf8(g->Title()) + ":" + std::to_string(g->ItemCount()) + ":" + std::to_string(g->buttonId) + " ";
+            s += Narrow(g->Title()) + ":" + std::to_string(g->ItemCount()) + ":" + std::to_string(g->buttonId) + " ";
             if (pos < 0) break;
         }
         return s;
@@ -266,7 +270,7 @@ TEST_F(MaterialBarTest, TheBrowserListsTheSortedGroupsThenThePagesOwnWithTheirFo
     };
     for (const auto& c : cases)
         for (int button = 1; button <= 3; ++button)
-            EXPECT_EQ(c.texts[button - 1], Utf8(c.bar.GetBrowser().GetButtonText(button))) << c.bar.GetName().ToUtf8();
+            EXPECT_EQ(c.texts[button - 1], Narrow(c.bar.GetBrowser().GetButtonText(button))) << c.bar.GetName().ToUtf8();
     // The first item is selected, the browser sits in its scroll frame.
     EXPECT_EQ(0, frame.GetBrowser().GetSelectedId());
     ASSERT_NE(nullptr, frame.GetScrollFrame());
@@ -289,7 +293,7 @@ TEST_F(MaterialBarTest, TheControlsStartAsTheirPageSays)
     for (int i = 0; i < 4; ++i) {
         CString text;
         overlay.GetLBText(i, text);
-        EXPECT_EQ(modes[i], Utf8(text));
+        EXPECT_EQ(modes[i], Narrow(text));
     }
     EXPECT_EQ(0, overlay.GetCurSel());
     EXPECT_FALSE(overlay.IsWindowEnabled());
@@ -443,7 +447,7 @@ TEST_F(MaterialBarTest, AMissingMaterialIsExplainedAndChangesNothing)
         m_shell.m_messages.clear();
         Choose(c.bar, kMissing);
         ASSERT_EQ(1u, m_shell.m_messages.size()) << c.bar.GetName().ToUtf8();
-        EXPECT_EQ(c.message, Utf8(m_shell.m_messages[0].first));
+        EXPECT_EQ(c.message, Narrow(m_shell.m_messages[0].first));
         EXPECT_EQ(UINT(MB_OK), m_shell.m_messages[0].second);
         EXPECT_EQ(0, doc->m_nPanelId);
     }
@@ -539,9 +543,9 @@ TEST_F(MaterialBarTest, AFrameOfTheUsersOwnJoinsTheCustomGroup)
     EXPECT_EQ(0, custom->ItemCount());
     ASSERT_EQ(1u, m_shell.m_prompts.size());
     const CRecordingShell::Prompt& prompt = m_shell.m_prompts[0];
-    EXPECT_EQ("请打开自定义的相框：", Utf8(prompt.title));
-    EXPECT_EQ("所有支持的格|*.jpg;*.JPG;*.bmp;*.BMP;*.gif;*.GIF;*.tif;*.TIF;*.png;*.PNG|", Utf8(prompt.filter));
-    EXPECT_EQ("jpg", Utf8(prompt.extension));
+    EXPECT_EQ("请打开自定义的相框：", Narrow(prompt.title));
+    EXPECT_EQ("所有支持的格|*.jpg;*.JPG;*.bmp;*.BMP;*.gif;*.GIF;*.tif;*.TIF;*.png;*.PNG|", Narrow(prompt.filter));
+    EXPECT_EQ("jpg", Narrow(prompt.extension));
     EXPECT_EQ(DWORD(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY), prompt.flags);
     EXPECT_TRUE(prompt.preview);
 
@@ -687,7 +691,7 @@ TEST_F(AdorningBarTest, TheBrowserStaysEmptyUntilShownThenListsTheProgramsAndThe
     EXPECT_EQ("01:1:2 02:1:2 我的装饰物:1:0 自定义:0:3 下载更多装饰物:0:0 ", Groups(bar.GetBrowser()));
     const char* texts[] = {"下载更多该类装饰物", "下载该类装饰物", "打开自定义装饰物"};
     for (int button = 1; button <= 3; ++button)
-        EXPECT_EQ(texts[button - 1], Utf8(bar.GetBrowser().GetButtonText(button)));
+        EXPECT_EQ(texts[button - 1], Narrow(bar.GetBrowser().GetButtonText(button)));
     EXPECT_EQ(0, bar.GetBrowser().GetSelectedId());
     ASSERT_NE(nullptr, bar.GetScrollFrame());
     EXPECT_EQ(bar.GetScrollFrame(), CSkinScrollWnd::FromTarget(bar.GetBrowser().m_hWnd));
@@ -707,9 +711,9 @@ TEST_F(AdorningBarTest, EveryShowingReloadsSoACustomDecorationGoesAndNewFilesCom
     m_shell.m_answer = CString(own.wstring().c_str());
     bar.SendMessage(CMaterialPanel::WM_MATERIAL_BUTTON_CLICKED, kCustomButton, 0);
     ASSERT_EQ(1u, m_shell.m_prompts.size());
-    EXPECT_EQ("请打开自定义的装饰物：", Utf8(m_shell.m_prompts[0].title));
+    EXPECT_EQ("请打开自定义的装饰物：", Narrow(m_shell.m_prompts[0].title));
     EXPECT_EQ("所有支持的格|*.jpg;*.JPG;*.bmp;*.BMP;*.gif;*.GIF;*.tif;*.TIF;*.png;*.PNG|",
-              Utf8(m_shell.m_prompts[0].filter));
+              Narrow(m_shell.m_prompts[0].filter));
     EXPECT_EQ(DWORD(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY), m_shell.m_prompts[0].flags);
     EXPECT_FALSE(m_shell.m_prompts[0].preview);
     EXPECT_EQ("01:1:2 02:1:2 我的装饰物:1:0 自定义:1:3 下载更多装饰物:0:0 ", Groups(bar.GetBrowser()));
@@ -759,7 +763,7 @@ TEST_F(AdorningBarTest, AChosenDecorationBecomesANewTopLayerWithWhiteKeyedOnlyWi
         ASSERT_NE(nullptr, layer) << c.what;
         ExpectLayerOf(*layer, c.source, c.what);
         EXPECT_EQ(history + 1, doc->m_layers.GetHistoryCount()) << c.what;
-        EXPECT_EQ("添加图层", Utf8(LatestCaption(doc))) << c.what;
+        EXPECT_EQ("添加图层", Narrow(LatestCaption(doc))) << c.what;
     }
     // The fixture's own pixels: the near-white block stays opaque.
     const CDibImage* first = static_cast<CImageLayer*>(doc->m_layers.GetLayerAt(1))->GetImage();
@@ -796,7 +800,7 @@ TEST_F(AdorningBarTest, WithoutADocumentOrAPictureNothingIsAdded)
         Choose(bar, c.index);
         EXPECT_EQ(1, doc->m_layers.GetLayerCount()) << c.index;
         ASSERT_EQ(c.message ? 1u : 0u, m_shell.m_messages.size()) << c.index;
-        if (c.message) EXPECT_EQ(c.message, Utf8(m_shell.m_messages[0].first));
+        if (c.message) EXPECT_EQ(c.message, Narrow(m_shell.m_messages[0].first));
     }
 }
 
@@ -846,7 +850,7 @@ TEST_F(AdorningBarTest, ThePageIsLaidOutByItsTableWithTheTipButtonBesideTheText)
     EXPECT_EQ(CRect(0, 149, 200, 460), frame);
     EXPECT_EQ(nullptr, bar.GetDlgItem(kFitPhotoRadio));
     EXPECT_EQ("提示：如果自定义装饰\n物图，确保它的透明区\n域使用透明色。另外\nPNG格式可直接导入。",
-              Utf8(CAdorningBar::TipText()));
+              Narrow(CAdorningBar::TipText()));
     EXPECT_NE(nullptr, bar.GetTip().m_hWnd);
 }
 
@@ -928,3 +932,5 @@ TEST(MaterialBarScreenshot, TheFramePageShowsTheSampleFrames)
 }
 
 }  // namespace
+
+}  // namespace materialbarwintest

@@ -21,6 +21,9 @@
 #include <map>
 #include <memory>
 
+// The mode bars' names, for this source's tests alone.
+namespace modepagestest {
+
 using namespace modebars;
 using sidebartest::CProgramFolderInUse;
 using sidebartest::CRecordingFrame;
@@ -412,3 +415,5 @@ TEST(DarkRoomBarTest, TheSwitchesShowOneSubPageBelowThemNeverOfNegativeHeight)
 }
 
 }  // namespace
+
+}  // namespace modepagestest

@@ -6,11 +6,15 @@
 
 #include "framework/win/AfxWin.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace sidebartest {
+
+// A colour as the screen captures hold it (0xRRGGBB).
+inline uint32_t Rgb(COLORREF c) { return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c); }
 
 // A plain frame that becomes the application's main window while it lives.
 // It takes every command and records it (so no menu item is greyed for

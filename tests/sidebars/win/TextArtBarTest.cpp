@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// The text art page's names, for this source's tests alone.
+namespace textartbartest {
+
 using namespace sidebartest;
 using namespace textart;
 
@@ -262,3 +265,5 @@ TEST_F(TextArtBarTest, LoadedGradientsGrowTheBoxToTenThenReplaceTheEntryBeforeTh
 }
 
 }  // namespace
+
+}  // namespace textartbartest

@@ -27,7 +27,7 @@ namespace {
 
 const UINT kTabIds[] = {1124, 1143, 1286, 1337, 1349, 1158};
 const UINT kHelpId = 1568;
-const int kPageHeight = 42;
+const int kTabBarHeight = 42;
 
 // The test pictures' colours: each mode's frame of the mode picture, the
 // background, and the wide and narrow tab skins.
@@ -39,7 +39,7 @@ const COLORREF kNarrowColor = RGB(10, 120, 250);
 const int kModeFrameWidth = 20;
 const int kModePictureHeight = 30;
 
-uint32_t Rgb(COLORREF c) { return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c); }
+using sidebartest::Rgb;
 
 void SavePicture(const std::string& folder, const char* name, const std::vector<COLORREF>& frameColors, int frameWidth,
                  int height)
@@ -99,7 +99,7 @@ public:
     CPreviewZoom* GetActivePanelZoom() override { return nullptr; }
 };
 
-class CRecordingShell : public CAppShell {
+class CHelpCountingShell : public CAppShell {
 public:
     int m_helpPages = 0;
     void OpenQuickGuide() override { ++m_helpPages; }
@@ -117,7 +117,7 @@ protected:
         m_frame.SetWindowPos(nullptr, 0, 0, 1100, 200, SWP_NOZORDER);
         ASSERT_TRUE(m_page.Create(CTopTabBar::IDD, &m_frame));
         m_link.m_page = &m_page;
-        m_page.Place(0, 0, 1000, kPageHeight);
+        m_page.Place(0, 0, 1000, kTabBarHeight);
         m_link.m_shown.clear();
     }
     void TearDown() override
@@ -176,7 +176,7 @@ protected:
     TestProgramFolder m_folder;
     CString m_oldFolder;
     CRecordingLink m_link;
-    CRecordingShell m_shell;
+    CHelpCountingShell m_shell;
     CRecordingFrame m_frame;
     CTopTabBar m_page;
 };
@@ -298,7 +298,7 @@ TEST_F(TopTabBarTest, WideAndNarrowPagesLayOutAndSkinTheTabs)
         COLORREF skin;
     } cases[] = {{1000, 124, kWideColor}, {900, 89, kNarrowColor}, {960, 89, kNarrowColor}, {1000, 124, kWideColor}};
     for (const auto& c : cases) {
-        m_page.Place(0, 0, c.width, kPageHeight);
+        m_page.Place(0, 0, c.width, kTabBarHeight);
         for (int mode = 0; mode < CTopTabBar::kModeCount; ++mode)
             EXPECT_EQ(ControlRect(kTabIds[mode]), CRect(183 + mode * c.tabWidth, 0, 183 + (mode + 1) * c.tabWidth, 42))
                 << c.width << " mode " << mode;
@@ -333,7 +333,7 @@ TEST_F(TopTabBarTest, WithoutItsPicturesThePageStillPaints)
     g_strAppFolder = CString::FromUtf8(empty.Path().c_str());
     CTopTabBar bare;
     ASSERT_TRUE(bare.Create(CTopTabBar::IDD, &m_frame));
-    bare.Place(0, 0, 1000, kPageHeight);
+    bare.Place(0, 0, 1000, kTabBarHeight);
     bare.SetMode(2);
     ::RedrawWindow(bare.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     testsupport::PumpPending();

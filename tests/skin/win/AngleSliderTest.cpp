@@ -17,8 +17,9 @@ namespace {
 
 using skintest::Mouse;
 
-constexpr uint32_t kHost = 0x339966, kPlate = 0x3050D0, kKnob = 0xF0C020;
-constexpr int kId = 1252;
+using skintest::kHost;
+constexpr uint32_t kPlate = 0x3050D0, kKnob = 0xF0C020;
+constexpr int kDialId = 1252;
 // An 80 x 80 dial with a 10-pixel knob and a 56-pixel plate: the knob's
 // centre runs 35 pixels from (40, 40).
 constexpr int kSize = 80, kKnobSize = 10;
@@ -31,7 +32,7 @@ protected:
         m_folder.WriteStrip("Contact.png", kKnobSize, kKnobSize, {kKnob});
         ASSERT_TRUE(m_host.Open(200, 120));
         m_dial = std::make_unique<CAngleSliderCtrl>();
-        ASSERT_TRUE(m_dial->Create(WS_CHILD | WS_VISIBLE, CRect(10, 4, 10 + kSize, 4 + kSize), &m_host, kId));
+        ASSERT_TRUE(m_dial->Create(WS_CHILD | WS_VISIBLE, CRect(10, 4, 10 + kSize, 4 + kSize), &m_host, kDialId));
         m_dial->SetKnobCount(1);
         m_dial->SetAngle(0, 90);
         skintest::Redraw(m_host);
@@ -100,7 +101,7 @@ TEST_F(AngleDial, DragReportsEveryMoveAndTheReleaseOnce)
         EXPECT_EQ((LPARAM)m_dial->m_hWnd, got[i].lParam) << i;
     }
     EXPECT_EQ(UINT(WM_ANGLE_RELEASED), got[4].message);
-    EXPECT_EQ(WPARAM(kId), got[4].wParam);
+    EXPECT_EQ(WPARAM(kDialId), got[4].wParam);
     EXPECT_EQ(0, got[4].lParam);
 }
 
@@ -147,15 +148,19 @@ TEST_F(AngleDial, KnobCountWrapsAtSixteen)
 
 TEST_F(AngleDial, LeavesNoGdiObjects)
 {
-    const DWORD before = testsupport::GdiObjectCount();
-    {
+    // The skin's pictures are loaded once and kept: the count starts after a
+    // first dial drew, whichever test ran before.
+    const auto drawAndDestroyADial = [&] {
         CAngleSliderCtrl dial;
-        ASSERT_TRUE(dial.Create(WS_CHILD | WS_VISIBLE, CRect(100, 4, 180, 84), &m_host, kId + 1));
+        ASSERT_TRUE(dial.Create(WS_CHILD | WS_VISIBLE, CRect(100, 4, 180, 84), &m_host, kDialId + 1));
         dial.SetAngle(0, 45);
         skintest::Redraw(m_host);
         dial.DestroyWindow();
-    }
-    testsupport::PumpPending();
+        testsupport::PumpPending();
+    };
+    drawAndDestroyADial();
+    const DWORD before = testsupport::GdiObjectCount();
+    drawAndDestroyADial();
     EXPECT_EQ(before, testsupport::GdiObjectCount());
 }
 

@@ -11,8 +11,8 @@ namespace {
 using skintest::CanvasDC;
 using testsupport::Rgb;
 
-constexpr uint32_t kPaper = 0x112233;
-constexpr COLORREF kRed = RGB(255, 0, 0);
+using skintest::kPaper;
+using skintest::kRed;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 TEST(BufferDC, ScrolledViewDrawsAtTheVisibleRectanglesCoordinates)

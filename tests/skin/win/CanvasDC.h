@@ -8,6 +8,10 @@
 
 namespace skintest {
 
+// The canvas before drawing, and a colour drawn on it.
+constexpr uint32_t kPaper = 0x112233;
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
 class CanvasDC {
 public:
     CanvasDC(int width, int height, uint32_t fill) : m_canvas(width, height)

@@ -17,14 +17,10 @@ namespace {
 using namespace skintest;
 using testsupport::Rgb;
 
-constexpr int kPickerId = 1649, kComboId = 1650;
+constexpr int kPickerId = 1649, kButtonComboId = 1650;
 constexpr COLORREF kStart = RGB(10, 20, 30);
 
 int Cell(int row, int column) { return column + palette::kColumns * (palette::kFirstRow + row); }
-
-struct ArrowFolder : SkinFolder {
-    ArrowFolder() { WriteArrowPictures(*this); }
-};
 
 class ColorButtonsTest : public ::testing::Test {
 protected:
@@ -32,7 +28,7 @@ protected:
     {
         ASSERT_TRUE(m_parent.CreateTopLevel(500, 400));
         ASSERT_TRUE(m_picker.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(20, 20, 80, 40), &m_parent, kPickerId));
-        ASSERT_TRUE(m_combo.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(260, 20, 320, 40), &m_parent, kComboId));
+        ASSERT_TRUE(m_combo.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(260, 20, 320, 40), &m_parent, kButtonComboId));
         ASSERT_TRUE(m_label.Create(L"", WS_CHILD | WS_VISIBLE, CRect(100, 20, 200, 40), &m_parent));
         m_picker.SetLabel(m_label.m_hWnd);
         m_picker.SetColor(kStart);
@@ -173,7 +169,7 @@ TEST_F(ColorButtonsTest, WhoIsToldOfWhat)
         const CPoint at = c.cell >= 0 ? CellCentre(c.cell) : CPoint(100, 25);
         MoveTo(button, at);
         Release(button, at);
-        EXPECT_EQ(c.commands, Commands(c.combo ? kComboId : kPickerId));
+        EXPECT_EQ(c.commands, Commands(c.combo ? kButtonComboId : kPickerId));
     }
     // The combo button tells every SetColor, the picker none.
     m_parent.received.clear();
@@ -181,7 +177,7 @@ TEST_F(ColorButtonsTest, WhoIsToldOfWhat)
     m_combo.SetColor(RGB(1, 1, 1));
     testsupport::PumpPending();
     EXPECT_EQ(0, Commands(kPickerId));
-    EXPECT_EQ(1, Commands(kComboId));
+    EXPECT_EQ(1, Commands(kButtonComboId));
 }
 
 TEST_F(ColorButtonsTest, ReleaseWithoutAPopupPicksNothing)

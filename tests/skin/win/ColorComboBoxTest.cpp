@@ -12,21 +12,15 @@ namespace {
 
 using namespace skintest;
 
-constexpr int kComboId = 1615;
-constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
-                         CBS_HASSTRINGS;
+constexpr int kColourComboId = 1615;
 const COLORREF kColours[] = {RGB(200, 0, 0), RGB(0, 150, 0), RGB(0, 0, 180)};
-
-struct ArrowFolder : SkinFolder {
-    ArrowFolder() { WriteArrowPictures(*this); }
-};
 
 class ColorComboBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_parent.CreateTopLevel(320, 240));
-        ASSERT_TRUE(m_combo.Create(kStyle, CRect(20, 20, 140, 200), &m_parent, kComboId));
+        ASSERT_TRUE(m_combo.Create(kTabStopDropList, CRect(20, 20, 140, 200), &m_parent, kColourComboId));
         for (COLORREF c : kColours) m_combo.AddColor(c);
         m_combo.AddColor(0);  // the custom entry's placeholder
     }
@@ -46,7 +40,7 @@ protected:
     {
         std::vector<LPARAM> colours;
         for (const auto& m : m_parent.Of(WM_COLORCOMBO_SELECTED)) {
-            EXPECT_EQ(WPARAM(kComboId), m.wParam);
+            EXPECT_EQ(WPARAM(kColourComboId), m.wParam);
             colours.push_back(m.lParam);
         }
         return colours;

@@ -27,8 +27,6 @@ namespace {
 
 using namespace skintest;
 
-constexpr DWORD kDropList = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
-
 TEST(ComboGallery, ScreenshotWithTheProgramSkin)
 {
     const char* installed = std::getenv("TULVANE_PROGRAM_FOLDER");

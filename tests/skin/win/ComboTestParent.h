@@ -23,6 +23,16 @@ constexpr uint32_t StateArrow(int i) { return testsupport::Rgb(0x30, 0x40, 0x20 
 
 void WriteArrowPictures(SkinFolder& folder);
 
+// A skin folder holding the arrow box pictures.
+struct ArrowFolder : SkinFolder {
+    ArrowFolder() { WriteArrowPictures(*this); }
+};
+
+// The owner-drawn drop-down list the combo tests create, and the same as a
+// tab stop.
+constexpr DWORD kDropList = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+constexpr DWORD kTabStopDropList = kDropList | WS_TABSTOP;
+
 class CRecordingParent : public CWnd {
 public:
     struct Message {

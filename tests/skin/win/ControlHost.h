@@ -12,6 +12,9 @@
 
 namespace skintest {
 
+// The host's client colour unless a test chooses another.
+constexpr uint32_t kHost = 0x339966;
+
 struct Received {
     UINT message;
     WPARAM wParam;
@@ -22,7 +25,7 @@ struct Received {
 class CControlHost : public CWnd {
 public:
     // colour: 0xRRGGBB of the client area.
-    explicit CControlHost(uint32_t colour = 0x339966);
+    explicit CControlHost(uint32_t colour = kHost);
     ~CControlHost() override;
 
     // A visible overlapped window with its client area at least this large.

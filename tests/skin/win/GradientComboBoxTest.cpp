@@ -18,8 +18,6 @@ namespace {
 using namespace skintest;
 using testsupport::Rgb;
 
-constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
-
 // Answers each custom gradient dialog that opens: reverse and OK, or Cancel.
 class GradientDialogDriver {
 public:
@@ -56,10 +54,6 @@ private:
 };
 GradientDialogDriver* GradientDialogDriver::s_driver = nullptr;
 
-struct ArrowFolder : SkinFolder {
-    ArrowFolder() { WriteArrowPictures(*this); }
-};
-
 class GradientComboBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -75,7 +69,7 @@ protected:
     // A combo box of the template kind, attached after it was made.
     void Attach()
     {
-        HWND wnd = ::CreateWindowExW(0, L"COMBOBOX", L"", kStyle, 10, 10, 160, 200, m_parent.m_hWnd, HMENU(387), nullptr, nullptr);
+        HWND wnd = ::CreateWindowExW(0, L"COMBOBOX", L"", kDropList, 10, 10, 160, 200, m_parent.m_hWnd, HMENU(387), nullptr, nullptr);
         ASSERT_TRUE(m_combo.SubclassWindow(wnd));
     }
     void Choose(int index)
@@ -109,7 +103,7 @@ TEST_F(GradientComboBoxTest, AttachedAndCreatedLists)
     m_combo.DestroyWindow();
 
     CGradientComboBox created;
-    ASSERT_TRUE(created.Create(kStyle, CRect(10, 10, 160, 200), &m_parent, 388));
+    ASSERT_TRUE(created.Create(kDropList, CRect(10, 10, 160, 200), &m_parent, 388));
     EXPECT_EQ(6, created.GetCount());
     EXPECT_EQ(0, created.GetCurSel());
     created.DestroyWindow();
@@ -147,7 +141,7 @@ TEST_F(GradientComboBoxTest, InsertingIntoAnEmptyListAppends)
 {
     CEmptyGradientCombo empty;
     empty.InsertGradient(0, RGB(1, 2, 3), RGB(4, 5, 6), 2);  // no window yet: nothing
-    HWND wnd = ::CreateWindowExW(0, L"COMBOBOX", L"", kStyle, 10, 10, 160, 200, m_parent.m_hWnd, nullptr, nullptr, nullptr);
+    HWND wnd = ::CreateWindowExW(0, L"COMBOBOX", L"", kDropList, 10, 10, 160, 200, m_parent.m_hWnd, nullptr, nullptr, nullptr);
     ASSERT_TRUE(empty.SubclassWindow(wnd));
     ASSERT_EQ(0, empty.GetCount());
     empty.InsertGradient(3, RGB(1, 2, 3), RGB(4, 5, 6), 2);

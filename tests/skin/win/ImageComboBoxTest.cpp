@@ -13,8 +13,6 @@ namespace {
 
 using namespace skintest;
 
-constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
-
 std::unique_ptr<CDibImage> Solid(int w, int h, COLORREF c)
 {
     auto picture = std::make_unique<CDibImage>(DWORD(w), DWORD(h), 24);
@@ -28,7 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_parent.CreateTopLevel(320, 260));
-        ASSERT_TRUE(m_combo.Create(kStyle, CRect(10, 10, 200, 220), &m_parent, 1400));
+        ASSERT_TRUE(m_combo.Create(kDropList, CRect(10, 10, 200, 220), &m_parent, 1400));
         m_combo.SetImageSize(36, 36);
         m_combo.SetItemFont(13, FALSE, L"宋体");
         m_combo.SetTextColor(RGB(0, 0, 0));

@@ -17,7 +17,7 @@ namespace {
 using skintest::Mouse;
 using testsupport::PumpPending;
 
-constexpr int kId = 1601;
+constexpr int kListCtrlId = 1601;
 // Rows of the cells at x 20 of the first title (away from its centred text).
 constexpr uint32_t kNormalTop = 0xFFFFFF, kNormalBottom = 0xC9C9C9;
 constexpr uint32_t kPressedTop = 0xD2D2D2, kHotBottom = 0xFFBA00;
@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(m_host.Open(340, 200));
         m_list = std::make_unique<CListCtrlZT>();
         ASSERT_TRUE(m_list->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL,
-                                   CRect(10, 10, 330, 190), &m_host, kId));
+                                   CRect(10, 10, 330, 190), &m_host, kListCtrlId));
         m_list->InsertColumn(0, L"名称", LVCFMT_LEFT, 100);
         m_list->InsertColumn(1, L"尺寸", LVCFMT_LEFT, 400);
         for (int i = 0; i < 5; ++i) {
@@ -133,7 +133,7 @@ TEST_F(ListCtrlZT, ThumbDragScrollsWithTheThumb)
     // 100000 lines: thumb positions beyond what a message's 16-bit high word holds.
     CScrollRecordingList list;
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(10, 10, 330, 190), &m_host,
-                            kId + 2));
+                            kListCtrlId + 2));
     list.InsertColumn(0, L"a", LVCFMT_LEFT, 300);
     list.InsertColumn(1, L"b", LVCFMT_LEFT, 500);
     list.SendMessage(LVM_SETITEMCOUNT, 100000, 0);
@@ -193,7 +193,7 @@ TEST_F(ListCtrlZT, LeavesNoGdiObjects)
     const DWORD before = testsupport::GdiObjectCount();
     {
         CListCtrlZT list;
-        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 200, 100), &m_host, kId + 1));
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 200, 100), &m_host, kListCtrlId + 1));
         list.InsertColumn(0, L"名称", LVCFMT_LEFT, 80);
         skintest::Redraw(m_host);
         Mouse(list.GetSkinHeader(), WM_MOUSEMOVE, 40, 9);

@@ -11,8 +11,8 @@ namespace {
 using skintest::CanvasDC;
 using testsupport::Rgb;
 
-constexpr uint32_t kPaper = 0x112233;  // the target before drawing
-constexpr COLORREF kRed = RGB(255, 0, 0);
+using skintest::kPaper;
+using skintest::kRed;
 
 // The target's background is white: a copy of the context's fill would show.
 void WhiteBackground(CDC& dc) { dc.SetBkColor(RGB(255, 255, 255)); }

@@ -17,10 +17,10 @@ namespace {
 using skintest::Mouse;
 using testsupport::PumpPending;
 
-constexpr int kId = 1401;
+constexpr int kSpinId = 1401;
 // An 80 x 22 box: up zone (59, 1)-(79, 11), down zone (59, 11)-(79, 21),
 // triangles in x 63..71, the up one in y 3..7, the down one in y 14..18.
-constexpr int kW = 80, kH = 22;
+constexpr int kSpinW = 80, kSpinH = 22;
 const CPoint kUp(69, 6), kDown(69, 16), kInside(30, 2);
 constexpr uint32_t kQuietFrame = 0x7C7C7C, kActive = 0x28BCFF, kArrow = 0x666666;
 
@@ -30,7 +30,7 @@ protected:
     {
         ASSERT_TRUE(m_host.Open(200, 120));
         m_spin = std::make_unique<CNumberSpin>();
-        ASSERT_TRUE(m_spin->Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 10 + kW, 10 + kH), &m_host, kId));
+        ASSERT_TRUE(m_spin->Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 10 + kSpinW, 10 + kSpinH), &m_host, kSpinId));
         skintest::Redraw(m_host);
         m_host.Clear();
     }
@@ -45,7 +45,7 @@ protected:
     {
         std::vector<CString> texts;
         for (const auto& r : m_host.Take({WM_SPIN_CHANGED})) {
-            EXPECT_EQ(WPARAM(kId), r.wParam);
+            EXPECT_EQ(WPARAM(kSpinId), r.wParam);
             texts.push_back(r.text);
         }
         return texts;
@@ -204,7 +204,7 @@ TEST_F(NumberSpin, LeavesNoGdiObjects)
     const DWORD before = testsupport::GdiObjectCount();
     {
         CNumberSpin spin;
-        ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE, CRect(10, 60, 90, 82), &m_host, kId + 1));
+        ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE, CRect(10, 60, 90, 82), &m_host, kSpinId + 1));
         spin.SetRange(0, 10);
         skintest::Redraw(m_host);
         Mouse(spin, WM_LBUTTONDOWN, kUp.x, kUp.y, MK_LBUTTON);

@@ -23,11 +23,13 @@
 
 namespace {
 
-constexpr uint32_t kHost = 0x339966;
+using skintest::kHost;
 // What the screen held before: a colour no control or parent draws.
 constexpr uint32_t kLeftover = 0xFF00FF;
-constexpr uint32_t kTrack = 0x2040C0, kThumb = 0xE0A020;
-constexpr int kThumbW = 10, kThumbH = 12;
+using skintest::kSliderThumb;
+using skintest::kSliderThumbH;
+using skintest::kSliderThumbW;
+using skintest::kSliderTrack;
 
 // The control's own paint into a bitmap of its size filled with the
 // leftover colour first, as WM_PRINTCLIENT asks for it.
@@ -62,8 +64,8 @@ int CountColour(const testsupport::Capture& shot, uint32_t colour)
 // The pictures of the slider's track and thumb and of the check box.
 void WriteStripSkins(skintest::SkinFolder& folder)
 {
-    folder.WriteStrip("SliderBarBG.png", 20, 5, {kTrack});
-    folder.WriteStrip("SliderBarButton.png", kThumbW, kThumbH, {kThumb});
+    folder.WriteStrip("SliderBarBG.png", 20, 5, {kSliderTrack});
+    folder.WriteStrip("SliderBarButton.png", kSliderThumbW, kSliderThumbH, {kSliderThumb});
     folder.WriteStrip("checkbox.png", 13, 13, {0x101010, 0x202020, 0x303030, 0x404040});
 }
 
@@ -157,9 +159,9 @@ TEST_F(ParentBackground, ASliderShowsOnlyItsNewThumbAfterAChange)
         const CRect thumb = slider.GetThumbRectShown();
         int outside = 0;
         for (int y = 0; y < shot.height; ++y)
-            for (int x = 0; x < shot.width; ++x) outside += shot.At(x, y) == kThumb && !thumb.PtInRect(CPoint(x, y));
+            for (int x = 0; x < shot.width; ++x) outside += shot.At(x, y) == kSliderThumb && !thumb.PtInRect(CPoint(x, y));
         EXPECT_EQ(0, outside) << "thumb pixels outside the thumb at " << thumb.left;
-        EXPECT_EQ(kThumb, shot.At(thumb.CenterPoint().x, thumb.CenterPoint().y));
+        EXPECT_EQ(kSliderThumb, shot.At(thumb.CenterPoint().x, thumb.CenterPoint().y));
         slider.DestroyWindow();
     }
 }

@@ -19,23 +19,17 @@ using namespace skintest;
 using testsupport::Rgb;
 
 constexpr int kComboId = 1300;
-constexpr DWORD kDropList = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
-                            CBS_HASSTRINGS;
 
 enum class Look { Normal, Hover, Focused, Disabled, Dropped };
 
 // The pictures are written before the controls that load them are made.
-struct ArrowFolder : SkinFolder {
-    ArrowFolder() { WriteArrowPictures(*this); }
-};
-
 template <class Combo>
 class ComboFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_parent.CreateTopLevel(320, 240));
-        ASSERT_TRUE(m_combo.Create(kDropList, CRect(20, 20, 160, 200), &m_parent, kComboId));
+        ASSERT_TRUE(m_combo.Create(kTabStopDropList, CRect(20, 20, 160, 200), &m_parent, kComboId));
         for (const wchar_t* item : {L"一", L"二", L"三"}) m_combo.AddString(item);
         m_combo.SetCurSel(0);
         ::SetCursorPos(0, 0);

@@ -10,7 +10,7 @@ namespace {
 
 using testsupport::Rgb;
 
-constexpr uint32_t kPaper = 0x000000;
+constexpr uint32_t kBlackPaper = 0x000000;
 
 // Each part of a 9 x 9 frame (corners 3) has its own colour, per frame.
 uint32_t PartColour(int frame, int part) { return Rgb(0x20 + 0x18 * part, 0x40 + 0x80 * frame, 0x99); }
@@ -31,7 +31,7 @@ TEST(SkinPainter, CornerCutKeepsCornersAndStretchesTheRest)
 {
     CDibImage picture = TwoFramePicture();
     testsupport::GdiCanvas canvas(40, 30);
-    canvas.Fill(kPaper);
+    canvas.Fill(kBlackPaper);
     DrawCornerCut(canvas.Dc(), &picture, 2, 1, CornerMargins::Uniform(3), CRect(2, 2, 32, 22));
     struct Case { int x, y, part; };
     const Case cases[] = {
@@ -40,37 +40,37 @@ TEST(SkinPainter, CornerCutKeepsCornersAndStretchesTheRest)
     };
     for (const Case& c : cases) EXPECT_EQ(canvas.At(c.x, c.y), PartColour(1, c.part)) << c.x << "," << c.y;
     // Nothing outside the destination.
-    EXPECT_EQ(canvas.At(1, 1), kPaper);
-    EXPECT_EQ(canvas.At(32, 22), kPaper);
+    EXPECT_EQ(canvas.At(1, 1), kBlackPaper);
+    EXPECT_EQ(canvas.At(32, 22), kBlackPaper);
 }
 
 TEST(SkinPainter, DestinationSmallerThanTheCornersDrawsOnlyCornersInside)
 {
     CDibImage picture = TwoFramePicture();
     testsupport::GdiCanvas canvas(20, 20);
-    canvas.Fill(kPaper);
+    canvas.Fill(kBlackPaper);
     DrawCornerCut(canvas.Dc(), &picture, 2, 0, CornerMargins::Uniform(3), CRect(5, 5, 9, 9));
     EXPECT_EQ(canvas.At(5, 5), PartColour(0, 0));
     EXPECT_EQ(canvas.At(8, 8), PartColour(0, 8));
     EXPECT_EQ(canvas.At(8, 5), PartColour(0, 2));
-    EXPECT_EQ(canvas.At(9, 9), kPaper);
-    EXPECT_EQ(canvas.At(4, 4), kPaper);
+    EXPECT_EQ(canvas.At(9, 9), kBlackPaper);
+    EXPECT_EQ(canvas.At(4, 4), kBlackPaper);
 }
 
 TEST(SkinPainter, StripFrameAndEmptyPictures)
 {
     CDibImage picture = TwoFramePicture();
     testsupport::GdiCanvas canvas(20, 20);
-    canvas.Fill(kPaper);
+    canvas.Fill(kBlackPaper);
     DrawStripFrame(canvas.Dc(), &picture, 2, 1, CRect(0, 0, 9, 9));
     EXPECT_EQ(canvas.At(4, 4), PartColour(1, 4));
     EXPECT_EQ(canvas.At(0, 0), PartColour(1, 0));
 
     CDibImage empty;
-    canvas.Fill(kPaper);
+    canvas.Fill(kBlackPaper);
     DrawCornerCut(canvas.Dc(), &empty, 1, 0, CornerMargins::Uniform(3), CRect(0, 0, 20, 20));
     DrawStripFrame(canvas.Dc(), nullptr, 4, 0, CRect(0, 0, 20, 20));
-    EXPECT_EQ(canvas.At(10, 10), kPaper);
+    EXPECT_EQ(canvas.At(10, 10), kBlackPaper);
 }
 
 }  // namespace

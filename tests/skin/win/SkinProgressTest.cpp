@@ -17,17 +17,17 @@ namespace {
 constexpr uint32_t kFrame = 0x5050A0, kFillLeft = 0x20C040, kFillRight = 0xE04020;
 // 206 x 16: the inside runs from x 3 to 203, 200 pixels; the fill picture
 // is 100 pixels, its left half one colour and its right half another.
-constexpr int kW = 206, kH = 16;
+constexpr int kBarW = 206, kBarH = 16;
 
 class SkinProgress : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder.WriteStrip("progressBG.png", 40, kH, {kFrame});
+        m_folder.WriteStrip("progressBG.png", 40, kBarH, {kFrame});
         m_folder.WriteStrip("progressFG.png", 50, 10, {kFillLeft, kFillRight});
         ASSERT_TRUE(m_host.Open(260, 60));
         m_bar = std::make_unique<CSkinProgressCtrl>();
-        ASSERT_TRUE(m_bar->Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 10 + kW, 10 + kH), &m_host, 1501));
+        ASSERT_TRUE(m_bar->Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 10 + kBarW, 10 + kBarH), &m_host, 1501));
         m_bar->SetRange(0, 100);
         skintest::Redraw(m_host);
     }
@@ -68,7 +68,7 @@ TEST_F(SkinProgress, FillByPercent)
         m_bar->SetRange(c.lower, c.upper);
         m_bar->SetPos(c.pos);
         const auto shot = Shot();
-        for (const Probe& p : c.probes) EXPECT_EQ(p.colour, shot.At(p.x, kH / 2)) << "x " << p.x;
+        for (const Probe& p : c.probes) EXPECT_EQ(p.colour, shot.At(p.x, kBarH / 2)) << "x " << p.x;
         // The frame's rows above and below the inside.
         EXPECT_EQ(kFrame, shot.At(100, 1));
         m_bar->SetPos(-1);
@@ -101,7 +101,7 @@ TEST_F(SkinProgress, MissingPicturesDrawNothingOfThem)
     m_bar->SetPos(60);
     const auto shot = Shot();
     EXPECT_NE(kFrame, shot.At(100, 1));
-    EXPECT_NE(kFillRight, shot.At(50, kH / 2));
+    EXPECT_NE(kFillRight, shot.At(50, kBarH / 2));
 }
 
 TEST_F(SkinProgress, LeavesNoGdiObjects)

@@ -17,13 +17,16 @@ namespace {
 using skintest::Mouse;
 using testsupport::PumpPending;
 
-constexpr uint32_t kHost = 0x339966;
-constexpr uint32_t kTrack = 0x2040C0, kThumb = 0xE0A020;
+using skintest::kHost;
+using skintest::kSliderThumb;
+using skintest::kSliderThumbH;
+using skintest::kSliderThumbW;
+using skintest::kSliderTrack;
 constexpr uint32_t kRibbon = 0xC02080, kHueThumb = 0x20C0C0;
-constexpr int kId = 1201;
+constexpr int kSliderId = 1201;
 // 110 pixels wide with a 10-pixel thumb: 100 pixels of travel, one a unit
 // on a 0..100 range.
-constexpr int kWidth = 110, kHeight = 20, kThumbW = 10, kThumbH = 12;
+constexpr int kWidth = 110, kHeight = 20;
 
 struct Kind {
     const char* name;
@@ -32,7 +35,7 @@ struct Kind {
     uint32_t track, thumb;
 };
 const Kind kKinds[] = {
-    {"value slider", false, WM_SLIDER_MOVING, WM_SLIDER_RELEASED, kTrack, kThumb},
+    {"value slider", false, WM_SLIDER_MOVING, WM_SLIDER_RELEASED, kSliderTrack, kSliderThumb},
     {"hue slider", true, WM_HUE_MOVING, WM_HUE_RELEASED, kRibbon, kHueThumb},
 };
 
@@ -40,17 +43,17 @@ class SkinSlider : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder.WriteStrip("SliderBarBG.png", 20, 5, {kTrack});
-        m_folder.WriteStrip("SliderBarButton.png", kThumbW, kThumbH, {kThumb});
+        m_folder.WriteStrip("SliderBarBG.png", 20, 5, {kSliderTrack});
+        m_folder.WriteStrip("SliderBarButton.png", kSliderThumbW, kSliderThumbH, {kSliderThumb});
         m_folder.WriteStrip("HueRibbon.png", 20, 6, {kRibbon});
-        m_folder.WriteStrip("HueButton.png", kThumbW, kThumbH, {kHueThumb});
+        m_folder.WriteStrip("HueButton.png", kSliderThumbW, kSliderThumbH, {kHueThumb});
         ASSERT_TRUE(m_host.Open(300, 120));
     }
 
     std::unique_ptr<CSkinSliderCtrl> Make(const Kind& kind, int top = 4)
     {
         std::unique_ptr<CSkinSliderCtrl> s(kind.hue ? new CHueSliderCtrl : new CSkinSliderCtrl);
-        EXPECT_TRUE(s->Create(WS_CHILD | WS_VISIBLE, CRect(20, top, 20 + kWidth, top + kHeight), &m_host, kId));
+        EXPECT_TRUE(s->Create(WS_CHILD | WS_VISIBLE, CRect(20, top, 20 + kWidth, top + kHeight), &m_host, kSliderId));
         s->SetRange(0, 100);
         s->SetPageStep(5);
         s->SetPos(50);
@@ -79,8 +82,8 @@ TEST_F(SkinSlider, ThumbAndTrackByPixels)
             s->SetPos(c.pos);
             s->UpdateWindow();
             const testsupport::Capture shot = testsupport::CaptureClient(s->m_hWnd);
-            EXPECT_EQ(CRect(c.thumbLeft, kHeight - kThumbH, c.thumbLeft + kThumbW, kHeight), s->GetThumbRectShown());
-            EXPECT_EQ(kind.thumb, shot.At(c.thumbLeft + kThumbW / 2, kHeight - 2));
+            EXPECT_EQ(CRect(c.thumbLeft, kHeight - kSliderThumbH, c.thumbLeft + kSliderThumbW, kHeight), s->GetThumbRectShown());
+            EXPECT_EQ(kind.thumb, shot.At(c.thumbLeft + kSliderThumbW / 2, kHeight - 2));
             // The track, away from the thumb: rows 5..9 of the value slider,
             // rows 0..5 of the hue ribbon inset by half a thumb.
             const int trackX = c.thumbLeft > 50 ? 20 : 90;
@@ -145,7 +148,7 @@ TEST_F(SkinSlider, MessagesForClicksDragsAndKeys)
             ASSERT_EQ(c.messages.size(), got.size());
             for (size_t i = 0; i < got.size(); ++i) {
                 EXPECT_EQ(c.messages[i].moving ? kind.moving : kind.released, got[i].message) << i;
-                EXPECT_EQ(WPARAM(kId), got[i].wParam) << i;
+                EXPECT_EQ(WPARAM(kSliderId), got[i].wParam) << i;
                 EXPECT_EQ(LPARAM(c.messages[i].pos), got[i].lParam) << i;
             }
             EXPECT_EQ(c.finalPos, s->GetPos());
@@ -203,7 +206,7 @@ TEST_F(SkinSlider, DataExchangeReadsAndWritesTheSkinPosition)
         for (const Case& c : cases) {
             CDataExchange dx(&m_host, c.save);
             int value = c.value;
-            DDX_Slider(&dx, kId, value);
+            DDX_Slider(&dx, kSliderId, value);
             EXPECT_EQ(c.pos, s->GetPos());
             if (c.save) {
                 EXPECT_EQ(c.pos, value);
@@ -219,7 +222,7 @@ TEST_F(SkinSlider, EmptyRangeAndTinyTrack)
         SCOPED_TRACE(kind.name);
         auto s = Make(kind);
         s->SetRange(7, 7);
-        s->MoveWindow(20, 4, kThumbW, kHeight);  // no travel left
+        s->MoveWindow(20, 4, kSliderThumbW, kHeight);  // no travel left
         skintest::Redraw(m_host);
         Mouse(*s, WM_LBUTTONDOWN, 2, kHeight - 4);
         Mouse(*s, WM_MOUSEMOVE, 200, kHeight - 4, MK_LBUTTON);

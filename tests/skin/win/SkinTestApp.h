@@ -50,6 +50,11 @@ constexpr uint32_t StripColour(int strip, int frame)
 
 // Writes the frames' pictures into data\images of a temporary folder and
 // makes it the program folder while the object lives.
+// The value slider's skin as the slider tests write it: the track's colour,
+// the thumb's, and the thumb's size.
+constexpr uint32_t kSliderTrack = 0x2040C0, kSliderThumb = 0xE0A020;
+constexpr int kSliderThumbW = 10, kSliderThumbH = 12;
+
 class SkinFolder {
 public:
     SkinFolder();

@@ -18,10 +18,10 @@ namespace {
 using skintest::Mouse;
 using testsupport::PumpPending;
 
-constexpr uint32_t kHost = 0x339966;
+using skintest::kHost;
 constexpr uint32_t kButtonFrames[] = {0x2060C0, 0xC02060, 0x606060, 0x20C060, 0x909090};
-constexpr uint32_t kPopupBack = 0xD0D0F0, kTrack = 0x304080, kThumb = 0xF08020;
-constexpr int kId = 1301;
+constexpr uint32_t kPopupBack = 0xD0D0F0, kPopupTrack = 0x304080, kPopupThumb = 0xF08020;
+constexpr int kSliderEditId = 1301;
 
 // The thread's Ctrl key held while the object lives.
 class CtrlHeld {
@@ -46,12 +46,12 @@ protected:
     {
         m_folder.WriteStrip("SliderEditBtn.png", 16, 16, std::vector<uint32_t>(std::begin(kButtonFrames), std::end(kButtonFrames)));
         m_folder.WriteStrip("SliderPopupBG.png", 10, 10, {kPopupBack});
-        m_folder.WriteStrip("SliderBarBG.png", 20, 5, {kTrack});
-        m_folder.WriteStrip("SliderBarButton.png", 10, 12, {kThumb});
+        m_folder.WriteStrip("SliderBarBG.png", 20, 5, {kPopupTrack});
+        m_folder.WriteStrip("SliderBarButton.png", 10, 12, {kPopupThumb});
         ASSERT_TRUE(m_host.Open(300, 160));
         m_edit = std::make_unique<wcSliderButton>();
         ASSERT_TRUE(m_edit->Create(FALSE, WS_EX_CLIENTEDGE, L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
-                                   CRect(150, 10, 230, 32), &m_host, kId));
+                                   CRect(150, 10, 230, 32), &m_host, kSliderEditId));
         m_edit->SetValue(15);
         skintest::Redraw(m_host);
         m_host.Clear();
@@ -129,7 +129,7 @@ TEST_F(SliderEdit, TypingIsCheckedCharacterByCharacter)
         }
         // Every change the parent heard of was a number in range.
         for (const auto& r : m_host.Take({WM_SLIDEREDIT_CHANGED})) {
-            EXPECT_EQ(LPARAM(kId), r.lParam);
+            EXPECT_EQ(LPARAM(kSliderEditId), r.lParam);
             EXPECT_LE(int(r.wParam), 100);
             EXPECT_GE(int(r.wParam), 0);
         }
@@ -180,8 +180,8 @@ TEST_F(SliderEdit, ButtonOpensThePopupAndDraggingReports)
     EXPECT_EQ(15, popup->GetValue());
     popup->UpdateWindow();
     const auto shot = testsupport::CaptureClient(popup->m_hWnd);
-    EXPECT_EQ(kThumb, shot.At(15 + 12, 12));
-    EXPECT_EQ(kTrack, shot.At(80, 9));
+    EXPECT_EQ(kPopupThumb, shot.At(15 + 12, 12));
+    EXPECT_EQ(kPopupTrack, shot.At(80, 9));
     EXPECT_EQ(kPopupBack, shot.At(2, 1));
 
     m_host.Clear();
@@ -195,7 +195,7 @@ TEST_F(SliderEdit, ButtonOpensThePopupAndDraggingReports)
 
     std::vector<std::pair<UINT, int>> heard;
     for (const auto& r : m_host.Take({WM_SLIDEREDIT_CHANGED, WM_SLIDEREDIT_CLOSED})) {
-        EXPECT_EQ(LPARAM(kId), r.lParam);
+        EXPECT_EQ(LPARAM(kSliderEditId), r.lParam);
         if (heard.empty() || heard.back() != std::make_pair(r.message, int(r.wParam)))
             heard.emplace_back(r.message, int(r.wParam));
     }
@@ -312,7 +312,7 @@ TEST_F(SliderEdit, LeavesNoGdiObjects)
     {
         wcSliderButton edit;
         ASSERT_TRUE(edit.Create(FALSE, 0, L"5", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 100, 90, 122), &m_host,
-                                kId + 1));
+                                kSliderEditId + 1));
         skintest::Redraw(m_host);
         edit.OpenPopup();
         ASSERT_NE(nullptr, Popup());

@@ -20,14 +20,12 @@ namespace {
 using namespace skintest;
 using testsupport::Rgb;
 
-constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
-
 class StarShapeComboTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_parent.CreateTopLevel(400, 300));
-        ASSERT_TRUE(m_combo.Create(kStyle, CRect(10, 10, 150, 250), &m_parent, 1600));
+        ASSERT_TRUE(m_combo.Create(kDropList, CRect(10, 10, 150, 250), &m_parent, 1600));
         for (int i = 1; i <= 8; ++i) {
             CString text;
             text.Format(L"星形%d", i);

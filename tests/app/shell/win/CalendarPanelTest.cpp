@@ -15,22 +15,13 @@ namespace {
 
 const UINT kCalendarCommand = 33063;
 
-CDibImage SolidPicture(DWORD width, DWORD height)
-{
-    CDibImage picture(width, height, 24);
-    for (LONG y = 0; y < LONG(height); ++y)
-        for (LONG x = 0; x < LONG(width); ++x)
-            picture.SetPixelColor(x, y, RGBQUAD{160, 90, 40, 0});
-    return picture;
-}
-
 class CalendarPanelTest : public ShellTest {
 protected:
     void SetUp() override
     {
         ShellTest::SetUp();
         RegisterProgramPanels();
-        m_doc = OpenPicture(SolidPicture(800, 600));
+        m_doc = OpenPicture(SolidPicture(800, 600, RGB(40, 90, 160)));
         ASSERT_NE(nullptr, m_doc);
         m_view = ViewOf(m_doc);
         m_view->SendMessage(WM_COMMAND, kCalendarCommand, 0);

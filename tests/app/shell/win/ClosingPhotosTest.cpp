@@ -13,13 +13,14 @@
 #include "imagelib/DibImage.h"
 #include "sidebars/win/MaterialBarDlg.h"
 #include "win/TestWindow.h"
+#include "Utf8Text.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-CString Wide(const std::string& s) { return CString::FromUtf8(s.c_str()); }
+using testsupport::Wide;
 
 // A picture's PNG bytes as a material container.
 std::vector<BYTE> PackedPicture(const CDibImage& picture)

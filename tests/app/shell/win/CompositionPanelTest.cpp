@@ -23,10 +23,7 @@
 
 namespace {
 
-const COLORREF kPhotoColor = RGB(10, 120, 200);
 const COLORREF kBorderColor = RGB(220, 40, 40);
-const int kPhotoWidth = 40;
-const int kPhotoHeight = 30;
 
 std::string Print(const CRect& r)
 {
@@ -41,7 +38,7 @@ protected:
         ShellTest::SetUp();
         // Other tests stand their own classes in for the program's.
         RegisterProgramPanels();
-        m_doc = OpenPicture(SolidPicture(kPhotoWidth, kPhotoHeight, kPhotoColor));
+        m_doc = OpenPicture(SolidPicture(kSolidPhotoWidth, kSolidPhotoHeight, kSolidPhotoColor));
         ASSERT_NE(nullptr, m_doc);
         m_view = ViewOf(m_doc);
     }
@@ -59,11 +56,11 @@ protected:
     // transparent window.
     CString WindowFrame()
     {
-        CDibImage frame = SolidPicture(kPhotoWidth, kPhotoHeight, kBorderColor);
+        CDibImage frame = SolidPicture(kSolidPhotoWidth, kSolidPhotoHeight, kBorderColor);
         frame.AlphaCreate();
-        for (LONG y = 0; y < kPhotoHeight; ++y)
-            for (LONG x = 0; x < kPhotoWidth; ++x) {
-                const bool border = x < 5 || y < 5 || x >= kPhotoWidth - 5 || y >= kPhotoHeight - 5;
+        for (LONG y = 0; y < kSolidPhotoHeight; ++y)
+            for (LONG x = 0; x < kSolidPhotoWidth; ++x) {
+                const bool border = x < 5 || y < 5 || x >= kSolidPhotoWidth - 5 || y >= kSolidPhotoHeight - 5;
                 frame.AlphaSet(x, y, border ? 255 : 0);
             }
         return Save(frame, "window.png");
@@ -72,9 +69,9 @@ protected:
     // Without alpha: three upright bands of dark, middle and light grey.
     CString GreyBandsFrame()
     {
-        CDibImage frame = SolidPicture(kPhotoWidth, kPhotoHeight, RGB(128, 128, 128));
-        for (LONG y = 0; y < kPhotoHeight; ++y)
-            for (LONG x = 0; x < kPhotoWidth; ++x) {
+        CDibImage frame = SolidPicture(kSolidPhotoWidth, kSolidPhotoHeight, RGB(128, 128, 128));
+        for (LONG y = 0; y < kSolidPhotoHeight; ++y)
+            for (LONG x = 0; x < kSolidPhotoWidth; ++x) {
                 if (x < 13) frame.SetPixelColor(x, y, RGB(20, 20, 20));
                 if (x >= 27) frame.SetPixelColor(x, y, RGB(230, 230, 230));
             }
@@ -186,13 +183,13 @@ TEST_F(CompositionPanelTest, OkCommitsThePictureWithThePhotoInItsWindowAsOneStep
     ASSERT_NE(nullptr, pos);
     EXPECT_EQ("添加相框", m_doc->m_layers.GetNextHistoryRecord(pos)->m_strCaption.ToUtf8());
     const CDibImage& result = Photo();
-    ASSERT_EQ(LONG(kPhotoWidth), LONG(result.GetWidth()));
-    ASSERT_EQ(LONG(kPhotoHeight), LONG(result.GetHeight()));
+    ASSERT_EQ(LONG(kSolidPhotoWidth), LONG(result.GetWidth()));
+    ASSERT_EQ(LONG(kSolidPhotoHeight), LONG(result.GetHeight()));
     const struct {
         LONG x, y;
         COLORREF color;
     } pixels[] = {{0, 0, kBorderColor},  {39, 29, kBorderColor}, {2, 15, kBorderColor},
-                  {20, 15, kPhotoColor}, {5, 5, kPhotoColor},    {34, 24, kPhotoColor}};
+                  {20, 15, kSolidPhotoColor}, {5, 5, kSolidPhotoColor},    {34, 24, kSolidPhotoColor}};
     for (const auto& p : pixels) EXPECT_EQ(p.color, ColorAt(result, p.x, p.y)) << p.x << "," << p.y;
 }
 
@@ -204,7 +201,7 @@ TEST_F(CompositionPanelTest, TheViewZoomsAndScrollsTheCanvasAndZeroFitsItAgain)
     CRect client;
     panel->GetClientRect(&client);
     // Zoomed in so far that the picture is wider and higher than the canvas.
-    const float zoom = 4.0f * float(client.Width()) / float(kPhotoWidth);
+    const float zoom = 4.0f * float(client.Width()) / float(kSolidPhotoWidth);
     panel->SetZoom(zoom);
     panel->SetScrollPos(SB_HORZ, 50, FALSE);
     panel->SetScrollPos(SB_VERT, 20, TRUE);
@@ -213,14 +210,14 @@ TEST_F(CompositionPanelTest, TheViewZoomsAndScrollsTheCanvasAndZeroFitsItAgain)
     const CRect shown = panel->GetMaterialDisplayRect();
     EXPECT_EQ(-50, shown.left);
     EXPECT_EQ(-20, shown.top);
-    EXPECT_EQ(int(kPhotoWidth * zoom), shown.Width());
+    EXPECT_EQ(int(kSolidPhotoWidth * zoom), shown.Width());
     EXPECT_EQ(Print(CRect(CPoint(0, 0), shown.Size())), Print(panel->GetImageRect()));
     EXPECT_EQ(Print(CRect(50, 20, 50 + client.Width(), 20 + client.Height())), Print(panel->GetVisibleRect()));
 
     // The 40 x 30 composition fits the canvas less its margins (28 at the
     // sides and bottom, 46 at the top) at its own size: the fit is 1.
-    ASSERT_GT(client.Width(), kPhotoWidth + 56);
-    ASSERT_GT(client.Height(), kPhotoHeight + 74);
+    ASSERT_GT(client.Width(), kSolidPhotoWidth + 56);
+    ASSERT_GT(client.Height(), kSolidPhotoHeight + 74);
     panel->SetZoom(0);
     ::UpdateWindow(panel->m_hWnd);
     EXPECT_FLOAT_EQ(1.0f, panel->GetZoom());
@@ -264,8 +261,8 @@ TEST_F(CompositionPanelTest, TheOverlayModesKeyAnOpaquePictureEachItsOwnWay)
     } cases[] = {
         {0, RGB(11, 112, 186), RGB(69, 124, 164), RGB(208, 219, 227)},
         {1, RGB(19, 28, 34), RGB(69, 124, 164), RGB(32, 131, 203)},
-        {2, kPhotoColor, middle, light},
-        {3, dark, middle, kPhotoColor},
+        {2, kSolidPhotoColor, middle, light},
+        {3, dark, middle, kSolidPhotoColor},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -287,7 +284,7 @@ TEST_F(CompositionPanelTest, TheOverlayModesKeyAnOpaquePictureEachItsOwnWay)
         }
         m_doc->m_layers.Undo(FALSE);
         m_doc->UpdateAllViews(nullptr, 0);
-        ASSERT_EQ(kPhotoColor, ColorAt(Photo(), 30, 15));
+        ASSERT_EQ(kSolidPhotoColor, ColorAt(Photo(), 30, 15));
     }
 }
 
@@ -318,8 +315,8 @@ TEST_F(CompositionPanelTest, CloseEscOrAReleaseOffOkLeaveThePhotoAsItWas)
         EXPECT_EQ(nullptr, m_view->GetPanel()) << how;
         EXPECT_EQ(0, m_doc->m_nPanelId) << how;
         EXPECT_EQ(steps, m_doc->m_layers.GetHistoryCount()) << how;
-        EXPECT_EQ(kPhotoColor, ColorAt(Photo(), 0, 0)) << how;
-        EXPECT_EQ(LONG(kPhotoWidth), LONG(Photo().GetWidth())) << how;
+        EXPECT_EQ(kSolidPhotoColor, ColorAt(Photo(), 0, 0)) << how;
+        EXPECT_EQ(LONG(kSolidPhotoWidth), LONG(Photo().GetWidth())) << how;
     }
 }
 
@@ -330,7 +327,7 @@ TEST_F(CompositionPanelTest, CloseEscOrAReleaseOffOkLeaveThePhotoAsItWas)
 // rotation handle 36 and the top shear handle 18 above those.
 TEST_F(CompositionPanelTest, TheTrackersGesturesPlaceThePhotoAndOkCommitsIt)
 {
-    CDibImage clear = SolidPicture(3 * kPhotoWidth, 2 * kPhotoHeight, kBorderColor);
+    CDibImage clear = SolidPicture(3 * kSolidPhotoWidth, 2 * kSolidPhotoHeight, kBorderColor);
     clear.AlphaCreate();
     const CString path = Save(clear, "clear.png");
     struct Spot {
@@ -381,15 +378,15 @@ TEST_F(CompositionPanelTest, TheTrackersGesturesPlaceThePhotoAndOkCommitsIt)
         testsupport::PumpPending();
         Click(panel, panel->GetOkRect().CenterPoint(), panel->GetOkRect().CenterPoint());
         ASSERT_EQ(nullptr, m_view->GetPanel());
-        ASSERT_EQ(LONG(3 * kPhotoWidth), LONG(Photo().GetWidth()));
+        ASSERT_EQ(LONG(3 * kSolidPhotoWidth), LONG(Photo().GetWidth()));
         for (const Spot& spot : c.spots) {
             const COLORREF got = ColorAt(Photo(), spot.x, spot.y);
-            EXPECT_EQ(spot.photo, Alike(got, kPhotoColor)) << spot.x << "," << spot.y << ": " << int(GetRValue(got)) << ","
+            EXPECT_EQ(spot.photo, Alike(got, kSolidPhotoColor)) << spot.x << "," << spot.y << ": " << int(GetRValue(got)) << ","
                                                       << int(GetGValue(got)) << "," << int(GetBValue(got));
         }
         m_doc->m_layers.Undo(FALSE);
         m_doc->UpdateAllViews(nullptr, 0);
-        ASSERT_EQ(LONG(kPhotoWidth), LONG(Photo().GetWidth()));
+        ASSERT_EQ(LONG(kSolidPhotoWidth), LONG(Photo().GetWidth()));
     }
 }
 
@@ -402,10 +399,10 @@ protected:
         CompositionPanelTest::SetUp();
         const std::string folder = ProgramFolder() + "\\frames\\01";
         std::filesystem::create_directories(folder);
-        CDibImage alpha = SolidPicture(kPhotoWidth, kPhotoHeight, kBorderColor);
+        CDibImage alpha = SolidPicture(kSolidPhotoWidth, kSolidPhotoHeight, kBorderColor);
         alpha.AlphaCreate();
         WriteFrame(folder + "\\A", alpha);
-        WriteFrame(folder + "\\B", SolidPicture(kPhotoWidth, kPhotoHeight, RGB(0, 0, 0)));
+        WriteFrame(folder + "\\B", SolidPicture(kSolidPhotoWidth, kSolidPhotoHeight, RGB(0, 0, 0)));
         ASSERT_TRUE(m_bar.Create(m_bar.GetDialogId(), Frame()));
         m_doc->m_nPanelKind = 10;
         m_bar.OnDocUpdate(0x2, m_doc);
@@ -502,7 +499,7 @@ TEST_F(FrameHandOverTest, EachDocumentKeepsItsPanelAndThePageShowsItsState)
     first->SetFitMode(1);
     first->SetOverlayMode(2);
 
-    CDemoDoc* second = OpenPicture(SolidPicture(kPhotoWidth, kPhotoHeight, kPhotoColor));
+    CDemoDoc* second = OpenPicture(SolidPicture(kSolidPhotoWidth, kSolidPhotoHeight, kSolidPhotoColor));
     ASSERT_NE(nullptr, second);
     second->m_nPanelKind = 10;
     Activate(second);

@@ -10,13 +10,14 @@
 #include "imagelib/DibImage.h"
 #include "panels/win/DlgCrop.h"
 #include "win/TestWindow.h"
+#include "Utf8Text.h"
 
 #include <string>
 
 namespace {
 
 const UINT kCropCommand = 32820;
-const DWORD kWidth = 1000, kHeight = 800;
+const DWORD kCropPhotoWidth = 1000, kCropPhotoHeight = 800;
 
 // Every pixel says where it is, so a crop shows which part it kept.
 CDibImage PatternPicture(DWORD width, DWORD height)
@@ -28,7 +29,7 @@ CDibImage PatternPicture(DWORD width, DWORD height)
     return picture;
 }
 
-std::string Narrow(const CString& text) { return text.ToUtf8(); }
+using testsupport::Narrow;
 
 // Pixels of two pictures of one size that differ, on every step-th row and column.
 int Differing(const CDibImage& a, const CDibImage& b, LONG step)
@@ -48,7 +49,7 @@ protected:
     {
         ShellTest::SetUp();
         RegisterProgramPanels();
-        OpenOn(PatternPicture(kWidth, kHeight));
+        OpenOn(PatternPicture(kCropPhotoWidth, kCropPhotoHeight));
     }
 
     // A photo of its own with the panel open over it, large enough for the
@@ -287,7 +288,7 @@ TEST_F(CropPanelTest, OkCropsToTheFrameAsOneUndoStep)
     int wrong = 0;
     for (LONG y = 0; y < 400; y += 7)
         for (LONG x = 0; x < 500; x += 7) {
-            const RGBQUAD a = Photo()->GetPixelColor(x, y), b = before.GetPixelColor(x, y + LONG(kHeight) - 400);
+            const RGBQUAD a = Photo()->GetPixelColor(x, y), b = before.GetPixelColor(x, y + LONG(kCropPhotoHeight) - 400);
             wrong += a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue;
         }
     EXPECT_EQ(0, wrong);
@@ -337,7 +338,7 @@ TEST_F(CropPanelTest, OkThatCannotScaleCommitsNothingAndTheWholePictureCommitsAs
     EXPECT_EQ(m_panel, m_view->GetPanel());
     EXPECT_EQ(353, m_doc->m_nPanelId);
     EXPECT_EQ(history, History());
-    EXPECT_EQ(kWidth, Photo()->GetWidth());
+    EXPECT_EQ(kCropPhotoWidth, Photo()->GetWidth());
 
     // The whole picture, unscaled: an unchanged copy as the panel's step.
     Tick(m_panel->ScaleToSize());
@@ -352,8 +353,8 @@ TEST_F(CropPanelTest, OkThatCannotScaleCommitsNothingAndTheWholePictureCommitsAs
     EXPECT_EQ(history + 1, History());
     EXPECT_EQ("自由裁剪", Narrow(CurrentStepName(*m_doc)));
     EXPECT_TRUE(m_doc->IsModified());
-    ASSERT_EQ(kWidth, Photo()->GetWidth());
-    ASSERT_EQ(kHeight, Photo()->GetHeight());
+    ASSERT_EQ(kCropPhotoWidth, Photo()->GetWidth());
+    ASSERT_EQ(kCropPhotoHeight, Photo()->GetHeight());
     EXPECT_EQ(0, Differing(*Photo(), before, 1));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
 }
@@ -366,8 +367,8 @@ TEST_F(CropPanelTest, CancelLeavesLayerAndHistory)
     m_panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
     EXPECT_EQ(history, History());
-    EXPECT_EQ(kWidth, Photo()->GetWidth());
-    EXPECT_EQ(kHeight, Photo()->GetHeight());
+    EXPECT_EQ(kCropPhotoWidth, Photo()->GetWidth());
+    EXPECT_EQ(kCropPhotoHeight, Photo()->GetHeight());
 }
 
 }  // namespace

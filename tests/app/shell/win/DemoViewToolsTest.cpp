@@ -67,12 +67,6 @@ protected:
     RECT m_canvas = {};
 };
 
-// A drop source that gives a drag up at once: the press acts as a click.
-class CCancelAtOnce : public COleDropSource {
-public:
-    SCODE QueryContinueDrag(BOOL, DWORD) override { return DRAGDROP_S_CANCEL; }
-};
-
 class CRecordingPrint : public CToolDialogProvider {
 public:
     int m_runs = 0;

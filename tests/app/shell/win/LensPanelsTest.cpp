@@ -13,7 +13,7 @@
 
 namespace {
 
-const DWORD kWidth = 1000, kHeight = 800;
+const DWORD kLensPhotoWidth = 1000, kLensPhotoHeight = 800;
 
 class LensPanelsTest : public ShellTest {
 protected:
@@ -21,7 +21,7 @@ protected:
     {
         ShellTest::SetUp();
         RegisterProgramPanels();
-        m_doc = OpenPicture(SolidPicture(int(kWidth), int(kHeight), RGB(30, 120, 200)));
+        m_doc = OpenPicture(SolidPicture(int(kLensPhotoWidth), int(kLensPhotoHeight), RGB(30, 120, 200)));
         ASSERT_NE(nullptr, m_doc);
         m_view = ViewOf(m_doc);
     }
@@ -75,8 +75,8 @@ TEST_F(LensPanelsTest, EachPositionPreviewsAndCommitsTheCroppedSize)
     EXPECT_EQ(740u, Photo()->GetHeight());
     ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
     m_view->SendMessage(WM_COMMAND, ID_EDIT_UNDO_STEP, 0);
-    EXPECT_EQ(kWidth, Photo()->GetWidth());
-    EXPECT_EQ(kHeight, Photo()->GetHeight());
+    EXPECT_EQ(kLensPhotoWidth, Photo()->GetWidth());
+    EXPECT_EQ(kLensPhotoHeight, Photo()->GetHeight());
 }
 
 TEST_F(LensPanelsTest, AZoomTheViewReadKeepsAcrossRendersElseEachRenderFits)
@@ -119,8 +119,8 @@ TEST_F(LensPanelsTest, OkAtZeroCommitsThePictureAsItIsAsOneStep)
         EXPECT_EQ(history + 1, History());
         EXPECT_EQ(caption.ToUtf8(), CurrentStepName(*m_doc).ToUtf8());
         EXPECT_TRUE(m_doc->IsModified());
-        EXPECT_EQ(kWidth, Photo()->GetWidth());
-        EXPECT_EQ(kHeight, Photo()->GetHeight());
+        EXPECT_EQ(kLensPhotoWidth, Photo()->GetWidth());
+        EXPECT_EQ(kLensPhotoHeight, Photo()->GetHeight());
         EXPECT_EQ(ColorAt(before, 0, 0), ColorAt(*Photo(), 0, 0));
         ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
     }

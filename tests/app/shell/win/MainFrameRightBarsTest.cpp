@@ -26,11 +26,6 @@ public:
     void Enable(BOOL bOn) override { m_enabled = bOn; }
 };
 
-class CCancelAtOnce : public COleDropSource {
-public:
-    SCODE QueryContinueDrag(BOOL, DWORD) override { return DRAGDROP_S_CANCEL; }
-};
-
 // A drop source that lets the drag run until the window under the pointer
 // takes it as a copy, then drops there; it gives up after a bound of asks
 // so that a target that never answers ends the drag instead of hanging.

@@ -29,11 +29,8 @@
 
 namespace {
 
-const COLORREF kPhotoColor = RGB(10, 120, 200);
 const COLORREF kOtherColor = RGB(30, 200, 60);
 const COLORREF kRed = RGB(230, 20, 20);
-const int kPhotoWidth = 40;
-const int kPhotoHeight = 30;
 const int kMaskSize = 20;
 
 int AlphaAt(const CDibImage& image, LONG x, LONG yFromTop)
@@ -66,7 +63,7 @@ protected:
         std::filesystem::create_directories(folder);
         m_whiteShape = WriteMask(folder + "\\A-white.pfw", SquareMask(true));
         m_blackShape = WriteMask(folder + "\\B-black.pfw", SquareMask(false));
-        m_doc = OpenPicture(SolidPicture(kPhotoWidth, kPhotoHeight, kPhotoColor));
+        m_doc = OpenPicture(SolidPicture(kSolidPhotoWidth, kSolidPhotoHeight, kSolidPhotoColor));
         ASSERT_NE(nullptr, m_doc);
     }
     void TearDown() override
@@ -180,7 +177,7 @@ TEST_F(MaskArtTest, EveryBackgroundWithEitherFitCommitsTheFramedPhoto)
         ASSERT_EQ(c.size.cx, LONG(result.GetWidth()));
         ASSERT_EQ(c.size.cy, LONG(result.GetHeight()));
         const COLORREF in = ColorAt(result, c.inside.x, c.inside.y);
-        EXPECT_TRUE(Alike(kPhotoColor, in)) << Show(in);
+        EXPECT_TRUE(Alike(kSolidPhotoColor, in)) << Show(in);
         EXPECT_EQ(255, AlphaAt(result, c.inside.x, c.inside.y));
         const COLORREF out = ColorAt(result, c.outside.x, c.outside.y);
         // Bicubic resampling of a white mask may leave 254 there: alpha 1.
@@ -188,7 +185,7 @@ TEST_F(MaskArtTest, EveryBackgroundWithEitherFitCommitsTheFramedPhoto)
         else EXPECT_TRUE(Alike(c.expect == kColour ? kRed : kOtherColor, out)) << Show(out);
         m_doc->m_layers.Undo(FALSE);
         m_doc->UpdateAllViews(nullptr, 0);
-        ASSERT_EQ(LONG(kPhotoWidth), LONG(Photo().GetWidth()));
+        ASSERT_EQ(LONG(kSolidPhotoWidth), LONG(Photo().GetWidth()));
     }
 }
 
@@ -367,7 +364,7 @@ TEST_F(MaskPageTest, ADocumentShownAgainBringsItsPanelsStateBack)
     CDlgAddMask* first = PanelOf(m_doc);
     ASSERT_NE(nullptr, first);
 
-    CDemoDoc* third = OpenPicture(SolidPicture(kPhotoWidth, kPhotoHeight, kPhotoColor));
+    CDemoDoc* third = OpenPicture(SolidPicture(kSolidPhotoWidth, kSolidPhotoHeight, kSolidPhotoColor));
     ASSERT_NE(nullptr, third);
     third->m_nPanelKind = 12;
     Activate(third);
@@ -431,7 +428,7 @@ TEST_F(MaskPageTest, ADocumentClosedAfterItWasListedIsNeverTouched)
     EXPECT_EQ(CDlgAddMask::kPictureBackground, panel->GetBackgroundMode());
     EXPECT_EQ(nullptr, panel->GetBackgroundPicture());
     PressOk(panel);
-    EXPECT_EQ(LONG(kPhotoWidth), LONG(Photo().GetWidth()));
+    EXPECT_EQ(LONG(kSolidPhotoWidth), LONG(Photo().GetWidth()));
 
     // Told of the close, the page lists the open documents again.
     m_bar.OnDocUpdate(0x4, nullptr);
@@ -606,7 +603,7 @@ TEST_F(ArtPageTest, WithoutABackgroundThePhotoAloneIsCommitted)
     EXPECT_EQ(nullptr, panel->GetBackground());
     PressOk(panel);
     const CDibImage& result = Photo();
-    ASSERT_EQ(LONG(kPhotoWidth), LONG(result.GetWidth()));
+    ASSERT_EQ(LONG(kSolidPhotoWidth), LONG(result.GetWidth()));
     EXPECT_EQ(255, AlphaAt(result, 20, 15));
     EXPECT_EQ(0, AlphaAt(result, 1, 1));
 }
@@ -656,7 +653,7 @@ TEST_F(MaskArtTest, CloseAndEscCommitNothing)
             }
             EXPECT_EQ(nullptr, ViewOf(m_doc)->GetPanel()) << command << escape;
             EXPECT_EQ(steps, m_doc->m_layers.GetHistoryCount()) << command << escape;
-            EXPECT_EQ(kPhotoColor, ColorAt(Photo(), 0, 0));
+            EXPECT_EQ(kSolidPhotoColor, ColorAt(Photo(), 0, 0));
         }
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-const COLORREF kPhotoColor = RGB(10, 20, 30);
+const COLORREF kHostedPhotoColor = RGB(10, 20, 30);
 const COLORREF kEffectColor = RGB(200, 100, 50);
 
 // What happened to test panels, in order.
@@ -72,7 +72,7 @@ protected:
                                 [](CDemoDoc* doc, int sel, CWnd* view) -> CEffectPanelDlg* { return new CTestPanel(doc, sel, view); },
                                 [](CEffectPanelDlg* panel, int variant) { static_cast<CTestPanel*>(panel)->m_variant = variant; }});
         }
-        m_doc = OpenPicture(SolidPicture(40, 30, kPhotoColor));
+        m_doc = OpenPicture(SolidPicture(40, 30, kHostedPhotoColor));
         ASSERT_NE(nullptr, m_doc);
         m_view = ViewOf(m_doc);
     }
@@ -145,7 +145,7 @@ TEST_F(PanelHostingTest, CancelDeletesThePanelAtOnceAndLeavesThePictureAlone)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Panel() == nullptr; }));
     EXPECT_EQ(m_doc->m_nPanelId, 0);
     EXPECT_EQ(m_view->GetPanelId(), 0u);
-    EXPECT_EQ(m_doc->GetBackgroundImage()->GetPixelColor(0, 0).rgbRed, GetRValue(kPhotoColor));
+    EXPECT_EQ(m_doc->GetBackgroundImage()->GetPixelColor(0, 0).rgbRed, GetRValue(kHostedPhotoColor));
 }
 
 TEST_F(PanelHostingTest, OkCommitsTheEffectAndThePanelGoesAtTheNextPaint)

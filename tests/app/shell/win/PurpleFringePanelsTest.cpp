@@ -3,6 +3,7 @@
 // columns of the shift panel, and the selection previewed alone but OK
 // rendering the whole picture.
 #include "ShellTestApp.h"
+#include "SliderPanelFixture.h"
 
 #include "app/shell/win/ProgramPanels.h"
 #include "effects/EffectProcessor.h"
@@ -12,30 +13,21 @@
 
 namespace {
 
-const int kWidth = 64, kHeight = 48;
+const int kFringeWidth = 64, kFringeHeight = 48;
 
 // Purple seams on grey, so that the passes and shifts change pixels.
 CDibImage FringedPicture()
 {
-    CDibImage picture(DWORD(kWidth), DWORD(kHeight), 24);
-    for (LONG y = 0; y < kHeight; ++y)
-        for (LONG x = 0; x < kWidth; ++x) {
+    CDibImage picture(DWORD(kFringeWidth), DWORD(kFringeHeight), 24);
+    for (LONG y = 0; y < kFringeHeight; ++y)
+        for (LONG x = 0; x < kFringeWidth; ++x) {
             const bool seam = (x / 4 + y / 6) % 3 == 0;
             picture.SetPixelColor(x, y, seam ? RGBQUAD{230, BYTE(20 + y), 180, 0} : RGBQUAD{BYTE(x * 3), 120, BYTE(y * 4), 0});
         }
     return picture;
 }
 
-bool SamePixels(const CDibImage& a, const CDibImage& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return false;
-    for (LONG y = 0; y < LONG(a.GetHeight()); ++y)
-        for (LONG x = 0; x < LONG(a.GetWidth()); ++x) {
-            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
-            if (p.rgbRed != q.rgbRed || p.rgbGreen != q.rgbGreen || p.rgbBlue != q.rgbBlue) return false;
-        }
-    return true;
-}
+using slidertest::SamePixels;
 
 class PurpleFringePanelsTest : public ShellTest {
 protected:
@@ -140,7 +132,7 @@ TEST_F(PurpleFringePanelsTest, TheAdvancedPanelsDefaultRendersAgainAndOkRendersT
     CDibImage temp(before), expected(before);
     ASSERT_TRUE(fx.PurpleFringeRedPass(&temp, &temp, -180));
     ASSERT_TRUE(fx.PurpleFringeGreenPass(&temp, &expected, -180));
-    EXPECT_EQ(DWORD(kWidth), Photo()->GetWidth());
+    EXPECT_EQ(DWORD(kFringeWidth), Photo()->GetWidth());
     EXPECT_TRUE(SamePixels(expected, *Photo()));
     EXPECT_FALSE(SamePixels(before, *Photo()));
 }

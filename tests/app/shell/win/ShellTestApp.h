@@ -10,6 +10,7 @@
 #include "app/shell/win/DemoView.h"
 #include "app/shell/win/MainFrame.h"
 #include "document/win/DemoDoc.h"
+#include "framework/win/AfxOle.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,17 @@ const COLORREF kHintColor = RGB(30, 30, 200);
 const int kLogoSize = 60;
 const int kHintWidth = 50;
 const int kHintHeight = 20;
+
+// The small photo of one colour that the panel tests open.
+const COLORREF kSolidPhotoColor = RGB(10, 120, 200);
+const int kSolidPhotoWidth = 40;
+const int kSolidPhotoHeight = 30;
+
+// A drop source that gives a drag up at once: the press acts as a click.
+class CCancelAtOnce : public COleDropSource {
+public:
+    SCODE QueryContinueDrag(BOOL, DWORD) override { return DRAGDROP_S_CANCEL; }
+};
 
 // A file's bytes, written (created or truncated) and read whole by a wide path.
 void WriteBytes(const CString& path, const std::string& bytes);

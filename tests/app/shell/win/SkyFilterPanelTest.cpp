@@ -4,6 +4,7 @@
 // pixels, OK's opaque alpha and
 // the preview let go, a one-row picture left as it is, and Cancel.
 #include "ShellTestApp.h"
+#include "SliderPanelFixture.h"
 
 #include "app/shell/win/ProgramPanels.h"
 #include "effects/EffectProcessor.h"
@@ -17,16 +18,7 @@ namespace {
 
 const COLORREF kPhoto = RGB(90, 140, 60);
 
-bool SamePixels(const CDibImage& a, const CDibImage& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return false;
-    for (LONG y = 0; y < LONG(a.GetHeight()); ++y)
-        for (LONG x = 0; x < LONG(a.GetWidth()); ++x) {
-            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
-            if (p.rgbRed != q.rgbRed || p.rgbGreen != q.rgbGreen || p.rgbBlue != q.rgbBlue) return false;
-        }
-    return true;
-}
+using slidertest::SamePixels;
 
 class SkyFilterPanelTest : public ShellTest {
 protected:

@@ -10,10 +10,11 @@
 #include "imagelib/BlockCache.h"
 #include "imagelib/DibImage.h"
 #include "win/TestWindow.h"
+#include "Utf8Text.h"
 
 namespace {
 
-CString Wide(const std::string& path) { return CString::FromUtf8(path.c_str()); }
+using testsupport::Wide;
 
 bool Exists(const CString& path) { return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 

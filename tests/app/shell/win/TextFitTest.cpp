@@ -13,6 +13,7 @@
 #include "panels/win/EffectPanelDlg.h"
 #include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,7 +28,7 @@ const int kBoxAllowance = 16;
 // A group box's caption starts this far in and needs as much after it.
 const int kGroupCaptionAllowance = 16;
 
-std::string Narrow(const CString& text) { return text.ToUtf8(); }
+using testsupport::Narrow;
 
 CString ClassOf(HWND wnd)
 {

@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+// The names of the source manager's protocol and of the tests' source, for
+// this source's tests alone.
+namespace twaintest {
+
 using namespace twain;
 using namespace testsource;
 
@@ -387,3 +391,5 @@ TEST_F(MainFrameScanTest, TheSourceChooserIsModalToTheMainWindow)
 }
 
 }  // namespace
+
+}  // namespace twaintest
