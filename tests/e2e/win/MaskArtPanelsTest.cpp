@@ -96,10 +96,12 @@ TEST(MaskArtPanels, AMaskFramesThePhotoAndAnArtPhotoMixesItWithTheOther)
     EXPECT_TRUE(Near(ColourAt(framed, kSolidWidth - 4, kSolidHeight - 4), kPageColour, 3));
 
     // One undo takes the frame back.
+    const int framedRow = HistoryRowOf(mainWindow);
     ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
     CDibImage undone;
     ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);
-    EXPECT_EQ(photo, ColourAt(undone, 3, 3));
+    EXPECT_EQ(photo, ColourAt(undone, 3, 3)) << "the history's current row went from " << framedRow << " to "
+                                             << HistoryRowOf(mainWindow) << " with the undo";
 
     // 制作艺术合成照: the other photo under this one, opacity 50, OK.
     ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_COMPOSE_ART_PHOTO, &why)) << Narrow(why);
