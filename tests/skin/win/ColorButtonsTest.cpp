@@ -5,6 +5,8 @@
 // pop-up destroyed behind the button's back, a disabled paint, a resize.
 #include "ColorDialogDriver.h"
 #include "ComboTestParent.h"
+#include "win/ControlLooks.h"
+#include "win/TestWindow.h"
 
 #include "skin/ColorPaletteLayout.h"
 #include "skin/win/ColorComboButton.h"
@@ -26,6 +28,10 @@ class ColorButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The real pointer stays off the pop-ups: where a test before left
+        // it, the system would report it moving over a pop-up that opens
+        // under it, and "a release without moving" would have moved.
+        testsupport::PointerAway();
         ASSERT_TRUE(m_parent.CreateTopLevel(500, 400));
         ASSERT_TRUE(m_picker.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(20, 20, 80, 40), &m_parent, kPickerId));
         ASSERT_TRUE(m_combo.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(260, 20, 320, 40), &m_parent, kButtonComboId));
@@ -67,6 +73,7 @@ protected:
     static CPoint CellCentre(int index) { return palette::CellRect(index).CenterPoint(); }
     int Commands(int id) const { return int(m_parent.Notifications(id).size()); }
 
+    testsupport::PointerKept m_pointer;
     ArrowFolder m_folder;
     CRecordingParent m_parent;
     CColorPickerButton m_picker;
