@@ -44,20 +44,7 @@ int DifferentPixelsInPhoto(const testsupport::Capture& before, const testsupport
 }
 
 // Pixels whose colour moved by more than a rounding step.
-int CurvedPixels(const testsupport::Capture& before, const testsupport::Capture& after)
-{
-    if (before.width != after.width || before.height != after.height) return -1;
-    int changed = 0;
-    for (int y = 0; y < before.height; ++y)
-        for (int x = 0; x < before.width; ++x) {
-            const uint32_t a = before.At(x, y), b = after.At(x, y);
-            int distance = 0;
-            for (int shift = 0; shift < 24; shift += 8)
-                distance += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
-            changed += distance > 30;
-        }
-    return changed;
-}
+const int kCurvedDistance = 30;
 
 // The view's picture once two captures in a row are alike.
 testsupport::Capture SettledView(HWND view)
@@ -131,8 +118,9 @@ TEST(CurvesDialog, ADragPreviewsOkKeepsItAndOneUndoGivesThePhotoBack)
     PostMessageW(curve, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
     PostMessageW(curve, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     int changed = 0;
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return (changed = CurvedPixels(before, CaptureVisibleClient(view))) > 5000; },
-                                       kStepRounds))
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] { return (changed = ChangedPixels(before, CaptureVisibleClient(view), kCurvedDistance)) > 5000; },
+        kStepRounds))
         << "the view did not follow the curve: " << changed << " pixels changed";
     const testsupport::Capture previewed = SettledView(view);
     SettledView(curve);
@@ -142,8 +130,8 @@ TEST(CurvesDialog, ADragPreviewsOkKeepsItAndOneUndoGivesThePhotoBack)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kStepRounds))
         << "OK did not close the dialog";
     const testsupport::Capture committed = SettledView(view);
-    EXPECT_EQ(CurvedPixels(previewed, committed), 0) << "the photo differs from its preview after OK";
-    EXPECT_GT(CurvedPixels(before, committed), 5000) << "OK lost the adjustment";
+    EXPECT_EQ(ChangedPixels(previewed, committed, kCurvedDistance), 0) << "the photo differs from its preview after OK";
+    EXPECT_GT(ChangedPixels(before, committed, kCurvedDistance), 5000) << "OK lost the adjustment";
 
     // A preview that had recorded a step of its own would leave the photo
     // adjusted after one undo.

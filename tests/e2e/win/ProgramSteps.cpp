@@ -77,12 +77,12 @@ int ColourDistance(uint32_t a, uint32_t b)
     return distance;
 }
 
-int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after)
+int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after, int distance)
 {
     if (before.width != after.width || before.height != after.height) return -1;
     int changed = 0;
     for (int y = 0; y < before.height; ++y)
-        for (int x = 0; x < before.width; ++x) changed += ColourDistance(before.At(x, y), after.At(x, y)) > 60;
+        for (int x = 0; x < before.width; ++x) changed += ColourDistance(before.At(x, y), after.At(x, y)) > distance;
     return changed;
 }
 

@@ -73,9 +73,9 @@ int Brightness(const testsupport::Capture& capture, int left, int top, int right
 uint32_t MeanColour(const testsupport::Capture& capture, int left, int top, int right, int bottom);
 // The sum of the channels' differences of two colours.
 int ColourDistance(uint32_t a, uint32_t b);
-// The pixels of two captures of the same size whose colours differ clearly
-// (distance over 60); -1 when the sizes differ.
-int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after);
+// The pixels of two captures of the same size whose colours differ by more
+// than `distance` (clearly, unless said); -1 when the sizes differ.
+int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture& after, int distance = 60);
 
 // Chooses the first material of a page's browser as a user does: its first
 // group opened with a click on the header when it is closed (showing a page

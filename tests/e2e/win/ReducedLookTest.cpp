@@ -36,16 +36,8 @@ const int kGrain = 20;
 const double kGrainOfFullRender = 30.0;
 const double kGrainOfReducedLook = 15.0;
 
-// Pixels of the view that differ from an earlier capture of it by more
-// than a little in any channel.
-int LookChanges(const testsupport::Capture& before, const testsupport::Capture& after)
-{
-    if (before.width != after.width || before.height != after.height) return before.width * before.height;
-    int changed = 0;
-    for (int y = 0; y < before.height; ++y)
-        for (int x = 0; x < before.width; ++x) changed += ColourDistance(before.At(x, y), after.At(x, y)) > 30;
-    return changed;
-}
+// A change of the view's colour by more than this is the swirl's.
+const int kLookDistance = 30;
 
 // How grainy the photo shows in a capture: over squares of 16 x 16 pixels
 // of the photo's inner part, the median of the mean distance of a pixel's
@@ -112,7 +104,7 @@ TEST(ReducedLookPanel, SwirlOverALargePhotoShowsItsReducedLookFirstAndCommitsThe
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
             first = CaptureScreen(middle);
-            return LookChanges(gentleMiddle, first) > gentleMiddle.width * gentleMiddle.height / 4;
+            return ChangedPixels(gentleMiddle, first, kLookDistance) > gentleMiddle.width * gentleMiddle.height / 4;
         },
         kStepRounds))
         << "the view did not change after the value";
@@ -123,7 +115,7 @@ TEST(ReducedLookPanel, SwirlOverALargePhotoShowsItsReducedLookFirstAndCommitsThe
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
             const testsupport::Capture shot = SettledCapture(program.View(), kStepRounds);
-            changed = LookChanges(gentle, shot);
+            changed = ChangedPixels(gentle, shot, kLookDistance);
             grain = Grain(shot);
             return changed > 10000 && grain > kGrainOfFullRender;
         },
