@@ -14,7 +14,9 @@ in the first column, as this code base is formatted) name types, aliases,
 functions and variables; a #define names a macro. A using-declaration or an
 alias may repeat where its target is the same. A `using namespace` at file
 scope may only name a namespace of the tests' own headers (their shared
-helpers, whose names are unique already).
+helpers), and then no source of the program may define at file scope a name
+that namespace declares: in a batch the directive brings it beside the
+source's own.
 
 Prints each clash with the sources that define the name; exits 1 on any.
 Usage: scripts/check_test_names.py [repository root]"""
@@ -69,10 +71,15 @@ def programs(root):
 
 
 def helper_namespaces(root):
-    """The namespaces that the tests' own headers declare."""
-    names = set()
+    """Each namespace that the tests' own headers declare, with the names
+    they declare in it."""
+    names = collections.defaultdict(set)
     for header in test_files(root, '.h'):
-        names.update(HELPER_NAMESPACE.findall(read(header)))
+        for namespace in HELPER_NAMESPACE.findall(read(header)):
+            names[namespace]
+        for name, what, defined in declarations(header):
+            if defined and not what.startswith(header + ':'):
+                names[what.rsplit('::', 1)[0]].add(name)
     return names
 
 
@@ -81,7 +88,7 @@ def strip_literals(line):
     return re.sub(r"'(?:\\.|[^'\\])*'", "''", line)
 
 
-def declarations(path, helpers):
+def declarations(path):
     """Yields (name, what, defined) for each file-scope name of the source:
     what is the entity the name stands for (a using-declaration's or an
     alias's target, which may repeat), and defined tells whether the source
@@ -132,17 +139,16 @@ def declarations(path, helpers):
             continue
         # An anonymous namespace's names are those of the namespace around it.
         scope = ''.join(name + '::' for _, name in namespaces if name)
-        for name, what in names_declared(code, helpers):
+        for name, what in names_declared(code):
             if name.startswith('using namespace ') and scope:
                 continue  # inside a namespace of the source's own
             yield name, what or (scope or path + ':') + name, what is None
 
 
-def names_declared(code, helpers):
+def names_declared(code):
     m = USING_NAMESPACE.match(code)
     if m:
-        if m.group(1).split('::')[0] not in helpers:
-            yield 'using namespace ' + m.group(1), m.group(1)
+        yield 'using namespace ' + m.group(1), m.group(1)
         return
     m = NAMESPACE_ALIAS.match(code)
     if m:
@@ -179,35 +185,48 @@ def names_declared(code, helpers):
 
 
 def clashes(root):
-    """The names that two sources of one program define, or give different
-    meanings, each with its program and sources; and every `using namespace`
-    of a product namespace at file scope."""
+    """Each name that two sources of one program define, or give different
+    meanings; every `using namespace` of a product namespace at file scope;
+    and each name a source defines at file scope that a helper namespace
+    used whole by a source of the program declares too. Each comes as
+    (program, name, sources, what is wrong)."""
     helpers = helper_namespaces(root)
     found = []
     for program, sources in programs(root):
         meanings = collections.defaultdict(lambda: collections.defaultdict(set))
         definers = collections.defaultdict(set)
+        at_file_scope = collections.defaultdict(set)
+        imported = collections.defaultdict(set)
         for source in sources:
             relative = os.path.relpath(source, root)
-            for name, what, defined in declarations(source, helpers):
+            for name, what, defined in declarations(source):
+                if name.startswith('using namespace ') and what in helpers:
+                    imported[what].add(relative)
+                    continue
                 meanings[name][what].add(relative)
                 if defined:
                     definers[name].add(relative)
+                    if what.startswith(source + ':'):
+                        at_file_scope[name].add(relative)
         for name, targets in sorted(meanings.items()):
             files = sorted(set().union(*targets.values()))
-            if name.startswith('using namespace ') or len(targets) > 1 or len(definers[name]) > 1:
-                found.append((program, name, files))
+            if name.startswith('using namespace '):
+                found.append((program, name, files, 'at file scope reaches the sources after it'))
+            elif len(targets) > 1 or len(definers[name]) > 1:
+                found.append((program, name, files, 'has several meanings'))
+        for namespace, importers in sorted(imported.items()):
+            for name in sorted(helpers[namespace] & at_file_scope.keys()):
+                found.append((program, name, sorted(at_file_scope[name]),
+                              f'is also {namespace}::{name}, which `using namespace {namespace}` of '
+                              f'{len(importers)} sources brings beside it in'))
     return found
 
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..'))
     found = clashes(root)
-    for program, name, files in found:
-        if name.startswith('using namespace '):
-            print(f'{program}: {name} at file scope reaches the sources after it: {" ".join(files)}')
-        else:
-            print(f'{program}: {name} has several meanings in {" ".join(files)}')
+    for program, name, files, wrong in found:
+        print(f'{program}: {name} {wrong}: {" ".join(files)}')
     return 1 if found else 0
 
 

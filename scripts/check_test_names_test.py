@@ -33,7 +33,7 @@ def clashes_of(sources):
             with open(os.path.join(folder, name), 'w') as f:
                 f.write(textwrap.dedent(text))
         return [(name, [os.path.basename(s) for s in files])
-                for _, name, files in check_test_names.clashes(root)]
+                for _, name, files, _ in check_test_names.clashes(root)]
 
 
 class Clashes(unittest.TestCase):
@@ -81,6 +81,27 @@ class Clashes(unittest.TestCase):
                 """,
         })
         self.assertEqual(found, [('Rgb', ['ATest.cpp', 'BTest.cpp'])])
+
+    def test_a_helper_clashes_with_a_helper_namespace_that_another_source_uses_whole(self):
+        found = clashes_of({
+            'ATest.cpp': """\
+                #include "Helpers.h"
+
+                namespace {
+
+                using namespace helpers;
+
+                }  // namespace
+                """,
+            'BTest.cpp': """\
+                namespace {
+
+                int Shared(const char* text) { return 0; }
+
+                }  // namespace
+                """,
+        })
+        self.assertEqual(found, [('Shared', ['BTest.cpp'])])
 
     def test_macros_clash_and_a_product_namespace_used_whole_is_named(self):
         found = clashes_of({

@@ -15,14 +15,14 @@ namespace {
 
 // One icon entry: the picture's index (or colour) at (x, y from the bottom)
 // comes from `pixel`, its mask bit from `masked`.
-struct Entry {
+struct IconEntry {
     int w, h, bpp;
     uint32_t (*pixel)(int x, int y);
     bool (*masked)(int x, int y);
     bool withMask = true;
 };
 
-Bytes EntryData(const Entry& e)
+Bytes EntryData(const IconEntry& e)
 {
     Bytes d;
     Append32(d, 40);
@@ -64,17 +64,17 @@ Bytes EntryData(const Entry& e)
     return d;
 }
 
-Bytes IconFile(const std::vector<Entry>& entries)
+Bytes IconFile(const std::vector<IconEntry>& entries)
 {
     Bytes b;
     Append16(b, 0);
     Append16(b, 1);
     Append16(b, (int)entries.size());
     std::vector<Bytes> data;
-    for (const Entry& e : entries) data.push_back(EntryData(e));
+    for (const IconEntry& e : entries) data.push_back(EntryData(e));
     uint32_t offset = 6 + 16 * (uint32_t)entries.size();
     for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
+        const IconEntry& e = entries[i];
         b.insert(b.end(), {(uint8_t)e.w, (uint8_t)e.h, (uint8_t)(e.bpp <= 8 ? (1 << e.bpp) & 0xFF : 0), 0});
         Append16(b, 1);
         Append16(b, e.bpp);
@@ -174,9 +174,9 @@ TEST(IcoCodec, MaskOfATrueColourPicture)
     EXPECT_EQ(0, shared.AlphaGet(0, 1));
 
     // No masked pixel, or no mask at all: no transparency.
-    Entry noMaskAtAll{3, 3, 24, Red, NoMask};
+    IconEntry noMaskAtAll{3, 3, 24, Red, NoMask};
     noMaskAtAll.withMask = false;
-    for (const Entry& e : {Entry{3, 3, 24, Red, NoMask}, noMaskAtAll}) {
+    for (const IconEntry& e : {IconEntry{3, 3, 24, Red, NoMask}, noMaskAtAll}) {
         CDibImageICO plain;
         ASSERT_TRUE(DecodeIco(plain, IconFile({e})));
         EXPECT_FALSE(plain.AlphaIsValid());

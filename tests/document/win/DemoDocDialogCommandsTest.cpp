@@ -199,7 +199,7 @@ TEST_F(DemoDocTest, WithoutDialogsEveryAskIsACancel)
     for (UINT id : {ID_IMAGE_RESIZE, ID_IMAGE_INCREASE_BPP, ID_IMAGE_ROTATE_ANGLE, ID_IMAGE_DITHER, ID_BACKGROUND_OPACITY})
         Send(id);
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
 }
 
 // Seventeen colours, two of them one step of red apart: a quantizer that
@@ -256,7 +256,7 @@ TEST_F(DemoDocDialogTest, ColourReductionUsesTheQuantizerItsAnswerCalls)
             EXPECT_TRUE(SamePalette(palette, PaletteOf(*result)));
         }
         EXPECT_TRUE(SamePalette(PaletteOf(expected), PaletteOf(*result)));
-        EXPECT_TRUE(SamePixels(expected, *result));
+        EXPECT_TRUE(SamePixelsAndAlpha(expected, *result));
         EXPECT_FALSE(result->AlphaPaletteIsEnabled());
         EXPECT_EQ(CString(L"减少颜色位数"), CurrentCaption(doc));
         EXPECT_EQ(std::vector<LPARAM>{0}, TakeHints(doc));
@@ -280,7 +280,7 @@ TEST_F(DemoDocDialogTest, ColourReductionCancelledOrImpossibleChangesNothing)
     }
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
     EXPECT_EQ(24, doc->GetBackgroundImage()->GetBpp());
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
     EXPECT_TRUE(TakeBroadcasts().empty());
 }
 
@@ -340,9 +340,9 @@ TEST_F(DemoDocDialogTest, OverlaySizeModesResampleOneOfThePictures)
         over.AlphaCreate();
         over.AlphaSet(BYTE(160));
         photo.Mix(over, ImageOpAlphaBlend);
-        EXPECT_TRUE(SamePixels(Flattened(photo), *doc->GetBackgroundImage()));
+        EXPECT_TRUE(SamePixelsAndAlpha(Flattened(photo), *doc->GetBackgroundImage()));
         EXPECT_EQ(sizeMode == 1 ? 7u : 12u, doc->GetBackgroundImage()->GetWidth());
-        EXPECT_TRUE(SamePixels(big, overlay));  // the dialog's picture is left alone
+        EXPECT_TRUE(SamePixelsAndAlpha(big, overlay));  // the dialog's picture is left alone
     }
 }
 
@@ -366,8 +366,8 @@ TEST_F(DemoDocDialogTest, OverlayMixModesCallTheirOperation)
         CDibImage over(overlay, true, false, false);
         expected.Mix(over, c.op);
         expected = Flattened(expected);
-        EXPECT_FALSE(SamePixels(Flattened(fixture), expected));
-        EXPECT_TRUE(SamePixels(expected, *doc->GetBackgroundImage()));
+        EXPECT_FALSE(SamePixelsAndAlpha(Flattened(fixture), expected));
+        EXPECT_TRUE(SamePixelsAndAlpha(expected, *doc->GetBackgroundImage()));
     }
 }
 
@@ -387,7 +387,7 @@ TEST_F(DemoDocDialogTest, OverlayMakesALayerOfOtherOpacityOpaqueWithAStepOfItsOw
     EXPECT_EQ(CString(L"设置透明度"), CurrentCaption(doc));
     Send(ID_EDIT_UNDO_STEP);
     EXPECT_EQ(128, layer->GetOpacity());
-    EXPECT_FALSE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_FALSE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
 }
 
 TEST_F(DemoDocDialogTest, OverlayWithoutAPictureOrCancelledChangesNothing)
@@ -405,7 +405,7 @@ TEST_F(DemoDocDialogTest, OverlayWithoutAPictureOrCancelledChangesNothing)
     Send(ID_IMAGE_OVERLAY);
     EXPECT_EQ(3, m_dialogs.m_asked);
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
     EXPECT_TRUE(TakeBroadcasts().empty());
 }
 

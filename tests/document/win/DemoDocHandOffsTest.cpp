@@ -208,11 +208,11 @@ TEST_F(DemoDocHandOffTest, ExternalEffectResultArrivesAsANewDocument)
     CDemoDoc* result = docs[1];
     EXPECT_EQ(Text(L"DemoDoc80"), result->GetTitle());
     ASSERT_NE(nullptr, result->GetBackgroundImage());
-    EXPECT_TRUE(SamePixels(Negative(fixture), *result->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(Negative(fixture), *result->GetBackgroundImage()));
     const std::vector<LPARAM> hints = TakeHints(result);
     ASSERT_FALSE(hints.empty());
     EXPECT_EQ(1025, hints.back());
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
     ExpectCleanEnd();
 }
@@ -396,7 +396,7 @@ TEST_F(DemoDocHandOffTest, CompanionImportFindsTheProgramThroughTheRegistry)
     EXPECT_EQ(CString(L"KVImg: one"), docs[0]->GetTitle());
     EXPECT_EQ(CString(L"KVImg: two"), docs[1]->GetTitle());
     ASSERT_NE(nullptr, docs[1]->GetBackgroundImage());
-    EXPECT_TRUE(SamePixels(second, *docs[1]->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(second, *docs[1]->GetBackgroundImage()));
 }
 
 namespace {

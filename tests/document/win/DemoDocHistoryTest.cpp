@@ -65,7 +65,7 @@ TEST_F(DemoDocTest, UndoNeverUndoesTheOpeningAndItsTextCountsTheSteps)
     EXPECT_FALSE(StateOf(ID_EDIT_REDO_STEP).enabled);
     Send(ID_EDIT_UNDO_STEP);
     EXPECT_EQ(0, doc->m_layers.GetHistoryIndex());
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
     EXPECT_TRUE(TakeBroadcasts().empty());
 
     Send(ID_IMAGE_FLIP);
@@ -73,7 +73,7 @@ TEST_F(DemoDocTest, UndoNeverUndoesTheOpeningAndItsTextCountsTheSteps)
     EXPECT_EQ(CString(L"撤消 (2)\tCtrl+Z"), StateOf(ID_EDIT_UNDO_STEP).text);
     Send(ID_EDIT_UNDO_STEP);
     Send(ID_EDIT_UNDO_STEP);
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
     EXPECT_TRUE(StateOf(ID_EDIT_REDO_STEP).enabled);
     // A new step drops the undone ones.
     Send(ID_IMAGE_NEGATIVE);
@@ -146,11 +146,11 @@ TEST_F(DemoDocTest, PreviousAndOriginalImagesComeFromTheHistory)
     const CDibImage flipped(*doc->GetBackgroundImage());
     Send(ID_IMAGE_MIRROR);
     ASSERT_NE(nullptr, doc->GetPreviousImage());
-    EXPECT_TRUE(SamePixels(flipped, *doc->GetPreviousImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(flipped, *doc->GetPreviousImage()));
     ASSERT_NE(nullptr, doc->GetOriginalImage());
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetOriginalImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetOriginalImage()));
     Send(ID_EDIT_UNDO_STEP);
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetPreviousImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetPreviousImage()));
 }
 
 TEST_F(DemoDocTest, FlipsAndMirrorsAmongOtherCommandsKeepEveryPictureAndTheComparisonPictures)
@@ -174,12 +174,12 @@ TEST_F(DemoDocTest, FlipsAndMirrorsAmongOtherCommandsKeepEveryPictureAndTheCompa
             expected.Run(sequence[i]);
             ASSERT_EQ(int(expected.pictures.size()), doc->m_layers.GetHistoryCount());
             ASSERT_EQ(int(expected.at), doc->m_layers.GetHistoryIndex());
-            EXPECT_TRUE(SamePixels(expected.pictures[expected.at], *doc->GetBackgroundImage()));
+            EXPECT_TRUE(SamePixelsAndAlpha(expected.pictures[expected.at], *doc->GetBackgroundImage()));
             const CDibImage* previous = doc->GetPreviousImage();
             ASSERT_NE(nullptr, previous);
-            EXPECT_TRUE(SamePixels(expected.pictures[expected.at > 0 ? expected.at - 1 : 0], *previous));
+            EXPECT_TRUE(SamePixelsAndAlpha(expected.pictures[expected.at > 0 ? expected.at - 1 : 0], *previous));
             ASSERT_NE(nullptr, doc->GetOriginalImage());
-            EXPECT_TRUE(SamePixels(fixture, *doc->GetOriginalImage()));
+            EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetOriginalImage()));
         }
         doc->OnCloseDocument();
     }
@@ -197,16 +197,16 @@ TEST_F(DemoDocTest, AFlipTurnsTheAlphaAlongDropsTheSelectionAndLeavesFloatingLay
     ASSERT_TRUE(background->SelectionCreate());
     ASSERT_TRUE(background->SelectionAddRect(RECT{1, 3, 5, 1}));
     Send(ID_IMAGE_FLIP);
-    EXPECT_TRUE(SamePixels(Flipped(fixture, true), *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(Flipped(fixture, true), *doc->GetBackgroundImage()));
     EXPECT_FALSE(doc->GetBackgroundImage()->SelectionIsValid());
-    EXPECT_TRUE(SamePixels(floating, *layer->GetImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(floating, *layer->GetImage()));
     EXPECT_EQ(3, doc->m_layers.GetHistoryCount());
     // The layer's addition is not a change of the background's picture.
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetPreviousImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetPreviousImage()));
     Send(ID_EDIT_UNDO_STEP);
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
     EXPECT_FALSE(doc->GetBackgroundImage()->SelectionIsValid());
-    EXPECT_TRUE(SamePixels(floating, *layer->GetImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(floating, *layer->GetImage()));
 }
 
 TEST_F(DemoDocTest, OpeningAPanelNeedsAPictureAndTellsTheViewOnlyOfAChange)

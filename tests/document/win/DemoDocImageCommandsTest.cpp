@@ -78,14 +78,14 @@ TEST_F(DemoDocTest, EachImageCommandIsOneUndoStepThatUndoAndRedoRestoreExactly)
         const CDibImage fixture = c.alphaFixture ? MakeAlphaFixture() : MakeFixture();
         CDibImage expected(fixture);
         c.expect(fixture, expected);
-        ASSERT_FALSE(SamePixels(fixture, expected)) << "the case must change the picture";
+        ASSERT_FALSE(SamePixelsAndAlpha(fixture, expected)) << "the case must change the picture";
 
         CDemoDoc* doc = NewDoc(&fixture);
         ASSERT_NE(nullptr, doc);
         EXPECT_TRUE(StateOf(c.id).enabled);
         Send(c.id);
         ASSERT_NE(nullptr, doc->GetBackgroundImage());
-        EXPECT_TRUE(SamePixels(expected, *doc->GetBackgroundImage()));
+        EXPECT_TRUE(SamePixelsAndAlpha(expected, *doc->GetBackgroundImage()));
         EXPECT_EQ(2, doc->m_layers.GetHistoryCount());
         EXPECT_EQ(1, doc->m_layers.GetHistoryIndex());
         EXPECT_EQ(CString(c.caption), CurrentCaption(doc));
@@ -102,7 +102,7 @@ TEST_F(DemoDocTest, EachImageCommandIsOneUndoStepThatUndoAndRedoRestoreExactly)
         const bool resized = fixture.GetWidth() != expected.GetWidth() || fixture.GetHeight() != expected.GetHeight();
         const std::vector<LPARAM> historyHints{resized ? LPARAM(kHintFitFrame) : 0};
         Send(ID_EDIT_UNDO_STEP);
-        EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+        EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
         EXPECT_EQ(0, doc->m_layers.GetHistoryIndex());
         doc->m_layers.GetCanvasRect(&canvas);
         EXPECT_EQ(LONG(fixture.GetWidth()), canvas.right - canvas.left);
@@ -110,7 +110,7 @@ TEST_F(DemoDocTest, EachImageCommandIsOneUndoStepThatUndoAndRedoRestoreExactly)
         EXPECT_EQ(std::vector<int>{0x80}, TakeBroadcasts());
 
         Send(ID_EDIT_REDO_STEP);
-        EXPECT_TRUE(SamePixels(expected, *doc->GetBackgroundImage()));
+        EXPECT_TRUE(SamePixelsAndAlpha(expected, *doc->GetBackgroundImage()));
         EXPECT_EQ(1, doc->m_layers.GetHistoryIndex());
         EXPECT_EQ(std::vector<int>{0x80}, TakeBroadcasts());
         doc->OnCloseDocument();
@@ -151,11 +151,11 @@ TEST_F(DemoDocTest, NegativeOfASelectionOrAPalettePictureMatchesTheRoutine)
         ActiveImageLayer(doc)->GetImage()->Copy(fixture);
         ASSERT_EQ(fixture.SelectionIsValid(), doc->GetBackgroundImage()->SelectionIsValid());
         Send(ID_IMAGE_NEGATIVE);
-        EXPECT_TRUE(SamePixels(expected, *doc->GetBackgroundImage()));
+        EXPECT_TRUE(SamePixelsAndAlpha(expected, *doc->GetBackgroundImage()));
         Send(ID_EDIT_UNDO_STEP);
-        EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+        EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
         Send(ID_EDIT_REDO_STEP);
-        EXPECT_TRUE(SamePixels(expected, *doc->GetBackgroundImage()));
+        EXPECT_TRUE(SamePixelsAndAlpha(expected, *doc->GetBackgroundImage()));
         doc->OnCloseDocument();
     }
 }
@@ -256,7 +256,7 @@ TEST_F(DemoDocTest, NegativeGreyBecomesTheAlphaPlaneWithoutUndoStepOrNotice)
         const int grey = ((255 - c.rgbRed) * 306 + (255 - c.rgbGreen) * 601 + (255 - c.rgbBlue) * 117) >> 10;
         EXPECT_NEAR(grey, image->AlphaGet(x, 2), 1) << x;
     }
-    EXPECT_TRUE(SamePixels(fixture, CDibImage(*image, true, false, false)));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, CDibImage(*image, true, false, false)));
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
     EXPECT_EQ(std::vector<LPARAM>{0}, TakeHints(doc));
     EXPECT_TRUE(TakeBroadcasts().empty());
@@ -295,6 +295,6 @@ TEST_F(DemoDocTest, EllipseKeepsTheCentreAndClearsTheCorners)
     EXPECT_EQ(2, doc->m_layers.GetHistoryCount());
     EXPECT_FALSE(fixture.AlphaIsValid());
     Send(ID_EDIT_UNDO_STEP);
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
     EXPECT_EQ((std::vector<int>{0x180, 0x80}), TakeBroadcasts());
 }

@@ -295,7 +295,7 @@ TEST_F(DemoDocLayersTest, MergingWithoutASelectedFloatingLayerSaysWhyAndChangesN
         EXPECT_TRUE(m_fonts.m_messages[0].title.IsEmpty());
         EXPECT_EQ(2, doc->m_layers.GetLayerCount());
         EXPECT_EQ(steps, doc->m_layers.GetHistoryCount());
-        EXPECT_TRUE(SamePixels(m_fixture, *doc->GetBackgroundImage()));
+        EXPECT_TRUE(SamePixelsAndAlpha(m_fixture, *doc->GetBackgroundImage()));
         EXPECT_TRUE(TakeBroadcasts().empty());
     }
     doc->m_layers.SelectLayerByIndex(-1);
@@ -325,7 +325,7 @@ TEST_F(DemoDocLayersTest, MergingTheSelectedLayerPaintsItIntoTheBackgroundAsOneU
 
     Send(ID_EDIT_UNDO_STEP);
     EXPECT_EQ(2, doc->m_layers.GetLayerCount());
-    EXPECT_TRUE(SamePixels(m_fixture, CDibImage(*doc->GetBackgroundImage(), true, false, false)));
+    EXPECT_TRUE(SamePixelsAndAlpha(m_fixture, CDibImage(*doc->GetBackgroundImage(), true, false, false)));
 }
 
 TEST_F(DemoDocLayersTest, MergingAllLayersTakesUnselectedOnesToo)
@@ -498,7 +498,7 @@ TEST_F(DemoDocLayersTest, CopyToDocumentAddsTheSelectionCroppedWithTransparentOu
     ASSERT_EQ(2u, m_dialogs.m_requests.size());
     EXPECT_EQ(1, m_dialogs.m_requests[1].mode);
     ASSERT_EQ(3, target->m_layers.GetLayerCount());
-    EXPECT_TRUE(SamePixels(picture, *TopLayerImage(target)));
+    EXPECT_TRUE(SamePixelsAndAlpha(picture, *TopLayerImage(target)));
     EXPECT_TRUE(TakeHints(source).empty());
 
     // No source: nothing.

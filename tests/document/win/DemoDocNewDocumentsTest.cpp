@@ -110,16 +110,16 @@ TEST_F(DemoDocNewDocumentsTest, DuplicateHasItsOwnCopyOfThePictureAndTheCounterB
     EXPECT_EQ(6, m_shell.m_nNewPictureCount);
     EXPECT_EQ(1025, LastHint(TakeHints(copy)));
     ASSERT_NE(nullptr, copy->GetBackgroundImage());
-    EXPECT_TRUE(SamePixels(fixture, *copy->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *copy->GetBackgroundImage()));
 
     // Edits of either reach only that one.
     EXPECT_TRUE(source->OnCmdMsg(ID_IMAGE_NEGATIVE, CN_COMMAND, nullptr, nullptr));
-    EXPECT_FALSE(SamePixels(fixture, *source->GetBackgroundImage()));
-    EXPECT_TRUE(SamePixels(fixture, *copy->GetBackgroundImage()));
+    EXPECT_FALSE(SamePixelsAndAlpha(fixture, *source->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *copy->GetBackgroundImage()));
     EXPECT_TRUE(copy->OnCmdMsg(ID_IMAGE_FLIP, CN_COMMAND, nullptr, nullptr));
     CDibImage negative(fixture);
     negative.Negative();
-    EXPECT_TRUE(SamePixels(negative, *source->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(negative, *source->GetBackgroundImage()));
     EXPECT_EQ(1, copy->m_layers.GetLayerCount());
 }
 
@@ -145,10 +145,10 @@ TEST_F(DemoDocNewDocumentsTest, EachSplitOpensOneGreyDocumentPerChannelUnderOneC
             EXPECT_EQ(1025, LastHint(TakeHints(made[i]))) << i;
             ASSERT_NE(nullptr, made[i]->GetBackgroundImage());
             EXPECT_EQ(8, made[i]->GetBackgroundImage()->GetBpp()) << i;
-            EXPECT_TRUE(SamePixels(planes[i], *made[i]->GetBackgroundImage())) << i;
+            EXPECT_TRUE(SamePixelsAndAlpha(planes[i], *made[i]->GetBackgroundImage())) << i;
         }
     }
-    EXPECT_TRUE(SamePixels(MakeFixture(), *source->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(MakeFixture(), *source->GetBackgroundImage()));
     EXPECT_EQ(1, source->m_layers.GetHistoryCount());
 }
 
@@ -242,7 +242,7 @@ TEST_F(DemoDocNewDocumentsTest, ColourMixCombinesTheChosenChannelsOfThreeOrFourP
         const CDibImage* result = made[0]->GetBackgroundImage();
         ASSERT_NE(nullptr, result);
         EXPECT_EQ(bool(k.useFourth), result->AlphaIsValid());
-        EXPECT_TRUE(SamePixels(expected, *result));
+        EXPECT_TRUE(SamePixelsAndAlpha(expected, *result));
         ++counter;
     }
     // In RGB the first case's red is the first photo's red.
@@ -250,8 +250,8 @@ TEST_F(DemoDocNewDocumentsTest, ColourMixCombinesTheChosenChannelsOfThreeOrFourP
     EXPECT_EQ(a.GetPixelColor(4, 3).rgbRed, rgb->GetPixelColor(4, 3).rgbRed);
     EXPECT_EQ(c.GetPixelColor(4, 3).rgbBlue, rgb->GetPixelColor(4, 3).rgbBlue);
     // The photos themselves are untouched.
-    EXPECT_TRUE(SamePixels(a, *sources[0]->GetBackgroundImage()));
-    EXPECT_TRUE(SamePixels(c, *sources[2]->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(a, *sources[0]->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(c, *sources[2]->GetBackgroundImage()));
 }
 
 TEST_F(DemoDocNewDocumentsTest, ColourMixCancelledOrMissingASourceMakesNothing)

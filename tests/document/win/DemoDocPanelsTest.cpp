@@ -108,7 +108,7 @@ TEST_F(DemoDocPanelTest, EachPanelCommandStoresItsPanelAndTellsTheViewOnce)
         EXPECT_TRUE(TakeHints(doc).empty());
     }
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
-    EXPECT_TRUE(SamePixels(fixture, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *doc->GetBackgroundImage()));
     EXPECT_TRUE(TakeBroadcasts().empty());
     EXPECT_TRUE(m_shell.m_messages.empty());
 }

@@ -186,8 +186,8 @@ TEST_F(DemoDocSaveTest, SaveAsWritesTheChosenFormatAndTakesItsName)
         const CString path = Wide(m_dir.File(c.name));
         const CDibImage written = LoadFile(path);
         EXPECT_EQ(DWORD(c.type), written.GetType()) << c.name;
-        EXPECT_TRUE(SamePixels(flipped, written)) << c.name;
-        EXPECT_FALSE(SamePixels(fixture, written)) << c.name;
+        EXPECT_TRUE(SamePixelsAndAlpha(flipped, written)) << c.name;
+        EXPECT_FALSE(SamePixelsAndAlpha(fixture, written)) << c.name;
         EXPECT_EQ(path, doc->GetPathName()) << c.name;
         EXPECT_EQ(Wide(c.name), doc->GetTitle()) << c.name;
         EXPECT_EQ(2, doc->m_layers.GetHistoryCount()) << c.name;  // saving records nothing
@@ -217,7 +217,7 @@ TEST_F(DemoDocSaveTest, ATrueColourPictureSavedAsGifIsOneFrameWithItsOwnPalette)
     ASSERT_TRUE(written.Decode(&in));
     EXPECT_EQ(1, written.GetNumFrames());
     EXPECT_EQ(8, written.GetBpp());
-    EXPECT_TRUE(SamePixels(expected, written));
+    EXPECT_TRUE(SamePixelsAndAlpha(expected, written));
     // The document keeps its true colours.
     EXPECT_EQ(24, doc->GetBackgroundImage()->GetBpp());
     doc->OnCloseDocument();
@@ -247,8 +247,8 @@ TEST_F(DemoDocSaveTest, CtrlSWritesBackToItsOwnWritableFileWithoutAPrompt)
     Send(ID_IMAGE_MIRROR);
     Send(ID_FILE_SAVE_CURRENT);
     EXPECT_TRUE(m_prompt.m_prompts.empty());
-    EXPECT_TRUE(SamePixels(*doc->GetBackgroundImage(), LoadFile(Wide(own))));
-    EXPECT_FALSE(SamePixels(fixture, LoadFile(Wide(own))));
+    EXPECT_TRUE(SamePixelsAndAlpha(*doc->GetBackgroundImage(), LoadFile(Wide(own))));
+    EXPECT_FALSE(SamePixelsAndAlpha(fixture, LoadFile(Wide(own))));
     EXPECT_EQ(std::vector<std::string>{"own.png"}, FolderContents());
 }
 
@@ -302,7 +302,7 @@ TEST_F(DemoDocSaveTest, APictureWithoutAWritableFormatOrPathAlwaysGetsThePrompt)
     EXPECT_EQ(Wide(m_dir.File("drawing.wmf")), m_prompt.m_prompts[0].name);
     EXPECT_EQ(10, m_prompt.m_prompts[0].type);
     EXPECT_EQ(0xF001u, m_prompt.m_prompts[0].titleId);
-    EXPECT_TRUE(SamePixels(*metafile->GetBackgroundImage(), LoadFile(Wide(m_dir.File("drawing.png")))));
+    EXPECT_TRUE(SamePixelsAndAlpha(*metafile->GetBackgroundImage(), LoadFile(Wide(m_dir.File("drawing.png")))));
     EXPECT_EQ(Wide(m_dir.File("drawing.png")), metafile->GetPathName());
     metafile->OnCloseDocument();
 
@@ -334,7 +334,7 @@ TEST_F(DemoDocSaveTest, SavingACopyKeepsTheDocumentsNameAndModifiedState)
         EXPECT_EQ(Wide(own), doc->GetPathName());
         EXPECT_EQ(CString(L"own.bmp"), doc->GetTitle());
         EXPECT_EQ(modified, doc->IsModified());
-        EXPECT_TRUE(SamePixels(fixture, LoadFile(m_prompt.m_chosenName)));
+        EXPECT_TRUE(SamePixelsAndAlpha(fixture, LoadFile(m_prompt.m_chosenName)));
     }
     // Without a path of its own a copy starts from no name at all.
     CDemoDoc* fresh = Doc(Typed(3));
@@ -418,7 +418,7 @@ TEST_F(DemoDocSaveTest, AColourPhotoIsSavedInTheFormAFormatHolds)
         const CDibImage written = LoadFile(path);
         EXPECT_EQ(c.bpp, written.GetBpp()) << c.name;
         if (c.pixels) {
-            EXPECT_TRUE(SamePixels(*c.pixels, written)) << c.name;
+            EXPECT_TRUE(SamePixelsAndAlpha(*c.pixels, written)) << c.name;
         }
         // The document keeps its true colours.
         EXPECT_EQ(24, doc->GetBackgroundImage()->GetBpp()) << c.name;
@@ -465,15 +465,15 @@ TEST_F(DemoDocSaveTest, VisibleFloatingLayersAreMergedIntoTheSavedPictureOnly)
     const CDibImage background(*doc->GetBackgroundImage());
     CDibImage merged;
     ASSERT_TRUE(doc->m_layers.Flatten(&merged));
-    ASSERT_FALSE(SamePixels(background, merged));
+    ASSERT_FALSE(SamePixelsAndAlpha(background, merged));
 
     Choose("merged.png", 4);
     Send(ID_FILE_SAVE_AS_PICTURE);
     CDibImage written = LoadFile(Wide(m_dir.File("merged.png")));
     if (!merged.AlphaIsValid()) written.AlphaDelete();
-    EXPECT_TRUE(SamePixels(merged, written));
+    EXPECT_TRUE(SamePixelsAndAlpha(merged, written));
     EXPECT_EQ(2, doc->m_layers.GetLayerCount());
-    EXPECT_TRUE(SamePixels(background, *doc->GetBackgroundImage()));
+    EXPECT_TRUE(SamePixelsAndAlpha(background, *doc->GetBackgroundImage()));
 
     // A hidden layer is not part of the picture the user sees.
     doc->m_layers.GetLayerAt(1)->SetVisible(FALSE);
@@ -481,7 +481,7 @@ TEST_F(DemoDocSaveTest, VisibleFloatingLayersAreMergedIntoTheSavedPictureOnly)
     Send(ID_FILE_SAVE_AS_PICTURE);
     CDibImage withHidden = LoadFile(Wide(m_dir.File("hidden.png")));
     if (!background.AlphaIsValid()) withHidden.AlphaDelete();
-    EXPECT_TRUE(SamePixels(background, withHidden));
+    EXPECT_TRUE(SamePixelsAndAlpha(background, withHidden));
 }
 
 TEST_F(DemoDocSaveTest, EnableRulesOfTheSaveCommands)
@@ -564,7 +564,7 @@ TEST_F(DemoDocDecorationTest, TheDecorationIsANewPngWithItsTransparency)
     for (size_t i = 0; i < added.size(); ++i) {
         const CDibImage written = LoadFile(m_folder + L"\\" + added[i]);
         EXPECT_EQ(4u, written.GetType());
-        EXPECT_TRUE(SamePixels(glass, written)) << added[i].ToUtf8();
+        EXPECT_TRUE(SamePixelsAndAlpha(glass, written)) << added[i].ToUtf8();
         EXPECT_TRUE(m_prompt.m_messages[0].text == L"已保存到“我的装饰物”：" + added[i] ||
                     m_prompt.m_messages[1].text == L"已保存到“我的装饰物”：" + added[i])
             << added[i].ToUtf8();

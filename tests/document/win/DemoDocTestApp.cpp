@@ -195,7 +195,7 @@ CString CurrentCaption(const CDemoDoc* doc)
     return record ? record->m_strCaption : CString(L"(none)");
 }
 
-::testing::AssertionResult SamePixels(const CDibImage& a, const CDibImage& b)
+::testing::AssertionResult SamePixelsAndAlpha(const CDibImage& a, const CDibImage& b)
 {
     if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
         return ::testing::AssertionFailure() << "sizes " << a.GetWidth() << "x" << a.GetHeight() << " and "

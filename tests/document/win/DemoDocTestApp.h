@@ -105,4 +105,4 @@ CDibImage MakeAlphaFixture();
 // "(none)" at none.
 CString CurrentCaption(const CDemoDoc* doc);
 // Same size, same pixels (colour and alpha).
-::testing::AssertionResult SamePixels(const CDibImage& a, const CDibImage& b);
+::testing::AssertionResult SamePixelsAndAlpha(const CDibImage& a, const CDibImage& b);

@@ -208,7 +208,7 @@ TEST_F(DemoDocToolTest, InverseSelectionTurnsTheMaskInsideOutAndOutlinesThePictu
     EXPECT_EQ(0, doc->m_nPanelId);
     EXPECT_EQ((std::vector<LPARAM>{1180, 0}), TakeHints(doc));
     EXPECT_EQ(1, doc->m_layers.GetHistoryCount());
-    EXPECT_TRUE(SamePixels(fixture, *image));
+    EXPECT_TRUE(SamePixelsAndAlpha(fixture, *image));
 
     Send(ID_SELECTION_INVERT);
     EXPECT_TRUE(SameSelection(original, *image));

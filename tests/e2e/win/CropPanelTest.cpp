@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -24,35 +23,6 @@ using namespace e2e;
 // 自由裁剪 is the ninth entry of the second pop-up of the menu bar page, 基本编辑.
 const int kEditMenu = 1, kCropEntry = 8;
 const int kXEdit = 1510, kYEdit = 1509, kWidthEdit = 1516, kHeightEdit = 1518;
-const int kSizeTolerance = 3;
-
-struct Seen {
-    RECT photo = {};
-    QuarterLayout layout = {};
-    int Width() const { return photo.right - photo.left; }
-    int Height() const { return photo.bottom - photo.top; }
-};
-
-Seen PhotoAndLayout(HWND view)
-{
-    Seen seen;
-    const testsupport::Capture capture = CaptureVisibleClient(view);
-    seen.photo = FindPhoto(capture);
-    if (seen.Width() > 0) seen.layout = ReadLayout(capture, seen.photo);
-    return seen;
-}
-
-std::string Describe(const Seen& seen)
-{
-    if (seen.Width() <= 0) return "no photo in the view";
-    std::string text = "photo " + std::to_string(seen.Width()) + "x" + std::to_string(seen.Height()) + ", quarters";
-    for (const auto& row : seen.layout)
-        for (Quarter quarter : row) text += std::string(" ") + QuarterName(quarter);
-    return text;
-}
-
-bool NearSize(int a, int b) { return std::abs(a - b) <= kSizeTolerance; }
-
 void PressKey(WORD key)
 {
     keybd_event(BYTE(key), 0, 0, 0);
@@ -90,9 +60,8 @@ TEST(CropPanel, CropsToTheTypedTopLeftQuarterFromTheMenuAndUndoBringsThePhotoBac
     const std::vector<HWND> documents = WaitForDocuments(mainWindow, 1, kStepRounds);
     ASSERT_EQ(documents.size(), 1u);
     HWND view = FindView(documents[0]);
-    Seen whole;
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return (whole = PhotoAndLayout(view)).layout == kUpright; }, kStepRounds))
-        << Describe(whole);
+    const Seen whole = WaitToSee(view, [](const Seen& seen) { return seen.layout == kUpright; });
+    ASSERT_TRUE(whole.layout == kUpright) << whole;
     std::wstring why;
 
     // 基本编辑 → 自由裁剪: the panel covers the view.
@@ -120,28 +89,20 @@ TEST(CropPanel, CropsToTheTypedTopLeftQuarterFromTheMenuAndUndoBringsThePhotoBac
     // OK: only the red quarter, half the photo's width and height.
     PressButton(panel, IDOK);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) << "OK did not end the panel";
-    Seen cropped;
-    EXPECT_TRUE(testsupport::PumpUntil(
-        [&] {
-            cropped = PhotoAndLayout(view);
-            return cropped.layout == kAllRed && NearSize(cropped.Width(), whole.Width() / 2) &&
-                   NearSize(cropped.Height(), whole.Height() / 2);
-        },
-        kStepRounds))
-        << Describe(cropped) << "; before " << Describe(whole);
+    const auto halfRed = [&](const Seen& seen) {
+        return seen.layout == kAllRed && seen.HasSize(whole.Width() / 2, whole.Height() / 2);
+    };
+    const Seen cropped = WaitToSee(view, halfRed);
+    EXPECT_TRUE(halfRed(cropped)) << cropped << "; before " << whole;
 
     // One undo: the photo as before.
     ASSERT_TRUE(menu.Choose(mainWindow, run.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
     ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    Seen undone;
-    EXPECT_TRUE(testsupport::PumpUntil(
-        [&] {
-            undone = PhotoAndLayout(view);
-            return undone.layout == kUpright && NearSize(undone.Width(), whole.Width()) &&
-                   NearSize(undone.Height(), whole.Height());
-        },
-        kStepRounds))
-        << Describe(undone) << "; before " << Describe(whole);
+    const auto asBefore = [&](const Seen& seen) {
+        return seen.layout == kUpright && seen.HasSize(whole.Width(), whole.Height());
+    };
+    const Seen undone = WaitToSee(view, asBefore);
+    EXPECT_TRUE(asBefore(undone)) << undone << "; before " << whole;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Msg {
 
 Msg Move(int x, int y, WPARAM flags = MK_LBUTTON) { return Msg{WM_MOUSEMOVE, x, y, flags}; }
 Msg Up(int x, int y, WPARAM flags = 0) { return Msg{WM_LBUTTONUP, x, y, flags}; }
-Msg Key(WPARAM key) { return Msg{WM_KEYDOWN, 0, 0, key}; }
+Msg KeyMsg(WPARAM key) { return Msg{WM_KEYDOWN, 0, 0, key}; }
 
 void Post(HWND wnd, const std::vector<Msg>& steps)
 {
@@ -130,7 +130,7 @@ TEST_F(TrackerTest, MatrixTrackerResultsAndMatrices)
         {"move", {140, 100}, {Move(150, 110), Move(160, 120), Up(160, 120)}, kTrackReleased, {1, 0, 0, 1, 20, 20}, {1, 0, 0, 1, 20, 20}},
         {"released with Ctrl", {140, 100}, {Move(150, 100), Up(150, 100, MK_CONTROL)}, kTrackReleasedCtrl, {1, 0, 0, 1, 10, 0}, {1, 0, 0, 1, 10, 0}},
         {"released without moving", {140, 100}, {Up(140, 100)}, kTrackClicked, kIdentity, kIdentity},
-        {"Esc puts the frame back", {140, 100}, {Move(170, 130), Key(VK_ESCAPE)}, kTrackCancelled, kIdentity, {1, 0, 0, 1, 30, 30}},
+        {"Esc puts the frame back", {140, 100}, {Move(170, 130), KeyMsg(VK_ESCAPE)}, kTrackCancelled, kIdentity, {1, 0, 0, 1, 30, 30}},
         {"right button cancels", {140, 100}, {Move(170, 130), Msg{WM_RBUTTONDOWN, 170, 130, MK_LBUTTON | MK_RBUTTON}}, kTrackCancelled, kIdentity,
          {1, 0, 0, 1, 30, 30}},
         {"cancel mode", {140, 100}, {Move(170, 130), Msg{WM_CANCELMODE}}, kTrackRefused, kIdentity, {1, 0, 0, 1, 30, 30}},
@@ -216,7 +216,7 @@ TEST_F(TrackerTest, PathTrackerResults)
         {"the pivot moves alone", {140, 110}, MK_LBUTTON, kTrackDefaultStyle, {Move(150, 120), Up(150, 120, MK_CONTROL)}, kTrackReleased, "exact", kIdentity},
         {"without its bit the pivot moves the body", {140, 110}, MK_LBUTTON, 0xAF, {Move(150, 120), Up(150, 120)}, kTrackReleased, "exact",
          {1, 0, 0, 1, 10, 10}},
-        {"Esc", {140, 110}, MK_LBUTTON, kTrackDefaultStyle & ~kTrackPivotHit, {Move(150, 120), Key(VK_ESCAPE)}, kTrackCancelled, "exact", kIdentity},
+        {"Esc", {140, 110}, MK_LBUTTON, kTrackDefaultStyle & ~kTrackPivotHit, {Move(150, 120), KeyMsg(VK_ESCAPE)}, kTrackCancelled, "exact", kIdentity},
         {"a press beside the frame", {20, 20}, MK_LBUTTON, kTrackDefaultStyle, {}, kTrackRefused, "exact", kIdentity},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "win/GdiCanvas.h"
 #include "win/TestWindow.h"
 #include "PixelQuad.h"
+#include "tests/imagelib/FormatTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 namespace {
 
+using codectest::DecodeBytes;
 using testsupport::GdiObjectCount;
 
 int ScreenDpi(int axis)
@@ -79,11 +81,6 @@ std::vector<BYTE> RecordEmf()
     GetEnhMetaFileBits(emf, UINT(bytes.size()), bytes.data());
     DeleteEnhMetaFile(emf);
     return bytes;
-}
-
-bool DecodeBytes(CDibImage& img, std::vector<BYTE> bytes, DWORD type)
-{
-    return img.Decode(bytes.data(), DWORD(bytes.size()), type);
 }
 
 TEST(Metafile, PlaceableWmfAtTheScreenDensity)

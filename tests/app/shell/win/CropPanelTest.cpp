@@ -20,7 +20,7 @@ const UINT kCropCommand = 32820;
 const DWORD kCropPhotoWidth = 1000, kCropPhotoHeight = 800;
 
 // Every pixel says where it is, so a crop shows which part it kept.
-CDibImage PatternPicture(DWORD width, DWORD height)
+CDibImage CropPattern(DWORD width, DWORD height)
 {
     CDibImage picture(width, height, 24);
     for (LONG y = 0; y < LONG(height); ++y)
@@ -49,7 +49,7 @@ protected:
     {
         ShellTest::SetUp();
         RegisterProgramPanels();
-        OpenOn(PatternPicture(kCropPhotoWidth, kCropPhotoHeight));
+        OpenOn(CropPattern(kCropPhotoWidth, kCropPhotoHeight));
     }
 
     // A photo of its own with the panel open over it, large enough for the
@@ -195,7 +195,7 @@ TEST_F(CropPanelTest, ADragToASquareSelectsTheItemItsRatioIs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        ASSERT_NE(nullptr, OpenOn(PatternPicture(c.width, c.height)));
+        ASSERT_NE(nullptr, OpenOn(CropPattern(c.width, c.height)));
         ASSERT_FLOAT_EQ(1.0f, m_panel->GetZoom());
         Choose(0);
         const std::string first = Text(CDlgCrop::kRatioFirstId), second = Text(CDlgCrop::kRatioSecondId);
