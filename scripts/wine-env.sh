@@ -5,7 +5,8 @@
 set -euo pipefail
 
 HERE=$(cd "$(dirname "$0")" && pwd)
-export WINEDEBUG=-all
+# Wine's own traces stay off unless asked for (WINEDEBUG=+menu ...).
+export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 export LANG=C.UTF-8
 WINEPREFIX=$(mktemp -d /tmp/tulvane-wine.XXXXXX)
