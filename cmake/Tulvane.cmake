@@ -128,6 +128,9 @@ function(tulvane_test_program name)
     # A source that must see a macro before those headers stays out of the
     # batches with SKIP_UNITY_BUILD_INCLUSION beside its SKIP_PRECOMPILE_HEADERS.
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TULVANE_TEST_BATCH_SIZE})
+    # A batch includes its sources, so that a test fixture in a source's
+    # anonymous namespace looks to GCC like one of a header's.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     tulvane_test_options(${name})
     set(environment "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;TULVANE_PROGRAM_FOLDER=${TULVANE_PROGRAM_DIR}")
     # Every wait in a test is bounded and a watchdog ends a test that still

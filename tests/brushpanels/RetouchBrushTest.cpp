@@ -161,7 +161,9 @@ TEST(RetouchBlurPatch, PasteBlendsTheDiscOfThePatchOnly)
                     ASSERT_TRUE(SamePixel(before, picture, x, y)) << x << "," << y;
                 }
             }
-        if (c.r > 0) EXPECT_GT(blended, 4) << "the ring blends the two";
+        if (c.r > 0) {
+            EXPECT_GT(blended, 4) << "the ring blends the two";
+        }
     }
 }
 

@@ -130,7 +130,7 @@ const CString kOut = L"C:\\out\\";
 
 ConversionReport Convert(FakeFiles& files, unsigned threads, const CString& destination = L"C:\\out")
 {
-    workerpool::ScopedThreads pool(int(threads));
+    workerpool::ScopedThreads pool{int(threads)};
     PoolJobRunner runner;
     BatchJpegConversion conversion(files, runner);
     return conversion.Run(BatchJpegRequest{L"C:\\src", destination, 800, 600});

@@ -71,8 +71,9 @@ TEST(MixerPresets, PresetsAndMonochromeSwitches)
         int weights[4] = {9, 9, 9, 9};
         const bool mono = MonochromePreset(preset, weights);
         EXPECT_EQ(preset >= 1 && preset <= 6, mono) << preset;
-        if (mono)
+        if (mono) {
             for (int i = 0; i < 4; ++i) EXPECT_EQ(expected[preset][i], weights[i]) << preset;
+        }
     }
     MixTable table = MixTable::Identity();
     EXPECT_EQ(100, table.row[kMixRed][0]);

@@ -79,7 +79,9 @@ TEST(CropFrameModelTest, HandleDragsFollowTheLockAndStopAtThePicture)
         m.SetLock(c.lock);
         DragHandle(m, c.handle, c.dx, c.dy);
         ExpectFrame(m, c.want.left, c.want.top, c.want.right, c.want.bottom);
-        if (c.lock) EXPECT_NEAR(4.0 / 3.0, double(m.FrameSize().cx) / m.FrameSize().cy, 0.01);
+        if (c.lock) {
+            EXPECT_NEAR(4.0 / 3.0, double(m.FrameSize().cx) / m.FrameSize().cy, 0.01);
+        }
     }
 }
 

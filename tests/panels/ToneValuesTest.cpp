@@ -95,7 +95,9 @@ TEST(ToneValuesTest, GammaTextsRoundTripAndTypingIsRewrittenOnlyWhenHopeless)
     for (const Case& c : cases) {
         const TypedText typed = CheckTypedText(ValueFormat::Thousandths, c.text, 100, 5000);
         EXPECT_EQ(c.rewrite, typed.rewrite) << CString(c.text).ToUtf8();
-        if (c.rewrite) EXPECT_EQ(c.rewritten, typed.text.ToUtf8());
+        if (c.rewrite) {
+            EXPECT_EQ(c.rewritten, typed.text.ToUtf8());
+        }
         EXPECT_EQ(c.position, typed.position) << CString(c.text).ToUtf8();
     }
 }
@@ -155,7 +157,9 @@ TEST(ToneValuesTest, PurpleCloudsArePlacedAtTheSelectionBox)
             const bool inBox = y >= bottom && y < bottom + 4;
             const RGBQUAD got = placed.GetPixelColor(x, y);
             EXPECT_EQ(inBox ? 200 : 0, got.rgbRed) << x << "," << y;
-            if (inBox) EXPECT_EQ(x + 1, got.rgbBlue);
+            if (inBox) {
+                EXPECT_EQ(x + 1, got.rgbBlue);
+            }
         }
 }
 

@@ -141,7 +141,9 @@ TEST(LayerPageRules, TypedOpacityTexts)
     for (const auto& c : cases) {
         int percent = -1;
         EXPECT_EQ(c.taken, TypedOpacityPercent(c.text, percent)) << CString(c.text).ToUtf8();
-        if (c.taken) EXPECT_EQ(c.percent, percent) << CString(c.text).ToUtf8();
+        if (c.taken) {
+            EXPECT_EQ(c.percent, percent) << CString(c.text).ToUtf8();
+        }
     }
 }
 

@@ -102,7 +102,9 @@ TEST(LariatFadeTest, TheLevelClimbsByTenToFullOpacityThenFinishesOnce)
     while (tick.again) {
         tick = NextFadeTick(level, false);
         ++ticks;
-        if (tick.again) EXPECT_EQ(tick.level, level + 10);
+        if (tick.again) {
+            EXPECT_EQ(tick.level, level + 10);
+        }
         level = tick.level;
     }
     EXPECT_EQ(ticks, 26);

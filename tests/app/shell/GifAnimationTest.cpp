@@ -252,7 +252,9 @@ TEST(GifAnimation, ASquareFrameIsCentredOnItsBackgroundNotStretched)
         // The margins are the white ground, one palette entry, keyed when asked.
         const BYTE ground = made.GetPixelIndex(0, 39);
         EXPECT_GE(made.GetPixelColor(0, 39).rgbRed, 250);
-        if (transparent) EXPECT_EQ(BYTE(made.GetTransIndex()), ground);
+        if (transparent) {
+            EXPECT_EQ(BYTE(made.GetTransIndex()), ground);
+        }
         for (LONG y = 0; y < 40; ++y)
             for (LONG x : {0L, 9L, 50L, 59L}) ASSERT_EQ(ground, made.GetPixelIndex(x, y)) << x << "," << y;
     }

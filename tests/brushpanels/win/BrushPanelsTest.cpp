@@ -44,7 +44,9 @@ TEST_F(BrushPanelsTest, MaskBrushPanelsOpenWithTheirBrushAndFirstChange)
         EXPECT_EQ(c.brush, panel->Slider(0).GetPos());
         EXPECT_EQ(c.brushMax, panel->Slider(0).GetRangeMax());
         EXPECT_EQ(std::to_string(c.brush), Narrow(EditText(*panel, 0)));
-        if (c.second >= 0) EXPECT_EQ(c.second, panel->Slider(1).GetPos());
+        if (c.second >= 0) {
+            EXPECT_EQ(c.second, panel->Slider(1).GetPos());
+        }
         CMaskBrushCanvas& canvas = panel->Canvas();
         EXPECT_EQ(c.brush, canvas.GetRadius());
         EXPECT_EQ(c.hardness, canvas.GetHardness());
@@ -57,8 +59,12 @@ TEST_F(BrushPanelsTest, MaskBrushPanelsOpenWithTheirBrushAndFirstChange)
         EXPECT_TRUE(SamePixels(*Photo(), *work));
         const testsupport::Capture shot = Shot(canvas);
         const RGBQUAD shown = ShownAt(canvas, shot, kOnStroke), photo = Photo()->GetPixelColor(45, 32);
-        if (c.panel == kColorBecloudPanel) EXPECT_TRUE(IsGrey(shown));
-        if (c.panel == kRestoreBrushPanel) EXPECT_TRUE(SameColour(shown, photo));
+        if (c.panel == kColorBecloudPanel) {
+            EXPECT_TRUE(IsGrey(shown));
+        }
+        if (c.panel == kRestoreBrushPanel) {
+            EXPECT_TRUE(SameColour(shown, photo));
+        }
         if (c.second >= 0 && c.panel != kRestoreBrushPanel) {
             CDibImage blurred(*Photo());
             ASSERT_TRUE(fx.GaussianBlur(&blurred, &blurred, double(c.second), 0, 0));
@@ -201,8 +207,12 @@ TEST_F(BrushPanelsTest, OkMergesThePaintingAsOneStepNamedByTheCaption)
         EXPECT_EQ(DWORD(kPhotoWidth), Photo()->GetWidth());
         EXPECT_TRUE(SameColour(unchanged.GetPixelColor(45, 32), Photo()->GetPixelColor(45, 32)));
         const RGBQUAD away = Photo()->GetPixelColor(45, 4);
-        if (id == kColorBecloudPanel) EXPECT_TRUE(IsGrey(away));
-        if (id == kRestoreBrushPanel) EXPECT_TRUE(SameColour(current.GetPixelColor(45, 4), away));
+        if (id == kColorBecloudPanel) {
+            EXPECT_TRUE(IsGrey(away));
+        }
+        if (id == kRestoreBrushPanel) {
+            EXPECT_TRUE(SameColour(current.GetPixelColor(45, 4), away));
+        }
         if (id == kFocusMagicWandPanel || id == kDreamStylePanel) {
             CEffectProcessor fx;
             CDibImage blurred(unchanged);
@@ -269,10 +279,11 @@ TEST_F(BrushPanelsTest, AStrokeUndoneLeavesNothingInWhatOkCommits)
         const CDibImage unchanged(c.id == kRestoreBrushPanel ? photo : *Photo());
         CMaskBrushCanvas& canvas = panel->Canvas();
         paint(canvas, first);
-        if (!c.ownAlpha)
+        if (!c.ownAlpha) {
             ASSERT_TRUE(SameColour(unchanged.GetPixelColor(first[0].x, first[0].y),
                                    ShownAt(canvas, Shot(canvas), first[0])))
                 << "the first stroke painted nothing";
+        }
         Click(*panel, kBrushUndoId);
         paint(canvas, second);
         const int history = History();
@@ -299,8 +310,12 @@ TEST_F(BrushPanelsTest, OkWithNothingPaintedCommitsTheChangedPhotoEverywhereAsOn
         const CDibImage current(*Photo());
         CDibImage expected(current);
         CEffectProcessor fx;
-        if (c.id == kColorBecloudPanel) ASSERT_TRUE(expected.GrayScale());
-        if (c.blur > 0) ASSERT_TRUE(fx.GaussianBlur(&expected, &expected, c.blur, 0, 0));
+        if (c.id == kColorBecloudPanel) {
+            ASSERT_TRUE(expected.GrayScale());
+        }
+        if (c.blur > 0) {
+            ASSERT_TRUE(fx.GaussianBlur(&expected, &expected, c.blur, 0, 0));
+        }
         CMaskBrushPanelDlg* panel = Open<CMaskBrushPanelDlg>(c.id);
         ASSERT_NE(nullptr, panel);
         const int history = History();

@@ -83,7 +83,9 @@ TEST_F(ColorKeyPanelTest, UndoGivesEachClickBackExactlyAndLeavesTheLayerAlone)
     for (int i = 4; i > 0; --i) {
         Click(CSetTransparencyDlg::kUndoId);
         EXPECT_EQ(i - 1, panel->GetClickCount());
-        if (i > 1) EXPECT_TRUE(SamePicture(states[size_t(i - 1)], *panel->GetPreviewImage())) << i;
+        if (i > 1) {
+            EXPECT_TRUE(SamePicture(states[size_t(i - 1)], *panel->GetPreviewImage())) << i;
+        }
     }
     for (int x = 0; x < kKeyedPhotoWidth; ++x) ASSERT_EQ(255, AlphaAt(*panel->GetPreviewImage(), x, 10)) << x;
     Click(CSetTransparencyDlg::kUndoId);  // none left

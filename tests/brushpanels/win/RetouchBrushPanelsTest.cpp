@@ -166,7 +166,9 @@ TEST_F(RetouchBrushPanelsTest, StrokesChangeTheWorkingImageAlongTheStrokeOnly)
         if (c.drag) Stroke(canvas, kStrokeFrom, kStrokeTo);
         else ClickCanvas(canvas, kOnStroke);
         EXPECT_TRUE(ChangedNear(before, *work, kOnStroke, c.drag ? 1 : 6));
-        if (c.drag) EXPECT_TRUE(ChangedNear(before, *work, kStrokeFrom, 1));
+        if (c.drag) {
+            EXPECT_TRUE(ChangedNear(before, *work, kStrokeFrom, 1));
+        }
         EXPECT_FALSE(DiffersAt(before, *work, kAwayFromStroke));
         if (c.command == 33021) {
             const RGBQUAD was = before.GetPixelColor(kOnStroke.x, kOnStroke.y),

@@ -154,8 +154,9 @@ TEST_F(DateNotesFileTest, HostileFilesReadInBoundedHeapAndSaveWhole)
         rows = LoadDateNotesFile(path);
         const size_t peak = meter.PeakBytes();
         ASSERT_EQ(c.rows, rows.size());
-        if (!rows.empty())
+        if (!rows.empty()) {
             EXPECT_EQ(int(c.lastTextLength), rows.back().text.GetLength());
+        }
         EXPECT_LE(peak, c.heapTimesFile * c.bytes.size() + (64 << 10)) << "file of " << c.bytes.size() << " bytes";
         std::printf("  %-40s %9zu bytes, heap peak %10zu (%.1f times)\n", c.name, c.bytes.size(), peak,
                     double(peak) / double(c.bytes.size()));

@@ -217,7 +217,9 @@ TEST_F(PhotoFrameDlgTest, EachStyleControlAndCameraBoxReachesTheRender)
         EXPECT_TRUE(c.took(dlg.Preview()));
         const std::unique_ptr<CDibImage> after(dlg.Preview().GetFramedImage());
         ASSERT_TRUE(after);
-        if (c.drawn) EXPECT_FALSE(SamePixels(*before, *after));
+        if (c.drawn) {
+            EXPECT_FALSE(SamePixels(*before, *after));
+        }
         dlg.DestroyWindow();
     }
 }

@@ -207,7 +207,9 @@ TEST_F(StrokeToolTest, TheShadowDistanceScalesOnOkAndGiantOnesDrawNothing)
         tool->SendMessage(WM_COMMAND, IDOK);
         EXPECT_EQ(m_steps + (drawn ? 1 : 0), m_doc->m_layers.GetHistoryCount());
         EXPECT_TRUE(SamePixels(drawn ? Shadowed(source, 6) : source, *layer->GetImage()));
-        if (drawn) EXPECT_EQ(CString(L"阴影"), LatestCaption(m_doc));
+        if (drawn) {
+            EXPECT_EQ(CString(L"阴影"), LatestCaption(m_doc));
+        }
         tool->DestroyWindow();
     }
 }

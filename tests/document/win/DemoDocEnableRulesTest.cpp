@@ -66,7 +66,9 @@ TEST_F(DemoDocEnableRulesTest, RulesOfAlphaPaletteAndLayers)
         SCOPED_TRACE(c.name);
         CDemoDoc* doc = NewDoc(c.picture);
         ASSERT_NE(nullptr, doc);
-        if (c.floatingSelected) ASSERT_NE(nullptr, doc->AddImageLayer(&plain));
+        if (c.floatingSelected) {
+            ASSERT_NE(nullptr, doc->AddImageLayer(&plain));
+        }
         ExpectEnabled(c.enabled, true, c.name);
         ExpectEnabled(c.disabled, false, c.name);
         doc->OnCloseDocument();

@@ -800,7 +800,9 @@ TEST_F(AdorningBarTest, WithoutADocumentOrAPictureNothingIsAdded)
         Choose(bar, c.index);
         EXPECT_EQ(1, doc->m_layers.GetLayerCount()) << c.index;
         ASSERT_EQ(c.message ? 1u : 0u, m_shell.m_messages.size()) << c.index;
-        if (c.message) EXPECT_EQ(c.message, Narrow(m_shell.m_messages[0].first));
+        if (c.message) {
+            EXPECT_EQ(c.message, Narrow(m_shell.m_messages[0].first));
+        }
     }
 }
 

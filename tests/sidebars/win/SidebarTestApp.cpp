@@ -42,7 +42,7 @@ LRESULT CRecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CRecordingFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (nCode == CN_UPDATE_COMMAND_UI) {
+    if (nCode == int(CN_UPDATE_COMMAND_UI)) {
         m_updateQueries.push_back(nID);
         return FALSE;
     }

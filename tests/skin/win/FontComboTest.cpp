@@ -105,7 +105,9 @@ TEST_F(FontPreviewComboTest, ACancelledListStillMovesTheFaceAndTellsTheParent)
     const std::vector<int> codes = m_parent.Notifications(kFontId);
     EXPECT_EQ(1, std::count(codes.begin(), codes.end(), CBN_SELCHANGE));
     for (const auto& m : m_parent.Of(WM_COMMAND))
-        if (HIWORD(m.wParam) == CBN_SELCHANGE) EXPECT_EQ(LPARAM(m_combo.m_hWnd), m.lParam);
+        if (HIWORD(m.wParam) == CBN_SELCHANGE) {
+            EXPECT_EQ(LPARAM(m_combo.m_hWnd), m.lParam);
+        }
 }
 
 TEST_F(FontPreviewComboTest, PreviewBesideTheOpenListAtTheCursorsHeight)

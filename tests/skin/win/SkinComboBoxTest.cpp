@@ -148,7 +148,9 @@ TEST_F(SkinComboBoxTest, OneItemModeNotifiesInsteadOfDropping)
         const std::vector<int> codes = m_parent.Notifications(kComboId);
         EXPECT_EQ(c.notified, std::count(codes.begin(), codes.end(), CBN_SELCHANGE) == 1);
         EXPECT_EQ(c.dropped, m_combo.GetDroppedState() != FALSE);
-        if (c.notified) EXPECT_EQ(LPARAM(m_combo.m_hWnd), m_parent.Of(WM_COMMAND).front().lParam);
+        if (c.notified) {
+            EXPECT_EQ(LPARAM(m_combo.m_hWnd), m_parent.Of(WM_COMMAND).front().lParam);
+        }
         m_combo.ShowDropDown(FALSE);
         ::ReleaseCapture();
     }

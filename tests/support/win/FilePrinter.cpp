@@ -22,8 +22,9 @@ std::wstring WideOf(const std::string& text)
 // The Unix path of a Windows path; empty when not under Wine.
 std::wstring UnixPath(const std::string& path)
 {
-    const auto convert =
-        reinterpret_cast<UnixName>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name"));
+    // Through the generic function type, which any function type may be cast to.
+    const auto convert = reinterpret_cast<UnixName>(reinterpret_cast<void (*)()>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
     if (!convert) return {};
     char* unix = convert(WideOf(path).c_str());
     if (!unix) return {};

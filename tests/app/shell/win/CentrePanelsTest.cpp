@@ -133,8 +133,12 @@ TEST_F(SliderPanelsTest, AClickOnThePreviewPlacesTheCentreForSlidersAndRoutineAl
                 continue;
             }
             const int px = x * 100 / c.width, py = y * 100 / c.height;
-            if (c.spot == Spot::TopLeft) EXPECT_TRUE(px <= 2 && py >= 95) << px << ", " << py;
-            if (c.spot == Spot::BottomLeftEdge) EXPECT_TRUE(px == 0 && py == 0) << px << ", " << py;
+            if (c.spot == Spot::TopLeft) {
+                EXPECT_TRUE(px <= 2 && py >= 95) << px << ", " << py;
+            }
+            if (c.spot == Spot::BottomLeftEdge) {
+                EXPECT_TRUE(px == 0 && py == 0) << px << ", " << py;
+            }
             EXPECT_EQ(renders + 1, panel->GetRenderCount());
             EXPECT_TRUE(panel->LastRenderSucceeded());
             const PanelValues after = panel->ReadValues();

@@ -160,7 +160,9 @@ TEST_F(DemoViewTest, UndoingAndRedoingAResizeFitsThePictureAgain)
     for (const auto& step : steps) {
         Frame()->SendMessage(WM_COMMAND, step.command, 0);
         EXPECT_FLOAT_EQ(step.zoom, view->GetZoom()) << step.command;
-        if (step.range.cx) EXPECT_EQ(step.range, view->GetTotalSize()) << step.command;
+        if (step.range.cx) {
+            EXPECT_EQ(step.range, view->GetTotalSize()) << step.command;
+        }
     }
 }
 

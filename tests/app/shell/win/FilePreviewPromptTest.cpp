@@ -218,7 +218,9 @@ TEST_F(FilePreviewPromptTest, SavePromptOffersQualitiesFrom95AndTakesATypedOneFr
             }
             prompt.SendMessage(WM_COMMAND, MAKEWPARAM(CFilePreviewPanel::kQualityListId, note), LPARAM(list.m_hWnd));
             EXPECT_EQ(edit.quality, prompt.GetJpegQuality()) << what;
-            if (edit.selected >= 0) EXPECT_EQ(edit.selected, list.GetCurSel()) << what;
+            if (edit.selected >= 0) {
+                EXPECT_EQ(edit.selected, list.GetCurSel()) << what;
+            }
         }
         // The added panel keeps its controls at the right edge as it grows.
         CRect client;
@@ -239,7 +241,9 @@ TEST_F(FilePreviewPromptTest, SavePromptOffersQualitiesFrom95AndTakesATypedOneFr
             EXPECT_EQ(p.expected.left, rect.left) << p.id;
             EXPECT_EQ(p.expected.top, rect.top) << p.id;
             EXPECT_EQ(p.expected.right, rect.right) << p.id;
-            if (p.expected.bottom) EXPECT_EQ(p.expected.bottom, rect.bottom) << p.id;
+            if (p.expected.bottom) {
+                EXPECT_EQ(p.expected.bottom, rect.bottom) << p.id;
+            }
         }
         ::SetWindowTextW(NameBox(prompt.SystemDialog()), L"out.jpg");
         prompt.Close(IDOK);

@@ -273,7 +273,9 @@ TEST_F(MaskPageTest, TheComboListsTheOtherPhotosAndTheColourButtonFollowsIt)
     ASSERT_EQ(4, combo.GetCount());
     const char* texts[] = {"使用纯颜色背景", "将背景透明", nullptr, "打开其它图片作为背景"};
     for (int i = 0; i < 4; ++i)
-        if (texts[i]) EXPECT_EQ(texts[i], ItemText(i).ToUtf8()) << i;
+        if (texts[i]) {
+            EXPECT_EQ(texts[i], ItemText(i).ToUtf8()) << i;
+        }
     EXPECT_TRUE(ItemText(2) == m_other->GetTitle());
     EXPECT_EQ(kOtherColor, ColorAt(*combo.PictureAt(2), 0, 0));
     EXPECT_TRUE(Checked(1603)) << "the mask fits the photo at first";

@@ -166,7 +166,9 @@ TEST_F(PanelOpeningPaintTest, EveryStepOfOpeningShowsTheScreenAsItWasOrThePanelW
     for (const auto& c : cases) {
         const std::string name = "panel_opening_" + std::to_string(c.opened);
         SCOPED_TRACE(name + " after " + std::to_string(c.before));
-        if (c.before) ASSERT_NE(nullptr, OpenPanel(c.before));
+        if (c.before) {
+            ASSERT_NE(nullptr, OpenPanel(c.before));
+        }
         ExpectEveryStepWhole([&] { ASSERT_NE(nullptr, OpenPanel(c.opened)); }, name);
         Close();
         testsupport::PumpPending();
