@@ -7,7 +7,6 @@
 
 namespace {
 
-const unsigned kCells = NearestPalette::kCells;
 const int kCellSide = 1 << NearestPalette::kCellShift;
 
 // Distance along one axis from v to the levels of a cell starting at lo:
