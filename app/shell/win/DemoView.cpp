@@ -215,7 +215,11 @@ void CDemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         if (doc) ShowEffectPanel(UINT(doc->m_nPanelId));
         break;
     default:
-        if (doc && doc->GetBackgroundImage()) {
+        // A panel covers the view with its scroll sizes empty: the picture's
+        // own come back when the panel goes. Scroll bars shown now would
+        // resize the view, and so remove the panel, inside the panel's own
+        // OK that asked for this update.
+        if (doc && doc->GetBackgroundImage() && !m_pPanel) {
             if (doc->m_bStretchMode) {
                 SetScrollSizes(MM_TEXT, CSize(0, 0));
             } else {

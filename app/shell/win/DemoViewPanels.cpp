@@ -125,10 +125,10 @@ void CDemoView::FollowPanelOnSize()
 {
     CDemoDoc* doc = GetDocument();
     if (!m_pPanel || !doc) return;
-    if (UINT(doc->m_nPanelId) != m_nPanelId) {
-        ShowEffectPanel(UINT(doc->m_nPanelId));
-        return;
-    }
+    // An accepted panel, or one that another replaces, goes at the next
+    // paint (OnSize invalidates): a resize can come from inside one of the
+    // panel's own handlers, which must not see it deleted.
+    if (UINT(doc->m_nPanelId) != m_nPanelId) return;
     // A panel being built is placed when it is set up.
     if (!m_pPanel->IsInitialized()) return;
     SetScrollSizes(MM_TEXT, CSize(0, 0));

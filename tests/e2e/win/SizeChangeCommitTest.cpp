@@ -1,0 +1,252 @@
+// The panels committed with OK after each change of the photo's size or
+// orientation that a user makes (quarter turns both ways, free rotation,
+// resize, crop), on a photo large enough to preview reduced at its fitted
+// zoom, where the changed photo no longer fits the view: the program goes on
+// answering, the history holds the panel's step, and the undo of every step
+// gives the changed photo back to the pixel. A colour panel's result after a
+// turn is its result on the upright photo, turned.
+//
+// Every panel of the document's table is committed after one of the changes,
+// the table dealt over them; TULVANE_E2E_EVERY_PANEL=1 commits every panel
+// after every change (about six times as long).
+#include "PanelSteps.h"
+#include "ProgramSteps.h"
+#include "document/win/PanelCommands.h"
+#include "driver/ProgramWindows.h"
+#include "driver/RealInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace e2e;
+
+// At this size the photo previews reduced at its fitted zoom, and a quarter
+// turn of it no longer fits the view.
+constexpr DWORD kLargePhotoWidth = 3000, kLargePhotoHeight = 2000;
+constexpr UINT kTurnLeft = 32826, kTurnRight = 32827, kRotateAngle = 32779, kResize = 32792, kCrop = 32820;
+constexpr UINT kRestoreBrush = 33031;
+constexpr int kResampleWidth = 1033;
+constexpr int kCropX = 1510, kCropY = 1509, kCropWidth = 1516, kCropHeight = 1518;
+// The panel that compares before and after commits nothing.
+constexpr UINT kComparison = 32986;
+
+// A dialog's edits set and its OK pressed once it shows; false with `why`.
+bool ConfirmDialog(DWORD processId, std::initializer_list<std::pair<int, const wchar_t*>> typed, std::wstring* why)
+{
+    HWND dialog = WaitForDialog(processId, kStepRounds);
+    if (!dialog) {
+        *why = L"no dialog showed; the program shows:\n" + DescribeTopLevelWindows(processId);
+        return false;
+    }
+    for (const auto& [id, text] : typed)
+        if (!SetTextOf(FindDescendant(dialog, id), text)) {
+            *why = L"the dialog took no text into " + std::to_wstring(id) + L":\n" + DescribeControls(dialog);
+            return false;
+        }
+    PressButton(dialog, IDOK);
+    if (testsupport::PumpUntil([&] { return !IsWindow(dialog); }, kStepRounds)) return true;
+    *why = L"the dialog stayed after OK";
+    return false;
+}
+
+bool Command(QuarterPhotoRun& program, UINT command, std::wstring* why)
+{
+    return program.Menu().Choose(program.MainWindow(), program.Id(), command, why);
+}
+
+bool CropTo(QuarterPhotoRun& program, const wchar_t* width, const wchar_t* height, std::wstring* why)
+{
+    HWND panel = program.ChoosePanel(kCrop, why);
+    if (!panel) return false;
+    HWND x = FindDescendant(panel, kCropX), y = FindDescendant(panel, kCropY);
+    HWND w = FindDescendant(panel, kCropWidth), h = FindDescendant(panel, kCropHeight);
+    if (!x || !y || !w || !h || !SetTextOf(x, L"100") || !SetTextOf(y, L"50") || !SetTextOf(w, width) ||
+        !SetTextOf(h, height)) {
+        *why = L"the crop panel took no size:\n" + DescribeControls(panel);
+        return false;
+    }
+    if (EndsWithOk(panel, kStepRounds)) return true;
+    *why = L"the crop panel stayed after OK";
+    return false;
+}
+
+struct SizeChange {
+    const char* name;
+    bool (*make)(QuarterPhotoRun& program, std::wstring* why);
+    // The changed size when it is known beforehand; 0 x 0 when not.
+    SIZE size;
+};
+
+const SizeChange kChanges[] = {
+    {"顺时针旋转90度", [](QuarterPhotoRun& p, std::wstring* why) { return Command(p, kTurnRight, why); },
+     {LONG(kLargePhotoHeight), LONG(kLargePhotoWidth)}},
+    {"逆时针旋转90度", [](QuarterPhotoRun& p, std::wstring* why) { return Command(p, kTurnLeft, why); },
+     {LONG(kLargePhotoHeight), LONG(kLargePhotoWidth)}},
+    {"旋转任意角度",
+     [](QuarterPhotoRun& p, std::wstring* why) { return Command(p, kRotateAngle, why) && ConfirmDialog(p.Id(), {}, why); },
+     {0, 0}},
+    {"调整相片大小",
+     [](QuarterPhotoRun& p, std::wstring* why) {
+         return Command(p, kResize, why) && ConfirmDialog(p.Id(), {{kResampleWidth, L"3600"}}, why);
+     },
+     {0, 0}},
+    {"自由裁剪", [](QuarterPhotoRun& p, std::wstring* why) { return CropTo(p, L"2700", L"1800", why); }, {2700, 1800}},
+};
+constexpr int kChangeCount = int(sizeof(kChanges) / sizeof(kChanges[0]));
+
+bool EveryPanelAfterEveryChange()
+{
+    const char* every = std::getenv("TULVANE_E2E_EVERY_PANEL");
+    return every && std::string(every) == "1";
+}
+
+// Until the history's current row is `row`; false when it stays elsewhere.
+bool HistoryComesTo(HWND mainWindow, int row)
+{
+    return testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row; }, kStepRounds);
+}
+
+// A brush panel's canvas stroked once across its middle, as a hand does;
+// other panels are left as they open.
+void StrokeABrushCanvas(HWND panel)
+{
+    HWND canvas = FindShownDescendant(panel, kRestoreBrushCanvas);
+    if (!canvas) return;
+    RECT r = {};
+    GetWindowRect(canvas, &r);
+    const LONG midY = (r.top + r.bottom) / 2, w = r.right - r.left;
+    Drag(POINT{r.left + w / 3, midY}, POINT{r.left + 2 * w / 3, midY + 10}, 8);
+}
+
+// The panel of `command` opened, committed with OK and its step undone:
+// false with the step that failed in `why`.
+bool CommitAndUndo(QuarterPhotoRun& program, UINT command, std::wstring* why)
+{
+    HWND mainWindow = program.MainWindow();
+    const int row = HistoryRowOf(mainWindow);
+    if (command == kRestoreBrush) {
+        // The brush paints from the photo before its latest change, which no
+        // longer lines up: the program says so and opens no panel.
+        if (!Command(program, command, why)) return false;
+        HWND box = WaitForDialog(program.Id(), kStepRounds);
+        if (!box) {
+            *why = L"还原笔刷 after a change of size said nothing";
+            return false;
+        }
+        PressButton(box, IDOK);
+        return testsupport::PumpUntil([&] { return !IsWindow(box); }, kStepRounds);
+    }
+    HWND panel = program.ChoosePanel(command, why);
+    if (!panel) return false;
+    StrokeABrushCanvas(panel);
+    if (!EndsWithOk(panel, kStepRounds)) {
+        *why = L"OK did not end the panel; the program shows:\n" + DescribeTopLevelWindows(program.Id());
+        return false;
+    }
+    if (!program.Run().Running() || SendBounded(mainWindow, WM_NULL) == -1) {
+        *why = L"the program ended or stopped answering after OK";
+        return false;
+    }
+    if (command == kComparison) return HistoryComesTo(mainWindow, row);
+    if (!HistoryComesTo(mainWindow, row + 1)) {
+        *why = L"OK added no step: the history's current row is " + std::to_wstring(HistoryRowOf(mainWindow)) +
+               L", was " + std::to_wstring(row);
+        return false;
+    }
+    return UndoWithButton(mainWindow, why);
+}
+
+// The panel commands a change commits after: every one, or its share of
+// the table dealt over the changes.
+std::vector<UINT> PanelsAfter(int change)
+{
+    std::vector<UINT> commands;
+    const std::vector<PanelCommand> all = PanelCommands();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].id != kCrop && (EveryPanelAfterEveryChange() || int(i % kChangeCount) == change))
+            commands.push_back(all[i].id);
+    return commands;
+}
+
+class SizeChangeCommit : public ::testing::TestWithParam<int> {};
+
+TEST_P(SizeChangeCommit, EveryPanelCommitsAfterTheChangeAndItsUndoGivesTheChangedPhotoBack)
+{
+    const SizeChange& change = kChanges[GetParam()];
+    QuarterPhotoRun program(kLargePhotoWidth, kLargePhotoHeight);
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    HWND mainWindow = program.MainWindow();
+    std::wstring why;
+    int row = -1;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return (row = HistoryRowOf(mainWindow)) >= 0; }, kStepRounds))
+        << "the history shows no current step";
+    ASSERT_TRUE(change.make(program, &why)) << Narrow(why);
+    ASSERT_TRUE(HistoryComesTo(mainWindow, row + 1)) << "the change added no step";
+    CDibImage changed;
+    ASSERT_TRUE(program.SaveAs("changed.png", &changed, &why)) << Narrow(why);
+    if (change.size.cx) {
+        ASSERT_EQ(change.size.cx, LONG(changed.GetWidth()));
+        ASSERT_EQ(change.size.cy, LONG(changed.GetHeight()));
+    } else {
+        ASSERT_NE(kLargePhotoWidth, changed.GetWidth()) << "the change kept the photo's size";
+    }
+    for (const UINT command : PanelsAfter(GetParam())) {
+        SCOPED_TRACE("panel command " + std::to_string(command));
+        ASSERT_TRUE(CommitAndUndo(program, command, &why)) << Narrow(why);
+    }
+    CDibImage undone;
+    ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);
+    EXPECT_EQ(0, DifferingPixels(changed, undone)) << "the undos did not give the changed photo back";
+}
+
+// A colour panel's result does not depend on the photo's orientation: OK
+// after a quarter turn gives its result on the upright photo, turned.
+TEST(SizeChangeCommit, AColourPanelAfterATurnGivesItsUprightResultTurned)
+{
+    const struct {
+        const char* name;
+        UINT command;
+        int edit;
+        const wchar_t* typed;
+    } panels[] = {
+        {"色相/饱和度", 32962, 1475, L"50"},
+        {"亮度/对比度", 32961, 1471, L"30"},
+    };
+    QuarterPhotoRun program(kLargePhotoWidth, kLargePhotoHeight);
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    HWND mainWindow = program.MainWindow();
+    std::wstring why;
+    // Each panel's value typed and committed, the photo saved, the step undone.
+    const auto commit = [&](const auto& panel, const char* file, CDibImage* saved) {
+        const int row = HistoryRowOf(mainWindow);
+        HWND shown = program.ChoosePanel(panel.command, &why);
+        if (!shown || !TypeIntoRow(shown, panel.edit, L"0", panel.typed, &why)) return false;
+        if (!EndsWithOk(shown, kStepRounds) || !HistoryComesTo(mainWindow, row + 1)) {
+            why = L"OK added no step";
+            return false;
+        }
+        return program.SaveAs(file, saved, &why) && UndoWithButton(mainWindow, &why);
+    };
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) >= 0; }, kStepRounds));
+    CDibImage upright[2], turned[2];
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(commit(panels[i], "upright.png", &upright[i])) << panels[i].name << ": " << Narrow(why);
+    const int row = HistoryRowOf(mainWindow);
+    ASSERT_TRUE(Command(program, kTurnRight, &why)) << Narrow(why);
+    ASSERT_TRUE(HistoryComesTo(mainWindow, row + 1)) << "the turn added no step";
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(panels[i].name);
+        ASSERT_TRUE(commit(panels[i], "turned.png", &turned[i])) << Narrow(why);
+        ASSERT_TRUE(upright[i].RotateRight());
+        EXPECT_EQ(0, DifferingPixels(upright[i], turned[i]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SizeChangeCommit, ::testing::Range(0, kChangeCount),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Change" + std::to_string(info.param); });
+
+}  // namespace
