@@ -31,6 +31,25 @@ void DragDownRightEdge(HWND canvas, const RECT& photo)
     PostMessageW(canvas, WM_LBUTTONUP, 0, MAKELPARAM(x, to));
 }
 
+// 高级抠图工具 over the photo: its canvas and where the canvas shows the
+// photo; an empty place with the step that failed in `why`.
+RECT OpenCutout(QuarterPhotoRun& program, HWND* panel, HWND* canvas, std::wstring* why)
+{
+    *panel = program.ChoosePanel(kCutoutCommand, why);
+    if (!*panel) {
+        *why = L"no cut-out panel over the photo: " + *why;
+        return RECT{};
+    }
+    *canvas = FindDescendant(*panel, kPanelView);
+    if (!*canvas) {
+        *why = DescribeControls(*panel);
+        return RECT{};
+    }
+    const RECT photo = WaitForFittedPhoto(program.View(), *panel, *canvas, kPhotoWidth, kPhotoHeight, kStepRounds);
+    if (photo.right <= photo.left) *why = L"the canvas shows no photo";
+    return photo;
+}
+
 TEST(Cutout, BrushingTheRightEdgeAwayNarrowsThePhotoAsOneUndoStep)
 {
     QuarterPhotoRun program;
@@ -39,12 +58,9 @@ TEST(Cutout, BrushingTheRightEdgeAwayNarrowsThePhotoAsOneUndoStep)
     HWND mainWindow = program.MainWindow();
     std::wstring why;
 
-    HWND panel = program.ChoosePanel(kCutoutCommand, &why);
-    ASSERT_TRUE(panel) << "no cut-out panel over the photo: " << Narrow(why);
-    HWND canvas = FindDescendant(panel, kPanelView);
-    ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
-    const RECT photo = WaitForFittedPhoto(program.View(), panel, canvas, kPhotoWidth, kPhotoHeight, kStepRounds);
-    ASSERT_GT(photo.right, photo.left) << "the canvas shows no photo";
+    HWND panel = nullptr, canvas = nullptr;
+    const RECT photo = OpenCutout(program, &panel, &canvas, &why);
+    ASSERT_GT(photo.right, photo.left) << Narrow(why);
     const testsupport::Capture before = SettledCapture(canvas, kStepRounds);
     DragDownRightEdge(canvas, photo);
     ASSERT_NE(SendBounded(canvas, WM_NULL), -1);
@@ -84,12 +100,9 @@ TEST(Cutout, CtrlZTakesEachStrokeBackAndLeavesTheStepsCommittedBefore)
         ASSERT_TRUE(program.Menu().Choose(mainWindow, program.Id(), ID_IMAGE_MIRROR, &why)) << Narrow(why);
         ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
     }
-    HWND panel = program.ChoosePanel(kCutoutCommand, &why);
-    ASSERT_TRUE(panel) << "no cut-out panel over the photo: " << Narrow(why);
-    HWND canvas = FindDescendant(panel, kPanelView);
-    ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
-    const RECT photo = WaitForFittedPhoto(program.View(), panel, canvas, kPhotoWidth, kPhotoHeight, kStepRounds);
-    ASSERT_GT(photo.right, photo.left) << "the canvas shows no photo";
+    HWND panel = nullptr, canvas = nullptr;
+    const RECT photo = OpenCutout(program, &panel, &canvas, &why);
+    ASSERT_GT(photo.right, photo.left) << Narrow(why);
     const int history = HistoryRowOf(mainWindow);
     // The pointer rests beside the photo for every capture compared whole:
     // over it the brush's outline would show.

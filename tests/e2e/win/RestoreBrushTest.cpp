@@ -96,6 +96,30 @@ bool AllGrey(const CDibImage& saved)
     return saved.IsValid();
 }
 
+// 去色, then 还原笔刷 over the grey photo, settled: its canvas; null with
+// the step that failed in `why`.
+HWND GreyThenRestoreBrush(QuarterPhotoRun& program, HWND* panel, std::wstring* why)
+{
+    HWND mainWindow = program.MainWindow();
+    if (!program.Menu().Choose(mainWindow, program.Id(), kGreyCommand, why)) return nullptr;
+    if (SendBounded(mainWindow, WM_NULL) == -1) {
+        *why = L"the program did not answer after 去色";
+        return nullptr;
+    }
+    *panel = program.ChoosePanel(kRestoreBrushCommand, why);
+    if (!*panel) {
+        *why = L"no restore brush over the photo: " + *why;
+        return nullptr;
+    }
+    HWND canvas = FindDescendant(*panel, kRestoreBrushCanvas);
+    if (!canvas) {
+        *why = DescribeControls(*panel);
+        return nullptr;
+    }
+    WaitUntilSettled(mainWindow);
+    return canvas;
+}
+
 TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
 {
     const struct {
@@ -113,14 +137,9 @@ TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
         HWND mainWindow = program.MainWindow();
         std::wstring why;
 
-        // 去色, then 还原笔刷 over the grey photo.
-        ASSERT_TRUE(program.Menu().Choose(mainWindow, program.Id(), kGreyCommand, &why)) << Narrow(why);
-        ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-        HWND panel = program.ChoosePanel(kRestoreBrushCommand, &why);
-        ASSERT_TRUE(panel) << "no restore brush over the photo: " << Narrow(why);
-        HWND canvas = FindDescendant(panel, kRestoreBrushCanvas);
-        ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
-        WaitUntilSettled(mainWindow);
+        HWND panel = nullptr;
+        HWND canvas = GreyThenRestoreBrush(program, &panel, &why);
+        ASSERT_TRUE(canvas) << Narrow(why);
         ASSERT_TRUE(d.drag(canvas)) << "the pointer did not stay at the press point";
         ASSERT_NE(SendBounded(canvas, WM_NULL), -1);
         if (d.screenshot) SaveSettledScreenshot(mainWindow, d.screenshot);
@@ -157,15 +176,10 @@ TEST(RestoreBrush, TwentyStrokesAcrossALargePhotoStayWithinTheHistorysBudget)
     const DWORD width = 6000, height = 4000;
     QuarterPhotoRun program(width, height);
     ASSERT_TRUE(program.Ready()) << "no upright photo";
-    HWND mainWindow = program.MainWindow();
     std::wstring why;
-    ASSERT_TRUE(program.Menu().Choose(mainWindow, program.Id(), kGreyCommand, &why)) << Narrow(why);
-    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-    HWND panel = program.ChoosePanel(kRestoreBrushCommand, &why);
-    ASSERT_TRUE(panel) << "no restore brush over the photo: " << Narrow(why);
-    HWND canvas = FindDescendant(panel, kRestoreBrushCanvas);
-    ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
-    WaitUntilSettled(mainWindow);
+    HWND panel = nullptr;
+    HWND canvas = GreyThenRestoreBrush(program, &panel, &why);
+    ASSERT_TRUE(canvas) << Narrow(why);
     const size_t opened = ResidentBytes(program.Id());
     ASSERT_GT(opened, 0u) << "the program's memory cannot be read";
 
