@@ -7,6 +7,14 @@
 
 namespace {
 
+// The machine's memory, which the stroke history's budget follows.
+uint64_t PhysicalMemory()
+{
+    MEMORYSTATUSEX status = {};
+    status.dwLength = sizeof(status);
+    return GlobalMemoryStatusEx(&status) ? status.ullTotalPhys : uint64_t(kStrokeBudgetMax) * 8;
+}
+
 constexpr COLORREF kBackground = RGB(0xCA, 0xCA, 0xCA);
 constexpr COLORREF kOutline = RGB(0x00, 0xFF, 0x00);
 
@@ -34,7 +42,9 @@ BEGIN_MESSAGE_MAP(CBrushCanvas, CWnd)
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
 END_MESSAGE_MAP()
 
-CBrushCanvas::CBrushCanvas() : m_outlinePen(PS_SOLID, 1, kOutline), m_checkerTile(LoadSkinPicture(L"TRAN_BG.bmp"))
+CBrushCanvas::CBrushCanvas()
+    : m_outlinePen(PS_SOLID, 1, kOutline), m_checkerTile(LoadSkinPicture(L"TRAN_BG.bmp")),
+      m_strokes(StrokeBudget(PhysicalMemory()))
 {
 }
 
@@ -46,12 +56,37 @@ void CBrushCanvas::SetFront(CDibImage* picture)
 {
     m_pFront = picture;
     m_bBitmapsMade = FALSE;
+    ForgetStrokes();
 }
 
 void CBrushCanvas::SetBack(CDibImage* picture)
 {
     m_pBack = picture;
     m_bBitmapsMade = FALSE;
+    ForgetStrokes();
+}
+
+// ---- the strokes
+
+StrokeHistory& CBrushCanvas::RecordStrokes()
+{
+    if (m_bStrokesStale) {
+        m_bStrokesStale = false;
+        m_strokes.Reset(StrokePlanes());
+    }
+    return m_strokes;
+}
+
+void CBrushCanvas::StrokePlanesMoved()
+{
+    if (!m_bStrokesStale) m_strokes.Follow(StrokePlanes());
+}
+
+bool CBrushCanvas::StepStrokes(bool (StrokeHistory::*step)())
+{
+    if (m_bStrokesStale || !(m_strokes.*step)()) return false;
+    Redraw();
+    return true;
 }
 
 void CBrushCanvas::SetDragPaint(int on)
@@ -203,7 +238,7 @@ void CBrushCanvas::OnLButtonUp(UINT, CPoint point)
     const BOOL stroke = m_bPressed;
     if (m_bPressed && HasPictures() && BrushImagePoint(m_place, point) != m_pointer) FollowPointer(point);
     m_bPressed = FALSE;
-    if (stroke) OnBrushRelease();
+    if (stroke) m_strokes.EndStroke();
     Default();
     if (stroke) ReportStrokeEndedBeside(*this, point);
 }

@@ -14,6 +14,9 @@
 // drag paints a line, not dots; a release reported away from the last move
 // ends the line there. Both find the picture point in
 // GetStampPoint(). The hooks change the pictures; the body repaints.
+// The body also keeps the strokes for taking back one at a time: a canvas
+// names the planes its strokes change (StrokePlanes) and tells the box a
+// stamp is about to change (BeforeStamp); the release ends the stroke.
 // The canvas attaches to its panel's template button through dialog data
 // exchange, so the button's default processing keeps the mouse captured
 // from a press to its release, and the button's click tells the panel that
@@ -21,12 +24,14 @@
 #pragma once
 
 #include "brushpanels/BrushCanvasRule.h"
+#include "brushpanels/StrokeHistory.h"
 #include "imagectrls/win/KeptCanvas.h"
 #include "imagelib/DibImage.h"
 
 #include "framework/win/AfxWin.h"
 
 #include <memory>
+#include <vector>
 
 // The button under a canvas tells its parent of a click (the end of a
 // stroke) only when released over it: a stroke released beside the canvas
@@ -60,6 +65,19 @@ public:
     void SetDragPaint(int on);
     int GetDragPaint() const { return m_nDragPaint; }
     int GetRadius() const { return m_nRadius; }
+    // The last stroke taken back, or the last one taken back brought back,
+    // and the canvas drawn again; false when there is none.
+    bool UndoStroke() { return StepStrokes(&StrokeHistory::Undo); }
+    bool RedoStroke() { return StepStrokes(&StrokeHistory::Redo); }
+    bool CanUndoStroke() const { return !m_bStrokesStale && m_strokes.Done() > 0; }
+    bool CanRedoStroke() const { return !m_bStrokesStale && m_strokes.Done() < m_strokes.Kept(); }
+    // The pictures changed otherwise than by a stroke: the strokes so far
+    // can no longer be taken back. The history starts again at the next
+    // stamp.
+    void ForgetStrokes() { m_bStrokesStale = true; }
+    // The pictures' planes were replaced by copies of them (a reblur that
+    // kept the painted alpha): the strokes follow them.
+    void StrokePlanesMoved();
 
     // For inspection.
     const CRect& GetFrontRect() const { return m_place.front; }
@@ -69,6 +87,9 @@ public:
     // Whether the outline shows: the pointer is over the front picture.
     bool ShowsOutline() const { return m_nRadius > 0 && m_bInside; }
     CPoint GetStampPoint() const { return m_stamp; }
+    const CDibImage* GetFrontPicture() const { return m_pFront; }
+    const CDibImage* GetBackPicture() const { return m_pBack; }
+    StrokeHistory& GetStrokes() { return m_strokes; }
 
 protected:
     // The borrowed pictures; null shows nothing.
@@ -87,8 +108,13 @@ protected:
     virtual bool ShowsBack() const { return true; }
     virtual void OnBrushPress(CPoint client) {}
     virtual void OnBrushDrag(CPoint client) {}
-    // The button was released after a press: the stroke is over.
-    virtual void OnBrushRelease() {}
+    // The planes a stroke changes, as they stand now.
+    virtual std::vector<StrokePlane> StrokePlanes() const { return {}; }
+    // The history of the stroke under way, started again when it was stale.
+    StrokeHistory& RecordStrokes();
+    // A stamp is about to change the box of picture cells (rows counted
+    // from the bottom, right and bottom excluded) in every stroke plane.
+    void BeforeStamp(const StrokeBox& box) { RecordStrokes().Touch(box); }
 
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -114,6 +140,7 @@ private:
     bool DabsBetween(CPoint from, CPoint to, CPoint client);
     // The pointer has left the picture (or the canvas): the outline goes.
     void LeavePicture();
+    bool StepStrokes(bool (StrokeHistory::*step)());
 
     CDibImage* m_pFront = nullptr;
     CDibImage* m_pBack = nullptr;
@@ -137,4 +164,6 @@ private:
     CDC* m_pCheckerDC = nullptr;
     CPen m_outlinePen;
     std::unique_ptr<CDibImage> m_checkerTile;
+    StrokeHistory m_strokes;
+    bool m_bStrokesStale = true;
 };

@@ -38,6 +38,17 @@ void CBrushCanvasPanelDlg::Layout()
     Invalidate(FALSE);
 }
 
+void CBrushCanvasPanelDlg::OnOK()
+{
+    m_brushCanvas->ForgetStrokes();
+    CSliderPanelDlg::OnOK();
+}
+
+void CBrushCanvasPanelDlg::StepStroke(bool (CBrushCanvas::*step)())
+{
+    if (m_brushCanvas->m_hWnd && (m_brushCanvas.get()->*step)()) TellPreviewChanged();
+}
+
 BOOL CBrushCanvasPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     // A press on the canvas is the canvas's; its click is the end of a

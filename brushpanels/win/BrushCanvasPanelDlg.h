@@ -3,6 +3,8 @@
 // questions (rectangles, zoom, scrolling) to it, lays it over the client
 // area above the control strip, lets a press on it be the canvas's, and
 // tells the bars when a stroke on it ends (so that the navigator follows).
+// Undo and redo while it is open take back and bring back the canvas's
+// strokes one at a time.
 #pragma once
 
 #include "BrushCanvas.h"
@@ -26,12 +28,23 @@ public:
     float GetZoom() override { return m_brushCanvas->GetZoom(); }
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw) override;
     void Layout() override;
+    // What OK commits may have taken the working image's buffers (a merge,
+    // a crop): the strokes can no longer be taken back.
+    void OnOK() override;
+    void UndoStep() override { StepStroke(&CBrushCanvas::UndoStroke); }
+    void RedoStep() override { StepStroke(&CBrushCanvas::RedoStroke); }
+    bool CanUndoStep() const override { return m_brushCanvas->CanUndoStroke(); }
+    bool CanRedoStep() const override { return m_brushCanvas->CanRedoStroke(); }
 
-protected:
+    // For inspection.
     CBrushCanvas& BrushCanvas() { return *m_brushCanvas; }
     const CBrushCanvas& BrushCanvas() const { return *m_brushCanvas; }
+
+protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void StepStroke(bool (CBrushCanvas::*step)());
+
     std::unique_ptr<CBrushCanvas> m_brushCanvas;
 };

@@ -2,6 +2,7 @@
 
 #include "brushpanels/BrushStamp.h"
 #include "brushpanels/CutoutLayers.h"
+#include "brushpanels/StrokePlanes.h"
 
 namespace {
 
@@ -73,8 +74,15 @@ void CCutoutCanvas::BuildBrushStamp(int hardness)
     SetRadius(m_nRadiusAsked);
 }
 
+std::vector<StrokePlane> CCutoutCanvas::StrokePlanes() const
+{
+    if (!Front()) return {};
+    return CutoutStrokePlanes(m_nKind == kCutout, *Front(), m_layer, m_coverage);
+}
+
 void CCutoutCanvas::Recomposite()
 {
+    ForgetStrokes();
     if (Front() && m_baseCopy.IsValid()) CompositeSoftLight(&m_baseCopy, &m_layer, Front(), WholeBox(*Front()));
     Redraw();
 }
@@ -97,6 +105,7 @@ void CCutoutCanvas::Apply()
 {
     if (Front()) CopyWithAlpha(m_baseCopy, *Front());
     ClearLayer(m_layer, m_coverage);
+    ForgetStrokes();
     Redraw();
 }
 
@@ -109,6 +118,7 @@ void CCutoutCanvas::Reset()
         CopyWithAlpha(m_baseCopy, *Back());
     }
     ClearLayer(m_layer, m_coverage);
+    ForgetStrokes();
     Redraw();
 }
 
@@ -116,11 +126,13 @@ void CCutoutCanvas::Dab()
 {
     const CPoint at = GetStampPoint();
     const int r = GetRadius();
+    const PixelBox box = DabBox(at.x, at.y, r);
+    BeforeStamp({int(box.left), int(box.bottom), int(box.right), int(box.top)});
     switch (m_nKind) {
     case kColourPen:
         if (m_nTool == kCutoutPen) PaintDab(&m_layer, &m_coverage, &m_sized, at.x, at.y, r, m_colour, m_nOpacity);
         else EraseLayerDab(&m_layer, &m_coverage, &m_sized, at.x, at.y, r, m_nOpacity);
-        CompositeSoftLight(&m_baseCopy, &m_layer, Front(), DabBox(at.x, at.y, r));
+        CompositeSoftLight(&m_baseCopy, &m_layer, Front(), box);
         break;
     case kCutout:
         if (m_nEraseMode) EraseAlphaDab(Front(), &m_sized, at.x, at.y, r);
@@ -130,7 +142,7 @@ void CCutoutCanvas::Dab()
         m_nOpacity = kMaskOpacity;
         if (m_nTool == kCutoutPen) PaintDab(&m_layer, &m_coverage, &m_sized, at.x, at.y, r, kMaskRed, m_nOpacity);
         else EraseLayerDab(&m_layer, &m_coverage, &m_sized, at.x, at.y, r, m_nOpacity);
-        CompositeOver(&m_layer, &m_baseCopy, Front(), DabBox(at.x, at.y, r));
+        CompositeOver(&m_layer, &m_baseCopy, Front(), box);
         break;
     default: break;
     }

@@ -57,6 +57,7 @@ protected:
     bool ShowsBack() const override { return false; }
     void OnBrushPress(CPoint client) override { Dab(); }
     void OnBrushDrag(CPoint client) override { Dab(); }
+    std::vector<StrokePlane> StrokePlanes() const override;
 
 private:
     void Dab();

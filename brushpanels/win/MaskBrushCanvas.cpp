@@ -1,6 +1,7 @@
 #include "MaskBrushCanvas.h"
 
 #include "brushpanels/BrushStamp.h"
+#include "brushpanels/StrokePlanes.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ void CMaskBrushCanvas::SetImage(CDibImage* picture)
         KeepAlphaBackup(*picture, ownAlpha, m_baseBackup);
     }
     SetFront(picture);
-    m_bStrokesStale = true;
     Repaint();
 }
 
@@ -43,7 +43,6 @@ void CMaskBrushCanvas::SetOverlayImage(CDibImage* picture)
         else picture->AlphaCreate();
     }
     SetBack(picture);
-    m_bStrokesStale = true;
     Repaint();
 }
 
@@ -65,26 +64,16 @@ void CMaskBrushCanvas::ClearStrokes()
     if (Front()) RestoreAlpha(*Front(), m_baseBackup);
     if (Back()) Back()->AlphaSet(BYTE(0));
     m_bOverlayTouched = false;
-    m_bStrokesStale = true;
+    ForgetStrokes();
     Redraw();
 }
 
-void CMaskBrushCanvas::RestartStrokes()
+std::vector<StrokePlane> CMaskBrushCanvas::StrokePlanes() const
 {
-    m_bStrokesStale = false;
     std::vector<StrokePlane> planes;
-    for (CDibImage* picture : {Front(), Back()}) {
-        if (picture && picture->AlphaIsValid())
-            planes.push_back({picture->AlphaGetBits(), int(picture->GetWidth()), int(picture->GetHeight())});
-    }
-    m_strokes.Reset(planes);
-}
-
-bool CMaskBrushCanvas::StepStrokes(bool (StrokeHistory::*step)())
-{
-    if (m_bStrokesStale || !(m_strokes.*step)()) return false;
-    Redraw();
-    return true;
+    for (const CDibImage* picture : {Front(), Back()})
+        if (picture) planes.push_back(AlphaPlaneOf(*picture));
+    return planes;
 }
 
 void CMaskBrushCanvas::Stamp(CDibImage* overlay, const CDibImage* overlayBackup, CDibImage* base,
@@ -95,22 +84,21 @@ void CMaskBrushCanvas::Stamp(CDibImage* overlay, const CDibImage* overlayBackup,
 
 void CMaskBrushCanvas::StampHere()
 {
-    // A drag may reach the picture without a press on it.
-    if (m_bStrokesStale) RestartStrokes();
     const CPoint at = GetStampPoint();
     const int r = GetRadius();
-    m_strokes.Touch({at.x - r, at.y - r, at.x + r + 1, at.y + r + 1});
+    BeforeStamp({at.x - r, at.y - r, at.x + r + 1, at.y + r + 1});
     m_bOverlayTouched = true;
     Stamp(Back(), &m_overlayBackup, Front(), &m_baseBackup, &m_mask, at.x, at.y, r);
 }
 
 void CMaskBrushCanvas::OnBrushPress(CPoint)
 {
-    if (m_bStrokesStale) RestartStrokes();
-    // One disc at a time: the previous stamp leaves the base picture.
-    if (!GetDragPaint()) {
-        RestoreAlpha(*Front(), m_baseBackup);
-        m_strokes.Touch({0, 0, int(Front()->GetWidth()), int(Front()->GetHeight())});
+    // One disc at a time: the previous stamp leaves the base picture, and
+    // the stroke keeps only the tiles it leaves, not the whole plane.
+    // A backup without a plane was opaque; an empty one restores nothing.
+    if (!GetDragPaint() && m_baseBackup.IsValid()) {
+        const BYTE* kept = m_baseBackup.AlphaIsValid() ? m_baseBackup.AlphaGetBits() : nullptr;
+        RecordStrokes().Restore(AlphaPlaneOf(*Front()), kept, BYTE(255));
     }
     StampHere();
 }

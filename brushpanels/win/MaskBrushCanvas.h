@@ -9,7 +9,6 @@
 #pragma once
 
 #include "BrushCanvas.h"
-#include "brushpanels/StrokeHistory.h"
 
 class CMaskBrushCanvas : public CBrushCanvas {
 public:
@@ -29,12 +28,6 @@ public:
     // Removes every stroke: the base picture's alpha back as handed over,
     // the overlay transparent. Strokes never change either one's pixels.
     void ClearStrokes();
-    // The last stroke taken back, or the last one taken back brought back;
-    // false when there is none.
-    bool UndoStroke() { return StepStrokes(&StrokeHistory::Undo); }
-    bool RedoStroke() { return StepStrokes(&StrokeHistory::Redo); }
-    bool CanUndoStroke() const { return !m_bStrokesStale && m_strokes.Done() > 0; }
-    bool CanRedoStroke() const { return !m_bStrokesStale && m_strokes.Done() < m_strokes.Kept(); }
 
     // One stamp of mask M with radius r centred on image point (x, y); the
     // rule is StampBrush's (brushpanels/BrushStamp.h).
@@ -52,22 +45,15 @@ protected:
     bool ShowsBack() const override { return m_bOverlayTouched || (Back() && !Back()->AlphaIsValid()); }
     void OnBrushPress(CPoint client) override;
     void OnBrushDrag(CPoint client) override;
-    void OnBrushRelease() override { m_strokes.EndStroke(); }
+    // Both pictures' alpha planes.
+    std::vector<StrokePlane> StrokePlanes() const override;
     void StampHere();
 
 private:
-    // The history starts again from both pictures' alpha as it is now; at
-    // the first press after the pictures or their alpha changed otherwise
-    // (until then it has nothing to step through).
-    void RestartStrokes();
-    bool StepStrokes(bool (StrokeHistory::*step)());
-
     // The pictures' alpha as handed over (KeepAlphaBackup).
     CDibImage m_baseBackup;
     CDibImage m_overlayBackup;
     bool m_bOverlayTouched = false;
-    StrokeHistory m_strokes;
-    bool m_bStrokesStale = true;
     CDibImage m_profile;
     CDibImage m_mask;
     int m_nHardness = 0;

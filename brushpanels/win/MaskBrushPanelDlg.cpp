@@ -99,6 +99,7 @@ void CMaskBrushPanelDlg::Render()
     if (blur == m_nBlurShown) return;
     // A failed blur leaves the picture as it was, painted mask and all.
     if (!ReblurKeepingMask(m_processor, *m_pSrcImage, blur, *m_pWorkImage)) return;
+    Canvas().StrokePlanesMoved();
     m_nBlurShown = blur;
     Canvas().Redraw();
 }
@@ -112,16 +113,6 @@ void CMaskBrushPanelDlg::Undo()
     // Strokes changed the alpha only: the working image keeps its change
     // (and the latest blur).
     else Canvas().ClearStrokes();
-}
-
-void CMaskBrushPanelDlg::UndoStep()
-{
-    if (Canvas().m_hWnd && Canvas().UndoStroke()) TellPreviewChanged();
-}
-
-void CMaskBrushPanelDlg::RedoStep()
-{
-    if (Canvas().m_hWnd && Canvas().RedoStroke()) TellPreviewChanged();
 }
 
 void CMaskBrushPanelDlg::OnOK()

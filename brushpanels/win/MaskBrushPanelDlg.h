@@ -27,11 +27,6 @@ public:
     // Brings the brush (size, hardness) and the blur in line with the rows.
     void Render() override;
     void OnOK() override;
-    // The last stroke taken back or brought back.
-    void UndoStep() override;
-    void RedoStep() override;
-    bool CanUndoStep() const override { return Canvas().CanUndoStroke(); }
-    bool CanRedoStep() const override { return Canvas().CanRedoStroke(); }
 
     // For inspection.
     CMaskBrushCanvas& Canvas() { return static_cast<CMaskBrushCanvas&>(BrushCanvas()); }

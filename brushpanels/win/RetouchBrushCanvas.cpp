@@ -1,6 +1,7 @@
 #include "RetouchBrushCanvas.h"
 
 #include "brushpanels/RetouchBrush.h"
+#include "brushpanels/StrokePlanes.h"
 
 void CRetouchBrushCanvas::SetImage(CDibImage* image)
 {
@@ -21,10 +22,19 @@ void CRetouchBrushCanvas::ShowPictures(CDibImage* work, CDibImage* source)
     if (m_hWnd) FitToWindow();
 }
 
+std::vector<StrokePlane> CRetouchBrushCanvas::StrokePlanes() const
+{
+    if (!Front()) return {};
+    return {PixelPlaneOf(*Front()), AlphaPlaneOf(*Front())};
+}
+
 void CRetouchBrushCanvas::Dab()
 {
     const CPoint at = GetStampPoint();
     m_lastDab = at;
+    // Every mode writes within the warps' reach, the widest of them.
+    const int reach = int(WarpReach(GetRadius()));
+    BeforeStamp({at.x - reach, at.y - reach, at.x + reach + 1, at.y + reach + 1});
     if (RetouchDab(m_fx, m_nMode, *Front(), m_pressCopy, at.x, at.y, GetRadius(), m_nStrength)) ++m_nDabs;
 }
 

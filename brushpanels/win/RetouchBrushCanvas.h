@@ -3,7 +3,8 @@
 // and changes the working image in place where the user presses and drags
 // (brushpanels/RetouchBrush.h): mode 1 whitens and 2 blurs, a dab at the
 // press and then one each time the drag has come a quarter radius in
-// picture pixels; 3 enlarges and 4 shrinks, once a press.
+// picture pixels; 3 enlarges and 4 shrinks, once a press. Its strokes can
+// be taken back one at a time.
 #pragma once
 
 #include "BrushCanvas.h"
@@ -32,6 +33,8 @@ public:
 protected:
     void OnBrushPress(CPoint client) override;
     void OnBrushDrag(CPoint client) override;
+    // The working image's pixels and alpha.
+    std::vector<StrokePlane> StrokePlanes() const override;
 
 private:
     void Dab();

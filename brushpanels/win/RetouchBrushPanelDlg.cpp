@@ -65,6 +65,7 @@ void CRetouchBrushPanelDlg::Undo()
     CDibImage opening(*m_pSrcImage);
     if (!opening.IsValid()) return;
     m_pWorkImage->Transfer(opening);
+    Canvas().ForgetStrokes();
     Canvas().Redraw();
 }
 

@@ -1,12 +1,15 @@
 // The brush canvases' stroke history over two small planes whose bytes say
 // where they are: strokes taken back and brought back exactly, one at a
 // time, a new stroke forgetting the ones taken back, boxes clipped at the
-// planes' edges, and a stroke that touched nothing kept as none.
+// planes' edges, and a stroke that touched nothing kept as none. Then over
+// tiled planes (an alpha plane and a padded colour plane): what a stroke
+// keeps, the budget, a plane restored, and tile memory that runs out.
 #include "brushpanels/StrokeHistory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace {
@@ -23,10 +26,10 @@ struct Planes {
     // A stroke's change: every cell of the box in both planes set to `value`.
     void Paint(const StrokeBox& box, uint8_t value, StrokeHistory& history)
     {
+        history.Touch(box);
         for (int y = std::max(box.top, 0); y < std::min(box.bottom, kPlaneHeight); ++y)
             for (int x = std::max(box.left, 0); x < std::min(box.right, kPlaneWidth); ++x)
                 a[y * kPlaneWidth + x] = value, b[y * kPlaneWidth + x] = uint8_t(value + 1);
-        history.Touch(box);
     }
 };
 
@@ -114,6 +117,150 @@ TEST(StrokeHistory, AResetTakesThePlanesAsTheyStandAndForgetsEveryStroke)
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(reset.a, planes.a);
     EXPECT_EQ(reset.b, planes.b);
+}
+
+TEST(StrokeHistory, StrokesFollowThePlanesIntoNewBuffersOfTheSameShape)
+{
+    Planes planes;
+    StrokeHistory history;
+    history.Reset(planes.Both());
+    const Planes untouched;
+    planes.Paint({1, 1, 4, 3}, 90, history);
+    history.EndStroke();
+    // A copy takes the planes' place (as a reblur that keeps the alpha).
+    Planes moved = planes;
+    const Planes old = planes;
+    history.Follow(moved.Both());
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(untouched.a, moved.a);
+    EXPECT_EQ(untouched.b, moved.b);
+    EXPECT_EQ(old.a, planes.a) << "the old buffers were written";
+    // Planes of another shape: nothing left to step through.
+    std::vector<StrokePlane> narrower = moved.Both();
+    narrower[0].width = 3;
+    history.Follow(narrower);
+    EXPECT_FALSE(history.Redo());
+}
+
+// An alpha plane and a colour plane of 5 x 3 tiles, the colour rows padded
+// by two bytes that no stroke may touch.
+const int kTiledWidth = 5 * kStrokeTile, kTiledHeight = 3 * kStrokeTile, kPad = 2;
+const size_t kAlphaTile = size_t(kStrokeTile) * kStrokeTile, kColourTile = 3 * kAlphaTile;
+
+struct TiledPlanes {
+    std::vector<uint8_t> alpha, colour;
+    TiledPlanes() : alpha(size_t(kTiledWidth) * kTiledHeight), colour((kTiledWidth * 3 + kPad) * size_t(kTiledHeight))
+    {
+        for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = uint8_t(i * 7);
+        for (size_t i = 0; i < colour.size(); ++i) colour[i] = uint8_t(i * 13);
+    }
+    std::vector<StrokePlane> Both()
+    {
+        return {{alpha.data(), kTiledWidth, kTiledHeight},
+                {colour.data(), kTiledWidth, kTiledHeight, 3, size_t(kTiledWidth * 3 + kPad)}};
+    }
+    bool operator==(const TiledPlanes& o) const { return alpha == o.alpha && colour == o.colour; }
+    // One dab: the box's cells (clipped) take `value`, after the history
+    // was told. Without a history the planes are painted all the same.
+    void Dab(const StrokeBox& box, uint8_t value, StrokeHistory* history)
+    {
+        if (history) history->Touch(box);
+        for (int y = std::max(box.top, 0); y < std::min(box.bottom, kTiledHeight); ++y)
+            for (int x = std::max(box.left, 0); x < std::min(box.right, kTiledWidth); ++x) {
+                alpha[size_t(y) * kTiledWidth + x] = value;
+                for (int c = 0; c < 3; ++c) colour[size_t(y) * (kTiledWidth * 3 + kPad) + x * 3 + c] = uint8_t(value + c);
+            }
+    }
+};
+
+// A step of a stroke: a dab over the box, or (restore) the alpha plane put
+// back as it was at the start, only where it differs, as the one-disc mode
+// does before its disc.
+struct StrokeStep {
+    StrokeBox box;
+    bool restore = false;
+};
+
+TEST(StrokeHistory, KeepsTheTilesTouchedWithinItsBudgetAndSurvivesLostMemory)
+{
+    const StrokeBox inTile{70, 70, 80, 80}, acrossCorner{60, 60, 70, 70}, farTile{260, 140, 270, 150};
+    // What one tile of both planes costs at most: its bytes and a record.
+    const size_t pairCost = kAlphaTile + kColourTile + 2 * 128;
+    const size_t unlimited = size_t(1) << 30;
+    const struct {
+        const char* name;
+        std::vector<std::vector<StrokeStep>> strokes;
+        size_t budget;
+        int failAt;  // the tile allocation that fails (counting from 1), 0 none
+        size_t kept;
+        size_t tilePairs;  // the tiles of both planes the kept strokes hold
+    } cases[] = {
+        {"a dab inside one tile keeps that tile of each plane", {{{inTile}}}, unlimited, 0, 1, 1},
+        {"a dab over a tile corner keeps the four tiles", {{{acrossCorner}}}, unlimited, 0, 1, 4},
+        {"a stroke dabbing a tile again keeps it once", {{{inTile}, {inTile}, {acrossCorner}}}, unlimited, 0, 1, 4},
+        {"a dab past the planes' corner keeps the corner tile",
+         {{{kTiledWidth - 3, kTiledHeight - 3, kTiledWidth + 9, kTiledHeight + 9}}}, unlimited, 0, 1, 1},
+        {"a restore keeps the old dab's tiles and the new one's, not the plane",
+         {{{inTile}}, {{{}, true}, {farTile}}}, unlimited, 0, 2, 1 + 2},
+        {"past the budget the oldest strokes are forgotten",
+         {{{inTile}}, {{farTile}}, {{acrossCorner}}, {{inTile}}, {{farTile}}}, 6 * pairCost, 0, 3, 4 + 1 + 1},
+        {"a stroke larger than the budget forgets every stroke, itself too",
+         {{{inTile}}, {{0, 0, kTiledWidth, kTiledHeight}}}, 4 * pairCost, 0, 0, 0},
+        {"a tile without memory forgets every stroke and the next one is kept",
+         {{{inTile}}, {{acrossCorner}}, {{farTile}}}, unlimited, 4, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TiledPlanes planes, painted;
+        StrokeHistory history(c.budget);
+        int allocations = 0;
+        history.SetTileSource([&allocations, &c](size_t bytes) {
+            if (++allocations == c.failAt) throw std::bad_alloc();
+            return std::unique_ptr<uint8_t[]>(new uint8_t[bytes]);
+        });
+        history.Reset(planes.Both());
+        const TiledPlanes start = planes;
+        std::vector<TiledPlanes> after{start};
+        uint8_t value = 1;
+        for (const auto& stroke : c.strokes) {
+            for (const StrokeStep& step : stroke) {
+                if (step.restore) {
+                    history.Restore(planes.Both()[0], start.alpha.data(), 0);
+                    painted.alpha = start.alpha;
+                    continue;
+                }
+                planes.Dab(step.box, value, &history);
+                painted.Dab(step.box, value, nullptr);
+                ++value;
+            }
+            history.EndStroke();
+            after.push_back(planes);
+            EXPECT_LE(history.Bytes(), c.budget);
+        }
+        // The history never changes what the strokes painted.
+        ASSERT_TRUE(planes == painted);
+        ASSERT_EQ(c.kept, history.Kept());
+        EXPECT_GE(history.Bytes(), c.tilePairs * (kAlphaTile + kColourTile));
+        EXPECT_LE(history.Bytes(), c.tilePairs * pairCost);
+        // Every kept stroke goes back and comes back to the byte, no further.
+        const size_t total = c.strokes.size();
+        for (size_t k = 1; k <= c.kept; ++k) {
+            ASSERT_TRUE(history.Undo());
+            EXPECT_TRUE(planes == after[total - k]) << "undo " << k;
+        }
+        EXPECT_FALSE(history.Undo());
+        for (size_t k = c.kept; k >= 1; --k) {
+            ASSERT_TRUE(history.Redo());
+            EXPECT_TRUE(planes == after[total - k + 1]) << "redo " << k;
+        }
+        EXPECT_FALSE(history.Redo());
+    }
+}
+
+TEST(StrokeHistory, TheBudgetIsAnEighthOfTheMachineUpToItsLargest)
+{
+    EXPECT_EQ(size_t(128) << 20, StrokeBudget(uint64_t(1) << 30));
+    EXPECT_EQ(kStrokeBudgetMax, StrokeBudget(uint64_t(16) << 30));
 }
 
 }  // namespace

@@ -3,13 +3,20 @@
 // OK: the saved file shows the photo's colours along the stroke and grey
 // everywhere else, and one undo brings back the all-grey photo. The drag
 // comes as many small moves, or as a fast hand gives it with the real
-// pointer: a press, one move across and the release.
+// pointer: a press, one move across and the release. On a 6000 x 4000
+// photo, twenty strokes corner to corner keep the program's memory within
+// what the stroke history may hold.
 #include "PanelSteps.h"
+#include "brushpanels/StrokeHistory.h"
 #include "driver/ProgramWindows.h"
 #include "driver/RealInput.h"
+#include "driver/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <psapi.h>
+
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -89,6 +96,30 @@ bool AllGrey(const CDibImage& saved)
     return saved.IsValid();
 }
 
+// 去色, then 还原笔刷 over the grey photo, settled: its canvas; null with
+// the step that failed in `why`.
+HWND GreyThenRestoreBrush(QuarterPhotoRun& program, HWND* panel, std::wstring* why)
+{
+    HWND mainWindow = program.MainWindow();
+    if (!program.Menu().Choose(mainWindow, program.Id(), kGreyCommand, why)) return nullptr;
+    if (SendBounded(mainWindow, WM_NULL) == -1) {
+        *why = L"the program did not answer after 去色";
+        return nullptr;
+    }
+    *panel = program.ChoosePanel(kRestoreBrushCommand, why);
+    if (!*panel) {
+        *why = L"no restore brush over the photo: " + *why;
+        return nullptr;
+    }
+    HWND canvas = FindDescendant(*panel, kRestoreBrushCanvas);
+    if (!canvas) {
+        *why = DescribeControls(*panel);
+        return nullptr;
+    }
+    WaitUntilSettled(mainWindow);
+    return canvas;
+}
+
 TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
 {
     const struct {
@@ -106,14 +137,9 @@ TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
         HWND mainWindow = program.MainWindow();
         std::wstring why;
 
-        // 去色, then 还原笔刷 over the grey photo.
-        ASSERT_TRUE(program.Menu().Choose(mainWindow, program.Id(), kGreyCommand, &why)) << Narrow(why);
-        ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
-        HWND panel = program.ChoosePanel(kRestoreBrushCommand, &why);
-        ASSERT_TRUE(panel) << "no restore brush over the photo: " << Narrow(why);
-        HWND canvas = FindDescendant(panel, kRestoreBrushCanvas);
-        ASSERT_TRUE(canvas) << Narrow(DescribeControls(panel));
-        WaitUntilSettled(mainWindow);
+        HWND panel = nullptr;
+        HWND canvas = GreyThenRestoreBrush(program, &panel, &why);
+        ASSERT_TRUE(canvas) << Narrow(why);
         ASSERT_TRUE(d.drag(canvas)) << "the pointer did not stay at the press point";
         ASSERT_NE(SendBounded(canvas, WM_NULL), -1);
         if (d.screenshot) SaveSettledScreenshot(mainWindow, d.screenshot);
@@ -131,6 +157,56 @@ TEST(RestoreBrush, PaintsBackTheColoursOfAGreyedPhotoAsOneUndoStep)
         EXPECT_TRUE(AllGrey(undone));
         EXPECT_EQ(undone.GetWidth(), kPhotoWidth);
     }
+}
+
+// The program's resident memory (its working set); 0 when it cannot be read.
+size_t ResidentBytes(DWORD processId)
+{
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (!process) return 0;
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    const BOOL read = K32GetProcessMemoryInfo(process, &counters, sizeof(counters));
+    CloseHandle(process);
+    return read ? counters.WorkingSetSize : 0;
+}
+
+TEST(RestoreBrush, TwentyStrokesAcrossALargePhotoStayWithinTheHistorysBudget)
+{
+    const DWORD width = 6000, height = 4000;
+    QuarterPhotoRun program(width, height);
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    std::wstring why;
+    HWND panel = nullptr;
+    HWND canvas = GreyThenRestoreBrush(program, &panel, &why);
+    ASSERT_TRUE(canvas) << Narrow(why);
+    const size_t opened = ResidentBytes(program.Id());
+    ASSERT_GT(opened, 0u) << "the program's memory cannot be read";
+
+    // The photo fitted and centred in the canvas; the strokes run between
+    // points a twentieth in from its corners, each on the other diagonal.
+    RECT client = {};
+    GetClientRect(canvas, &client);
+    const double zoom = std::min(double(client.right) / width, double(client.bottom) / height);
+    const double w = width * zoom, h = height * zoom, left = (client.right - w) / 2, top = (client.bottom - h) / 2;
+    auto at = [&](double u, double v) { return ScreenPointOf(canvas, POINT{LONG(left + u * w), LONG(top + v * h)}); };
+    for (int i = 0; i < 20; ++i) {
+        const double v0 = i % 2 ? 0.95 : 0.05;
+        ASSERT_TRUE(FastDrag(at(0.05, v0), at(0.95, 1 - v0))) << "stroke " << i + 1;
+        ASSERT_NE(SendBounded(canvas, WM_NULL), -1);
+    }
+    // The strokes brought the red quarter's colour back on their way.
+    const POINT onStroke = {LONG(left + 0.25 * w), LONG(top + 0.25 * h)};
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] {
+            const uint32_t rgb = CaptureVisibleClient(canvas).At(onStroke.x, onStroke.y);
+            return (rgb >> 16 & 0xFF) != (rgb & 0xFF);
+        },
+        kStepRounds))
+        << "the strokes restored no colour";
+    const size_t now = ResidentBytes(program.Id());
+    const size_t grown = now > opened ? now - opened : 0;
+    EXPECT_LE(grown, kStrokeBudgetMax) << "the program grew by " << (grown >> 20) << " MB over twenty strokes";
 }
 
 }  // namespace
