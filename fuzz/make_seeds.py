@@ -77,7 +77,8 @@ EXTREMES = {
 EXIF_BASE_JPEG = open(os.path.join(ROOT, "seeds", "jpeg_fuzzer", "568e45a83a624bf92f2427a67b5c7f91a4644228"), "rb").read()
 
 def packed(e, kind, v):
-    """One value of the kind in the byte order `e` ('<' or '>'); floats too, as the spec reads them in the machine's."""
+    """One value of the kind in the byte order `e` ('<' or '>'); floats too, though the EXIF reader takes
+    those in the machine's byte order whatever the block's."""
     if kind in (5, 10):
         return struct.pack(e + ("II" if kind == 5 else "ii"), *v)
     if kind in (2, 7):
