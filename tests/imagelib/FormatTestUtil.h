@@ -178,4 +178,25 @@ inline Bytes Cat(Bytes a, const Bytes& b)
     return a;
 }
 
+// Every pixel of img, row by row from the top, against want[i]: red, green,
+// blue and alpha, an alpha of -1 meaning no alpha plane.
+template <class Rows>
+void ExpectRgba(const CDibImage& img, const Rows& want)
+{
+    const LONG w = (LONG)img.GetWidth(), h = (LONG)img.GetHeight();
+    for (LONG i = 0; i < w * h; ++i) {
+        const LONG x = i % w, y = h - 1 - i / w;
+        const RGBQUAD got = img.GetPixelColor(x, y);
+        EXPECT_EQ(want[i][0], got.rgbRed) << i;
+        EXPECT_EQ(want[i][1], got.rgbGreen) << i;
+        EXPECT_EQ(want[i][2], got.rgbBlue) << i;
+        if (want[i][3] < 0) {
+            EXPECT_FALSE(img.AlphaIsValid()) << i;
+        } else {
+            ASSERT_TRUE(img.AlphaIsValid()) << i;
+            EXPECT_EQ(want[i][3], img.AlphaGet(x, y)) << i;
+        }
+    }
+}
+
 }  // namespace codectest
