@@ -1,12 +1,13 @@
 #include "PictureForFormat.h"
 
 #include "effects/OptimalPalette.h"
+#include "imagelib/DibFormat.h"
 
 #include <vector>
 
 namespace {
 
-enum : int { kGif = 2, kTiff = 6, kWbmp = 9, kJp2 = 11, kCodeStream = 12, kPgx = 13, kPnm = 14, kRas = 15 };
+enum : int { kGif = 2, kJpeg = 3, kTiff = 6, kTga = 7, kWbmp = 9, kJp2 = 11, kCodeStream = 12, kPgx = 13, kPnm = 14, kRas = 15 };
 // LZW with horizontal differencing: lossless, and read by every TIFF reader.
 const DWORD kTiffLzw = 5;
 // The alpha under which a pixel counts as transparent where a format keeps
@@ -118,6 +119,10 @@ bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
 CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, FormatRefusal& refusal)
 {
     refusal = FormatRefusal::kNone;
+    if (!DibFitsWriter(picture, DWORD(type))) {
+        refusal = FormatRefusal::kTooLarge;
+        return nullptr;
+    }
     bool made = true;
     switch (type) {
     case kGif:
@@ -133,10 +138,6 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
         made = ReduceForGif(picture, converted);
         break;
     case kWbmp:
-        if (picture.GetWidth() > kWbmpMaxSide || picture.GetHeight() > kWbmpMaxSide) {
-            refusal = FormatRefusal::kTooLarge;
-            return nullptr;
-        }
         if (IsBlackAndWhite(picture)) return &picture;
         // Black and white by error diffusion: a photo keeps its tones.
         converted.Copy(picture);
@@ -147,6 +148,13 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
         converted.Copy(picture);
         made = converted.GrayScale();
         break;
+    case kTga:
+        // Palettes of 2 and 16 entries are written as 256.
+        if (picture.GetBpp() >= 8) return &picture;
+        converted.Copy(picture);
+        made = converted.IncreaseBpp(8);
+        break;
+    case kJpeg:
     case kJp2:
     case kCodeStream:
     case kPnm:

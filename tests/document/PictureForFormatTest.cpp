@@ -105,6 +105,10 @@ const FormatCase kFormats[] = {
     {"palette as RAS", 15, "ras", PalettePicture, 24, 0, true},
     {"palette as PGX", 13, "pgx", PalettePicture, 8, 0, false},
     {"palette as WBMP", 9, "wbmp", PalettePicture, 1, 0, false},
+    {"palette as JPEG", 3, "jpg", PalettePicture, 24, 4, true},
+    {"grey palette as JPEG", 3, "jpg", [] { return MakeGreyRamp(37, 23); }, 8, 4, true},
+    {"black and white as TGA", 7, "tga", [] { return MakeIndexed(37, 23, 1); }, 8, 0, true},
+    {"16 colours as TGA", 7, "tga", [] { return MakeIndexed(37, 23, 4); }, 8, 0, true},
 };
 
 TEST(PictureForFormat, EveryFormatSavesAPhotoThatReadsBackEverywhere)
@@ -168,18 +172,25 @@ TEST(PictureForFormat, WbmpAndPgxHoldTheConvertedPhoto)
     EXPECT_EQ(24, int(photo.GetBpp()));
 }
 
-TEST(PictureForFormat, AWbmpHoldsNoMoreThan255PixelsEachWay)
+TEST(PictureForFormat, APictureLargerThanTheWriterTakesIsRefusedBeforeItIsConverted)
 {
-    for (const auto& size : {std::pair<DWORD, DWORD>{256, 10}, {10, 256}}) {
-        CDibImage photo = Photo(size.first, size.second), converted;
+    const struct {
+        int type;
+        DWORD most;
+    } cases[] = {{2, 65535}, {3, 65500}, {4, 1000000}, {5, 255}, {7, 65535}, {8, 65534}, {9, 255}};
+    for (const auto& c : cases) {
+        for (const auto& size : {std::pair<DWORD, DWORD>{c.most + 1, 1}, {1, c.most + 1}}) {
+            CDibImage photo = Photo(size.first, size.second), converted;
+            FormatRefusal refusal;
+            EXPECT_EQ(nullptr, PictureForFormat(photo, c.type, converted, refusal)) << c.type;
+            EXPECT_EQ(FormatRefusal::kTooLarge, refusal) << c.type;
+            EXPECT_FALSE(converted.IsValid()) << c.type;
+        }
+        CDibImage edge = Photo(c.most, 1), converted;
         FormatRefusal refusal;
-        EXPECT_EQ(nullptr, PictureForFormat(photo, 9, converted, refusal));
-        EXPECT_EQ(FormatRefusal::kTooLarge, refusal);
+        EXPECT_NE(nullptr, PictureForFormat(edge, c.type, converted, refusal)) << c.type;
+        EXPECT_EQ(FormatRefusal::kNone, refusal) << c.type;
     }
-    CDibImage edge = Photo(255, 255), converted;
-    FormatRefusal refusal;
-    EXPECT_NE(nullptr, PictureForFormat(edge, 9, converted, refusal));
-    EXPECT_EQ(FormatRefusal::kNone, refusal);
 }
 
 // A palette PNG of 63 colours and a 64th entry, as the PNG reader opens it:

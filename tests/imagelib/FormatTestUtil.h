@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace codectest {
@@ -169,6 +170,13 @@ inline void Append16(Bytes& b, unsigned v)
 inline void Append32(Bytes& b, uint32_t v)
 {
     for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+
+// Whether a file (or anything else) is at the path.
+inline bool FileExists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
 }
 
 // Two runs of bytes one after the other.
