@@ -1,12 +1,13 @@
 #include "PictureForFormat.h"
 
 #include "effects/OptimalPalette.h"
+#include "imagelib/DibFormat.h"
 
 #include <vector>
 
 namespace {
 
-enum : int { kGif = 2, kTiff = 6, kWbmp = 9, kJp2 = 11, kCodeStream = 12, kPgx = 13, kPnm = 14, kRas = 15 };
+enum : int { kGif = 2, kJpeg = 3, kTiff = 6, kTga = 7, kWbmp = 9, kJp2 = 11, kCodeStream = 12, kPgx = 13, kPnm = 14, kRas = 15 };
 // LZW with horizontal differencing: lossless, and read by every TIFF reader.
 const DWORD kTiffLzw = 5;
 // The alpha under which a pixel counts as transparent where a format keeps
@@ -55,14 +56,51 @@ std::vector<bool> SeeThrough(const CDibImage& picture)
     return mask;
 }
 
-// A GIF holds 256 colours: a true-colour picture gets its own optimal
-// palette, dithered so that gradients do not band; with see-through pixels
-// the palette keeps its last entry for them, the GIF's transparent index.
+// The palette entries whose pixels are see-through: the transparent index,
+// and, where the palette carries alpha (a palette PNG's), each entry under
+// half opaque. Empty when there are none.
+std::vector<bool> ClearEntries(const CDibImage& picture)
+{
+    const DWORD colours = picture.GetNumColors();
+    std::vector<bool> clear(colours);
+    bool any = false;
+    for (DWORD i = 0; i < colours; ++i) {
+        clear[i] = LONG(i) == picture.GetTransIndex() ||
+                   (picture.AlphaPaletteIsEnabled() && picture.GetPaletteColor(BYTE(i)).rgbReserved < kOpaqueFrom);
+        any = any || clear[i];
+    }
+    if (!any) clear.clear();
+    return clear;
+}
+
+// A GIF keeps one transparent index: the pixels of every see-through entry
+// take the first such entry (the transparent index when there is one), which
+// becomes the GIF's.
+void OneClearEntry(CDibImage& converted, const std::vector<bool>& clear)
+{
+    const LONG own = converted.GetTransIndex();
+    BYTE index = 0;
+    while (!clear[index]) ++index;
+    if (own >= 0 && size_t(own) < clear.size()) index = BYTE(own);
+    const LONG w = LONG(converted.GetWidth()), h = LONG(converted.GetHeight());
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            const BYTE at = converted.GetPixelIndex(x, y);
+            if (at < clear.size() && clear[at]) converted.SetPixelIndex(x, y, index);
+        }
+    converted.SetTransIndex(index);
+}
+
+// A GIF holds 256 colours: a true-colour picture (or a palette one whose
+// transparency is an alpha plane) gets its own optimal palette, dithered so
+// that gradients do not band; with see-through pixels the palette keeps its
+// last entry for them, the GIF's transparent index.
 bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
 {
     const std::vector<bool> clear = SeeThrough(picture);
     converted.Copy(picture);
     converted.AlphaDelete();
+    if (converted.IsIndexed() && !converted.IncreaseBpp(24)) return false;
     const DWORD colours = clear.empty() ? 256 : 255;
     if (!ReduceToOptimalPalette(converted, true, colours)) return false;
     if (clear.empty()) return true;
@@ -81,17 +119,25 @@ bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
 CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, FormatRefusal& refusal)
 {
     refusal = FormatRefusal::kNone;
+    if (!DibFitsWriter(picture, DWORD(type))) {
+        refusal = FormatRefusal::kTooLarge;
+        return nullptr;
+    }
     bool made = true;
     switch (type) {
     case kGif:
-        if (picture.GetBpp() <= 8) return &picture;
+        if (picture.IsIndexed() && !picture.AlphaIsValid()) {
+            const std::vector<bool> clear = ClearEntries(picture);
+            // The transparent index alone is written as it is.
+            if (clear.empty() || (!picture.AlphaPaletteIsEnabled() && picture.GetTransIndex() >= 0))
+                return &picture;
+            converted.Copy(picture);
+            OneClearEntry(converted, clear);
+            break;
+        }
         made = ReduceForGif(picture, converted);
         break;
     case kWbmp:
-        if (picture.GetWidth() > kWbmpMaxSide || picture.GetHeight() > kWbmpMaxSide) {
-            refusal = FormatRefusal::kTooLarge;
-            return nullptr;
-        }
         if (IsBlackAndWhite(picture)) return &picture;
         // Black and white by error diffusion: a photo keeps its tones.
         converted.Copy(picture);
@@ -102,6 +148,13 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
         converted.Copy(picture);
         made = converted.GrayScale();
         break;
+    case kTga:
+        // Palettes of 2 and 16 entries are written as 256.
+        if (picture.GetBpp() >= 8) return &picture;
+        converted.Copy(picture);
+        made = converted.IncreaseBpp(8);
+        break;
+    case kJpeg:
     case kJp2:
     case kCodeStream:
     case kPnm:

@@ -1,14 +1,14 @@
 // The photo in a form the format it is saved in can hold: colours reduced to
 // a palette for GIF (its transparency kept), dithered to black and white for
-// WBMP, grey for PGX, without a colour palette for the JPEG-2000 family, and
-// TIFF written without loss.
+// WBMP, grey for PGX, without a colour palette for JPEG and the JPEG-2000
+// family, at least 8 bits for TGA, and TIFF written without loss.
 #pragma once
 
 #include "DibImage.h"
 
 enum class FormatRefusal {
     kNone,
-    kTooLarge,  // larger than the format holds (WBMP: 255 pixels each way)
+    kTooLarge,  // wider or higher than the format's writer takes (DibWriteMaxSide)
     kNoMemory,  // the converted copy could not be made
 };
 
@@ -16,9 +16,6 @@ enum class FormatRefusal {
 // as it is, else `converted`, made from it; null when the format cannot
 // hold it, with `refusal` saying why. The picture itself is not changed.
 CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, FormatRefusal& refusal);
-
-// The largest picture a WBMP file holds, each way.
-constexpr DWORD kWbmpMaxSide = 255;
 
 // The codec option a picture is written with in the format: TIFF's own
 // choice for a true-colour picture is lossy, and a saved photo must come

@@ -15,11 +15,9 @@ namespace {
 
 const DWORD kTypes[] = {6, 2, 5};  // TIFF, GIF, ICO
 
-// Decodes frame `frame` of the file; false when it did not decode, which
-// must name its reason when the frame is one the file counts (the ICO
-// reader, as its header's failures, leaves an entry number past the last
-// without a text).
-bool DecodeFrame(const std::vector<BYTE>& file, DWORD type, LONG frame, LONG frames, CDibImage& picture)
+// Decodes frame `frame` of the file; false, naming its reason, when it did
+// not decode.
+bool DecodeFrame(const std::vector<BYTE>& file, DWORD type, LONG frame, CDibImage& picture)
 {
     std::vector<BYTE> copy = file;  // a block of exactly its size: reads past it are caught
     picture.SetFrame(frame);
@@ -27,7 +25,7 @@ bool DecodeFrame(const std::vector<BYTE>& file, DWORD type, LONG frame, LONG fra
         FuzzCheck(picture.IsValid(), "a decoded frame has pixels");
         return true;
     }
-    FuzzCheck(frame >= frames || picture.GetLastError()[0] != 0, "a frame that does not decode names its reason");
+    FuzzCheck(picture.GetLastError()[0] != 0, "a frame that does not decode names its reason");
     return false;
 }
 
@@ -45,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<BYTE> file(data + 1, data + size);
     if (Guarded(file, type, 0)) return 0;
     CDibImage first;
-    if (!DecodeFrame(file, type, 0, 1, first)) return 0;
+    if (!DecodeFrame(file, type, 0, first)) return 0;
     const LONG frames = first.GetNumFrames();
     FuzzCheck(frames >= 1, "a file that decoded has a frame");
     LONG previous = 0;
@@ -53,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (frame <= previous || Guarded(file, type, frame)) continue;
         previous = frame;
         CDibImage picture;
-        const bool decoded = DecodeFrame(file, type, frame, frames, picture);
+        const bool decoded = DecodeFrame(file, type, frame, picture);
         FuzzCheck(!decoded || frame < frames, "no frame past the last");
         if (decoded) FuzzCheck(picture.GetNumFrames() == frames, "every frame counts the same frames");
     }

@@ -77,7 +77,8 @@ EXTREMES = {
 EXIF_BASE_JPEG = open(os.path.join(ROOT, "seeds", "jpeg_fuzzer", "568e45a83a624bf92f2427a67b5c7f91a4644228"), "rb").read()
 
 def packed(e, kind, v):
-    """One value of the kind in the byte order `e` ('<' or '>'); floats too, as the spec reads them in the machine's."""
+    """One value of the kind in the byte order `e` ('<' or '>'); floats too, though the EXIF reader takes
+    those in the machine's byte order whatever the block's."""
     if kind in (5, 10):
         return struct.pack(e + ("II" if kind == 5 else "ii"), *v)
     if kind in (2, 7):
@@ -251,9 +252,10 @@ headers += EXIF_JPEGS[::4]
 write("picture_header_fuzzer", headers)
 
 # --- packed bitmaps from the clipboard: header, masks, palette, rows
-def dib(width, height, bits, compression=0, used=0, masks=b"", palette=b"", rows=None, size=40):
+def dib(width, height, bits, compression=0, used=0, masks=b"", palette=b"", rows=None, size=40, inner=b""):
+    """A packed bitmap; `inner` is the start of a header past 40 bytes (its masks), `masks` follow the header."""
     header = struct.pack("<IiiHHIIiiII", size, width, height, 1, bits, compression, 0, 2835, 2835, used, 0)
-    header += b"\x00" * (size - 40)
+    header += inner + b"\x00" * (size - 40 - len(inner))
     stride = ((abs(width) * bits + 31) // 32) * 4
     body = rows if rows is not None else bytes((i * 37) & 0xFF for i in range(stride * abs(height)))
     return header + masks + palette + body
@@ -268,7 +270,9 @@ write("packed_dib_fuzzer", [
     dib(3, 2, 16),
     dib(2, 2, 32, compression=3, masks=struct.pack("<III", 0xFF0000, 0xFF00, 0xFF)),
     dib(2, 2, 32, compression=3, size=108, masks=b""),     # masks inside a larger header
-    dib(3, 2, 16, compression=3, masks=struct.pack("<III", 0xFFFF, 0, 0)),  # masks the conversion cannot shift
+    dib(3, 2, 16, compression=3, masks=struct.pack("<III", 0xFFFF, 0, 0)),  # a 16-bit red, no green or blue
+    dib(2, 2, 32, compression=3, masks=struct.pack("<III", 0xFF, 0xFF00, 0xFF0000)),  # bytes red, green, blue
+    dib(2, -2, 32, compression=3, size=124, inner=struct.pack("<IIII", 0xFF0000, 0xFF00, 0xFF, 0xFF000000)),  # alpha
     dib(3, 2, 24, used=0xFFFFFFFF),                         # a colour count past the block
     dib(0x7FFFFFFF, 1, 24, rows=b""),                       # rows past the block
     dib(3, 2, 8, compression=1),                            # run-length data

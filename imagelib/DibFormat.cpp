@@ -129,6 +129,8 @@ CDibImage::CDibImage(BYTE* buffer, DWORD size, DWORD type)
 
 namespace {
 
+const char kCannotOpen[] = "Can't open the file";
+
 // Two attempts: the named reader, then detection (whose failure text gives way
 // to the named reader's when a format was named).
 template <class OpenFn>
@@ -136,7 +138,10 @@ bool LoadWith(CDibImage& image, OpenFn open, DWORD type)
 {
     if (type > 0 && type < 16) {
         FILE* fp = open();
-        if (!fp) return false;
+        if (!fp) {
+            CopyErrorText(image.GetLastError(), kCannotOpen);
+            return false;
+        }
         bool ok = image.Decode(fp, type);
         fclose(fp);
         if (ok) return true;
@@ -144,7 +149,10 @@ bool LoadWith(CDibImage& image, OpenFn open, DWORD type)
     char saved[256];
     memcpy(saved, image.GetLastError(), sizeof saved);
     FILE* fp = open();
-    if (!fp) return false;
+    if (!fp) {
+        CopyErrorText(image.GetLastError(), kCannotOpen);
+        return false;
+    }
     bool ok = image.Decode(fp, 0);
     fclose(fp);
     if (!ok && type != 0) CopyErrorText(image.GetLastError(), saved);
@@ -292,28 +300,47 @@ bool CDibImage::Encode(FILE* fp, CDibImage** pages, int count, DWORD type)
 
 namespace {
 
+const char kCannotCreate[] = "Can't create the file";
+const char kCannotWrite[] = "Can't write the file";
+
 // A failed save removes what it wrote: half a file would be taken for the
-// picture by whoever opens it next.
+// picture by whoever opens it next. A failure the stream saw (a short write,
+// or a file that cannot be completed on disk) is the file's; any other is
+// the writer's refusal.
 template <class Name>
-bool SaveWith(CDibImage& image, FILE* (*open)(Name, bool), void (*discard)(Name), Name filename, DWORD type)
+DibSaveResult SaveWith(CDibImage& image, FILE* (*open)(Name, bool), void (*discard)(Name), Name filename, DWORD type)
 {
     FILE* fp = open(filename, true);
-    if (!fp) return false;
-    bool ok = image.Encode(fp, type);
-    // A file that cannot be completed on disk is a failed save too.
-    if (fclose(fp) != 0) ok = false;
-    if (!ok) discard(filename);
-    return ok;
+    if (!fp) {
+        CopyErrorText(image.GetLastError(), kCannotCreate);
+        return DibSaveResult::kNotWritten;
+    }
+    CDibIOFile file(fp);
+    const bool encoded = image.Encode(&file, type);
+    const bool streamFailed = file.Error() != 0;
+    const bool closed = fclose(fp) == 0;
+    if (encoded && closed) return DibSaveResult::kSaved;
+    discard(filename);
+    if (encoded || streamFailed) {
+        if (encoded || !image.GetLastError()[0]) CopyErrorText(image.GetLastError(), kCannotWrite);
+        return DibSaveResult::kNotWritten;
+    }
+    return DibSaveResult::kRefused;
 }
 
 }  // namespace
 
 bool CDibImage::Save(const char* filename, DWORD type)
 {
-    return SaveWith(*this, OpenNarrow, RemoveNarrow, filename, type);
+    return SaveWith(*this, OpenNarrow, RemoveNarrow, filename, type) == DibSaveResult::kSaved;
 }
 
 bool CDibImage::Save(const wchar_t* filename, DWORD type)
 {
-    return SaveWith(*this, OpenWide, RemoveWide, filename, type);
+    return DibSave(*this, filename, type) == DibSaveResult::kSaved;
+}
+
+DibSaveResult DibSave(CDibImage& image, const wchar_t* filename, DWORD type)
+{
+    return SaveWith(image, OpenWide, RemoveWide, filename, type);
 }

@@ -10,6 +10,7 @@ struct DibCodecEntry {
     DWORD firstId;  // format ids this row serves
     DWORD lastId;
     bool framed;    // reads one frame of several (frame in, frame count out)
+    DWORD maxSide;  // largest width and height the writer takes; 0: no limit of its own
     bool (*detect)(const BYTE* head, size_t n);
     CDibImage* (*create)();
     bool (*decode)(CDibImage* codec, CDibFile* stream, DWORD id);
@@ -27,10 +28,10 @@ struct DibCodecOps {
 };
 
 template <class C>
-DibCodecEntry DibCodecRow(DWORD firstId, DWORD lastId, bool framed,
+DibCodecEntry DibCodecRow(DWORD firstId, DWORD lastId, bool framed, DWORD maxSide,
                           bool (*detect)(const BYTE*, size_t))
 {
-    return {firstId, lastId, framed, detect,
+    return {firstId, lastId, framed, maxSide, detect,
             []() -> CDibImage* { return new C; },
             &DibCodecOps<C>::Decode, &DibCodecOps<C>::Encode, DibCodecOps<C>::encodePages};
 }
@@ -40,3 +41,19 @@ DibCodecEntry DibCodecRow(DWORD firstId, DWORD lastId, bool framed,
 const DibCodecEntry* DibFindCodec(DWORD id);
 // Every row, in detection order.
 const DibCodecEntry* DibCodecTable(size_t* count);
+
+// The largest width and height the writer of format id takes (the file's
+// fields or its library's limit); 0 when it has none of its own, below the
+// picture's memory bound.
+DWORD DibWriteMaxSide(DWORD id);
+// False when the picture is wider or higher than the format's writer takes.
+bool DibFitsWriter(const CDibImage& picture, DWORD id);
+
+// How a save to a file ended: written, refused by the format's writer (the
+// picture stays unwritten, its reason in the last-error text), or not
+// written because the file could not be made or written (the writer's
+// text, or the stream's).
+enum class DibSaveResult { kSaved, kRefused, kNotWritten };
+// Save, telling a refusal from a file that could not be written; a file
+// left half written is removed.
+DibSaveResult DibSave(CDibImage& image, const wchar_t* filename, DWORD type);

@@ -51,18 +51,21 @@ struct DibCodecOps<CDibImageJ2K> {
 namespace {
 
 const DibCodecEntry kCodecs[] = {
-    DibCodecRow<CDibImageBMP>(1, 1, false, IsBmpHead),
-    DibCodecRow<CDibImageJPG>(3, 3, false, IsJpegHead),
-    DibCodecRow<CDibImageICO>(5, 5, true, IsIcoHead),
-    DibCodecRow<CDibImageGIF>(2, 2, true, IsGifHead),
-    DibCodecRow<CDibImagePNG>(4, 4, false, IsPngHead),
-    DibCodecRow<CDibImageTIF>(6, 6, true, IsTiffHead),
-    DibCodecRow<CDibImageTGA>(7, 7, false, IsTgaHead),
-    DibCodecRow<CDibImagePCX>(8, 8, false, IsPcxHead),
-    DibCodecRow<CDibImageWBMP>(9, 9, false, IsWbmpHead),
-    DibCodecRow<CDibImageWMF>(10, 10, false, IsWmfHead),
+    // The limits: 16-bit size fields (GIF, TGA; PCX's bytes a row, kept
+    // even), the widths libjpeg and libpng write, and the writers' own for
+    // icons and WBMP.
+    DibCodecRow<CDibImageBMP>(1, 1, false, 0, IsBmpHead),
+    DibCodecRow<CDibImageJPG>(3, 3, false, 65500, IsJpegHead),
+    DibCodecRow<CDibImageICO>(5, 5, true, 255, IsIcoHead),
+    DibCodecRow<CDibImageGIF>(2, 2, true, 65535, IsGifHead),
+    DibCodecRow<CDibImagePNG>(4, 4, false, 1000000, IsPngHead),
+    DibCodecRow<CDibImageTIF>(6, 6, true, 0, IsTiffHead),
+    DibCodecRow<CDibImageTGA>(7, 7, false, 65535, IsTgaHead),
+    DibCodecRow<CDibImagePCX>(8, 8, false, 65534, IsPcxHead),
+    DibCodecRow<CDibImageWBMP>(9, 9, false, 255, IsWbmpHead),
+    DibCodecRow<CDibImageWMF>(10, 10, false, 0, IsWmfHead),
     // Components beyond a colour triple are frames, chosen like pages.
-    DibCodecRow<CDibImageJ2K>(11, 15, true, IsJ2kFamilyHead),
+    DibCodecRow<CDibImageJ2K>(11, 15, true, 0, IsJ2kFamilyHead),
 };
 
 }  // namespace
@@ -78,4 +81,16 @@ const DibCodecEntry* DibFindCodec(DWORD id)
     for (const DibCodecEntry& row : kCodecs)
         if (id >= row.firstId && id <= row.lastId) return &row;
     return nullptr;
+}
+
+DWORD DibWriteMaxSide(DWORD id)
+{
+    const DibCodecEntry* row = DibFindCodec(id);
+    return row ? row->maxSide : 0;
+}
+
+bool DibFitsWriter(const CDibImage& picture, DWORD id)
+{
+    const DWORD most = DibWriteMaxSide(id);
+    return !most || (picture.GetWidth() <= most && picture.GetHeight() <= most);
 }

@@ -163,7 +163,9 @@ public:
                           bool flip);
     void Bitfield2RGB(const BYTE* src, WORD redmask, WORD greenmask, WORD bluemask, BYTE bpp);
     // A packed device-independent bitmap as the clipboard and the scanner
-    // hand it over (PackedDib.h); false for a block that does not hold one.
+    // hand it over (header, colour table or bit fields, rows), read by the
+    // BMP reader; false, with the reader's text, for a block that does not
+    // hold one.
     bool CreateFromPackedDib(const BYTE* block, size_t size);
 
     // ------------------------------------------------------------------

@@ -2,10 +2,11 @@
 #include "DibImageBMP.h"
 #include "DibReader.h"
 
-#include <limits>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -226,6 +227,9 @@ void CDibImageBMP::DecodeBody(CDibFile* stream)
     const bool topDown = head.biHeight < 0;
     const DWORD width = (DWORD)head.biWidth;
     const DWORD height = (DWORD)(topDown ? -head.biHeight : head.biHeight);
+    // The colour table as stored, which may hold fewer entries than the
+    // depth has, or (beside true colours) entries no pixel uses.
+    const DWORD tableEntries = head.biClrUsed;
     CheckCompression(compression, bitCount);
     RefuseFalseSize(stream, compression, bitCount, width, height);
 
@@ -236,9 +240,10 @@ void CDibImageBMP::DecodeBody(CDibFile* stream)
     info.yDPI = PelsToDpi(head.biYPelsPerMeter);
 
     if (info.escape) throw "Cancelled";
-    if (head.biClrUsed) {
+    const DWORD entrySize = core ? 3 : 4;
+    const DWORD entries = std::min(tableEntries, head.biClrUsed);
+    if (entries) {
         BYTE* pal = (BYTE*)dib + 40;
-        DWORD entries = head.biClrUsed;
         if (core) {
             stream->Read(pal, 3, entries);
             for (DWORD i = entries; i-- > 0;) {
@@ -251,6 +256,11 @@ void CDibImageBMP::DecodeBody(CDibFile* stream)
             stream->Read(pal, 4, entries);
             for (DWORD i = 0; i < entries; ++i) pal[i * 4 + 3] = 0;
         }
+    }
+    // Without a file header the pixels follow the whole table.
+    if (!offBits && tableEntries > entries) {
+        const uint64_t rest = (uint64_t)(tableEntries - entries) * entrySize;
+        CDibReader(stream, "Error reading BMP info").Skip((LONG)std::min<uint64_t>(rest, 0x7FFFFFFF));
     }
     if (info.escape) throw "Cancelled";
 

@@ -1,9 +1,10 @@
 // CDibImage: pictures built from pixel data in memory.
 #include "DibImage.h"
-#include "PackedDib.h"
+#include "DibImageBMP.h"
+#include "DibMemFile.h"
+#include "DibReader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -22,8 +23,6 @@ BYTE ShiftToByte(DWORD v, int shift)
     if (shift >= 32 || shift <= -32) return 0;
     return BYTE(shift >= 0 ? v >> shift : v << -shift);
 }
-
-LONG DpiFromPelsPerMeter(LONG pels) { return pels ? LONG(std::floor(pels * 0.0254 + 0.5)) : 96; }
 
 // The grey palette of a 1-bit picture: black, white; fourth bytes untouched.
 void SetBlackWhitePalette(void* dib)
@@ -72,25 +71,20 @@ bool CDibImage::CreateFromMatrix(BYTE** rows, DWORD width, DWORD height, DWORD b
 bool CDibImage::CreateFromPackedDib(const BYTE* src, size_t size)
 {
     Destroy();
-    PackedDibLayout l;
-    if (!DescribePackedDib(src, size, &l)) return false;
-    BITMAPINFOHEADER h;
-    memcpy(&h, src, sizeof h);
-    if (!Create(DWORD(l.width), DWORD(l.height), DWORD(l.bpp), 0)) return false;
-    SetXDPI(DpiFromPelsPerMeter(h.biXPelsPerMeter));
-    SetYDPI(DpiFromPelsPerMeter(h.biYPelsPerMeter));
-    memcpy(dib, &head, sizeof head);
-
-    if (l.bitfields) {
-        Bitfield2RGB(src + l.pixelOffset, l.redMask, l.greenMask, l.blueMask, BYTE(l.bpp));
-    } else {
-        if (head.biClrUsed) {
-            memcpy(GetPalette(), src + l.paletteOffset, std::min<DWORD>(l.paletteEntries, head.biClrUsed) * 4);
-            SetClrImportant(h.biClrImportant);
-        }
-        for (LONG y = 0; y < l.height; y++) memcpy(GetBits(DWORD(y)), src + l.pixelOffset + y * l.stride, l.stride);
+    // The BMP reader reads a block without a file header as this layout;
+    // a block past 4 GB is read as far as a stream reaches.
+    CDibImageBMP bmp;
+    CDibMemFile in(const_cast<BYTE*>(src), src ? DWORD(std::min<size_t>(size, 0xFFFFFFFF)) : 0);
+    if (!bmp.Decode(&in)) {
+        CopyErrorText(info.lastError, bmp.GetLastError()[0] ? bmp.GetLastError() : "Not a packed bitmap");
+        return false;
     }
-    if (l.topDown) Flip();
+    Transfer(bmp);
+    // A handed-over picture has no file format; one whose header gives no
+    // resolution is at the screen's.
+    info.type = 0;
+    if (!info.xDPI) SetXDPI(96);
+    if (!info.yDPI) SetYDPI(96);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // PNG-compressed entries, and the AND mask.
 #include "DibImageICO.h"
 
+#include "DibFormat.h"
 #include "DibImagePNG.h"
 #include "DibReader.h"
 #include "DibWriter.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+const char kNotIcon[] = "Not an icon file";
 const char kTruncated[] = "Icon file is truncated";
 
 DWORD Le32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((DWORD)p[3] << 24); }
@@ -28,16 +30,18 @@ bool CDibImageICO::Decode(CDibFile* stream)
     if (!stream) return false;
     const LONG start = stream->Tell();
     try {
-        // Failures of the header and the entry number leave no text.
         BYTE header[6];
-        CDibReader in(stream, NULL);
+        CDibReader in(stream, kNotIcon);
         in.Read(header, sizeof(header));
-        if (Le16(header) != 0 || Le16(header + 2) != 1) return false;
+        if (Le16(header) != 0 || Le16(header + 2) != 1) throw kNotIcon;
         const int count = Le16(header + 4);
         info.numFrames = count;
+        // A directory the file has no room for is refused before it is made.
+        CDibReader entries(stream, kTruncated);
+        entries.Require((uint64_t)count * 16);
         std::vector<BYTE> directory((size_t)count * 16);
-        in.Read(directory.data(), directory.size());
-        if (info.frame < 0 || info.frame >= count) return false;
+        entries.Read(directory.data(), directory.size());
+        if (info.frame < 0 || info.frame >= count) throw "Icon not found";
         DecodeEntry(stream, &directory[(size_t)info.frame * 16], start);
     } catch (const char* text) {
         if (text) CopyErrorText(info.lastError, text);
@@ -181,7 +185,7 @@ bool CDibImageICO::Encode(CDibFile* stream)
     if (EncodeSafeCheck(stream)) return false;
     try {
         const DWORD width = GetWidth(), height = GetHeight();
-        if (width > 255 || height > 255) throw "Can't save this image as icon";
+        if (!DibFitsWriter(*this, 5)) throw "Can't save this image as icon";
         const DWORD colors = GetNumColors();
         if (colors && !GetPalette()) return false;
 

@@ -2,6 +2,7 @@
 // version 5 files with run-length coded plane lines.
 #include "DibImagePCX.h"
 
+#include "DibFormat.h"
 #include "DibMemFile.h"
 #include "DibReader.h"
 #include "DibWriter.h"
@@ -231,6 +232,9 @@ bool CDibImagePCX::Encode(CDibFile* stream)
 {
     if (EncodeSafeCheck(stream)) return false;
     try {
+        // The last column and row and the bytes of a row (an even count) are
+        // 16-bit fields.
+        if (!DibFitsWriter(*this, 8)) throw "Can't save a picture this large as PCX";
         const int bpp = GetBpp();
         const LONG width = (LONG)GetWidth(), height = (LONG)GetHeight();
         const bool hasPalette = GetNumColors() != 0;

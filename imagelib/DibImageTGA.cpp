@@ -2,6 +2,7 @@
 // 8-bit colour-mapped and 24/32-bit true-colour files.
 #include "DibImageTGA.h"
 
+#include "DibFormat.h"
 #include "DibReader.h"
 #include "DibWriter.h"
 
@@ -190,6 +191,8 @@ bool CDibImageTGA::Encode(CDibFile* stream)
     try {
         const int bpp = GetBpp();
         if (bpp < 8) throw "Bit depth must be 8 or 24";
+        // Sizes are 16-bit fields.
+        if (!DibFitsWriter(*this, 7)) throw "Can't save a picture this large as TGA";
         const DWORD width = GetWidth(), height = GetHeight();
         const bool withAlpha = bpp == 24 && AlphaIsValid();
 

@@ -2,6 +2,7 @@
 // pictures as tiles with local colour tables. The coders are in GifLzw.cpp.
 #include "DibImageGIF.h"
 
+#include "DibFormat.h"
 #include "DibIOFile.h"
 #include "DibReader.h"
 #include "DibWriter.h"
@@ -12,6 +13,8 @@
 namespace {
 
 const char kWriteError[] = "Write Error in GIF file";
+// Sizes are 16-bit fields.
+const char kTooLarge[] = "Can't save a picture this large as GIF";
 
 // Screen and tile sizes of the true-colour writer: 17 x 15 + 1 colours fit a table.
 const int kTileWidth = 17;
@@ -35,6 +38,7 @@ bool CDibImageGIF::Encode(CDibFile* stream)
 {
     if (EncodeSafeCheck(stream)) return false;
     try {
+        if (!DibFitsWriter(*this, 2)) throw kTooLarge;
         if (GetBpp() > 8) return EncodeRGB(stream);
         EncodeHeader(stream);
         EncodeExtension(stream);
@@ -57,6 +61,7 @@ bool CDibImageGIF::Encode(CDibFile* stream, CDibImage** frames, int count, bool 
         for (int i = 0; i < count; ++i) {
             if (!frames[i] || !frames[i]->IsValid()) throw "Bad image pointer";
             if (frames[i]->GetBpp() > 8) throw "multipage GIF, frames must have a palette";
+            if (!DibFitsWriter(*frames[i], 2)) throw kTooLarge;
         }
 
         CDibImageGIF frame;

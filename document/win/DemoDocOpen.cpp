@@ -33,11 +33,16 @@ CString LowerExtension(const CString& path)
 
 bool IsRefusedExtension(const CString& ext) { return ext.IsEmpty() || ext == L"dct" || ext == L"pfw" || ext == L"prs"; }
 
-// Why a file gave no picture: the reader's own words for a file that is
-// there but cannot be read, else that the picture does not exist.
+// Why a file gave no picture: that it does not exist, that it cannot be
+// opened for reading, or that it is damaged or no picture this program
+// reads, with the reader's own words.
 CString OpenFailureText(const CString& path, const CLayerStack& layers)
 {
-    return IsFile(path) && !layers.GetLastError().IsEmpty() ? layers.GetLastError() : CString(kMissingPictureText);
+    if (!IsFile(path)) return kMissingPictureText;
+    if (!OpenForReading(path)) return g_messageText.GetText(L"DemoDoc14");
+    CString text = g_messageText.GetText(L"DemoDoc13");
+    if (!layers.GetLastError().IsEmpty()) text += L"\n" + layers.GetLastError();
+    return text;
 }
 
 // The template that makes photo documents with their frames and views.

@@ -8,6 +8,7 @@
 #include "app/win/WindowsFolders.h"
 #include "document/ImageLoader.h"
 #include "document/PictureForFormat.h"
+#include "imagelib/DibFormat.h"
 #include "imagelib/DibImage.h"
 
 #include <algorithm>
@@ -88,6 +89,29 @@ CDibImage* PictureToWrite(CDemoDoc& doc, CDibImage& merged)
     return doc.m_layers.Flatten(&merged, TRUE) ? &merged : nullptr;
 }
 
+// "ICO" for ".ico": the format as its default extension names it.
+CString FormatName(int type)
+{
+    CString name = DefaultExtension(type).Mid(1);
+    name.MakeUpper();
+    return name;
+}
+
+// Why the picture cannot be written in the format before a byte is written:
+// larger than its writer takes, or no memory for the converted copy.
+CString RefusalText(FormatRefusal refusal, int type, const CDibImage& picture)
+{
+    CString text;
+    if (refusal == FormatRefusal::kTooLarge) {
+        const int most = int(DibWriteMaxSide(DWORD(type)));
+        text.Format(g_messageText.GetText(L"DemoDoc6"), FormatName(type), most, most, int(picture.GetWidth()),
+                    int(picture.GetHeight()));
+    } else if (refusal == FormatRefusal::kNoMemory) {
+        text.Format(g_messageText.GetText(L"DemoDoc8"), FormatName(type));
+    }
+    return text;
+}
+
 // Why a save failed, in the program's words: the general text, then the
 // reason when there is one.
 void TellSaveFailed(const CString& reason = CString())
@@ -112,21 +136,23 @@ BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
     FormatRefusal refusal;
     CDibImage* written = PictureForFormat(*picture, type, converted, refusal);
     if (!written) {
-        CString reason;
-        if (refusal == FormatRefusal::kTooLarge)
-            reason.Format(g_messageText.GetText(L"DemoDoc6"), int(kWbmpMaxSide), int(kWbmpMaxSide),
-                          int(picture->GetWidth()), int(picture->GetHeight()));
-        TellSaveFailed(reason);
+        TellSaveFailed(RefusalText(refusal, type, *picture));
         return FALSE;
     }
     const DWORD option = written->GetEncodeOption();
     if (const DWORD chosen = SaveEncodeOption(*written, type)) written->SetEncodeOption(chosen);
     CTempFileBeside temp(path);
-    const bool saved = !temp.Path().IsEmpty() && written->Save(temp.Path(), DWORD(type)) && temp.Replace(path);
+    const DibSaveResult result =
+        temp.Path().IsEmpty() ? DibSaveResult::kNotWritten : DibSave(*written, temp.Path(), DWORD(type));
+    const bool saved = result == DibSaveResult::kSaved && temp.Replace(path);
     written->SetEncodeOption(option);
     if (saved) return TRUE;
-    // The codec's own words are not the user's language.
-    TellSaveFailed(g_messageText.GetText(L"DemoDoc7"));
+    // Only a file that could not be made or written is the folder's or the
+    // disk's fault; a refusal is the format's, in the codec's words.
+    CString reason = g_messageText.GetText(L"DemoDoc7");
+    if (result == DibSaveResult::kRefused)
+        reason.Format(g_messageText.GetText(L"DemoDoc9"), FormatName(type), CString(written->GetLastError()));
+    TellSaveFailed(reason);
     return FALSE;
 }
 

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace codectest;
 
@@ -102,6 +105,10 @@ const FormatCase kFormats[] = {
     {"palette as RAS", 15, "ras", PalettePicture, 24, 0, true},
     {"palette as PGX", 13, "pgx", PalettePicture, 8, 0, false},
     {"palette as WBMP", 9, "wbmp", PalettePicture, 1, 0, false},
+    {"palette as JPEG", 3, "jpg", PalettePicture, 24, 4, true},
+    {"grey palette as JPEG", 3, "jpg", [] { return MakeGreyRamp(37, 23); }, 8, 4, true},
+    {"black and white as TGA", 7, "tga", [] { return MakeIndexed(37, 23, 1); }, 8, 0, true},
+    {"16 colours as TGA", 7, "tga", [] { return MakeIndexed(37, 23, 4); }, 8, 0, true},
 };
 
 TEST(PictureForFormat, EveryFormatSavesAPhotoThatReadsBackEverywhere)
@@ -165,46 +172,113 @@ TEST(PictureForFormat, WbmpAndPgxHoldTheConvertedPhoto)
     EXPECT_EQ(24, int(photo.GetBpp()));
 }
 
-TEST(PictureForFormat, AWbmpHoldsNoMoreThan255PixelsEachWay)
+TEST(PictureForFormat, APictureLargerThanTheWriterTakesIsRefusedBeforeItIsConverted)
 {
-    for (const auto& size : {std::pair<DWORD, DWORD>{256, 10}, {10, 256}}) {
-        CDibImage photo = Photo(size.first, size.second), converted;
+    const struct {
+        int type;
+        DWORD most;
+    } cases[] = {{2, 65535}, {3, 65500}, {4, 1000000}, {5, 255}, {7, 65535}, {8, 65534}, {9, 255}};
+    for (const auto& c : cases) {
+        for (const auto& size : {std::pair<DWORD, DWORD>{c.most + 1, 1}, {1, c.most + 1}}) {
+            CDibImage photo = Photo(size.first, size.second), converted;
+            FormatRefusal refusal;
+            EXPECT_EQ(nullptr, PictureForFormat(photo, c.type, converted, refusal)) << c.type;
+            EXPECT_EQ(FormatRefusal::kTooLarge, refusal) << c.type;
+            EXPECT_FALSE(converted.IsValid()) << c.type;
+        }
+        CDibImage edge = Photo(c.most, 1), converted;
         FormatRefusal refusal;
-        EXPECT_EQ(nullptr, PictureForFormat(photo, 9, converted, refusal));
-        EXPECT_EQ(FormatRefusal::kTooLarge, refusal);
+        EXPECT_NE(nullptr, PictureForFormat(edge, c.type, converted, refusal)) << c.type;
+        EXPECT_EQ(FormatRefusal::kNone, refusal) << c.type;
     }
-    CDibImage edge = Photo(255, 255), converted;
-    FormatRefusal refusal;
-    EXPECT_NE(nullptr, PictureForFormat(edge, 9, converted, refusal));
-    EXPECT_EQ(FormatRefusal::kNone, refusal);
+}
+
+// A palette PNG of 63 colours and a 64th entry, as the PNG reader opens it:
+// each entry of `alphas` (entry, alpha) has that alpha in the file's
+// transparency table, the others are opaque.
+CDibImage PalettePng(std::initializer_list<std::pair<int, BYTE>> alphas)
+{
+    CDibImage picture(29, 17, 8);
+    for (int i = 0; i < 256; ++i) picture.SetPaletteColor(BYTE(i), BYTE(i * 4), BYTE(255 - i * 4), 90, 255);
+    for (const auto& entry : alphas) {
+        RGBQUAD c = picture.GetPaletteColor(BYTE(entry.first));
+        c.rgbReserved = entry.second;
+        picture.SetPaletteColor(BYTE(entry.first), c);
+    }
+    for (LONG y = 0; y < 17; ++y)
+        for (LONG x = 0; x < 29; ++x) picture.SetPixelIndex(x, y, BYTE((x + 3 * y) % 64));
+    picture.AlphaPaletteEnable(true);
+    CDibImage opened;
+    EXPECT_TRUE(DecodeBytes(opened, EncodeBytes(picture, 4), 4));
+    return opened;
+}
+
+// Pillow's alpha of the GIF (top row first) and its transparent index, or -1.
+std::pair<Bytes, int> PillowTransparency(const Bytes& file)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.File("t.gif"), out = dir.File("alpha"), index = dir.File("index");
+    testsupport::WriteFileBytes(path, file);
+    if (!RunPillow("im = Image.open('" + path + "')\n"
+                   "open('" + out + "', 'wb').write(im.convert('RGBA').getchannel('A').tobytes())\n"
+                   "open('" + index + "', 'w').write(str(im.info.get('transparency', -1)))\n"))
+        return {{}, -2};
+    const Bytes text = testsupport::ReadFileBytes(index);
+    return {testsupport::ReadFileBytes(out), std::atoi(std::string(text.begin(), text.end()).c_str())};
 }
 
 TEST(PictureForFormat, TransparencyIsKeptInAGif)
 {
-    // A true-colour picture with see-through pixels, and a palette one with
-    // a transparent entry (as a palette PNG opens).
-    CDibImage photo = Photo(37, 23, true);
-    CDibImage palette = PalettePicture();
-    palette.SetTransIndex(3);
-    for (CDibImage* picture : {&photo, &palette}) {
-        CDibImage written;
-        const Bytes file = Saved(*picture, 2, written);
+    const auto byAlpha = [](const CDibImage& p, LONG x, LONG y) { return p.AlphaGet(x, y) < 128; };
+    const auto byIndex = [](std::initializer_list<int> clear) {
+        const std::vector<int> entries(clear);
+        return [entries](const CDibImage& p, LONG x, LONG y) {
+            return std::find(entries.begin(), entries.end(), p.GetPixelIndex(x, y)) != entries.end();
+        };
+    };
+    const auto none = [](const CDibImage&, LONG, LONG) { return false; };
+    CDibImage withIndex = PalettePicture();
+    withIndex.SetTransIndex(3);
+    const struct {
+        const char* name;
+        CDibImage picture;
+        std::function<bool(const CDibImage&, LONG, LONG)> see;  // a see-through pixel of the picture
+    } cases[] = {
+        {"true colour with see-through pixels", Photo(37, 23, true), byAlpha},
+        {"true colour, opaque", Photo(37, 23), none},
+        {"palette with a transparent index", withIndex, byIndex({3})},
+        {"palette PNG, its last entry clear", PalettePng({{63, 0}}), byIndex({63})},
+        {"palette PNG, two entries under half opaque", PalettePng({{5, 100}, {63, 0}}), byIndex({5, 63})},
+        {"palette PNG, an entry over half opaque", PalettePng({{5, 200}}), none},
+        {"palette, opaque", PalettePicture(), none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDibImage picture(c.picture), written;
+        const Bytes file = Saved(picture, 2, written);
         ASSERT_FALSE(file.empty()) << written.GetLastError();
         CDibImage back;
         ASSERT_TRUE(DecodeBytes(back, file, 2));
-        ASSERT_GE(back.GetTransIndex(), 0) << "no transparent entry";
-        const BYTE clear = BYTE(back.GetTransIndex());
-        for (LONG y = 0; y < LONG(back.GetHeight()); ++y)
-            for (LONG x = 0; x < LONG(back.GetWidth()); ++x) {
-                const bool see = picture->AlphaIsValid() ? picture->AlphaGet(x, y) < 128
-                                                         : picture->GetPixelIndex(x, y) == 3;
-                ASSERT_EQ(see, back.GetPixelIndex(x, y) == clear) << x << ", " << y;
+        const LONG w = LONG(back.GetWidth()), h = LONG(back.GetHeight());
+        Bytes alpha;  // as Pillow gives it: top row first
+        bool anyClear = false;
+        for (LONG y = h - 1; y >= 0; --y)
+            for (LONG x = 0; x < w; ++x) {
+                const bool see = c.see(picture, x, y);
+                alpha.push_back(see ? 0 : 255);
+                anyClear = anyClear || see;
+                ASSERT_EQ(see, back.GetTransIndex() >= 0 && back.GetPixelIndex(x, y) == BYTE(back.GetTransIndex()))
+                    << x << ", " << y;
+                // A palette keeps its colours exactly.
+                if (!see && picture.IsIndexed()) {
+                    ASSERT_TRUE(interop::SameColour(back.GetPixelColor(x, y), picture.GetPixelColor(x, y), x, y));
+                }
             }
+        EXPECT_EQ(anyClear, back.GetTransIndex() >= 0);
         if (HavePillow()) {
-            testsupport::TempDir dir;
-            testsupport::WriteFileBytes(dir.File("t.gif"), file);
-            EXPECT_TRUE(RunPillow("im = Image.open('" + dir.File("t.gif") + "')\n"
-                                  "assert im.info.get('transparency') == " + std::to_string(clear) + "\n"));
+            const std::pair<Bytes, int> pillow = PillowTransparency(file);
+            EXPECT_EQ(anyClear ? back.GetTransIndex() : -1, pillow.second) << "Pillow's transparent index";
+            EXPECT_TRUE(alpha == pillow.first) << "Pillow's alpha";
         }
     }
 }

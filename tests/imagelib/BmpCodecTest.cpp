@@ -197,21 +197,7 @@ TEST(BmpCodec, LaterHeadersReadTheirBitFieldsAndAlpha)
         CDibImage img;
         ASSERT_TRUE(DecodeBytes(img, c.file, 1)) << img.GetLastError();
         ASSERT_EQ(24, img.GetBpp());
-        const LONG w = (LONG)img.GetWidth(), h = (LONG)img.GetHeight();
-        for (LONG i = 0; i < w * h; ++i) {
-            const LONG x = i % w, y = h - 1 - i / w;
-            const int* want = c.pixels[i];
-            const RGBQUAD got = img.GetPixelColor(x, y);
-            EXPECT_EQ(want[0], got.rgbRed) << i;
-            EXPECT_EQ(want[1], got.rgbGreen) << i;
-            EXPECT_EQ(want[2], got.rgbBlue) << i;
-            if (want[3] < 0) {
-                EXPECT_FALSE(img.AlphaIsValid()) << i;
-            } else {
-                ASSERT_TRUE(img.AlphaIsValid()) << i;
-                EXPECT_EQ(want[3], img.AlphaGet(x, y)) << i;
-            }
-        }
+        ExpectRgba(img, c.pixels);
     }
 }
 

@@ -248,15 +248,16 @@ TEST_F(FormatLoadTest, EveryFormatSavesToAFileAndLoadsBack)
     }
 }
 
-TEST_F(FormatLoadTest, MissingFilesFailWithoutText)
+TEST_F(FormatLoadTest, AFileThatCannotBeOpenedOrMadeNamesIt)
 {
-    CDibImage img;
-    img.GetLastError()[0] = 0;
-    EXPECT_FALSE(img.Load(dir.File("absent.bmp").c_str(), 1));
-    EXPECT_STREQ("", img.GetLastError());
+    for (DWORD type : {0u, 1u}) {
+        CDibImage img;
+        EXPECT_FALSE(img.Load(dir.File("absent.bmp").c_str(), type));
+        EXPECT_STREQ("Can't open the file", img.GetLastError()) << type;
+    }
     CDibImage src = MakeRgb(2, 2);
     EXPECT_FALSE(src.Save(dir.File("no/such/folder/x.bmp").c_str(), 1));
-    EXPECT_STREQ("", src.GetLastError());
+    EXPECT_STREQ("Can't create the file", src.GetLastError());
 }
 
 TEST_F(FormatLoadTest, FileConstructorsAndWideNamesReadTheSamePicture)

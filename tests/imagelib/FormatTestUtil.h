@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace codectest {
@@ -171,11 +172,39 @@ inline void Append32(Bytes& b, uint32_t v)
     for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
 }
 
+// Whether a file (or anything else) is at the path.
+inline bool FileExists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
 // Two runs of bytes one after the other.
 inline Bytes Cat(Bytes a, const Bytes& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// Every pixel of img, row by row from the top, against want[i]: red, green,
+// blue and alpha, an alpha of -1 meaning no alpha plane.
+template <class Rows>
+void ExpectRgba(const CDibImage& img, const Rows& want)
+{
+    const LONG w = (LONG)img.GetWidth(), h = (LONG)img.GetHeight();
+    for (LONG i = 0; i < w * h; ++i) {
+        const LONG x = i % w, y = h - 1 - i / w;
+        const RGBQUAD got = img.GetPixelColor(x, y);
+        EXPECT_EQ(want[i][0], got.rgbRed) << i;
+        EXPECT_EQ(want[i][1], got.rgbGreen) << i;
+        EXPECT_EQ(want[i][2], got.rgbBlue) << i;
+        if (want[i][3] < 0) {
+            EXPECT_FALSE(img.AlphaIsValid()) << i;
+        } else {
+            ASSERT_TRUE(img.AlphaIsValid()) << i;
+            EXPECT_EQ(want[i][3], img.AlphaGet(x, y)) << i;
+        }
+    }
 }
 
 }  // namespace codectest

@@ -125,7 +125,7 @@ TEST(IcoCodec, FrameChoosesTheEntryAndTheCountIsAlwaysReported)
     past.SetFrame(3);
     EXPECT_FALSE(DecodeIco(past, file));
     EXPECT_EQ(3, past.GetNumFrames());
-    EXPECT_STREQ("", past.GetLastError());
+    EXPECT_STREQ("Icon not found", past.GetLastError());
 }
 
 TEST(IcoCodec, MaskOfAPalettePictureBecomesTheFirstUnusedIndex)
@@ -264,10 +264,13 @@ TEST(IcoCodec, DamagedFilesFailCleanly)
         const char* error;
     };
     const Case cases[] = {
-        {"empty", Bytes{}, ""},
-        {"reserved", Bytes{1, 0, 1, 0, 0, 0}, ""},
-        {"cursor type", Bytes{0, 0, 2, 0, 1, 0}, ""},
-        {"short directory", Bytes(good.begin(), good.begin() + 12), ""},
+        {"empty", Bytes{}, "Not an icon file"},
+        {"three bytes", Bytes{2, 0, 0}, "Not an icon file"},
+        {"reserved", Bytes{1, 0, 1, 0, 0, 0}, "Not an icon file"},
+        {"cursor type", Bytes{0, 0, 2, 0, 1, 0}, "Not an icon file"},
+        {"short directory", Bytes(good.begin(), good.begin() + 12), "Icon file is truncated"},
+        {"65,535 icons claimed", Cat(Bytes{0, 0, 1, 0, 0xFF, 0xFF}, Bytes(64, 0)), "Icon file is truncated"},
+        {"no icons", Bytes{0, 0, 1, 0, 0, 0}, "Icon not found"},
         {"bit depth 16", badDepth, "Unsupported icon bit depth"},
         {"offset past the end", badOffset, "Icon file is truncated"},
         {"short pixels", Bytes(good.begin(), good.begin() + 22 + 40 + 1024 + 10), "Icon file is truncated"},

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sys/stat.h>
 
 using namespace codectest;
 using namespace interop;
@@ -138,12 +137,6 @@ TEST(WriterInterop, EveryCaseReadsBackAsWrittenEverywhere)
     }
 }
 
-bool Exists(const std::string& path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
-}
-
 TEST(WriterInterop, AFailedSaveLeavesNoFile)
 {
     testsupport::TempDir dir;
@@ -151,16 +144,16 @@ TEST(WriterInterop, AFailedSaveLeavesNoFile)
     const std::string fresh = dir.File("fresh.wbmp"), earlier = dir.File("earlier.wbmp");
     EXPECT_FALSE(wide.Save(fresh.c_str(), 9));
     EXPECT_STREQ("Can't save this image as WBMP", wide.GetLastError());
-    EXPECT_FALSE(Exists(fresh));
+    EXPECT_FALSE(FileExists(fresh));
 
     // A file the save was to replace is gone too, not left half written.
     ASSERT_TRUE(testsupport::WriteFileBytes(earlier, Bytes{1, 2, 3}));
     EXPECT_FALSE(wide.Save(earlier.c_str(), 9));
-    EXPECT_FALSE(Exists(earlier));
+    EXPECT_FALSE(FileExists(earlier));
 
     CDibImage small = Indexed(30, 2, 1, BlackFirst);
     EXPECT_TRUE(small.Save(fresh.c_str(), 9));
-    EXPECT_TRUE(Exists(fresh));
+    EXPECT_TRUE(FileExists(fresh));
 }
 
 }  // namespace

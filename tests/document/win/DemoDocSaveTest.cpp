@@ -385,12 +385,39 @@ TEST_F(DemoDocSaveTest, AFailedSaveKeepsTheFileItWouldReplaceAndLeavesNothingBeh
         EXPECT_EQ(CString(L"picture"), doc->GetTitle()) << target;
     }
 
-    // A folder that is not there: nothing to write into.
-    m_prompt.m_messages.clear();
-    Choose("absent\\x.png", 4);
-    EXPECT_FALSE(doc->DoSave(nullptr, TRUE));
-    ASSERT_EQ(1u, m_prompt.m_messages.size());
-    EXPECT_EQ(CString(L"没有保存\n写不进文件"), m_prompt.m_messages[0].text);
+}
+
+// Each format's writer with a limit refuses a picture one pixel past it,
+// with both sizes; only a file that cannot be written blames the folder or
+// the disk.
+TEST_F(DemoDocSaveTest, ARefusedSaveNamesItsRealCause)
+{
+    const struct {
+        const char* name;
+        int type;
+        DWORD width, height;
+        const wchar_t* message;
+    } cases[] = {
+        {"photo.ico", 5, 600, 400, L"没有保存\nICO 至多 255×255，此图 600×400"},
+        {"tall.ico", 5, 3, 256, L"没有保存\nICO 至多 255×255，此图 3×256"},
+        {"wide.wbmp", 9, 256, 5, L"没有保存\nWBMP 至多 255×255，此图 256×5"},
+        {"wide.gif", 2, 65536, 1, L"没有保存\nGIF 至多 65535×65535，此图 65536×1"},
+        {"wide.jpg", 3, 65501, 1, L"没有保存\nJPG 至多 65500×65500，此图 65501×1"},
+        {"wide.png", 4, 1000001, 1, L"没有保存\nPNG 至多 1000000×1000000，此图 1000001×1"},
+        {"wide.tga", 7, 65536, 1, L"没有保存\nTGA 至多 65535×65535，此图 65536×1"},
+        {"wide.pcx", 8, 65535, 1, L"没有保存\nPCX 至多 65534×65534，此图 65535×1"},
+        {"absent\\x.png", 4, 5, 5, L"没有保存\n写不进文件"},
+    };
+    for (const auto& c : cases) {
+        CDemoDoc* doc = Doc(Typed(3, MakeFixture(c.width, c.height)));
+        m_prompt.m_messages.clear();
+        Choose(c.name, c.type);
+        EXPECT_FALSE(doc->DoSave(nullptr, TRUE)) << c.name;
+        ASSERT_EQ(1u, m_prompt.m_messages.size()) << c.name;
+        EXPECT_EQ(CString(c.message), m_prompt.m_messages[0].text) << c.name;
+        EXPECT_TRUE(FolderContents().empty()) << c.name;
+        doc->OnCloseDocument();
+    }
 }
 
 TEST_F(DemoDocSaveTest, AColourPhotoIsSavedInTheFormAFormatHolds)

@@ -60,8 +60,10 @@ void WriteLangFile(const std::string& path)
         L"DemoDoc36=Z%d（%s）\r\nDemoDoc37=透明度%d（%s）\r\n"
         // The frames question and the plain default file name.
         L"DemoDoc2=共有%d帧，要把其余各帧分别打开吗？\r\nDemoDoc11=未命名图片\r\n"
-        // A failed save, and its reasons.
-        L"DemoDoc5=没有保存\r\nDemoDoc6=WBMP 至多 %d×%d，此图 %d×%d\r\nDemoDoc7=写不进文件\r\n";
+        // A failed save, and its reasons; a failed open.
+        L"DemoDoc5=没有保存\r\nDemoDoc6=%s 至多 %d×%d，此图 %d×%d\r\nDemoDoc7=写不进文件\r\n"
+        L"DemoDoc8=内存不够转成 %s\r\nDemoDoc9=%s 不收（%s）\r\n"
+        L"DemoDoc13=坏了或不是图片\r\nDemoDoc14=读不了文件\r\n";
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(text.data()), std::streamsize(text.size() * sizeof(wchar_t)));
 }

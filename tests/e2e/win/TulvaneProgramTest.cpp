@@ -348,6 +348,65 @@ TEST_F(TulvaneProgram, OpensEveryPhotoOfTheCommandLine)
     }
 }
 
+// What a user is told when a save or an open cannot be done: a photo larger
+// than an icon holds, saved as ICO, names both sizes and leaves no file; a
+// damaged icon file, opened, is named damaged with its reader's reason.
+TEST_F(TulvaneProgram, TellsWhyAPhotoIsNoIconAndADamagedIconDoesNotOpen)
+{
+    const std::wstring photoPath = PhotoFile("wide.jpg"), iconPath = PhotoFile("wide.ico");
+    const std::wstring damaged = PhotoFile("damaged.ico");
+    ASSERT_TRUE(WritePhoto(photoPath, 600, 400));
+    ASSERT_TRUE(testsupport::WriteFileBytes(Narrow(damaged), {0x02, 0x00, 0x00}));
+    const struct {
+        const char* name;
+        std::wstring commandLine;
+        size_t documents;
+        const wchar_t* told;
+    } steps[] = {
+        {"Save As ICO", Quoted(photoPath), 1, L"ICO 图片最大只能是 255 × 255 像素，这张是 600 × 400 像素"},
+        {"open a damaged icon", Quoted(damaged), 0, L"它已损坏，或者不是本程序能读取的图片。\nNot an icon file"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ProgramRun run(m_exe, step.commandLine);
+        ASSERT_TRUE(run.Started());
+        // A file that does not open is told of before the main window shows.
+        HWND mainWindow = nullptr;
+        if (step.documents) {
+            mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
+            ASSERT_TRUE(mainWindow) << "no main window";
+            ASSERT_EQ(WaitForDocuments(mainWindow, step.documents, kStepRounds).size(), step.documents);
+            Choose(run, mainWindow, ID_FILE_SAVE_AS_PICTURE);
+            HWND prompt = WaitForDialog(run.Id(), kStepRounds);
+            ASSERT_TRUE(prompt) << "Save As showed no prompt";
+            std::wstring why;
+            ASSERT_TRUE(AnswerSavePrompt(prompt, L"ICO", iconPath, &why)) << Narrow(why);
+            testsupport::PumpUntil([&] { return !IsWindow(prompt); }, kStepRounds);
+        }
+        // The message box, among the dialogs the start makes before it shows.
+        HWND box = nullptr;
+        testsupport::PumpUntil(
+            [&] {
+                for (HWND wnd : TopLevelWindows(run.Id()))
+                    if (ClassOf(wnd) == L"#32770" && IsWindowVisible(wnd) && !MessageOf(wnd).empty()) box = wnd;
+                return box != nullptr;
+            },
+            kStartRounds);
+        ASSERT_TRUE(box) << "no message came: " << Narrow(DescribeTopLevelWindows(run.Id()));
+        const std::wstring message = MessageOf(box);
+        EXPECT_NE(message.find(step.told), std::wstring::npos) << Narrow(message);
+        EXPECT_EQ(message.find(L"磁盘"), std::wstring::npos) << Narrow(message);
+        EXPECT_EQ(message.find(L"图片不存在"), std::wstring::npos) << Narrow(message);
+        PressButton(box, IDOK);
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return !FindDialog(run.Id()); }, kStepRounds)) << "the message stayed";
+        if (!mainWindow) mainWindow = WaitForMainWindow(run.Id(), kStartRounds);
+        ASSERT_TRUE(mainWindow) << "no main window";
+        EXPECT_EQ(DocumentWindows(FindMdiClient(mainWindow)).size(), step.documents);
+        EXPECT_EQ(GetFileAttributesW(iconPath.c_str()), INVALID_FILE_ATTRIBUTES) << "an icon was written";
+        CloseConfirmed(run, mainWindow);
+    }
+}
+
 // Started without a photo, the program shows its empty main window; a second
 // start while it runs only says so and ends, opening nothing in either.
 TEST_F(TulvaneProgram, StartsEmptyAndRefusesASecondInstance)

@@ -69,14 +69,14 @@ TEST(Clipboard, ResolutionFromTheHeaderOrNinetySix)
 
 TEST(Clipboard, MaskedTopDownAndShortPaletteLayouts)
 {
-    // 16-bit 5-6-5 with masks: pure red.
+    // 16-bit 5-6-5 with masks: pure red, a full field scaled to 255.
     std::vector<BYTE> b = DibHeader(1, 1, 16, BI_BITFIELDS);
     Append(b, {0x00, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0, 0x00, 0xF8, 0, 0});
     HGLOBAL h = BlockOf(b);
     CDibImage img;
     ASSERT_TRUE(img.CreateFromHANDLE(h));
     EXPECT_EQ(img.GetBpp(), 24);
-    EXPECT_EQ(img.GetPixelColor(0, 0).rgbRed, 0xF8);
+    EXPECT_EQ(img.GetPixelColor(0, 0).rgbRed, 255);
     EXPECT_EQ(img.GetPixelColor(0, 0).rgbGreen, 0);
     GlobalFree(h);
 
@@ -109,13 +109,11 @@ TEST(Clipboard, BadBlocksAreRefused)
         const char* name;
         std::vector<BYTE> bytes;
     };
-    std::vector<BYTE> rle = DibHeader(2, 2, 8, BI_RLE8);
-    rle.resize(rle.size() + 1024 + 8);
     std::vector<BYTE> cut = DibHeader(100, 100, 24, BI_RGB);
     cut.resize(cut.size() + 500);
     std::vector<BYTE> twoBit = DibHeader(2, 2, 2, BI_RGB);
     twoBit.resize(twoBit.size() + 64);
-    const Case cases[] = {{"run-length", rle}, {"rows cut short", cut}, {"two bits per pixel", twoBit},
+    const Case cases[] = {{"rows cut short", cut}, {"two bits per pixel", twoBit},
                           {"header cut short", std::vector<BYTE>(12, 0)}};
     for (const Case& c : cases) {
         HGLOBAL h = BlockOf(c.bytes);
@@ -124,6 +122,58 @@ TEST(Clipboard, BadBlocksAreRefused)
     }
     CDibImage empty;
     EXPECT_EQ(empty.CopyToHandle(), nullptr);
+}
+
+// What other programs put on the clipboard: bit fields in their own byte
+// order, and the later header with an alpha mask.
+TEST(Clipboard, AnotherProgramsBitFieldsAndAlphaArePasted)
+{
+    testsupport::TestWindow owner(40, 40, [](HDC, const RECT&) {}, L"clipboard");
+    std::vector<BYTE> rgba = DibHeader(2, 1, 32, BI_BITFIELDS);
+    Append(rgba, {0xFF, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0});  // red, green, blue masks
+    Append(rgba, {10, 20, 30, 0, 200, 150, 100, 0});
+    BITMAPV5HEADER v5 = {};
+    v5.bV5Size = sizeof v5;
+    v5.bV5Width = 2;
+    v5.bV5Height = -1;
+    v5.bV5Planes = 1;
+    v5.bV5BitCount = 32;
+    v5.bV5Compression = BI_BITFIELDS;
+    v5.bV5RedMask = 0x00FF0000;
+    v5.bV5GreenMask = 0x0000FF00;
+    v5.bV5BlueMask = 0x000000FF;
+    v5.bV5AlphaMask = 0xFF000000;
+    std::vector<BYTE> withAlpha(sizeof v5);
+    memcpy(withAlpha.data(), &v5, sizeof v5);
+    Append(withAlpha, {3, 2, 1, 64, 6, 5, 4, 255});
+    const struct {
+        const char* name;
+        std::vector<BYTE> block;
+        RGBQUAD left, right;  // rgbReserved: the alpha, 255 for an opaque picture
+    } cases[] = {
+        {"red, green, blue bytes", rgba, Q(10, 20, 30, 255), Q(200, 150, 100, 255)},
+        {"124-byte header with alpha", withAlpha, Q(1, 2, 3, 64), Q(4, 5, 6, 255)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(OpenClipboard(owner.Handle())) << c.name;
+        EmptyClipboard();
+        ASSERT_NE(SetClipboardData(CF_DIB, BlockOf(c.block)), nullptr) << c.name;
+        CloseClipboard();
+
+        ASSERT_TRUE(OpenClipboard(owner.Handle())) << c.name;
+        CDibImage pasted;
+        const bool made = pasted.CreateFromHANDLE(GetClipboardData(CF_DIB));
+        CloseClipboard();
+        ASSERT_TRUE(made) << c.name << ": " << pasted.GetLastError();
+        ASSERT_EQ(2u, pasted.GetWidth()) << c.name;
+        for (LONG x = 0; x < 2; ++x) {
+            const RGBQUAD want = x ? c.right : c.left, got = pasted.GetPixelColor(x, 0);
+            EXPECT_EQ(want.rgbRed, got.rgbRed) << c.name << " " << x;
+            EXPECT_EQ(want.rgbGreen, got.rgbGreen) << c.name << " " << x;
+            EXPECT_EQ(want.rgbBlue, got.rgbBlue) << c.name << " " << x;
+            EXPECT_EQ(want.rgbReserved, pasted.AlphaIsValid() ? pasted.AlphaGet(x, 0) : 255) << c.name << " " << x;
+        }
+    }
 }
 
 TEST(Clipboard, CopyAPictureAndReadItBack)
