@@ -24,7 +24,7 @@ SliderRowSpec Inset(SliderRowSpec row, int inset)
     return row;
 }
 
-// The spec alone has no snow texture, so it leaves the photo as it is; the
+// The panel's row table alone has no snow texture, so it leaves the photo as it is; the
 // snow panel renders with its own snow layer (DlgSnow).
 bool RenderSnowlessFall(CEffectProcessor& fx, const CDibImage& src, CDibImage& work, const PanelValues& v)
 {

@@ -2,7 +2,7 @@
 // render run on a copy of the source reduced to the view's zoom, its pixel
 // lengths reduced alike (PanelValues::scale), shown over the photo's place
 // until the render of the photo itself replaces it. At the view's zoom it
-// looks like the full render, which OK commits, as the spec's ReducedLook
+// looks like the full render, which OK commits, as the panel's ReducedLook
 // says; the reduced copy of the source is kept for the next values at the
 // same zoom.
 #pragma once
@@ -17,7 +17,7 @@ class CEffectProcessor;
 class CReducedPreview {
 public:
     // The reduction a preview of the source at this zoom takes, or 0 for
-    // none: the spec has no reduced look, the source is small,
+    // none: the panel has no reduced look, the source is small,
     // has a selection (which the reduction would not carry), or the zoom
     // is near enough to 1 that the reduced render would save little.
     static double ScaleFor(const SliderPanelSpec& spec, const CDibImage& source, float zoom);
