@@ -1,5 +1,7 @@
 #include "DateNotes.h"
 
+#include "skin/IniText.h"
+
 #include <algorithm>
 
 namespace {
@@ -115,8 +117,8 @@ bool WriteDateNotes(CProfileStore& file, const std::vector<DateNoteRow>& rows)
     bool written = true;
     for (size_t i = 0; i < rows.size(); ++i) {
         const CString section = SectionOf(static_cast<int>(i));
-        written = file.WriteString(section, kDate, rows[i].date) && written;
-        written = file.WriteString(section, kText, rows[i].text) && written;
+        written = file.WriteString(section, kDate, QuotedIniValue(rows[i].date)) && written;
+        written = file.WriteString(section, kText, QuotedIniValue(rows[i].text)) && written;
     }
     CString count;
     count.Format(L"%d", static_cast<int>(rows.size()));

@@ -3,8 +3,9 @@
 // takes every record present below kMaxDateNotes, whatever the count says,
 // so a record past a lost section or a wrong count is not lost; the writer
 // writes every row, then the count, and removes the records past them so
-// that a deleted row does not come back. Rows keep their texts whole, so a
-// row nobody changed is written back exactly as it was read.
+// that a deleted row does not come back. Rows keep their texts whole, and
+// a value that reading would change bare (blanks at its ends, quotes around
+// it) is written in quotes, so every row reads back exactly as written.
 #pragma once
 
 #include "LunarCalendar.h"
@@ -20,6 +21,8 @@ constexpr int kMaxDateNotes = 10000;
 struct DateNoteRow {
     CString date;  // as stored or as the editor made it
     CString text;
+
+    bool operator==(const DateNoteRow& other) const { return date == other.date && text == other.text; }
 };
 
 struct DateFields {

@@ -19,16 +19,6 @@ void Check(bool ok, const char* what)
     }
 }
 
-bool SameRows(const std::vector<DateNoteRow>& a, const std::vector<DateNoteRow>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].date != b[i].date || a[i].text != b[i].text)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -51,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     Check(WriteDateNotes(file, rows), "an in-memory file takes every value");
-    Check(SameRows(ReadDateNotes(file), rows), "rows written over the file read back");
+    Check(ReadDateNotes(file) == rows, "rows written over the file read back");
     CIniText fresh;
     WriteDateNotes(fresh, rows);
-    Check(SameRows(ReadDateNotes(CIniText(fresh.GetText())), rows), "a written file reads back");
+    Check(ReadDateNotes(CIniText(fresh.GetText())) == rows, "a written file reads back");
     return 0;
 }

@@ -44,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<BYTE> written = EncodeIniText(file.GetText(), read.encoding);
     const CIniText reread(DecodeIniBytes(written.data(), written.size()).text);
     FuzzCheck(ReadGradientPresets(reread) == presets, "presets saved read back");
-    FuzzCheck(ReadDateNotes(reread).size() == notes.size(), "every special date saved reads back");
+    FuzzCheck(ReadDateNotes(reread) == notes, "every special date saved reads back as it was");
     return 0;
 }

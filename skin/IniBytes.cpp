@@ -107,5 +107,13 @@ std::vector<BYTE> EncodeIniText(const CString& text, IniEncoding encoding)
     bytes.reserve(bytes.size() + size_t(text.GetLength()) * (IsUtf16(encoding) ? 2 : 1));
     ForEachEncodedSlice(text, encoding,
                         [&](const std::string& slice) { bytes.insert(bytes.end(), slice.begin(), slice.end()); });
+    // ANSI text whose bytes begin as a mark does (a stray one that began a
+    // later line, brought up when the lines before it went) would read as
+    // another encoding: an empty line, which no INI reader counts, keeps
+    // it off the start.
+    if (encoding == IniEncoding::Ansi && (StartsWith(bytes.data(), bytes.size(), kUtf8Mark) ||
+                                          StartsWith(bytes.data(), bytes.size(), kUtf16LeMark) ||
+                                          StartsWith(bytes.data(), bytes.size(), kUtf16BeMark)))
+        bytes.insert(bytes.begin(), {'\r', '\n'});
     return bytes;
 }

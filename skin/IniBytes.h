@@ -26,4 +26,6 @@ struct IniFileText {
 // out; a lone surrogate is kept where the text is UTF-16 (the windows build)
 // and is U+FFFD natively.
 IniFileText DecodeIniBytes(const BYTE* bytes, size_t size);
+// ANSI text that would begin with the bytes of a mark gets an empty line
+// first, so that it reads back as ANSI with the same lines.
 std::vector<BYTE> EncodeIniText(const CString& text, IniEncoding encoding);

@@ -98,6 +98,15 @@ bool SameNoCase(const wchar_t* a, const wchar_t* aEnd, const CString& name)
     }
 }
 
+// A value as read: without the blanks around it, then without one pair of
+// double quotes around it.
+CString UnquotedValue(CString value)
+{
+    value.Trim(kBlanks);
+    const int n = value.GetLength();
+    return n >= 2 && value[0] == L'"' && value[n - 1] == L'"' ? value.Mid(1, n - 2) : value;
+}
+
 // The first line of the body holding the key, or false; `value` gets its
 // value without blanks and quotes.
 bool FindKey(const wchar_t* begin, const wchar_t* end, bool own, const CString& key, CString* value,
@@ -114,12 +123,7 @@ bool FindKey(const wchar_t* begin, const wchar_t* end, bool own, const CString& 
         TrimBlanks(nameStart, nameEnd);
         if (equals == stop || !SameNoCase(nameStart, nameEnd, wanted)) return;
         found = true;
-        if (value) {
-            *value = CString(equals + 1, int(stop - equals - 1));
-            value->Trim(kBlanks);
-            const int n = value->GetLength();
-            if (n >= 2 && (*value)[0] == L'"' && (*value)[n - 1] == L'"') *value = value->Mid(1, n - 2);
-        }
+        if (value) *value = UnquotedValue(CString(equals + 1, int(stop - equals - 1)));
         if (lineStart) *lineStart = start;
         if (lineEnd) *lineEnd = stop;
     });
@@ -297,4 +301,9 @@ bool CIniText::DeleteSection(const CString& section)
     for (const size_t copy : it->second.more) m_sections[copy].deleted = true;
     m_index.erase(it);
     return true;
+}
+
+CString QuotedIniValue(const CString& value)
+{
+    return UnquotedValue(value) == value ? value : L"\"" + value + L"\"";
 }

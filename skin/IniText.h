@@ -70,3 +70,8 @@ private:
     // Lower-cased name to the sections of that name still present.
     std::unordered_map<std::wstring, Entries> m_index;
 };
+
+// The value as a line must hold it to read back unchanged: in double quotes
+// when reading would change it bare (blanks at either end, or quotes around
+// it), otherwise as it is.
+CString QuotedIniValue(const CString& value);

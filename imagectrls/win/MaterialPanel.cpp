@@ -6,6 +6,7 @@
 #include "app/AppFolder.h"
 #include "document/ImageLoader.h"
 #include "document/win/DrawImage.h"
+#include "skin/CheckBoxLogic.h"
 #include "skin/win/CachedPicture.h"
 
 #include "res/resource.h"
@@ -62,6 +63,20 @@ CMaterialPanel::CMaterialPanel()
 }
 
 CMaterialPanel::~CMaterialPanel() { Clear(); }
+
+void CMaterialPanel::PreSubclassWindow()
+{
+    // A push button draws its own face straight onto the window as it is
+    // pressed, released or focused, over the panel, which draws only when
+    // it paints: a click that changes nothing left the list a blank face.
+    // Owner-drawn, the button leaves every pixel to the panel.
+    wchar_t name[16] = {};
+    ::GetClassNameW(m_hWnd, name, 16);
+    const DWORD style = DWORD(::GetWindowLongPtrW(m_hWnd, GWL_STYLE));
+    if (::lstrcmpiW(name, L"Button") == 0)
+        ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, LONG_PTR(OwnerDrawButtonStyle(style)));
+    CWnd::PreSubclassWindow();
+}
 
 MaterialGroup* CMaterialPanel::GetNextGroup(int& position) const
 {

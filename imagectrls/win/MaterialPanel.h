@@ -77,6 +77,9 @@ public:
     void HidePreview() { m_popup.Hide(); }
 
 protected:
+    // The pages give the panel a push button's place in their templates.
+    void PreSubclassWindow() override;
+
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);

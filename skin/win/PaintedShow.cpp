@@ -4,6 +4,19 @@
 
 namespace {
 
+BOOL MakeBitmap(ShowBitmapMaker make, CBitmap& bitmap, CDC& like, int width, int height)
+{
+    return make ? make(bitmap, like, width, height) : bitmap.CreateCompatibleBitmap(&like, width, height);
+}
+
+// With no picture to copy, the window and its children are left to paint
+// themselves, as any window shown does; false.
+bool ShowPlainly(HWND wnd)
+{
+    ::SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    return false;
+}
+
 POINT ClientOrigin(HWND wnd)
 {
     POINT origin = {0, 0};
@@ -84,43 +97,41 @@ private:
 
 }  // namespace
 
-void PrintWindowTree(CWnd& window, CDC& dc)
+bool PrintWindowTree(CWnd& window, CDC& dc, ShowBitmapMaker make)
 {
-    if (!window.m_hWnd) return;
+    if (!window.m_hWnd) return false;
     RECT client = {};
     ::GetClientRect(window.m_hWnd, &client);
     // Every descendant lies within the window's client area: one scratch
     // of its size serves them all.
     CBitmap scratch;
     CDC scratchDC;
-    if (client.right <= 0 || client.bottom <= 0 || !scratch.CreateCompatibleBitmap(&dc, client.right, client.bottom) ||
+    if (client.right <= 0 || client.bottom <= 0 || !MakeBitmap(make, scratch, dc, client.right, client.bottom) ||
         !scratchDC.CreateCompatibleDC(&dc))
-        return;
+        return false;
     CDCSelect keep(scratchDC, scratch);
     TreePrinter(dc.m_hDC, scratchDC.m_hDC, ClientOrigin(window.m_hWnd)).Print(window.m_hWnd, client);
+    return true;
 }
 
-bool ShowPainted(CWnd& window)
+bool ShowPainted(CWnd& window, ShowBitmapMaker make)
 {
     if (!window.m_hWnd) return false;
     const HWND wnd = window.m_hWnd;
-    const UINT show = SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW;
     CRect client;
     ::GetClientRect(wnd, &client);
     CBitmap picture;
     CDC memory;
     {
         CClientDC screen(nullptr);
-        if (client.IsRectEmpty() || !picture.CreateCompatibleBitmap(&screen, client.Width(), client.Height()) ||
-            !memory.CreateCompatibleDC(&screen)) {
-            ::SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, show);
-            return false;
-        }
+        if (client.IsRectEmpty() || !MakeBitmap(make, picture, screen, client.Width(), client.Height()) ||
+            !memory.CreateCompatibleDC(&screen))
+            return ShowPlainly(wnd);
     }
     CDCSelect keep(memory, picture);
-    PrintWindowTree(window, memory);
+    if (!PrintWindowTree(window, memory, make)) return ShowPlainly(wnd);
     // No erase on showing: the copy covers the window and its children.
-    ::SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, show | SWP_DEFERERASE);
+    ::SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_DEFERERASE);
     if (HDC dc = ::GetDCEx(wnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS)) {
         ::BitBlt(dc, 0, 0, client.Width(), client.Height(), memory.m_hDC, 0, 0, SRCCOPY);
         ::ReleaseDC(wnd, dc);

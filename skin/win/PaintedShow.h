@@ -13,13 +13,19 @@
 
 class CWnd;
 
+// Makes a bitmap of the size compatible with a DC, as
+// CBitmap::CreateCompatibleBitmap; null stands for that. Tests give one
+// that fails.
+using ShowBitmapMaker = BOOL (*)(CBitmap& bitmap, CDC& like, int width, int height);
+
 // Draws the window's client area and its visible descendants, in the order
 // the system paints them, into dc with the window's client origin at (0, 0).
-// The window itself may be hidden.
-void PrintWindowTree(CWnd& window, CDC& dc);
+// The window itself may be hidden. False, drawing nothing, when its scratch
+// bitmap cannot be made.
+bool PrintWindowTree(CWnd& window, CDC& dc, ShowBitmapMaker make = nullptr);
 
 // Shows a hidden window (and brings it to the top of its siblings) with the
 // picture PrintWindowTree gives in one copy, then takes that picture as
-// their paint; false, showing it without the picture, when no bitmap can be
-// made.
-bool ShowPainted(CWnd& window);
+// their paint; false when a bitmap cannot be made: the window is then shown
+// plainly, and it and its children paint themselves as the system asks.
+bool ShowPainted(CWnd& window, ShowBitmapMaker make = nullptr);

@@ -140,6 +140,49 @@ TEST(DateNotes, ASaveRemovesEveryCopyOfARecordPastTheRowsAndNothingElse)
     EXPECT_EQ(Records(0, 0) + L"[other]\r\nk=v\r\n" + Records(0, 0) + L"[head]\r\nnum=1\r\n", file.GetText());
 }
 
+TEST(DateNotes, ValuesThatReadingWouldChangeBareReadBackAsWritten)
+{
+    // Each record's value as stored, and as the reader gives it: blanks at
+    // the ends and one pair of quotes go.
+    const struct {
+        const wchar_t* stored;
+        const wchar_t* read;
+    } cases[] = {
+        {L"\" x \"", L" x "},     {L"\"\"a\"\"", L"\"a\""}, {L"\" 2024-1-1\"", L" 2024-1-1"},
+        {L"\"\t\"", L"\t"},      {L"\"\"\"\"", L"\"\""},  {L"\"", L"\""},
+        {L"\"x", L"\"x"},         {L" x ", L"x"},           {L"a \"b\" c", L"a \"b\" c"},
+        {L"\"\"", L""},
+    };
+    CString text;
+    std::vector<DateNoteRow> expected;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        text.AppendFormat(L"[Record%d]\r\ndate=%s\r\ntext=%s\r\n", int(i), cases[i].stored, cases[i].stored);
+        expected.push_back({cases[i].read, cases[i].read});
+    }
+    CIniText file(text);
+    const std::vector<DateNoteRow> rows = ReadDateNotes(file);
+    ASSERT_EQ(expected.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(expected[i].date, rows[i].date) << i;
+        EXPECT_EQ(expected[i].text, rows[i].text) << i;
+    }
+
+    // Written over the file they came from, and into a new one.
+    CIniText fresh;
+    for (CIniText* written : {&file, &fresh}) {
+        ASSERT_TRUE(WriteDateNotes(*written, rows));
+        const std::vector<DateNoteRow> back = ReadDateNotes(CIniText(written->GetText()));
+        ASSERT_EQ(rows.size(), back.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].date, back[i].date) << i;
+            EXPECT_EQ(rows[i].text, back[i].text) << i;
+        }
+    }
+    // A value reading keeps bare is written bare.
+    EXPECT_EQ(CString(L"a \"b\" c"), CIniText(fresh.GetText()).GetWholeString(L"Record8", L"text"));
+    EXPECT_NE(-1, fresh.GetText().Find(L"text=a \"b\" c\r\n"));
+}
+
 TEST(DateNotes, OnlyRealDatesEnterTheCalendarsMap)
 {
     std::map<DWORD, CString> map;

@@ -90,6 +90,34 @@ TEST(IniBytes, TextIsWrittenBackInItsEncoding)
     EXPECT_EQ((std::vector<BYTE>{0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}), EncodeIniText(L"\U0001F600", IniEncoding::Utf16Le));
 }
 
+TEST(IniBytes, AStrayMarkKeepsAnAnsiFileAnsi)
+{
+    // A mark's bytes at the start of the second line of a file with no mark
+    // of its own: the line is no header, and [b] is not a section.
+    const std::vector<BYTE> marks[] = {{0xEF, 0xBB, 0xBF}, {0xFF, 0xFE}, {0xFE, 0xFF}};
+    for (const std::vector<BYTE>& mark : marks) {
+        SCOPED_TRACE(int(mark[0]));
+        std::vector<BYTE> bytes = {'\r', '\n'};
+        bytes.insert(bytes.end(), mark.begin(), mark.end());
+        for (const char c : std::string("[b]\r\nk=1\r\n[c]\r\nk=2\r\n")) bytes.push_back(BYTE(c));
+        const IniFileText read = Decode(bytes);
+        ASSERT_EQ(int(IniEncoding::Ansi), int(read.encoding));
+        const CIniText file(read.text);
+        const bool hidden = !file.HasSection(L"b");
+        EXPECT_EQ(CString(L"2"), file.GetString(L"c", L"k"));
+
+        // Saved without the empty first line, the text would start with
+        // the mark and read as another encoding.
+        const std::vector<BYTE> saved = EncodeIniText(file.GetText(), IniEncoding::Ansi);
+        const IniFileText back = Decode(saved);
+        EXPECT_EQ(int(IniEncoding::Ansi), int(back.encoding));
+        const CIniText reread(back.text);
+        EXPECT_EQ(hidden, !reread.HasSection(L"b"));
+        EXPECT_EQ(CString(L"2"), reread.GetString(L"c", L"k"));
+        EXPECT_EQ(file.GetText(), reread.GetText());
+    }
+}
+
 TEST(IniBytes, ALongFileIsWrittenAndComparedWhole)
 {
     // Many times the pieces the text is encoded in, and a line longer than

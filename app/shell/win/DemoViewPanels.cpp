@@ -6,6 +6,7 @@
 #include "app/shell/PanelTable.h"
 #include "app/win/LangText.h"
 #include "document/win/DemoDocCommandIds.h"
+#include "document/win/DemoDocShell.h"
 #include "panels/win/EffectPanelDlg.h"
 
 #include <memory>
@@ -14,6 +15,15 @@ namespace {
 
 // The result a replaced or closed panel ends with.
 const int kPanelReplaced = 2;
+
+// Why a save under an open panel wrote nothing.
+const wchar_t kSaveUnderPanelKey[] = L"DemoView1";
+
+// The commands that write the document's picture to a file.
+bool IsSaveCommand(UINT id)
+{
+    return id == ID_FILE_SAVE_CURRENT || id == ID_FILE_SAVE_AS_PICTURE || id == ID_FILE_SAVE_DECORATION;
+}
 
 void SetCaptionAt(CEffectPanelDlg& panel, const PanelSpec& spec, CaptionStep step)
 {
@@ -40,6 +50,14 @@ BOOL CDemoView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
             else m_pPanel->RedoStep();
             return TRUE;
         }
+    }
+    // A save writes the document's picture, which the panel's preview has
+    // not changed yet, and OK may still fail or Cancel undo it all: nothing
+    // is written and the user is told to end the panel first, so that a
+    // file never differs from what the screen showed when it was saved.
+    if (IsSaveCommand(nID) && nCode == CN_COMMAND && !pHandlerInfo && InputBlocked()) {
+        GetAppShell().MessageBox(g_messageText.GetText(kSaveUnderPanelKey), MB_OK | MB_ICONINFORMATION);
+        return TRUE;
     }
     return CScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

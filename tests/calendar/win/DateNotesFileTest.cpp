@@ -171,5 +171,35 @@ TEST_F(DateNotesFileTest, HostileFilesReadInBoundedHeapAndSaveWhole)
     }
 }
 
+TEST_F(DateNotesFileTest, AStrayMarkInsideAnAnsiFileMeansTheSameAfterASave)
+{
+    // An empty first line, then a mark's bytes before a section header: the
+    // line is no header to any reader, so Record0 is not a section; the
+    // save drops the empty line but must not let the mark start the file.
+    const std::vector<BYTE> marks[] = {{0xEF, 0xBB, 0xBF}, {0xFF, 0xFE}, {0xFE, 0xFF}};
+    for (const std::vector<BYTE>& mark : marks) {
+        SCOPED_TRACE(int(mark[0]));
+        std::vector<BYTE> bytes = {'\r', '\n'};
+        bytes.insert(bytes.end(), mark.begin(), mark.end());
+        const std::string records = "[Record0]\r\ndate=2024-5-1\r\ntext=hidden\r\n"
+                                    "[Record1]\r\ndate=2024-6-1\r\ntext=\" kept \"\r\n";
+        bytes.insert(bytes.end(), records.begin(), records.end());
+        const CString path = Write(bytes);
+        const std::vector<DateNoteRow> rows = LoadDateNotesFile(path);
+        ASSERT_EQ(1u, rows.size());
+        EXPECT_EQ(CString(L" kept "), rows[0].text);
+
+        // Renumbered from 0, the one row reads back, the mark's line still
+        // hiding the section under it.
+        ASSERT_TRUE(SaveDateNotesFile(path, rows) == IniSave::Saved);
+        const std::vector<BYTE> saved = Read();
+        ASSERT_GE(saved.size(), mark.size());
+        EXPECT_FALSE(std::equal(mark.begin(), mark.end(), saved.begin())) << "the save starts with the mark";
+        EXPECT_TRUE(rows == LoadDateNotesFile(path));
+        EXPECT_EQ(Texts(rows), SystemTexts(path, {0})) << "the system's profile functions";
+        EXPECT_EQ(CString(), SystemValue(path, L"Record1", L"text"));
+    }
+}
+
 }  // namespace
 }  // namespace calendartest

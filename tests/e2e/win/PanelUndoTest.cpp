@@ -1,5 +1,6 @@
-// Undo and redo under an open panel in the real program, with real keys:
-// after 色相/饱和度 (hue 60) and OK, the restore brush is opened with its
+// Undo, redo and save under an open panel in the real program, with real
+// keys: Ctrl+S under 色相/饱和度 (hue 60) writes nothing and says why, the
+// panel staying; after OK the restore brush is opened with its
 // keys; Ctrl+Z with nothing painted changes nothing, a stroke's Ctrl+Z gives
 // back the picture exactly as it was before the stroke and Ctrl+Y brings
 // the stroke back, while the panel stays open and the history keeps the
@@ -10,9 +11,13 @@
 #include "driver/ScreenCapture.h"
 #include "res/resource.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +67,22 @@ TEST(PanelUndo, CtrlZAndCtrlYUnderTheRestoreBrushStepThroughItsStrokesAndKeepThe
     ASSERT_TRUE(hue) << Narrow(why);
     ASSERT_TRUE(TypeIntoRow(hue, kHueEdit, L"0", L"60", &why)) << Narrow(why);
     const int opened = HistoryRowOf(mainWindow);
+
+    // Ctrl+S under the panel: the photo's file as it was, a word why, and
+    // the panel still open.
+    const std::string photo = Narrow(program.File("quarters.png"));
+    const std::vector<uint8_t> unsaved = testsupport::ReadFileBytes(photo);
+    TypeChord({VK_CONTROL, 'S'});
+    HWND told = WaitForDialog(program.Id(), kStepRounds);
+    ASSERT_TRUE(told) << "Ctrl+S under the panel said nothing";
+    EXPECT_NE(std::wstring::npos, DescribeControls(told).find(L"没有保存")) << Narrow(DescribeControls(told));
+    ASSERT_TRUE(ClickOn(MiddleOf(GetDlgItem(told, IDOK))));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(told) || !IsWindowVisible(told); }, kStepRounds))
+        << "the word why stayed after OK";
+    EXPECT_TRUE(unsaved == testsupport::ReadFileBytes(photo)) << "Ctrl+S under the panel wrote the photo";
+    EXPECT_EQ(hue, ShownPanel(view)) << "Ctrl+S closed the panel";
+    EXPECT_EQ(opened, HistoryRowOf(mainWindow)) << "Ctrl+S moved the history";
+
     ASSERT_TRUE(EndsWithOk(hue, kStepRounds)) << "色相/饱和度 stayed after OK";
     ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == opened + 1; }, kStepRounds))
         << "OK made no step in the history";
