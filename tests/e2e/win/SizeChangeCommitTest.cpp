@@ -8,7 +8,7 @@
 //
 // Every panel of the document's table is committed after one of the changes,
 // the table dealt over them; TULVANE_E2E_EVERY_PANEL=1 commits every panel
-// after every change (about six times as long).
+// after every change (five times as long).
 #include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "document/win/PanelCommands.h"
@@ -98,6 +98,9 @@ const SizeChange kChanges[] = {
     {"自由裁剪", [](QuarterPhotoRun& p, std::wstring* why) { return CropTo(p, L"2700", L"1800", why); }, {2700, 1800}},
 };
 constexpr int kChangeCount = int(sizeof(kChanges) / sizeof(kChanges[0]));
+// Two slices of the panel table a change: each test's run stays short on a
+// slow machine.
+constexpr int kSliceCount = 2 * kChangeCount;
 
 bool EveryPanelAfterEveryChange()
 {
@@ -123,16 +126,21 @@ void StrokeABrushCanvas(HWND panel)
     Drag(POINT{r.left + w / 3, midY}, POINT{r.left + 2 * w / 3, midY + 10}, 8);
 }
 
-// The panel of `command` opened, committed with OK and its step undone:
-// false with the step that failed in `why`.
+// A command given to the main window as its menu bar page gives it. The
+// table opens some eighty panels a run: the menus' own driving is the other
+// tests' concern, and under load a long pop-up now and then opened late.
+void Give(HWND mainWindow, UINT command) { PostMessageW(mainWindow, WM_COMMAND, MAKEWPARAM(command, 0), 0); }
+
+// The panel of `command` opened, committed with the Return key as a user
+// commits it, and its step undone: false with the step that failed in `why`.
 bool CommitAndUndo(QuarterPhotoRun& program, UINT command, std::wstring* why)
 {
     HWND mainWindow = program.MainWindow();
     const int row = HistoryRowOf(mainWindow);
+    Give(mainWindow, command);
     if (command == kRestoreBrush) {
         // The brush paints from the photo before its latest change, which no
         // longer lines up: the program says so and opens no panel.
-        if (!Command(program, command, why)) return false;
         HWND box = WaitForDialog(program.Id(), kStepRounds);
         if (!box) {
             *why = L"还原笔刷 after a change of size said nothing";
@@ -141,43 +149,54 @@ bool CommitAndUndo(QuarterPhotoRun& program, UINT command, std::wstring* why)
         PressButton(box, IDOK);
         return testsupport::PumpUntil([&] { return !IsWindow(box); }, kStepRounds);
     }
-    HWND panel = program.ChoosePanel(command, why);
-    if (!panel) return false;
+    HWND panel = nullptr;
+    if (!testsupport::PumpUntil([&] { return (panel = ShownPanel(program.View())) != nullptr; }, kStepRounds)) {
+        *why = L"no panel showed; the program shows:\n" + DescribeTopLevelWindows(program.Id());
+        return false;
+    }
     StrokeABrushCanvas(panel);
-    if (!EndsWithOk(panel, kStepRounds)) {
-        *why = L"OK did not end the panel; the program shows:\n" + DescribeTopLevelWindows(program.Id());
+    TypeChord({VK_RETURN});
+    if (!testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) {
+        *why = L"Return did not end the panel; the program shows:\n" + DescribeTopLevelWindows(program.Id());
         return false;
     }
     if (!program.Run().Running() || SendBounded(mainWindow, WM_NULL) == -1) {
-        *why = L"the program ended or stopped answering after OK";
+        *why = L"the program ended or stopped answering after Return";
         return false;
     }
     if (command == kComparison) return HistoryComesTo(mainWindow, row);
     if (!HistoryComesTo(mainWindow, row + 1)) {
-        *why = L"OK added no step: the history's current row is " + std::to_wstring(HistoryRowOf(mainWindow)) +
+        *why = L"Return added no step: the history's current row is " + std::to_wstring(HistoryRowOf(mainWindow)) +
                L", was " + std::to_wstring(row);
         return false;
     }
     return UndoWithButton(mainWindow, why);
 }
 
-// The panel commands a change commits after: every one, or its share of
-// the table dealt over the changes.
-std::vector<UINT> PanelsAfter(int change)
+// The document's panel commands cut into kSliceCount slices: slice `slice`
+// of them.
+std::vector<UINT> PanelSlice(int slice)
 {
     std::vector<UINT> commands;
     const std::vector<PanelCommand> all = PanelCommands();
     for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].id != kCrop && (EveryPanelAfterEveryChange() || int(i % kChangeCount) == change))
-            commands.push_back(all[i].id);
+        if (all[i].id != kCrop && int(i % kSliceCount) == slice) commands.push_back(all[i].id);
     return commands;
 }
 
-class SizeChangeCommit : public ::testing::TestWithParam<int> {};
+// A change and a slice of the panels: each change commits its own two
+// slices, or with TULVANE_E2E_EVERY_PANEL=1 every slice.
+class SizeChangeCommit : public ::testing::TestWithParam<int> {
+protected:
+    const SizeChange& Change() const { return kChanges[GetParam() / kSliceCount]; }
+    int Slice() const { return GetParam() % kSliceCount; }
+    bool Dealt() const { return GetParam() / kSliceCount == Slice() % kChangeCount; }
+};
 
 TEST_P(SizeChangeCommit, EveryPanelCommitsAfterTheChangeAndItsUndoGivesTheChangedPhotoBack)
 {
-    const SizeChange& change = kChanges[GetParam()];
+    if (!Dealt() && !EveryPanelAfterEveryChange()) GTEST_SKIP() << "another change commits this slice";
+    const SizeChange& change = Change();
     QuarterPhotoRun program(kLargePhotoWidth, kLargePhotoHeight);
     ASSERT_TRUE(program.Ready()) << "no upright photo";
     HWND mainWindow = program.MainWindow();
@@ -195,7 +214,7 @@ TEST_P(SizeChangeCommit, EveryPanelCommitsAfterTheChangeAndItsUndoGivesTheChange
     } else {
         ASSERT_NE(kLargePhotoWidth, changed.GetWidth()) << "the change kept the photo's size";
     }
-    for (const UINT command : PanelsAfter(GetParam())) {
+    for (const UINT command : PanelSlice(Slice())) {
         SCOPED_TRACE("panel command " + std::to_string(command));
         ASSERT_TRUE(CommitAndUndo(program, command, &why)) << Narrow(why);
     }
@@ -246,7 +265,10 @@ TEST(SizeChangeCommit, AColourPanelAfterATurnGivesItsUprightResultTurned)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, SizeChangeCommit, ::testing::Range(0, kChangeCount),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Change" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Changes, SizeChangeCommit, ::testing::Range(0, kChangeCount * kSliceCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Change" + std::to_string(info.param / kSliceCount) + "Slice" +
+                                    std::to_string(info.param % kSliceCount);
+                         });
 
 }  // namespace
