@@ -8,7 +8,7 @@
 # log: a crashing program is handed to the debugger, which prints it and
 # ends the program.
 # Usage: scripts/random-use.sh [--cores 2,3] [--minutes 30] [--seeds 1-1000]
-#                              [--actions 200] [--size 6000x4000] [--log]
+#                              [--actions 200] [--size 6000x4000] [--lean] [--log]
 #        scripts/random-use.sh --replay FILE   (a report's action list)
 # The log goes to build/windows/random-use/<start time>.log and the terminal.
 set -euo pipefail
@@ -20,7 +20,7 @@ args=()
 while [ $# -gt 0 ]; do
     case $1 in
         --cores) cores=$2; shift 2 ;;
-        --log) args+=("$1"); shift ;;
+        --log | --lean) args+=("$1"); shift ;;
         --replay) args+=("$1" "$(realpath "$2")"); shift 2 ;;
         --minutes | --seeds | --actions | --size) args+=("$1" "$2"); shift 2 ;;
         *) echo "random-use: unknown option $1" >&2; exit 2 ;;

@@ -14,11 +14,13 @@ struct Weighted {
     const char* name;
 };
 
+// A change and a panel are drawn apart from this table (kLeanShare), so
+// that a list that does not lean is what it always was.
 const Weighted<ActionKind> kKinds[] = {
     {ActionKind::Click, 36, "click"},     {ActionKind::DoubleClick, 4, "double-click"},
     {ActionKind::RightClick, 3, "right-click"}, {ActionKind::Drag, 12, "drag"},
     {ActionKind::Key, 26, "key"},         {ActionKind::Menu, 12, "menu"},
-    {ActionKind::Dismiss, 7, "dismiss"},
+    {ActionKind::Dismiss, 7, "dismiss"},  {ActionKind::ChangePanelOk, 0, "change-panel-ok"},
 };
 
 const Weighted<Area> kAreas[] = {
@@ -33,6 +35,8 @@ const Weighted<Key> kKeys[] = {
 };
 
 constexpr int kScale = 1000;
+// One action in this many of a leaning list is a change and a panel.
+constexpr unsigned kLeanShare = 3;
 
 template <class T, size_t N>
 T Draw(std::mt19937& random, const Weighted<T> (&table)[N])
@@ -63,7 +67,11 @@ std::optional<T> ValueOf(const std::string& name, const Weighted<T> (&table)[N])
     return std::nullopt;
 }
 
-bool HasPoint(ActionKind kind) { return kind != ActionKind::Key && kind != ActionKind::Menu && kind != ActionKind::Dismiss; }
+bool HasPoint(ActionKind kind)
+{
+    return kind == ActionKind::Click || kind == ActionKind::DoubleClick || kind == ActionKind::RightClick ||
+           kind == ActionKind::Drag;
+}
 
 bool ReadPoint(std::istream& in, int* x, int* y)
 {
@@ -78,14 +86,23 @@ bool Action::operator==(const Action& other) const
     return Describe(*this) == Describe(other);
 }
 
-std::vector<Action> RandomActions(uint32_t seed, size_t count, const std::vector<unsigned>& commands)
+std::vector<Action> RandomActions(uint32_t seed, size_t count, const std::vector<unsigned>& commands,
+                                  const Lean& lean)
 {
     // The engine's sequence is fixed by the standard; the distributions' are
     // not, so the draws are plain remainders.
     std::mt19937 random(seed);
+    const bool leaning = !lean.changes.empty() && !lean.panels.empty();
     std::vector<Action> actions;
     while (actions.size() < count) {
         Action action;
+        if (leaning && random() % kLeanShare == 0) {
+            action.kind = ActionKind::ChangePanelOk;
+            action.command = lean.changes[random() % lean.changes.size()];
+            action.panel = lean.panels[random() % lean.panels.size()];
+            actions.push_back(action);
+            continue;
+        }
         action.kind = Draw(random, kKinds);
         if (action.kind == ActionKind::Menu && commands.empty()) continue;
         if (HasPoint(action.kind)) {
@@ -114,6 +131,8 @@ std::string Describe(const Action& action)
         line += " " + (action.key == Key::Digit ? std::to_string(action.digit) : std::string(NameOf(action.key, kKeys)));
     } else if (action.kind == ActionKind::Menu) {
         line += " " + std::to_string(action.command);
+    } else if (action.kind == ActionKind::ChangePanelOk) {
+        line += " " + std::to_string(action.command) + " " + std::to_string(action.panel);
     }
     return line;
 }
@@ -144,6 +163,9 @@ std::optional<Action> ParseAction(const std::string& line)
         }
     } else if (action.kind == ActionKind::Menu) {
         if (!(in >> action.command) || action.command == 0) return std::nullopt;
+    } else if (action.kind == ActionKind::ChangePanelOk) {
+        if (!(in >> action.command >> action.panel) || action.command == 0 || action.panel == 0)
+            return std::nullopt;
     }
     if (in >> word) return std::nullopt;  // nothing may follow
     return action;

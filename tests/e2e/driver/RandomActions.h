@@ -5,7 +5,8 @@
 // action names an area of the main window and a point in it as fractions,
 // found when it is played. Clicks and drags go mostly to the bars, the menu
 // bar page and the photo; the keys are Enter, Esc, Tab, the digits, C and the
-// undo and redo chords.
+// undo and redo chords. A list may lean toward changes of the photo's size
+// or orientation, each followed by a panel and its OK.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,10 @@
 
 namespace e2e {
 
-enum class ActionKind { Click, DoubleClick, RightClick, Drag, Key, Menu, Dismiss };
+// ChangePanelOk: a command that changes the photo's size or orientation
+// (its dialog, if any, confirmed), then a panel's command and OK on the
+// panel; drawn only into lists that lean toward it.
+enum class ActionKind { Click, DoubleClick, RightClick, Drag, Key, Menu, Dismiss, ChangePanelOk };
 
 // Where a pointer action lands. Dialog: the topmost dialog or pop-up menu
 // of the program when one shows, else the photo.
@@ -32,16 +36,30 @@ struct Action {
     int x = 0, y = 0, toX = 0, toY = 0;
     Key key = Key::Enter;
     int digit = 0;       // Key::Digit: 0-9
-    unsigned command = 0;  // Menu: the command chosen from the menu bar page
+    // Menu: the command chosen from the menu bar page; ChangePanelOk: the
+    // change, and the panel's command after it.
+    unsigned command = 0;
+    unsigned panel = 0;
 
     bool operator==(const Action& other) const;
 };
 
-// `count` actions drawn from the seed; menu actions choose among `commands`
-// (none when it is empty).
-std::vector<Action> RandomActions(uint32_t seed, size_t count, const std::vector<unsigned>& commands);
+// What a list leans toward: the commands that change the photo's size or
+// orientation and the panel commands to follow them; none when either is
+// empty.
+struct Lean {
+    std::vector<unsigned> changes;
+    std::vector<unsigned> panels;
+};
 
-// One line, as "click left-bar 120,870" or "key ctrl+z".
+// `count` actions drawn from the seed; menu actions choose among `commands`
+// (none when it is empty). Leaning, about one action in three is a change
+// and a panel drawn from `lean`; without, a seed draws what it always drew.
+std::vector<Action> RandomActions(uint32_t seed, size_t count, const std::vector<unsigned>& commands,
+                                  const Lean& lean = {});
+
+// One line, as "click left-bar 120,870", "key ctrl+z" or
+// "change-panel-ok 32827 33001".
 std::string Describe(const Action& action);
 // The action a line of Describe names; none for any other text.
 std::optional<Action> ParseAction(const std::string& line);

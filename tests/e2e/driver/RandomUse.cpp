@@ -6,6 +6,7 @@
 #include "RealInput.h"
 #include "Shrink.h"
 #include "TestFiles.h"
+#include "document/win/PanelCommands.h"
 #include "framework/AfxString.h"
 #include "imagelib/DibImage.h"
 #include "win/TestWindow.h"
@@ -19,11 +20,15 @@ namespace e2e {
 namespace {
 
 // Rounds of testsupport::PumpUntil: the start with a large photo, the
-// program's moment after each action (about 0.1 s: a user's pace), and how
-// long a dismissed dialog may take to go.
+// program's moment after each action (about 0.1 s: a user's pace), how
+// long a dismissed dialog or a committed panel may take to go (a panel's
+// full render may take longer: the next check waits it out), and how long
+// a dialog or panel may take to show after its command, or a confirmed
+// dialog to go.
 const int kStartRounds = 6000;
 const int kActionRounds = 10;
 const int kDismissRounds = 300;
+const int kShowRounds = 1500;
 // A dialog or menu still open after this many actions is dismissed.
 const size_t kDialogPatience = 5;
 const int kDragSteps = 6;
@@ -37,6 +42,22 @@ const int kFirstModeTab = 1124;
 const UINT kUnusable[] = {0xE141, 32915, 32919, 32923};
 
 const char* const kOutcomeNames[] = {"ran", "closed", "crash", "no answer", "not started"};
+
+// The changes of the photo's size or orientation that a leaning list draws;
+// one that shows a dialog has it confirmed, after `text` is set into its
+// edit `edit` when one is named.
+struct SizeChange {
+    UINT command;
+    bool dialog;
+    int edit;
+    const wchar_t* text;
+};
+const SizeChange kSizeChanges[] = {
+    {32826, false, 0, nullptr},    // 逆时针旋转90度
+    {32827, false, 0, nullptr},    // 顺时针旋转90度
+    {32779, true, 0, nullptr},     // 旋转任意角度, at the dialog's angle
+    {32792, true, 1033, L"4000"},  // 调整相片大小, to a width of 4000
+};
 
 std::string Utf8(const std::wstring& text) { return CString(text.c_str()).ToUtf8(); }
 
@@ -212,17 +233,73 @@ private:
         case ActionKind::Drag: Drag(at, PointIn(action.area, action.toX, action.toY), kDragSteps); break;
         case ActionKind::Key: TypeKey(action); break;
         case ActionKind::Menu: {
-            // Under a dialog or an open menu the menu bar page takes no
-            // click; the driver would only wait for it to settle.
-            std::wstring why = L"a window over the main one";
-            if ((TopDialog() || !m_menu.Choose(m_main, m_run->Id(), action.command, &why)) && m_log)
+            std::wstring why;
+            if (!ChooseCommand(action.command, &why) && m_log)
                 *m_log << "     (not chosen: " << Utf8(why) << ")" << std::endl;
             break;
         }
         case ActionKind::Dismiss:
             if (HWND top = TopDialog()) Dismiss(top);
             break;
+        case ActionKind::ChangePanelOk: ChangeThenPanel(action); break;
         }
+    }
+
+    bool ChooseCommand(UINT command, std::wstring* why) const
+    {
+        // Under a dialog or an open menu the menu bar page takes no click;
+        // the driver would only wait for it to settle.
+        if (TopDialog()) {
+            *why = L"a window over the main one";
+            return false;
+        }
+        return m_menu.Choose(m_main, m_run->Id(), command, why);
+    }
+
+    // The change chosen and its dialog confirmed, then the panel's command
+    // and Enter on what it shows, as a user commits a panel; a step that
+    // does not come ends the action, and the log says which.
+    void ChangeThenPanel(const Action& action)
+    {
+        std::wstring why;
+        if (ChooseCommand(action.command, &why) && ConfirmChange(action.command, &why) &&
+            ChooseCommand(action.panel, &why) && CommitPanel(&why))
+            return;
+        if (m_log) *m_log << "     (" << Utf8(why) << ")" << std::endl;
+    }
+
+    // The change's dialog, when it shows one, confirmed with OK.
+    bool ConfirmChange(UINT command, std::wstring* why) const
+    {
+        const SizeChange* change = std::find_if(std::begin(kSizeChanges), std::end(kSizeChanges),
+                                                [command](const SizeChange& c) { return c.command == command; });
+        if (change == std::end(kSizeChanges) || !change->dialog) return true;
+        HWND dialog = nullptr;
+        if (!testsupport::PumpUntil([&] { return (dialog = TopDialog()) != nullptr; }, kShowRounds)) {
+            *why = L"no dialog showed after the change's command";
+            return false;
+        }
+        if (change->edit) SetTextOf(FindDescendant(dialog, change->edit), change->text);
+        PressButton(dialog, IDOK);
+        if (testsupport::PumpUntil([dialog] { return !IsWindowVisible(dialog); }, kShowRounds)) return true;
+        *why = L"the change's dialog stayed after OK";
+        return false;
+    }
+
+    // Enter typed on the panel that shows over the view, or on the dialog
+    // or message box that the panel's command brought instead.
+    bool CommitPanel(std::wstring* why) const
+    {
+        HWND shown = nullptr;
+        if (!testsupport::PumpUntil([&] { return (shown = TopDialog()) || (shown = ShownPanel(ActiveView())); },
+                                    kShowRounds)) {
+            *why = L"no panel showed after the panel's command";
+            return false;
+        }
+        TypeChord({VK_RETURN});
+        if (testsupport::PumpUntil([shown] { return !IsWindowVisible(shown); }, kDismissRounds)) return true;
+        *why = L"the panel still showed a moment after Enter";
+        return false;
     }
 
     static void TypeKey(const Action& action)
@@ -287,6 +364,14 @@ std::vector<std::wstring> WriteUsePhotos(const std::wstring& folder, DWORD width
     return photos;
 }
 
+Lean LeanTowardSizeChanges()
+{
+    Lean lean;
+    for (const SizeChange& change : kSizeChanges) lean.changes.push_back(change.command);
+    for (const PanelCommand& command : PanelCommands()) lean.panels.push_back(command.id);
+    return lean;
+}
+
 std::vector<unsigned> UsableCommands()
 {
     std::vector<unsigned> usable;
@@ -303,7 +388,8 @@ PlayResult Play(const UseSetup& setup, const std::vector<Action>& actions, std::
 
 std::string SeedReport::Text() const
 {
-    std::string text = "seed " + std::to_string(seed) + ": " + OutcomeName(first.outcome);
+    std::string text = "seed " + std::to_string(seed) + (leaning ? " (leaning toward size changes)" : "") + ": " +
+                       OutcomeName(first.outcome);
     if (!first.detail.empty()) text += " (" + first.detail + ")";
     text += " after " + std::to_string(first.played) + " of " + std::to_string(actions) + " actions";
     if (!first.Failed()) return text + "\n";
@@ -317,8 +403,10 @@ SeedReport RunSeed(const UseSetup& setup, uint32_t seed, size_t count, std::ostr
 {
     SeedReport report;
     report.seed = seed;
+    report.leaning = setup.leaning;
     report.actions = count;
-    const std::vector<Action> actions = RandomActions(seed, count, UsableCommands());
+    const std::vector<Action> actions =
+        RandomActions(seed, count, UsableCommands(), setup.leaning ? LeanTowardSizeChanges() : Lean{});
     report.first = Play(setup, actions, log);
     if (!report.first.Failed()) return report;
     report.shortest.assign(actions.begin(), actions.begin() + std::min(actions.size(), report.first.played));

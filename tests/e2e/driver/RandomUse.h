@@ -29,6 +29,9 @@ struct UseSetup {
     size_t checkEvery = 3;
     // Plays of a shortened list at most, for one failure.
     int shrinkTrials = 20;
+    // Whether the seeds' lists lean toward a change of the photo's size or
+    // orientation followed by a panel and its OK (LeanTowardSizeChanges).
+    bool leaning = false;
 };
 
 enum class Outcome {
@@ -60,12 +63,17 @@ std::vector<std::wstring> WriteUsePhotos(const std::wstring& folder, DWORD width
 // ending the program and those that leave it for a web page.
 std::vector<unsigned> UsableCommands();
 
+// The quarter turns, the free rotation and the resize, and every command
+// that opens a panel: what a leaning list draws its changes and panels from.
+Lean LeanTowardSizeChanges();
+
 // One play from a fresh start; each action is written to `log` as it is
 // played, when one is given.
 PlayResult Play(const UseSetup& setup, const std::vector<Action>& actions, std::ostream* log = nullptr);
 
 struct SeedReport {
     uint32_t seed = 0;
+    bool leaning = false;
     size_t actions = 0;
     PlayResult first;
     // Whether the failure came back when the actions up to it were played
@@ -78,7 +86,8 @@ struct SeedReport {
     std::string Text() const;
 };
 
-// The seed's `count` actions played, and a failure shortened.
+// The seed's `count` actions (leaning as the setup says) played, and a
+// failure shortened.
 SeedReport RunSeed(const UseSetup& setup, uint32_t seed, size_t count, std::ostream* log = nullptr);
 
 }  // namespace e2e

@@ -3,9 +3,11 @@
 // as it ends (a failure with the shortest list found that reproduces it),
 // then a summary; the exit code is 1 when a seed failed.
 //   random_use [--seeds FIRST-LAST] [--actions N] [--minutes M] [--size WxH]
-//              [--log] [--replay FILE]
-// --minutes stops starting new seeds once that long has passed; --replay
-// plays the actions listed in a file (as a report prints them) once.
+//              [--lean] [--log] [--replay FILE]
+// --minutes stops starting new seeds once that long has passed; --lean
+// draws lists that lean toward a change of the photo's size or orientation
+// followed by a panel and its OK; --replay plays the actions listed in a
+// file (as a report prints them) once.
 #include "driver/RandomUse.h"
 
 #include "TestFiles.h"
@@ -29,6 +31,7 @@ struct Options {
     size_t actions = 200;
     double minutes = 0;  // 0: no limit
     DWORD width = 6000, height = 4000;
+    bool lean = false;
     bool log = false;
     std::string replay;
 };
@@ -39,8 +42,9 @@ bool ParseOptions(int argc, char** argv, Options* options)
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         unsigned long a = 0, b = 0;
-        if (arg == "--log") {
-            options->log = true;
+        if (arg == "--log" || arg == "--lean") {
+            bool& flag = arg == "--log" ? options->log : options->lean;
+            flag = true;
             continue;
         }
         if (!value) return false;
@@ -86,12 +90,13 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
-        std::cerr << "usage: random_use [--seeds FIRST-LAST] [--actions N] [--minutes M] [--size WxH] [--log] "
+        std::cerr << "usage: random_use [--seeds FIRST-LAST] [--actions N] [--minutes M] [--size WxH] [--lean] [--log] "
                      "[--replay FILE]\n";
         return 2;
     }
     testsupport::TempDir folder;
     UseSetup setup;
+    setup.leaning = options.lean;
     setup.photos = WriteUsePhotos(CString::FromUtf8(folder.Path()).GetString(), options.width, options.height);
     if (setup.photos.empty()) {
         std::cerr << "random_use: the photos could not be written\n";

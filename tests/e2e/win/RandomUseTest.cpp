@@ -1,8 +1,10 @@
 // Random use as a test: a few fixed seeds played briefly on the real
 // program over two photos, which must neither crash nor stop answering
-// (longer runs over many seeds: scripts/random-use.sh); and the parts that
-// make a failure's report: a seed's list is the same at every draw and
-// reads back from its text, and shrinking finds the shortest failing list.
+// (longer runs over many seeds: scripts/random-use.sh), among them seeds
+// that lean toward a change of the photo's size or orientation followed by
+// a panel and its OK; and the parts that make a failure's report: a seed's
+// list is the same at every draw and reads back from its text, and
+// shrinking finds the shortest failing list.
 #include "TestFiles.h"
 #include "driver/RandomActions.h"
 #include "driver/RandomUse.h"
@@ -21,27 +23,53 @@ namespace {
 
 using namespace e2e;
 
+bool Holds(const std::vector<unsigned>& list, unsigned value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
 TEST(RandomActions, ASeedGivesTheSameListEveryTimeAndItsTextReadsBack)
 {
     const std::vector<unsigned> commands = {32932, 33001, 33062};
-    const std::vector<Action> actions = RandomActions(7, 400, commands);
-    ASSERT_EQ(400u, actions.size());
-    EXPECT_EQ(actions, RandomActions(7, 400, commands));
-    EXPECT_NE(actions, RandomActions(8, 400, commands));
-    std::set<ActionKind> kinds;
-    std::set<Area> areas;
-    for (const Action& action : actions) {
-        kinds.insert(action.kind);
-        areas.insert(action.area);
-        const std::optional<Action> read = ParseAction(Describe(action));
-        ASSERT_TRUE(read) << Describe(action);
-        EXPECT_EQ(action, *read) << Describe(action);
-        if (action.kind == ActionKind::Menu) {
-            EXPECT_NE(commands.end(), std::find(commands.begin(), commands.end(), action.command));
+    const Lean lean = {{32826, 32779}, {33001, 32820, 33062}};
+    struct Case {
+        Lean lean;
+        size_t kinds;
+    };
+    // Without a lean every kind but a change and a panel is drawn.
+    for (const Case& c : {Case{{}, 7}, Case{lean, 8}}) {
+        const std::vector<Action> actions = RandomActions(7, 400, commands, c.lean);
+        ASSERT_EQ(400u, actions.size());
+        EXPECT_EQ(actions, RandomActions(7, 400, commands, c.lean));
+        EXPECT_NE(actions, RandomActions(8, 400, commands, c.lean));
+        std::set<ActionKind> kinds;
+        std::set<Area> areas;
+        size_t changes = 0;
+        for (const Action& action : actions) {
+            kinds.insert(action.kind);
+            areas.insert(action.area);
+            const std::optional<Action> read = ParseAction(Describe(action));
+            ASSERT_TRUE(read) << Describe(action);
+            EXPECT_EQ(action, *read) << Describe(action);
+            if (action.kind == ActionKind::Menu) {
+                EXPECT_TRUE(Holds(commands, action.command)) << Describe(action);
+            }
+            if (action.kind == ActionKind::ChangePanelOk) {
+                ++changes;
+                EXPECT_TRUE(Holds(lean.changes, action.command)) << Describe(action);
+                EXPECT_TRUE(Holds(lean.panels, action.panel)) << Describe(action);
+            }
+        }
+        EXPECT_EQ(c.kinds, kinds.size()) << "every kind of action is drawn";
+        EXPECT_EQ(8u, areas.size()) << "every area is drawn";
+        if (!c.lean.changes.empty()) {
+            EXPECT_GT(changes, actions.size() / 5) << "a leaning list has a change and a panel often";
         }
     }
-    EXPECT_EQ(7u, kinds.size()) << "every kind of action is drawn";
-    EXPECT_EQ(8u, areas.size()) << "every area is drawn";
+    // The lists drawn before lists could lean, so that a seed reported then
+    // plays what it did; a lean with no panels is none.
+    const std::vector<Action> plain = RandomActions(7, 3, commands, Lean{{32826}, {}});
+    EXPECT_EQ("click window 721,286\nmenu 32932\nmenu 33062\n", DescribeAll(plain));
     for (const Action& action : RandomActions(7, 100, {})) EXPECT_NE(ActionKind::Menu, action.kind);
 }
 
@@ -49,10 +77,12 @@ TEST(RandomActions, LinesThatNameNoActionReadAsNone)
 {
     for (const char* line : {"", "click", "click photo", "click photo 1000,5", "click photo 5,-1", "click sky 5,5",
                              "drag photo 5,5", "click photo 5,5 6,6", "key", "key 12", "key shift", "menu",
-                             "menu 0", "menu x", "dismiss now", "jump photo 5,5"})
+                             "menu 0", "menu x", "dismiss now", "jump photo 5,5", "change-panel-ok",
+                             "change-panel-ok 32826", "change-panel-ok 0 33001", "change-panel-ok 32826 33001 5"})
         EXPECT_FALSE(ParseAction(line)) << line;
     EXPECT_TRUE(ParseAction("drag left-bar 0,999 500,500"));
     EXPECT_TRUE(ParseAction("key ctrl+z"));
+    EXPECT_TRUE(ParseAction("change-panel-ok 32826 33001"));
 }
 
 TEST(Shrink, FindsTheShortestListThatStillFails)
@@ -104,6 +134,30 @@ TEST(RandomUse, AFewSeedsPlayWithoutACrashOrAHang)
         const SeedReport report = RunSeed(setup, seed, 16);
         EXPECT_FALSE(report.first.Failed()) << report.Text();
         EXPECT_NE(Outcome::NotStarted, report.first.outcome) << report.Text();
+    }
+}
+
+// A change of size or orientation, then a panel and its OK, on photos large
+// enough to preview reduced at their fitted zoom: the road where a panel's
+// OK once deleted the panel inside its own handler. A failure reports the
+// actions played (to play again with scripts/random-use.sh --replay) and is
+// not shrunk: each play of a crash waits out the answer bound.
+TEST(RandomUse, SeedsLeaningTowardAChangeOfSizeThenAPanelPlayWithoutACrashOrAHang)
+{
+    testsupport::TempDir folder;
+    UseSetup setup;
+    setup.photos = WriteUsePhotos(CString::FromUtf8(folder.Path()).GetString(), 3000, 2000);
+    ASSERT_EQ(2u, setup.photos.size()) << "the photos could not be written";
+    const std::vector<unsigned> commands = UsableCommands();
+    const Lean lean = LeanTowardSizeChanges();
+    for (const uint32_t seed : {1u, 2u}) {
+        const std::vector<Action> actions = RandomActions(seed, 12, commands, lean);
+        const PlayResult result = Play(setup, actions);
+        const std::vector<Action> played(actions.begin(), actions.begin() + std::min(actions.size(), result.played));
+        ASSERT_FALSE(result.Failed()) << "seed " << seed << ": " << OutcomeName(result.outcome) << " ("
+                                      << result.detail << ") after:\n"
+                                      << DescribeAll(played);
+        EXPECT_NE(Outcome::NotStarted, result.outcome) << "seed " << seed << ": " << result.detail;
     }
 }
 
