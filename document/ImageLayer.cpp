@@ -2,6 +2,7 @@
 
 #include "AffineMatrix.h"
 #include "AffineResample.h"
+#include "ContentMap.h"
 #include "DibImage.h"
 #include "ImageCopy.h"
 #include "ImageLoader.h"
@@ -200,7 +201,7 @@ BOOL CImageLayer::SetImage(const CString& caption, const CDibImage* image)
     return AdoptImage(caption, copy);
 }
 
-BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy)
+BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy, const ContentMap* moved)
 {
     if (copy == m_pSource) {
         Touch();
@@ -216,20 +217,31 @@ BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy)
                          copy->GetHeight() != m_pSource->GetHeight();
     int flags = kUndoImage | kUndoBounds;
     if (IsBackground() && resized) flags |= kUndoCanvas;
+    // A picture that changed size without saying how is taken to have grown
+    // or shrunk around its middle.
+    ContentMap map;
+    const bool carries = IsBackground() && m_pOwner && (moved || (resized && m_pSource));
+    if (carries)
+        map = moved ? *moved
+                    : ContentMap::AroundMiddle(int(m_pSource->GetWidth()), int(m_pSource->GetHeight()),
+                                               int(copy->GetWidth()), int(copy->GetHeight()));
 
     CLayerUndoRecord* record = BeginUndo(flags);
+    if (carries && !m_pOwner->CarryLayers(map, record)) {
+        // Without memory for the layers' places nothing has changed yet.
+        record->m_nFlags = flags;
+        m_pOwner->DeleteUndoRecord(record);
+        delete copy;
+        m_pOwner->SetLastError(kLayerOutOfMemoryText);
+        return FALSE;
+    }
     if (record && (flags & kUndoCanvas)) m_pOwner->GetCanvasRect(&record->m_rcCanvasBefore);
     ReleaseImage(m_pSource);
     m_pSource = copy;
     if (m_pOwner) m_pOwner->AddObjectRef(copy);
-    if (record && (flags & kUndoCanvas)) {
-        // The background stays at the canvas origin; floating layers keep
-        // their place over the old content.
-        const LayerMatrix kept = m_matrix;
-        m_pOwner->ResizeCanvas(int(copy->GetWidth()), int(copy->GetHeight()));
-        m_pOwner->GetCanvasRect(&record->m_rcCanvasAfter);
-        m_matrix = kept;
-    }
+    // The background stays at the canvas origin.
+    if (IsBackground() && m_pOwner && resized) m_pOwner->ResizeCanvas(int(copy->GetWidth()), int(copy->GetHeight()));
+    if (record && (flags & kUndoCanvas)) m_pOwner->GetCanvasRect(&record->m_rcCanvasAfter);
     if (resized) GetBounds(nullptr);
     EndUndo(record, caption, flags);
     m_bDirty = TRUE;
@@ -237,13 +249,22 @@ BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy)
     return TRUE;
 }
 
-BOOL CImageLayer::ChangeInPlace(const CString& caption, InPlaceChange change, InPlaceChange undo)
+BOOL CImageLayer::ChangeInPlace(const CString& caption, InPlaceChange change, InPlaceChange undo,
+                                const ContentMap* moved)
 {
     if (!change || !m_pSource || !m_pSource->IsValid()) return FALSE;
     const int flags = kUndoImage | kUndoBounds | kUndoInPlace;
     CLayerUndoRecord* record = BeginUndo(flags);
+    // With an owner there is a record: the layers' places go into it.
+    const bool carries = moved && IsBackground() && m_pOwner;
+    const bool displayFollows = DisplayIsCurrentCopy();
     bool follow = false;
-    if (!RunInPlace(change, DisplayIsCurrentCopy(), &follow)) {
+    bool changed = !carries || m_pOwner->CarryLayers(*moved, record);
+    if (changed && !RunInPlace(change, displayFollows, &follow)) {
+        if (carries) m_pOwner->PutCarriedLayers(*record, false);
+        changed = false;
+    }
+    if (!changed) {
         if (record) {
             record->m_nFlags = flags;   // what its states hold, for their release
             m_pOwner->DeleteUndoRecord(record);
@@ -269,11 +290,7 @@ bool CImageLayer::RunInPlace(InPlaceChange change, bool displayFollows, bool* fo
         *followed = displayFollows && change(*m_pDisplay);
         return true;
     }
-    if (IsBackground() && m_pOwner) {
-        const LayerMatrix kept = m_matrix;
-        m_pOwner->ResizeCanvas(int(m_pSource->GetWidth()), int(m_pSource->GetHeight()));
-        m_matrix = kept;
-    }
+    if (IsBackground() && m_pOwner) m_pOwner->ResizeCanvas(int(m_pSource->GetWidth()), int(m_pSource->GetHeight()));
     GetBounds(nullptr);
     return true;
 }

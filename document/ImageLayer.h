@@ -5,6 +5,7 @@
 #include "Layer.h"
 
 class CDibImage;
+struct ContentMap;
 
 class CImageLayer : public CLayer {
 public:
@@ -41,16 +42,20 @@ public:
     // its record cannot be made.
     BOOL SetImage(const CString& caption, const CDibImage* image);
     // The same without the copy: the layer takes the image over, or deletes
-    // it when it refuses it. For worked copies nobody else holds.
-    BOOL AdoptImage(const CString& caption, CDibImage* image);
+    // it when it refuses it. For worked copies nobody else holds. On the
+    // background, the layers above follow its content where moved says it
+    // went; without moved, around the middle when the size changed.
+    BOOL AdoptImage(const CString& caption, CDibImage* image, const ContentMap* moved = nullptr);
     // Runs change on the source itself, with one undo step whose undo runs
     // undo (the change again when NULL: a flip takes itself back) and whose
     // redo runs change: no picture is copied or kept, and a display copy that
     // shows the source 1:1 is changed the same way instead of being rendered
     // anew where the change keeps the size. A background that changes size
-    // takes the canvas with it. FALSE, with nothing changed, without a source
+    // takes the canvas with it, and the layers above follow its content
+    // where moved says it went. FALSE, with nothing changed, without a source
     // or when the change could not be made (the stack's error then says why).
-    BOOL ChangeInPlace(const CString& caption, InPlaceChange change, InPlaceChange undo = nullptr);
+    BOOL ChangeInPlace(const CString& caption, InPlaceChange change, InPlaceChange undo = nullptr,
+                       const ContentMap* moved = nullptr);
     // The layer as it lies on the canvas (matrix and committed opacity,
     // bicubic); FALSE without source or memory.
     BOOL RenderTo(CDibImage* out);

@@ -1,8 +1,11 @@
 #include "Layer.h"
 
 #include "AffineMatrix.h"
+#include "ContentMap.h"
 #include "DibImage.h"
 #include "LayerStack.h"
+
+#include <cmath>
 
 namespace {
 const wchar_t kCaptionMove[] = L"移动图层";
@@ -84,6 +87,25 @@ void CLayer::RotateAbout(int x, int y, float degrees, BOOL addUndo)
     m_matrix.AppendTranslate(float(x), float(y));
     Touch();
     EndUndo(record, kCaptionRotate, flags);
+}
+
+void CLayer::FollowContent(const ContentMap& map)
+{
+    if (map.placeOnly) {
+        // Whole pixels: the middle of integer bounds mapped by a mirror moves
+        // by an integer, so the layer's pixels stay as they were.
+        RECT r;
+        GetBounds(&r);
+        const float cx = float(r.left + r.right) / 2.0f, cy = float(r.top + r.bottom) / 2.0f;
+        float x = cx, y = cy;
+        map.Apply(&x, &y);
+        m_matrix.AppendTranslate(x - cx, y - cy);
+    } else {
+        m_matrix.Append(map.matrix);
+        m_fRotation = std::fmod(m_fRotation + map.degrees + 360.0f, 360.0f);
+    }
+    Touch();
+    GetBounds(nullptr);
 }
 
 void CLayer::Rotate(float degrees, BOOL addUndo)

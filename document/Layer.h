@@ -6,6 +6,7 @@
 #include "LayerUndoRecord.h"
 
 class CLayerStack;
+struct ContentMap;
 #ifdef _WIN32
 class CDC;
 #endif
@@ -57,6 +58,8 @@ public:
     void Move(int dx, int dy, BOOL addUndo);
     void Transform(const LayerMatrix& m, BOOL addUndo);
     void RotateAbout(int x, int y, float degrees, BOOL addUndo);
+    // Moves the layer, without undo, with the background's content under it.
+    void FollowContent(const ContentMap& map);
     void ToLayerPoint(POINT* pt) const;
     void ToCanvasPoint(POINT* pt) const;
 

@@ -11,15 +11,45 @@ bool IsWholePixelTranslation(const LayerMatrix& m)
            m.m[4] == std::trunc(m.m[4]) && m.m[5] == std::trunc(m.m[5]);
 }
 
+namespace {
+
+// The picture library's exact operation for a matrix that turns by quarters
+// or mirrors and moves by whole pixels (a layer that followed a turned
+// photo), or null for any other matrix.
+using ExactTurn = bool (*)(CDibImage& image);
+
+ExactTurn ExactTurnOf(const LayerMatrix& m)
+{
+    if (m.m[4] != std::trunc(m.m[4]) || m.m[5] != std::trunc(m.m[5])) return nullptr;
+    struct Row {
+        float m11, m12, m21, m22;
+        ExactTurn turn;
+    };
+    static const Row kRows[] = {
+        {0, 1, -1, 0, [](CDibImage& i) { return i.RotateRight(); }},
+        {0, -1, 1, 0, [](CDibImage& i) { return i.RotateLeft(); }},
+        {-1, 0, 0, -1, [](CDibImage& i) { return i.Rotate180(); }},
+        {-1, 0, 0, 1, [](CDibImage& i) { return i.Mirror(); }},
+        {1, 0, 0, -1, [](CDibImage& i) { return i.Flip(); }},
+    };
+    for (const Row& row : kRows)
+        if (m.m[0] == row.m11 && m.m[1] == row.m12 && m.m[2] == row.m21 && m.m[3] == row.m22) return row.turn;
+    return nullptr;
+}
+
+}  // namespace
+
 bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& m, int quality)
 {
     if (!src || !dst || src == dst || !src->IsValid()) return false;
-    if (IsWholePixelTranslation(m)) {
+    const ExactTurn turn = ExactTurnOf(m);
+    if (IsWholePixelTranslation(m) || turn) {
         dst->Copy(*src, true, false, true);
         if (dst->IsValid() && !dst->AlphaIsValid()) {
             dst->AlphaCreate();
             dst->AlphaSet(BYTE(255));
         }
+        if (turn && dst->IsValid() && !turn(*dst)) dst->Destroy();
     } else {
         TransformImage(const_cast<CDibImage*>(src), dst, m.m, quality);
     }

@@ -7,6 +7,7 @@
 #include "ImageLoader.h"
 
 #include <cstdio>
+#include <new>
 
 const wchar_t* const kLayerOutOfMemoryText = L"内存不足，这一步没有完成，图片保持原样。";
 
@@ -333,8 +334,43 @@ void CLayerStack::ResizeCanvas(int width, int height)
     m_rcCanvas.top -= dy;
     m_rcCanvas.right = m_rcCanvas.left + width;
     m_rcCanvas.bottom = m_rcCanvas.top + height;
-    for (POSITION pos = m_layers.GetTailPosition(); pos;) static_cast<CLayer*>(m_layers.GetPrev(pos))->Move(dx, dy, FALSE);
     Touch();
+}
+
+BOOL CLayerStack::CarryLayers(const ContentMap& map, CLayerUndoRecord* record)
+{
+    if (record) {
+        try {
+            record->m_carried.reserve(size_t(m_nLayerCount));
+        } catch (const std::bad_alloc&) {
+            return FALSE;
+        }
+    }
+    POSITION pos = m_layers.GetHeadPosition();
+    if (pos) m_layers.GetNext(pos);
+    while (pos) {
+        CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
+        CarriedLayer carried;
+        carried.layer = layer;
+        layer->SaveState(kCarriedFlags, &carried.before);
+        layer->FollowContent(map);
+        layer->SaveState(kCarriedFlags, &carried.after);
+        if (record) record->m_carried.push_back(carried);
+    }
+    if (m_nLayerCount > 1) Touch();
+    return TRUE;
+}
+
+void CLayerStack::PutCarriedLayers(const CLayerUndoRecord& record, bool after)
+{
+    for (const CarriedLayer& carried : record.m_carried) {
+        // A record is undone and redone only with the stack as it left it,
+        // so its layers are there; the check keeps a stray one harmless.
+        if (!ContainsLayer(carried.layer)) continue;
+        CLayerState state = after ? carried.after : carried.before;
+        carried.layer->RestoreState(kCarriedFlags, &state);
+    }
+    if (!record.m_carried.empty()) Touch();
 }
 
 void CLayerStack::GetDisplayRect(RECT* out) const

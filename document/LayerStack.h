@@ -3,6 +3,7 @@
 // images and text objects that layers and undo records share.
 #pragma once
 
+#include "ContentMap.h"
 #include "LayerHistory.h"
 #include "LayerMatrix.h"
 
@@ -95,7 +96,17 @@ public:
     void SetZoom(float zoom);
     float GetZoom() const { return m_fZoom; }
     void SetCanvasOrigin(int x, int y);
+    // The canvas takes the size, growing or shrinking around its middle; the
+    // layers stay where they are on it (CarryLayers moves them).
     void ResizeCanvas(int width, int height);
+    // Every layer above the background follows the background's content
+    // through a change of it; with a record, each one's place before and
+    // after goes into it for undo and redo. FALSE, with no layer moved, when
+    // the record has no memory for them.
+    BOOL CarryLayers(const ContentMap& map, CLayerUndoRecord* record);
+    // The carried layers of a record put back where they were before it or
+    // after it.
+    void PutCarriedLayers(const CLayerUndoRecord& record, bool after);
     void GetCanvasRect(RECT* out) const { *out = m_rcCanvas; }
     void GetDisplayRect(RECT* out) const;
     const LayerMatrix& GetViewMatrix() const { return m_viewMatrix; }

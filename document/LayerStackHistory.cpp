@@ -101,6 +101,7 @@ void CLayerStack::Undo(BOOL noChain)
     } else if (record->m_pLayer) {
         record->m_pLayer->RestoreState(flags, &record->m_before);
     }
+    PutCarriedLayers(*record, false);
     if (noChain) return;
     CLayerUndoRecord* now = m_history.GetCurrent();
     if ((HasCaption(record, kCaptionDelete) && HasCaption(now, kCaptionMerge)) || IsOpenPair(now, record))
@@ -127,6 +128,7 @@ void CLayerStack::Redo(BOOL noChain)
     } else if (record->m_pLayer) {
         record->m_pLayer->RestoreState(flags, &record->m_after);
     }
+    PutCarriedLayers(*record, true);
     if (noChain) return;
     if ((HasCaption(record, kCaptionMerge) && HasCaption(next, kCaptionDelete)) || IsOpenPair(record, next))
         Redo(FALSE);

@@ -6,6 +6,7 @@
 #include "framework/Afx.h"
 
 #include <cstdint>
+#include <vector>
 
 class CDibImage;
 class CLayer;
@@ -57,6 +58,19 @@ public:
     bool RepeatChange(CDibImage& image) const;
 };
 
+// What a layer carried along by a change of the background saves: its
+// place, not its picture or text.
+constexpr int kCarriedFlags = kUndoMatrix | kUndoBounds | kUndoRotation;
+
+// A layer above the background that followed its content: where it lay
+// before and after. Not counted: the layer is in the stack whenever the
+// record is undone or redone.
+struct CarriedLayer {
+    CLayer* layer = nullptr;
+    CLayerState before;
+    CLayerState after;
+};
+
 class CLayerUndoRecord {
 public:
     CString m_strCaption;
@@ -67,6 +81,8 @@ public:
     CLayerState m_after;
     RECT m_rcCanvasBefore = {0, 0, 0, 0};
     RECT m_rcCanvasAfter = {0, 0, 0, 0};
+    // The layers above the background that followed a change of it.
+    std::vector<CarriedLayer> m_carried;
     // Set by the history when the record is pushed: names the state the
     // record leads to, never given to another record of that history.
     uint64_t m_nStamp = 0;

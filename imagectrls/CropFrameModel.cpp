@@ -410,3 +410,19 @@ bool CropFrameModel::Crop(CDibImage* source, CDibImage* result) const
     }
     return result->Crop(box);
 }
+
+LayerMatrix CropFrameModel::CropMap() const
+{
+    LayerMatrix m;
+    if (m_mode != kCropOnly) {
+        // The turned picture starts at the corner of its bounding box.
+        m = m_rotation;
+        RECT turned = {0, 0, m_w, m_h};
+        TransformRectBounds(&turned, m_rotation.m);
+        m.AppendTranslate(float(-turned.left), float(-turned.top));
+    }
+    // The cut is held inside the picture it cuts.
+    const RECT box = FrameBox();
+    m.AppendTranslate(float(-std::max<LONG>(box.left, 0)), float(-std::max<LONG>(box.top, 0)));
+    return m;
+}

@@ -104,6 +104,8 @@ public:
 
     // The cropped (and turned) picture; false without a picture.
     bool Crop(CDibImage* source, CDibImage* result) const;
+    // Where a point of the source picture lies in what Crop makes of it.
+    LayerMatrix CropMap() const;
 
 private:
     void RebuildPoints(int left, int top, int right, int bottom);

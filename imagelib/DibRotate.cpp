@@ -2,6 +2,7 @@
 // and skewing inside the selection.
 #include "DibImage.h"
 #include "DibRows.h"
+#include "RotatedCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,16 +91,14 @@ int64_t RotateRows(const RotateJob& job, const CDibImage& self, int64_t first, i
 
 } // namespace
 
-bool CDibImage::Rotate(float angle, CDibImage* dst)
+bool MeasureRotatedCanvas(int64_t width, int64_t height, float angle, RotatedCanvas* out)
 {
-    if (!dib) return false;
     // A turn by no number has no canvas.
     if (!std::isfinite(angle)) return false;
     const double a = -double(angle) * std::acos(0.0) * 0.011111111111111112;
     const double c = std::cos(a), s = std::sin(a);
-
-    const double corners[4][2] = {{0, 0}, {double(head.biWidth), 0}, {0, double(head.biHeight)},
-                                  {double(head.biWidth - 1), double(head.biHeight)}};
+    const double corners[4][2] = {{0, 0}, {double(width), 0}, {0, double(height)},
+                                  {double(width - 1), double(height)}};
     int64_t minX = INT64_MAX, maxX = INT64_MIN, minY = INT64_MAX, maxY = INT64_MIN;
     for (const auto& p : corners) {
         const int64_t x = int64_t(std::floor(p[0] * c - p[1] * s));
@@ -109,8 +108,22 @@ bool CDibImage::Rotate(float angle, CDibImage* dst)
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
-    const int64_t cw = maxX - minX + 2, ch = maxY - minY + 2;
-    if (cw > INT32_MAX || ch > INT32_MAX) return false;
+    out->c = c;
+    out->s = s;
+    out->minX = minX;
+    out->minY = minY;
+    out->width = maxX - minX + 2;
+    out->height = maxY - minY + 2;
+    return out->width <= INT32_MAX && out->height <= INT32_MAX;
+}
+
+bool CDibImage::Rotate(float angle, CDibImage* dst)
+{
+    if (!dib) return false;
+    RotatedCanvas canvas;
+    if (!MeasureRotatedCanvas(head.biWidth, head.biHeight, angle, &canvas)) return false;
+    const double c = canvas.c, s = canvas.s;
+    const int64_t minX = canvas.minX, minY = canvas.minY, cw = canvas.width, ch = canvas.height;
 
     CDibImage tmp;
     if (!dibrows::CreateWithInfo(tmp, *this, DWORD(cw), DWORD(ch), head.biBitCount)) return false;

@@ -88,7 +88,8 @@ void CPhotoSizeListDlg::OnCropToSize()
             return;
         }
         doc->CloseEffectPanel();
-        const PhotoTrim trim = TrimForRow(row, int(copy->GetWidth()), int(copy->GetHeight()));
+        const int width = int(copy->GetWidth()), height = int(copy->GetHeight());
+        const PhotoTrim trim = TrimForRow(row, width, height);
         const bool trimmed = trim.resample ? copy->Resample(trim.width, trim.height, 2)
                                            : copy->Crop(trim.crop.left, trim.crop.top, trim.crop.right, trim.crop.bottom);
         // A failed trim commits nothing.
@@ -96,7 +97,9 @@ void CPhotoSizeListDlg::OnCropToSize()
             ShowToolMessage(L"DlgToolMemory1", MB_OK | MB_ICONEXCLAMATION);
             return;
         }
-        doc->CommitImage(layer, L"调整大小", copy.release(), 1580);
+        const ContentMap moved = trim.resample ? ContentMap::Resample(width, height, trim.width, trim.height)
+                                               : ContentMap::Cut(trim.crop.left, trim.crop.top);
+        doc->CommitImage(layer, L"调整大小", copy.release(), 1580, &moved);
     }
     EndDialog(IDOK);
 }

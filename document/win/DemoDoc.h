@@ -89,7 +89,9 @@ public:
     // Commits a worked copy to the image layer with one undo step, then
     // tells the views (hint) and the bars; FALSE (nothing told) when refused.
     // The layer takes the copy over (deleted when refused).
-    BOOL CommitImage(CImageLayer* layer, const CString& caption, CDibImage* image, int hint = 0);
+    // Where moved says, the layers above the background follow its content.
+    BOOL CommitImage(CImageLayer* layer, const CString& caption, CDibImage* image, int hint = 0,
+                     const ContentMap* moved = nullptr);
     // Tells the views (hint) and the bars that the background's picture changed.
     void TellImageChanged(int hint);
 

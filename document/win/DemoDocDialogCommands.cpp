@@ -32,16 +32,18 @@ void SetToolDialogProvider(CToolDialogProvider* provider) { g_toolDialogs = prov
 CToolDialogProvider& GetToolDialogProvider() { return *g_toolDialogs; }
 
 // The shared end of the applying halves: the operation on a copy of the
-// layer's picture, committed with the caption.
+// layer's picture, committed with the caption; the layers above follow the
+// content where moved says it went.
 template <typename Operation>
-static void ChangeBackground(CDemoDoc* doc, const CString& caption, int hint, Operation operation)
+static void ChangeBackground(CDemoDoc* doc, const CString& caption, int hint, Operation operation,
+                             const ContentMap* moved = nullptr)
 {
     CImageLayer* layer = ActiveImageLayer(doc);
     if (!layer || !layer->GetImage()) return;
     std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));
     if (!copy || !copy->IsValid()) return;
     operation(*copy);
-    doc->CommitImage(layer, caption, copy.release(), hint);
+    doc->CommitImage(layer, caption, copy.release(), hint, moved);
 }
 
 void CDemoDoc::OnResize()
@@ -62,8 +64,12 @@ void CDemoDoc::OnResize()
 
 void CDemoDoc::ApplyResize(const ResampleChoice& choice)
 {
-    if (choice.width < 1 || choice.height < 1 || choice.width > kMaxSide || choice.height > kMaxSide || choice.dpi < 1)
+    const CDibImage* image = GetBackgroundImage();
+    if (!image || choice.width < 1 || choice.height < 1 || choice.width > kMaxSide || choice.height > kMaxSide ||
+        choice.dpi < 1)
         return;
+    const ContentMap moved =
+        ContentMap::Resample(int(image->GetWidth()), int(image->GetHeight()), choice.width, choice.height);
     ChangeBackground(this, L"调整大小", kHintFitFrame, [&](CDibImage& copy) {
         if (copy.GetXDPI() != choice.dpi || copy.GetYDPI() != choice.dpi) {
             copy.SetXDPI(choice.dpi);
@@ -71,7 +77,7 @@ void CDemoDoc::ApplyResize(const ResampleChoice& choice)
         }
         if (LONG(copy.GetWidth()) != choice.width || LONG(copy.GetHeight()) != choice.height)
             copy.Resample(choice.width, choice.height, choice.mode);
-    });
+    }, &moved);
 }
 
 void CDemoDoc::OnIncreaseBpp()
@@ -98,8 +104,10 @@ void CDemoDoc::OnRotateAngle()
 
 void CDemoDoc::ApplyRotateAngle(float degrees)
 {
-    if (!std::isfinite(degrees)) return;
-    ChangeBackground(this, L"旋转图层", kHintRedraw, [&](CDibImage& copy) { copy.Rotate(degrees); });
+    const CDibImage* image = GetBackgroundImage();
+    ContentMap moved;
+    if (!image || !ContentMap::Turn(int(image->GetWidth()), int(image->GetHeight()), degrees, &moved)) return;
+    ChangeBackground(this, L"旋转图层", kHintRedraw, [&](CDibImage& copy) { copy.Rotate(degrees); }, &moved);
 }
 
 void CDemoDoc::OnDither()

@@ -63,12 +63,14 @@ using Img = CDibImage&;
 using Fx = CEffectProcessor&;
 
 const DemoImageCommand kImageCommands[] = {
-    {ID_IMAGE_FLIP, R::Full, P::Picture, L"垂直翻转", false, nullptr, [](Img i) { return i.Flip(); }},
-    {ID_IMAGE_MIRROR, R::Full, P::Picture, L"水平镜像", false, nullptr, [](Img i) { return i.Mirror(); }},
+    {ID_IMAGE_FLIP, R::Full, P::Picture, L"垂直翻转", false, nullptr, [](Img i) { return i.Flip(); }, nullptr,
+     [](int, int h) { return ContentMap::Flip(h); }},
+    {ID_IMAGE_MIRROR, R::Full, P::Picture, L"水平镜像", false, nullptr, [](Img i) { return i.Mirror(); }, nullptr,
+     [](int w, int) { return ContentMap::Mirror(w); }},
     {ID_IMAGE_ROTATE_LEFT, R::Full, P::Picture, L"旋转图层", false, nullptr, [](Img i) { return i.RotateLeft(); },
-     [](Img i) { return i.RotateRight(); }},
+     [](Img i) { return i.RotateRight(); }, [](int w, int h) { return ContentMap::QuarterTurn(w, h, false); }},
     {ID_IMAGE_ROTATE_RIGHT, R::Full, P::Picture, L"旋转图层", false, nullptr, [](Img i) { return i.RotateRight(); },
-     [](Img i) { return i.RotateLeft(); }},
+     [](Img i) { return i.RotateLeft(); }, [](int w, int h) { return ContentMap::QuarterTurn(w, h, true); }},
     {ID_IMAGE_NEGATIVE, R::Full, P::Picture, L"DemoDoc148", true, [](Img i, Fx) { i.Negative(); },
      [](Img i) { return i.Negative(); }},
     {ID_IMAGE_FALSE_COLOUR, R::Full, P::Picture, L"DemoDoc164", true,
@@ -185,7 +187,10 @@ void CDemoDoc::RunImageCommand(const DemoImageCommand& command)
     const CString caption = command.keyed ? g_messageText.GetText(command.caption) : CString(command.caption);
     BOOL changed = FALSE;
     if (RunsInPlace(command, *layer->GetImage())) {
-        changed = layer->ChangeInPlace(caption, command.inPlace, command.undo);
+        const CDibImage& image = *layer->GetImage();
+        ContentMap moved;
+        if (command.moves) moved = command.moves(int(image.GetWidth()), int(image.GetHeight()));
+        changed = layer->ChangeInPlace(caption, command.inPlace, command.undo, command.moves ? &moved : nullptr);
         if (changed) TellImageChanged(kHintRedraw);
     } else {
         std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));
@@ -198,9 +203,10 @@ void CDemoDoc::RunImageCommand(const DemoImageCommand& command)
     if (changed && command.road == DemoRoad::FullOpaque && layer->GetOpacity() != 255) layer->SetOpacity(255, TRUE);
 }
 
-BOOL CDemoDoc::CommitImage(CImageLayer* layer, const CString& caption, CDibImage* image, int hint)
+BOOL CDemoDoc::CommitImage(CImageLayer* layer, const CString& caption, CDibImage* image, int hint,
+                           const ContentMap* moved)
 {
-    if (!layer->AdoptImage(caption, image)) return FALSE;
+    if (!layer->AdoptImage(caption, image, moved)) return FALSE;
     TellImageChanged(hint);
     return TRUE;
 }

@@ -3,6 +3,7 @@
 // or, for a change that a known change takes back, on the layer's picture itself.
 #pragma once
 
+#include "document/ContentMap.h"
 #include "document/LayerUndoRecord.h"
 #include "framework/Afx.h"
 
@@ -28,6 +29,9 @@ struct DemoImageCommand {
     // without a selection, where the change takes itself back exactly.
     InPlaceChange inPlace = nullptr;
     InPlaceChange undo = nullptr;       // takes inPlace back; NULL when it takes itself back
+    // Where the content of a picture width x height goes, for a command that
+    // moves it: the layers above follow. NULL when nothing moves.
+    ContentMap (*moves)(int width, int height) = nullptr;
 };
 
 // The row of a command id, or NULL.

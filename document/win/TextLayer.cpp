@@ -6,6 +6,8 @@
 #include "TextObject.h"
 #include "framework/win/AfxGdi.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -62,9 +64,21 @@ void CTextLayer::ResetTransform()
     Touch();
 }
 
+void CTextLayer::PlaceText()
+{
+    if (!m_pText) return;
+    if (m_pText == m_pPlacedText && std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), m_placedMatrix.m))
+        return;
+    const float* m = m_matrix.m;
+    m_pText->Place(Gdiplus::Matrix(m[0], m[1], m[2], m[3], m[4], m[5]));
+    m_pPlacedText = m_pText;
+    m_placedMatrix = m_matrix;
+}
+
 void CTextLayer::GetBounds(RECT* out)
 {
     RECT r = {0, 0, 0, 0};
+    PlaceText();
     if (m_pText) m_pText->GetBounds(&r);
     m_rcBounds = r;
     if (out) *out = r;
@@ -76,7 +90,11 @@ void CTextLayer::GetDisplayBounds(RECT* out)
     if (m_pOwner) m_pOwner->CanvasRectToDisplay(out);
 }
 
-BOOL CTextLayer::HitTest(int x, int y) { return m_pText ? m_pText->HitTest(x, y) : FALSE; }
+BOOL CTextLayer::HitTest(int x, int y)
+{
+    PlaceText();
+    return m_pText ? m_pText->HitTest(x, y) : FALSE;
+}
 
 void CTextLayer::SaveState(int flags, CLayerState* state)
 {
@@ -118,13 +136,7 @@ void CTextLayer::Draw(CDC* dc, RECT /*clip*/)
 {
     if (!m_pText || !m_bVisible || !m_pOwner || !dc) return;
     Gdiplus::Graphics graphics(dc->GetSafeHdc());
-    if (m_dwChangeTick != m_dwDrawnTick || m_pOwner->GetChangeTick() != m_dwDrawnStackTick) {
-        const float* m = m_matrix.m;
-        m_pText->ResetTransform();
-        m_pText->Transform(Gdiplus::Matrix(m[0], m[1], m[2], m[3], m[4], m[5]), FALSE);
-        m_dwDrawnTick = m_dwChangeTick;
-        m_dwDrawnStackTick = m_pOwner->GetChangeTick();
-    }
+    PlaceText();
     const float* v = m_pOwner->GetViewMatrix().m;
     Gdiplus::Matrix view(v[0], v[1], v[2], v[3], v[4], v[5]);
     graphics.SetTransform(&view);

@@ -32,6 +32,12 @@ public:
 
 private:
     void ReleaseText();
+    // Brings the text's own placement to the layer matrix, so that bounds,
+    // hit tests and renderings follow a change of the matrix whether or not
+    // the view has drawn since.
+    void PlaceText();
 
     CTextObject* m_pText = nullptr;
+    const CTextObject* m_pPlacedText = nullptr;
+    LayerMatrix m_placedMatrix;
 };

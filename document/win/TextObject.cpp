@@ -204,6 +204,13 @@ void CTextObject::Transform(const Matrix& m, BOOL applyNow)
     }
 }
 
+void CTextObject::Place(const Matrix& m)
+{
+    ResetTransform();
+    Transform(m, FALSE);
+    UpdatePaths();
+}
+
 void CTextObject::GetBounds(RECT* out) const
 {
     if (!out) return;

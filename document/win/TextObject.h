@@ -71,6 +71,8 @@ public:
     // Appends m to the matrix. applyNow transforms the built paths at once;
     // otherwise m waits for the next drawing (replacing an earlier pending one).
     void Transform(const Gdiplus::Matrix& m, BOOL applyNow);
+    // Matrix = m, the paths brought up to date with it at once.
+    void Place(const Gdiplus::Matrix& m);
     // Integer world bounds of the text path (left, top, right, bottom).
     void GetBounds(RECT* out) const;
     BOOL HitTest(int x, int y) const;

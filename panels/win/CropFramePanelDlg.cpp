@@ -1,5 +1,8 @@
 #include "CropFramePanelDlg.h"
 
+#include "document/ContentMap.h"
+#include "imagelib/DibImage.h"
+
 CCropFramePanelDlg::~CCropFramePanelDlg()
 {
     if (m_frame.m_hWnd) m_frame.DestroyWindow();
@@ -30,4 +33,15 @@ int CCropFramePanelDlg::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
 {
     m_frame.SetScrollPos(nBar, nPos, bRedraw);
     return nPos;
+}
+
+bool CCropFramePanelDlg::ContentMoved(ContentMap* map) const
+{
+    const CropFrameModel& model = m_frame.Model();
+    if (!m_pLayerImage || !model.HasPicture()) return false;
+    // The frame may work on a reduced copy of the layer's picture.
+    *map = ContentMap::Resample(int(m_pLayerImage->GetWidth()), int(m_pLayerImage->GetHeight()),
+                                model.PictureWidth(), model.PictureHeight());
+    map->matrix.Append(model.CropMap());
+    return true;
 }

@@ -24,5 +24,8 @@ public:
     CCropFrameCtrl& Frame() { return m_frame; }
 
 protected:
+    // Where the frame's cut and turn put the layer picture's content.
+    bool ContentMoved(ContentMap* map) const override;
+
     CCropFrameCtrl m_frame;
 };

@@ -2,6 +2,7 @@
 
 #include "SliderPanelDlg.h"
 #include "app/win/LangText.h"
+#include "document/ContentMap.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "document/win/DemoDocShell.h"
@@ -364,6 +365,17 @@ bool CDlgCrop::ScaleSize(int* width, int* height) const
     *width = ReadCropNumber(ReadText(m_width));
     *height = ReadCropNumber(ReadText(m_height));
     return *width > 0 && *height > 0;
+}
+
+bool CDlgCrop::ContentMoved(ContentMap* map) const
+{
+    if (!CCropFramePanelDlg::ContentMoved(map)) return false;
+    const CDibImage* cut = m_frame.GetWorkImage();
+    if (cut && cut->IsValid() && m_pWorkImage && m_pWorkImage->IsValid())
+        map->matrix.Append(ContentMap::Resample(int(cut->GetWidth()), int(cut->GetHeight()),
+                                                int(m_pWorkImage->GetWidth()), int(m_pWorkImage->GetHeight()))
+                               .matrix);
+    return true;
 }
 
 void CDlgCrop::OnOK()

@@ -51,6 +51,9 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
+    // The frame's cut, scaled with it to the size typed.
+    bool ContentMoved(ContentMap* map) const override;
+
 private:
     void SetTexts();
     void ApplyRatio();

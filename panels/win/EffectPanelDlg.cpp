@@ -3,6 +3,7 @@
 #include "MainWindowKeys.h"
 #include "PanelMessages.h"
 #include "app/win/LangText.h"
+#include "document/ContentMap.h"
 #include "document/ImageLayer.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
@@ -223,11 +224,13 @@ BOOL CEffectPanelDlg::Commit()
         Render();
     }
     if (!m_bRenderOk) return FALSE;
+    ContentMap moved;
+    const bool movedContent = ContentMoved(&moved);
     // The layer takes the working image over: nothing shows it any more.
     CDibImage* result = m_pWorkImage;
     m_pWorkImage = nullptr;
     OnWorkImageChanged();
-    if (!m_pLayer->AdoptImage(m_strCaption, result)) {
+    if (!m_pLayer->AdoptImage(m_strCaption, result, movedContent ? &moved : nullptr)) {
         // The layer deleted it; a fresh working copy keeps the panel usable.
         m_pWorkImage = CopyOf(*m_pSrcImage);
         OnWorkImageChanged();

@@ -15,6 +15,7 @@
 #include "framework/win/AfxDialog.h"
 #include "panels/PanelStrip.h"
 
+struct ContentMap;
 class CDemoDoc;
 class CDibImage;
 class CImageLayer;
@@ -117,6 +118,11 @@ protected:
     // Whether OK has a picture to commit; a panel that changes nothing by
     // design, or could not make its effect, ends without an undo step.
     virtual BOOL HasChanges() const { return TRUE; }
+    // Where the committed picture puts the layer picture's content, for a
+    // panel that moves it (a crop, a turn, a photo fitted into a frame): the
+    // layers above the background follow it. False when the content stays
+    // where it was, or when the picture grew or shrank around its middle.
+    virtual bool ContentMoved(ContentMap* /*map*/) const { return false; }
     // The working image was replaced (or is gone, when null): whatever shows
     // it must point at the new one before the old one is deleted.
     virtual void OnWorkImageChanged() {}

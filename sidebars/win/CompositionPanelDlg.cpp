@@ -1,7 +1,9 @@
 #include "CompositionPanelDlg.h"
 
 #include "app/AppFolder.h"
+#include "document/AffineMatrix.h"
 #include "document/AffineResample.h"
+#include "document/ContentMap.h"
 #include "document/Layer.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
@@ -313,8 +315,21 @@ void CCompositionPanelDlg::OnCancel()
     doc->CloseEffectPanel();
 }
 
-void CCompositionPanelDlg::FinishOK()
+bool CCompositionPanelDlg::ContentMoved(ContentMap* map) const
 {
+    if (!m_bPhotoPlaced || !m_pLayerImage) return false;
+    // The photo through its matrix starts at the corner of its bounds, which
+    // the result puts at the photo rectangle's.
+    RECT turned = {0, 0, LONG(m_pLayerImage->GetWidth()), LONG(m_pLayerImage->GetHeight())};
+    TransformRectBounds(&turned, m_photoMatrix.m);
+    *map = ContentMap::Placed(m_photoMatrix);
+    map->matrix.AppendTranslate(float(m_photoRect.left - turned.left), float(m_photoRect.top - turned.top));
+    return true;
+}
+
+void CCompositionPanelDlg::FinishOK(bool placed)
+{
+    m_bPhotoPlaced = placed;
     CDemoDoc* doc = m_pDoc;
     if (CMainFrameLink* frame = GetMainFrameLink()) {
         if (doc) {

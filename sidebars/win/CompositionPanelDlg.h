@@ -72,8 +72,11 @@ protected:
     // Where photo and material are shown on the canvas.
     virtual composition::DisplayRects Arrange(const CRect& client) const;
     // The end of every OK once the result is in the working image: the left
-    // bar back to the composition page, the commit, full opacity.
-    void FinishOK();
+    // bar back to the composition page, the commit, full opacity. placed:
+    // the result holds the layer's picture through the photo matrix at the
+    // photo rectangle, and the layers above follow it there.
+    void FinishOK(bool placed);
+    bool ContentMoved(ContentMap* map) const override;
     // Repaints the whole canvas without erasing.
     void Repaint();
 
@@ -83,6 +86,7 @@ protected:
     CRect m_photoRect;  // its bounds through the matrix
     CRect m_materialRect;
     LayerMatrix m_photoMatrix;
+    bool m_bPhotoPlaced = false;
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

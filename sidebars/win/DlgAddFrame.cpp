@@ -82,6 +82,7 @@ void CDlgAddFrame::SetMaterial(const CString& path)
 
 void CDlgAddFrame::OnOK()
 {
+    bool placed = false;
     CDibImage* material = GetMaterialImage();
     if (material && m_pLayerImage && m_pWorkImage) {
         CDibImage photo;
@@ -91,7 +92,8 @@ void CDlgAddFrame::OnOK()
             CompositeBehindInPlace(result.get(), &photo, m_photoRect.left, m_photoRect.top);
             delete m_pWorkImage;
             m_pWorkImage = result.release();
+            placed = true;
         }
     }
-    FinishOK();
+    FinishOK(placed);
 }

@@ -153,6 +153,7 @@ std::unique_ptr<CDibImage> CDlgAddMask::MaskedResult()
 void CDlgAddMask::OnOK()
 {
     std::unique_ptr<CDibImage> result;
+    bool placed = false;
     if (m_mask && m_pLayerImage && m_pSrcImage) {
         if (m_backgroundMode == kTransparentBackground) {
             result = MaskedResult();
@@ -164,11 +165,14 @@ void CDlgAddMask::OnOK()
             if (!result || !photo.IsValid() ||
                 !processor.CompositeBehindAt(m_mask.get(), &photo, result.get(), m_photoRect.left, m_photoRect.top))
                 result.reset();
+            placed = result != nullptr;
         }
     }
     if (result && result->IsValid()) {
         delete m_pWorkImage;
         m_pWorkImage = result.release();
+    } else {
+        placed = false;
     }
-    FinishOK();
+    FinishOK(placed);
 }

@@ -126,6 +126,7 @@ DisplayRects CDlgArtPhoto::Arrange(const CRect& client) const
 void CDlgArtPhoto::OnOK()
 {
     LoadMask();
+    bool placed = false;
     if (m_background && m_pWorkImage) {
         std::unique_ptr<CDibImage> result(new (std::nothrow) CDibImage);
         CEffectProcessor processor;
@@ -134,7 +135,8 @@ void CDlgArtPhoto::OnOK()
             result->IsValid()) {
             delete m_pWorkImage;
             m_pWorkImage = result.release();
+            placed = true;
         }
     }
-    FinishOK();
+    FinishOK(placed);
 }

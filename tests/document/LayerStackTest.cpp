@@ -114,7 +114,7 @@ TEST_F(StackOfFour, InsertingALayerTwiceIsRefused)
     EXPECT_EQ(stack.GetLayerCount(), 4);
 }
 
-TEST_F(StackOfFour, ResizeCanvasKeepsFloatingLayersOverTheOldContent)
+TEST_F(StackOfFour, ResizeCanvasGrowsAroundTheMiddleAndMovesNoLayer)
 {
     stack.SetCanvasOrigin(10, 10);
     stack.ResizeCanvas(101, 103);
@@ -126,7 +126,7 @@ TEST_F(StackOfFour, ResizeCanvasKeepsFloatingLayersOverTheOldContent)
     EXPECT_EQ(c.bottom, 112);
     for (int i = 0; i < 4; i++) {
         EXPECT_EQ(stack.GetLayerAt(i)->GetMatrix().m[4], 0.0f);
-        EXPECT_EQ(stack.GetLayerAt(i)->GetMatrix().m[5], 1.0f);
+        EXPECT_EQ(stack.GetLayerAt(i)->GetMatrix().m[5], 0.0f);
     }
 }
 
