@@ -15,6 +15,10 @@ namespace e2e {
 
 namespace {
 
+// The free-crop panel's command and its box's edits.
+constexpr UINT kCropCommand = 32820;
+constexpr int kCropX = 1510, kCropY = 1509, kCropWidth = 1516, kCropHeight = 1518;
+
 }  // namespace
 
 CDibImage WriteQuarterPhoto(const std::wstring& path, DWORD width, DWORD height, int grain)
@@ -314,5 +318,41 @@ bool UndoGivesPhotoBack(QuarterPhotoRun& program, const testsupport::Capture& be
     SaveScreenshot(program.MainWindow(), L"undo-not-back.png");
     return false;
 }
+
+bool ConfirmDialog(DWORD processId, std::initializer_list<std::pair<int, const wchar_t*>> typed, std::wstring* why)
+{
+    HWND dialog = WaitForDialog(processId, kStepRounds);
+    if (!dialog) {
+        *why = L"no dialog showed; the program shows:\n" + DescribeTopLevelWindows(processId);
+        return false;
+    }
+    for (const auto& [id, text] : typed)
+        if (!SetTextOf(FindDescendant(dialog, id), text)) {
+            *why = L"the dialog took no text into " + std::to_wstring(id) + L":\n" + DescribeControls(dialog);
+            return false;
+        }
+    PressButton(dialog, IDOK);
+    if (testsupport::PumpUntil([&] { return !IsWindow(dialog); }, kStepRounds)) return true;
+    *why = L"the dialog stayed after OK";
+    return false;
+}
+
+bool CropTo(QuarterPhotoRun& program, const wchar_t* width, const wchar_t* height, std::wstring* why,
+            const wchar_t* left, const wchar_t* top)
+{
+    HWND panel = program.ChoosePanel(kCropCommand, why);
+    if (!panel) return false;
+    HWND x = FindDescendant(panel, kCropX), y = FindDescendant(panel, kCropY);
+    HWND w = FindDescendant(panel, kCropWidth), h = FindDescendant(panel, kCropHeight);
+    if (!x || !y || !w || !h || !SetTextOf(x, left) || !SetTextOf(y, top) || !SetTextOf(w, width) ||
+        !SetTextOf(h, height)) {
+        *why = L"the crop panel took no size:\n" + DescribeControls(panel);
+        return false;
+    }
+    if (EndsWithOk(panel, kStepRounds)) return true;
+    *why = L"the crop panel stayed after OK";
+    return false;
+}
+
 
 }  // namespace e2e

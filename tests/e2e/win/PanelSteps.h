@@ -16,7 +16,9 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -131,6 +133,14 @@ bool UndoWithButton(HWND mainWindow, std::wstring* why);
 
 // OK pressed on a panel, then until it has gone; false when it stays.
 bool EndsWithOk(HWND panel, int rounds);
+
+// A dialog's edits set and its OK pressed once it shows; false with `why`.
+bool ConfirmDialog(DWORD processId, std::initializer_list<std::pair<int, const wchar_t*>> typed, std::wstring* why);
+
+// The free-crop panel from the menu bar page with the box typed into it (at
+// 100, 50 unless said), and its OK; false with `why`.
+bool CropTo(QuarterPhotoRun& program, const wchar_t* width, const wchar_t* height, std::wstring* why,
+            const wchar_t* left = L"100", const wchar_t* top = L"50");
 
 // `typed` set into a panel's row edit once the row shows `shown`, its
 // start (the panel renders the value before the text is set); false with

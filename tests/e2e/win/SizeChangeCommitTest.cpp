@@ -31,48 +31,12 @@ constexpr DWORD kLargePhotoWidth = 3000, kLargePhotoHeight = 2000;
 constexpr UINT kTurnLeft = 32826, kTurnRight = 32827, kRotateAngle = 32779, kResize = 32792, kCrop = 32820;
 constexpr UINT kRestoreBrush = 33031;
 constexpr int kResampleWidth = 1033;
-constexpr int kCropX = 1510, kCropY = 1509, kCropWidth = 1516, kCropHeight = 1518;
 // The panel that compares before and after commits nothing.
 constexpr UINT kComparison = 32986;
-
-// A dialog's edits set and its OK pressed once it shows; false with `why`.
-bool ConfirmDialog(DWORD processId, std::initializer_list<std::pair<int, const wchar_t*>> typed, std::wstring* why)
-{
-    HWND dialog = WaitForDialog(processId, kStepRounds);
-    if (!dialog) {
-        *why = L"no dialog showed; the program shows:\n" + DescribeTopLevelWindows(processId);
-        return false;
-    }
-    for (const auto& [id, text] : typed)
-        if (!SetTextOf(FindDescendant(dialog, id), text)) {
-            *why = L"the dialog took no text into " + std::to_wstring(id) + L":\n" + DescribeControls(dialog);
-            return false;
-        }
-    PressButton(dialog, IDOK);
-    if (testsupport::PumpUntil([&] { return !IsWindow(dialog); }, kStepRounds)) return true;
-    *why = L"the dialog stayed after OK";
-    return false;
-}
 
 bool Command(QuarterPhotoRun& program, UINT command, std::wstring* why)
 {
     return program.Menu().Choose(program.MainWindow(), program.Id(), command, why);
-}
-
-bool CropTo(QuarterPhotoRun& program, const wchar_t* width, const wchar_t* height, std::wstring* why)
-{
-    HWND panel = program.ChoosePanel(kCrop, why);
-    if (!panel) return false;
-    HWND x = FindDescendant(panel, kCropX), y = FindDescendant(panel, kCropY);
-    HWND w = FindDescendant(panel, kCropWidth), h = FindDescendant(panel, kCropHeight);
-    if (!x || !y || !w || !h || !SetTextOf(x, L"100") || !SetTextOf(y, L"50") || !SetTextOf(w, width) ||
-        !SetTextOf(h, height)) {
-        *why = L"the crop panel took no size:\n" + DescribeControls(panel);
-        return false;
-    }
-    if (EndsWithOk(panel, kStepRounds)) return true;
-    *why = L"the crop panel stayed after OK";
-    return false;
 }
 
 struct SizeChange {

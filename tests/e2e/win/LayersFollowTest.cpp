@@ -1,0 +1,342 @@
+// A layer added over the photo follows it through every command that moves
+// the photo: after a quarter turn the saved picture is the picture saved
+// before, turned, and the view draws the layer there; after a turn by any
+// angle, a resize, a crop, a mirror or a flip the layer lies over the same
+// content; and one undo gives the picture saved before back to the pixel.
+// The decoration and the text rows run with the real pointer and keys.
+#include "PanelSteps.h"
+#include "ProgramSteps.h"
+#include "document/win/DemoDocCommandIds.h"
+#include "driver/ProgramWindows.h"
+#include "driver/RealInput.h"
+#include "driver/ScreenCapture.h"
+#include "sidebars/TextArtRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace e2e;
+
+constexpr DWORD kWidth = 600, kHeight = 400;
+constexpr int kDecorationBrowser = 1644;
+constexpr int kTextArtTab = 1158;
+constexpr UINT kTurnLeft = 32826, kRotateAngle = 32779, kResize = 32792;
+constexpr int kResampleWidth = 1033;
+// A pixel counts as the layer's where the picture differs clearly from the
+// photo alone.
+constexpr int kLayerDistance = 90;
+
+// Where two pictures of one size differ clearly: the count and the middle of
+// those pixels (rows from the top).
+struct Difference {
+    int count = 0;
+    double x = 0, y = 0;
+};
+
+Difference DifferenceOf(const CDibImage& a, const CDibImage& b)
+{
+    Difference d;
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return d;
+    const LONG h = LONG(a.GetHeight());
+    for (LONG y = 0; y < h; y++)
+        for (LONG x = 0; x < LONG(a.GetWidth()); x++) {
+            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+            if (std::abs(p.rgbRed - q.rgbRed) + std::abs(p.rgbGreen - q.rgbGreen) + std::abs(p.rgbBlue - q.rgbBlue) <=
+                kLayerDistance)
+                continue;
+            d.count++;
+            d.x += x + 0.5;
+            d.y += h - 1 - y + 0.5;
+        }
+    if (d.count) d.x /= d.count, d.y /= d.count;
+    return d;
+}
+
+bool SamePixels(const CDibImage& a, const CDibImage& b, std::wstring* why)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) {
+        *why = L"sizes differ";
+        return false;
+    }
+    int differ = 0;
+    for (LONG y = 0; y < LONG(a.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(a.GetWidth()); x++) {
+            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+            differ += p.rgbRed != q.rgbRed || p.rgbGreen != q.rgbGreen || p.rgbBlue != q.rgbBlue;
+        }
+    *why = std::to_wstring(differ) + L" pixels differ";
+    return differ == 0;
+}
+
+// The program over the quarter photo with one layer added, and the picture
+// saved with it: Ready() when the layer is in and saved.
+class LayeredPhoto {
+public:
+    LayeredPhoto() : m_program(kWidth, kHeight) {}
+    QuarterPhotoRun& Program() { return m_program; }
+    const CDibImage& Saved() const { return m_saved; }
+    HWND Main() const { return m_program.MainWindow(); }
+
+    // A decoration from the material page, its first sample.
+    bool AddDecoration(std::wstring* why)
+    {
+        const int row = CurrentRow();
+        if (!m_program.Menu().Choose(Main(), m_program.Id(), ID_COMPOSE_DECORATIONS, why)) return false;
+        HWND browser = nullptr;
+        if (!testsupport::PumpUntil(
+                [&] { return (browser = FindShownDescendant(Main(), kDecorationBrowser, L"Button")) != nullptr; },
+                kStepRounds)) {
+            *why = L"the decorations page did not show";
+            return false;
+        }
+        ChooseFirstMaterial(Main(), browser);
+        return Added(row, why);
+    }
+
+    // A text typed and confirmed on the text-art page, with the real pointer
+    // and keys.
+    bool AddText(std::wstring* why)
+    {
+        const int row = CurrentRow();
+        HWND tab = FindShownDescendant(Main(), kTextArtTab);
+        HWND box = nullptr, confirm = nullptr;
+        if (!tab || !ClickOn(MiddleOf(tab)) ||
+            !testsupport::PumpUntil(
+                [&] {
+                    box = FindShownDescendant(Main(), textart::kTextBox, L"Edit");
+                    confirm = FindShownDescendant(Main(), textart::kConfirm, L"Button");
+                    return box && confirm;
+                },
+                kStepRounds)) {
+            *why = L"the text-art page did not show:\n" + DescribeControls(Main());
+            return false;
+        }
+        if (!ClickOn(MiddleOf(box))) return false;
+        for (WORD key : {'W', 'M', 'W', 'M'}) TypeChord({VK_SHIFT, key});
+        if (!testsupport::PumpUntil([&] { return TextOf(box) == L"WMWM"; }, kStepRounds)) {
+            *why = L"the text box holds \"" + TextOf(box) + L"\"";
+            return false;
+        }
+        if (!ClickOn(MiddleOf(confirm))) return false;
+        return Added(row, why);
+    }
+
+    bool SaveAs(const char* name, CDibImage* saved, std::wstring* why) { return m_program.SaveAs(name, saved, why); }
+
+    // The history's current row once it shows one.
+    int CurrentRow() const
+    {
+        int row = -1;
+        testsupport::PumpUntil([&] { return (row = HistoryRowOf(Main())) >= 0; }, kStepRounds);
+        return row;
+    }
+
+private:
+    bool Added(int row, std::wstring* why)
+    {
+        if (row < 0) {
+            *why = L"the history showed no current step before the layer";
+            return false;
+        }
+        if (!testsupport::PumpUntil([&] { return HistoryRowOf(Main()) == row + 1; }, kStepRounds)) {
+            *why = L"no layer was added: the history's current row is " + std::to_wstring(HistoryRowOf(Main()));
+            return false;
+        }
+        return m_program.SaveAs("layered.png", &m_saved, why);
+    }
+
+    QuarterPhotoRun m_program;
+    CDibImage m_saved;
+};
+
+// The turn to the right with the real pointer on the bottom bar's button,
+// until the history has moved on by one.
+bool TurnRightWithThePointer(HWND mainWindow, std::wstring* why)
+{
+    const int row = HistoryRowOf(mainWindow);
+    HWND rotate = FindShownDescendant(mainWindow, IDC_OPENLIST_ROTATE_RIGHT, L"Button");
+    if (!rotate || !ClickOn(MiddleOf(rotate))) {
+        *why = L"no turn button to click";
+        return false;
+    }
+    if (testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row + 1; }, kStepRounds)) return true;
+    *why = L"the click did not turn the photo";
+    return false;
+}
+
+// Ctrl+Z typed, then until the history has gone back by one.
+bool UndoWithKeys(HWND mainWindow, std::wstring* why)
+{
+    const int row = HistoryRowOf(mainWindow);
+    TypeChord({VK_CONTROL, 'Z'});
+    if (testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row - 1; }, kStepRounds)) return true;
+    *why = L"Ctrl+Z did not take the history back: its current row is " + std::to_wstring(HistoryRowOf(mainWindow));
+    return false;
+}
+
+// How many pixels of the view, over the place where the layer lies in
+// `picture` (the saved picture), differ clearly from the photo alone there:
+// the layer as the screen draws it.
+int LayerPixelsOnScreen(HWND view, const CDibImage& picture, const CDibImage& photoAlone)
+{
+    const testsupport::Capture shot = SettledShot(view, CaptureVisibleClient, kStepRounds);
+    const RECT shown = FindPhoto(shot);
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    if (shown.right <= shown.left || w <= 0 || h <= 0) return 0;
+    int count = 0;
+    for (LONG y = 0; y < h; y += 2)
+        for (LONG x = 0; x < w; x += 2) {
+            const RGBQUAD layer = picture.GetPixelColor(x, h - 1 - y), alone = photoAlone.GetPixelColor(x, h - 1 - y);
+            const uint32_t layerRgb = (uint32_t(layer.rgbRed) << 16) | (layer.rgbGreen << 8) | layer.rgbBlue;
+            const uint32_t aloneRgb = (uint32_t(alone.rgbRed) << 16) | (alone.rgbGreen << 8) | alone.rgbBlue;
+            if (ColourDistance(layerRgb, aloneRgb) <= 2 * kLayerDistance) continue;
+            const int sx = shown.left + int((x + 0.5) * (shown.right - shown.left) / w);
+            const int sy = shown.top + int((y + 0.5) * (shown.bottom - shown.top) / h);
+            count += ColourDistance(shot.At(sx, sy), aloneRgb) > kLayerDistance;
+        }
+    return count;
+}
+
+// The photo alone, turned right.
+CDibImage TurnedRight(const CDibImage& photo)
+{
+    CDibImage turned(photo);
+    turned.RotateRight();
+    return turned;
+}
+
+TEST(LayersFollow, ADecorationTurnsWithThePhotoAndComesBackWithOneUndo)
+{
+    LayeredPhoto layered;
+    ASSERT_TRUE(layered.Program().Ready());
+    std::wstring why;
+    ASSERT_TRUE(layered.AddDecoration(&why)) << Narrow(why);
+    const CDibImage photoAlone = layered.Program().Opened();
+    const Difference added = DifferenceOf(layered.Saved(), photoAlone);
+    ASSERT_GT(added.count, 200) << "no decoration in the saved picture";
+
+    ASSERT_TRUE(TurnRightWithThePointer(layered.Main(), &why)) << Narrow(why);
+    CDibImage turned;
+    ASSERT_TRUE(layered.SaveAs("turned.png", &turned, &why)) << Narrow(why);
+    EXPECT_TRUE(SamePixels(turned, TurnedRight(layered.Saved()), &why)) << "not the layered picture turned: "
+                                                                        << Narrow(why);
+    const int shown = LayerPixelsOnScreen(layered.Program().View(), turned, TurnedRight(photoAlone));
+    EXPECT_GT(shown, added.count / 16) << "the view does not draw the decoration where it went";
+    SaveSettledScreenshot(layered.Main(), L"layers-follow-turn.png");
+
+    ASSERT_TRUE(UndoWithKeys(layered.Main(), &why)) << Narrow(why);
+    CDibImage undone;
+    ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
+    EXPECT_TRUE(SamePixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: " << Narrow(why);
+    CloseConfirmed(layered.Program().Run(), layered.Main());
+}
+
+TEST(LayersFollow, ATextTurnsWithThePhotoAndComesBackWithOneUndo)
+{
+    LayeredPhoto layered;
+    ASSERT_TRUE(layered.Program().Ready());
+    std::wstring why;
+    ASSERT_TRUE(layered.AddText(&why)) << Narrow(why);
+    const CDibImage photoAlone = layered.Program().Opened();
+    const Difference added = DifferenceOf(layered.Saved(), photoAlone);
+    ASSERT_GT(added.count, 100) << "no text in the saved picture";
+
+    ASSERT_TRUE(TurnRightWithThePointer(layered.Main(), &why)) << Narrow(why);
+    CDibImage turned;
+    ASSERT_TRUE(layered.SaveAs("turned.png", &turned, &why)) << Narrow(why);
+    // The text's outline drawn turned smooths its edges a little otherwise
+    // than turned after drawing: the text lies where the turned picture has
+    // it, to a pixel, and almost all of it matches.
+    const CDibImage expected = TurnedRight(layered.Saved());
+    const Difference text = DifferenceOf(turned, TurnedRight(photoAlone));
+    const Difference wanted = DifferenceOf(expected, TurnedRight(photoAlone));
+    EXPECT_NEAR(text.x, wanted.x, 1.5);
+    EXPECT_NEAR(text.y, wanted.y, 1.5);
+    EXPECT_LT(DifferenceOf(turned, expected).count, added.count / 2) << "the text is not where the turn took it";
+    EXPECT_GT(LayerPixelsOnScreen(layered.Program().View(), turned, TurnedRight(photoAlone)), added.count / 16)
+        << "the view does not draw the text where it went";
+
+    ASSERT_TRUE(UndoWithKeys(layered.Main(), &why)) << Narrow(why);
+    CDibImage undone;
+    ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
+    EXPECT_TRUE(SamePixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: " << Narrow(why);
+    CloseConfirmed(layered.Program().Run(), layered.Main());
+}
+
+// The document's other commands that move the photo, each given as the menu
+// bar page gives it, with the same change made by the picture library.
+struct Move {
+    const char* name;
+    bool (*make)(QuarterPhotoRun& program, std::wstring* why);
+    bool (*change)(CDibImage& picture);
+    // Whether the layer keeps its own pixels, only moving its place.
+    bool placeOnly;
+};
+
+bool Give(QuarterPhotoRun& program, UINT command, std::wstring* why)
+{
+    return program.Menu().Choose(program.MainWindow(), program.Id(), command, why);
+}
+
+const Move kMoves[] = {
+    {"逆时针旋转90度", [](QuarterPhotoRun& p, std::wstring* why) { return Give(p, kTurnLeft, why); },
+     [](CDibImage& i) { return i.RotateLeft(); }, false},
+    {"水平镜像", [](QuarterPhotoRun& p, std::wstring* why) { return Give(p, ID_IMAGE_MIRROR, why); },
+     [](CDibImage& i) { return i.Mirror(); }, true},
+    {"垂直翻转", [](QuarterPhotoRun& p, std::wstring* why) { return Give(p, ID_IMAGE_FLIP, why); },
+     [](CDibImage& i) { return i.Flip(); }, true},
+    {"旋转任意角度",
+     [](QuarterPhotoRun& p, std::wstring* why) { return Give(p, kRotateAngle, why) && ConfirmDialog(p.Id(), {}, why); },
+     [](CDibImage& i) { return i.Rotate(15.5f); }, false},
+    {"调整相片大小",
+     [](QuarterPhotoRun& p, std::wstring* why) {
+         return Give(p, kResize, why) && ConfirmDialog(p.Id(), {{kResampleWidth, L"900"}}, why);
+     },
+     [](CDibImage& i) { return i.Resample(900, 600, 0); }, false},
+    {"自由裁剪", [](QuarterPhotoRun& p, std::wstring* why) { return CropTo(p, L"400", L"300", why, L"20", L"10"); },
+     [](CDibImage& i) { return i.Crop(20, 10, 420, 310); }, false},
+};
+
+TEST(LayersFollow, ADecorationStaysOverItsContentThroughEveryCommandThatMovesThePhoto)
+{
+    LayeredPhoto layered;
+    ASSERT_TRUE(layered.Program().Ready());
+    std::wstring why;
+    ASSERT_TRUE(layered.AddDecoration(&why)) << Narrow(why);
+    const CDibImage& photoAlone = layered.Program().Opened();
+    const Difference added = DifferenceOf(layered.Saved(), photoAlone);
+    ASSERT_GT(added.count, 200) << "no decoration in the saved picture";
+    for (const Move& move : kMoves) {
+        SCOPED_TRACE(move.name);
+        ASSERT_TRUE(move.make(layered.Program(), &why)) << Narrow(why);
+        CDibImage moved;
+        ASSERT_TRUE(layered.SaveAs("moved.png", &moved, &why)) << Narrow(why);
+        // The layer's pixels (where the saved picture differs from the photo
+        // alone, changed the same way) lie where they lie in the layered
+        // picture saved before, changed that way; a mirror moves the layer
+        // without mirroring it, so that only its middle is the same.
+        CDibImage alone(photoAlone), expected(layered.Saved());
+        ASSERT_TRUE(move.change(alone) && move.change(expected));
+        const Difference now = DifferenceOf(moved, alone), wanted = DifferenceOf(expected, alone);
+        ASSERT_GT(wanted.count, 100);
+        // A resampled layer and a resampled picture spread its edge apart by
+        // a pixel or two.
+        EXPECT_NEAR(now.x, wanted.x, 2.5);
+        EXPECT_NEAR(now.y, wanted.y, 2.5);
+        if (move.placeOnly) EXPECT_EQ(now.count, wanted.count) << "the layer's own pixels changed";
+        else EXPECT_LT(DifferenceOf(moved, expected).count, wanted.count / 4) << "the layer is not where it went";
+
+        ASSERT_TRUE(UndoWithButton(layered.Main(), &why)) << Narrow(why);
+        CDibImage undone;
+        ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
+        EXPECT_TRUE(SamePixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: "
+                                                                << Narrow(why);
+    }
+    CloseConfirmed(layered.Program().Run(), layered.Main());
+}
+
+}  // namespace
