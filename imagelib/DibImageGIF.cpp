@@ -2,6 +2,7 @@
 // composition, LZW decoding).
 #include "DibImageGIF.h"
 
+#include "DibFormat.h"
 #include "DibIOFile.h"
 #include "DibReader.h"
 #include "DibRows.h"
@@ -91,7 +92,7 @@ uint64_t MaxPixelsIn(CDibFile* stream)
 
 }  // namespace
 
-CDibImageGIF::CDibImageGIF() : CDibImage(2)
+CDibImageGIF::CDibImageGIF() : CDibImage(kDibGif)
 {
     memset(&m_gce, 0, sizeof(m_gce));
     m_curX = m_curY = 0;

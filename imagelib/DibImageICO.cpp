@@ -185,7 +185,7 @@ bool CDibImageICO::Encode(CDibFile* stream)
     if (EncodeSafeCheck(stream)) return false;
     try {
         const DWORD width = GetWidth(), height = GetHeight();
-        if (!DibFitsWriter(*this, 5)) throw "Can't save this image as icon";
+        if (!DibFitsWriter(*this, kDibIco)) throw "Can't save this image as icon";
         const DWORD colors = GetNumColors();
         if (colors && !GetPalette()) return false;
 
