@@ -103,7 +103,7 @@ TEST(IniBytes, AStrayMarkKeepsAnAnsiFileAnsi)
         const IniFileText read = Decode(bytes);
         ASSERT_EQ(int(IniEncoding::Ansi), int(read.encoding));
         const CIniText file(read.text);
-        const bool hidden = !file.HasSection(L"b");
+        EXPECT_FALSE(file.HasSection(L"b"));
         EXPECT_EQ(CString(L"2"), file.GetString(L"c", L"k"));
 
         // Saved without the empty first line, the text would start with
@@ -112,7 +112,7 @@ TEST(IniBytes, AStrayMarkKeepsAnAnsiFileAnsi)
         const IniFileText back = Decode(saved);
         EXPECT_EQ(int(IniEncoding::Ansi), int(back.encoding));
         const CIniText reread(back.text);
-        EXPECT_EQ(hidden, !reread.HasSection(L"b"));
+        EXPECT_FALSE(reread.HasSection(L"b"));
         EXPECT_EQ(CString(L"2"), reread.GetString(L"c", L"k"));
         EXPECT_EQ(file.GetText(), reread.GetText());
     }
