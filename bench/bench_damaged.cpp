@@ -1,12 +1,14 @@
 // Loading the small damaged files of the tests, whose headers claim pictures
-// of hundreds of megabytes: each must be refused in well under 100 ms. The
-// process's peak memory is reported beside the time.
+// of hundreds of megabytes: each must be refused (or opened) in well under
+// 100 ms, and a GIF's last frame too, which the picture caches read over the
+// frames before it. The process's peak memory is reported beside the time.
 #include "DibImage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,16 +21,24 @@ namespace {
 const std::pair<const char*, DWORD> kTypes[] = {{".bmp", 1}, {".gif", 2},  {".jpg", 3}, {".png", 4},
                                                 {".tif", 6}, {".jp2", 11}, {".j2k", 12}};
 
-void Load(benchmark::State& state, const std::vector<BYTE>& bytes, DWORD type)
+void Load(benchmark::State& state, const std::vector<BYTE>& bytes, DWORD type, LONG frame)
 {
     std::vector<BYTE> copy = bytes;
     for (auto _ : state) {
         CDibImage img;
+        img.SetFrame(frame);
         benchmark::DoNotOptimize(img.Decode(copy.data(), (DWORD)copy.size(), type));
     }
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+}
+
+LONG LastFrame(std::vector<BYTE> bytes)
+{
+    CDibImage img;
+    img.Decode(bytes.data(), (DWORD)bytes.size(), 2);
+    return std::max<LONG>(img.GetNumFrames() - 1, 0);
 }
 
 const bool registered = [] {
@@ -39,7 +49,10 @@ const bool registered = [] {
             std::ifstream in(entry.path(), std::ios::binary);
             const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             const std::string name = "Damaged/" + entry.path().filename().string();
-            benchmark::RegisterBenchmark(name.c_str(), Load, bytes, type)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(name.c_str(), Load, bytes, type, 0)->Unit(benchmark::kMillisecond);
+            if (type == 2)
+                benchmark::RegisterBenchmark((name + "/last frame").c_str(), Load, bytes, type, LastFrame(bytes))
+                    ->Unit(benchmark::kMillisecond);
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "DecodeBudget.h"
 #include "PictureHeader.h"
+#include "imagelib/DibFormat.h"
 #include "imagelib/DibImage.h"
 
 #include <algorithm>
@@ -162,7 +163,7 @@ bool BatchJpegConversion::ConvertOne(const Item& item, const BatchJpegRequest& r
         BYTE* encoded = nullptr;
         LONG length = 0;
         picture.SetJpegQuality(95);
-        if (!ReadyForJpeg(picture) || !picture.Encode(encoded, length, 3)) {
+        if (!ReadyForJpeg(picture) || !picture.Encode(encoded, length, kDibJpeg)) {
             free(encoded);
             fault = FAULT_NOT_SAVED;
             return false;

@@ -2,6 +2,7 @@
 #include "ImageCache.h"
 #include "ImageLoader.h"
 #include "app/AppFolder.h"
+#include "imagelib/DibFormat.h"
 
 #include <memory>
 
@@ -30,7 +31,7 @@ BOOL CImageCache::LoadInto(CDibImage* picture, const CString& fullPath) const
     if (frames > 1) {
         CDibImage last;
         last.SetFrame(frames - 1);
-        if (last.Load(fullPath, 0) && last.IsValid() &&
+        if (last.Load(fullPath, kDibAnyFormat) && last.IsValid() &&
             (last.GetWidth() > picture->GetWidth() || last.GetHeight() > picture->GetHeight()))
             picture->Transfer(last);
     }

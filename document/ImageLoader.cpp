@@ -2,6 +2,7 @@
 // library, material containers read whole and unscrambled in memory.
 #include "ImageLoader.h"
 #include "MaterialContainer.h"
+#include "imagelib/DibFormat.h"
 
 #include <cstdio>
 #include <memory>
@@ -51,13 +52,13 @@ BOOL LoadMaterial(CDibImage* image, const CString& path)
     bool ok;
     switch (UnscrambleMaterial(buffer.get(), size)) {
     case 1:
-        ok = image->Decode(buffer.get(), size, 4);
+        ok = image->Decode(buffer.get(), size, kDibPng);
         break;
     case 2:
-        ok = image->Decode(buffer.get() + 8, size - 8, 4);
+        ok = image->Decode(buffer.get() + 8, size - 8, kDibPng);
         break;
     default:
-        ok = image->Load(path, 0);
+        ok = image->Load(path, kDibAnyFormat);
         break;
     }
     return ok && image->IsValid();

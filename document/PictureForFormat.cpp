@@ -7,7 +7,6 @@
 
 namespace {
 
-enum : int { kGif = 2, kJpeg = 3, kTiff = 6, kTga = 7, kWbmp = 9, kJp2 = 11, kCodeStream = 12, kPgx = 13, kPnm = 14, kRas = 15 };
 // LZW with horizontal differencing: lossless, and read by every TIFF reader.
 const DWORD kTiffLzw = 5;
 // The alpha under which a pixel counts as transparent where a format keeps
@@ -125,7 +124,7 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
     }
     bool made = true;
     switch (type) {
-    case kGif:
+    case kDibGif:
         if (picture.IsIndexed() && !picture.AlphaIsValid()) {
             const std::vector<bool> clear = ClearEntries(picture);
             // The transparent index alone is written as it is.
@@ -137,28 +136,28 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
         }
         made = ReduceForGif(picture, converted);
         break;
-    case kWbmp:
+    case kDibWbmp:
         if (IsBlackAndWhite(picture)) return &picture;
         // Black and white by error diffusion: a photo keeps its tones.
         converted.Copy(picture);
         made = (converted.GetBpp() > 1 || converted.IncreaseBpp(8)) && converted.Dither(0);
         break;
-    case kPgx:
+    case kDibPgx:
         if (picture.IsIndexed() && picture.IsGrayScale()) return &picture;
         converted.Copy(picture);
         made = converted.GrayScale();
         break;
-    case kTga:
+    case kDibTga:
         // Palettes of 2 and 16 entries are written as 256.
         if (picture.GetBpp() >= 8) return &picture;
         converted.Copy(picture);
         made = converted.IncreaseBpp(8);
         break;
-    case kJpeg:
-    case kJp2:
-    case kCodeStream:
-    case kPnm:
-    case kRas:
+    case kDibJpeg:
+    case kDibJp2:
+    case kDibJpc:
+    case kDibPnm:
+    case kDibRas:
         // These take grey levels or true colour, not a palette.
         if (!picture.IsIndexed() || picture.IsGrayScale()) return &picture;
         converted.Copy(picture);
@@ -174,5 +173,5 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
 
 DWORD SaveEncodeOption(const CDibImage& picture, int type)
 {
-    return type == kTiff && picture.GetBpp() > 8 ? kTiffLzw : 0;
+    return type == kDibTiff && picture.GetBpp() > 8 ? kTiffLzw : 0;
 }

@@ -153,9 +153,9 @@ bool LoadWith(CDibImage& image, OpenFn open, DWORD type)
         CopyErrorText(image.GetLastError(), kCannotOpen);
         return false;
     }
-    bool ok = image.Decode(fp, 0);
+    bool ok = image.Decode(fp, kDibAnyFormat);
     fclose(fp);
-    if (!ok && type != 0) CopyErrorText(image.GetLastError(), saved);
+    if (!ok && type != kDibAnyFormat) CopyErrorText(image.GetLastError(), saved);
     return ok;
 }
 
@@ -177,7 +177,7 @@ bool CDibImage::Decode(CDibFile* stream, DWORD type)
         CopyErrorText(info.lastError, "null file handler");
         return false;
     }
-    if (type == 0) {
+    if (type == kDibAnyFormat) {
         LONG start = stream->Tell();
         BYTE head[DIB_DETECT_BYTES];
         size_t n = stream->Read(head, 1, sizeof head);
@@ -280,7 +280,7 @@ bool CDibImage::Encode(BYTE*& buffer, LONG& size, DWORD type)
 
 bool CDibImage::Encode(CDibFile* stream, CDibImage** pages, int count, DWORD type)
 {
-    const DibCodecEntry* row = (type == 2 || type == 6) ? DibFindCodec(type) : NULL;
+    const DibCodecEntry* row = (type == kDibGif || type == kDibTiff) ? DibFindCodec(type) : NULL;
     if (!row || !row->create || !row->encodePages) {
         CopyErrorText(info.lastError, "Multipage Encode, Unsupported operation for this format");
         return false;

@@ -6,6 +6,27 @@
 
 #include <cstddef>
 
+// The formats, by the ids that pictures carry (GetType) and that Load,
+// Decode, Encode, Save and the table's rows take.
+enum DibFormatId : DWORD {
+    kDibAnyFormat = 0,  // reading: the format the bytes show; a picture: none
+    kDibBmp = 1,
+    kDibGif = 2,
+    kDibJpeg = 3,
+    kDibPng = 4,
+    kDibIco = 5,
+    kDibTiff = 6,
+    kDibTga = 7,
+    kDibPcx = 8,
+    kDibWbmp = 9,
+    kDibWmf = 10,
+    kDibJp2 = 11,
+    kDibJpc = 12,  // a JPEG-2000 code stream
+    kDibPgx = 13,
+    kDibPnm = 14,
+    kDibRas = 15,
+};
+
 struct DibCodecEntry {
     DWORD firstId;  // format ids this row serves
     DWORD lastId;

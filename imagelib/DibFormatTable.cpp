@@ -54,18 +54,18 @@ const DibCodecEntry kCodecs[] = {
     // The limits: 16-bit size fields (GIF, TGA; PCX's bytes a row, kept
     // even), the widths libjpeg and libpng write, and the writers' own for
     // icons and WBMP.
-    DibCodecRow<CDibImageBMP>(1, 1, false, 0, IsBmpHead),
-    DibCodecRow<CDibImageJPG>(3, 3, false, 65500, IsJpegHead),
-    DibCodecRow<CDibImageICO>(5, 5, true, 255, IsIcoHead),
-    DibCodecRow<CDibImageGIF>(2, 2, true, 65535, IsGifHead),
-    DibCodecRow<CDibImagePNG>(4, 4, false, 1000000, IsPngHead),
-    DibCodecRow<CDibImageTIF>(6, 6, true, 0, IsTiffHead),
-    DibCodecRow<CDibImageTGA>(7, 7, false, 65535, IsTgaHead),
-    DibCodecRow<CDibImagePCX>(8, 8, false, 65534, IsPcxHead),
-    DibCodecRow<CDibImageWBMP>(9, 9, false, 255, IsWbmpHead),
-    DibCodecRow<CDibImageWMF>(10, 10, false, 0, IsWmfHead),
+    DibCodecRow<CDibImageBMP>(kDibBmp, kDibBmp, false, 0, IsBmpHead),
+    DibCodecRow<CDibImageJPG>(kDibJpeg, kDibJpeg, false, 65500, IsJpegHead),
+    DibCodecRow<CDibImageICO>(kDibIco, kDibIco, true, 255, IsIcoHead),
+    DibCodecRow<CDibImageGIF>(kDibGif, kDibGif, true, 65535, IsGifHead),
+    DibCodecRow<CDibImagePNG>(kDibPng, kDibPng, false, 1000000, IsPngHead),
+    DibCodecRow<CDibImageTIF>(kDibTiff, kDibTiff, true, 0, IsTiffHead),
+    DibCodecRow<CDibImageTGA>(kDibTga, kDibTga, false, 65535, IsTgaHead),
+    DibCodecRow<CDibImagePCX>(kDibPcx, kDibPcx, false, 65534, IsPcxHead),
+    DibCodecRow<CDibImageWBMP>(kDibWbmp, kDibWbmp, false, 255, IsWbmpHead),
+    DibCodecRow<CDibImageWMF>(kDibWmf, kDibWmf, false, 0, IsWmfHead),
     // Components beyond a colour triple are frames, chosen like pages.
-    DibCodecRow<CDibImageJ2K>(11, 15, true, 0, IsJ2kFamilyHead),
+    DibCodecRow<CDibImageJ2K>(kDibJp2, kDibRas, true, 0, IsJ2kFamilyHead),
 };
 
 }  // namespace

@@ -161,7 +161,6 @@ public:
                          bool flip);
     bool CreateFromMatrix(BYTE** rows, DWORD width, DWORD height, DWORD bpp, DWORD bytesperline,
                           bool flip);
-    void Bitfield2RGB(const BYTE* src, WORD redmask, WORD greenmask, WORD bluemask, BYTE bpp);
     // A packed device-independent bitmap as the clipboard and the scanner
     // hand it over (header, colour table or bit fields, rows), read by the
     // BMP reader; false, with the reader's text, for a block that does not

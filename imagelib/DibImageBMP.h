@@ -1,11 +1,12 @@
 // CDibImageBMP: Windows bitmap files and bare packed bitmaps (format id 1).
 #pragma once
 
+#include "DibFormat.h"
 #include "DibImage.h"
 
 class CDibImageBMP : public CDibImage {
 public:
-    CDibImageBMP() : CDibImage(1) {}
+    CDibImageBMP() : CDibImage(kDibBmp) {}
 
     bool Decode(CDibFile* stream);
     bool Encode(CDibFile* stream);

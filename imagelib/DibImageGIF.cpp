@@ -2,6 +2,7 @@
 // composition, LZW decoding).
 #include "DibImageGIF.h"
 
+#include "DibFormat.h"
 #include "DibIOFile.h"
 #include "DibReader.h"
 #include "DibRows.h"
@@ -91,7 +92,7 @@ uint64_t MaxPixelsIn(CDibFile* stream)
 
 }  // namespace
 
-CDibImageGIF::CDibImageGIF() : CDibImage(2)
+CDibImageGIF::CDibImageGIF() : CDibImage(kDibGif)
 {
     memset(&m_gce, 0, sizeof(m_gce));
     m_curX = m_curY = 0;
@@ -215,8 +216,13 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
         if (stream->Read(d, 1, 9) != 9) break;
         const LONG left = Le16(d), top = Le16(d + 2);
         const int width = Le16(d + 4), height = Le16(d + 6);
+        // Only the part of a frame on the screen is ever seen, so only that
+        // part is kept: a frame that claims far more than its screen costs no
+        // more than the screen, and one wholly off it has no pixels.
+        const int shownWidth = std::max(0, std::min<int>(width, screenWidth - left));
+        const int shownHeight = std::max(0, std::min<int>(height, screenHeight - top));
 
-        if (width == 0 || height == 0) {
+        if (shownWidth == 0 || shownHeight == 0) {
             if (current == wanted) {
                 // The last tile of a true-colour picture may be empty; a
                 // frame asked for by number may not.
@@ -260,7 +266,7 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
         // A frame the rest of the stream cannot describe is refused before
         // allocation.
         if ((uint64_t)width * height > MaxPixelsIn(stream)) throw kShort;
-        if (!Create(width, height, bpp, 2)) return false;
+        if (!Create(shownWidth, shownHeight, bpp, 2)) return false;
         Clear(0);  // pixels that damaged data leaves out stay defined
         SetOffset(left, top);
         if (table) {
@@ -321,12 +327,9 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
                 canvas->Clear(0);
                 canvas->SetOffset(0, 0);
             }
-            // Only the part of the frame that lies on the screen.
-            const LONG rows = std::min<LONG>(height, screenHeight - top);
-            const LONG cols = std::min<LONG>(width, screenWidth - left);
-            for (LONG y = 0; y < rows; ++y) {
+            for (LONG y = 0; y < shownHeight; ++y) {
                 BYTE* dst = canvas->GetBits((DWORD)(screenHeight - 1 - (top + y))) + 3 * left;
-                PaletteRowToBgr(*this, (DWORD)(height - 1 - y), 0, cols, dst);
+                PaletteRowToBgr(*this, (DWORD)(shownHeight - 1 - y), 0, shownWidth, dst);
             }
         }
 
@@ -576,8 +579,32 @@ int CDibImageGIF::decoder(CDibFile* stream, int linewidth)
 
 int CDibImageGIF::out_line(BYTE* pixels, int linelen)
 {
-    if (m_iypos < 0 || m_iypos >= m_iheight) return -1;
+    // Rows past the frame end it; so do rows below the screen, unless an
+    // interlaced pass may still bring rows above.
+    const int shownRows = (int)GetHeight();
+    if (m_iypos < 0 || m_iypos >= m_iheight || (!m_interlaced && m_iypos >= shownRows)) return -1;
+    if (m_iypos < shownRows) StoreRow(pixels, std::min(linelen, (int)GetWidth()));
 
+    if (!m_interlaced) {
+        ++m_iypos;
+        return 0;
+    }
+    // Interlaced passes: rows 0, 8, 16...; 4, 12...; 2, 6...; 1, 3...
+    static const int kStart[4] = {0, 4, 2, 1};
+    static const int kStep[4] = {8, 8, 4, 2};
+    m_iypos += m_istep;
+    while (m_iypos >= m_iheight && m_ipass < 3) {
+        ++m_ipass;
+        m_iypos = kStart[m_ipass];
+        m_istep = kStep[m_ipass];
+    }
+    return 0;
+}
+
+// Packs linelen decoded indices into the stored row m_iypos (counted from
+// the top).
+void CDibImageGIF::StoreRow(BYTE* pixels, int linelen)
+{
     int bytes = linelen;
     const WORD bpp = GetBpp();
     if (bpp == 4) {
@@ -600,21 +627,6 @@ int CDibImageGIF::out_line(BYTE* pixels, int linelen)
 
     BYTE* row = GetBits((DWORD)(GetHeight() - 1 - m_iypos));
     if (row) memcpy(row, pixels, std::min<size_t>((size_t)bytes, GetEffWidth()));
-
-    if (!m_interlaced) {
-        ++m_iypos;
-        return 0;
-    }
-    // Interlaced passes: rows 0, 8, 16...; 4, 12...; 2, 6...; 1, 3...
-    static const int kStart[4] = {0, 4, 2, 1};
-    static const int kStep[4] = {8, 8, 4, 2};
-    m_iypos += m_istep;
-    while (m_iypos >= m_iheight && m_ipass < 3) {
-        ++m_ipass;
-        m_iypos = kStart[m_ipass];
-        m_istep = kStep[m_ipass];
-    }
-    return 0;
 }
 
 void CDibImageGIF::GifMix(CDibImage& background, CDibImage& frame, LONG left, LONG top)

@@ -71,6 +71,7 @@ protected:
     int get_next_code(CDibFile* stream);
     int get_byte(CDibFile* stream);
     int out_line(BYTE* pixels, int linelen);
+    void StoreRow(BYTE* pixels, int linelen);
     void GifMix(CDibImage& background, CDibImage& frame, LONG left, LONG top);
 
     // Writing (GifEncoder.cpp).

@@ -185,7 +185,7 @@ bool CDibImageICO::Encode(CDibFile* stream)
     if (EncodeSafeCheck(stream)) return false;
     try {
         const DWORD width = GetWidth(), height = GetHeight();
-        if (!DibFitsWriter(*this, 5)) throw "Can't save this image as icon";
+        if (!DibFitsWriter(*this, kDibIco)) throw "Can't save this image as icon";
         const DWORD colors = GetNumColors();
         if (colors && !GetPalette()) return false;
 
@@ -241,12 +241,18 @@ bool CDibImageICO::Encode(CDibFile* stream)
         const bool paletteAlpha = AlphaPaletteIsValid();
         const bool transparent = info.transIndex != -1;
         const RGBQUAD trans = GetTransColor();
+        // A palette picture's transparent pixels are those of its index:
+        // another entry may hold the same colour and stays visible.
+        auto isTransparent = [&](LONG x, LONG y, const RGBQUAD& c) {
+            if (!transparent) return false;
+            if (colors) return (LONG)GetPixelIndex(x, y) == info.transIndex;
+            return memcmp(&c, &trans, sizeof(c)) == 0;
+        };
         for (DWORD y = 0; y < height; ++y) {
             for (DWORD x = 0; x < width; ++x) {
                 const RGBQUAD c = GetPixelColor((LONG)x, (LONG)y);
                 const bool clear = (alphaPlane && AlphaGet((LONG)x, (LONG)y) == 0) ||
-                                   (paletteAlpha && c.rgbReserved == 0) ||
-                                   (transparent && memcmp(&c, &trans, sizeof(c)) == 0);
+                                   (paletteAlpha && c.rgbReserved == 0) || isTransparent((LONG)x, (LONG)y, c);
                 if (clear) mask[y * maskRow + (x >> 3)] |= (BYTE)(0x80 >> (x & 7));
             }
         }

@@ -2,11 +2,12 @@
 // names, its AND mask as transparency, and writes one-icon files.
 #pragma once
 
+#include "DibFormat.h"
 #include "DibImage.h"
 
 class CDibImageICO : public CDibImage {
 public:
-    CDibImageICO() : CDibImage(5) {}
+    CDibImageICO() : CDibImage(kDibIco) {}
 
     bool Decode(CDibFile* stream);
     bool Encode(CDibFile* stream);

@@ -2,6 +2,7 @@
 #include "DibImageJ2K.h"
 #include "ComponentImage.h"
 #include "DibFile.h"
+#include "DibFormat.h"
 #include "DibFormatDetect.h"
 #include "DibReader.h"
 #include "DibRows.h"
@@ -36,11 +37,11 @@ bool CDibImageJ2K::Decode(CDibFile* stream, DWORD type)
         if (!stream->Seek(start, 0)) throw "error: cannot open standard input";
         ComponentImage planes;
         switch (DetectJ2kFamily(head, n)) {
-        case 11: ReadJpeg2000(stream, planes, false); break;
-        case 12: ReadJpeg2000(stream, planes, true); break;
-        case 13: ReadPgx(stream, planes); break;
-        case 14: ReadPnm(stream, planes); break;
-        case 15: ReadRas(stream, planes); break;
+        case kDibJp2: ReadJpeg2000(stream, planes, false); break;
+        case kDibJpc: ReadJpeg2000(stream, planes, true); break;
+        case kDibPgx: ReadPgx(stream, planes); break;
+        case kDibPnm: ReadPnm(stream, planes); break;
+        case kDibRas: ReadRas(stream, planes); break;
         default: throw kComponentReadError;
         }
         FromComponents(planes, type);
@@ -106,15 +107,15 @@ bool CDibImageJ2K::Encode(CDibFile* stream, DWORD type)
     const bool grey = head.biClrUsed != 0;
     try {
         if (grey && !IsGrayScale()) throw "JasPer can save only RGB or GrayScale images";
-        if (type == 13 && !grey) throw "PGX can save only GrayScale images";
+        if (type == kDibPgx && !grey) throw "PGX can save only GrayScale images";
         ComponentImage planes;
         ToComponents(planes);
         switch (type) {
-        case 11: WriteJpeg2000(stream, planes, false, info.jpegQuality * 0.01); break;
-        case 12: WriteJpeg2000(stream, planes, true, info.jpegQuality * 0.01); break;
-        case 13: WritePgx(stream, planes); break;
-        case 14: WritePnm(stream, planes); break;
-        case 15: WriteRas(stream, planes); break;
+        case kDibJp2: WriteJpeg2000(stream, planes, false, info.jpegQuality * 0.01); break;
+        case kDibJpc: WriteJpeg2000(stream, planes, true, info.jpegQuality * 0.01); break;
+        case kDibPgx: WritePgx(stream, planes); break;
+        case kDibPnm: WritePnm(stream, planes); break;
+        case kDibRas: WriteRas(stream, planes); break;
         default: throw kComponentWriteError;
         }
         return true;

@@ -1,5 +1,6 @@
 // JPEG reading and writing over CDibFile through libjpeg.
 #include "DibImageJPG.h"
+#include "DibFormat.h"
 #include "DibIOFile.h"
 #include "DibReader.h"
 #include "JpegStream.h"
@@ -38,7 +39,7 @@ void RefuseFalseSize(j_decompress_ptr cinfo, CDibFile* file)
 
 }  // namespace
 
-CDibImageJPG::CDibImageJPG() : CDibImage(3), m_exif() {}
+CDibImageJPG::CDibImageJPG() : CDibImage(kDibJpeg), m_exif() {}
 
 CDibImageJPG::CDibImageJPG(const CDibImageJPG& src) : CDibImage(src), m_exif(src.m_exif) {}
 

@@ -234,7 +234,7 @@ bool CDibImagePCX::Encode(CDibFile* stream)
     try {
         // The last column and row and the bytes of a row (an even count) are
         // 16-bit fields.
-        if (!DibFitsWriter(*this, 8)) throw "Can't save a picture this large as PCX";
+        if (!DibFitsWriter(*this, kDibPcx)) throw "Can't save a picture this large as PCX";
         const int bpp = GetBpp();
         const LONG width = (LONG)GetWidth(), height = (LONG)GetHeight();
         const bool hasPalette = GetNumColors() != 0;

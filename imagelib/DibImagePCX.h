@@ -2,11 +2,12 @@
 // planes combined into indices, 8-bit colour planes with optional alpha.
 #pragma once
 
+#include "DibFormat.h"
 #include "DibImage.h"
 
 class CDibImagePCX : public CDibImage {
 public:
-    CDibImagePCX() : CDibImage(8) {}
+    CDibImagePCX() : CDibImage(kDibPcx) {}
 
     bool Decode(CDibFile* stream);
     bool Encode(CDibFile* stream);

@@ -1,13 +1,14 @@
 // CDibImagePNG: PNG reading and writing through libpng (format id 4).
 #pragma once
 
+#include "DibFormat.h"
 #include "DibImage.h"
 
 #include <vector>
 
 class CDibImagePNG : public CDibImage {
 public:
-    CDibImagePNG() : CDibImage(4) {}
+    CDibImagePNG() : CDibImage(kDibPng) {}
 
     bool Decode(CDibFile* stream);
     bool Encode(CDibFile* stream);

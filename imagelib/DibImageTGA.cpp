@@ -192,7 +192,7 @@ bool CDibImageTGA::Encode(CDibFile* stream)
         const int bpp = GetBpp();
         if (bpp < 8) throw "Bit depth must be 8 or 24";
         // Sizes are 16-bit fields.
-        if (!DibFitsWriter(*this, 7)) throw "Can't save a picture this large as TGA";
+        if (!DibFitsWriter(*this, kDibTga)) throw "Can't save a picture this large as TGA";
         const DWORD width = GetWidth(), height = GetHeight();
         const bool withAlpha = bpp == 24 && AlphaIsValid();
 

@@ -2,6 +2,7 @@
 // greyscale, raw or run-length encoded, in both row orders.
 #pragma once
 
+#include "DibFormat.h"
 #include "DibImage.h"
 
 class CDibImageTGA : public CDibImage {
@@ -24,7 +25,7 @@ public:
     };
 #pragma pack(pop)
 
-    CDibImageTGA() : CDibImage(7) {}
+    CDibImageTGA() : CDibImage(kDibTga) {}
 
     bool Decode(CDibFile* stream);
     bool Encode(CDibFile* stream);

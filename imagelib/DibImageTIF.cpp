@@ -1,5 +1,6 @@
 // TIFF reading and writing over CDibFile through libtiff.
 #include "DibImageTIF.h"
+#include "DibFormat.h"
 #include "DibIOFile.h"
 #include "DibMemFile.h"
 #include "DibReader.h"
@@ -149,7 +150,7 @@ const SpreadTable& Spread(WORD bitsPerSample)
 
 }  // namespace
 
-CDibImageTIF::CDibImageTIF() : CDibImage(6), m_tif(NULL), m_multipage(false), m_pages(0) {}
+CDibImageTIF::CDibImageTIF() : CDibImage(kDibTiff), m_tif(NULL), m_multipage(false), m_pages(0) {}
 
 CDibImageTIF::CDibImageTIF(const CDibImageTIF& src)
     : CDibImage(src), m_tif(NULL), m_multipage(src.m_multipage), m_pages(src.m_pages)

@@ -94,7 +94,7 @@ bool CDibImageWBMP::Encode(CDibFile* stream)
     if (EncodeSafeCheck(stream)) return false;
     try {
         const DWORD width = GetWidth(), height = GetHeight();
-        if (GetBpp() != 1 || !DibFitsWriter(*this, 9)) throw "Can't save this image as WBMP";
+        if (GetBpp() != 1 || !DibFitsWriter(*this, kDibWbmp)) throw "Can't save this image as WBMP";
         CDibWriter out(stream, "Write Error in WBMP file");
         std::vector<BYTE> header = {0, 0};
         WriteInteger(header, width);

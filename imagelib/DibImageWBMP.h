@@ -2,11 +2,12 @@
 // 255 x 255 pixels.
 #pragma once
 
+#include "DibFormat.h"
 #include "DibImage.h"
 
 class CDibImageWBMP : public CDibImage {
 public:
-    CDibImageWBMP() : CDibImage(9) {}
+    CDibImageWBMP() : CDibImage(kDibWbmp) {}
 
     bool Decode(CDibFile* stream);
     bool Encode(CDibFile* stream);

@@ -2,12 +2,13 @@
 // into a picture (format id 10). Metafiles cannot be written.
 #pragma once
 
+#include "DibFormat.h"
 #include "DibImage.h"
 #include "WmfParse.h"
 
 class CDibImageWMF : public CDibImage {
 public:
-    CDibImageWMF() : CDibImage(10) {}
+    CDibImageWMF() : CDibImage(kDibWmf) {}
 
     // A forced width or height above 0 replaces the metafile's own.
     bool Decode(CDibFile* stream, LONG forcedWidth = 0, LONG forcedHeight = 0);

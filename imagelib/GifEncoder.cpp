@@ -38,7 +38,7 @@ bool CDibImageGIF::Encode(CDibFile* stream)
 {
     if (EncodeSafeCheck(stream)) return false;
     try {
-        if (!DibFitsWriter(*this, 2)) throw kTooLarge;
+        if (!DibFitsWriter(*this, kDibGif)) throw kTooLarge;
         if (GetBpp() > 8) return EncodeRGB(stream);
         EncodeHeader(stream);
         EncodeExtension(stream);
@@ -61,7 +61,7 @@ bool CDibImageGIF::Encode(CDibFile* stream, CDibImage** frames, int count, bool 
         for (int i = 0; i < count; ++i) {
             if (!frames[i] || !frames[i]->IsValid()) throw "Bad image pointer";
             if (frames[i]->GetBpp() > 8) throw "multipage GIF, frames must have a palette";
-            if (!DibFitsWriter(*frames[i], 2)) throw kTooLarge;
+            if (!DibFitsWriter(*frames[i], kDibGif)) throw kTooLarge;
         }
 
         CDibImageGIF frame;

@@ -40,9 +40,9 @@ std::vector<BYTE> MarkOf(IniEncoding encoding)
     return {};
 }
 
-// Calls f(slice) with the text's bytes in the encoding, its mark left out,
-// some thousands of characters at a time, so that a large file is written or
-// compared without a second copy of it whole. A slice ends after a '\n',
+// Calls f(slice, piece) with the text's bytes in the encoding, its mark left
+// out, some thousands of characters (the piece) at a time, so that a large
+// file is written or compared without a second copy of it whole. A slice ends after a '\n',
 // which no encoding joins to the character after it.
 template <class F>
 void ForEachEncodedSlice(const CString& text, IniEncoding encoding, F f)
@@ -65,7 +65,7 @@ void ForEachEncodedSlice(const CString& text, IniEncoding encoding, F f)
         } else {
             slice = encoding == IniEncoding::Utf8 ? piece.ToUtf8() : piece.ToAnsi();
         }
-        f(slice);
+        f(slice, piece);
         start = end;
     }
 }
@@ -90,7 +90,7 @@ IniFileText DecodeIniBytes(const BYTE* bytes, size_t size)
     if (size > 0) {
         // The mark was read from the bytes; the rest must come back as it was.
         size_t at = MarkOf(file.encoding).size();
-        ForEachEncodedSlice(file.text, file.encoding, [&](const std::string& slice) {
+        ForEachEncodedSlice(file.text, file.encoding, [&](const std::string& slice, const CString&) {
             file.exact = file.exact && slice.size() <= size - at &&
                          std::equal(slice.begin(), slice.end(), reinterpret_cast<const char*>(bytes) + at);
             at += slice.size();
@@ -105,8 +105,9 @@ std::vector<BYTE> EncodeIniText(const CString& text, IniEncoding encoding)
     std::vector<BYTE> bytes = MarkOf(encoding);
     // Room for the usual case: one byte a character, two in UTF-16.
     bytes.reserve(bytes.size() + size_t(text.GetLength()) * (IsUtf16(encoding) ? 2 : 1));
-    ForEachEncodedSlice(text, encoding,
-                        [&](const std::string& slice) { bytes.insert(bytes.end(), slice.begin(), slice.end()); });
+    ForEachEncodedSlice(text, encoding, [&](const std::string& slice, const CString&) {
+        bytes.insert(bytes.end(), slice.begin(), slice.end());
+    });
     // ANSI text whose bytes begin as a mark does (a stray one that began a
     // later line, brought up when the lines before it went) would read as
     // another encoding: an empty line, which no INI reader counts, keeps
@@ -116,4 +117,14 @@ std::vector<BYTE> EncodeIniText(const CString& text, IniEncoding encoding)
                                           StartsWith(bytes.data(), bytes.size(), kUtf16BeMark)))
         bytes.insert(bytes.begin(), {'\r', '\n'});
     return bytes;
+}
+
+IniEncoding IniEncodingToWrite(const CString& text, IniEncoding read)
+{
+    if (read != IniEncoding::Ansi) return read;
+    bool fits = true;
+    ForEachEncodedSlice(text, read, [&](const std::string& slice, const CString& piece) {
+        fits = fits && CString::FromAnsi(slice.data(), int(slice.size())) == piece;
+    });
+    return fits ? read : IniEncoding::Utf16Le;
 }

@@ -77,6 +77,12 @@ StrokeHistory& CBrushCanvas::RecordStrokes()
     return m_strokes;
 }
 
+void CBrushCanvas::ForgetStrokes()
+{
+    m_bStrokesStale = true;
+    m_strokes.Reset({});
+}
+
 void CBrushCanvas::StrokePlanesMoved()
 {
     if (!m_bStrokesStale) m_strokes.Follow(StrokePlanes());

@@ -72,9 +72,9 @@ public:
     bool CanUndoStroke() const { return !m_bStrokesStale && m_strokes.Done() > 0; }
     bool CanRedoStroke() const { return !m_bStrokesStale && m_strokes.Done() < m_strokes.Kept(); }
     // The pictures changed otherwise than by a stroke: the strokes so far
-    // can no longer be taken back. The history starts again at the next
-    // stamp.
-    void ForgetStrokes() { m_bStrokesStale = true; }
+    // can no longer be taken back, and their memory goes now. The history
+    // starts again at the next stamp.
+    void ForgetStrokes();
     // The pictures' planes were replaced by copies of them (a reblur that
     // kept the painted alpha): the strokes follow them.
     void StrokePlanesMoved();

@@ -1,6 +1,6 @@
 // CRetouchBrushPanelDlg: the skeleton of the three retouch brush panels, a
 // slider panel (radius and strength rows, note, tips, OK, Cancel; Undo in
-// Default's place; the enlarge and shrink radios where the spec has them)
+// Default's place; the enlarge and shrink radios on the panel that has them)
 // whose picture area is a retouch canvas on control 1115. The user paints
 // on the canvas and its dabs change the working image directly; the rows
 // and radios set the brush (Render applies them), Undo goes back to the

@@ -2,8 +2,9 @@
 // and saving it so that a failure loses nothing (the file is read whole
 // once and written whole into a copy that replaces it only when the write
 // worked; a file of many records costs its size, not its size squared). A
-// new file is made UTF-16 with a byte-order mark, so that Chinese notes
-// survive whatever the system's code page.
+// new file, and a file in the code page whose notes it cannot hold, is
+// written UTF-16 with a byte-order mark, so that every note survives
+// whatever the system's code page.
 #pragma once
 
 #include "calendar/DateNotes.h"

@@ -3,6 +3,7 @@
 // A PNG input is packed byte for byte; any other picture the image library
 // reads is converted to PNG first. Kind 2 (enciphered segments) is the default.
 #include "MaterialContainerWriter.h"
+#include "DibFormat.h"
 #include "DibImage.h"
 
 #include <cstdio>
@@ -47,7 +48,7 @@ bool ConvertToPng(std::vector<BYTE>& bytes)
     }
     BYTE* png = NULL;
     LONG size = 0;
-    if (!image.Encode(png, size, 4)) {
+    if (!image.Encode(png, size, kDibPng)) {
         fprintf(stderr, "pack_material: cannot write PNG: %s\n", image.GetLastError());
         return false;
     }

@@ -12,6 +12,7 @@
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
 #include "document/ImageLoader.h"
+#include "imagelib/DibFormat.h"
 #include "imagelib/DibImage.h"
 #include "imagelib/DibImageJPG.h"
 
@@ -130,7 +131,7 @@ private:
 void OpenExternalResult(CDocTemplate* docTemplate, const CString& result)
 {
     CDibImage image;
-    if (image.Load(result.GetString(), 1)) OpenPictureDocument(docTemplate, image, Text(L"DemoDoc80"));
+    if (image.Load(result.GetString(), kDibBmp)) OpenPictureDocument(docTemplate, image, Text(L"DemoDoc80"));
 }
 
 // The yes/no box of a companion program that is not installed; Yes opens
@@ -179,7 +180,7 @@ void CDemoDoc::OnExternalEffect()
         return;
     }
     CDibImage* image = GetBackgroundImage();
-    if (!image || !image->Save(files.picture.GetString(), 1)) return;
+    if (!image || !image->Save(files.picture.GetString(), kDibBmp)) return;
     // A result left by an earlier run must not be taken for this one's.
     ::DeleteFileW(files.result);
     {

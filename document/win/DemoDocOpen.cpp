@@ -6,6 +6,7 @@
 #include "DemoDocShell.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
+#include "document/FailureReasons.h"
 #include "document/ImageLoader.h"
 #include "imagelib/DibImage.h"
 
@@ -35,13 +36,13 @@ bool IsRefusedExtension(const CString& ext) { return ext.IsEmpty() || ext == L"d
 
 // Why a file gave no picture: that it does not exist, that it cannot be
 // opened for reading, or that it is damaged or no picture this program
-// reads, with the reader's own words.
+// reads, with the reader's reason in the user's language.
 CString OpenFailureText(const CString& path, const CLayerStack& layers)
 {
     if (!IsFile(path)) return kMissingPictureText;
     if (!OpenForReading(path)) return g_messageText.GetText(L"DemoDoc14");
     CString text = g_messageText.GetText(L"DemoDoc13");
-    if (!layers.GetLastError().IsEmpty()) text += L"\n" + layers.GetLastError();
+    if (!layers.GetLastError().IsEmpty()) text += L"\n" + g_messageText.GetText(ReadFailureKey(layers.GetLastError()));
     return text;
 }
 

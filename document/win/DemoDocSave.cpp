@@ -6,6 +6,7 @@
 #include "app/DocTypeTable.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
+#include "document/FailureReasons.h"
 #include "document/ImageLoader.h"
 #include "document/PictureForFormat.h"
 #include "imagelib/DibFormat.h"
@@ -148,10 +149,11 @@ BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
     written->SetEncodeOption(option);
     if (saved) return TRUE;
     // Only a file that could not be made or written is the folder's or the
-    // disk's fault; a refusal is the format's, in the codec's words.
+    // disk's fault; a refusal is the format's, for the writer's reason.
     CString reason = g_messageText.GetText(L"DemoDoc7");
     if (result == DibSaveResult::kRefused)
-        reason.Format(g_messageText.GetText(L"DemoDoc9"), FormatName(type), CString(written->GetLastError()));
+        reason.Format(g_messageText.GetText(L"DemoDoc9"), FormatName(type),
+                      g_messageText.GetText(WriteFailureKey(written->GetLastError())));
     TellSaveFailed(reason);
     return FALSE;
 }

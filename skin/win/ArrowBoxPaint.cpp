@@ -4,6 +4,7 @@
 
 #include "app/AppFolder.h"
 #include "document/win/DrawImage.h"
+#include "imagelib/DibFormat.h"
 #include "imagelib/DibImage.h"
 
 const wchar_t kArrowBackgroundStrip[] = L"\\data\\images\\ComboBoxArrorBGImg.png";
@@ -42,7 +43,7 @@ CStateArrowImages::CStateArrowImages()
                                     L"fgNormal", L"fgDown", L"fgDisabled", L"fgOver"};
     for (int i = 0; i < 2 * kLooks; ++i) {
         m_images[i] = std::make_unique<CDibImage>();
-        m_images[i]->Load(g_strAppFolder + L"\\data\\images\\" + names[i] + L".png", 0);
+        m_images[i]->Load(g_strAppFolder + L"\\data\\images\\" + names[i] + L".png", kDibAnyFormat);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
+#include "imagelib/DibFormat.h"
 #include "imagelib/DibImage.h"
 
 IMPLEMENT_DYNAMIC(CColorComboBox, CComboBox)
@@ -29,7 +30,7 @@ constexpr int kStripFrames = 5;
 std::unique_ptr<CDibImage> LoadPicture(const wchar_t* path)
 {
     auto picture = std::make_unique<CDibImage>();
-    picture->Load(g_strAppFolder + path, 0);
+    picture->Load(g_strAppFolder + path, kDibAnyFormat);
     return picture;
 }
 

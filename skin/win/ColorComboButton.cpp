@@ -5,6 +5,7 @@
 #include "SkinPainter.h"
 
 #include "app/AppFolder.h"
+#include "imagelib/DibFormat.h"
 #include "imagelib/DibImage.h"
 
 IMPLEMENT_DYNAMIC(CColorComboButton, CColorButtonBase)
@@ -17,7 +18,7 @@ constexpr int kFrames = 5;
 std::unique_ptr<CDibImage> LoadStrip(const wchar_t* path)
 {
     auto picture = std::make_unique<CDibImage>();
-    picture->Load(g_strAppFolder + path, 0);
+    picture->Load(g_strAppFolder + path, kDibAnyFormat);
     return picture;
 }
 

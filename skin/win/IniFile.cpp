@@ -48,7 +48,7 @@ IniSave CIniFile::Save() const
 {
     if (!m_whole) return IniSave::Failed;
     if (!m_exact) return IniSave::NotText;
-    const std::vector<BYTE> bytes = EncodeIniText(m_text.GetText(), m_encoding);
+    const std::vector<BYTE> bytes = EncodeIniText(m_text.GetText(), IniEncodingToWrite(m_text.GetText(), m_encoding));
     const CString temporary = m_path + L".new";
     HANDLE file = ::CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return IniSave::Failed;

@@ -12,7 +12,7 @@ enum class IniSave { Saved, Failed, NotText };
 // A whole INI file in memory. The system's profile functions search the file
 // again for every value, which makes a file of many sections cost its size
 // squared; this reads it once, in the encodings of IniBytes.h, and writes it
-// back the way it was read.
+// back the way it was read (IniEncodingToWrite).
 class CIniFile {
 public:
     // A missing or unreadable file reads as empty.

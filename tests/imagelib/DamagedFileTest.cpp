@@ -67,7 +67,11 @@ TEST(DamagedFiles, FalseSizesAreRefusedBeforeTheirMemoryIsTaken)
         {"bmp_16_topdown_huge.bmp", 1, "Error reading BMP info"},
         {"bmp_rle8_huge.bmp", 1, "Error reading BMP info"},
         {"bmp_wide_found.bmp", 1, "Error reading BMP info"},
-        {"gif_wide_frame_found.gif", 2, "GIF file is truncated"},
+        // Frames of tens of millions of pixels (the last two with the data
+        // to fill them) placed off screens of a few dozen.
+        {"gif_wide_frame_found.gif", 2, "GIF frame has no pixels"},
+        {"gif_frame_off_screen.gif", 2, "GIF frame has no pixels"},
+        {"gif_frames_off_small_screen.gif", 2, "GIF frame has no pixels"},
         {"jpeg_baseline_huge.jpg", 3, "Premature end of JPEG file"},
         {"jpeg_progressive_huge.jpg", 3, "Premature end of JPEG file"},
         {"png_rgb_huge.png", 4, "Read Error"},

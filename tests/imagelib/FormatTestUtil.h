@@ -46,6 +46,16 @@ inline CDibImage MakeIndexed(DWORD w, DWORD h, DWORD bpp)
     return img;
 }
 
+// A 13 x 9 picture of 16 entries whose transparent index 5 has the colour
+// (black) of entries 0 and 6 too, which stay visible.
+inline CDibImage MakeTransparentWithTwins()
+{
+    CDibImage img = MakeIndexed(13, 9, 4);
+    for (const BYTE i : {0, 5, 6}) img.SetPaletteColor(i, 0, 0, 0, 0);
+    img.SetTransIndex(5);
+    return img;
+}
+
 inline CDibImage MakeGreyRamp(DWORD w, DWORD h)
 {
     CDibImage img(w, h, 8, 0);

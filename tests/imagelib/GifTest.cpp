@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace codectest;
 
@@ -505,6 +506,78 @@ TEST(GifCodec, FramesOutsideTheScreenAreDecodedAndClippedWhenComposed)
     EXPECT_EQ(1, TopIndex(img, 2, 0));
     EXPECT_EQ(2, TopIndex(img, 2, 1));
     EXPECT_EQ(1, TopIndex(img, 1, 1));
+}
+
+TEST(GifCodec, AFrameIsCutToTheScreenWithItsPixelsInPlace)
+{
+    struct Case {
+        const char* name;
+        int left, top, w, h, entries;
+        bool interlaced;
+        DWORD shownW, shownH;
+    };
+    // A 5 x 4 screen.
+    const Case cases[] = {
+        {"inside", 1, 1, 3, 2, 4, false, 3, 2},
+        {"wider and taller, 1 bit", 2, 1, 9, 7, 2, false, 3, 3},
+        {"taller, 4 bits", 0, 0, 5, 13, 16, false, 5, 4},
+        {"far larger, 8 bits", 4, 3, 300, 200, 256, false, 1, 1},
+        {"interlaced", 1, 0, 7, 11, 16, true, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Index (x + 2y) mod entries at (x, y) of the frame as declared; an
+        // interlaced file holds its rows in pass order.
+        const int passStart[4] = {0, 4, 2, 1}, passStep[4] = {8, 8, 4, 2};
+        std::vector<int> fileRows;
+        for (int pass = 0; pass < (c.interlaced ? 4 : 1); ++pass)
+            for (int y = passStart[pass]; y < c.h; y += c.interlaced ? passStep[pass] : 1) fileRows.push_back(y);
+        Bytes indices;
+        for (const int y : fileRows)
+            for (int x = 0; x < c.w; ++x) indices.push_back((uint8_t)((x + 2 * y) % c.entries));
+        int codeSize = 2;
+        while ((1 << codeSize) < c.entries) ++codeSize;
+        Bytes b = ScreenHeader(5, 4, c.entries);
+        PutImage(b, c.left, c.top, c.w, c.h, indices, codeSize, c.interlaced ? 0x40 : 0);
+        b.push_back(';');
+        CDibImage img;
+        ASSERT_TRUE(DecodeBytes(img, b, 2)) << img.GetLastError();
+        ASSERT_EQ(c.shownW, img.GetWidth());
+        ASSERT_EQ(c.shownH, img.GetHeight());
+        LONG x0 = 0, y0 = 0;
+        img.GetOffset(&x0, &y0);
+        EXPECT_EQ(c.left, x0);
+        EXPECT_EQ(c.top, y0);
+        for (DWORD y = 0; y < c.shownH; ++y)
+            for (DWORD x = 0; x < c.shownW; ++x)
+                EXPECT_EQ((x + 2 * y) % c.entries, TopIndex(img, x, y)) << x << "," << y;
+    }
+}
+
+TEST(GifCodec, AFrameWhollyOffTheScreenHasNoPixelsAndCostsNone)
+{
+    // Frame 1 claims 60000 x 60000 at the far end of the range; its data,
+    // all of a small frame's, cannot fill that, but it is never decoded.
+    Bytes b = ScreenHeader(3, 2, 4);
+    PutImage(b, 0, 0, 3, 2, Bytes{1, 2, 3, 3, 2, 1});
+    PutGce(b, 1, -1);
+    PutImage(b, 65535, 0, 60000, 60000, Filled(6, 2));
+    PutGce(b, 1, -1);
+    PutImage(b, 1, 1, 1, 1, Bytes{3});
+    b.push_back(';');
+    CDibImage off;
+    off.SetFrame(1);
+    EXPECT_FALSE(DecodeBytes(off, b, 2));
+    EXPECT_STREQ("GIF frame has no pixels", off.GetLastError());
+    // The frame after it is drawn over the first as if it were not there.
+    CDibImage last;
+    last.SetFrame(2);
+    ASSERT_TRUE(DecodeBytes(last, b, 2)) << last.GetLastError();
+    EXPECT_EQ(3, last.GetNumFrames());
+    EXPECT_EQ(3, TopIndex(last, 1, 1));
+    EXPECT_EQ(1, TopIndex(last, 0, 0));
+    EXPECT_EQ(2, TopIndex(last, 1, 0));
+    EXPECT_EQ(3, TopIndex(last, 0, 1));
 }
 
 TEST(GifCodec, SmallFramesWithoutGlobalTableMakeOneTrueColourPicture)

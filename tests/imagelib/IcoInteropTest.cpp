@@ -61,6 +61,18 @@ TEST(IcoInterop, PillowReadsWhatIsWritten)
         EXPECT_TRUE(PillowReads(EncodeBytes(*img, 5), 0, *img, false));
     }
     EXPECT_TRUE(PillowReads(EncodeBytes(rgba, 5), 0, rgba, true));
+
+    // Only the transparent index's pixels are see-through, not those of the
+    // other entries of its colour.
+    CDibImage twins = MakeTransparentWithTwins();
+    CDibImage seen(twins.GetWidth(), twins.GetHeight(), 24);
+    seen.AlphaCreate();
+    for (LONG y = 0; y < (LONG)seen.GetHeight(); ++y)
+        for (LONG x = 0; x < (LONG)seen.GetWidth(); ++x) {
+            seen.SetPixelColor(x, y, twins.GetPixelColor(x, y));
+            seen.AlphaSet(x, y, twins.GetPixelIndex(x, y) == twins.GetTransIndex() ? 0 : 255);
+        }
+    EXPECT_TRUE(PillowReads(EncodeBytes(twins, 5), 0, seen, true));
 }
 
 }  // namespace

@@ -214,22 +214,28 @@ TEST(IcoCodec, WritingAndReadingBackEveryDepth)
     transparent.SetTransIndex(4);
     for (CDibImage* img : {new CDibImage(MakeIndexed(9, 5, 1)), new CDibImage(MakeIndexed(9, 5, 4)),
                            new CDibImage(MakeIndexed(9, 5, 8)), new CDibImage(MakeRgb(9, 5)),
-                           new CDibImage(transparent)}) {
-        SCOPED_TRACE(img->GetBpp());
+                           new CDibImage(transparent), new CDibImage(MakeTransparentWithTwins())}) {
+        SCOPED_TRACE(testing::Message() << img->GetWidth() << " x " << img->GetHeight() << " x " << img->GetBpp());
         Bytes b = EncodeBytes(*img, 5);
         ASSERT_FALSE(b.empty());
         EXPECT_EQ((Bytes{0, 0, 1, 0, 1, 0}), Bytes(b.begin(), b.begin() + 6));
         EXPECT_EQ(img->GetWidth(), b[6]);
-        EXPECT_EQ(5, b[7]);
+        EXPECT_EQ(img->GetHeight(), b[7]);
         EXPECT_EQ((BYTE)img->GetNumColors(), b[8]);
         CDibImage back;
         ASSERT_TRUE(DecodeBytes(back, b, 5)) << back.GetLastError();
-        if (img->GetTransIndex() >= 0) {
-            // Index 4 is masked and takes the first unused index.
-            EXPECT_GE(back.GetTransIndex(), 0);
-            for (LONG y = 0; y < 5; ++y)
-                for (LONG x = 0; x < 7; ++x)
-                    EXPECT_EQ(img->GetPixelIndex(x, y) == 4, back.GetPixelIndex(x, y) == back.GetTransIndex());
+        const LONG trans = img->GetTransIndex();
+        if (trans >= 0) {
+            // The pixels of the transparent index, and no others (whatever
+            // their colour), are masked: they take the first unused index,
+            // or, with every index in use, are clear in the alpha plane.
+            const LONG backTrans = back.GetTransIndex();
+            EXPECT_TRUE(backTrans >= 0 || back.AlphaIsValid());
+            for (LONG y = 0; y < (LONG)img->GetHeight(); ++y)
+                for (LONG x = 0; x < (LONG)img->GetWidth(); ++x) {
+                    const bool clear = backTrans >= 0 ? back.GetPixelIndex(x, y) == backTrans : back.AlphaGet(x, y) == 0;
+                    EXPECT_EQ(img->GetPixelIndex(x, y) == trans, clear) << x << "," << y;
+                }
         } else {
             EXPECT_TRUE(SamePixels(*img, back));
             EXPECT_EQ(-1, back.GetTransIndex());

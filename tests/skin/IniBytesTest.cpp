@@ -90,6 +90,26 @@ TEST(IniBytes, TextIsWrittenBackInItsEncoding)
     EXPECT_EQ((std::vector<BYTE>{0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}), EncodeIniText(L"\U0001F600", IniEncoding::Utf16Le));
 }
 
+TEST(IniBytes, TextIsWrittenInItsOwnEncodingWhileTheCodePageHoldsIt)
+{
+    const struct {
+        const char* name;
+        CString text;
+        IniEncoding read, written;
+    } cases[] = {
+        {"ANSI", L"[a]\r\nk=1", IniEncoding::Ansi, IniEncoding::Ansi},
+        {"empty", L"", IniEncoding::Ansi, IniEncoding::Ansi},
+        // No code page has bytes for half a pair: the UTF-16 mark keeps it.
+        {"ANSI with a lone surrogate", L"k=" + CString(wchar_t(0xD800)), IniEncoding::Ansi, IniEncoding::Utf16Le},
+        {"UTF-8", L"k=\U0001F382", IniEncoding::Utf8, IniEncoding::Utf8},
+        {"UTF-16 big-endian", L"k=\U0001F382", IniEncoding::Utf16Be, IniEncoding::Utf16Be},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(int(c.written), int(IniEncodingToWrite(c.text, c.read)));
+    }
+}
+
 TEST(IniBytes, AStrayMarkKeepsAnAnsiFileAnsi)
 {
     // A mark's bytes at the start of the second line of a file with no mark
@@ -103,7 +123,7 @@ TEST(IniBytes, AStrayMarkKeepsAnAnsiFileAnsi)
         const IniFileText read = Decode(bytes);
         ASSERT_EQ(int(IniEncoding::Ansi), int(read.encoding));
         const CIniText file(read.text);
-        const bool hidden = !file.HasSection(L"b");
+        EXPECT_FALSE(file.HasSection(L"b"));
         EXPECT_EQ(CString(L"2"), file.GetString(L"c", L"k"));
 
         // Saved without the empty first line, the text would start with
@@ -112,7 +132,7 @@ TEST(IniBytes, AStrayMarkKeepsAnAnsiFileAnsi)
         const IniFileText back = Decode(saved);
         EXPECT_EQ(int(IniEncoding::Ansi), int(back.encoding));
         const CIniText reread(back.text);
-        EXPECT_EQ(hidden, !reread.HasSection(L"b"));
+        EXPECT_FALSE(reread.HasSection(L"b"));
         EXPECT_EQ(CString(L"2"), reread.GetString(L"c", L"k"));
         EXPECT_EQ(file.GetText(), reread.GetText());
     }

@@ -1,8 +1,9 @@
 // Every brush panel's strokes under undo and redo while it is open: each
 // stroke taken back and brought back to the byte in the canvas's pictures,
-// the panel's own undo button and the keys agreeing, the document's history
-// left alone; and with no memory for the history, the strokes painted all
-// the same, nothing to take back, and OK still committing.
+// the panel's own undo button (which frees what the strokes held) and the
+// keys agreeing, the document's history left alone; and with no memory for
+// the history, the strokes painted all the same, nothing to take back, and
+// OK still committing.
 #include "BrushPanelFixture.h"
 
 #include "brushpanels/ColourPenPanel.h"
@@ -82,9 +83,12 @@ TEST_F(BrushPanelsTest, EveryBrushPanelStepsThroughItsStrokesAndPaintsOnWithoutM
                     EXPECT_TRUE(after[s.shows] == PictureBytes(canvas)) << s.command << " should show " << s.shows;
                     EXPECT_EQ(history, m_doc->m_layers.GetHistoryIndex());
                 }
-                // The panel's own undo drops every stroke: no key then brings
-                // one back or takes one back.
+                // The panel's own undo drops every stroke, and the memory
+                // they held: no key then brings one back or takes one back.
+                ASSERT_GT(canvas.GetStrokes().Bytes(), 0u);
                 Click(*panel, p.undoButton);
+                EXPECT_EQ(0u, canvas.GetStrokes().Bytes());
+                EXPECT_EQ(0u, canvas.GetStrokes().Kept());
                 const std::vector<uint8_t> dropped = PictureBytes(canvas);
                 EXPECT_FALSE(panel->CanUndoStep());
                 EXPECT_FALSE(panel->CanRedoStep());

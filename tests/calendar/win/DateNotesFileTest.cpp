@@ -1,8 +1,9 @@
 // "SpecialDate.ini" on disk under Wine: a file with a lost section, with or
 // without a byte-order mark, reads whole through the program's reader and
 // through the system's profile functions alike, and a save keeps every
-// record renumbered in the file's own encoding; hostile files read in heap
-// bounded by a small multiple of their size.
+// record renumbered in the file's own encoding (UTF-16 once its notes
+// outgrow the code page); hostile files read in heap bounded by a small
+// multiple of their size.
 #include "HeapMeter.h"
 
 #include "calendar/win/DateNotesFile.h"
@@ -98,6 +99,28 @@ TEST_F(DateNotesFileTest, ALostSectionLosesNoRecordWhateverTheMark)
         EXPECT_EQ(CString(), SystemValue(path, L"Record4", L"text"));
         EXPECT_EQ(c.texts, Texts(LoadDateNotesFile(path)));
     }
+}
+
+TEST_F(DateNotesFileTest, NotesTheCodePageCannotHoldTurnAnAnsiFileIntoUtf16)
+{
+    // Whatever the code page (936 on a Chinese system, 1252 here), some of
+    // these have no bytes in it.
+    const std::vector<CString> texts = {L"生日", L"\U0001F382 party", L"한글", L"ไทย", L"a\u00A0b", L"x\uFEFFy"};
+    const CString path = Write(EncodeIniText(L"[head]\r\nnum=1\r\n" + Record(0, L"2024-5-1", L"plain"),
+                                             IniEncoding::Ansi));
+    std::vector<DateNoteRow> rows = LoadDateNotesFile(path);
+    ASSERT_EQ(1u, rows.size());
+    for (const CString& text : texts) rows.push_back({L"2024-6-1", text});
+
+    ASSERT_TRUE(SaveDateNotesFile(path, rows) == IniSave::Saved);
+    const std::vector<BYTE> saved = Read();
+    ASSERT_GE(saved.size(), 2u);
+    EXPECT_EQ(0xFF, saved[0]);
+    EXPECT_EQ(0xFE, saved[1]);
+    EXPECT_TRUE(rows == LoadDateNotesFile(path));
+    std::vector<CString> all = {L"plain"};
+    all.insert(all.end(), texts.begin(), texts.end());
+    EXPECT_EQ(all, SystemTexts(path, {0, 1, 2, 3, 4, 5, 6})) << "the system's profile functions";
 }
 
 TEST_F(DateNotesFileTest, HostileFilesReadInBoundedHeapAndSaveWhole)

@@ -415,6 +415,7 @@ TEST_F(DemoDocSaveTest, ARefusedSaveNamesItsRealCause)
         EXPECT_FALSE(doc->DoSave(nullptr, TRUE)) << c.name;
         ASSERT_EQ(1u, m_prompt.m_messages.size()) << c.name;
         EXPECT_EQ(CString(c.message), m_prompt.m_messages[0].text) << c.name;
+        EXPECT_FALSE(HasEnglishWord(m_prompt.m_messages[0].text)) << c.name;
         EXPECT_TRUE(FolderContents().empty()) << c.name;
         doc->OnCloseDocument();
     }

@@ -63,7 +63,11 @@ void WriteLangFile(const std::string& path)
         // A failed save, and its reasons; a failed open.
         L"DemoDoc5=没有保存\r\nDemoDoc6=%s 至多 %d×%d，此图 %d×%d\r\nDemoDoc7=写不进文件\r\n"
         L"DemoDoc8=内存不够转成 %s\r\nDemoDoc9=%s 不收（%s）\r\n"
-        L"DemoDoc13=坏了或不是图片\r\nDemoDoc14=读不了文件\r\n";
+        L"DemoDoc13=坏了或不是图片\r\nDemoDoc14=读不了文件\r\n"
+        // The readers' and writers' reasons.
+        L"FileReason1=不完整\r\nFileReason2=损坏\r\nFileReason3=不是这种格式\r\nFileReason4=不支持\r\n"
+        L"FileReason5=内存不足\r\nFileReason6=没有这一帧\r\nFileReason7=已取消\r\nFileReason8=太大\r\n"
+        L"FileReason9=存不下\r\nFileReason10=写入出错\r\n";
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(text.data()), std::streamsize(text.size() * sizeof(wchar_t)));
 }

@@ -39,6 +39,26 @@ public:
     void Clear() { m_panel = nullptr; m_functionBarVisible = TRUE; m_added.clear(); m_removed.clear(); m_broadcasts.clear(); m_panelsShown.clear(); }
 };
 
+// Whether a message holds an English word: two or more ASCII letters in a
+// row, one of them small (a format's name, "ICO", is a name, not a word).
+inline bool HasEnglishWord(const CString& text)
+{
+    int letters = 0;
+    bool small = false;
+    for (int i = 0; i <= text.GetLength(); ++i) {
+        const wchar_t c = i < text.GetLength() ? text[i] : L' ';
+        if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z')) {
+            ++letters;
+            small = small || c >= L'a';
+            continue;
+        }
+        if (letters >= 2 && small) return true;
+        letters = 0;
+        small = false;
+    }
+    return false;
+}
+
 // Records the message boxes and web pages the document asks the shell for
 // and answers message boxes with m_answer. Tests derive for the rest.
 class CRecordingShell : public CAppShell {

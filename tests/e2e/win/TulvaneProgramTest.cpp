@@ -364,7 +364,7 @@ TEST_F(TulvaneProgram, TellsWhyAPhotoIsNoIconAndADamagedIconDoesNotOpen)
         const wchar_t* told;
     } steps[] = {
         {"Save As ICO", Quoted(photoPath), 1, L"ICO 图片最大只能是 255 × 255 像素，这张是 600 × 400 像素"},
-        {"open a damaged icon", Quoted(damaged), 0, L"它已损坏，或者不是本程序能读取的图片。\nNot an icon file"},
+        {"open a damaged icon", Quoted(damaged), 0, L"它已损坏，或者不是本程序能读取的图片。\n文件的内容不是这种格式的图片"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);

@@ -76,4 +76,42 @@ rgb = open("../j2k_rgb.jp2", "rb").read()
 open("j2k_one_tile_40000.j2k", "wb").write(j2k_claims(grey, 40000, 40000, 40000, 40000))
 open("j2k_65535_tiles.j2k", "wb").write(j2k_claims(grey, 8, 6 * 65535, 8, 6))
 open("jp2_rgb_one_tile_20000.jp2", "wb").write(j2k_claims(rgb, 20000, 20000, 20000, 20000))
+# GIF frames placed far off a small screen, their claims backed by LZW data
+# that spells the most pixels its bytes can: every code but the first names
+# the string the code before it added, so each is one pixel longer, until
+# the table is full and its longest string repeats. Only the screen is seen.
+def lzw_flood(data_bytes):
+    slot, width, bits, nbits = 6, 3, 0, 0
+    def put(code):
+        nonlocal bits, nbits
+        bits |= code << nbits
+        nbits += width
+    put(4)
+    put(0)
+    while nbits < 8 * data_bytes:
+        put(min(slot, 4095))
+        if slot < 4096:
+            slot += 1
+            if slot == 1 << width and width < 12:
+                width += 1
+    put(5)
+    data = bits.to_bytes((nbits + 7) // 8, "little")
+    return b"\x02" + b"".join(bytes([len(data[i:i + 255])]) + data[i:i + 255] for i in range(0, len(data), 255)) + b"\x00"
+
+def gif_frame(left, top, w, h, data, local=False, disposal=1):
+    gce = b"\x21\xf9\x04" + bytes([disposal << 2]) + b"\x05\x00\x00\x00"
+    table = bytes(range(12)) if local else b""
+    return gce + b"\x2c" + struct.pack("<HHHHB", left, top, w, h, 0x81 if local else 0) + table + data
+
+def gif(screen, global_table, frames):
+    flags = 0x87 if global_table else 0
+    return (b"GIF89a" + struct.pack("<HHBBB", screen[0], screen[1], flags, 0, 0) +
+            (bytes(i % 256 for i in range(768)) if global_table else b"") + b"".join(frames) + b"\x3b")
+
+small = lzw_flood(2)
+open("gif_frame_off_screen.gif", "wb").write(gif((30, 60), True, [gif_frame(29336, 39385, 45875, 642, lzw_flood(24000))] +
+                                                  [gif_frame(3 * i, 2 * i, 4, 3, small, local=True) for i in range(8)]))
+open("gif_frames_off_small_screen.gif", "wb").write(gif((11, 6), False, [
+    gif_frame(20000, 0, 3483, 7378, lzw_flood(12500), local=True),
+    gif_frame(0, 30000, 5896, 18524, lzw_flood(400), local=True)]))
 PY
