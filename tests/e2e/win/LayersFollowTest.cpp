@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace {
@@ -23,23 +26,22 @@ using namespace e2e;
 
 constexpr DWORD kWidth = 600, kHeight = 400;
 constexpr int kDecorationBrowser = 1644;
-constexpr int kTextArtTab = 1158;
-constexpr UINT kTurnLeft = 32826, kRotateAngle = 32779, kResize = 32792;
-constexpr int kResampleWidth = 1033;
+// The frame page's fit radio and material browser.
+constexpr int kFitPhotoRadio = 1601, kFrameBrowser = 1126;
 // A pixel counts as the layer's where the picture differs clearly from the
 // photo alone.
 constexpr int kLayerDistance = 90;
 
 // Where two pictures of one size differ clearly: the count and the middle of
 // those pixels (rows from the top).
-struct Difference {
+struct LayerPixels {
     int count = 0;
     double x = 0, y = 0;
 };
 
-Difference DifferenceOf(const CDibImage& a, const CDibImage& b)
+LayerPixels LayerPixelsOf(const CDibImage& a, const CDibImage& b)
 {
-    Difference d;
+    LayerPixels d;
     if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return d;
     const LONG h = LONG(a.GetHeight());
     for (LONG y = 0; y < h; y++)
@@ -56,7 +58,7 @@ Difference DifferenceOf(const CDibImage& a, const CDibImage& b)
     return d;
 }
 
-bool SamePixels(const CDibImage& a, const CDibImage& b, std::wstring* why)
+bool IdenticalPixels(const CDibImage& a, const CDibImage& b, std::wstring* why)
 {
     if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) {
         *why = L"sizes differ";
@@ -216,13 +218,13 @@ TEST(LayersFollow, ADecorationTurnsWithThePhotoAndComesBackWithOneUndo)
     std::wstring why;
     ASSERT_TRUE(layered.AddDecoration(&why)) << Narrow(why);
     const CDibImage photoAlone = layered.Program().Opened();
-    const Difference added = DifferenceOf(layered.Saved(), photoAlone);
+    const LayerPixels added = LayerPixelsOf(layered.Saved(), photoAlone);
     ASSERT_GT(added.count, 200) << "no decoration in the saved picture";
 
     ASSERT_TRUE(TurnRightWithThePointer(layered.Main(), &why)) << Narrow(why);
     CDibImage turned;
     ASSERT_TRUE(layered.SaveAs("turned.png", &turned, &why)) << Narrow(why);
-    EXPECT_TRUE(SamePixels(turned, TurnedRight(layered.Saved()), &why)) << "not the layered picture turned: "
+    EXPECT_TRUE(IdenticalPixels(turned, TurnedRight(layered.Saved()), &why)) << "not the layered picture turned: "
                                                                         << Narrow(why);
     const int shown = LayerPixelsOnScreen(layered.Program().View(), turned, TurnedRight(photoAlone));
     EXPECT_GT(shown, added.count / 16) << "the view does not draw the decoration where it went";
@@ -231,7 +233,7 @@ TEST(LayersFollow, ADecorationTurnsWithThePhotoAndComesBackWithOneUndo)
     ASSERT_TRUE(UndoWithKeys(layered.Main(), &why)) << Narrow(why);
     CDibImage undone;
     ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
-    EXPECT_TRUE(SamePixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: " << Narrow(why);
+    EXPECT_TRUE(IdenticalPixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: " << Narrow(why);
     CloseConfirmed(layered.Program().Run(), layered.Main());
 }
 
@@ -242,7 +244,7 @@ TEST(LayersFollow, ATextTurnsWithThePhotoAndComesBackWithOneUndo)
     std::wstring why;
     ASSERT_TRUE(layered.AddText(&why)) << Narrow(why);
     const CDibImage photoAlone = layered.Program().Opened();
-    const Difference added = DifferenceOf(layered.Saved(), photoAlone);
+    const LayerPixels added = LayerPixelsOf(layered.Saved(), photoAlone);
     ASSERT_GT(added.count, 100) << "no text in the saved picture";
 
     ASSERT_TRUE(TurnRightWithThePointer(layered.Main(), &why)) << Narrow(why);
@@ -252,18 +254,18 @@ TEST(LayersFollow, ATextTurnsWithThePhotoAndComesBackWithOneUndo)
     // than turned after drawing: the text lies where the turned picture has
     // it, to a pixel, and almost all of it matches.
     const CDibImage expected = TurnedRight(layered.Saved());
-    const Difference text = DifferenceOf(turned, TurnedRight(photoAlone));
-    const Difference wanted = DifferenceOf(expected, TurnedRight(photoAlone));
+    const LayerPixels text = LayerPixelsOf(turned, TurnedRight(photoAlone));
+    const LayerPixels wanted = LayerPixelsOf(expected, TurnedRight(photoAlone));
     EXPECT_NEAR(text.x, wanted.x, 1.5);
     EXPECT_NEAR(text.y, wanted.y, 1.5);
-    EXPECT_LT(DifferenceOf(turned, expected).count, added.count / 2) << "the text is not where the turn took it";
+    EXPECT_LT(LayerPixelsOf(turned, expected).count, added.count / 2) << "the text is not where the turn took it";
     EXPECT_GT(LayerPixelsOnScreen(layered.Program().View(), turned, TurnedRight(photoAlone)), added.count / 16)
         << "the view does not draw the text where it went";
 
     ASSERT_TRUE(UndoWithKeys(layered.Main(), &why)) << Narrow(why);
     CDibImage undone;
     ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
-    EXPECT_TRUE(SamePixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: " << Narrow(why);
+    EXPECT_TRUE(IdenticalPixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: " << Narrow(why);
     CloseConfirmed(layered.Program().Run(), layered.Main());
 }
 
@@ -277,24 +279,19 @@ struct Move {
     bool placeOnly;
 };
 
-bool Give(QuarterPhotoRun& program, UINT command, std::wstring* why)
-{
-    return program.Menu().Choose(program.MainWindow(), program.Id(), command, why);
-}
-
 const Move kMoves[] = {
-    {"逆时针旋转90度", [](QuarterPhotoRun& p, std::wstring* why) { return Give(p, kTurnLeft, why); },
+    {"逆时针旋转90度", [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, kTurnLeft, why); },
      [](CDibImage& i) { return i.RotateLeft(); }, false},
-    {"水平镜像", [](QuarterPhotoRun& p, std::wstring* why) { return Give(p, ID_IMAGE_MIRROR, why); },
+    {"水平镜像", [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, ID_IMAGE_MIRROR, why); },
      [](CDibImage& i) { return i.Mirror(); }, true},
-    {"垂直翻转", [](QuarterPhotoRun& p, std::wstring* why) { return Give(p, ID_IMAGE_FLIP, why); },
+    {"垂直翻转", [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, ID_IMAGE_FLIP, why); },
      [](CDibImage& i) { return i.Flip(); }, true},
     {"旋转任意角度",
-     [](QuarterPhotoRun& p, std::wstring* why) { return Give(p, kRotateAngle, why) && ConfirmDialog(p.Id(), {}, why); },
+     [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, kRotateAngle, why) && ConfirmDialog(p.Id(), {}, why); },
      [](CDibImage& i) { return i.Rotate(15.5f); }, false},
     {"调整相片大小",
      [](QuarterPhotoRun& p, std::wstring* why) {
-         return Give(p, kResize, why) && ConfirmDialog(p.Id(), {{kResampleWidth, L"900"}}, why);
+         return ChooseCommand(p, kResize, why) && ConfirmDialog(p.Id(), {{kResampleWidth, L"900"}}, why);
      },
      [](CDibImage& i) { return i.Resample(900, 600, 0); }, false},
     {"自由裁剪", [](QuarterPhotoRun& p, std::wstring* why) { return CropTo(p, L"400", L"300", why, L"20", L"10"); },
@@ -308,7 +305,7 @@ TEST(LayersFollow, ADecorationStaysOverItsContentThroughEveryCommandThatMovesThe
     std::wstring why;
     ASSERT_TRUE(layered.AddDecoration(&why)) << Narrow(why);
     const CDibImage& photoAlone = layered.Program().Opened();
-    const Difference added = DifferenceOf(layered.Saved(), photoAlone);
+    const LayerPixels added = LayerPixelsOf(layered.Saved(), photoAlone);
     ASSERT_GT(added.count, 200) << "no decoration in the saved picture";
     for (const Move& move : kMoves) {
         SCOPED_TRACE(move.name);
@@ -321,22 +318,134 @@ TEST(LayersFollow, ADecorationStaysOverItsContentThroughEveryCommandThatMovesThe
         // without mirroring it, so that only its middle is the same.
         CDibImage alone(photoAlone), expected(layered.Saved());
         ASSERT_TRUE(move.change(alone) && move.change(expected));
-        const Difference now = DifferenceOf(moved, alone), wanted = DifferenceOf(expected, alone);
+        const LayerPixels now = LayerPixelsOf(moved, alone), wanted = LayerPixelsOf(expected, alone);
         ASSERT_GT(wanted.count, 100);
         // A resampled layer and a resampled picture spread its edge apart by
         // a pixel or two.
         EXPECT_NEAR(now.x, wanted.x, 2.5);
         EXPECT_NEAR(now.y, wanted.y, 2.5);
         if (move.placeOnly) EXPECT_EQ(now.count, wanted.count) << "the layer's own pixels changed";
-        else EXPECT_LT(DifferenceOf(moved, expected).count, wanted.count / 4) << "the layer is not where it went";
+        else EXPECT_LT(LayerPixelsOf(moved, expected).count, wanted.count / 4) << "the layer is not where it went";
 
         ASSERT_TRUE(UndoWithButton(layered.Main(), &why)) << Narrow(why);
         CDibImage undone;
         ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
-        EXPECT_TRUE(SamePixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: "
+        EXPECT_TRUE(IdenticalPixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: "
                                                                 << Narrow(why);
     }
     CloseConfirmed(layered.Program().Run(), layered.Main());
+}
+
+// The colour most of a layer's pixels show (in steps of 16 a channel): where
+// `layered` differs clearly from `alone`.
+uint32_t LayerColour(const CDibImage& layered, const CDibImage& alone)
+{
+    std::map<uint32_t, int> counts;
+    for (LONG y = 0; y < LONG(layered.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(layered.GetWidth()); x++) {
+            const RGBQUAD p = layered.GetPixelColor(x, y), q = alone.GetPixelColor(x, y);
+            const uint32_t rgb = (uint32_t(p.rgbRed) << 16) | (p.rgbGreen << 8) | p.rgbBlue;
+            const uint32_t aloneRgb = (uint32_t(q.rgbRed) << 16) | (q.rgbGreen << 8) | q.rgbBlue;
+            if (ColourDistance(rgb, aloneRgb) > kLayerDistance) counts[rgb & 0xF0F0F0]++;
+        }
+    uint32_t best = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+        if (count > most) best = colour, most = count;
+    return best | 0x080808;
+}
+
+// The middle of the pixels near a colour, and the box of the photo's
+// quarters, in a picture (rows from the top).
+struct Placed {
+    double x = 0, y = 0;
+    int count = 0;
+    RECT photo = {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+};
+
+Placed PlacedIn(const CDibImage& picture, uint32_t colour)
+{
+    Placed placed;
+    const LONG h = LONG(picture.GetHeight());
+    for (LONG y = 0; y < h; y++)
+        for (LONG x = 0; x < LONG(picture.GetWidth()); x++) {
+            const RGBQUAD p = picture.GetPixelColor(x, h - 1 - y);
+            const uint32_t rgb = (uint32_t(p.rgbRed) << 16) | (p.rgbGreen << 8) | p.rgbBlue;
+            if (ColourDistance(rgb, colour) < 40) {
+                placed.x += x + 0.5;
+                placed.y += y + 0.5;
+                placed.count++;
+            }
+            if (ClassifyPixel(rgb) != Quarter::None) {
+                placed.photo.left = std::min(placed.photo.left, x);
+                placed.photo.top = std::min(placed.photo.top, y);
+                placed.photo.right = std::max(placed.photo.right, x + 1);
+                placed.photo.bottom = std::max(placed.photo.bottom, y + 1);
+            }
+        }
+    if (placed.count) placed.x /= placed.count, placed.y /= placed.count;
+    return placed;
+}
+
+TEST(LayersFollow, ADecorationStaysOverThePhotoThatAFrameShrinks)
+{
+    LayeredPhoto layered;
+    ASSERT_TRUE(layered.Program().Ready());
+    std::wstring why;
+    ASSERT_TRUE(layered.AddDecoration(&why)) << Narrow(why);
+    const uint32_t colour = LayerColour(layered.Saved(), layered.Program().Opened());
+    const Placed before = PlacedIn(layered.Saved(), colour);
+    ASSERT_GT(before.count, 100) << "no decoration in the saved picture";
+
+    // The frame page's first frame, the photo fitted into it, and the
+    // panel's OK.
+    HWND mainWindow = layered.Main(), view = layered.Program().View();
+    const int row = HistoryRowOf(mainWindow);
+    ASSERT_TRUE(ChooseCommand(layered.Program(), ID_COMPOSE_FRAMES, &why)) << Narrow(why);
+    HWND fitPhoto = nullptr, browser = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            fitPhoto = FindShownDescendant(mainWindow, kFitPhotoRadio);
+            browser = FindShownDescendant(mainWindow, kFrameBrowser, L"Button");
+            return fitPhoto && browser;
+        },
+        kStepRounds))
+        << "the frame page did not show";
+    ASSERT_EQ(TextOf(fitPhoto), L"相片适应相框");
+    ASSERT_EQ(SendBounded(fitPhoto, BM_GETCHECK), BST_CHECKED);
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstMaterial(mainWindow, browser));
+    HWND panel = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
+            return panel && IsWindowVisible(panel);
+        },
+        kStepRounds))
+        << "no frame panel in the photo window";
+    // Its OK button: 230 x 60, centred, 25 pixels above the bottom.
+    RECT client = {};
+    GetClientRect(panel, &client);
+    ASSERT_TRUE(ClickOn(ScreenPointOf(panel, POINT{client.right / 2, client.bottom - 55})));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row + 1; }, kStepRounds))
+        << "the frame added no step";
+    CDibImage framed;
+    ASSERT_TRUE(layered.SaveAs("framed.png", &framed, &why)) << Narrow(why);
+
+    // The decoration lies where its place in the photo went: the photo's
+    // quarters shrunk into the frame, the decoration with them.
+    const Placed after = PlacedIn(framed, colour);
+    ASSERT_GT(after.count, 10) << "no decoration in the framed picture";
+    const double sx = double(after.photo.right - after.photo.left) / (before.photo.right - before.photo.left);
+    const double sy = double(after.photo.bottom - after.photo.top) / (before.photo.bottom - before.photo.top);
+    EXPECT_LT(sx, 1.0) << "the frame did not shrink the photo";
+    EXPECT_NEAR(after.x, after.photo.left + (before.x - before.photo.left) * sx, 3.0);
+    EXPECT_NEAR(after.y, after.photo.top + (before.y - before.photo.top) * sy, 3.0);
+
+    ASSERT_TRUE(UndoWithButton(mainWindow, &why)) << Narrow(why);
+    CDibImage undone;
+    ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
+    EXPECT_TRUE(IdenticalPixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: " << Narrow(why);
+    CloseConfirmed(layered.Program().Run(), mainWindow);
 }
 
 }  // namespace

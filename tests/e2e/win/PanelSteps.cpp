@@ -319,6 +319,11 @@ bool UndoGivesPhotoBack(QuarterPhotoRun& program, const testsupport::Capture& be
     return false;
 }
 
+bool ChooseCommand(QuarterPhotoRun& program, UINT command, std::wstring* why)
+{
+    return program.Menu().Choose(program.MainWindow(), program.Id(), command, why);
+}
+
 bool ConfirmDialog(DWORD processId, std::initializer_list<std::pair<int, const wchar_t*>> typed, std::wstring* why)
 {
     HWND dialog = WaitForDialog(processId, kStepRounds);

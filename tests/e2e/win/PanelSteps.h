@@ -134,6 +134,16 @@ bool UndoWithButton(HWND mainWindow, std::wstring* why);
 // OK pressed on a panel, then until it has gone; false when it stays.
 bool EndsWithOk(HWND panel, int rounds);
 
+// Commands of the menu bar page that turn or resize the photo, and the
+// resize dialog's width.
+constexpr UINT kTurnLeft = 32826, kTurnRight = 32827, kRotateAngle = 32779, kResize = 32792;
+constexpr int kResampleWidth = 1033;
+// The text-art page's tab.
+constexpr int kTextArtTab = 1158;
+
+// The command chosen from the menu bar page; false with `why`.
+bool ChooseCommand(QuarterPhotoRun& program, UINT command, std::wstring* why);
+
 // A dialog's edits set and its OK pressed once it shows; false with `why`.
 bool ConfirmDialog(DWORD processId, std::initializer_list<std::pair<int, const wchar_t*>> typed, std::wstring* why);
 

@@ -28,16 +28,10 @@ using namespace e2e;
 // At this size the photo previews reduced at its fitted zoom, and a quarter
 // turn of it no longer fits the view.
 constexpr DWORD kLargePhotoWidth = 3000, kLargePhotoHeight = 2000;
-constexpr UINT kTurnLeft = 32826, kTurnRight = 32827, kRotateAngle = 32779, kResize = 32792, kCrop = 32820;
+constexpr UINT kCrop = 32820;
 constexpr UINT kRestoreBrush = 33031;
-constexpr int kResampleWidth = 1033;
 // The panel that compares before and after commits nothing.
 constexpr UINT kComparison = 32986;
-
-bool Command(QuarterPhotoRun& program, UINT command, std::wstring* why)
-{
-    return program.Menu().Choose(program.MainWindow(), program.Id(), command, why);
-}
 
 struct SizeChange {
     const char* name;
@@ -47,16 +41,16 @@ struct SizeChange {
 };
 
 const SizeChange kChanges[] = {
-    {"顺时针旋转90度", [](QuarterPhotoRun& p, std::wstring* why) { return Command(p, kTurnRight, why); },
+    {"顺时针旋转90度", [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, kTurnRight, why); },
      {LONG(kLargePhotoHeight), LONG(kLargePhotoWidth)}},
-    {"逆时针旋转90度", [](QuarterPhotoRun& p, std::wstring* why) { return Command(p, kTurnLeft, why); },
+    {"逆时针旋转90度", [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, kTurnLeft, why); },
      {LONG(kLargePhotoHeight), LONG(kLargePhotoWidth)}},
     {"旋转任意角度",
-     [](QuarterPhotoRun& p, std::wstring* why) { return Command(p, kRotateAngle, why) && ConfirmDialog(p.Id(), {}, why); },
+     [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, kRotateAngle, why) && ConfirmDialog(p.Id(), {}, why); },
      {0, 0}},
     {"调整相片大小",
      [](QuarterPhotoRun& p, std::wstring* why) {
-         return Command(p, kResize, why) && ConfirmDialog(p.Id(), {{kResampleWidth, L"3600"}}, why);
+         return ChooseCommand(p, kResize, why) && ConfirmDialog(p.Id(), {{kResampleWidth, L"3600"}}, why);
      },
      {0, 0}},
     {"自由裁剪", [](QuarterPhotoRun& p, std::wstring* why) { return CropTo(p, L"2700", L"1800", why); }, {2700, 1800}},
@@ -219,7 +213,7 @@ TEST(SizeChangeCommit, AColourPanelAfterATurnGivesItsUprightResultTurned)
     CDibImage upright[2], turned[2];
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(commit(panels[i], "upright.png", &upright[i])) << panels[i].name << ": " << Narrow(why);
     const int row = HistoryRowOf(mainWindow);
-    ASSERT_TRUE(Command(program, kTurnRight, &why)) << Narrow(why);
+    ASSERT_TRUE(ChooseCommand(program, kTurnRight, &why)) << Narrow(why);
     ASSERT_TRUE(HistoryComesTo(mainWindow, row + 1)) << "the turn added no step";
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(panels[i].name);

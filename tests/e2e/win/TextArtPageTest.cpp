@@ -3,6 +3,7 @@
 // colour's palette and confirmed recolours that text as one further step;
 // the menu's undo takes each step back in turn. Screenshot:
 // text-art-page.png.
+#include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "Screenshots.h"
 #include "TestFiles.h"
@@ -24,7 +25,6 @@ using textart::kSolid;
 using textart::kSolidColor;
 using textart::kTextBox;
 
-const int kTextArtTab = 1158;
 // The new fill colour: in no quarter of the photo, and the same read as a
 // colour reference or as a captured 0xRRGGBB.
 const COLORREF kNewColour = RGB(255, 0, 255);
