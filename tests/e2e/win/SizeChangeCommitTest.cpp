@@ -30,6 +30,9 @@ using namespace e2e;
 constexpr DWORD kLargePhotoWidth = 3000, kLargePhotoHeight = 2000;
 constexpr UINT kTurnLeft = 32826, kTurnRight = 32827, kRotateAngle = 32779, kResize = 32792, kCrop = 32820;
 constexpr UINT kRestoreBrush = 33031;
+// What the restore brush says after a change of the photo's size, and its hint.
+const wchar_t kRestoreSizeChanged[] = L"原图片大小已发生变化，无法再使用还原画笔进行还原操作。";
+const wchar_t kRestoreSizeHint[] = L"提示：请您确保以后先进行原图片大小修改操作，再进行效果等编辑，以使还原画笔发挥作用。";
 constexpr int kResampleWidth = 1033;
 constexpr int kCropX = 1510, kCropY = 1509, kCropWidth = 1516, kCropHeight = 1518;
 // The panel that compares before and after commits nothing.
@@ -59,17 +62,21 @@ bool Command(QuarterPhotoRun& program, UINT command, std::wstring* why)
     return program.Menu().Choose(program.MainWindow(), program.Id(), command, why);
 }
 
+// The crop panel's box typed: 100, 50 and the size given.
+bool TypeCropBox(HWND panel, const wchar_t* width, const wchar_t* height, std::wstring* why)
+{
+    HWND x = FindDescendant(panel, kCropX), y = FindDescendant(panel, kCropY);
+    HWND w = FindDescendant(panel, kCropWidth), h = FindDescendant(panel, kCropHeight);
+    if (x && y && w && h && SetTextOf(x, L"100") && SetTextOf(y, L"50") && SetTextOf(w, width) && SetTextOf(h, height))
+        return true;
+    *why = L"the crop panel took no size:\n" + DescribeControls(panel);
+    return false;
+}
+
 bool CropTo(QuarterPhotoRun& program, const wchar_t* width, const wchar_t* height, std::wstring* why)
 {
     HWND panel = program.ChoosePanel(kCrop, why);
-    if (!panel) return false;
-    HWND x = FindDescendant(panel, kCropX), y = FindDescendant(panel, kCropY);
-    HWND w = FindDescendant(panel, kCropWidth), h = FindDescendant(panel, kCropHeight);
-    if (!x || !y || !w || !h || !SetTextOf(x, L"100") || !SetTextOf(y, L"50") || !SetTextOf(w, width) ||
-        !SetTextOf(h, height)) {
-        *why = L"the crop panel took no size:\n" + DescribeControls(panel);
-        return false;
-    }
+    if (!panel || !TypeCropBox(panel, width, height, why)) return false;
     if (EndsWithOk(panel, kStepRounds)) return true;
     *why = L"the crop panel stayed after OK";
     return false;
@@ -146,6 +153,11 @@ bool CommitAndUndo(QuarterPhotoRun& program, UINT command, std::wstring* why)
             *why = L"还原笔刷 after a change of size said nothing";
             return false;
         }
+        const std::wstring said = MessageOf(box);
+        if (said.find(kRestoreSizeChanged) == std::wstring::npos || said.find(kRestoreSizeHint) == std::wstring::npos) {
+            *why = L"还原笔刷 after a change of size said something else:\n" + said;
+            return false;
+        }
         PressButton(box, IDOK);
         return testsupport::PumpUntil([&] { return !IsWindow(box); }, kStepRounds);
     }
@@ -154,6 +166,9 @@ bool CommitAndUndo(QuarterPhotoRun& program, UINT command, std::wstring* why)
         *why = L"no panel showed; the program shows:\n" + DescribeTopLevelWindows(program.Id());
         return false;
     }
+    // The crop panel commits a box typed into it, one inside every changed
+    // photo.
+    if (command == kCrop && !TypeCropBox(panel, L"1000", L"800", why)) return false;
     StrokeABrushCanvas(panel);
     TypeChord({VK_RETURN});
     if (!testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) {
@@ -180,7 +195,7 @@ std::vector<UINT> PanelSlice(int slice)
     std::vector<UINT> commands;
     const std::vector<PanelCommand> all = PanelCommands();
     for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].id != kCrop && int(i % kSliceCount) == slice) commands.push_back(all[i].id);
+        if (int(i % kSliceCount) == slice) commands.push_back(all[i].id);
     return commands;
 }
 
