@@ -985,14 +985,16 @@ TEST(MaterialBarScreenshot, EveryFootCaptionFitsItsButton)
                 CRect strip = browser.GetLayout().ButtonStrip(*g);
                 browser.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, strip.top - 40), 0);
                 strip.OffsetRect(0, -::GetScrollPos(browser.m_hWnd, SB_VERT));
-                browser.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-                const testsupport::Capture shot = testsupport::CaptureClient(browser.m_hWnd);
+                ::MapWindowPoints(browser.m_hWnd, bar->m_hWnd, reinterpret_cast<POINT*>(&strip), 2);
+                bar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                testsupport::PumpPending();
+                const testsupport::Capture shot = testsupport::CaptureClient(bar->m_hWnd);
                 ASSERT_GE(strip.top, 0);
                 ASSERT_LE(strip.bottom, shot.height);
                 // The button's face beside the strip's ground, above the caption.
-                const uint32_t ground = shot.At(0, strip.top + 2);
-                const auto button = Differing(shot, strip.top + 2, 0, shot.width, ground);
-                ASSERT_GT(button.first, 0);
+                const uint32_t ground = shot.At(strip.left, strip.top + 2);
+                const auto button = Differing(shot, strip.top + 2, strip.left, strip.right, ground);
+                ASSERT_GT(button.first, strip.left);
                 ASSERT_GT(button.second - button.first, 20);
                 int inkLeft = shot.width, inkRight = -1;
                 for (int y = strip.top + 3; y < strip.bottom - 3; ++y)

@@ -275,9 +275,10 @@ TEST_F(FilePreviewPromptTest, SavePromptOffersTheQualityOnlyWhileTheChosenTypeMa
             bool offered;
         } choices[] = {{1, true}, {2, false}, {3, true}, {0, false}};
         for (const auto& c : choices) {
-            // As a click in the list gives it.
+            // As a click in the dropped list gives them.
             ::SendMessageW(types, CB_SETCURSEL, WPARAM(c.row), 0);
-            ::SendMessageW(prompt.SystemDialog(), WM_COMMAND, MAKEWPARAM(0x470, CBN_SELCHANGE), LPARAM(types));
+            for (WORD note : {CBN_SELCHANGE, CBN_SELENDOK})
+                ::SendMessageW(prompt.SystemDialog(), WM_COMMAND, MAKEWPARAM(0x470, note), LPARAM(types));
             EXPECT_EQ(DWORD(c.row + 1), prompt.m_ofn.nFilterIndex) << c.row;
             EXPECT_EQ(c.offered, IsShown(list)) << c.row;
             EXPECT_EQ(c.offered, IsShown(label)) << c.row;
