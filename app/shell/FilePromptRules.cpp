@@ -2,6 +2,7 @@
 
 #include "app/DocTypeTable.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 
@@ -71,6 +72,26 @@ SaveChoice ChooseSavedFormat(const CString& typed, int listType)
     const int typedType = WritableTypeOfExtension(typed);
     if (typedType != 0) return SaveChoice{typed, typedType};
     return SaveChoice{ApplyTypeExtension(typed, listType), listType};
+}
+
+bool FilterRowSavesJpeg(const wchar_t* filter, int index)
+{
+    if (!filter || index < 1) return false;
+    const wchar_t* patterns = nullptr;
+    for (int row = 1; *filter; ++row) {
+        const wchar_t* next = filter + std::wcslen(filter) + 1;
+        if (row == index) patterns = next;
+        if (patterns || !*next) break;
+        filter = next + std::wcslen(next) + 1;
+    }
+    if (!patterns) return false;
+    const std::wstring row = patterns;
+    for (size_t start = 0; start <= row.size();) {
+        const size_t end = std::min(row.find(L';', start), row.size());
+        if (WritableTypeOfExtension(row.substr(start, end - start).c_str()) == kJpegType) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 const wchar_t* const kJpegQualityEntries[12] = {L"100 最高", L"95 高", L"90 较高", L"85", L"80 中等", L"70",

@@ -41,6 +41,12 @@ struct SaveChoice {
 };
 SaveChoice ChooseSavedFormat(const CString& typed, int listType);
 
+// Whether row `index` (from 1, as the dialog counts) of a file dialog's
+// filter (description, NUL, patterns, NUL ... NUL) may save a JPEG, so that
+// the save prompt offers its quality: one of the row's patterns ("*.gif",
+// "*.bmp;*.jpg;...") names a JPEG. False for a row the filter does not have.
+bool FilterRowSavesJpeg(const wchar_t* filter, int index);
+
 // The save prompt's JPEG quality list: its entries, the quality each gives
 // (95 for any other index) and the entry preselected.
 extern const wchar_t* const kJpegQualityEntries[12];

@@ -79,18 +79,51 @@ bool RunCopyDialog(CDemoDoc* doc, int mode)
     return true;
 }
 
+// A copied layer over the place it was copied from (`from`, on the
+// source's canvas) while that lies on this canvas, else in the middle:
+// never where the user cannot see it. Part of the step that added it.
+void PlaceCopiedLayer(CImageLayer& layer, const RECT& from, const RECT& canvas)
+{
+    RECT bounds;
+    layer.GetBounds(&bounds);
+    const LONG width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    const LONG canvasWidth = canvas.right - canvas.left, canvasHeight = canvas.bottom - canvas.top;
+    const bool fits =
+        from.left >= 0 && from.top >= 0 && from.left + width <= canvasWidth && from.top + height <= canvasHeight;
+    const LONG left = fits ? from.left : (canvasWidth - width) / 2;
+    const LONG top = fits ? from.top : (canvasHeight - height) / 2;
+    layer.Move(int(left - bounds.left), int(top - bounds.top), FALSE);
+}
+
 }  // namespace
 
 void CDemoDoc::AddLayerFromDocument(CDemoDoc* source, BOOL selectionOnly)
 {
     CImageLayer* layer = source ? ActiveImageLayer(source) : nullptr;
     if (!layer) return;
-    if (!selectionOnly) {
-        AddImageLayer(layer->GetImage());
-        return;
-    }
+    RECT from;
+    layer->GetBounds(&from);
+    CImageLayer* added = nullptr;
     CDibImage part;
-    if (layer->CopySelection(&part)) AddImageLayer(&part);
+    if (!selectionOnly) {
+        added = AddImageLayer(layer->GetImage());
+    } else if (layer->CopySelection(&part)) {
+        added = AddImageLayer(&part);
+        const CDibImage* image = layer->GetImage();
+        if (image->SelectionIsValid()) {
+            RECT box;
+            image->SelectionGetBox(box);
+            // The box counts rows from the bottom, the canvas from the top.
+            const LONG height = LONG(image->GetHeight());
+            from = RECT{from.left + box.left, from.top + height - box.top, from.left + box.right,
+                        from.top + height - box.bottom};
+        }
+    }
+    if (!added) return;
+    RECT canvas;
+    m_layers.GetCanvasRect(&canvas);
+    PlaceCopiedLayer(*added, from, canvas);
+    UpdateAllViews(nullptr, kHintRedraw);
 }
 
 void CDemoDoc::OnDeleteSelectedLayer()

@@ -181,6 +181,12 @@ void CMaterialPanel::OnSize(UINT nType, int cx, int cy)
 void CMaterialPanel::PaintGroup(CDC& dc, const MaterialGroup& g, const CRect& client, int p)
 {
     const int bandTop = p, bandBottom = p + client.Height();
+    // The header's title and the button's caption alike: the device
+    // context's own font is far wider than the panel's.
+    HFONT font = HFONT(SendMessage(WM_GETFONT));
+    CDCSelect select(dc, font ? HGDIOBJ(font) : ::GetStockObject(DEFAULT_GUI_FONT));
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
     if (Overlaps(g.headerRect, bandTop, bandBottom)) {
         const int y = g.headerRect.top - p;
         CDibImage* header = g.open ? m_headerOpen.get() : m_headerClosed.get();
@@ -192,10 +198,6 @@ void CMaterialPanel::PaintGroup(CDC& dc, const MaterialGroup& g, const CRect& cl
             DrawImagePart(dc.m_hDC, header, w - kHeaderRight, 0, w, h, CRect(r - kHeaderRight, y, r, y + 26));
         }
         CRect title(0, y, client.right, y + 26);
-        dc.SetTextColor(RGB(0, 0, 0));
-        dc.SetBkMode(TRANSPARENT);
-        HFONT font = HFONT(SendMessage(WM_GETFONT));
-        CDCSelect select(dc, font ? HGDIOBJ(font) : ::GetStockObject(DEFAULT_GUI_FONT));
         const CString text = g.Title();
         ::DrawTextW(dc.m_hDC, text, text.GetLength(), &title, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }

@@ -114,9 +114,19 @@ void CLayerBar::OnDestroy()
 BOOL CLayerBar::PreTranslateMessage(MSG* pMsg)
 {
     if (m_tip.m_hWnd) m_tip.RelayEvent(pMsg);
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pMsg->hwnd == m_opacity.m_hWnd) {
-        CommitTypedOpacity();
-        return TRUE;
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_opacity.m_hWnd) {
+        if (pMsg->wParam == VK_RETURN) {
+            CommitTypedOpacity();
+            return TRUE;
+        }
+        // The box's own undo would only bring its text before back and
+        // preview that: Ctrl+Z takes the photo's last step back, a value
+        // still being typed committed first, as everywhere else.
+        if (pMsg->wParam == 'Z' && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0) {
+            CommitTypedOpacity();
+            ForwardCommand(ID_EDIT_UNDO_STEP);
+            return TRUE;
+        }
     }
     return CSideBarDlg::PreTranslateMessage(pMsg);
 }

@@ -133,10 +133,11 @@ const std::vector<PictureRow>& PictureTable()
         // The companion program's notice: bitmap 449 over the whole dialog.
         {F::Res, "KelvaraInfo.bmp", T::Bmp, 428, 305, 1, 0, R::Brand, look::CompanionNotice, {}},
         // The material browser: group headers (closed, open), the group
-        // button (normal, pressed, hovered; corner 1) and header cursor 213.
+        // button (normal, pressed, hovered; corner 1; each frame wide enough
+        // for the longest foot caption) and header cursor 213.
         {F::Images, "frameTitleClose.png", T::Png, 200, 26, 1, 0, R::CaptionInactive, look::CaptionBackground, {}},
         {F::Images, "frameTitleOpen.png", T::Png, 200, 26, 1, 0, R::CaptionActive, look::CaptionBackground, {}},
-        {F::Images, "download2.png", T::Png, 240, 23, 3, 1, R::PanelButton, look::FlatButton, {}},
+        {F::Images, "download2.png", T::Png, 360, 23, 3, 1, R::PanelButton, look::FlatButton, {}},
         {F::Res, "Cursor213.cur", T::Cur, 32, 32, 1, 0, R::Cursor, look::GroupCursor, {16, 16}},
         // Sample materials of the browsers, one folder a group (see
         // MaterialFolderTable): frames and scenes as thumbnails, shapes and

@@ -7,6 +7,8 @@
 #include "document/win/DemoDoc.h"
 #include "imagelib/DibImage.h"
 
+#include <algorithm>
+
 namespace {
 
 const UINT kTickMs = 1;
@@ -63,6 +65,15 @@ void CFilePreviewPanel::Tick(const CFileDialog& dialog)
         m_preview.ClearPreviewImage();
     }
     m_strLastPath = path;
+}
+
+void CFilePreviewPanel::ShowQualityFor(const OPENFILENAMEW& ofn)
+{
+    // Row 0 is a custom filter, which the program's prompts never give:
+    // the dialog shows the first row then.
+    const int shown = FilterRowSavesJpeg(ofn.lpstrFilter, std::max(1, int(ofn.nFilterIndex))) ? SW_SHOW : SW_HIDE;
+    m_qualityList.ShowWindow(shown);
+    m_qualityLabel.ShowWindow(shown);
 }
 
 void CFilePreviewPanel::OnQualityChosen() { m_nQuality = BYTE(QualityOfEntry(m_qualityList.GetCurSel())); }

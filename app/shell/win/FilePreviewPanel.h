@@ -1,8 +1,9 @@
 // The panel the open and save prompts add beside the system's file list: a
 // live preview of the file chosen in the list (one decode per newly chosen
 // file, looked at on every tick of a short timer; when saving, the picture
-// being saved until then) and, when saving, the JPEG quality list. CFileOpenPre and CFileSavePre each hold one and pass their
-// messages to it.
+// being saved until then) and, when saving, the JPEG quality list while the
+// chosen type is one that uses it. CFileOpenPre and CFileSavePre each hold
+// one and pass their messages to it.
 #pragma once
 
 #include "framework/win/AfxWin.h"
@@ -27,6 +28,9 @@ public:
     void Init(CWnd& panel, BOOL open);
     // Previews the dialog's current choice when it changed.
     void Tick(const CFileDialog& dialog);
+    // Shows the quality list and its label only while the chosen file type
+    // may save a JPEG (nothing else uses it).
+    void ShowQualityFor(const OPENFILENAMEW& ofn);
     void OnQualityChosen();
     void OnQualityTyped();
     // The save prompt's layout from the panel's client rectangle.

@@ -64,10 +64,14 @@ BOOL CFileSavePre::OnInitDialog()
 {
     CFileDialog::OnInitDialog();
     m_panel.Init(*this, m_bOpenFileDialog);
+    m_panel.ShowQualityFor(m_ofn);
     return TRUE;
 }
 
 void CFileSavePre::OnInitDone() { CentrePromptOverOwner(*this); }
+
+// The dialog has put the new row into the structure it was given.
+void CFileSavePre::OnTypeChange() { m_panel.ShowQualityFor(m_ofn); }
 
 void CFileSavePre::OnTimer(UINT_PTR nIDEvent)
 {

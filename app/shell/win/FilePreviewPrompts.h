@@ -1,8 +1,9 @@
 // The program's open and save prompts: the system's file dialogs with the
 // preview panel (dialog 147 beside the open prompt's list, dialog 321 beside
 // the save prompt's). The open prompt takes long multiple selections; after
-// OK the save prompt's caller reads the JPEG quality. Enter and Esc inside
-// the added panel do not end the dialog.
+// OK the save prompt's caller reads the JPEG quality, offered only while the
+// chosen type may save a JPEG. Enter and Esc inside the added panel do not
+// end the dialog.
 #pragma once
 
 #include "FileDialogEx.h"
@@ -42,6 +43,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnInitDone() override;
+    void OnTypeChange() override;
     void OnOK() override {}
     void OnCancel() override {}
     afx_msg void OnTimer(UINT_PTR nIDEvent);

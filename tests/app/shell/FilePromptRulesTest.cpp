@@ -115,6 +115,20 @@ TEST(FilePromptRulesTest, ATypedPictureExtensionWinsOverTheListsType)
 
 namespace {
 
+TEST(FilePromptRulesTest, OnlyARowThatMaySaveAJpegTakesTheQuality)
+{
+    const wchar_t filter[] = L"GIF\0*.gif\0JPEG\0*.jpg;*.jpeg\0所有格式\0*.bmp;*.gif;*.JPEG;*.png\0"
+                             L"PNG\0*.png\0JPEG 2000\0*.jp2\0\0";
+    const struct {
+        int index;
+        bool takes;
+    } cases[] = {{1, false}, {2, true}, {3, true}, {4, false}, {5, false}, {6, false}, {0, false}, {-1, false}};
+    for (const auto& c : cases) EXPECT_EQ(c.takes, FilterRowSavesJpeg(filter, c.index)) << c.index;
+    EXPECT_FALSE(FilterRowSavesJpeg(nullptr, 1));
+    // A filter cut short after a description.
+    EXPECT_FALSE(FilterRowSavesJpeg(L"JPEG\0\0", 1));
+}
+
 TEST(FilePromptRulesTest, QualityListEntriesGiveTheirQualityAndOthersGive95)
 {
     const int cases[][2] = {{0, 100}, {1, 95}, {2, 90}, {4, 80}, {5, 70}, {11, 10}, {-1, 95}, {12, 95}};

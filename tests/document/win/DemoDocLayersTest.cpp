@@ -506,6 +506,58 @@ TEST_F(DemoDocLayersTest, CopyToDocumentAddsTheSelectionCroppedWithTransparentOu
     EXPECT_EQ(3, target->m_layers.GetLayerCount());
 }
 
+// A copy lands where the user sees it: over the place it was copied from
+// while that lies on the target photo, else in the middle of it; undone and
+// redone as the one step that added it.
+TEST_F(DemoDocLayersTest, ACopyLandsOverThePlaceItWasCopiedFromOrInTheMiddle)
+{
+    const struct {
+        const char* what;
+        DWORD width, height;  // the target photo's
+        UINT command;
+        RECT expected;        // the new layer's bounds on the target's canvas
+    } cases[] = {
+        // Selected: columns 10 to 19, rows 5 to 14 from the bottom of 30,
+        // so 15 to 24 from the top.
+        {"the selection on a photo as large", 40, 30, ID_EDIT_COPY_TO_DOC, {10, 15, 20, 25}},
+        {"the selection past a smaller photo's edge", 16, 12, ID_EDIT_COPY_TO_DOC, {3, 1, 13, 11}},
+        {"the whole layer on a larger photo", 60, 50, ID_LAYER_COPY_TO_DOC, {0, 0, 40, 30}},
+        {"the whole layer on a smaller photo", 20, 10, ID_LAYER_COPY_TO_DOC, {-10, -10, 30, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CDibImage other = MakeFixture(c.width, c.height);
+        CDemoDoc* target = NewDoc(&other);
+        ASSERT_NE(nullptr, target);
+        CDibImage picture = MakeFixture(40, 30);
+        ASSERT_TRUE(picture.SelectionAddRect(RECT{10, 15, 20, 5}));
+        CDemoDoc* source = NewDoc(&picture);
+        ASSERT_NE(nullptr, source);
+        m_dialogs.m_copyTarget = target;
+        const int steps = target->m_layers.GetHistoryCount();
+        Send(c.command);
+        ASSERT_EQ(2, target->m_layers.GetLayerCount());
+        EXPECT_EQ(steps + 1, target->m_layers.GetHistoryCount());
+        CLayer* added = target->m_layers.GetLayerAt(1);
+        for (const char* after : {"added", "undone and redone"}) {
+            // The bounds come through the layer's float matrix: a pixel's
+            // rounding either way.
+            RECT bounds;
+            added->GetBounds(&bounds);
+            EXPECT_NEAR(c.expected.left, bounds.left, 1) << after;
+            EXPECT_NEAR(c.expected.top, bounds.top, 1) << after;
+            EXPECT_NEAR(c.expected.right, bounds.right, 1) << after;
+            EXPECT_NEAR(c.expected.bottom, bounds.bottom, 1) << after;
+            target->m_layers.Undo(FALSE);
+            EXPECT_EQ(1, target->m_layers.GetLayerCount());
+            target->m_layers.Redo(FALSE);
+            ASSERT_EQ(added, target->m_layers.GetLayerAt(1));
+        }
+        source->OnCloseDocument();
+        target->OnCloseDocument();
+    }
+}
+
 TEST_F(DemoDocLayersTest, CopyToDocumentNeedsAPicture)
 {
     CDemoDoc* doc = NewDoc(nullptr);

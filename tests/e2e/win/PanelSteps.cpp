@@ -342,18 +342,22 @@ bool ConfirmDialog(DWORD processId, std::initializer_list<std::pair<int, const w
     return false;
 }
 
+bool TypeCropBox(HWND panel, const wchar_t* width, const wchar_t* height, std::wstring* why, const wchar_t* left,
+                 const wchar_t* top)
+{
+    HWND x = FindDescendant(panel, kCropX), y = FindDescendant(panel, kCropY);
+    HWND w = FindDescendant(panel, kCropWidth), h = FindDescendant(panel, kCropHeight);
+    if (x && y && w && h && SetTextOf(x, left) && SetTextOf(y, top) && SetTextOf(w, width) && SetTextOf(h, height))
+        return true;
+    *why = L"the crop panel took no size:\n" + DescribeControls(panel);
+    return false;
+}
+
 bool CropTo(QuarterPhotoRun& program, const wchar_t* width, const wchar_t* height, std::wstring* why,
             const wchar_t* left, const wchar_t* top)
 {
     HWND panel = program.ChoosePanel(kCropCommand, why);
-    if (!panel) return false;
-    HWND x = FindDescendant(panel, kCropX), y = FindDescendant(panel, kCropY);
-    HWND w = FindDescendant(panel, kCropWidth), h = FindDescendant(panel, kCropHeight);
-    if (!x || !y || !w || !h || !SetTextOf(x, left) || !SetTextOf(y, top) || !SetTextOf(w, width) ||
-        !SetTextOf(h, height)) {
-        *why = L"the crop panel took no size:\n" + DescribeControls(panel);
-        return false;
-    }
+    if (!panel || !TypeCropBox(panel, width, height, why, left, top)) return false;
     if (EndsWithOk(panel, kStepRounds)) return true;
     *why = L"the crop panel stayed after OK";
     return false;

@@ -147,8 +147,12 @@ bool ChooseCommand(QuarterPhotoRun& program, UINT command, std::wstring* why);
 // A dialog's edits set and its OK pressed once it shows; false with `why`.
 bool ConfirmDialog(DWORD processId, std::initializer_list<std::pair<int, const wchar_t*>> typed, std::wstring* why);
 
-// The free-crop panel from the menu bar page with the box typed into it (at
-// 100, 50 unless said), and its OK; false with `why`.
+// The free-crop panel's box typed: at 100, 50 unless said, of the size
+// given; false with `why`.
+bool TypeCropBox(HWND panel, const wchar_t* width, const wchar_t* height, std::wstring* why,
+                 const wchar_t* left = L"100", const wchar_t* top = L"50");
+// The free-crop panel from the menu bar page with the box typed into it, and
+// its OK; false with `why`.
 bool CropTo(QuarterPhotoRun& program, const wchar_t* width, const wchar_t* height, std::wstring* why,
             const wchar_t* left = L"100", const wchar_t* top = L"50");
 

@@ -30,6 +30,9 @@ using namespace e2e;
 constexpr DWORD kLargePhotoWidth = 3000, kLargePhotoHeight = 2000;
 constexpr UINT kCrop = 32820;
 constexpr UINT kRestoreBrush = 33031;
+// What the restore brush says after a change of the photo's size, and its hint.
+const wchar_t kRestoreSizeChanged[] = L"原图片大小已发生变化，无法再使用还原画笔进行还原操作。";
+const wchar_t kRestoreSizeHint[] = L"提示：请您确保以后先进行原图片大小修改操作，再进行效果等编辑，以使还原画笔发挥作用。";
 // The panel that compares before and after commits nothing.
 constexpr UINT kComparison = 32986;
 
@@ -104,6 +107,11 @@ bool CommitAndUndo(QuarterPhotoRun& program, UINT command, std::wstring* why)
             *why = L"还原笔刷 after a change of size said nothing";
             return false;
         }
+        const std::wstring said = MessageOf(box);
+        if (said.find(kRestoreSizeChanged) == std::wstring::npos || said.find(kRestoreSizeHint) == std::wstring::npos) {
+            *why = L"还原笔刷 after a change of size said something else:\n" + said;
+            return false;
+        }
         PressButton(box, IDOK);
         return testsupport::PumpUntil([&] { return !IsWindow(box); }, kStepRounds);
     }
@@ -112,6 +120,9 @@ bool CommitAndUndo(QuarterPhotoRun& program, UINT command, std::wstring* why)
         *why = L"no panel showed; the program shows:\n" + DescribeTopLevelWindows(program.Id());
         return false;
     }
+    // The crop panel commits a box typed into it, one inside every changed
+    // photo.
+    if (command == kCrop && !TypeCropBox(panel, L"1000", L"800", why)) return false;
     StrokeABrushCanvas(panel);
     TypeChord({VK_RETURN});
     if (!testsupport::PumpUntil([&] { return !IsWindow(panel); }, kStepRounds)) {
@@ -138,7 +149,7 @@ std::vector<UINT> PanelSlice(int slice)
     std::vector<UINT> commands;
     const std::vector<PanelCommand> all = PanelCommands();
     for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].id != kCrop && int(i % kSliceCount) == slice) commands.push_back(all[i].id);
+        if (int(i % kSliceCount) == slice) commands.push_back(all[i].id);
     return commands;
 }
 

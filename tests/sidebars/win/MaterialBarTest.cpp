@@ -2,8 +2,9 @@
 // known materials: the browser's groups and foot buttons, the layout, the
 // documents a page works for, choosing materials (overlay mode, missing
 // pictures, the composition panel, decorations added as layers), the web
-// pages, the return button, custom pictures, Enter and Esc; and a
-// screenshot of the frame page over the program's own sample materials.
+// pages, the return button, custom pictures, Enter and Esc; a screenshot
+// of the frame page over the program's own sample materials, and the foot
+// buttons' captions on the screen.
 #include "SidebarTestApp.h"
 
 #include "app/AppFolder.h"
@@ -31,6 +32,7 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -931,6 +933,85 @@ TEST(MaterialBarScreenshot, TheFramePageShowsTheSampleFrames)
     }
     g_imageCache.Trim();
     g_strAppFolder = saved;
+}
+
+// The columns of `row` between `from` and `to` whose colour is not `ground`:
+// first and last, or -1 and -1.
+std::pair<int, int> Differing(const testsupport::Capture& shot, int row, int from, int to, uint32_t ground)
+{
+    std::pair<int, int> span(-1, -1);
+    for (int x = from; x < to; ++x)
+        if (shot.At(x, row) != ground) {
+            if (span.first < 0) span.first = x;
+            span.second = x;
+        }
+    return span;
+}
+
+bool Dark(uint32_t rgb) { return (rgb >> 16 & 0xFF) < 0x80 && (rgb >> 8 & 0xFF) < 0x80 && (rgb & 0xFF) < 0x80; }
+
+// Every foot button of the material pages over the program's own materials
+// shows its whole caption on the screen: the caption's ink keeps clear of
+// the button's sides, where a caption wider than its button is cut.
+TEST(MaterialBarScreenshot, EveryFootCaptionFitsItsButton)
+{
+    sidebartest::CProgramFolderInUse program;
+    testsupport::TempDir user;
+    CRecordingFrame host;
+    CPhotoFrameBar frame;
+    CSceneBar scene;
+    CAdorningBar adorning;
+    adorning.SetUserFolder(CString::FromUtf8(user.Path().c_str()));
+    int captions = 0;
+    for (CMaterialBarDlg* bar : {static_cast<CMaterialBarDlg*>(&frame), static_cast<CMaterialBarDlg*>(&scene),
+                                 static_cast<CMaterialBarDlg*>(&adorning)}) {
+        SCOPED_TRACE(bar->GetName().ToUtf8());
+        ASSERT_TRUE(bar->Create(bar->GetDialogId(), &host));
+        bar->Place(0, 0, 210, 440);
+        bar->OnShow();
+        CMaterialPanel& browser = bar->GetBrowser();
+        int pos = 0;
+        while (MaterialGroup* g = browser.GetNextGroup(pos)) {
+            g->open = TRUE;
+            if (pos < 0) break;
+        }
+        browser.UpdateLayout();
+        pos = 0;
+        while (MaterialGroup* g = browser.GetNextGroup(pos)) {
+            const CString caption = g->buttonId ? browser.GetButtonText(g->buttonId) : CString();
+            if (!caption.IsEmpty()) {
+                SCOPED_TRACE(caption.ToUtf8());
+                // The button's strip scrolled into view.
+                CRect strip = browser.GetLayout().ButtonStrip(*g);
+                browser.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, strip.top - 40), 0);
+                strip.OffsetRect(0, -::GetScrollPos(browser.m_hWnd, SB_VERT));
+                ::MapWindowPoints(browser.m_hWnd, bar->m_hWnd, reinterpret_cast<POINT*>(&strip), 2);
+                bar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                testsupport::PumpPending();
+                const testsupport::Capture shot = testsupport::CaptureClient(bar->m_hWnd);
+                ASSERT_GE(strip.top, 0);
+                ASSERT_LE(strip.bottom, shot.height);
+                // The button's face beside the strip's ground, above the caption.
+                const uint32_t ground = shot.At(strip.left, strip.top + 2);
+                const auto button = Differing(shot, strip.top + 2, strip.left, strip.right, ground);
+                ASSERT_GT(button.first, strip.left);
+                ASSERT_GT(button.second - button.first, 20);
+                int inkLeft = shot.width, inkRight = -1;
+                for (int y = strip.top + 3; y < strip.bottom - 3; ++y)
+                    for (int x = button.first + 1; x < button.second; ++x)
+                        if (Dark(shot.At(x, y))) inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+                ASSERT_GE(inkRight, 0) << "no caption shows";
+                EXPECT_GE(inkLeft - button.first, 3) << "the caption reaches the button's left side";
+                EXPECT_GE(button.second - inkRight, 3) << "the caption reaches the button's right side";
+                ++captions;
+            }
+            if (pos < 0) break;
+        }
+        bar->DestroyWindow();
+    }
+    // At least one caption a page.
+    EXPECT_GE(captions, 3);
+    g_imageCache.Trim();
 }
 
 }  // namespace

@@ -254,6 +254,39 @@ TEST_F(FilePreviewPromptTest, SavePromptOffersQualitiesFrom95AndTakesATypedOneFr
     EXPECT_EQ(CString(L"out.jpg"), dlg.GetFileName());
 }
 
+// The quality list and its label show only while the chosen type may save a
+// JPEG: not for GIF or PNG, for JPEG and for the row of every format (a
+// typed ".jpg" saves a JPEG there), following each choice in the type list.
+TEST_F(FilePreviewPromptTest, SavePromptOffersTheQualityOnlyWhileTheChosenTypeMaySaveAJpeg)
+{
+    CDrivenPrompt<CFileSavePre> dlg(FALSE, L"gif", nullptr, OFN_HIDEREADONLY,
+                                    L"GIF (*.gif)|*.gif|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|"
+                                    L"所有格式|*.bmp;*.gif;*.jpg;*.png||");
+    dlg.m_ofn.nFilterIndex = 1;
+    dlg.m_steps = [&](CDrivenPrompt<CFileSavePre>& prompt) {
+        const HWND list = prompt.Panel().QualityList().m_hWnd;
+        const HWND label = ::GetDlgItem(prompt.m_hWnd, CFilePreviewPanel::kQualityLabelId);
+        EXPECT_FALSE(IsShown(list)) << "GIF at the start";
+        EXPECT_FALSE(IsShown(label)) << "GIF at the start";
+        const HWND types = FindChild(prompt.SystemDialog(), 0x470, L"ComboBox");
+        ASSERT_NE(nullptr, types);
+        const struct {
+            int row;  // from 0, as the type list counts
+            bool offered;
+        } choices[] = {{1, true}, {2, false}, {3, true}, {0, false}};
+        for (const auto& c : choices) {
+            // As a click in the dropped list gives them.
+            ::SendMessageW(types, CB_SETCURSEL, WPARAM(c.row), 0);
+            for (WORD note : {CBN_SELCHANGE, CBN_SELENDOK})
+                ::SendMessageW(prompt.SystemDialog(), WM_COMMAND, MAKEWPARAM(0x470, note), LPARAM(types));
+            EXPECT_EQ(DWORD(c.row + 1), prompt.m_ofn.nFilterIndex) << c.row;
+            EXPECT_EQ(c.offered, IsShown(list)) << c.row;
+            EXPECT_EQ(c.offered, IsShown(label)) << c.row;
+        }
+    };
+    dlg.DoModal();
+}
+
 TEST_F(FilePreviewPromptTest, SavePromptShowsThePictureBeingSavedUntilAFileIsChosen)
 {
     WritePicture("blue.png", 30, 30, RGB(20, 20, 220), 4);

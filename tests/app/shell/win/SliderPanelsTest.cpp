@@ -554,6 +554,50 @@ TEST_F(SliderPanelsTest, OkCommitsTheWholePictureOnceAsOneStepNamedByTheCaption)
     }
 }
 
+// With the selection turned inside out, the part previewed is the whole
+// photo around a hole that OK leaves as it is: the preview shows the hole's
+// own pixels (on the screen too, not a see-through checkerboard), and OK
+// commits what the preview showed.
+TEST_F(SliderPanelsTest, AnInvertedSelectionPreviewsTheHoleAsOkLeavesIt)
+{
+    Select(RECT{30, 40, 60, 20});
+    m_doc->OnCmdMsg(ID_SELECTION_INVERT, CN_COMMAND, nullptr, nullptr);
+    ASSERT_FALSE(Photo()->SelectionIsInside(44, 28));
+    const CDibImage before(*Photo());
+    CSliderPanelDlg* panel = Open(263);
+    ASSERT_NE(nullptr, panel);
+    panel->Place(CRect(0, 0, 400, 300));
+    const CDibImage* shown = panel->GetPreviewImage();
+    ASSERT_EQ(DWORD(kPhotoWidth), shown->GetWidth());
+    ASSERT_EQ(DWORD(kPhotoHeight), shown->GetHeight());
+    CEffectProcessor fx;
+    CDibImage expected(before);
+    ASSERT_TRUE(fx.GaussianBlur(&before, &expected, 3.0, 0, 1));
+    EXPECT_TRUE(SamePixels(expected, *shown));
+    // The blur shows around the hole and the hole is the photo's own.
+    EXPECT_FALSE(SamePixels(before, *shown));
+    const RGBQUAD hole = before.GetPixelColor(44, 28);
+    for (LONG y = 20; y < 40; ++y)
+        for (LONG x = 30; x < 60; ++x) {
+            ASSERT_TRUE(!shown->AlphaIsValid() || shown->AlphaGet(x, y) == 255) << x << "," << y;
+            const RGBQUAD p = shown->GetPixelColor(x, y), q = before.GetPixelColor(x, y);
+            ASSERT_TRUE(p.rgbRed == q.rgbRed && p.rgbGreen == q.rgbGreen && p.rgbBlue == q.rgbBlue) << x << "," << y;
+        }
+    panel->Preview().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const CRect on = panel->GetImageRect();
+    const testsupport::Capture screen = testsupport::CaptureClient(panel->Preview().m_hWnd);
+    // Stored rows count from the bottom; the screen's from the top.
+    const int sx = on.left + (2 * 44 + 1) * on.Width() / (2 * kPhotoWidth);
+    const int sy = on.top + (2 * (kPhotoHeight - 1 - 28) + 1) * on.Height() / (2 * kPhotoHeight);
+    const uint32_t seen = screen.At(sx, sy);
+    EXPECT_NEAR(hole.rgbRed, int(seen >> 16 & 0xFF), 8) << std::hex << seen;
+    EXPECT_NEAR(hole.rgbGreen, int(seen >> 8 & 0xFF), 8) << std::hex << seen;
+    EXPECT_NEAR(hole.rgbBlue, int(seen & 0xFF), 8) << std::hex << seen;
+
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(SamePixels(expected, *Photo()));
+}
+
 // A picture large enough to render apart; every pixel says where it is.
 CDibImage LargePicture()
 {
