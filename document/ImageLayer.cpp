@@ -115,7 +115,7 @@ void CImageLayer::GetBounds(RECT* out)
     RECT r = {0, 0, 0, 0};
     if (m_pSource) {
         r = ImageRect(m_pSource);
-        TransformRectBounds(&r, m_matrix.m);
+        LayerRectBounds(&r, m_matrix);
     }
     m_rcBounds = r;
     if (out) *out = r;
@@ -400,7 +400,7 @@ BOOL CImageLayer::UpdateDisplay(RECT* target)
         m_displayMatrix.Append(m_pOwner->GetViewMatrix());
     }
     RECT r = ImageRect(m_pSource);
-    TransformRectBounds(&r, m_displayMatrix.m);
+    LayerRectBounds(&r, m_displayMatrix);
     if (ticked || m_bDirty || !m_pDisplay) {
         CDibImage rendered;
         if (!RenderThroughMatrix(m_pSource, &rendered, m_displayMatrix, kAffineNearest)) return FALSE;

@@ -1,9 +1,12 @@
 #include "LayerRender.h"
 
+#include "AffineMatrix.h"
 #include "AffineResample.h"
 #include "DibImage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 bool IsWholePixelTranslation(const LayerMatrix& m)
 {
@@ -38,6 +41,25 @@ ExactTurn ExactTurnOf(const LayerMatrix& m)
 }
 
 }  // namespace
+
+void LayerRectBounds(RECT* rect, const LayerMatrix& m)
+{
+    if (!std::all_of(std::begin(m.m), std::end(m.m), [](float v) { return v == std::trunc(v) && std::fabs(v) < 1e9f; })) {
+        TransformRectBounds(rect, m.m);
+        return;
+    }
+    const double xs[2] = {double(rect->left), double(rect->right)}, ys[2] = {double(rect->top), double(rect->bottom)};
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < 4; i++) {
+        const double x = xs[i & 1], y = ys[i >> 1];
+        const double mx = x * m.m[0] + y * m.m[2] + m.m[4], my = x * m.m[1] + y * m.m[3] + m.m[5];
+        left = i ? std::min(left, mx) : mx;
+        right = i ? std::max(right, mx) : mx;
+        top = i ? std::min(top, my) : my;
+        bottom = i ? std::max(bottom, my) : my;
+    }
+    *rect = RECT{LONG(left), LONG(top), LONG(right), LONG(bottom)};
+}
 
 bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& m, int quality)
 {

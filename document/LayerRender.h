@@ -3,11 +3,18 @@
 #pragma once
 
 #include "LayerMatrix.h"
+#include "WinTypes.h"
 
 class CDibImage;
 
 // A matrix that only moves by whole pixels: rendering through it copies.
 bool IsWholePixelTranslation(const LayerMatrix& m);
+
+// The bounds of a rectangle through m. Exact for a matrix of whole numbers
+// (a layer moved, turned by quarters or mirrored by whole pixels), which the
+// matrix rounding would shift by a pixel left of or above the origin;
+// TransformRectBounds for any other.
+void LayerRectBounds(RECT* rect, const LayerMatrix& m);
 
 // dst = src through m with the quality of TransformImage. A whole-pixel
 // translation is copied exactly (the resampler would shift it by a pixel).

@@ -75,7 +75,8 @@ protected:
     void GifMix(CDibImage& background, CDibImage& frame, LONG left, LONG top);
 
     // Writing (GifEncoder.cpp).
-    void EncodeHeader(CDibFile* stream);
+    // The logical screen is the picture's size unless one is given.
+    void EncodeHeader(CDibFile* stream, LONG screenWidth = 0, LONG screenHeight = 0);
     void EncodeExtension(CDibFile* stream);
     void EncodeLoopExtension(CDibFile* stream);
     void EncodeComment(CDibFile* stream);

@@ -64,9 +64,18 @@ bool CDibImageGIF::Encode(CDibFile* stream, CDibImage** frames, int count, bool 
             if (!DibFitsWriter(*frames[i], kDibGif)) throw kTooLarge;
         }
 
+        // The logical screen holds every frame at its offset: a reader cuts a
+        // frame to it.
+        LONG screenWidth = 0, screenHeight = 0;
+        for (int i = 0; i < count; ++i) {
+            LONG x = 0, y = 0;
+            frames[i]->GetOffset(&x, &y);
+            screenWidth = std::max(screenWidth, std::max<LONG>(x, 0) + LONG(frames[i]->GetWidth()));
+            screenHeight = std::max(screenHeight, std::max<LONG>(y, 0) + LONG(frames[i]->GetHeight()));
+        }
         CDibImageGIF frame;
         frame.Ghost(frames[0]);
-        frame.EncodeHeader(stream);
+        frame.EncodeHeader(stream, std::min<LONG>(screenWidth, 0xFFFF), std::min<LONG>(screenHeight, 0xFFFF));
         if (m_loops != 1) EncodeLoopExtension(stream);
         frame.m_dispmeth = m_dispmeth;
         frame.EncodeExtension(stream);
@@ -98,12 +107,12 @@ void CDibImageGIF::Putword(int value, CDibFile* stream)
     CDibWriter(stream, kWriteError).U16LE((WORD)value);
 }
 
-void CDibImageGIF::EncodeHeader(CDibFile* stream)
+void CDibImageGIF::EncodeHeader(CDibFile* stream, LONG screenWidth, LONG screenHeight)
 {
     CDibWriter out(stream, kWriteError);
     out.Write("GIF89a", 6);
-    Putword((int)GetWidth(), stream);
-    Putword((int)GetHeight(), stream);
+    Putword(int(screenWidth > 0 ? screenWidth : LONG(GetWidth())), stream);
+    Putword(int(screenHeight > 0 ? screenHeight : LONG(GetHeight())), stream);
 
     const int bpp = GetBpp();
     const DWORD colors = GetNumColors();

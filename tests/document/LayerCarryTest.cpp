@@ -79,7 +79,8 @@ const Change kChanges[] = {
      1.5f},
     {"resample", [](CDibImage& i) { return i.Resample(80, 20, 0); },
      [](int w, int h) { return ContentMap::Resample(w, h, 80, 20); }, 1.0f},
-    {"cut", [](CDibImage& i) { return i.Crop(3, 2, 45, 29); }, [](int, int) { return ContentMap::Cut(3, 2); }, 0.0f},
+    // A cut that leaves the first layer partly off the canvas, above and left.
+    {"cut", [](CDibImage& i) { return i.Crop(7, 5, 45, 29); }, [](int, int) { return ContentMap::Cut(7, 5); }, 0.0f},
 };
 
 TEST(ContentMap, PutsAPixelWhereThePictureLibraryPutsIt)
@@ -92,7 +93,7 @@ TEST(ContentMap, PutsAPixelWhereThePictureLibraryPutsIt)
         for (const auto& mark : marks) {
             const bool corner = (mark[0] == 0 || mark[0] == 52) && (mark[1] == 0 || mark[1] == 30);
             if (change.tolerance > 0.0f && corner) continue;
-            if (std::string(change.name) == "cut" && (mark[0] < 4 || mark[0] > 43 || mark[1] < 3 || mark[1] > 27))
+            if (std::string(change.name) == "cut" && (mark[0] < 8 || mark[0] > 43 || mark[1] < 6 || mark[1] > 27))
                 continue;
             CDibImage img = Marked(53, 31, mark[0], mark[1]);
             float mx = -1, my = -1;

@@ -303,6 +303,25 @@ TEST(GifCodec, CommentAndLoopCountTravelThroughAnimatedFiles)
     }
 }
 
+TEST(GifCodec, TheLogicalScreenHoldsEveryFrameSoThatNoneIsCut)
+{
+    // A later frame larger than the first, one of them placed off the origin.
+    CDibImage a = MakeIndexed(6, 4, 8), b = MakeIndexed(11, 9, 8), c = MakeIndexed(3, 3, 8);
+    c.SetOffset(12, 2);
+    CDibImage* frames[] = {&a, &b, &c};
+    CDibImageGIF writer;
+    CDibMemFile out;
+    out.Open();
+    ASSERT_TRUE(writer.Encode(&out, frames, 3, false));
+    const BYTE* bytes = out.GetBuffer(false);
+    EXPECT_EQ(15, bytes[6] | (bytes[7] << 8));
+    EXPECT_EQ(9, bytes[8] | (bytes[9] << 8));
+    CDibImageGIF reader;
+    reader.SetFrame(1);
+    ASSERT_TRUE(DecodeGif(reader, Bytes(bytes, bytes + out.Size())));
+    EXPECT_TRUE(SameIndices(b, reader));
+}
+
 TEST(GifCodec, AnimatedFramesWithTheirOwnColoursGetLocalTables)
 {
     CDibImage a = MakeIndexed(5, 5, 8);
