@@ -15,9 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <map>
 #include <string>
 
 namespace {
@@ -336,116 +334,115 @@ TEST(LayersFollow, ADecorationStaysOverItsContentThroughEveryCommandThatMovesThe
     CloseConfirmed(layered.Program().Run(), layered.Main());
 }
 
-// The colour most of a layer's pixels show (in steps of 16 a channel): where
-// `layered` differs clearly from `alone`.
-uint32_t LayerColour(const CDibImage& layered, const CDibImage& alone)
+// The box of a picture's pixels that show a quarter of the photo, whose
+// colours are more saturated than any frame's (rows from the top).
+RECT PhotoQuartersBox(const CDibImage& picture)
 {
-    std::map<uint32_t, int> counts;
-    for (LONG y = 0; y < LONG(layered.GetHeight()); y++)
-        for (LONG x = 0; x < LONG(layered.GetWidth()); x++) {
-            const RGBQUAD p = layered.GetPixelColor(x, y), q = alone.GetPixelColor(x, y);
-            const uint32_t rgb = (uint32_t(p.rgbRed) << 16) | (p.rgbGreen << 8) | p.rgbBlue;
-            const uint32_t aloneRgb = (uint32_t(q.rgbRed) << 16) | (q.rgbGreen << 8) | q.rgbBlue;
-            if (ColourDistance(rgb, aloneRgb) > kLayerDistance) counts[rgb & 0xF0F0F0]++;
-        }
-    uint32_t best = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts)
-        if (count > most) best = colour, most = count;
-    return best | 0x080808;
-}
-
-// The middle of the pixels near a colour, and the box of the photo's
-// quarters, in a picture (rows from the top).
-struct Placed {
-    double x = 0, y = 0;
-    int count = 0;
-    RECT photo = {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
-};
-
-Placed PlacedIn(const CDibImage& picture, uint32_t colour)
-{
-    Placed placed;
+    RECT box = {LONG(picture.GetWidth()), LONG(picture.GetHeight()), 0, 0};
     const LONG h = LONG(picture.GetHeight());
     for (LONG y = 0; y < h; y++)
         for (LONG x = 0; x < LONG(picture.GetWidth()); x++) {
             const RGBQUAD p = picture.GetPixelColor(x, h - 1 - y);
-            const uint32_t rgb = (uint32_t(p.rgbRed) << 16) | (p.rgbGreen << 8) | p.rgbBlue;
-            if (ColourDistance(rgb, colour) < 40) {
-                placed.x += x + 0.5;
-                placed.y += y + 0.5;
-                placed.count++;
-            }
-            if (ClassifyPixel(rgb) != Quarter::None) {
-                placed.photo.left = std::min(placed.photo.left, x);
-                placed.photo.top = std::min(placed.photo.top, y);
-                placed.photo.right = std::max(placed.photo.right, x + 1);
-                placed.photo.bottom = std::max(placed.photo.bottom, y + 1);
-            }
+            const int high = std::max({p.rgbRed, p.rgbGreen, p.rgbBlue}), low = std::min({p.rgbRed, p.rgbGreen, p.rgbBlue});
+            if (high - low <= 150 ||
+                ClassifyPixel((uint32_t(p.rgbRed) << 16) | (p.rgbGreen << 8) | p.rgbBlue) == Quarter::None)
+                continue;
+            box.left = std::min(box.left, x);
+            box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x + 1);
+            box.bottom = std::max(box.bottom, y + 1);
         }
-    if (placed.count) placed.x /= placed.count, placed.y /= placed.count;
-    return placed;
+    return box;
 }
 
-TEST(LayersFollow, ADecorationStaysOverThePhotoThatAFrameShrinks)
+// How many pixels of two pictures of one size differ clearly inside a box.
+int ClearlyDifferent(const CDibImage& a, const CDibImage& b, const RECT& box)
+{
+    const LONG h = LONG(a.GetHeight());
+    int count = 0;
+    for (LONG y = box.top; y < box.bottom; y++)
+        for (LONG x = box.left; x < box.right; x++) {
+            const RGBQUAD p = a.GetPixelColor(x, h - 1 - y), q = b.GetPixelColor(x, h - 1 - y);
+            count += std::abs(p.rgbRed - q.rgbRed) + std::abs(p.rgbGreen - q.rgbGreen) +
+                         std::abs(p.rgbBlue - q.rgbBlue) >
+                     kLayerDistance;
+        }
+    return count;
+}
+
+// The frame page's first frame over the photo, fitted into it (相片适应相框),
+// its OK clicked, and the picture saved; false with `why`.
+bool FrameAndSave(LayeredPhoto& layered, const char* name, CDibImage* framed, std::wstring* why)
+{
+    HWND mainWindow = layered.Main(), view = layered.Program().View();
+    const int row = HistoryRowOf(mainWindow);
+    if (!ChooseCommand(layered.Program(), ID_COMPOSE_FRAMES, why)) return false;
+    HWND fitPhoto = nullptr, browser = nullptr;
+    if (!testsupport::PumpUntil(
+            [&] {
+                fitPhoto = FindShownDescendant(mainWindow, kFitPhotoRadio);
+                browser = FindShownDescendant(mainWindow, kFrameBrowser, L"Button");
+                return fitPhoto && browser;
+            },
+            kStepRounds)) {
+        *why = L"the frame page did not show";
+        return false;
+    }
+    if (TextOf(fitPhoto) != L"相片适应相框" || SendBounded(fitPhoto, BM_GETCHECK) != BST_CHECKED) {
+        *why = L"the photo is not fitted into the frame: " + TextOf(fitPhoto);
+        return false;
+    }
+    ChooseFirstMaterial(mainWindow, browser);
+    HWND panel = nullptr;
+    if (!testsupport::PumpUntil(
+            [&] {
+                panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
+                return panel && IsWindowVisible(panel);
+            },
+            kStepRounds)) {
+        *why = L"no frame panel in the photo window";
+        return false;
+    }
+    // Its OK button: 230 x 60, centred, 25 pixels above the bottom.
+    RECT client = {};
+    GetClientRect(panel, &client);
+    if (!ClickOn(ScreenPointOf(panel, POINT{client.right / 2, client.bottom - 55})) ||
+        !testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row + 1; }, kStepRounds)) {
+        *why = L"the frame's OK added no step";
+        return false;
+    }
+    return layered.SaveAs(name, framed, why);
+}
+
+TEST(LayersFollow, ADecorationStaysOverThePhotoThatAFrameFitsIntoItself)
 {
     LayeredPhoto layered;
     ASSERT_TRUE(layered.Program().Ready());
     std::wstring why;
     ASSERT_TRUE(layered.AddDecoration(&why)) << Narrow(why);
-    const uint32_t colour = LayerColour(layered.Saved(), layered.Program().Opened());
-    const Placed before = PlacedIn(layered.Saved(), colour);
-    ASSERT_GT(before.count, 100) << "no decoration in the saved picture";
-
-    // The frame page's first frame, the photo fitted into it, and the
-    // panel's OK.
-    HWND mainWindow = layered.Main(), view = layered.Program().View();
-    const int row = HistoryRowOf(mainWindow);
-    ASSERT_TRUE(ChooseCommand(layered.Program(), ID_COMPOSE_FRAMES, &why)) << Narrow(why);
-    HWND fitPhoto = nullptr, browser = nullptr;
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] {
-            fitPhoto = FindShownDescendant(mainWindow, kFitPhotoRadio);
-            browser = FindShownDescendant(mainWindow, kFrameBrowser, L"Button");
-            return fitPhoto && browser;
-        },
-        kStepRounds))
-        << "the frame page did not show";
-    ASSERT_EQ(TextOf(fitPhoto), L"相片适应相框");
-    ASSERT_EQ(SendBounded(fitPhoto, BM_GETCHECK), BST_CHECKED);
-    ASSERT_NO_FATAL_FAILURE(ChooseFirstMaterial(mainWindow, browser));
-    HWND panel = nullptr;
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] {
-            panel = FindWindowExW(view, nullptr, L"#32770", nullptr);
-            return panel && IsWindowVisible(panel);
-        },
-        kStepRounds))
-        << "no frame panel in the photo window";
-    // Its OK button: 230 x 60, centred, 25 pixels above the bottom.
-    RECT client = {};
-    GetClientRect(panel, &client);
-    ASSERT_TRUE(ClickOn(ScreenPointOf(panel, POINT{client.right / 2, client.bottom - 55})));
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row + 1; }, kStepRounds))
-        << "the frame added no step";
     CDibImage framed;
-    ASSERT_TRUE(layered.SaveAs("framed.png", &framed, &why)) << Narrow(why);
-
-    // The decoration lies where its place in the photo went: the photo's
-    // quarters shrunk into the frame, the decoration with them.
-    const Placed after = PlacedIn(framed, colour);
-    ASSERT_GT(after.count, 10) << "no decoration in the framed picture";
-    const double sx = double(after.photo.right - after.photo.left) / (before.photo.right - before.photo.left);
-    const double sy = double(after.photo.bottom - after.photo.top) / (before.photo.bottom - before.photo.top);
-    EXPECT_LT(sx, 1.0) << "the frame did not shrink the photo";
-    EXPECT_NEAR(after.x, after.photo.left + (before.x - before.photo.left) * sx, 3.0);
-    EXPECT_NEAR(after.y, after.photo.top + (before.y - before.photo.top) * sy, 3.0);
-
-    ASSERT_TRUE(UndoWithButton(mainWindow, &why)) << Narrow(why);
+    ASSERT_TRUE(FrameAndSave(layered, "framed.png", &framed, &why)) << Narrow(why);
+    ASSERT_TRUE(UndoWithButton(layered.Main(), &why)) << Narrow(why);
     CDibImage undone;
     ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
-    EXPECT_TRUE(IdenticalPixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: " << Narrow(why);
-    CloseConfirmed(layered.Program().Run(), mainWindow);
+    EXPECT_TRUE(IdenticalPixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: "
+                                                               << Narrow(why);
+
+    // The same frame over the merged picture: inside the frame's window,
+    // where the photo shows, the layer lies over the content it lay on (the
+    // layer stays above the frame, which covers the merged photo's edges).
+    const int row = HistoryRowOf(layered.Main());
+    ASSERT_TRUE(ChooseCommand(layered.Program(), ID_LAYER_MERGE_ALL, &why)) << Narrow(why);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(layered.Main()) > row; }, kStepRounds))
+        << "the merge added no step";
+    CDibImage mergedFramed;
+    ASSERT_TRUE(FrameAndSave(layered, "merged-framed.png", &mergedFramed, &why)) << Narrow(why);
+    ASSERT_EQ(framed.GetWidth(), mergedFramed.GetWidth());
+    ASSERT_EQ(framed.GetHeight(), mergedFramed.GetHeight());
+    const RECT window = PhotoQuartersBox(mergedFramed);
+    ASSERT_GT(window.right - window.left, 100) << "no photo in the frame";
+    EXPECT_LT(ClearlyDifferent(framed, mergedFramed, window), 60) << "the decoration is not over the content it lay on";
+    CloseConfirmed(layered.Program().Run(), layered.Main());
 }
 
 }  // namespace
