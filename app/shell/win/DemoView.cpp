@@ -228,7 +228,7 @@ void CDemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
                 RECT display;
                 doc->m_layers.GetDisplayRect(&display);
                 if (SizeOf(display) != GetTotalSize()) {
-                    SetScrollSizes(MM_TEXT, SizeOf(display));
+                    RestorePictureScroll(SizeOf(display));
                     CenterCanvas();
                     NotifyFrame(kChangeVisibleArea);
                 }
@@ -237,6 +237,15 @@ void CDemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         Invalidate(FALSE);
     }
     CScrollView::OnUpdate(pSender, lHint, pHint);
+}
+
+void CDemoView::RestorePictureScroll(const CSize& display)
+{
+    const bool afterPanel = GetTotalSize() == CSize(0, 0);
+    SetScrollSizes(MM_TEXT, display);
+    // A panel whose commit kept the picture's size leaves the view where the
+    // user left it, not at the top left.
+    if (afterPanel && display == m_underPanel.display) ScrollToPosition(m_underPanel.scroll);
 }
 
 void CDemoView::CenterCanvas()

@@ -180,9 +180,19 @@ private:
     void DeletePanel();
     // An open panel that its OK accepted joins the ended ones.
     void EndAcceptedPanel();
+    // Where the picture lay when a panel came to cover it: its size on the
+    // screen and the scroll position.
+    struct PictureUnderPanel {
+        CSize display;
+        CPoint scroll;
+    };
+    // The scroll sizes and position for the picture when no panel covers
+    // the view; the position the user left when the size is as it was.
+    void RestorePictureScroll(const CSize& display);
     CEffectPanelDlg* m_pPanel = nullptr;  // owned
     UINT m_nPanelId = 0;
     std::vector<CEffectPanelDlg*> m_endedPanels;  // owned; accepted, their windows hidden
+    PictureUnderPanel m_underPanel;
 
     // Mouse tools
     CMatrixTracker m_tracker;

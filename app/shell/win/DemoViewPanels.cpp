@@ -79,7 +79,8 @@ void CDemoView::ShowEffectPanel(UINT id)
     }
     // The window at its final size first: the panel is placed once and
     // paints its strip, its controls and the photo as it is at once, before
-    // its first render.
+    // its first render. Where the picture lay is kept for when it goes.
+    if (GetTotalSize() != CSize(0, 0)) m_underPanel = {GetTotalSize(), GetScrollPosition()};
     SetScrollSizes(MM_TEXT, CSize(0, 0));
     if (CFrameWnd* frame = GetParentFrame()) frame->ShowWindow(SW_MAXIMIZE);
     CRect client;
