@@ -152,7 +152,9 @@ void CDemoView::EndAcceptedPanel()
 
 LRESULT CDemoView::OnPanelEnded(WPARAM wParam, LPARAM)
 {
-    // Posted by the panel's OK, so handled after its handlers have returned.
+    // Posted by the panel's OK, so handled after its handlers have returned;
+    // a panel without a document told no view of its OK.
+    EndAcceptedPanel();
     const auto ended = std::find_if(m_endedPanels.begin(), m_endedPanels.end(),
                                     [wParam](const CEffectPanelDlg* panel) { return panel->m_hWnd == HWND(wParam); });
     if (ended == m_endedPanels.end()) return 0;
