@@ -51,8 +51,9 @@ TEST(PanelOkScroll, AnOkThatKeepsThePhotosSizeKeepsTheViewWhereTheUserLeftIt)
     QuarterPhotoRun program(kTallWidth, kTallHeight);
     ASSERT_TRUE(program.Ready()) << "no upright photo";
     HWND mainWindow = program.MainWindow(), view = program.View();
-    HWND photoFrame = GetParent(view);
-    SendMessageW(GetParent(photoFrame), WM_MDIMAXIMIZE, WPARAM(photoFrame), 0);
+    HWND mdiClient = FindMdiClient(mainWindow);
+    ASSERT_TRUE(mdiClient);
+    SendMessageW(mdiClient, WM_MDIMAXIMIZE, WPARAM(DocumentWindows(mdiClient).front()), 0);
     ASSERT_TRUE(ClickOn(MiddleOf(view)));
     // Alt+/ gives 100 %, Alt+= one step more: 125 %.
     TypeChord({VK_MENU, VK_OEM_2});
@@ -67,18 +68,18 @@ TEST(PanelOkScroll, AnOkThatKeepsThePhotosSizeKeepsTheViewWhereTheUserLeftIt)
         kStepRounds))
         << "the photo's top does not fill the view at 125 %";
 
-    // The thumb of the view's scroll bar dragged from the top of its track
-    // to the bottom.
+    // The thumb of the view's vertical scroll bar, at the right edge inside
+    // its border (the photo is narrower than the view: no bar below),
+    // dragged from the top of its track to the bottom.
     RECT outer = {};
     GetWindowRect(view, &outer);
-    const POINT clientEnd = ScreenPointOf(view, POINT{client.right, client.bottom});
-    const int barX = (clientEnd.x + outer.right) / 2;
-    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
-    ASSERT_TRUE(Drag(POINT{barX, outer.top + arrow + 3}, POINT{barX, clientEnd.y - arrow - 2}, 8));
+    const int edge = GetSystemMetrics(SM_CXEDGE), bar = GetSystemMetrics(SM_CXVSCROLL);
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL), barX = outer.right - edge - bar / 2;
+    ASSERT_TRUE(Drag(POINT{barX, outer.top + edge + arrow + 3}, POINT{barX, outer.bottom - edge - arrow - 3}, 8));
     testsupport::Capture scrolled;
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] { return LowerHalfShare(scrolled = SettledCapture(view, kStepRounds)) > 0.6; }, kStepRounds))
-        << "the drag did not scroll to the photo's bottom";
+        << "the drag did not scroll to the photo's bottom: the share of its lower half is " << LowerHalfShare(scrolled);
 
     std::wstring why;
     int history = -1;

@@ -112,8 +112,8 @@ TEST_F(SliderPanelsTest, SavesUndoRedoAndClicksRightAfterOkReachThePhotoNotTheAc
         EXPECT_TRUE(g_shellApp.m_messages.empty()) << Narrow(g_shellApp.m_messages[0].text);
         if (row.written) {
             CDibImage saved;
-            ASSERT_TRUE(LoadImageFile(&saved, *row.written, 0, 0));
-            EXPECT_TRUE(SamePixels(committed, saved));
+            EXPECT_TRUE(LoadImageFile(&saved, *row.written, 0, 0) && SamePixels(committed, saved))
+                << "the file does not hold the committed picture";
         }
         testsupport::PumpPending();
         EXPECT_EQ(nullptr, m_view->GetPanel());
