@@ -59,6 +59,9 @@ public:
     // without a window, else the rows' top.
     int CalcControlArea();
     BOOL IsInitialized() const { return m_bInitialized; }
+    // Whether OK committed: the panel is done, though its window remains
+    // until its parent deletes it.
+    BOOL IsAccepted() const { return m_bAccepted; }
     void CloseDialog(int nResult) { EndDialog(nResult); }
     void SetCaption(const CString& caption) { m_strCaption = caption; }
     const CString& GetCaption() const { return m_strCaption; }

@@ -40,6 +40,7 @@ BEGIN_MESSAGE_MAP(CDemoView, CScrollView)
     ON_MESSAGE(WM_FIT_NEW_PICTURE, OnFitNewPicture)
     ON_MESSAGE(WM_PROGRESS, OnProgress)
     ON_MESSAGE(WM_PANEL_CANCELLED, OnPanelCancel)
+    ON_MESSAGE(WM_PANEL_ENDED, OnPanelEnded)
     ON_WM_DESTROY()
     ON_WM_PAINT()
     ON_WM_MOUSEMOVE()
@@ -192,6 +193,9 @@ BOOL CDemoView::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CDemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
+    // A panel's OK updates the views: from then on its panel is no longer
+    // the open one.
+    EndAcceptedPanel();
     CDemoDoc* doc = GetDocument();
     if (CDibImage* image = doc ? doc->GetBackgroundImage() : nullptr) {
         // The ants run while there is an outline and a selection.
@@ -216,9 +220,7 @@ void CDemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         break;
     default:
         // A panel covers the view with its scroll sizes empty: the picture's
-        // own come back when the panel goes. Scroll bars shown now would
-        // resize the view, and so remove the panel, inside the panel's own
-        // OK that asked for this update.
+        // own come back when the panel goes, accepted or cancelled.
         if (doc && doc->GetBackgroundImage() && !m_pPanel) {
             if (doc->m_bStretchMode) {
                 SetScrollSizes(MM_TEXT, CSize(0, 0));
@@ -226,7 +228,7 @@ void CDemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
                 RECT display;
                 doc->m_layers.GetDisplayRect(&display);
                 if (SizeOf(display) != GetTotalSize()) {
-                    SetScrollSizes(MM_TEXT, SizeOf(display));
+                    RestorePictureScroll(SizeOf(display));
                     CenterCanvas();
                     NotifyFrame(kChangeVisibleArea);
                 }
@@ -235,6 +237,15 @@ void CDemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         Invalidate(FALSE);
     }
     CScrollView::OnUpdate(pSender, lHint, pHint);
+}
+
+void CDemoView::RestorePictureScroll(const CSize& display)
+{
+    const bool afterPanel = GetTotalSize() == CSize(0, 0);
+    SetScrollSizes(MM_TEXT, display);
+    // A panel whose commit kept the picture's size leaves the view where the
+    // user left it, not at the top left.
+    if (afterPanel && display == m_underPanel.display) ScrollToPosition(m_underPanel.scroll);
 }
 
 void CDemoView::CenterCanvas()

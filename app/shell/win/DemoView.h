@@ -15,6 +15,8 @@
 #include "panels/win/EffectPanelView.h"
 #include "sidebars/win/NavigableView.h"
 
+#include <vector>
+
 class CDibImage;
 class CEffectPanelDlg;
 
@@ -61,11 +63,15 @@ public:
     // panel wanted; the view makes its open panel follow it: builds the
     // panel of a new id over its client area, replaces one of another id,
     // and deletes it for id 0. An id that opens no panel leaves panel mode.
+    // A panel accepted by its OK is no longer the open one from that moment
+    // (input, saves and the bars reach the picture); it is deleted once its
+    // handlers have returned, on the message its OK posted (0x0477).
     void ShowEffectPanel(UINT id);
     // Ends the open panel's dialog with the result, then DestroyPanel.
     void ClosePanel(int result);
     // Deletes the open panel and redraws the document's views.
     void DestroyPanel();
+    // The open panel; null once it was accepted.
     CEffectPanelDlg* GetPanel() const { return m_pPanel; }
     CEffectPanelDlg* GetOpenPanel() const override { return m_pPanel; }
     UINT GetPanelId() const { return m_nPanelId; }
@@ -109,8 +115,10 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnFitNewPicture(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnProgress(WPARAM wParam, LPARAM lParam);
-    // DemoViewPanels.cpp: a panel's Cancel (wParam its window); its destruction.
+    // DemoViewPanels.cpp: a panel's Cancel and OK (wParam its window); its
+    // destruction.
     afx_msg LRESULT OnPanelCancel(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPanelEnded(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
     // A panel covering the view takes the place of the picture.
     afx_msg void OnPaint();
@@ -170,8 +178,21 @@ private:
     BOOL BuildPanel(UINT id);
     // Destroys the open panel's window, then deletes the panel.
     void DeletePanel();
+    // An open panel that its OK accepted joins the ended ones.
+    void EndAcceptedPanel();
+    // Where the picture lay when a panel came to cover it: its size on the
+    // screen and the scroll position.
+    struct PictureUnderPanel {
+        CSize display;
+        CPoint scroll;
+    };
+    // The scroll sizes and position for the picture when no panel covers
+    // the view; the position the user left when the size is as it was.
+    void RestorePictureScroll(const CSize& display);
     CEffectPanelDlg* m_pPanel = nullptr;  // owned
     UINT m_nPanelId = 0;
+    std::vector<CEffectPanelDlg*> m_endedPanels;  // owned; accepted, their windows hidden
+    PictureUnderPanel m_underPanel;
 
     // Mouse tools
     CMatrixTracker m_tracker;

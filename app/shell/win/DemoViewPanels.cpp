@@ -9,6 +9,7 @@
 #include "document/win/DemoDocShell.h"
 #include "panels/win/EffectPanelDlg.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,7 +79,8 @@ void CDemoView::ShowEffectPanel(UINT id)
     }
     // The window at its final size first: the panel is placed once and
     // paints its strip, its controls and the photo as it is at once, before
-    // its first render.
+    // its first render. Where the picture lay is kept for when it goes.
+    if (GetTotalSize() != CSize(0, 0)) m_underPanel = {GetTotalSize(), GetScrollPosition()};
     SetScrollSizes(MM_TEXT, CSize(0, 0));
     if (CFrameWnd* frame = GetParentFrame()) frame->ShowWindow(SW_MAXIMIZE);
     CRect client;
@@ -106,6 +108,7 @@ BOOL CDemoView::BuildPanel(UINT id)
 
 void CDemoView::ClosePanel(int result)
 {
+    EndAcceptedPanel();
     if (!m_pPanel) return;
     if (m_pPanel->m_hWnd) m_pPanel->CloseDialog(result);
     DestroyPanel();
@@ -120,14 +123,45 @@ void CDemoView::DestroyPanel()
     }
 }
 
+namespace {
+
+// The window goes first: what a panel runs apart ends with its window,
+// while every member it may read is still whole.
+void DeletePanelAndWindow(CEffectPanelDlg* panel)
+{
+    if (panel->m_hWnd) panel->DestroyWindow();
+    delete panel;
+}
+
+}  // namespace
+
 void CDemoView::DeletePanel()
 {
-    // The window goes first: what a panel runs apart ends with its window,
-    // while every member it may read is still whole.
-    if (m_pPanel->m_hWnd) m_pPanel->DestroyWindow();
-    delete m_pPanel;
+    DeletePanelAndWindow(m_pPanel);
     m_pPanel = nullptr;
     m_nPanelId = 0;
+}
+
+void CDemoView::EndAcceptedPanel()
+{
+    if (!m_pPanel || !m_pPanel->IsAccepted()) return;
+    m_endedPanels.push_back(m_pPanel);
+    m_pPanel = nullptr;
+    m_nPanelId = 0;
+}
+
+LRESULT CDemoView::OnPanelEnded(WPARAM wParam, LPARAM)
+{
+    // Posted by the panel's OK, so handled after its handlers have returned;
+    // a panel without a document told no view of its OK.
+    EndAcceptedPanel();
+    const auto ended = std::find_if(m_endedPanels.begin(), m_endedPanels.end(),
+                                    [wParam](const CEffectPanelDlg* panel) { return panel->m_hWnd == HWND(wParam); });
+    if (ended == m_endedPanels.end()) return 0;
+    CEffectPanelDlg* panel = *ended;
+    m_endedPanels.erase(ended);
+    DeletePanelAndWindow(panel);
+    return 0;
 }
 
 LRESULT CDemoView::OnPanelCancel(WPARAM wParam, LPARAM)
@@ -143,9 +177,8 @@ void CDemoView::FollowPanelOnSize()
 {
     CDemoDoc* doc = GetDocument();
     if (!m_pPanel || !doc) return;
-    // An accepted panel, or one that another replaces, goes at the next
-    // paint (OnSize invalidates): a resize can come from inside one of the
-    // panel's own handlers, which must not see it deleted.
+    // A panel the document no longer wants is not deleted here: a resize
+    // can come from inside one of the panel's own handlers.
     if (UINT(doc->m_nPanelId) != m_nPanelId) return;
     // A panel being built is placed when it is set up.
     if (!m_pPanel->IsInitialized()) return;
@@ -173,10 +206,8 @@ void CDemoView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDea
 
 void CDemoView::OnPaint()
 {
-    // An accepted panel cleared the document's id; it goes here, after its
-    // own handlers have returned.
-    CDemoDoc* doc = GetDocument();
-    if (doc && UINT(doc->m_nPanelId) != m_nPanelId) ShowEffectPanel(UINT(doc->m_nPanelId));
+    // A paint may be asked for inside a panel's own handler (a resize of the
+    // main window repaints every photo window at once): it deletes nothing.
     if (!m_pPanel) {
         CScrollView::OnPaint();
         return;
@@ -192,6 +223,8 @@ void CDemoView::OnDestroy()
         if (m_pPanel->m_hWnd) m_pPanel->CloseDialog(kPanelReplaced);
         DeletePanel();
     }
+    for (CEffectPanelDlg* panel : m_endedPanels) DeletePanelAndWindow(panel);
+    m_endedPanels.clear();
     KillTimer(kAntsTimer);
     m_dropTarget.Revoke();
     CScrollView::OnDestroy();

@@ -14,13 +14,15 @@ struct Weighted {
     const char* name;
 };
 
-// A change and a panel are drawn apart from this table (kLeanShare), so
-// that a list that does not lean is what it always was.
+// A change and a panel, and a layer before it, are drawn apart from this
+// table (kLeanShare), so that a list that does not lean is what it always
+// was.
 const Weighted<ActionKind> kKinds[] = {
     {ActionKind::Click, 36, "click"},     {ActionKind::DoubleClick, 4, "double-click"},
     {ActionKind::RightClick, 3, "right-click"}, {ActionKind::Drag, 12, "drag"},
     {ActionKind::Key, 26, "key"},         {ActionKind::Menu, 12, "menu"},
     {ActionKind::Dismiss, 7, "dismiss"},  {ActionKind::ChangePanelOk, 0, "change-panel-ok"},
+    {ActionKind::AddLayer, 0, "add-layer"},
 };
 
 const Weighted<Area> kAreas[] = {
@@ -32,6 +34,11 @@ const Weighted<Area> kAreas[] = {
 const Weighted<Key> kKeys[] = {
     {Key::Enter, 5, "enter"}, {Key::Escape, 5, "esc"},    {Key::Tab, 4, "tab"},      {Key::Digit, 8, "digit"},
     {Key::LetterC, 2, "c"},   {Key::Undo, 4, "ctrl+z"}, {Key::Redo, 2, "ctrl+y"},
+};
+
+const Weighted<LayerKind> kLayers[] = {
+    {LayerKind::Decoration, 1, "decoration"},
+    {LayerKind::Text, 1, "text"},
 };
 
 constexpr int kScale = 1000;
@@ -97,6 +104,13 @@ std::vector<Action> RandomActions(uint32_t seed, size_t count, const std::vector
     while (actions.size() < count) {
         Action action;
         if (leaning && random() % kLeanShare == 0) {
+            // Half the changes find a layer just added, which they must take along.
+            if (random() % 2 == 0 && actions.size() + 1 < count) {
+                Action layer;
+                layer.kind = ActionKind::AddLayer;
+                layer.layer = Draw(random, kLayers);
+                actions.push_back(layer);
+            }
             action.kind = ActionKind::ChangePanelOk;
             action.command = lean.changes[random() % lean.changes.size()];
             action.panel = lean.panels[random() % lean.panels.size()];
@@ -133,6 +147,8 @@ std::string Describe(const Action& action)
         line += " " + std::to_string(action.command);
     } else if (action.kind == ActionKind::ChangePanelOk) {
         line += " " + std::to_string(action.command) + " " + std::to_string(action.panel);
+    } else if (action.kind == ActionKind::AddLayer) {
+        line += std::string(" ") + NameOf(action.layer, kLayers);
     }
     return line;
 }
@@ -166,6 +182,10 @@ std::optional<Action> ParseAction(const std::string& line)
     } else if (action.kind == ActionKind::ChangePanelOk) {
         if (!(in >> action.command >> action.panel) || action.command == 0 || action.panel == 0)
             return std::nullopt;
+    } else if (action.kind == ActionKind::AddLayer) {
+        std::optional<LayerKind> layer;
+        if (!(in >> word) || !(layer = ValueOf(word, kLayers))) return std::nullopt;
+        action.layer = *layer;
     }
     if (in >> word) return std::nullopt;  // nothing may follow
     return action;

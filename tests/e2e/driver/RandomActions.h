@@ -6,7 +6,8 @@
 // found when it is played. Clicks and drags go mostly to the bars, the menu
 // bar page and the photo; the keys are Enter, Esc, Tab, the digits, C and the
 // undo and redo chords. A list may lean toward changes of the photo's size
-// or orientation, each followed by a panel and its OK.
+// or orientation, each followed by a panel and its OK and half of them
+// after a layer added over the photo.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,10 @@ namespace e2e {
 
 // ChangePanelOk: a command that changes the photo's size or orientation
 // (its dialog, if any, confirmed), then a panel's command and OK on the
-// panel; drawn only into lists that lean toward it.
-enum class ActionKind { Click, DoubleClick, RightClick, Drag, Key, Menu, Dismiss, ChangePanelOk };
+// panel; AddLayer: a layer added over the photo from its page. Both are
+// drawn only into lists that lean toward them, a layer always just before
+// a change.
+enum class ActionKind { Click, DoubleClick, RightClick, Drag, Key, Menu, Dismiss, ChangePanelOk, AddLayer };
 
 // Where a pointer action lands. Dialog: the topmost dialog or pop-up menu
 // of the program when one shows, else the photo.
@@ -27,6 +30,10 @@ enum class Area { LeftBar, RightBar, TopTabs, MenuBar, BottomBar, Photo, Window,
 
 // The keys typed: one key, or a chord whose keys are pressed in order.
 enum class Key { Enter, Escape, Tab, Digit, LetterC, Undo, Redo };
+
+// The layers added: the first decoration of 添加装饰物's page, or a text
+// typed on the text page and confirmed.
+enum class LayerKind { Decoration, Text };
 
 struct Action {
     ActionKind kind = ActionKind::Click;
@@ -40,6 +47,7 @@ struct Action {
     // change, and the panel's command after it.
     unsigned command = 0;
     unsigned panel = 0;
+    LayerKind layer = LayerKind::Decoration;
 
     bool operator==(const Action& other) const;
 };
@@ -54,12 +62,13 @@ struct Lean {
 
 // `count` actions drawn from the seed; menu actions choose among `commands`
 // (none when it is empty). Leaning, about one action in three is a change
-// and a panel drawn from `lean`; without, a seed draws what it always drew.
+// and a panel drawn from `lean`, half of them after a layer added; without,
+// a seed draws what it always drew.
 std::vector<Action> RandomActions(uint32_t seed, size_t count, const std::vector<unsigned>& commands,
                                   const Lean& lean = {});
 
-// One line, as "click left-bar 120,870", "key ctrl+z" or
-// "change-panel-ok 32827 33001".
+// One line, as "click left-bar 120,870", "key ctrl+z",
+// "change-panel-ok 32827 33001" or "add-layer text".
 std::string Describe(const Action& action);
 // The action a line of Describe names; none for any other text.
 std::optional<Action> ParseAction(const std::string& line);

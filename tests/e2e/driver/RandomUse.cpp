@@ -1,14 +1,18 @@
 #include "RandomUse.h"
 
 #include "MenuBarDriver.h"
+#include "ProgramPages.h"
 #include "ProgramRun.h"
 #include "ProgramWindows.h"
 #include "RealInput.h"
 #include "Shrink.h"
 #include "TestFiles.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "document/win/PanelCommands.h"
 #include "framework/AfxString.h"
 #include "imagelib/DibImage.h"
+#include "res/resource.h"
+#include "sidebars/TextArtRules.h"
 #include "win/TestWindow.h"
 
 #include <algorithm>
@@ -42,6 +46,11 @@ const int kFirstModeTab = 1124;
 const UINT kUnusable[] = {0xE141, 32915, 32919, 32923};
 
 const char* const kOutcomeNames[] = {"ran", "closed", "crash", "no answer", "not started"};
+
+// The text a text layer is typed with, and the caption of the text page's
+// confirm button while it adds a new layer.
+const WORD kLayerText[] = {'T', 'U', 'L'};
+const wchar_t kConfirmNew[] = L"确认输入";
 
 // The changes of the photo's size or orientation that a leaning list draws;
 // one that shows a dialog has it confirmed, after `text` is set into its
@@ -122,6 +131,8 @@ private:
         PlayResult result;
         result.outcome = outcome;
         result.played = m_played;
+        result.layersAdded = m_layersAdded;
+        result.panelsCommitted = m_panelsCommitted;
         result.exitCode = exitCode;
         result.detail = std::move(detail);
         return result;
@@ -242,6 +253,7 @@ private:
             if (HWND top = TopDialog()) Dismiss(top);
             break;
         case ActionKind::ChangePanelOk: ChangeThenPanel(action); break;
+        case ActionKind::AddLayer: AddLayer(action.layer); break;
         }
     }
 
@@ -262,9 +274,109 @@ private:
     void ChangeThenPanel(const Action& action)
     {
         std::wstring why;
-        if (ChooseCommand(action.command, &why) && ConfirmChange(action.command, &why) &&
-            ChooseCommand(action.panel, &why) && CommitPanel(&why))
+        int row = -1;
+        if (ChooseCommand(action.command, &why) && ConfirmChange(action.command, &why) && HistoryRow(&row, &why) &&
+            ChooseCommand(action.panel, &why) && CommitPanel(row, &why))
             return;
+        Tell(why);
+    }
+
+    // The layer added from its page as a user adds it; it counts once the
+    // history has a step more.
+    void AddLayer(LayerKind layer)
+    {
+        std::wstring why;
+        int row = -1;
+        const bool added = HistoryRow(&row, &why) &&
+                           (layer == LayerKind::Decoration ? AddDecoration(row, &why) : AddText(&why)) &&
+                           HistoryGrows(row, kShowRounds, &why);
+        if (added) ++m_layersAdded;
+        else Tell(why);
+    }
+
+    // The first decoration of 添加装饰物's page clicked; when the page's
+    // first group was closed the click added nothing, and the group's
+    // header opens it for a second click.
+    bool AddDecoration(int row, std::wstring* why)
+    {
+        if (!ChooseCommand(ID_COMPOSE_DECORATIONS, why)) return false;
+        HWND browser = nullptr;
+        if (!testsupport::PumpUntil([&] { return (browser = FindShownDescendant(m_main, IDC_ADORN_BROWSER)) != nullptr; },
+                                    kShowRounds)) {
+            *why = L"no decorations showed after 添加装饰物";
+            return false;
+        }
+        ClickFirstRowCell(browser, 0);
+        std::wstring closed;
+        if (HistoryGrows(row, kDismissRounds, &closed)) return true;
+        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kFirstGroupHeader.x, kFirstGroupHeader.y));
+        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(kFirstGroupHeader.x, kFirstGroupHeader.y));
+        ClickFirstRowCell(browser, 0);
+        return true;
+    }
+
+    // A short text typed into the text page's box and confirmed, with real
+    // clicks and keys.
+    bool AddText(std::wstring* why)
+    {
+        if (!ChooseCommand(ID_COMPOSE_ART_TEXT, why)) return false;
+        HWND box = nullptr, confirm = nullptr;
+        if (!testsupport::PumpUntil(
+                [&] {
+                    box = FindShownDescendant(m_main, textart::kTextBox, L"Edit");
+                    confirm = FindShownDescendant(m_main, textart::kConfirm, L"Button");
+                    return box && confirm && TextOf(confirm) == kConfirmNew;
+                },
+                kShowRounds)) {
+            *why = L"the text page showed no box to add a text with";
+            return false;
+        }
+        if (!ClickOn(MiddleOf(box))) {
+            *why = L"the pointer did not stay on the text box";
+            return false;
+        }
+        for (WORD key : kLayerText) TypeChord({key});
+        if (testsupport::PumpUntil([&] { return TextOf(box).size() >= std::size(kLayerText); }, kShowRounds) &&
+            ClickOn(MiddleOf(confirm)))
+            return true;
+        *why = L"the text was not typed into the page's box: it holds \"" + TextOf(box) + L"\"";
+        return false;
+    }
+
+    // The history's current row, the information page shown for it when it
+    // is not.
+    bool HistoryRow(int* row, std::wstring* why)
+    {
+        if (!FindHistoryList(m_main) && !ChooseCommand(ID_VIEW_INFO_PAGE, why)) return false;
+        if (testsupport::PumpUntil(
+                [&] {
+                    HWND history = FindHistoryList(m_main);
+                    return history && (*row = CurrentHistoryRow(history)) >= 0;
+                },
+                kShowRounds))
+            return true;
+        *why = L"the history showed no current step";
+        return false;
+    }
+
+    // Until the history's current row has gone past `row`.
+    bool HistoryGrows(int row, int rounds, std::wstring* why) const
+    {
+        int now = -1;
+        if (testsupport::PumpUntil(
+                [&] {
+                    HWND history = FindHistoryList(m_main);
+                    return history && (now = CurrentHistoryRow(history)) > row;
+                },
+                rounds))
+            return true;
+        *why = L"no step came to the history: its current row is " + std::to_wstring(now) + L", was " +
+               std::to_wstring(row);
+        return false;
+    }
+
+    void Tell(const std::wstring& why) const
+    {
         if (m_log) *m_log << "     (" << Utf8(why) << ")" << std::endl;
     }
 
@@ -287,8 +399,9 @@ private:
     }
 
     // Enter typed on the panel that shows over the view, or on the dialog
-    // or message box that the panel's command brought instead.
-    bool CommitPanel(std::wstring* why) const
+    // or message box that the panel's command brought instead; a panel
+    // counts as committed once the history has gone past `row`.
+    bool CommitPanel(int row, std::wstring* why)
     {
         HWND shown = nullptr;
         if (!testsupport::PumpUntil([&] { return (shown = TopDialog()) || (shown = ShownPanel(ActiveView())); },
@@ -296,10 +409,16 @@ private:
             *why = L"no panel showed after the panel's command";
             return false;
         }
+        const bool panel = shown == ShownPanel(ActiveView());
         TypeChord({VK_RETURN});
-        if (testsupport::PumpUntil([shown] { return !IsWindowVisible(shown); }, kDismissRounds)) return true;
-        *why = L"the panel still showed a moment after Enter";
-        return false;
+        if (!testsupport::PumpUntil([shown] { return !IsWindowVisible(shown); }, kDismissRounds)) {
+            *why = L"the panel still showed a moment after Enter";
+            return false;
+        }
+        if (!panel) return true;
+        if (!HistoryGrows(row, kShowRounds, why)) return false;
+        ++m_panelsCommitted;
+        return true;
     }
 
     static void TypeKey(const Action& action)
@@ -350,6 +469,8 @@ private:
     HWND m_top = nullptr;
     size_t m_topFor = 0;
     size_t m_played = 0;
+    size_t m_layersAdded = 0;
+    size_t m_panelsCommitted = 0;
 };
 
 }  // namespace
@@ -392,6 +513,9 @@ std::string SeedReport::Text() const
                        OutcomeName(first.outcome);
     if (!first.detail.empty()) text += " (" + first.detail + ")";
     text += " after " + std::to_string(first.played) + " of " + std::to_string(actions) + " actions";
+    if (leaning)
+        text += " (" + std::to_string(first.layersAdded) + " layers added, " + std::to_string(first.panelsCommitted) +
+                " panels committed after a change)";
     if (!first.Failed()) return text + "\n";
     text += reproduced ? "; came back when played again, shortest list (" + std::to_string(shortest.size()) +
                              " actions, " + std::to_string(replays) + " plays):\n"

@@ -46,6 +46,10 @@ struct PlayResult {
     Outcome outcome = Outcome::Ran;
     // The actions played when the outcome was seen.
     size_t played = 0;
+    // Of those, the layers added that added a step to the history, and the
+    // panels after a change that Enter ended with a step more.
+    size_t layersAdded = 0;
+    size_t panelsCommitted = 0;
     DWORD exitCode = 0;
     std::string detail;
 
@@ -64,7 +68,8 @@ std::vector<std::wstring> WriteUsePhotos(const std::wstring& folder, DWORD width
 std::vector<unsigned> UsableCommands();
 
 // The quarter turns, the free rotation and the resize, and every command
-// that opens a panel: what a leaning list draws its changes and panels from.
+// that opens a panel: what a leaning list draws its changes and panels from
+// (its layers are of every kind).
 Lean LeanTowardSizeChanges();
 
 // One play from a fresh start; each action is written to `log` as it is

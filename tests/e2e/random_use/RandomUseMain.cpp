@@ -6,8 +6,9 @@
 //              [--lean] [--log] [--replay FILE]
 // --minutes stops starting new seeds once that long has passed; --lean
 // draws lists that lean toward a change of the photo's size or orientation
-// followed by a panel and its OK; --replay plays the actions listed in a
-// file (as a report prints them) once.
+// followed by a panel and its OK, half of them after a layer added (the
+// report counts the layers added and the panels committed); --replay plays
+// the actions listed in a file (as a report prints them) once.
 #include "driver/RandomUse.h"
 
 #include "TestFiles.h"

@@ -3,7 +3,6 @@
 #include "driver/ProgramWindows.h"
 #include "driver/ScreenCapture.h"
 #include "imagelib/DibImage.h"
-#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +87,6 @@ int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture
 
 namespace {
 
-// In the browser's client: the first group's header, and the middle of its
-// first cell once the group is open; the cells of a row lie this far apart.
-const POINT kFirstHeader = {40, 14}, kFirstCellMiddle = {41, 58};
-const int kCellPitch = 80;
 // A header's left end, which the browser draws from its picture unscaled:
 // the strip sampled there, rows symmetric about the middle so that pictures
 // stored either way up read alike.
@@ -136,13 +131,6 @@ Header FirstHeader(HWND browser)
 
 }  // namespace
 
-void ClickFirstRowCell(HWND browser, int column)
-{
-    const LPARAM at = MAKELPARAM(kFirstCellMiddle.x + column * kCellPitch, kFirstCellMiddle.y);
-    PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(browser, WM_LBUTTONUP, 0, at);
-}
-
 // The group's state is read from its header's picture: a closed group's
 // first cell would be a guess (the next header, or the gap below it).
 void ChooseFirstMaterial(HWND mainWindow, HWND browser)
@@ -158,8 +146,8 @@ void ChooseFirstMaterial(HWND mainWindow, HWND browser)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return (first = FirstHeader(browser)) != Header::None; }, kStepRounds))
         << "the browser showed no group";
     if (first == Header::Closed) {
-        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kFirstHeader.x, kFirstHeader.y));
-        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(kFirstHeader.x, kFirstHeader.y));
+        PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kFirstGroupHeader.x, kFirstGroupHeader.y));
+        PostMessageW(browser, WM_LBUTTONUP, 0, MAKELPARAM(kFirstGroupHeader.x, kFirstGroupHeader.y));
         ASSERT_TRUE(testsupport::PumpUntil([&] { return FirstHeader(browser) == Header::Open; }, kStepRounds))
             << "the first group did not open";
     }
@@ -277,29 +265,6 @@ void ClickButton(HWND button)
     GetClientRect(button, &r);
     SendBounded(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
     SendBounded(button, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
-}
-
-namespace {
-
-const int kHistoryList = 1534;
-const int kHistoryRowHeight = 16;
-// The current row's fill, as the list paints it.
-const uint32_t kCurrentRow = 0x418EDA;
-
-}  // namespace
-
-HWND FindHistoryList(HWND mainWindow)
-{
-    HWND panel = FindShownDescendant(mainWindow, IDC_INFOBAR_HISTORY, L"Button");
-    return panel ? FindShownDescendant(panel, kHistoryList, L"Button") : nullptr;
-}
-
-int CurrentHistoryRow(HWND historyList)
-{
-    const testsupport::Capture list = CaptureVisibleClient(historyList);
-    for (int y = 0; y < list.height; ++y)
-        if (list.At(2, y) == kCurrentRow) return y / kHistoryRowHeight;
-    return -1;
 }
 
 }  // namespace e2e

@@ -7,6 +7,7 @@
 
 #include "QuarterPhoto.h"
 #include "Screenshots.h"
+#include "driver/ProgramPages.h"
 #include "driver/ProgramRun.h"
 #include "win/TestWindow.h"
 
@@ -82,9 +83,6 @@ int ChangedPixels(const testsupport::Capture& before, const testsupport::Capture
 // may already have opened the group of the selected first item), then a
 // click on the group's first cell.
 void ChooseFirstMaterial(HWND mainWindow, HWND browser);
-// A click on a cell of the first row of the browser's first group, known to
-// be open: column 0 the first material, 1 the second.
-void ClickFirstRowCell(HWND browser, int column);
 
 // Waits until the window has settled (two captures in a row alike), so that
 // it shows every part painted, not one caught between its move and its
@@ -117,11 +115,6 @@ bool DrawsMarchingAnts(HWND view, POINT from, POINT to);
 // A skinned button pressed and released in its middle, as a user clicks it.
 // Sent: the click's notice is then queued before anything posted after.
 void ClickButton(HWND button);
-
-// The information page's history list, and the row it paints as current
-// (0 the oldest): -1 while there is none to see.
-HWND FindHistoryList(HWND mainWindow);
-int CurrentHistoryRow(HWND historyList);
 
 // Closes the program through its close box: "don't save" for each changed
 // photo's question, else the confirmation's OK; the process must then end,

@@ -1,10 +1,11 @@
 // Random use as a test: a few fixed seeds played briefly on the real
 // program over two photos, which must neither crash nor stop answering
 // (longer runs over many seeds: scripts/random-use.sh), among them seeds
-// that lean toward a change of the photo's size or orientation followed by
-// a panel and its OK; and the parts that make a failure's report: a seed's
-// list is the same at every draw and reads back from its text, and
-// shrinking finds the shortest failing list.
+// that lean toward a layer added, a change of the photo's size or
+// orientation, then a panel and its OK, of which some must get to their
+// end; and the parts that make a failure's report: a seed's list is the
+// same at every draw and reads back from its text, and shrinking finds the
+// shortest failing list.
 #include "TestFiles.h"
 #include "driver/RandomActions.h"
 #include "driver/RandomUse.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,16 +38,18 @@ TEST(RandomActions, ASeedGivesTheSameListEveryTimeAndItsTextReadsBack)
         Lean lean;
         size_t kinds;
     };
-    // Without a lean every kind but a change and a panel is drawn.
-    for (const Case& c : {Case{{}, 7}, Case{lean, 8}}) {
+    // Without a lean every kind but a change and a panel, and a layer, is drawn.
+    for (const Case& c : {Case{{}, 7}, Case{lean, 9}}) {
         const std::vector<Action> actions = RandomActions(7, 400, commands, c.lean);
         ASSERT_EQ(400u, actions.size());
         EXPECT_EQ(actions, RandomActions(7, 400, commands, c.lean));
         EXPECT_NE(actions, RandomActions(8, 400, commands, c.lean));
         std::set<ActionKind> kinds;
         std::set<Area> areas;
+        std::set<LayerKind> layers;
         size_t changes = 0;
-        for (const Action& action : actions) {
+        for (size_t i = 0; i < actions.size(); ++i) {
+            const Action& action = actions[i];
             kinds.insert(action.kind);
             areas.insert(action.area);
             const std::optional<Action> read = ParseAction(Describe(action));
@@ -59,11 +63,17 @@ TEST(RandomActions, ASeedGivesTheSameListEveryTimeAndItsTextReadsBack)
                 EXPECT_TRUE(Holds(lean.changes, action.command)) << Describe(action);
                 EXPECT_TRUE(Holds(lean.panels, action.panel)) << Describe(action);
             }
+            if (action.kind == ActionKind::AddLayer) {
+                layers.insert(action.layer);
+                ASSERT_LT(i + 1, actions.size()) << "a layer is the list's last action";
+                EXPECT_EQ(ActionKind::ChangePanelOk, actions[i + 1].kind) << "a layer is added just before a change";
+            }
         }
         EXPECT_EQ(c.kinds, kinds.size()) << "every kind of action is drawn";
         EXPECT_EQ(8u, areas.size()) << "every area is drawn";
         if (!c.lean.changes.empty()) {
             EXPECT_GT(changes, actions.size() / 5) << "a leaning list has a change and a panel often";
+            EXPECT_EQ(2u, layers.size()) << "a leaning list adds every kind of layer";
         }
     }
     // The lists drawn before lists could lean, so that a seed reported then
@@ -78,11 +88,13 @@ TEST(RandomActions, LinesThatNameNoActionReadAsNone)
     for (const char* line : {"", "click", "click photo", "click photo 1000,5", "click photo 5,-1", "click sky 5,5",
                              "drag photo 5,5", "click photo 5,5 6,6", "key", "key 12", "key shift", "menu",
                              "menu 0", "menu x", "dismiss now", "jump photo 5,5", "change-panel-ok",
-                             "change-panel-ok 32826", "change-panel-ok 0 33001", "change-panel-ok 32826 33001 5"})
+                             "change-panel-ok 32826", "change-panel-ok 0 33001", "change-panel-ok 32826 33001 5",
+                             "add-layer", "add-layer stamp", "add-layer text 5"})
         EXPECT_FALSE(ParseAction(line)) << line;
     EXPECT_TRUE(ParseAction("drag left-bar 0,999 500,500"));
     EXPECT_TRUE(ParseAction("key ctrl+z"));
     EXPECT_TRUE(ParseAction("change-panel-ok 32826 33001"));
+    EXPECT_TRUE(ParseAction("add-layer decoration"));
 }
 
 TEST(Shrink, FindsTheShortestListThatStillFails)
@@ -137,12 +149,16 @@ TEST(RandomUse, AFewSeedsPlayWithoutACrashOrAHang)
     }
 }
 
-// A change of size or orientation, then a panel and its OK, on photos large
-// enough to preview reduced at their fitted zoom: the road where a panel's
-// OK once deleted the panel inside its own handler. A failure reports the
-// actions played (to play again with scripts/random-use.sh --replay) and is
-// not shrunk: each play of a crash waits out the answer bound.
-TEST(RandomUse, SeedsLeaningTowardAChangeOfSizeThenAPanelPlayWithoutACrashOrAHang)
+// A layer added, a change of size or orientation, then a panel and its OK,
+// on photos large enough to preview reduced at their fitted zoom: the road
+// where a panel's OK once deleted the panel inside its own handler, and
+// where layers must follow the content they lie on. Playing without a crash
+// is not enough: some layers must have been added and some panels
+// committed after a change, each with its step in the history. A failure
+// reports the actions played (to play again with scripts/random-use.sh
+// --replay) and is not shrunk: each play of a crash waits out the answer
+// bound.
+TEST(RandomUse, SeedsLeaningTowardALayerAChangeOfSizeThenAPanelPlayToTheirEnd)
 {
     testsupport::TempDir folder;
     UseSetup setup;
@@ -150,15 +166,22 @@ TEST(RandomUse, SeedsLeaningTowardAChangeOfSizeThenAPanelPlayWithoutACrashOrAHan
     ASSERT_EQ(2u, setup.photos.size()) << "the photos could not be written";
     const std::vector<unsigned> commands = UsableCommands();
     const Lean lean = LeanTowardSizeChanges();
-    for (const uint32_t seed : {1u, 2u}) {
+    size_t layersAdded = 0, panelsCommitted = 0;
+    std::string played;
+    // Their lists add a decoration twice and a text once, each just before a
+    // change, among four changes.
+    for (const uint32_t seed : {2u, 3u}) {
         const std::vector<Action> actions = RandomActions(seed, 12, commands, lean);
         const PlayResult result = Play(setup, actions);
-        const std::vector<Action> played(actions.begin(), actions.begin() + std::min(actions.size(), result.played));
-        ASSERT_FALSE(result.Failed()) << "seed " << seed << ": " << OutcomeName(result.outcome) << " ("
-                                      << result.detail << ") after:\n"
-                                      << DescribeAll(played);
+        played += "seed " + std::to_string(seed) + ":\n" +
+                  DescribeAll({actions.begin(), actions.begin() + std::min(actions.size(), result.played)});
+        ASSERT_FALSE(result.Failed()) << OutcomeName(result.outcome) << " (" << result.detail << ") after:\n" << played;
         EXPECT_NE(Outcome::NotStarted, result.outcome) << "seed " << seed << ": " << result.detail;
+        layersAdded += result.layersAdded;
+        panelsCommitted += result.panelsCommitted;
     }
+    EXPECT_GT(layersAdded, 0u) << "no layer added got its step in the history; played:\n" << played;
+    EXPECT_GT(panelsCommitted, 0u) << "no panel after a change was committed with its step; played:\n" << played;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The view's effect panels with a test panel class standing in for the real
 // ones: built inside the view for the document's panel id, placed over it,
-// replaced, committed by OK, deleted at once by Cancel, and the document
-// leaving panel mode when no panel can be made.
+// replaced, committed by OK and deleted only after OK's handler has
+// returned, deleted at once by Cancel, and the document leaving panel mode
+// when no panel can be made.
 #include "ShellTestApp.h"
 
 #include "app/shell/win/PanelClasses.h"
@@ -9,6 +10,7 @@
 #include "panels/win/EffectPanelDlg.h"
 #include "win/TestWindow.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -19,11 +21,30 @@ const COLORREF kEffectColor = RGB(200, 100, 50);
 // What happened to test panels, in order.
 std::vector<std::string> g_events;
 bool g_failCreate = false;
+// What a test panel's OK does after the base's, still inside its handler;
+// and whether a panel's OK is running.
+std::function<void()> g_afterOk;
+bool g_inOk = false;
 
 class CTestPanel : public CEffectPanelDlg {
 public:
     CTestPanel(CDemoDoc* doc, int previewSelection, CWnd* view) : CEffectPanelDlg(0, doc, 0, previewSelection, view) {}
-    ~CTestPanel() override { g_events.push_back("delete " + std::to_string(m_requestedId) + " result " + std::to_string(GetModalResult())); }
+    ~CTestPanel() override
+    {
+        g_events.push_back("delete " + std::to_string(m_requestedId) + " result " + std::to_string(GetModalResult()) +
+                           (g_inOk ? " inside OK" : ""));
+    }
+
+    // Nothing of the panel is read after the base's OK and the hook: a
+    // panel deleted there shows in the events, not as a crash.
+    void OnOK() override
+    {
+        g_inOk = true;
+        CEffectPanelDlg::OnOK();
+        if (g_afterOk) g_afterOk();
+        g_inOk = false;
+        g_events.push_back("OK returned");
+    }
 
     // The test program has no panel templates: an empty child template
     // stands in for the one asked for.
@@ -67,6 +88,7 @@ protected:
         ShellTest::SetUp();
         g_events.clear();
         g_failCreate = false;
+        g_afterOk = nullptr;
         for (const char* name : kTestClasses) {
             RegisterPanelClass({name,
                                 [](CDemoDoc* doc, int sel, CWnd* view) -> CEffectPanelDlg* { return new CTestPanel(doc, sel, view); },
@@ -148,17 +170,37 @@ TEST_F(PanelHostingTest, CancelDeletesThePanelAtOnceAndLeavesThePictureAlone)
     EXPECT_EQ(m_doc->GetBackgroundImage()->GetPixelColor(0, 0).rgbRed, GetRValue(kHostedPhotoColor));
 }
 
-TEST_F(PanelHostingTest, OkCommitsTheEffectAndThePanelGoesAtTheNextPaint)
+// While OK still runs, the photo window is resized and the MDI client
+// repaints every photo window at once, as a resize of the main window does:
+// the accepted panel outlives its handler and goes after it.
+TEST_F(PanelHostingTest, OkCommitsTheEffectAndThePanelGoesOnlyAfterItsHandlerReturned)
 {
     m_doc->OpenEffectPanel(263);
-    ASSERT_NE(nullptr, Panel());
-    Panel()->SendMessage(WM_COMMAND, IDOK, 0);
+    CTestPanel* panel = Panel();
+    ASSERT_NE(nullptr, panel);
+    const HWND panelWindow = panel->m_hWnd;
+    CFrameWnd* frame = m_view->GetParentFrame();
+    int viewPaints = 0;
+    g_afterOk = [&] {
+        frame->ShowWindow(SW_RESTORE);
+        frame->SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOMOVE);
+        ::RedrawWindow(::GetParent(frame->m_hWnd), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        viewPaints += !::GetUpdateRect(m_view->m_hWnd, nullptr, FALSE);
+    };
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(1, viewPaints) << "the view still waited for its paint after the repaint";
+    EXPECT_EQ(g_events, (std::vector<std::string>{"create 263", "OK returned"}));
     EXPECT_EQ(m_doc->m_nPanelId, 0);
     const RGBQUAD pixel = m_doc->GetBackgroundImage()->GetPixelColor(5, 5);
     EXPECT_EQ(RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue), kEffectColor);
     EXPECT_TRUE(Broadcast(0x180));
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return Panel() == nullptr; }));
+    // Done for the view at once, its window hidden; deleted once the
+    // message its OK posted is handled.
+    EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(m_view->GetPanelId(), 0u);
+    EXPECT_FALSE(::IsWindowVisible(panelWindow));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !::IsWindow(panelWindow); })) << "the accepted panel stayed";
+    EXPECT_EQ(g_events, (std::vector<std::string>{"create 263", "OK returned", "delete 263 result 1"}));
 }
 
 TEST_F(PanelHostingTest, WithoutAPanelTheDocumentLeavesPanelModeAtOnce)

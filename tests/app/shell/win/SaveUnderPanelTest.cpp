@@ -1,14 +1,19 @@
 // Saving while a panel is open: Save, Save As and Save as decoration write
 // nothing, say why, and leave the panel open with its preview and the
 // history as they were; after OK the same save writes the picture the
-// screen shows.
+// screen shows. What comes right after OK, before any message is handled
+// (keys and clicks queued while OK worked), reaches the photo: the panel
+// OK accepted takes no save, undo, redo or click.
 #include "SliderPanelFixture.h"
 
+#include "app/DocTypeTable.h"
 #include "app/win/LangText.h"
 #include "document/ImageLoader.h"
+#include "document/Layer.h"
 #include "document/win/DemoDocCommandIds.h"
 
 #include "TestFiles.h"
+#include "win/TestWindow.h"
 
 #include <cstdint>
 #include <vector>
@@ -66,6 +71,69 @@ TEST_F(SliderPanelsTest, ASaveUnderAnOpenPanelWritesNothingAndSaysWhy)
     ASSERT_TRUE(LoadImageFile(&saved, m_doc->GetPathName(), 0, 0));
     EXPECT_TRUE(SamePixels(preview, saved));
     EXPECT_FALSE(m_doc->IsModified());
+}
+
+TEST_F(SliderPanelsTest, SavesUndoRedoAndClicksRightAfterOkReachThePhotoNotTheAcceptedPanel)
+{
+    const CString photoFile = m_doc->GetPathName();
+    const CString savedAs = CString::FromUtf8((ProgramFolder() + "\\saved right after OK.png").c_str());
+    struct Step {
+        UINT command;
+        bool undone;  // the photo as before OK, else as committed
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        const CString* written;  // the file that holds the committed picture, if any
+    } rows[] = {
+        {"Save (Ctrl+S)", {{ID_FILE_SAVE_CURRENT, false}}, &photoFile},
+        {"Save As", {{ID_FILE_SAVE_AS_PICTURE, false}}, &savedAs},
+        {"Ctrl+Z", {{ID_EDIT_UNDO_STEP, true}}, nullptr},
+        {"Ctrl+Z, Ctrl+Y", {{ID_EDIT_UNDO_STEP, true}, {ID_EDIT_REDO_STEP, false}}, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const CDibImage before(*Photo());
+        const int index = m_doc->m_layers.GetHistoryIndex();
+        CSliderPanelDlg* panel = Open(kHueSaturationPanel);
+        ASSERT_NE(nullptr, panel);
+        Type(*panel, 0, L"50");
+        g_shellApp.m_messages.clear();
+        g_shellApp.m_promptRuns.clear();
+        g_shellApp.m_promptAnswers = {{savedAs, TypeToFilterIndex(4, FALSE) + 1}};  // the PNG row
+        panel->SendMessage(WM_COMMAND, IDOK, 0);
+        const CDibImage committed(*Photo());
+        ASSERT_FALSE(SamePixels(before, committed)) << "OK committed nothing";
+        for (const Step& step : row.steps) {
+            Frame()->SendMessage(WM_COMMAND, step.command, 0);
+            EXPECT_TRUE(SamePixels(step.undone ? before : committed, *Photo()));
+            EXPECT_EQ(step.undone ? index : index + 1, m_doc->m_layers.GetHistoryIndex());
+        }
+        EXPECT_TRUE(g_shellApp.m_messages.empty()) << Narrow(g_shellApp.m_messages[0].text);
+        if (row.written) {
+            CDibImage saved;
+            EXPECT_TRUE(LoadImageFile(&saved, *row.written, 0, 0) && SamePixels(committed, saved))
+                << "the file does not hold the committed picture";
+        }
+        testsupport::PumpPending();
+        EXPECT_EQ(nullptr, m_view->GetPanel());
+    }
+
+    // A click on a layer over the photo chooses it.
+    CDibImage patch = SolidPicture(30, 20, RGB(200, 20, 20));
+    ASSERT_NE(nullptr, m_doc->AddImageLayer(&patch));
+    m_doc->m_layers.SelectLayerByIndex(-1);
+    CSliderPanelDlg* panel = Open(kHueSaturationPanel);
+    ASSERT_NE(nullptr, panel);
+    Type(*panel, 0, L"50");
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    RECT layer;
+    m_doc->m_layers.GetLayerAt(1)->GetBounds(&layer);
+    m_doc->m_layers.CanvasRectToDisplay(&layer);
+    const CPoint click = CRect(layer).CenterPoint() - m_view->GetScrollPosition();
+    m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
+    m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(click.x, click.y));
+    EXPECT_EQ(1, m_doc->m_layers.GetSelectedLayerIndex()) << "the click did not reach the photo";
 }
 
 }  // namespace
