@@ -40,10 +40,8 @@ private:
 
 CPathDialog::CPathDialog(const wchar_t* caption, const wchar_t* prompt, const wchar_t* initialFolder, CWnd* parent)
     : m_caption(caption), m_prompt(prompt), m_initialFolder(initialFolder), m_hasCaption(caption != nullptr),
-      m_hasInitialFolder(initialFolder != nullptr), m_subclass(*this)
+      m_hasInitialFolder(initialFolder != nullptr), m_parent(parent), m_subclass(*this)
 {
-    CWnd* owner = parent ? parent : AfxGetMainWnd();
-    m_browse.hwndOwner = owner ? owner->m_hWnd : nullptr;
     m_browse.lpszTitle = m_prompt;
     m_browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
     m_browse.lpfn = BrowseCallback;
@@ -71,7 +69,12 @@ int CPathDialog::DoModal()
     if (FAILED(::SHGetMalloc(&allocator)) || !allocator) return -1;
     m_accepted = 0;
     m_browse.pszDisplayName = m_displayName;
-    LPITEMIDLIST chosen = ::SHBrowseForFolderW(&m_browse);
+    m_browse.hwndOwner = AfxGetSafeOwner(m_parent);
+    LPITEMIDLIST chosen = nullptr;
+    {
+        CModalScope scope(m_browse.hwndOwner, &m_subclass);
+        chosen = ::SHBrowseForFolderW(&m_browse);
+    }
     if (chosen) allocator->Free(chosen);
     allocator->Release();
     if (m_subclass.m_hWnd) m_subclass.UnsubclassWindow();

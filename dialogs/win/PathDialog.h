@@ -51,6 +51,7 @@ private:
     CString m_initialFolder;
     bool m_hasCaption;
     bool m_hasInitialFolder;
+    CWnd* m_parent;
     CString m_path;
     BROWSEINFOW m_browse = {};
     wchar_t m_displayName[MAX_PATH] = {};

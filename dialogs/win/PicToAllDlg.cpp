@@ -136,7 +136,7 @@ void CPicToAllDlg::Browse(int editId, const wchar_t* captionKey, const wchar_t* 
     const CString caption = g_messageText.GetText(captionKey);
     const CString prompt = g_messageText.GetText(promptKey) + L"\n";
     const CString current = ControlText(*this, editId);
-    CPathDialog picker(caption, prompt, current);
+    CPathDialog picker(caption, prompt, current, this);
     if (picker.DoModal() == IDOK) SetDlgItemText(editId, picker.GetPathName());
 }
 

@@ -46,8 +46,9 @@ void CAppShell::OpenWebPage(LPCTSTR url)
 int CAppShell::MessageBox(LPCTSTR text, UINT type, LPCTSTR title)
 {
     if (!title) return AfxMessageBox(text, type);
-    CWnd* main = AfxGetMainWnd();
-    return ::MessageBoxW(main ? main->m_hWnd : nullptr, text, title, type);
+    const HWND owner = AfxGetSafeOwner(nullptr);
+    CModalScope scope(owner);
+    return ::MessageBoxW(owner, text, title, type);
 }
 
 CString SaveChangesQuestion(const CString& photoName)

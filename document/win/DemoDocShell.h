@@ -50,8 +50,9 @@ public:
     virtual void OpenQuickGuide();
     // Shell "open", maximised.
     virtual void OpenWebPage(LPCTSTR url);
-    // A message box over the main window; without a title the application's
-    // own (the framework's message box).
+    // A message box over the window the user works in (a modal dialog over
+    // the main window owns it); without a title the application's own (the
+    // framework's message box).
     virtual int MessageBox(LPCTSTR text, UINT type, LPCTSTR title = nullptr);
     // Before a changed photo closes: IDYES save it, IDNO don't, IDCANCEL
     // keep it open. The default asks in a message box.

@@ -2,13 +2,12 @@
 // layers and the EXIF question.
 #include "LayerStack.h"
 
+#include "DemoDocShell.h"
 #include "Layer.h"
 #include "TextLayer.h"
 #include "TextObject.h"
 #include "app/win/LangText.h"
-#include "framework/win/AfxApp.h"
 #include "framework/win/AfxGdi.h"
-#include "framework/win/AfxWnd.h"
 
 void CLayerStack::DrawLayers(CDC* dc)
 {
@@ -45,9 +44,6 @@ CLayer* CLayerStack::AddTextLayer(CTextObject* text)
 // The question of the document's open road: OK turns the picture upright.
 BOOL AskExifRotationInMessageBox(int /*orientation*/)
 {
-    const CString text = g_messageText.GetText(L"DemoDoc3");
-    const CString caption = g_messageText.GetText(L"DemoDoc4");
-    CWnd* main = AfxGetMainWnd();
-    HWND owner = main ? main->GetSafeHwnd() : nullptr;
-    return ::MessageBoxW(owner, text, caption, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+    return GetAppShell().MessageBox(g_messageText.GetText(L"DemoDoc3"), MB_OKCANCEL | MB_ICONQUESTION,
+                                    g_messageText.GetText(L"DemoDoc4")) == IDOK;
 }

@@ -1,4 +1,5 @@
 #include "win/AfxApp.h"
+#include "win/AfxModal.h"
 
 #include <commdlg.h>
 #include <ole2.h>
@@ -38,11 +39,8 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
 }
 
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
-    CWnd* pMain = GetMainWnd();
-    HWND hOwner = pMain ? pMain->m_hWnd : nullptr;
-    // A modal dialog over the main window owns the box instead.
-    HWND hActive = ::GetActiveWindow();
-    if (hActive && (!hOwner || ::GetWindow(hActive, GW_OWNER) == hOwner)) hOwner = hActive;
+    const HWND hOwner = AfxGetSafeOwner(nullptr);
+    CModalScope scope(hOwner);
     return ::MessageBoxW(hOwner, lpszPrompt, AfxGetAppName(), nType);
 }
 
@@ -243,12 +241,12 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, UINT, DWORD lFlags, BOOL bOpen
     lstrcpynW(buf, fileName, MAX_PATH * 4);
     OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
-    CWnd* pMain = AfxGetMainWnd();
-    ofn.hwndOwner = pMain ? pMain->m_hWnd : nullptr;
+    ofn.hwndOwner = AfxGetSafeOwner(nullptr);
     ofn.lpstrFilter = L"*.*\0*.*\0";
     ofn.lpstrFile = buf;
     ofn.nMaxFile = MAX_PATH * 4;
     ofn.Flags = lFlags | OFN_EXPLORER;
+    CModalScope scope(ofn.hwndOwner);
     BOOL ok = bOpenFileDialog ? ::GetOpenFileNameW(&ofn) : ::GetSaveFileNameW(&ofn);
     if (ok) fileName = buf;
     return ok;

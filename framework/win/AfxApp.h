@@ -59,8 +59,9 @@ public:
     virtual BOOL IsIdleMessage(MSG* pMsg);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
-    // Every AfxMessageBox comes here: the box over the main window, titled
-    // with the application's name.
+    // Every AfxMessageBox comes here: the box over the window the user works
+    // in (a modal dialog over the main window owns it), titled with the
+    // application's name.
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
     // Documents.

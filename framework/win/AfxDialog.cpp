@@ -48,12 +48,7 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
     return AfxCreateDlg(this, lpszTemplateName, hParent) != nullptr;
 }
 
-HWND CDialog::PreModal() {
-    CWnd* pParent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    if (!pParent || !pParent->m_hWnd) return ::GetActiveWindow();
-    CWnd* pTop = pParent->GetTopLevelParent();
-    return pTop ? pTop->m_hWnd : pParent->m_hWnd;
-}
+HWND CDialog::PreModal() { return AfxGetSafeOwner(m_pParentWnd); }
 
 INT_PTR CDialog::DoModal() {
     if (!m_lpszTemplateName) return -1;
@@ -64,6 +59,7 @@ INT_PTR CDialog::DoModal() {
     m_bModal = TRUE;
     m_bEndModal = FALSE;
     m_nModalResult = -1;
+    CModalScope scope(hOwner, this);
     if (AfxCreateDlg(this, m_lpszTemplateName, hOwner)) {
         if (!m_bEndModal) {  // OnInitDialog may have ended it already
             ShowWindow(SW_SHOWNORMAL);

@@ -4,6 +4,7 @@
 // child window, as the effect panels are), with dialog data exchange.
 #pragma once
 
+#include "win/AfxModal.h"
 #include "win/AfxWnd.h"
 
 class CDataExchange;
@@ -63,8 +64,9 @@ protected:
     BOOL m_bEndModal = FALSE;
     int m_nModalResult = -1;
 
-    // The owner of a modal dialog: the parent's top-level window, else the
-    // main window; PostModal undoes nothing PreModal did not do.
+    // The owner of a modal dialog: the safe owner of its parent (of the
+    // main window when it has none); PostModal undoes nothing PreModal did
+    // not do.
     HWND PreModal();
     void PostModal() { m_bModal = FALSE; }
     // Runs messages until EndDialog; a WM_QUIT ends the dialog with

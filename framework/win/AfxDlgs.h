@@ -29,7 +29,11 @@ protected:
         owner = PreModal();
         custData = (LPARAM)this;
         m_bModal = TRUE;
-        const BOOL ok = show();
+        BOOL ok = FALSE;
+        {
+            CModalScope scope(owner, this);
+            ok = show();
+        }
         if (m_hWnd) UnsubclassWindow();  // only when the system kept the window
         PostModal();
         m_nModalResult = ok ? IDOK : IDCANCEL;

@@ -247,6 +247,8 @@ void CFrameWnd::OnDestroy() {
 }
 
 void CFrameWnd::OnClose() {
+    // A modal dialog may work on a photo this closes: it ends first.
+    if (AfxDeferUntilModalEnds(m_hWnd, WM_CLOSE)) return;
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this) {
         if (!pApp->SaveAllModified()) return;

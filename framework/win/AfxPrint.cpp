@@ -77,8 +77,7 @@ CString PrintTitle(CView* pView) {
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     PRINTDLGW& pd = pInfo->m_pd;
-    CWnd* pMain = AfxGetMainWnd();
-    pd.hwndOwner = pMain ? pMain->m_hWnd : nullptr;
+    pd.hwndOwner = AfxGetSafeOwner(nullptr);
     pd.Flags |= PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOSELECTION;
     pd.nMinPage = (WORD)pInfo->m_nMinPage;
     pd.nMaxPage = (WORD)std::min<UINT>(pInfo->m_nMaxPage, 0xFFFF);
@@ -86,6 +85,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     pd.nToPage = pd.nMaxPage;
     if (pInfo->m_nMinPage == pInfo->m_nMaxPage) pd.Flags |= PD_NOPAGENUMS;
     if (pInfo->m_bDirect || pInfo->m_bPreview) pd.Flags |= PD_RETURNDEFAULT;
+    CModalScope scope(pd.hwndOwner);
     if (::PrintDlgW(&pd)) return pd.hDC != nullptr;
     return pInfo->m_bPreview;  // no printer: the preview uses the screen
 }

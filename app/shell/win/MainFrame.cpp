@@ -280,6 +280,8 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 
 void CMainFrame::OnClose()
 {
+    // Asked by the task bar under a modal dialog: the dialog ends first.
+    if (AfxDeferUntilModalEnds(m_hWnd, WM_CLOSE)) return;
     // A changed photo asks its own question (save, don't save, cancel) as
     // the framework closes the documents; the program's confirmation is
     // only for when nothing would be lost.

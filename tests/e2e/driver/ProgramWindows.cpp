@@ -64,6 +64,12 @@ HWND FindDialog(DWORD processId)
     return nullptr;
 }
 
+size_t PhotoCount(HWND mainWindow)
+{
+    HWND client = FindMdiClient(mainWindow);
+    return client ? DocumentWindows(client).size() : 0;
+}
+
 HWND FindMdiClient(HWND mainWindow)
 {
     return FindDescendantIf(mainWindow, [](HWND wnd) { return _wcsicmp(ClassOf(wnd).c_str(), L"MDIClient") == 0; });

@@ -25,6 +25,8 @@ HWND FindDialog(DWORD processId);
 HWND FindMdiClient(HWND mainWindow);
 // The photo windows inside the MDI client, the active one first.
 std::vector<HWND> DocumentWindows(HWND mdiClient);
+// How many photo windows the main window holds.
+size_t PhotoCount(HWND mainWindow);
 // The view of a photo window: the framework gives a frame's view the first
 // pane id, whatever wraps it.
 HWND FindView(HWND documentWindow);

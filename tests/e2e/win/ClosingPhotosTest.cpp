@@ -93,12 +93,6 @@ protected:
         return browser;
     }
 
-    static size_t PhotoCount(HWND mainWindow)
-    {
-        HWND client = FindMdiClient(mainWindow);
-        return client ? DocumentWindows(client).size() : 0;
-    }
-
     // The question of a changed photo, once it shows.
     static HWND WaitForQuestion(const ProgramRun& run)
     {

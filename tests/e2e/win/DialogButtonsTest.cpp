@@ -45,11 +45,6 @@ bool ClickClosesDialog(HWND dialog, int id, ClickTiming how)
     return testsupport::PumpUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kStepRounds);
 }
 
-size_t PhotoCount(HWND mainWindow)
-{
-    HWND client = FindMdiClient(mainWindow);
-    return client ? DocumentWindows(client).size() : 0;
-}
 
 // The question a changed photo asks when its window is closed.
 HWND AskToCloseThePhoto(const ProgramRun& run, HWND mainWindow)
