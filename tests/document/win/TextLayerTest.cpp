@@ -1,5 +1,6 @@
 // Text layers in the stack: opacity as the text's alpha, text edits with
-// undo, and merging by the text's own alpha.
+// undo, merging by the text's own alpha, and following the photo through
+// the changes that move it.
 #include "../LayerTestImages.h"
 #include "win/GdiplusSession.h"
 #include "win/TextLayer.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -70,6 +72,107 @@ TEST_F(TextLayers, MergedByItsAlphaWhateverTheMode)
     EXPECT_TRUE(red);
     stack.Undo(FALSE);
     EXPECT_EQ(stack.GetLayerCount(), 2);
+}
+
+// The middle of the pixels of a flattened picture that the red text
+// covers (rows from the top); false when there are none.
+bool RedMiddle(const CDibImage& picture, float* x, float* y)
+{
+    double sx = 0, sy = 0;
+    int n = 0;
+    const LONG h = LONG(picture.GetHeight());
+    for (LONG j = 0; j < h; j++)
+        for (LONG i = 0; i < LONG(picture.GetWidth()); i++) {
+            const RGBQUAD c = picture.GetPixelColor(i, j);
+            if (c.rgbRed < 200 || c.rgbGreen > 100 || c.rgbBlue > 100) continue;
+            sx += i + 0.5;
+            sy += h - 1 - j + 0.5;
+            n++;
+        }
+    if (!n) return false;
+    *x = float(sx / n);
+    *y = float(sy / n);
+    return true;
+}
+
+TEST_F(TextLayers, FollowThePhotoThroughEveryChangeAndComeBackWithOneUndo)
+{
+    layer->Move(20, 10, TRUE);
+    struct Change {
+        const char* name;
+        std::function<bool(CImageLayer&, const ContentMap&)> run;
+        ContentMap map;
+    };
+    ContentMap turned;
+    ASSERT_TRUE(ContentMap::Turn(120, 80, 15.5f, &turned));
+    const Change changes[] = {
+        {"turn right",
+         [](CImageLayer& bg, const ContentMap& m) {
+             return bg.ChangeInPlace(L"旋转图层", [](CDibImage& i) { return i.RotateRight(); },
+                                     [](CDibImage& i) { return i.RotateLeft(); }, &m) != FALSE;
+         },
+         ContentMap::QuarterTurn(120, 80, true)},
+        {"mirror",
+         [](CImageLayer& bg, const ContentMap& m) {
+             return bg.ChangeInPlace(L"水平镜像", [](CDibImage& i) { return i.Mirror(); }, nullptr, &m) != FALSE;
+         },
+         ContentMap::Mirror(120)},
+        {"turn 15.5",
+         [](CImageLayer& bg, const ContentMap& m) {
+             CDibImage* copy = new CDibImage(*bg.GetImage());
+             return copy->Rotate(15.5f) && bg.AdoptImage(L"旋转图层", copy, &m);
+         },
+         turned},
+        {"resample",
+         [](CImageLayer& bg, const ContentMap& m) {
+             CDibImage* copy = new CDibImage(*bg.GetImage());
+             return copy->Resample(180, 60, 0) && bg.AdoptImage(L"调整大小", copy, &m);
+         },
+         ContentMap::Resample(120, 80, 180, 60)},
+    };
+    auto* background = static_cast<CImageLayer*>(stack.GetLayerAt(0));
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        RECT before;
+        layer->GetBounds(&before);
+        CDibImage flatBefore;
+        ASSERT_TRUE(stack.Flatten(&flatBefore));
+        float x = 0, y = 0;
+        ASSERT_TRUE(RedMiddle(flatBefore, &x, &y));
+
+        // No drawing between the change and the flattening: the text's own
+        // placement follows the layer at once.
+        ASSERT_TRUE(change.run(*background, change.map));
+        CDibImage flatAfter;
+        ASSERT_TRUE(stack.Flatten(&flatAfter));
+        float nx = 0, ny = 0;
+        ASSERT_TRUE(RedMiddle(flatAfter, &nx, &ny));
+        if (change.map.placeOnly) {
+            // A mirrored photo keeps the text readable: its box moves to the
+            // mirrored place, and the text with it unmirrored.
+            float cx = float(before.left + before.right) / 2, cy = float(before.top + before.bottom) / 2;
+            const float ox = cx, oy = cy;
+            change.map.Apply(&cx, &cy);
+            x += cx - ox;
+            y += cy - oy;
+            RECT after;
+            layer->GetBounds(&after);
+            EXPECT_EQ(after.right - after.left, before.right - before.left);
+            EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+        } else {
+            change.map.Apply(&x, &y);
+        }
+        EXPECT_NEAR(nx, x, 1.5f);
+        EXPECT_NEAR(ny, y, 1.5f);
+
+        stack.Undo(FALSE);
+        RECT undone;
+        layer->GetBounds(&undone);
+        EXPECT_TRUE(EqualRect(&undone, &before));
+        CDibImage flatUndone;
+        ASSERT_TRUE(stack.Flatten(&flatUndone));
+        EXPECT_EQ(ImageBytes(&flatUndone), ImageBytes(&flatBefore));
+    }
 }
 
 }  // namespace
