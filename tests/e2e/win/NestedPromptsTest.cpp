@@ -151,7 +151,10 @@ TEST(NestedPrompts, APromptEndedByEscOrOkLeavesItsDialogInFrontAndTheDialogsOkWo
     ASSERT_TRUE(closeBox) << "no close box of the maximised photo";
     for (const NestedPromptRow& row : kNestedPromptRows) {
         SCOPED_TRACE(row.name);
-        const int historyBefore = CurrentHistoryRow(FindHistoryList(mainWindow));
+        // The list shows no current row while something covers it.
+        int historyBefore = -1;
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return (historyBefore = HistoryRowOf(mainWindow)) >= 0; }, kStepRounds))
+            << "the history shows no current step";
         HWND dialog = OpenDialog(program, row.command);
         ASSERT_TRUE(dialog);
 
@@ -170,10 +173,13 @@ TEST(NestedPrompts, APromptEndedByEscOrOkLeavesItsDialogInFrontAndTheDialogsOkWo
         ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(prompt); }, kStepRounds))
             << "OK left the prompt: " << Narrow(MessageOf(NestedWindow(id, dialog)));
         EXPECT_EQ(DialogStillInFront(dialog, mainWindow), "") << "after OK";
-        if (row.answer == NestedAnswer::SavedFile)
+        if (row.answer == NestedAnswer::SavedFile) {
             EXPECT_NE(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES) << "the preset was not saved";
-        if (row.answer == NestedAnswer::Folder)
-            EXPECT_EQ(WithoutSlash(TextOf(GetDlgItem(dialog, IDC_ALLTO_SOURCE))), path) << "the chosen folder is not in the dialog";
+        }
+        if (row.answer == NestedAnswer::Folder) {
+            EXPECT_EQ(WithoutSlash(TextOf(GetDlgItem(dialog, IDC_ALLTO_SOURCE))), path)
+                << "the chosen folder is not in the dialog";
+        }
 
         // The close box of the photo under the dialog takes no click.
         ASSERT_TRUE(ClickOn(MiddleOf(closeBox)));
@@ -182,11 +188,12 @@ TEST(NestedPrompts, APromptEndedByEscOrOkLeavesItsDialogInFrontAndTheDialogsOkWo
             << "the dialog's OK did not end it";
         ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1) << "the program stopped answering";
         EXPECT_EQ(PhotoCount(mainWindow), 1u) << "the click on the close box under the dialog closed the photo";
-        if (row.commits)
-            EXPECT_TRUE(testsupport::PumpUntil(
-                [&] { return CurrentHistoryRow(FindHistoryList(mainWindow)) == historyBefore + 1; }, kStepRounds))
-                << "the dialog's OK committed nothing: history row " << CurrentHistoryRow(FindHistoryList(mainWindow))
-                << " after " << historyBefore;
+        if (row.commits) {
+            EXPECT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == historyBefore + 1; },
+                                               kStepRounds))
+                << "the dialog's OK committed nothing: history row " << HistoryRowOf(mainWindow) << " after "
+                << historyBefore;
+        }
     }
     CloseConfirmed(program.Run(), mainWindow);
 }
@@ -205,7 +212,9 @@ TEST(NestedPrompts, ThePhotoClosedUnderAnOpenDialogEndsItAndCommitsNothing)
         HWND dialog = OpenDialog(program, ID_TOOL_LEVELS);
         ASSERT_TRUE(dialog);
         HWND prompt = c.promptOpen ? OpenNested(program, dialog, IDC_LEVEL_LOAD) : nullptr;
-        if (c.promptOpen) ASSERT_TRUE(prompt);
+        if (c.promptOpen) {
+            ASSERT_TRUE(prompt);
+        }
 
         // The program's own close command for the photo, as the menu bar
         // page's close box gives it.
