@@ -21,9 +21,20 @@ namespace {
 const std::pair<const char*, DWORD> kTypes[] = {{".bmp", 1}, {".gif", 2},  {".jpg", 3}, {".png", 4},
                                                 {".tif", 6}, {".jp2", 11}, {".j2k", 12}};
 
+LONG LastFrame(std::vector<BYTE> bytes)
+{
+    CDibImage img;
+    img.Decode(bytes.data(), (DWORD)bytes.size(), 2);
+    return std::max<LONG>(img.GetNumFrames() - 1, 0);
+}
+
+// Frame -1 is the last: counted when the benchmark runs, since a decode
+// among the static initialisers that register the benchmarks finds no
+// frames (the "last frame" rows measured the first).
 void Load(benchmark::State& state, const std::vector<BYTE>& bytes, DWORD type, LONG frame)
 {
     std::vector<BYTE> copy = bytes;
+    if (frame < 0) frame = LastFrame(bytes);
     for (auto _ : state) {
         CDibImage img;
         img.SetFrame(frame);
@@ -32,13 +43,7 @@ void Load(benchmark::State& state, const std::vector<BYTE>& bytes, DWORD type, L
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
-}
-
-LONG LastFrame(std::vector<BYTE> bytes)
-{
-    CDibImage img;
-    img.Decode(bytes.data(), (DWORD)bytes.size(), 2);
-    return std::max<LONG>(img.GetNumFrames() - 1, 0);
+    state.counters["frame"] = double(frame);
 }
 
 const bool registered = [] {
@@ -51,7 +56,7 @@ const bool registered = [] {
             const std::string name = "Damaged/" + entry.path().filename().string();
             benchmark::RegisterBenchmark(name.c_str(), Load, bytes, type, 0)->Unit(benchmark::kMillisecond);
             if (type == 2)
-                benchmark::RegisterBenchmark((name + "/last frame").c_str(), Load, bytes, type, LastFrame(bytes))
+                benchmark::RegisterBenchmark((name + "/last frame").c_str(), Load, bytes, type, -1)
                     ->Unit(benchmark::kMillisecond);
         }
     }

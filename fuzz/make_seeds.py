@@ -446,9 +446,12 @@ for selector, target in ((b"\x00", "tiff"), (b"\x01", "gif"), (b"\x02", "ico")):
     for path in sorted(glob.glob(os.path.join(ROOT, "seeds", target + "_fuzzer", "*")))[:5]:
         frames.append(selector + open(path, "rb").read())
 # GIF frames of tens of millions of pixels off small screens, their data
-# there to fill them (made with the damaged test files).
-OFF_SCREEN_GIFS = [open(os.path.join(ROOT, "..", "tests", "data", "imagelib", "damaged", name), "rb").read()
-                   for name in ("gif_frame_off_screen.gif", "gif_frames_off_small_screen.gif")]
-frames += [b"\x01" + gif for gif in OFF_SCREEN_GIFS]
-write("gif_fuzzer", OFF_SCREEN_GIFS)
+# there to fill them; a vast screen or frame that little or no data fills;
+# thousands of frames after a large one (made with the damaged test files).
+HOSTILE_GIFS = [open(os.path.join(ROOT, "..", "tests", "data", "imagelib", "damaged", name), "rb").read()
+                for name in ("gif_frame_off_screen.gif", "gif_frames_off_small_screen.gif",
+                             "gif_huge_screen_one_pixel.gif", "gif_huge_frame_no_data.gif",
+                             "gif_large_frame_then_2215_pixels.gif")]
+frames += [b"\x01" + gif for gif in HOSTILE_GIFS]
+write("gif_fuzzer", HOSTILE_GIFS)
 write("frames_fuzzer", frames)

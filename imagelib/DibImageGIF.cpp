@@ -6,6 +6,7 @@
 #include "DibIOFile.h"
 #include "DibReader.h"
 #include "DibRows.h"
+#include "GifScreen.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,66 +27,28 @@ const int kCodeMask[13] = {0,     0x1,   0x3,   0x7,   0xF,   0x1F,  0x3F,
 
 WORD Le16(const BYTE* p) { return (WORD)(p[0] | (p[1] << 8)); }
 
-// The frame's colours (its table's entries; the rest may be filled for
-// transparency) are those of the background.
-bool SamePalette(const CDibImage& background, const CDibImage& frame, int tableSize)
-{
-    const size_t entries = std::min<size_t>((size_t)tableSize, frame.GetNumColors());
-    return background.GetBpp() == frame.GetBpp() &&
-           memcmp(background.GetPalette(), frame.GetPalette(), entries * sizeof(RGBQUAD)) == 0;
-}
+// Pictures of up to this many pixels are honoured whatever data the file
+// holds: they cost little, and a damaged file of that size still shows what
+// it has. Above it a picture must be one its frames' data can fill.
+const uint64_t kFloorPixels = uint64_t(1) << 22;
 
-// Writes count pixels of a palette picture's row, from column x0 on, as
-// blue, green, red at dst; skip (when not negative) is an index left out.
-void PaletteRowToBgr(const CDibImage& src, DWORD row, LONG x0, LONG count, BYTE* dst, LONG skip = -1)
-{
-    const BYTE* bits = src.GetBits(row);
-    const RGBQUAD* palette = src.GetPalette();
-    const LONG entries = (LONG)src.GetNumColors();
-    const int bpp = src.GetBpp();
-    for (LONG x = 0; x < count; ++x, dst += 3) {
-        const BYTE index = dibrows::RawIndex(bits, x0 + x, bpp);
-        if (index == skip) continue;
-        const RGBQUAD c = index < entries ? palette[index] : RGBQUAD{0, 0, 0, 0};
-        dst[0] = c.rgbBlue;
-        dst[1] = c.rgbGreen;
-        dst[2] = c.rgbRed;
-    }
-}
+uint64_t Area(LONG width, LONG height) { return uint64_t(width) * uint64_t(height); }
 
-// Turns a palette picture into a 24-bit one with the same info; a transparent
-// index becomes the transparent colour.
-void ToTrueColour(CDibImage& img, LONG transIndex)
+// The most pixels that `bytes` of LZW data can stand for. The n-th code
+// after a clear names a string of at most n pixels, each code but the first
+// adds one entry to the table, and the codes widen from 3 bits (the smallest
+// start) as the table fills: 3 codes of 3 bits, 2^(w-1) of w bits up to 11,
+// then 12 bits for strings of up to 4096 pixels.
+uint64_t MaxPixelsOf(uint64_t bytes)
 {
-    CDibImage rgb;
-    rgb.CopyInfo(img);
-    if (!rgb.Create(img.GetWidth(), img.GetHeight(), 24, img.GetType()))
-        throw "CDibImage::Create can't allocate memory";
-    for (DWORD y = 0; y < img.GetHeight(); ++y) PaletteRowToBgr(img, y, 0, (LONG)img.GetWidth(), rgb.GetBits(y));
-    if (transIndex >= 0) {
-        rgb.SetTransColor(img.GetPaletteColor((BYTE)transIndex));
-        rgb.SetTransIndex(0);
-    } else {
-        rgb.SetTransIndex(-1);
-    }
-    img.Transfer(rgb);
-}
-
-// The most pixels that LZW data in the rest of the stream can stand for. The
-// n-th code after a clear names a string of at most n pixels, each code but
-// the first adds one entry to the table, and the codes widen from 3 bits (the
-// smallest start) as the table fills, up to 12 bits for strings of at most
-// 4096 pixels.
-uint64_t MaxPixelsIn(CDibFile* stream)
-{
-    uint64_t bits = (uint64_t)CDibReader(stream, kShort).Remaining() * 8;
-    uint64_t pixels = 0;
-    unsigned width = 3, slots = 6;
-    for (uint64_t longest = 1; longest < 4096; ++longest) {
-        if (bits < width) return pixels;
-        bits -= width;
-        pixels += longest;
-        if (longest > 1 && slots < 4096 && ++slots == (1u << width) && width < 12) ++width;
+    uint64_t bits = bytes * 8, pixels = 0, first = 1;  // `first`: the number of the band's first code
+    for (unsigned width = 3; width <= 12; ++width) {
+        const uint64_t last = width < 12 ? (uint64_t(1) << width) - 5 : 4095;
+        const uint64_t count = std::min(last - first + 1, bits / width);
+        pixels += count * (2 * first + count - 1) / 2;
+        bits -= count * width;
+        if (first + count <= last) return pixels;
+        first = last + 1;
     }
     return pixels + bits / 12 * 4096;
 }
@@ -99,6 +62,7 @@ CDibImageGIF::CDibImageGIF() : CDibImage(kDibGif)
     m_countDown = 0;
     m_curAccum = 0;
     m_curBits = 0;
+    m_target = NULL;
     m_interlaced = false;
     m_iypos = m_istep = m_iheight = m_ipass = 0;
     m_ibfPos = m_ibfMax = GIF_BUFFER;
@@ -167,40 +131,67 @@ void CDibImageGIF::ReadColorTable(CDibFile* stream, tag_TabCol& table, int entri
     CDibReader(stream, kShort).Read(table.rgb, 3 * (size_t)entries);
 }
 
+void CDibImageGIF::SetFramePalette(CDibImage& img, const tag_TabCol* table, LONG transIndex)
+{
+    if (!table) return;
+    const DWORD entries = img.GetNumColors();
+    for (DWORD i = 0; i < entries; ++i) {
+        if ((int)i < table->size)
+            img.SetPaletteColor((BYTE)i, table->rgb[i][0], table->rgb[i][1], table->rgb[i][2], 0);
+        else if (transIndex >= 0)
+            img.SetPaletteColor((BYTE)i, 255, 255, 255, 0);
+    }
+}
+
 bool CDibImageGIF::DecodeFrames(CDibFile* stream)
 {
     BYTE header[13];
     CDibReader(stream, kNotGif).Read(header, sizeof(header));
     if (memcmp(header, "GIF8", 4) != 0) throw kNotGif;
 
-    const int screenWidth = Le16(header + 6);
-    const int screenHeight = Le16(header + 8);
+    const LONG screenWidth = Le16(header + 6);
+    const LONG screenHeight = Le16(header + 8);
     const bool hasGlobal = (header[10] & 0x80) != 0;
 
     tag_TabCol global;
     memset(&global, 0, sizeof(global));
     global.colorRes = (WORD)(((header[10] >> 4) & 7) + 1);
     global.size = (WORD)(2 << (header[10] & 7));
-    int trueColorSigns = 0;
-    if (hasGlobal)
-        ReadColorTable(stream, global, global.size);
-    else
-        ++trueColorSigns;
+    if (hasGlobal) ReadColorTable(stream, global, global.size);
 
-    const int frames = get_num_frames(stream, stream->Tell());
+    Layout layout;
+    ScanFrames(stream, screenWidth, screenHeight, layout);
+    const int frames = layout.frames;
     info.numFrames = frames;
     if (info.frame < 0 || info.frame >= frames) throw kNoFrame;
 
-    int wanted = info.frame;
+    // Tiles with colour tables of their own and no global one are one
+    // true-colour picture, whichever of them is asked for.
+    const bool mosaic = !hasGlobal && frames > 1 && layout.tiles;
+    const int wanted = mosaic ? frames - 1 : info.frame;
+
+    // The screen holds every frame; one larger than the frames' data can
+    // fill is cut to the frames, and frames that data cannot fill are refused.
+    const uint64_t budget = std::max(kFloorPixels, layout.fillable);
+    LONG width = std::max(screenWidth, layout.extentWidth), height = std::max(screenHeight, layout.extentHeight);
+    if (Area(width, height) > budget) {
+        width = layout.extentWidth;
+        height = layout.extentHeight;
+    }
+    if (Area(width, height) > budget) throw kShort;
+    if (width == 0 || height == 0) throw kEmptyFrame;
+
+    gifscreen::Screen screen;
     int current = 0;
-    bool trueColor = false;
     bool done = false;
-    LONG firstTrans = -1;
-    std::unique_ptr<CDibImage> canvas;
+    int disposal = 0;
+    // Pixels the frames drawn so far claim, against those their data can set.
+    uint64_t claimed = 0, settable = 0;
 
     // A graphic control extension applies to the image that follows it only.
     info.transIndex = -1;
     memset(&m_gce, 0, sizeof(m_gce));
+    m_dispmeth = 0;
 
     for (;;) {
         const LONG ch = stream->GetC();
@@ -213,123 +204,113 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
         if (ch != ',') continue;  // stray bytes between blocks
 
         BYTE d[9];
-        if (stream->Read(d, 1, 9) != 9) break;
-        const LONG left = Le16(d), top = Le16(d + 2);
-        const int width = Le16(d + 4), height = Le16(d + 6);
-        // Only the part of a frame on the screen is ever seen, so only that
-        // part is kept: a frame that claims far more than its screen costs no
-        // more than the screen, and one wholly off it has no pixels.
-        const int shownWidth = std::max(0, std::min<int>(width, screenWidth - left));
-        const int shownHeight = std::max(0, std::min<int>(height, screenHeight - top));
+        if (stream->Read(d, 1, 9) != 9 || current >= frames) break;
+        const gifscreen::Rect place = {Le16(d), Le16(d + 2), Le16(d + 4), Le16(d + 6)};
+        disposal = m_dispmeth;
+        const LONG transIndex = info.transIndex;
+        info.transIndex = -1;
+        m_dispmeth = 0;
 
-        if (shownWidth == 0 || shownHeight == 0) {
-            if (current == wanted) {
-                // The last tile of a true-colour picture may be empty; a
-                // frame asked for by number may not.
-                if (!canvas) throw kEmptyFrame;
-                done = true;
-                break;
+        // The walk over the blocks found every frame with pixels inside the screen.
+        const bool empty = place.width == 0 || place.height == 0;
+        if (!empty && (place.left + place.width > width || place.top + place.height > height)) throw kShort;
+        claimed += Area(place.width, place.height);
+        settable += MaxPixelsOf(layout.dataBytes[current]);
+        if (claimed > std::max(kFloorPixels, settable)) throw kShort;
+
+        if (screen.Started()) screen.Dispose();
+        if (empty) {
+            bool whole = false;
+            SkipImage(stream, d, &whole);
+            if (!whole) break;
+            if (screen.Started()) screen.Place(place, 0, 0, RGBQUAD{0, 0, 0, 0});
+        } else {
+            tag_TabCol local;
+            const bool hasLocal = (d[8] & 0x80) != 0;
+            if (hasLocal) {
+                try {
+                    ReadColorTable(stream, local, 2 << (d[8] & 7));
+                } catch (const char*) {
+                    break;
+                }
             }
-            if (!SkipImage(stream, d)) break;
-            ++current;
-            info.transIndex = -1;
-            continue;
-        }
+            const tag_TabCol* table = hasLocal ? &local : (hasGlobal ? &global : NULL);
+            const int tableSize = hasLocal ? local.size : global.size;
+            const int bpp = tableSize <= 2 ? 1 : (tableSize <= 16 ? 4 : 8);
+            // What a rectangle cleared to the background takes: the frame's
+            // transparent index, else the screen's background colour.
+            const BYTE restoreIndex = transIndex >= 0 ? BYTE(transIndex) : (hasGlobal ? header[11] : 0);
 
-        // A first frame of another size than the screen is the second sign; in
-        // either direction, since a tiled picture of up to 15 rows (or 17
-        // columns) has tiles of the screen's height (or width).
-        if (current == 0 && (width != screenWidth || height != screenHeight)) ++trueColorSigns;
-        if (current == 0 && trueColorSigns >= 2 && screenWidth > 0 && screenHeight > 0) {
-            trueColor = true;
-            wanted = frames - 1;
-        }
-
-        tag_TabCol local;
-        const bool hasLocal = (d[8] & 0x80) != 0;
-        if (hasLocal) {
-            try {
-                ReadColorTable(stream, local, 2 << (d[8] & 7));
-            } catch (const char*) {
-                break;
-            }
-        }
-        const tag_TabCol* table = hasLocal ? &local : (hasGlobal ? &global : NULL);
-        const int tableSize = hasLocal ? local.size : global.size;
-        const int bpp = tableSize <= 2 ? 1 : (tableSize <= 16 ? 4 : 8);
-
-        std::unique_ptr<CDibImage> background;
-        const bool mix = current > 0 && m_dispmeth == 1 && !trueColor && IsValid();
-        if (mix) background.reset(new CDibImage(*this));
-        if (current == 0) firstTrans = info.transIndex;
-
-        // A frame the rest of the stream cannot describe is refused before
-        // allocation.
-        if ((uint64_t)width * height > MaxPixelsIn(stream)) throw kShort;
-        if (!Create(shownWidth, shownHeight, bpp, 2)) return false;
-        Clear(0);  // pixels that damaged data leaves out stay defined
-        SetOffset(left, top);
-        if (table) {
-            const DWORD entries = GetNumColors();
-            for (DWORD i = 0; i < entries; ++i) {
-                if ((int)i < table->size)
-                    SetPaletteColor((BYTE)i, table->rgb[i][0], table->rgb[i][1], table->rgb[i][2], 0);
-                else if (info.transIndex >= 0)
-                    SetPaletteColor((BYTE)i, 255, 255, 255, 0);
-            }
-        }
-
-        m_interlaced = (d[8] & 0x40) != 0;
-        m_iypos = 0;
-        m_istep = 8;
-        m_iheight = height;
-        m_ipass = 0;
-        m_ibfPos = m_ibfMax = GIF_BUFFER;
-        m_dataEnded = false;
-
-        decoder(stream, width);
-        // Step over what is left of the image data, then hand back the bytes
-        // read ahead so the block walk goes on right after this image.
-        if (!m_dataEnded) {
-            for (int n; (n = get_byte(stream)) > 0;) {
-                for (; n > 0; --n)
-                    if (get_byte(stream) < 0) break;
-            }
-        }
-        const int unread = m_ibfMax - m_ibfPos;
-        if (unread > 0) stream->Seek(-unread, 1);
-
-        if (info.escape) throw kCancelled;
-
-        if (mix) {
-            const DWORD delay = info.frameDelay;
-            // A frame with colours of its own cannot be drawn as indices of the
-            // background's palette: the picture goes on in true colour.
-            if (background->IsIndexed() && !SamePalette(*background, *this, tableSize))
-                ToTrueColour(*background, firstTrans);
-            GifMix(*background, *this, left, top);
-            if (background->IsIndexed()) background->SetTransIndex(firstTrans);
-            Transfer(*background);
-            info.frameDelay = delay;
-        }
-
-        if (trueColor) {
-            if (!canvas) {
-                // The screen is covered by this frame and those still to come.
-                if ((uint64_t)screenWidth * screenHeight > (uint64_t)width * height + MaxPixelsIn(stream))
-                    throw kShort;
-                canvas.reset(new CDibImage());
-                canvas->CopyInfo(*this);
-                if (!canvas->Create(screenWidth, screenHeight, 24, 2)) {
-                    CopyErrorText(info.lastError, canvas->GetLastError());
+            const bool first = !screen.Started();
+            if (first) {
+                // Where the first frame does not reach, the screen shows its
+                // transparent index, else its first colour.
+                CDibImage& picture = screen.Picture();
+                picture.CopyInfo(*this);
+                if (!picture.Create(width, height, bpp, 2)) {
+                    CopyErrorText(info.lastError, picture.GetLastError());
                     return false;
                 }
-                canvas->Clear(0);
-                canvas->SetOffset(0, 0);
+                SetFramePalette(picture, table, transIndex);
+                gifscreen::FillIndex(picture, BYTE(std::max<LONG>(transIndex, 0)));
+                screen.SetTransIndex(transIndex);
+                if (mosaic) screen.ToTrueColour();
             }
-            for (LONG y = 0; y < shownHeight; ++y) {
-                BYTE* dst = canvas->GetBits((DWORD)(screenHeight - 1 - (top + y))) + 3 * left;
-                PaletteRowToBgr(*this, (DWORD)(shownHeight - 1 - y), 0, shownWidth, dst);
+            // A first frame that covers the screen is decoded onto it.
+            const bool direct = first && place.left == 0 && place.top == 0 && place.width == width &&
+                                place.height == height;
+            CDibImage frame;
+            if (direct) {
+                screen.Place(place, disposal, restoreIndex, screen.Picture().GetPaletteColor(restoreIndex));
+                m_target = &screen.Picture();
+            } else {
+                frame.CopyInfo(*this);
+                if (!frame.Create(place.width, place.height, bpp, 2)) {
+                    CopyErrorText(info.lastError, frame.GetLastError());
+                    return false;
+                }
+                frame.Clear(0);  // pixels that damaged data leaves out stay defined
+                SetFramePalette(frame, table, transIndex);
+                frame.SetTransIndex(transIndex);
+                m_target = &frame;
+            }
+
+            m_interlaced = (d[8] & 0x40) != 0;
+            m_iypos = 0;
+            m_istep = 8;
+            m_iheight = place.height;
+            m_ipass = 0;
+            m_ibfPos = m_ibfMax = GIF_BUFFER;
+            m_dataEnded = false;
+
+            decoder(stream, place.width);
+            // Step over what is left of the image data, then hand back the bytes
+            // read ahead so the block walk goes on right after this image.
+            if (!m_dataEnded) {
+                for (int n; (n = get_byte(stream)) > 0;) {
+                    for (; n > 0; --n)
+                        if (get_byte(stream) < 0) break;
+                }
+            }
+            const int unread = m_ibfMax - m_ibfPos;
+            if (unread > 0) stream->Seek(-unread, 1);
+            m_target = NULL;
+
+            if (info.escape) throw kCancelled;
+
+            // An opaque frame over the whole screen is the picture, in its own
+            // depth and colours, unless it asks to stay in place (disposal 1)
+            // or to be taken away again (3): then it is drawn over the frames
+            // before it, as files of both kinds have always opened.
+            const bool replaces = place.width == width && place.height == height && transIndex < 0 &&
+                                  (disposal == 0 || disposal == 2);
+            if (replaces && !direct) {
+                screen.Replace(frame);
+                screen.Place(place, disposal, restoreIndex, screen.Picture().GetPaletteColor(restoreIndex));
+            } else if (!direct) {
+                screen.Match(frame, tableSize);
+                screen.Place(place, disposal, restoreIndex, frame.GetPaletteColor(restoreIndex));
+                screen.Draw(frame);
             }
         }
 
@@ -338,28 +319,34 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
             break;
         }
         ++current;
-        info.transIndex = -1;
     }
 
     if (!done) throw kShort;
+    if (!screen.Started()) throw kEmptyFrame;
 
-    if (canvas) {
-        if (m_gce.flags & 1) {
-            RGBQUAD c = GetPaletteColor((BYTE)m_gce.transIndex);
-            c.rgbReserved = 0;
-            canvas->SetTransColor(c);
-            canvas->SetTransIndex(0);
-        }
-        const LONG count = info.numFrames;
-        Transfer(*canvas);
-        info.numFrames = count;
-    }
+    // The picture takes the info the reading gathered: the asked frame's delay
+    // and disposal, the first frame's transparent index.
+    const DWORD delay = info.frameDelay;
+    const LONG count = info.numFrames;
+    CDibImage& picture = screen.Picture();
+    if (picture.IsIndexed()) picture.SetTransIndex(screen.TransIndex());
+    const LONG transIndex = picture.GetTransIndex();
+    const RGBQUAD transColor = picture.GetTransColor();
+    Transfer(picture);
+    info.frameDelay = delay;
+    info.numFrames = count;
+    info.transIndex = transIndex;
+    info.transColor = transColor;
+    SetOffset(0, 0);
+    m_dispmeth = disposal;
     return true;
 }
 
-int CDibImageGIF::get_num_frames(CDibFile* stream, LONG headerEnd)
+void CDibImageGIF::ScanFrames(CDibFile* stream, LONG screenWidth, LONG screenHeight, Layout& layout)
 {
-    int count = 0;
+    const LONG headerEnd = stream->Tell();
+    // The next tile's place when the frames so far tile the screen row by row.
+    LONG tileX = 0, tileY = 0, rowHeight = 0;
     for (;;) {
         const LONG ch = stream->GetC();
         if (ch < 0 || ch == ';') break;
@@ -368,35 +355,57 @@ int CDibImageGIF::get_num_frames(CDibFile* stream, LONG headerEnd)
         } else if (ch == ',') {
             BYTE d[9];
             if (stream->Read(d, 1, 9) != 9) break;
-            ++count;
-            if (!SkipImage(stream, d)) break;
+            const LONG left = Le16(d), top = Le16(d + 2), width = Le16(d + 4), height = Le16(d + 6);
+            bool whole = false;
+            const LONG bytes = SkipImage(stream, d, &whole);
+            ++layout.frames;
+            layout.dataBytes.push_back(DWORD(bytes));
+            if (width > 0 && height > 0) {
+                layout.extentWidth = std::max(layout.extentWidth, left + width);
+                layout.extentHeight = std::max(layout.extentHeight, top + height);
+            }
+            layout.fillable += std::min(Area(width, height), MaxPixelsOf(DWORD(bytes)));
+
+            if (left != tileX || top != tileY || width == 0 || (tileX > 0 && height != rowHeight) ||
+                left + width > screenWidth)
+                layout.tiles = false;
+            rowHeight = height;
+            tileX = left + width;
+            if (tileX == screenWidth) {
+                tileX = 0;
+                tileY += height;
+            }
+            if (!whole) break;
         }
     }
+    layout.tiles = layout.tiles && tileX == 0 && tileY == screenHeight;
     stream->Seek(headerEnd, 0);
-    return count;
 }
 
-bool CDibImageGIF::SkipImage(CDibFile* stream, BYTE* descriptor)
+LONG CDibImageGIF::SkipImage(CDibFile* stream, BYTE* descriptor, bool* whole)
 {
     try {
         CDibReader in(stream, kShort);
         if (descriptor[8] & 0x80) in.Skip(3 * (2 << (descriptor[8] & 7)));
         in.U8();  // LZW minimum code size
     } catch (const char*) {
-        return false;
+        *whole = false;
+        return 0;
     }
-    return SkipSubBlocks(stream);
+    return SkipSubBlocks(stream, whole);
 }
 
-bool CDibImageGIF::SkipSubBlocks(CDibFile* stream)
+LONG CDibImageGIF::SkipSubBlocks(CDibFile* stream, bool* whole)
 {
+    LONG bytes = 0;
+    *whole = true;
     try {
         CDibReader in(stream, kShort);
-        for (BYTE n; (n = in.U8()) != 0;) in.Skip(n);
+        for (BYTE n; (n = in.U8()) != 0; bytes += n) in.Skip(n);
     } catch (const char*) {
-        return false;
+        *whole = false;
     }
-    return true;
+    return bytes;
 }
 
 bool CDibImageGIF::DecodeExtension(CDibFile* stream)
@@ -433,7 +442,9 @@ bool CDibImageGIF::DecodeExtension(CDibFile* stream)
     } catch (const char*) {
         return false;
     }
-    return SkipSubBlocks(stream);
+    bool whole = false;
+    SkipSubBlocks(stream, &whole);
+    return whole;
 }
 
 // ---------------------------------------------------------------------------
@@ -579,11 +590,10 @@ int CDibImageGIF::decoder(CDibFile* stream, int linewidth)
 
 int CDibImageGIF::out_line(BYTE* pixels, int linelen)
 {
-    // Rows past the frame end it; so do rows below the screen, unless an
-    // interlaced pass may still bring rows above.
-    const int shownRows = (int)GetHeight();
-    if (m_iypos < 0 || m_iypos >= m_iheight || (!m_interlaced && m_iypos >= shownRows)) return -1;
-    if (m_iypos < shownRows) StoreRow(pixels, std::min(linelen, (int)GetWidth()));
+    // Rows past the frame end it.
+    const int rows = (int)m_target->GetHeight();
+    if (m_iypos < 0 || m_iypos >= m_iheight || m_iypos >= rows) return -1;
+    StoreRow(pixels, std::min(linelen, (int)m_target->GetWidth()));
 
     if (!m_interlaced) {
         ++m_iypos;
@@ -606,7 +616,7 @@ int CDibImageGIF::out_line(BYTE* pixels, int linelen)
 void CDibImageGIF::StoreRow(BYTE* pixels, int linelen)
 {
     int bytes = linelen;
-    const WORD bpp = GetBpp();
+    const WORD bpp = m_target->GetBpp();
     if (bpp == 4) {
         for (int x = 0; x < linelen; ++x) {
             const BYTE v = pixels[x] & 0x0F;
@@ -625,30 +635,6 @@ void CDibImageGIF::StoreRow(BYTE* pixels, int linelen)
         bytes = (linelen + 7) / 8;
     }
 
-    BYTE* row = GetBits((DWORD)(GetHeight() - 1 - m_iypos));
-    if (row) memcpy(row, pixels, std::min<size_t>((size_t)bytes, GetEffWidth()));
-}
-
-void CDibImageGIF::GifMix(CDibImage& background, CDibImage& frame, LONG left, LONG top)
-{
-    const LONG height = (LONG)frame.GetHeight();
-    const LONG bgHeight = (LONG)background.GetHeight();
-    // Only the part of the frame that lies on the background.
-    const LONG rows = std::min<LONG>(height, bgHeight - top);
-    const LONG width = std::min<LONG>((LONG)frame.GetWidth(), (LONG)background.GetWidth() - left);
-    const LONG trans = frame.GetTransIndex();
-    const int frameBpp = frame.GetBpp(), bgBpp = background.GetBpp();
-    for (LONG y = 0; y < rows; ++y) {
-        const DWORD frameRow = (DWORD)(height - 1 - y);
-        BYTE* dst = background.GetBits((DWORD)(bgHeight - 1 - (top + y)));
-        if (bgBpp > 8) {
-            PaletteRowToBgr(frame, frameRow, 0, width, dst + 3 * left, trans);
-            continue;
-        }
-        const BYTE* src = frame.GetBits(frameRow);
-        for (LONG x = 0; x < width; ++x) {
-            const BYTE index = dibrows::RawIndex(src, x, frameBpp);
-            if (trans < 0 || index != trans) dibrows::RawSetIndex(dst, left + x, bgBpp, index);
-        }
-    }
+    BYTE* row = m_target->GetBits((DWORD)(m_target->GetHeight() - 1 - m_iypos));
+    if (row) memcpy(row, pixels, std::min<size_t>((size_t)bytes, m_target->GetEffWidth()));
 }

@@ -1,10 +1,13 @@
-// CDibImageGIF: the GIF codec. Reads one frame (composed over the frames before
-// it where the file asks for that) and writes one-frame and animated GIF89a files.
+// CDibImageGIF: the GIF codec. Reads one frame as it shows on the logical
+// screen (composed over the frames before it) and writes one-frame and
+// animated GIF89a files.
 #pragma once
 
 #include "DibImage.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 class DIBIMAGE_API CDibImageGIF : public CDibImage {
 public:
@@ -59,20 +62,33 @@ public:
     void GetComment(char* buffer) const;
 
 protected:
+    // What a walk over the blocks finds before any pixel is decoded.
+    struct Layout {
+        int frames = 0;
+        LONG extentWidth = 0;   // from the origin to the frames' far edges
+        LONG extentHeight = 0;
+        uint64_t fillable = 0;  // pixels the frames' data can set
+        std::vector<DWORD> dataBytes;  // each frame's LZW data
+        bool tiles = true;      // the frames tile the screen row by row
+    };
+
     // Reading.
     bool DecodeFrames(CDibFile* stream);
     bool DecodeExtension(CDibFile* stream);
-    int get_num_frames(CDibFile* stream, LONG headerEnd);
-    bool SkipImage(CDibFile* stream, BYTE* descriptor);
-    bool SkipSubBlocks(CDibFile* stream);
+    void ScanFrames(CDibFile* stream, LONG screenWidth, LONG screenHeight, Layout& layout);
+    // Bytes of data skipped; *whole is false when the file ends first.
+    LONG SkipImage(CDibFile* stream, BYTE* descriptor, bool* whole);
+    LONG SkipSubBlocks(CDibFile* stream, bool* whole);
     void ReadColorTable(CDibFile* stream, tag_TabCol& table, int entries);
+    // Colours of a frame from its table; with a transparent index the entries
+    // past the table are white.
+    static void SetFramePalette(CDibImage& img, const tag_TabCol* table, LONG transIndex);
     int decoder(CDibFile* stream, int linewidth);
     void init_exp(int size);
     int get_next_code(CDibFile* stream);
     int get_byte(CDibFile* stream);
     int out_line(BYTE* pixels, int linelen);
     void StoreRow(BYTE* pixels, int linelen);
-    void GifMix(CDibImage& background, CDibImage& frame, LONG left, LONG top);
 
     // Writing (GifEncoder.cpp).
     // The logical screen is the picture's size unless one is given.
@@ -80,7 +96,8 @@ protected:
     void EncodeExtension(CDibFile* stream);
     void EncodeLoopExtension(CDibFile* stream);
     void EncodeComment(CDibFile* stream);
-    void EncodeBody(CDibFile* stream, bool localColorMap);
+    // One image at (left, top) of the screen.
+    void EncodeBody(CDibFile* stream, LONG left, LONG top, bool localColorMap);
     bool EncodeRGB(CDibFile* stream);
     int GifNextPixel();
     void Putword(int value, CDibFile* stream);
@@ -135,6 +152,9 @@ protected:
     // Bit accumulator of the uncompressed and LZW coders.
     DWORD m_curAccum;
     int m_curBits;
+
+    // The picture the decoder writes rows into.
+    CDibImage* m_target;
 
     // Interlace state of the decoder.
     bool m_interlaced;

@@ -8,13 +8,15 @@
 #include "DibWriter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 const char kWriteError[] = "Write Error in GIF file";
-// Sizes are 16-bit fields.
+// Sizes and places are 16-bit fields.
 const char kTooLarge[] = "Can't save a picture this large as GIF";
+const char kOffScreen[] = "Can't save a GIF frame placed left of, above or past a 65535 x 65535 screen";
 
 // Screen and tile sizes of the true-colour writer: 17 x 15 + 1 colours fit a table.
 const int kTileWidth = 17;
@@ -40,10 +42,11 @@ bool CDibImageGIF::Encode(CDibFile* stream)
     try {
         if (!DibFitsWriter(*this, kDibGif)) throw kTooLarge;
         if (GetBpp() > 8) return EncodeRGB(stream);
+        // The picture is the whole screen, wherever a reader placed it.
         EncodeHeader(stream);
         EncodeExtension(stream);
         EncodeComment(stream);
-        EncodeBody(stream, false);
+        EncodeBody(stream, 0, 0, false);
         CDibWriter(stream, kWriteError).U8(';');
     } catch (const char* text) {
         CopyErrorText(info.lastError, text);
@@ -58,29 +61,28 @@ bool CDibImageGIF::Encode(CDibFile* stream, CDibImage** frames, int count, bool 
         if (!stream) throw "invalid file pointer";
         if (!frames || count <= 0 || !frames[0]) throw "multipage GIF, no images!";
         // Checked before anything is written, so a refusal leaves no half file.
+        // The logical screen holds every frame at its offset, which the
+        // 16-bit fields must hold too.
+        LONG screenWidth = 0, screenHeight = 0;
         for (int i = 0; i < count; ++i) {
             if (!frames[i] || !frames[i]->IsValid()) throw "Bad image pointer";
             if (frames[i]->GetBpp() > 8) throw "multipage GIF, frames must have a palette";
             if (!DibFitsWriter(*frames[i], kDibGif)) throw kTooLarge;
-        }
-
-        // The logical screen holds every frame at its offset: a reader cuts a
-        // frame to it.
-        LONG screenWidth = 0, screenHeight = 0;
-        for (int i = 0; i < count; ++i) {
             LONG x = 0, y = 0;
             frames[i]->GetOffset(&x, &y);
-            screenWidth = std::max(screenWidth, std::max<LONG>(x, 0) + LONG(frames[i]->GetWidth()));
-            screenHeight = std::max(screenHeight, std::max<LONG>(y, 0) + LONG(frames[i]->GetHeight()));
+            const int64_t right = int64_t(x) + frames[i]->GetWidth(), bottom = int64_t(y) + frames[i]->GetHeight();
+            if (x < 0 || y < 0 || right > 0xFFFF || bottom > 0xFFFF) throw kOffScreen;
+            screenWidth = std::max(screenWidth, LONG(right));
+            screenHeight = std::max(screenHeight, LONG(bottom));
         }
         CDibImageGIF frame;
         frame.Ghost(frames[0]);
-        frame.EncodeHeader(stream, std::min<LONG>(screenWidth, 0xFFFF), std::min<LONG>(screenHeight, 0xFFFF));
+        frame.EncodeHeader(stream, screenWidth, screenHeight);
         if (m_loops != 1) EncodeLoopExtension(stream);
         frame.m_dispmeth = m_dispmeth;
         frame.EncodeExtension(stream);
         EncodeComment(stream);
-        frame.EncodeBody(stream, false);
+        frame.EncodeBody(stream, frame.info.xOffset, frame.info.yOffset, false);
 
         const WORD firstBpp = frames[0]->GetBpp();
         for (int i = 1; i < count; ++i) {
@@ -92,7 +94,7 @@ bool CDibImageGIF::Encode(CDibFile* stream, CDibImage** frames, int count, bool 
             frame.Ghost(frames[i]);
             frame.m_dispmeth = m_dispmeth;
             frame.EncodeExtension(stream);
-            frame.EncodeBody(stream, localcolormap || ownColors);
+            frame.EncodeBody(stream, frame.info.xOffset, frame.info.yOffset, localcolormap || ownColors);
         }
         CDibWriter(stream, kWriteError).U8(';');
     } catch (const char* text) {
@@ -165,7 +167,7 @@ void CDibImageGIF::EncodeComment(CDibFile* stream)
     out.U8(0);
 }
 
-void CDibImageGIF::EncodeBody(CDibFile* stream, bool localColorMap)
+void CDibImageGIF::EncodeBody(CDibFile* stream, LONG left, LONG top, bool localColorMap)
 {
     CDibWriter out(stream, kWriteError);
     const int width = (int)GetWidth(), height = (int)GetHeight();
@@ -176,8 +178,8 @@ void CDibImageGIF::EncodeBody(CDibFile* stream, bool localColorMap)
     m_countDown = (LONG)width * height;
 
     out.U8(',');
-    Putword(info.xOffset, stream);
-    Putword(info.yOffset, stream);
+    Putword(int(left), stream);
+    Putword(int(top), stream);
     Putword(width, stream);
     Putword(height, stream);
     out.U8(localColorMap ? (BYTE)(0x80 | (bpp - 1)) : 0);
@@ -248,9 +250,8 @@ bool CDibImageGIF::EncodeRGB(CDibFile* stream)
                     tile.SetPixelIndex(x, y, tile.GetNearestIndex(c));
                 }
             }
-            tile.SetOffset(left, top);
             tile.EncodeExtension(stream);
-            tile.EncodeBody(stream, true);
+            tile.EncodeBody(stream, left, top, true);
         }
     }
     CDibWriter(stream, kWriteError).U8(';');

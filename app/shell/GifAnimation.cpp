@@ -37,6 +37,9 @@ BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool tran
 {
     out->Copy(picture);
     if (!out->IsValid()) return FALSE;
+    // Every frame fills the animation's screen: a place another reader gave
+    // the picture (a TIFF page's position) is not the frame's.
+    out->SetOffset(0, 0);
     out->AlphaDelete();
     out->AlphaPaletteEnable(false);
     if (out->GetBpp() < 24 && !out->IncreaseBpp(24)) return FALSE;

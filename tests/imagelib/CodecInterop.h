@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace interop {
 
@@ -108,31 +109,46 @@ inline testing::AssertionResult RunTool(const std::string& command, const testsu
     return testing::AssertionFailure() << std::string(out.begin(), out.end());
 }
 
-// Pillow opens the file, goes to frame `frame` and finds img's pixels in
-// mode "RGB" or "RGBA".
-inline testing::AssertionResult PillowReads(const Bytes& file, int frame, const CDibImage& img, bool withAlpha)
+// Pillow opens the file and finds, at each frame asked, that picture's
+// pixels in mode "RGB" or "RGBA"; one run of Python for them all.
+inline testing::AssertionResult PillowReadsFrames(const Bytes& file, const std::vector<const CDibImage*>& frames,
+                                                  bool withAlpha, int firstFrame = 0)
 {
     testsupport::TempDir dir;
-    const std::string path = dir.File("written"), raw = dir.File("expected.raw"), py = dir.File("check.py");
+    const std::string path = dir.File("written"), py = dir.File("check.py");
     testsupport::WriteFileBytes(path, file);
-    testsupport::WriteFileBytes(raw, RawPixels(img, withAlpha));
+    std::string arguments;
+    for (size_t k = 0; k < frames.size(); ++k) {
+        const std::string raw = dir.File("expected" + std::to_string(k) + ".raw");
+        testsupport::WriteFileBytes(raw, RawPixels(*frames[k], withAlpha));
+        arguments += " " + std::to_string(firstFrame + int(k)) + " " + raw;
+    }
     const std::string script =
         "import sys\n"
         "from PIL import Image\n"
         "im = Image.open(sys.argv[1])\n"
-        "im.seek(int(sys.argv[3]))\n"
-        "got = im.convert(sys.argv[4]).tobytes()\n"
-        "want = open(sys.argv[2], 'rb').read()\n"
-        "if got != want:\n"
-        "    n = len(sys.argv[4])\n"
-        "    i = next((k for k in range(min(len(got), len(want))) if got[k] != want[k]), -1)\n"
-        "    print('size', im.size, 'mode', im.mode, 'bytes', len(got), len(want), 'first difference at pixel',\n"
-        "          i // n, 'got', list(got[i - i % n:i - i % n + n]), 'want', list(want[i - i % n:i - i % n + n]))\n"
-        "    sys.exit(1)\n";
+        "mode, failed = sys.argv[2], False\n"
+        "for frame, raw in zip(sys.argv[3::2], sys.argv[4::2]):\n"
+        "    im.seek(int(frame))\n"
+        "    got = im.convert(mode).tobytes()\n"
+        "    want = open(raw, 'rb').read()\n"
+        "    if got != want:\n"
+        "        n = len(mode)\n"
+        "        i = next((k for k in range(min(len(got), len(want))) if got[k] != want[k]), -1)\n"
+        "        print('frame', frame, 'size', im.size, 'mode', im.mode, 'bytes', len(got), len(want),\n"
+        "              'first difference at pixel', i // n, 'got', list(got[i - i % n:i - i % n + n]),\n"
+        "              'want', list(want[i - i % n:i - i % n + n]))\n"
+        "        failed = True\n"
+        "sys.exit(1 if failed else 0)\n";
     testsupport::WriteFileBytes(py, Bytes(script.begin(), script.end()));
-    return RunTool("/usr/bin/python3 " + py + " " + path + " " + raw + " " + std::to_string(frame) + " " +
-                       (withAlpha ? "RGBA" : "RGB"),
-                   dir);
+    return RunTool("/usr/bin/python3 " + py + " " + path + " " + (withAlpha ? "RGBA" : "RGB") + arguments, dir);
+}
+
+// Pillow opens the file, goes to frame `frame` and finds img's pixels in
+// mode "RGB" or "RGBA".
+inline testing::AssertionResult PillowReads(const Bytes& file, int frame, const CDibImage& img, bool withAlpha)
+{
+    return PillowReadsFrames(file, {&img}, withAlpha, frame);
 }
 
 // ImageMagick reads the file as img's pixels (RGB).

@@ -68,10 +68,14 @@ TEST(DamagedFiles, FalseSizesAreRefusedBeforeTheirMemoryIsTaken)
         {"bmp_rle8_huge.bmp", 1, "Error reading BMP info"},
         {"bmp_wide_found.bmp", 1, "Error reading BMP info"},
         // Frames of tens of millions of pixels (the last two with the data
-        // to fill them) placed off screens of a few dozen.
-        {"gif_wide_frame_found.gif", 2, "GIF frame has no pixels"},
-        {"gif_frame_off_screen.gif", 2, "GIF frame has no pixels"},
-        {"gif_frames_off_small_screen.gif", 2, "GIF frame has no pixels"},
+        // to fill them) placed far off screens of a few dozen: the screen
+        // holding them would be billions of pixels that no data fills.
+        {"gif_wide_frame_found.gif", 2, "GIF file is truncated"},
+        {"gif_frame_off_screen.gif", 2, "GIF file is truncated"},
+        {"gif_frames_off_small_screen.gif", 2, "GIF file is truncated"},
+        // A 12000 x 12000 frame without pixel data, before 63 KB of comment
+        // and bytes past the end that used to count as its data (206 MB).
+        {"gif_huge_frame_no_data.gif", 2, "GIF file is truncated"},
         {"jpeg_baseline_huge.jpg", 3, "Premature end of JPEG file"},
         {"jpeg_progressive_huge.jpg", 3, "Premature end of JPEG file"},
         {"png_rgb_huge.png", 4, "Read Error"},
@@ -99,6 +103,36 @@ TEST(DamagedFiles, FalseSizesAreRefusedBeforeTheirMemoryIsTaken)
         EXPECT_FALSE(img.Load(FixturePath(std::string("damaged/") + c.file).c_str(), c.type));
         EXPECT_STREQ(c.error, img.GetLastError());
         EXPECT_LT(PeakResidentBytes() - peakBefore, budget);
+    }
+}
+
+TEST(DamagedFiles, GifScreensAreCutToWhatTheirFramesHold)
+{
+    struct Case {
+        const char* file;
+        LONG frame;
+        DWORD width, height;
+        LONG frames;
+    };
+    // A 12000 x 12000 screen without colour table and one 1 x 1 frame, in
+    // 63 KB of comment and bytes past the end (a 432 MB true-colour screen
+    // before); a 4096 x 4096 frame, then 2,215 frames of one pixel each
+    // copied the whole picture before (seconds, measured in bench_damaged).
+    const Case cases[] = {
+        {"gif_huge_screen_one_pixel.gif", 0, 1, 1, 1},
+        {"gif_large_frame_then_2215_pixels.gif", 0, 4096, 4096, 2216},
+        {"gif_large_frame_then_2215_pixels.gif", 2215, 4096, 4096, 2216},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << ", frame " << c.frame);
+        const size_t peakBefore = PeakResidentBytes();
+        CDibImage img;
+        img.SetFrame(c.frame);
+        ASSERT_TRUE(img.Load(FixturePath(std::string("damaged/") + c.file).c_str(), 2)) << img.GetLastError();
+        EXPECT_LT(PeakResidentBytes() - peakBefore, size_t(64u << 20));
+        EXPECT_EQ(c.width, img.GetWidth());
+        EXPECT_EQ(c.height, img.GetHeight());
+        EXPECT_EQ(c.frames, img.GetNumFrames());
     }
 }
 

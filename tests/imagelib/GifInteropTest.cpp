@@ -1,6 +1,7 @@
 // GIF files of other tools read here, and GIF files written here read by Pillow.
 #include "CodecInterop.h"
 #include "DibImageGIF.h"
+#include "GifTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,25 @@ TEST(GifInterop, PillowReadsTrueColourTilesAndAnimatedFrames)
     ASSERT_TRUE(writer.Encode(&out, frames, 3, true));
     const Bytes file(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
     for (int f = 0; f < 3; ++f) EXPECT_TRUE(PillowReads(file, f, *frames[f], false)) << f;
+}
+
+TEST(GifInterop, EveryFrameShowsAsPillowShowsIt)
+{
+    SKIP_WITHOUT_PILLOW();
+    std::vector<giftest::FramesCase> cases = giftest::SmallFirstFrameCases();
+    for (const giftest::FramesCase& c : giftest::DisposalCases()) cases.push_back(c);
+    for (const giftest::FramesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = c.File();
+        std::vector<CDibImage> read(c.frames.size());
+        std::vector<const CDibImage*> frames;
+        for (size_t k = 0; k < read.size(); ++k) {
+            read[k].SetFrame((LONG)k);
+            ASSERT_TRUE(DecodeBytes(read[k], file, 2)) << read[k].GetLastError();
+            frames.push_back(&read[k]);
+        }
+        EXPECT_TRUE(PillowReadsFrames(file, frames, false));
+    }
 }
 
 }  // namespace

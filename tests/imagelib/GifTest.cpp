@@ -3,6 +3,7 @@
 #include "DibImageGIF.h"
 #include "DibMemFile.h"
 #include "FormatTestUtil.h"
+#include "GifTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,106 +12,9 @@
 #include <vector>
 
 using namespace codectest;
+using namespace giftest;
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// A small GIF writer of the tests' own, independent of the codec under test.
-
-void PutSubBlocks(Bytes& b, const Bytes& data)
-{
-    for (size_t i = 0; i < data.size(); i += 255) {
-        const size_t n = std::min<size_t>(255, data.size() - i);
-        b.push_back((uint8_t)n);
-        b.insert(b.end(), data.begin() + i, data.begin() + i + n);
-    }
-    b.push_back(0);
-}
-
-// LZW data that any decoder reads without a table: one code a pixel at a fixed
-// width, with a clear code before the decoder would widen its codes.
-Bytes FlatLzw(const Bytes& indices, int codeSize)
-{
-    const int clear = 1 << codeSize, width = codeSize + 1, perClear = clear - 2;
-    Bytes packed;
-    uint32_t acc = 0;
-    int bits = 0;
-    auto code = [&](int c) {
-        acc |= (uint32_t)c << bits;
-        for (bits += width; bits >= 8; bits -= 8, acc >>= 8) packed.push_back((uint8_t)acc);
-    };
-    for (size_t i = 0; i < indices.size(); ++i) {
-        if (i % perClear == 0) code(clear);
-        code(indices[i]);
-    }
-    code(clear + 1);
-    if (bits > 0) packed.push_back((uint8_t)acc);
-    Bytes out;
-    out.push_back((uint8_t)codeSize);
-    PutSubBlocks(out, packed);
-    return out;
-}
-
-// Table entry i is (i * 40, 255 - i * 20, i * 7).
-void PutTable(Bytes& b, int entries)
-{
-    for (int i = 0; i < entries; ++i) {
-        b.push_back((uint8_t)(i * 40));
-        b.push_back((uint8_t)(255 - i * 20));
-        b.push_back((uint8_t)(i * 7));
-    }
-}
-
-Bytes ScreenHeader(int w, int h, int globalEntries)
-{
-    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
-    Append16(b, w);
-    Append16(b, h);
-    int code = 0;
-    while ((2 << code) < globalEntries) ++code;
-    b.push_back(globalEntries ? (uint8_t)(0x80 | code) : 0);
-    b.push_back(0);
-    b.push_back(0);
-    if (globalEntries) PutTable(b, 2 << code);
-    return b;
-}
-
-void PutGce(Bytes& b, int disposal, int transIndex, int delay = 0)
-{
-    const uint8_t flags = (uint8_t)((disposal << 2) | (transIndex >= 0 ? 1 : 0));
-    const Bytes gce = {0x21, 0xF9, 4, flags, (uint8_t)delay, (uint8_t)(delay >> 8),
-                       (uint8_t)(transIndex >= 0 ? transIndex : 0), 0};
-    b.insert(b.end(), gce.begin(), gce.end());
-}
-
-void PutImage(Bytes& b, int left, int top, int w, int h, const Bytes& indices, int codeSize = 2,
-              uint8_t flags = 0, int localEntries = 0)
-{
-    b.push_back(',');
-    Append16(b, left);
-    Append16(b, top);
-    Append16(b, w);
-    Append16(b, h);
-    b.push_back(flags);
-    if (localEntries) PutTable(b, localEntries);
-    const Bytes data = FlatLzw(indices, codeSize);
-    b.insert(b.end(), data.begin(), data.end());
-}
-
-Bytes Filled(size_t n, uint8_t v) { return Bytes(n, v); }
-
-// Pixel index at (x, row counted from the top).
-BYTE TopIndex(const CDibImage& img, LONG x, LONG rowFromTop)
-{
-    return img.GetPixelIndex(x, (LONG)img.GetHeight() - 1 - rowFromTop);
-}
-
-bool DecodeGif(CDibImageGIF& gif, const Bytes& bytes)
-{
-    Bytes copy(bytes);
-    CDibMemFile in(copy.data(), (DWORD)copy.size());
-    return gif.Decode(&in);
-}
 
 Bytes EncodeGif(CDibImageGIF& gif)
 {
@@ -118,6 +22,27 @@ Bytes EncodeGif(CDibImageGIF& gif)
     out.Open();
     if (!gif.Encode(&out)) return Bytes();
     return Bytes(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
+}
+
+// Where the file's image descriptors start, found by walking its blocks.
+std::vector<size_t> ImageDescriptors(const Bytes& b)
+{
+    std::vector<size_t> at;
+    size_t i = 13 + ((b[10] & 0x80) ? 3 * (2u << (b[10] & 7)) : 0);
+    auto skipSubBlocks = [&b](size_t k) {
+        while (k < b.size() && b[k] != 0) k += b[k] + 1;
+        return k + 1;
+    };
+    while (i < b.size() && b[i] != ';') {
+        if (b[i] == '!') {
+            i = skipSubBlocks(i + 2);
+        } else {
+            at.push_back(i);
+            const uint8_t flags = b[i + 9];
+            i = skipSubBlocks(i + 10 + ((flags & 0x80) ? 3 * (2u << (flags & 7)) : 0) + 1);
+        }
+    }
+    return at;
 }
 
 // A palette picture with noise-like indices, so LZW tables fill and reset.
@@ -319,7 +244,10 @@ TEST(GifCodec, TheLogicalScreenHoldsEveryFrameSoThatNoneIsCut)
     CDibImageGIF reader;
     reader.SetFrame(1);
     ASSERT_TRUE(DecodeGif(reader, Bytes(bytes, bytes + out.Size())));
-    EXPECT_TRUE(SameIndices(b, reader));
+    ASSERT_EQ(15u, reader.GetWidth());
+    ASSERT_EQ(9u, reader.GetHeight());
+    for (LONG y = 0; y < 9; ++y)
+        for (LONG x = 0; x < 11; ++x) ASSERT_EQ(b.GetPixelIndex(x, y), reader.GetPixelIndex(x, y)) << x << "," << y;
 }
 
 TEST(GifCodec, AnimatedFramesWithTheirOwnColoursGetLocalTables)
@@ -437,21 +365,6 @@ TEST(GifCodec, InterlacedRowsLandInPassOrder)
     }
 }
 
-Bytes FiveFrames()
-{
-    Bytes b = ScreenHeader(4, 2, 4);
-    PutImage(b, 0, 0, 4, 2, Filled(8, 1));
-    for (int f = 1; f < 5; ++f) {
-        PutGce(b, 1, 0, f * 10);
-        // Index 0 is transparent: only the pixel at x = f - 1 of the top row changes.
-        Bytes px = {0, 0, 0, 0};
-        px[f - 1] = (uint8_t)(1 + f % 3);
-        PutImage(b, 0, 0, 4, 1, px);
-    }
-    b.push_back(';');
-    return b;
-}
-
 TEST(GifCodec, FramesAreCountedAndComposedByDisposalMethodOne)
 {
     const Bytes b = FiveFrames();
@@ -476,23 +389,68 @@ TEST(GifCodec, FramesAreCountedAndComposedByDisposalMethodOne)
     EXPECT_STREQ("GIF frame not found", past.GetLastError());
 }
 
-TEST(GifCodec, FrameOffsetIsReadAndWrittenBack)
+TEST(GifCodec, APictureSavedAgainKeepsEveryPixel)
 {
-    Bytes b = ScreenHeader(8, 6, 4);
-    PutImage(b, 3, 2, 2, 2, Bytes{1, 2, 3, 0});
+    // A 10 x 10 frame at (5, 5) of a 20 x 20 screen opens on the screen;
+    // before, it opened as 10 x 10 and came back from a save as 5 x 5.
+    Bytes indices;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) indices.push_back((uint8_t)(1 + (x + y) % 3));
+    Bytes b = ScreenHeader(20, 20, 4);
+    PutImage(b, 5, 5, 10, 10, indices);
     b.push_back(';');
-    CDibImage img;
-    ASSERT_TRUE(DecodeBytes(img, b, 2));
-    LONG x = 0, y = 0;
-    img.GetOffset(&x, &y);
-    EXPECT_EQ(3, x);
-    EXPECT_EQ(2, y);
-    const Bytes again = EncodeBytes(img, 2);
-    const size_t at = 13 + 3 * 16 + 8;
-    ASSERT_GT(again.size(), at + 5);
-    EXPECT_EQ(',', again[at]);
-    EXPECT_EQ(3, again[at + 1]);
-    EXPECT_EQ(2, again[at + 3]);
+    CDibImage opened;
+    ASSERT_TRUE(DecodeBytes(opened, b, 2));
+    ASSERT_EQ(20u, opened.GetWidth());
+    ASSERT_EQ(20u, opened.GetHeight());
+    EXPECT_EQ(1, TopIndex(opened, 5, 5));
+    EXPECT_EQ(3, TopIndex(opened, 14, 13));
+    EXPECT_EQ(0, TopIndex(opened, 4, 5));
+
+    // A picture placed by another reader (a TIFF page's position) is the
+    // whole picture too: it is written at the screen's origin.
+    CDibImage placed = Noise(10, 10, 4);
+    placed.SetOffset(5, 5);
+    for (CDibImage* picture : {&opened, &placed}) {
+        CDibImage back;
+        ASSERT_TRUE(DecodeBytes(back, EncodeBytes(*picture, 2), 2));
+        EXPECT_TRUE(SameIndices(*picture, back)) << back.GetWidth() << " x " << back.GetHeight();
+    }
+}
+
+TEST(GifCodec, AnimatedFramesAreWrittenAtTheirPlacesOrRefused)
+{
+    // The 16-bit fields hold places from 0 to 65535; before, (-3, -2) was
+    // written as (65533, 65534) and 65540 as 4.
+    struct Case {
+        LONG x, y;
+        bool written;
+    };
+    const Case cases[] = {{3, 2, true}, {0, 65525, true}, {-3, -2, false}, {-1, 0, false},
+                          {65540, 0, false}, {0, 65530, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+        CDibImage a = MakeIndexed(6, 4, 8), b = MakeIndexed(10, 10, 8);
+        b.SetOffset(c.x, c.y);
+        CDibImage* frames[] = {&a, &b};
+        CDibImageGIF writer;
+        CDibMemFile out;
+        out.Open();
+        ASSERT_EQ(c.written, writer.Encode(&out, frames, 2, false));
+        if (!c.written) {
+            EXPECT_STREQ("Can't save a GIF frame placed left of, above or past a 65535 x 65535 screen",
+                         writer.GetLastError());
+            EXPECT_EQ(0, out.Size());
+            continue;
+        }
+        const Bytes bytes(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
+        EXPECT_EQ(c.x + 10, bytes[6] | (bytes[7] << 8));
+        EXPECT_EQ(c.y + 10, bytes[8] | (bytes[9] << 8));
+        const std::vector<size_t> images = ImageDescriptors(bytes);
+        ASSERT_EQ(2u, images.size());
+        EXPECT_EQ(c.x, bytes[images[1] + 1] | (bytes[images[1] + 2] << 8));
+        EXPECT_EQ(c.y, bytes[images[1] + 3] | (bytes[images[1] + 4] << 8));
+    }
 }
 
 TEST(GifCodec, TransparencyBelongsToTheFrameWhoseExtensionPrecedesIt)
@@ -505,10 +463,13 @@ TEST(GifCodec, TransparencyBelongsToTheFrameWhoseExtensionPrecedesIt)
     CDibImage first;
     ASSERT_TRUE(DecodeBytes(first, b, 2));
     EXPECT_EQ(-1, first.GetTransIndex());
+    EXPECT_EQ(1, TopIndex(first, 1, 0));
+    // The second frame's hole shows the first frame's pixel.
     CDibImage second;
     second.SetFrame(1);
     ASSERT_TRUE(DecodeBytes(second, b, 2));
-    EXPECT_EQ(1, second.GetTransIndex());
+    EXPECT_EQ(0, TopIndex(second, 0, 0));
+    EXPECT_EQ(2, TopIndex(second, 1, 0));
 }
 
 TEST(GifCodec, FramesOutsideTheScreenAreDecodedAndClippedWhenComposed)
@@ -527,7 +488,7 @@ TEST(GifCodec, FramesOutsideTheScreenAreDecodedAndClippedWhenComposed)
     EXPECT_EQ(1, TopIndex(img, 1, 1));
 }
 
-TEST(GifCodec, AFrameIsCutToTheScreenWithItsPixelsInPlace)
+TEST(GifCodec, AFramePastTheScreenShowsWholeWithItsPixelsInPlace)
 {
     struct Case {
         const char* name;
@@ -535,18 +496,18 @@ TEST(GifCodec, AFrameIsCutToTheScreenWithItsPixelsInPlace)
         bool interlaced;
         DWORD shownW, shownH;
     };
-    // A 5 x 4 screen.
+    // A 5 x 4 screen, which grows to hold the frame.
     const Case cases[] = {
-        {"inside", 1, 1, 3, 2, 4, false, 3, 2},
-        {"wider and taller, 1 bit", 2, 1, 9, 7, 2, false, 3, 3},
-        {"taller, 4 bits", 0, 0, 5, 13, 16, false, 5, 4},
-        {"far larger, 8 bits", 4, 3, 300, 200, 256, false, 1, 1},
-        {"interlaced", 1, 0, 7, 11, 16, true, 4, 4},
+        {"inside", 1, 1, 3, 2, 4, false, 5, 4},
+        {"wider and taller, 1 bit", 2, 1, 9, 7, 2, false, 11, 8},
+        {"taller, 4 bits", 0, 0, 5, 13, 16, false, 5, 13},
+        {"far larger, 8 bits", 4, 3, 300, 200, 256, false, 304, 203},
+        {"interlaced", 1, 0, 7, 11, 16, true, 8, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Index (x + 2y) mod entries at (x, y) of the frame as declared; an
-        // interlaced file holds its rows in pass order.
+        // Index (x + 2y) mod entries at (x, y) of the frame; an interlaced
+        // file holds its rows in pass order.
         const int passStart[4] = {0, 4, 2, 1}, passStep[4] = {8, 8, 4, 2};
         std::vector<int> fileRows;
         for (int pass = 0; pass < (c.interlaced ? 4 : 1); ++pass)
@@ -563,70 +524,51 @@ TEST(GifCodec, AFrameIsCutToTheScreenWithItsPixelsInPlace)
         ASSERT_TRUE(DecodeBytes(img, b, 2)) << img.GetLastError();
         ASSERT_EQ(c.shownW, img.GetWidth());
         ASSERT_EQ(c.shownH, img.GetHeight());
-        LONG x0 = 0, y0 = 0;
-        img.GetOffset(&x0, &y0);
-        EXPECT_EQ(c.left, x0);
-        EXPECT_EQ(c.top, y0);
-        for (DWORD y = 0; y < c.shownH; ++y)
-            for (DWORD x = 0; x < c.shownW; ++x)
-                EXPECT_EQ((x + 2 * y) % c.entries, TopIndex(img, x, y)) << x << "," << y;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                ASSERT_EQ((x + 2 * y) % c.entries, TopIndex(img, c.left + x, c.top + y)) << x << "," << y;
     }
 }
 
-TEST(GifCodec, AFrameWhollyOffTheScreenHasNoPixelsAndCostsNone)
+TEST(GifCodec, AFrameFarOffTheScreenThatItsDataCannotFillRefusesTheFile)
 {
-    // Frame 1 claims 60000 x 60000 at the far end of the range; its data,
-    // all of a small frame's, cannot fill that, but it is never decoded.
+    // Frame 1 claims 60000 x 60000 at the far end of the range with the data
+    // of six pixels: the screen that would hold it is far larger than the
+    // file's data could fill.
     Bytes b = ScreenHeader(3, 2, 4);
     PutImage(b, 0, 0, 3, 2, Bytes{1, 2, 3, 3, 2, 1});
     PutGce(b, 1, -1);
     PutImage(b, 65535, 0, 60000, 60000, Filled(6, 2));
-    PutGce(b, 1, -1);
-    PutImage(b, 1, 1, 1, 1, Bytes{3});
     b.push_back(';');
-    CDibImage off;
-    off.SetFrame(1);
-    EXPECT_FALSE(DecodeBytes(off, b, 2));
-    EXPECT_STREQ("GIF frame has no pixels", off.GetLastError());
-    // The frame after it is drawn over the first as if it were not there.
-    CDibImage last;
-    last.SetFrame(2);
-    ASSERT_TRUE(DecodeBytes(last, b, 2)) << last.GetLastError();
-    EXPECT_EQ(3, last.GetNumFrames());
-    EXPECT_EQ(3, TopIndex(last, 1, 1));
-    EXPECT_EQ(1, TopIndex(last, 0, 0));
-    EXPECT_EQ(2, TopIndex(last, 1, 0));
-    EXPECT_EQ(3, TopIndex(last, 0, 1));
+    for (int frame : {0, 1}) {
+        CDibImage img;
+        img.SetFrame(frame);
+        EXPECT_FALSE(DecodeBytes(img, b, 2));
+        EXPECT_STREQ("GIF file is truncated", img.GetLastError());
+    }
 }
 
-TEST(GifCodec, SmallFramesWithoutGlobalTableMakeOneTrueColourPicture)
+TEST(GifCodec, TilesWithoutGlobalTableMakeOneTrueColourPicture)
 {
+    // Tiles row by row over the screen, each with a table of its own: one
+    // picture, whichever tile is asked for.
     Bytes b = ScreenHeader(4, 2, 0);
     PutImage(b, 0, 0, 2, 1, Bytes{1, 2}, 2, 0x81, 4);
-    PutImage(b, 2, 1, 2, 1, Bytes{3, 0}, 2, 0x81, 4);
+    PutImage(b, 2, 0, 2, 1, Bytes{3, 0}, 2, 0x81, 4, 10);
+    PutImage(b, 0, 1, 4, 1, Bytes{0, 1, 2, 3}, 2, 0x81, 4, 20);
     b.push_back(';');
-    CDibImage img;
-    ASSERT_TRUE(DecodeBytes(img, b, 2));
-    EXPECT_EQ(24, img.GetBpp());
-    EXPECT_EQ(4u, img.GetWidth());
-    EXPECT_EQ(2u, img.GetHeight());
-    const RGBQUAD c = img.GetPixelColor(1, 1);  // first frame, index 2
-    EXPECT_EQ(80, c.rgbRed);
-    EXPECT_EQ(215, c.rgbGreen);
-    const RGBQUAD d = img.GetPixelColor(2, 0);  // second frame, index 3
-    EXPECT_EQ(120, d.rgbRed);
-
-    // A frame far larger than the screen is cut to it.
-    Bytes big = ScreenHeader(3, 2, 0);
-    PutImage(big, 0, 0, 2, 1, Bytes{1, 2}, 2, 0x81, 4);
-    PutImage(big, 1, 0, 500, 300, Filled(500 * 300, 3), 2, 0x81, 4);
-    big.push_back(';');
-    CDibImage cut;
-    ASSERT_TRUE(DecodeBytes(cut, big, 2));
-    EXPECT_EQ(3u, cut.GetWidth());
-    EXPECT_EQ(2u, cut.GetHeight());
-    EXPECT_EQ(120, cut.GetPixelColor(2, 0).rgbRed);
-    EXPECT_EQ(40, cut.GetPixelColor(0, 1).rgbRed);
+    for (int frame : {0, 2}) {
+        CDibImage img;
+        img.SetFrame(frame);
+        ASSERT_TRUE(DecodeBytes(img, b, 2));
+        EXPECT_EQ(24, img.GetBpp());
+        EXPECT_EQ(3, img.GetNumFrames());
+        EXPECT_EQ(4u, img.GetWidth());
+        EXPECT_EQ(2u, img.GetHeight());
+        EXPECT_EQ(80, img.GetPixelColor(1, 1).rgbRed);        // first tile, index 2
+        EXPECT_EQ(130, img.GetPixelColor(2, 1).rgbRed);       // second tile, index 3
+        EXPECT_EQ(20 + 120, img.GetPixelColor(3, 0).rgbRed);  // the row below, index 3
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -647,13 +589,13 @@ TEST(GifCodec, DamagedHeadersAndFrameRequestsGiveTheirTexts)
     noImages.push_back(';');
     Bytes emptyFrame = ScreenHeader(2, 2, 2);
     PutImage(emptyFrame, 0, 0, 0, 2, Bytes{});
-    // A true-colour screen far larger than the data could ever fill.
-    Bytes hugeScreen = ScreenHeader(40000, 9000, 0);
-    PutImage(hugeScreen, 0, 0, 2, 1, Bytes{1, 2}, 2, 0x81, 4);
-    hugeScreen.push_back(';');
+    // A frame far larger than its data could ever fill.
+    Bytes hugeFrame = ScreenHeader(40000, 9000, 0);
+    PutImage(hugeFrame, 0, 0, 40000, 9000, Bytes{1, 2}, 2, 0x81, 4);
+    hugeFrame.push_back(';');
     const Case cases[] = {
         {"empty", Bytes{}, 0, "Not a GIF file"},
-        {"huge screen", hugeScreen, 0, "GIF file is truncated"},
+        {"huge frame", hugeFrame, 0, "GIF file is truncated"},
         {"short header", Bytes(good.begin(), good.begin() + 10), 0, "Not a GIF file"},
         {"signature", other, 0, "Not a GIF file"},
         {"no frames", noImages, 0, "GIF frame not found"},

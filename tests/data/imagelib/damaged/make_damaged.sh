@@ -114,4 +114,19 @@ open("gif_frame_off_screen.gif", "wb").write(gif((30, 60), True, [gif_frame(2933
 open("gif_frames_off_small_screen.gif", "wb").write(gif((11, 6), False, [
     gif_frame(20000, 0, 3483, 7378, lzw_flood(12500), local=True),
     gif_frame(0, 30000, 5896, 18524, lzw_flood(400), local=True)]))
+# A 63 KB file whose bytes are a comment and bytes after the trailer, not
+# image data: a 12000 x 12000 screen without a colour table and one 1 x 1
+# frame. A 12000 x 12000 frame with no pixel data before such bytes. A
+# 4096 x 4096 frame its data fills, then 2,215 frames of 1 x 1 that each
+# leave the picture in place.
+def comment(size):
+    return b"\x21\xfe" + b"".join(bytes([len(c)]) + c for c in (b"c" * 255 for _ in range(size // 256))) + b"\x00"
+
+open("gif_huge_screen_one_pixel.gif", "wb").write(
+    gif((12000, 12000), False, [gif_frame(0, 0, 1, 1, small), comment(32000)]) + bytes(31000))
+open("gif_huge_frame_no_data.gif", "wb").write(
+    gif((12000, 12000), True, [gif_frame(0, 0, 12000, 12000, b"\x02\x00"), comment(32000)]) + bytes(31000))
+open("gif_large_frame_then_2215_pixels.gif", "wb").write(
+    gif((4096, 4096), True, [gif_frame(0, 0, 4096, 4096, lzw_flood(9500))] +
+        [gif_frame(i % 4096, i // 4096, 1, 1, small) for i in range(2215)]))
 PY
