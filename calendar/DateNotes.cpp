@@ -100,6 +100,32 @@ DateFields ClampEditorDate(const DateFields& date)
     return clamped;
 }
 
+bool IsStorableNoteValue(const CString& value)
+{
+    const int length = value.GetLength();
+    for (int i = 0; i < length; ++i) {
+        const wchar_t c = value[i];
+        if (c == L'\r' || c == L'\n' || c == L'\0')
+            return false;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 >= length || value[i + 1] < 0xDC00 || value[i + 1] > 0xDFFF)
+                return false;
+            ++i;  // the pair's second half
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int FirstUnstorableRow(const std::vector<DateNoteRow>& rows)
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!IsStorableNoteValue(rows[i].date) || !IsStorableNoteValue(rows[i].text))
+            return static_cast<int>(i);
+    return -1;
+}
+
 std::vector<DateNoteRow> ReadDateNotes(const CProfileStore& file)
 {
     // The count is not trusted: one cut short by a damaged write or a section
@@ -114,6 +140,8 @@ std::vector<DateNoteRow> ReadDateNotes(const CProfileStore& file)
 
 bool WriteDateNotes(CProfileStore& file, const std::vector<DateNoteRow>& rows)
 {
+    if (FirstUnstorableRow(rows) >= 0)
+        return false;
     bool written = true;
     for (size_t i = 0; i < rows.size(); ++i) {
         const CString section = SectionOf(static_cast<int>(i));

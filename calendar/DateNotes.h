@@ -5,7 +5,8 @@
 // writes every row, then the count, and removes the records past them so
 // that a deleted row does not come back. Rows keep their texts whole, and
 // a value that reading would change bare (blanks at its ends, quotes around
-// it) is written in quotes, so every row reads back exactly as written.
+// it) is written in quotes, so every row reads back exactly as written; a
+// value no line of the file can hold is refused, never written cut.
 #pragma once
 
 #include "LunarCalendar.h"
@@ -41,9 +42,17 @@ bool IsRealDate(const DateFields& date);
 // 1..the month's length (a stored date past them is brought inside).
 DateFields ClampEditorDate(const DateFields& date);
 
+// Whether a line of the file holds the value as it is: a line break would
+// end the line there (the rest lost), and half of a surrogate pair survives
+// no encoding of the file but UTF-16.
+bool IsStorableNoteValue(const CString& value);
+// The index of the first row with a date or text that no line can hold, or -1.
+int FirstUnstorableRow(const std::vector<DateNoteRow>& rows);
+
 // The records present, in the order of their indexes.
 std::vector<DateNoteRow> ReadDateNotes(const CProfileStore& file);
-// Rows renumbered from 0. False when any value could not be written.
+// Rows renumbered from 0. False when any value could not be written; the
+// file is left as it was when a row holds a value no line can hold.
 bool WriteDateNotes(CProfileStore& file, const std::vector<DateNoteRow>& rows);
 
 // The calendar's map from MakeDateKey (year, month, day, 0, 0) to the note:

@@ -11,6 +11,7 @@ namespace {
 
 const wchar_t kSaveFailedKey[] = L"SpecialDate1";
 const wchar_t kNotTextKey[] = L"SpecialDate2";
+const wchar_t kUnstorableKey[] = L"SpecialDate3";
 // The note box takes three Chinese characters.
 const int kNoteLimit = 6;
 
@@ -250,6 +251,14 @@ void CSpecialDateDlg::OnDateChanged(bool limitDay)
 
 void CSpecialDateDlg::OnOK()
 {
+    // A note with a line break or a broken character would be saved cut:
+    // the row is shown and nothing is saved.
+    const int unstorable = FirstUnstorableRow(Rows());
+    if (unstorable >= 0) {
+        SelectRow(unstorable);
+        ShowToolMessage(kUnstorableKey, MB_OK | MB_ICONWARNING);
+        return;
+    }
     const IniSave saved = SaveDateNotesFile(m_path, Rows());
     if (saved != IniSave::Saved) {
         ShowToolMessage(saved == IniSave::NotText ? kNotTextKey : kSaveFailedKey, MB_OK | MB_ICONWARNING);

@@ -183,6 +183,44 @@ TEST(DateNotes, ValuesThatReadingWouldChangeBareReadBackAsWritten)
     EXPECT_NE(-1, fresh.GetText().Find(L"text=a \"b\" c\r\n"));
 }
 
+TEST(DateNotes, AValueNoLineCanHoldIsRefusedAndTheFileKeptAsItWas)
+{
+    // Written, "one\r\ntwo" read back as "one", and half of a surrogate pair
+    // came back from a UTF-8 file as U+FFFD, while the save said done.
+    const struct {
+        const char* name;
+        CString value;
+    } refused[] = {
+        {"CR LF", L"one\r\ntwo"},
+        {"LF", L"one\ntwo"},
+        {"CR", L"one\rtwo"},
+        {"a high surrogate alone", CString(L"a") + wchar_t(0xD83D) + L"b"},
+        {"a high surrogate at the end", CString(L"ab") + wchar_t(0xD83D)},
+        {"a low surrogate alone", CString(L"a") + wchar_t(0xDE00)},
+        {"a pair reversed", CString(L"a") + wchar_t(0xDE00) + wchar_t(0xD83D)},
+    };
+    const CString before = L"[Record0]\r\ndate=2024-5-1\r\ntext=kept\r\n[head]\r\nnum=1\r\n";
+    for (const auto& c : refused) {
+        for (bool inDate : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (inDate ? " in the date" : " in the text"));
+            EXPECT_FALSE(IsStorableNoteValue(c.value));
+            const std::vector<DateNoteRow> rows = {{L"2024-1-2", L"fine"},
+                                                   {inDate ? c.value : CString(L"2024-6-1"), inDate ? L"x" : c.value}};
+            EXPECT_EQ(1, FirstUnstorableRow(rows));
+            CIniText file(before);
+            EXPECT_FALSE(WriteDateNotes(file, rows));
+            EXPECT_EQ(before, file.GetText());
+        }
+    }
+    // A whole pair (U+1F600) and the rest of the characters are kept.
+    const CString pair = CString(L"\u751f\u65e5") + wchar_t(0xD83D) + wchar_t(0xDE00) + L"\t\"x\"";
+    const std::vector<DateNoteRow> rows = {{L"2024-5-1", pair}};
+    EXPECT_EQ(-1, FirstUnstorableRow(rows));
+    CIniText file;
+    ASSERT_TRUE(WriteDateNotes(file, rows));
+    EXPECT_TRUE(rows == ReadDateNotes(CIniText(file.GetText())));
+}
+
 TEST(DateNotes, OnlyRealDatesEnterTheCalendarsMap)
 {
     std::map<DWORD, CString> map;
