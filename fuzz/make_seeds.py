@@ -148,6 +148,24 @@ def exif_jpegs():
     return out
 EXIF_JPEGS = exif_jpegs()
 
+def damaged(name):
+    return open(os.path.join(ROOT, "..", "tests", "data", "imagelib", "damaged", name), "rb").read()
+
+def first_frame_side(gif, side):
+    """The file with its screen and first frame (after the global table and a
+    control extension) made side x side: the data past it is skipped."""
+    gif = bytearray(gif)
+    gif[6:10] = struct.pack("<HH", side, side)
+    descriptor = 13 + 768 + 8
+    assert gif[descriptor] == 0x2C
+    gif[descriptor + 5:descriptor + 9] = struct.pack("<HH", side, side)
+    return bytes(gif)
+
+# Damaged test files as seeds: whole, or in a form a unit of the instrumented
+# build decodes within its second. The 4096 x 4096 frame's 16 million pixels
+# alone take seconds there: its seed has the 2,215 frames after a 512 x 512 one.
+AS_SEED = {"gif_large_frame_then_2215_pixels.gif": lambda gif: first_frame_side(gif, 512)}
+
 # --- pictures through the detection chain: the picture seeds of every codec
 detect = []
 for target in ("bmp", "gif", "png", "jpeg", "tiff", "tga", "pcx", "ico", "pnm", "ras", "wbmp", "j2k", "pgx"):
@@ -155,7 +173,8 @@ for target in ("bmp", "gif", "png", "jpeg", "tiff", "tga", "pcx", "ico", "pnm", 
         detect.append(open(path, "rb").read())
 for path in sorted(glob.glob(os.path.join(ROOT, "..", "tests", "data", "imagelib", "damaged", "*.*"))):
     if not path.endswith(".sh"):
-        detect.append(open(path, "rb").read()[:65536])
+        name = os.path.basename(path)
+        detect.append(AS_SEED.get(name, lambda data: data)(damaged(name))[:65536])
 detect += [b"", b"BM", b"\x89PNG\r\n\x1a\n", b"\xff\xd8\xff", b"GIF89a", b"II*\x00", placeable(0, 0, 1440, 720, 1440, wmf_body())]
 detect += EXIF_JPEGS[::8]
 write("detect_fuzzer", detect)
@@ -448,10 +467,9 @@ for selector, target in ((b"\x00", "tiff"), (b"\x01", "gif"), (b"\x02", "ico")):
 # GIF frames of tens of millions of pixels off small screens, their data
 # there to fill them; a vast screen or frame that little or no data fills;
 # thousands of frames after a large one (made with the damaged test files).
-HOSTILE_GIFS = [open(os.path.join(ROOT, "..", "tests", "data", "imagelib", "damaged", name), "rb").read()
-                for name in ("gif_frame_off_screen.gif", "gif_frames_off_small_screen.gif",
-                             "gif_huge_screen_one_pixel.gif", "gif_huge_frame_no_data.gif",
-                             "gif_large_frame_then_2215_pixels.gif")]
+HOSTILE_GIFS = [damaged(name) for name in ("gif_frame_off_screen.gif", "gif_frames_off_small_screen.gif",
+                                           "gif_huge_screen_one_pixel.gif", "gif_huge_frame_no_data.gif")]
+HOSTILE_GIFS.append(AS_SEED["gif_large_frame_then_2215_pixels.gif"](damaged("gif_large_frame_then_2215_pixels.gif")))
 frames += [b"\x01" + gif for gif in HOSTILE_GIFS]
 write("gif_fuzzer", HOSTILE_GIFS)
 write("frames_fuzzer", frames)
