@@ -275,6 +275,58 @@ TEST_F(SpecialDateDlgTest, AFileThatIsNotAllTextIsNotWrittenOver)
     EXPECT_EQ(bytes, FileBytes());
 }
 
+TEST_F(SpecialDateDlgTest, TheNoteBoxTakesNoLineBreak)
+{
+    // One line: Enter is the dialog's, and a pasted text keeps no line break.
+    Open();
+    CWnd* note = m_dlg->GetDlgItem(CSpecialDateDlg::kNoteId);
+    ASSERT_NE(nullptr, note);
+    SetNote(L"");
+    note->SendMessage(WM_CHAR, L'a', 0);
+    note->SendMessage(WM_CHAR, VK_RETURN, 0);
+    note->SendMessage(WM_CHAR, L'b', 0);
+    CString typed;
+    note->GetWindowText(typed);
+    EXPECT_EQ(-1, typed.FindOneOf(L"\r\n"));
+
+    const CString pasted = L"one\r\ntwo";
+    ASSERT_TRUE(::OpenClipboard(m_dlg->m_hWnd));
+    ::EmptyClipboard();
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size_t(pasted.GetLength() + 1) * sizeof(wchar_t));
+    ASSERT_NE(nullptr, block);
+    memcpy(::GlobalLock(block), pasted.GetString(), size_t(pasted.GetLength() + 1) * sizeof(wchar_t));
+    ::GlobalUnlock(block);
+    ::SetClipboardData(CF_UNICODETEXT, block);
+    ::CloseClipboard();
+    SetNote(L"");
+    note->SendMessage(WM_PASTE, 0, 0);
+    CString got;
+    note->GetWindowText(got);
+    EXPECT_EQ(-1, got.FindOneOf(L"\r\n")) << got.ToUtf8();
+}
+
+TEST_F(SpecialDateDlgTest, ANoteTheFileCannotHoldIsRefusedAndTheFileKept)
+{
+    // A UTF-8 file, and a note whose character lost its second half: it
+    // came back as U+FFFD while the save said done.
+    std::vector<BYTE> bytes = {0xEF, 0xBB, 0xBF};
+    const std::string text = "[Record0]\r\ndate=2024-5-1\r\ntext=x\r\n[head]\r\nnum=1\r\n";
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    WriteBytes(bytes);
+    CSpecialDateDlg& dlg = Open();
+    const wchar_t broken[] = {L'a', wchar_t(0xD83D), L'b', 0};
+    AddRow(2024, 12, 25, broken);
+    ASSERT_EQ(2, dlg.List().GetItemCount());
+    dlg.SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(1u, m_shell.m_messages.size());
+    EXPECT_FALSE(g_messageText.GetText(L"SpecialDate3").IsEmpty());
+    EXPECT_EQ(g_messageText.GetText(L"SpecialDate3"), m_shell.m_messages[0]);
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(bytes, FileBytes());
+    // The row to mend is the one chosen.
+    EXPECT_EQ(1, dlg.List().GetNextItem(-1, LVNI_SELECTED));
+}
+
 TEST_F(SpecialDateDlgTest, ANewFileKeepsChineseNotes)
 {
     ASSERT_TRUE(SaveDateNotesFile(m_path, {{L"2024-5-1", L"劳动节"}}) == IniSave::Saved);
