@@ -95,6 +95,15 @@ protected:
         m_dlg->SendMessage(WM_SPIN_CHANGED, CSpecialDateDlg::kYearId, 0);
     }
     void SetNote(const wchar_t* note) { m_dlg->SetDlgItemText(CSpecialDateDlg::kNoteId, note); }
+    // OK was refused with the message of `key`: the editor is open, the file as it was.
+    void ExpectRefused(const wchar_t* key, const std::vector<BYTE>& bytes)
+    {
+        ASSERT_EQ(1u, m_shell.m_messages.size());
+        EXPECT_FALSE(g_messageText.GetText(key).IsEmpty());
+        EXPECT_EQ(g_messageText.GetText(key), m_shell.m_messages[0]);
+        EXPECT_TRUE(m_dlg->IsWindowVisible());
+        EXPECT_EQ(bytes, FileBytes());
+    }
 
     CRecordingShell m_shell;
     CString m_path;
@@ -268,11 +277,7 @@ TEST_F(SpecialDateDlgTest, AFileThatIsNotAllTextIsNotWrittenOver)
     ASSERT_EQ(1, dlg.List().GetItemCount());
     AddRow(2024, 12, 25, L"圣诞");
     dlg.SendMessage(WM_COMMAND, IDOK, 0);
-    ASSERT_EQ(1u, m_shell.m_messages.size());
-    EXPECT_FALSE(g_messageText.GetText(L"SpecialDate2").IsEmpty());
-    EXPECT_EQ(g_messageText.GetText(L"SpecialDate2"), m_shell.m_messages[0]);
-    EXPECT_TRUE(dlg.IsWindowVisible());
-    EXPECT_EQ(bytes, FileBytes());
+    ExpectRefused(L"SpecialDate2", bytes);
 }
 
 TEST_F(SpecialDateDlgTest, TheNoteBoxTakesNoLineBreak)
@@ -318,11 +323,7 @@ TEST_F(SpecialDateDlgTest, ANoteTheFileCannotHoldIsRefusedAndTheFileKept)
     AddRow(2024, 12, 25, broken);
     ASSERT_EQ(2, dlg.List().GetItemCount());
     dlg.SendMessage(WM_COMMAND, IDOK, 0);
-    ASSERT_EQ(1u, m_shell.m_messages.size());
-    EXPECT_FALSE(g_messageText.GetText(L"SpecialDate3").IsEmpty());
-    EXPECT_EQ(g_messageText.GetText(L"SpecialDate3"), m_shell.m_messages[0]);
-    EXPECT_TRUE(dlg.IsWindowVisible());
-    EXPECT_EQ(bytes, FileBytes());
+    ExpectRefused(L"SpecialDate3", bytes);
     // The row to mend is the one chosen.
     EXPECT_EQ(1, dlg.List().GetNextItem(-1, LVNI_SELECTED));
 }
