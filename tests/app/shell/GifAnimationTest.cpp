@@ -282,6 +282,25 @@ TEST(GifAnimation, ImageMagickReadsTheSquaresFrameAtTheFirstOnesSize)
     }
 }
 
+TEST(GifAnimation, APicturePlacedByAnotherReaderFillsTheScreenLikeTheRest)
+{
+    // A TIFF page's position stays with its picture; as a frame it would be
+    // written there (or, left of the screen, refused).
+    CDibImage placed = Picture(40, 30, 1);
+    placed.SetOffset(-3, 7);
+    CDibImage made;
+    ASSERT_TRUE(MakeGifFrame(placed, 40, 30, false, &made));
+    LONG x = 1, y = 1;
+    made.GetOffset(&x, &y);
+    EXPECT_EQ(0, x);
+    EXPECT_EQ(0, y);
+    const CDibImage first = Picture(40, 30, 0);
+    const Bytes file = Encode({{&first, 10}, {&placed, 10}}, {true, false});
+    ASSERT_GT(file.size(), 10u);
+    EXPECT_EQ(40, file[6] | (file[7] << 8));
+    EXPECT_EQ(30, file[8] | (file[9] << 8));
+}
+
 TEST(GifAnimation, NothingToWriteIsAClearErrorAndNoFile)
 {
     testsupport::TempDir dir;
