@@ -135,13 +135,17 @@ void SampleBicubic(const Source& s, LONG sx, LONG sy, int fx, int fy, int out[4]
     if (!s.HasAlpha()) out[3] = 255;
 }
 
-// The inverse mapping: position of destination point (i + 1, k + 1) in
-// 16.16, row k counted from the top, is row + i * step per row k.
+// The inverse mapping: the source position of destination pixel (i, k) in
+// 16.16, row k counted from the top, is row + i * step per row k. A pixel
+// is drawn when its position lies in the picture; the sampler reads at the
+// position less `back`, held to [0, maxX] x [0, maxY].
 struct Walk {
     int64_t w, h;
-    int64_t x0, y0;            // position of (1, 1)
+    int64_t x0, y0;            // position of pixel (0, 0)
     int64_t stepX, stepY;      // per column
     int64_t rowX, rowY;        // per row (subtracted)
+    int64_t back;
+    int64_t maxX, maxY;
 };
 
 // Rows are independent: bands of them on the worker pool, each starting
@@ -159,10 +163,11 @@ void Resample(const Source& s, const Walk& walk, CDibImage& dst)
             BYTE* outAlpha = alphaPlane + size_t(stored) * size_t(walk.w);
             int64_t x16 = rowX, y16 = rowY;
             for (int64_t i = 0; i < walk.w; i++, x16 += walk.stepX, y16 += walk.stepY, out += 3) {
-                const int64_t sx = x16 >> 16, sy = y16 >> 16;
-                if (sx < 0 || sy < 0 || sx >= W || sy >= H) continue;
+                if ((x16 >> 16) < 0 || (y16 >> 16) < 0 || (x16 >> 16) >= W || (y16 >> 16) >= H) continue;
+                const int64_t x = std::clamp(x16 - walk.back, int64_t(0), walk.maxX);
+                const int64_t y = std::clamp(y16 - walk.back, int64_t(0), walk.maxY);
                 int px[4];
-                Sample(s, LONG(sx), LONG(sy), int((x16 >> 8) & 0xFF), int((y16 >> 8) & 0xFF), px);
+                Sample(s, LONG(x >> 16), LONG(y >> 16), int((x >> 8) & 0xFF), int((y >> 8) & 0xFF), px);
                 out[0] = BYTE(px[0]);
                 out[1] = BYTE(px[1]);
                 out[2] = BYTE(px[2]);
@@ -193,7 +198,7 @@ const int* BicubicWeights()
     return table.t;
 }
 
-void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality)
+void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality, AffineGrid grid)
 {
     if (!src || !dst || src == dst || !m || !src->IsValid()) return;
     const LONG W = LONG(src->GetWidth()), H = LONG(src->GetHeight());
@@ -232,7 +237,19 @@ void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int qualit
     const int64_t Eyy = Trunc64(m11 * 65536.0 / D2d * 65536.0);
 
     const Source source(*src);
-    const Walk walk = {w, h, Cxx - Exy - B, Cyx - Eyy - B2, Cxx, Cyx, Exy, Eyy};
+    // Shifted: pixel (0, 0) is point (1, 1), read where it lands. Centred:
+    // it is point (0.5, 0.5), and a pixel's middle lies half a pixel past
+    // its corner; nearest reads the pixel the point falls in.
+    const bool centred = grid == kAffineGridCentred;
+    const int64_t half = 1 << 15;
+    const int64_t back = centred && quality != kAffineNearest ? half : 0;
+    // Centred reads stop at the middle of the edge pixels: an edge pixel
+    // shows itself, not a blend with the transparent outside.
+    const auto last = [back](LONG size) { return back ? int64_t(size - 1) << 16 : (int64_t(size) << 16) - 1; };
+    const Walk walk = {w, h,
+                       centred ? (Cxx - Exy) / 2 - B : Cxx - Exy - B,
+                       centred ? (Cyx - Eyy) / 2 - B2 : Cyx - Eyy - B2,
+                       Cxx, Cyx, Exy, Eyy, back, last(W), last(H)};
     if (quality == kAffineBicubic) Resample<SampleBicubic>(source, walk, *dst);
     else if (quality == kAffineBilinear) Resample<SampleBilinear>(source, walk, *dst);
     else Resample<SampleNearest>(source, walk, *dst);

@@ -6,11 +6,25 @@
 
 enum AffineQuality { kAffineNearest = 0, kAffineBilinear = 1, kAffineBicubic = 2 };
 
+// Which point of the source a destination pixel shows.
+enum AffineGrid {
+    // Destination pixel (i, k) of the box shows the source at the inverse of
+    // point (i + 1, k + 1), and source pixel (x, y) lies at point (x, y):
+    // the content lands about a pixel up and left of where m puts it.
+    kAffineGridShifted = 0,
+    // A pixel is the square from (x, y) to (x + 1, y + 1) on either side:
+    // the destination pixel's middle is mapped back, nearest takes the
+    // source pixel it falls in, the others weigh the pixels around it
+    // (held to the picture's edge pixels inside it).
+    kAffineGridCentred = 1
+};
+
 // dst becomes a 24-bit picture of the mapped bounding box with an alpha
 // plane; pixels that map outside src stay black and fully transparent.
 // Nothing for src == dst, a null or empty src, a null dst or matrix, a
 // mapped box under one pixel, or a singular matrix.
-void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality);
+void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality,
+                    AffineGrid grid = kAffineGridShifted);
 
 // The bicubic weight table T[0..512] (cubic convolution, a = -1), built once
 // per process.

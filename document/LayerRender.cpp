@@ -73,7 +73,7 @@ bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix
         }
         if (turn && dst->IsValid() && !turn(*dst)) dst->Destroy();
     } else {
-        TransformImage(const_cast<CDibImage*>(src), dst, m.m, quality);
+        TransformImage(const_cast<CDibImage*>(src), dst, m.m, quality, kAffineGridCentred);
     }
     return dst->IsValid() && dst->AlphaIsValid();
 }

@@ -16,9 +16,10 @@ bool IsWholePixelTranslation(const LayerMatrix& m);
 // TransformRectBounds for any other.
 void LayerRectBounds(RECT* rect, const LayerMatrix& m);
 
-// dst = src through m with the quality of TransformImage. A whole-pixel
-// translation is copied exactly (the resampler would shift it by a pixel).
-// FALSE when dst could not be made.
+// dst = src through m with the quality of TransformImage, on the centred
+// grid: dst's pixel (0, 0) lies at the corner of LayerRectBounds, and the
+// content where m puts it. A whole-pixel translation, a quarter turn or a
+// mirror is copied exactly. FALSE when dst could not be made.
 bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& m, int quality);
 
 // Every alpha becomes min(255, alpha x num / den), truncated; a picture

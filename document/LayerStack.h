@@ -59,7 +59,8 @@ public:
     void SelectLayer(CLayer* layer);
     void SelectLayerByIndex(int index);
 
-    // Merges record per merged layer the pair "融合图层", "删除图层".
+    // A merge records "融合图层" and then a "删除图层" per merged layer,
+    // undone and redone together as one step.
     BOOL MergeSelectedLayers(int mode);
     BOOL MergeAllLayers(int mode);
     // The composed picture, the stack unchanged; hidden layers are painted

@@ -5,7 +5,6 @@
 
 namespace {
 
-const wchar_t kCaptionMerge[] = L"融合图层";
 const wchar_t kCaptionDelete[] = L"删除图层";
 const wchar_t kCaptionOpen[] = L"打开图片";
 
@@ -103,9 +102,7 @@ void CLayerStack::Undo(BOOL noChain)
     }
     PutCarriedLayers(*record, false);
     if (noChain) return;
-    CLayerUndoRecord* now = m_history.GetCurrent();
-    if ((HasCaption(record, kCaptionDelete) && HasCaption(now, kCaptionMerge)) || IsOpenPair(now, record))
-        Undo(FALSE);
+    if (record->m_bJoinsPrevious || IsOpenPair(m_history.GetCurrent(), record)) Undo(FALSE);
 }
 
 void CLayerStack::Redo(BOOL noChain)
@@ -130,6 +127,5 @@ void CLayerStack::Redo(BOOL noChain)
     }
     PutCarriedLayers(*record, true);
     if (noChain) return;
-    if ((HasCaption(record, kCaptionMerge) && HasCaption(next, kCaptionDelete)) || IsOpenPair(record, next))
-        Redo(FALSE);
+    if ((next && next->m_bJoinsPrevious) || IsOpenPair(record, next)) Redo(FALSE);
 }

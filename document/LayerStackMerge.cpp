@@ -9,6 +9,9 @@
 #include "win/TextLayer.h"
 #endif
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const wchar_t kCaptionMerge[] = L"融合图层";
@@ -62,26 +65,33 @@ BOOL CLayerStack::MergeLayers(int mode, BOOL selectedOnly)
         bottom->AlphaCreate();
         bottom->AlphaSet(BYTE(255));
     }
-    BOOL merged = FALSE;
+    // Every merged layer is painted first and the background takes the
+    // result once: one record of the merge, the layers' deletions joined
+    // to it, so that one undo or redo takes the whole command.
+    std::vector<std::pair<POSITION, int>> merged;
     int index = 1;
     POSITION pos = m_layers.GetHeadPosition();
     m_layers.GetNext(pos);
     while (pos) {
         POSITION at = pos;
         CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
-        if (selectedOnly && !layer->IsSelected()) {
-            ++index;
-            continue;
+        if (!selectedOnly || layer->IsSelected()) {
+            PaintLayer(layer, mode, selectedOnly != FALSE, bottom);
+            merged.emplace_back(at, index);
         }
-        PaintLayer(layer, mode, selectedOnly != FALSE, bottom);
-        // Without memory for the step, the layer stays unmerged and the
-        // background as it was.
-        if (!base->SetImage(kCaptionMerge, bottom)) break;
-        DeleteLayerAtPosition(at, index, TRUE);
-        merged = TRUE;
+        ++index;
     }
+    // Without memory for the step, the layers stay unmerged and the
+    // background as it was.
+    const BOOL changed = !merged.empty() && base->SetImage(kCaptionMerge, bottom);
     delete bottom;
-    return merged;
+    if (!changed) return FALSE;
+    // From the top down, so that the indexes below stay as counted.
+    for (auto it = merged.rbegin(); it != merged.rend(); ++it) {
+        DeleteLayerAtPosition(it->first, it->second, TRUE);
+        m_history.GetCurrent()->m_bJoinsPrevious = true;
+    }
+    return TRUE;
 }
 
 BOOL CLayerStack::Flatten(CDibImage* out, BOOL visibleOnly)

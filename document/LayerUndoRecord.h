@@ -83,6 +83,9 @@ public:
     RECT m_rcCanvasAfter = {0, 0, 0, 0};
     // The layers above the background that followed a change of it.
     std::vector<CarriedLayer> m_carried;
+    // Part of the command of the record before it: undone and redone with
+    // it as one step.
+    bool m_bJoinsPrevious = false;
     // Set by the history when the record is pushed: names the state the
     // record leads to, never given to another record of that history.
     uint64_t m_nStamp = 0;

@@ -40,6 +40,8 @@ void CTextLayer::ReleaseText()
     if (!m_pText) return;
     if (!m_pOwner || m_pOwner->ReleaseObjectRef(m_pText) == 0) delete m_pText;
     m_pText = nullptr;
+    // A new object may come at the freed address: it is placed anew.
+    m_pPlacedText = nullptr;
 }
 
 BYTE CTextLayer::GetOpacity() const { return m_pText ? BYTE(m_pText->GetAlpha()) : m_nOpacity; }
@@ -146,8 +148,10 @@ void CTextLayer::Draw(CDC* dc, RECT /*clip*/)
 void CTextLayer::DrawInto(CDibImage* image)
 {
     if (!m_pText || !image || !image->IsValid()) return;
+    // Placed before it is rendered: after an undo or redo the text's paths
+    // still lie where they were last placed.
+    GetBounds(nullptr);
     std::unique_ptr<Gdiplus::Bitmap> bitmap(m_pText->RenderToBitmap());
     if (!bitmap) return;
-    GetBounds(nullptr);
     DrawGdiBitmapOnImage(bitmap.get(), image, 1, m_rcBounds.left, m_rcBounds.top);
 }

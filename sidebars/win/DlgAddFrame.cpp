@@ -86,7 +86,7 @@ void CDlgAddFrame::OnOK()
     CDibImage* material = GetMaterialImage();
     if (material && m_pLayerImage && m_pWorkImage) {
         CDibImage photo;
-        TransformImage(m_pLayerImage, &photo, m_photoMatrix.m, kAffineBicubic);
+        TransformImage(m_pLayerImage, &photo, m_photoMatrix.m, kAffineBicubic, kAffineGridCentred);
         std::unique_ptr<CDibImage> result(new (std::nothrow) CDibImage(*material));
         if (photo.IsValid() && result && result->IsValid()) {
             CompositeBehindInPlace(result.get(), &photo, m_photoRect.left, m_photoRect.top);

@@ -46,6 +46,51 @@ TEST(AffineResample, IdentityShiftsByOnePixelAndLeavesTheLastColumnAndRowEmpty)
     }
 }
 
+// On the centred grid every pixel lands where the matrix puts it: the
+// identity copies, a doubling repeats each pixel twice, and a bright pixel
+// moved by a fraction lies that fraction away. The shifted grid reads a
+// pixel further right and down: source (1, 1) at (0, 0), a doubling's odd
+// columns from the next pixel, the bright one a whole pixel short.
+TEST(AffineResample, TheCentredGridPutsEveryPixelWhereTheMatrixPutsIt)
+{
+    for (int quality : {kAffineNearest, kAffineBilinear, kAffineBicubic}) {
+        auto src = Numbered(4, 3);
+        CDibImage dst;
+        TransformImage(src.get(), &dst, kIdentity, quality, kAffineGridCentred);
+        for (LONG y = 0; y < 3; y++)
+            for (LONG x = 0; x < 4; x++) {
+                EXPECT_EQ(TopDown(dst, x, y).rgbRed, 10 * x + 1) << quality << " " << x << "," << y;
+                EXPECT_EQ(TopDown(dst, x, y).rgbGreen, 10 * y + 1) << quality << " " << x << "," << y;
+                EXPECT_EQ(AlphaTopDown(dst, x, y), 255) << quality << " " << x << "," << y;
+            }
+    }
+    auto src = Numbered(3, 1);
+    CDibImage doubled;
+    const float twice[6] = {2, 0, 0, 2, 0, 0};
+    TransformImage(src.get(), &doubled, twice, kAffineNearest, kAffineGridCentred);
+    ASSERT_EQ(doubled.GetWidth(), 6u);
+    for (LONG x = 0; x < 6; x++) EXPECT_EQ(TopDown(doubled, x, 0).rgbRed, 10 * (x / 2) + 1) << x;
+
+    CDibImage dark(12, 12, 24), moved;
+    dark.Clear(0);
+    dark.SetPixelColor(5, 12 - 1 - 5, Q(255, 255, 255));
+    const float fraction[6] = {1, 0, 0, 1, 0.5f, 0.25f};
+    for (int quality : {kAffineBilinear, kAffineBicubic}) {
+        TransformImage(&dark, &moved, fraction, quality, kAffineGridCentred);
+        double sx = 0, sy = 0, sum = 0;
+        for (LONG y = 0; y < LONG(moved.GetHeight()); y++)
+            for (LONG x = 0; x < LONG(moved.GetWidth()); x++) {
+                const int v = TopDown(moved, x, y).rgbRed;
+                sx += v * (x + 0.5);
+                sy += v * (y + 0.5);
+                sum += v;
+            }
+        ASSERT_GT(sum, 0) << quality;
+        EXPECT_NEAR(sx / sum, 5.5 + 0.5, 0.05) << quality;
+        EXPECT_NEAR(sy / sum, 5.5 + 0.25, 0.05) << quality;
+    }
+}
+
 TEST(AffineResample, ScaleTwoDoublesTheSize)
 {
     auto src = Numbered(2, 2);

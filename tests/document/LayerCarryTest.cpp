@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -14,17 +15,39 @@
 namespace {
 
 const RGBQUAD kMark = {0, 0, 255, 0};
+const RGBQUAD kBlueMark = {255, 0, 0, 0};
 
-// A grey w x h picture with a red 3 x 3 mark around (x, y), cut at the
-// edges; counted from the top as the layers' places are (the picture's own
-// rows count from the bottom).
-CDibImage Marked(DWORD w, DWORD h, LONG x, LONG y)
+// A grey w x h picture with a red (or other) 3 x 3 mark around (x, y), cut
+// at the edges; counted from the top as the layers' places are (the
+// picture's own rows count from the bottom).
+CDibImage Marked(DWORD w, DWORD h, LONG x, LONG y, RGBQUAD mark = kMark)
 {
     CDibImage img = Solid(w, h, 90, 90, 90);
     for (LONG j = y - 1; j <= y + 1; j++)
         for (LONG i = x - 1; i <= x + 1; i++)
-            if (i >= 0 && j >= 0 && i < LONG(w) && j < LONG(h)) img.SetPixelColor(i, LONG(h) - 1 - j, kMark);
+            if (i >= 0 && j >= 0 && i < LONG(w) && j < LONG(h)) img.SetPixelColor(i, LONG(h) - 1 - j, mark);
     return img;
+}
+
+// The middle of a mark's colour weighed by how far each pixel leans to it
+// (red or blue over the grey), in pixel centres counted from the top: an
+// interpolated mark is measured as well as an exact one.
+bool MarkMiddle(const CDibImage& img, bool blue, float* x, float* y)
+{
+    double sx = 0, sy = 0, n = 0;
+    for (LONG j = 0; j < LONG(img.GetHeight()); j++)
+        for (LONG i = 0; i < LONG(img.GetWidth()); i++) {
+            const RGBQUAD c = img.GetPixelColor(i, j);
+            const int lean = blue ? c.rgbBlue - std::max(c.rgbRed, c.rgbGreen) : c.rgbRed - std::max(c.rgbGreen, c.rgbBlue);
+            if (lean <= 0) continue;
+            sx += lean * (i + 0.5);
+            sy += lean * (LONG(img.GetHeight()) - 1 - j + 0.5);
+            n += lean;
+        }
+    if (n == 0) return false;
+    *x = float(sx / n);
+    *y = float(sy / n);
+    return true;
 }
 
 // The middle of the red pixels, in pixel centres counted from the top.
@@ -53,7 +76,10 @@ struct Change {
     const char* name;
     std::function<bool(CDibImage&)> apply;
     std::function<ContentMap(int w, int h)> map;
-    float tolerance;   // pixels between the map and the operation
+    // Pixels between the map and the operation: a turn's map shifted by a
+    // whole pixel errs 0.76 to 1.11 on the marks. The resample's own
+    // nearest pixels put a 3-pixel mark up to 0.63 from where the map has it.
+    float tolerance;
 };
 
 const Change kChanges[] = {
@@ -69,14 +95,14 @@ const Change kChanges[] = {
          ContentMap::Turn(w, h, 15.5f, &m);
          return m;
      },
-     1.5f},
+     0.5f},
     {"turn -40", [](CDibImage& i) { return i.Rotate(-40.0f); },
      [](int w, int h) {
          ContentMap m;
          ContentMap::Turn(w, h, -40.0f, &m);
          return m;
      },
-     1.5f},
+     0.5f},
     {"resample", [](CDibImage& i) { return i.Resample(80, 20, 0); },
      [](int w, int h) { return ContentMap::Resample(w, h, 80, 20); }, 1.0f},
     // A cut that leaves the first layer partly off the canvas, above and left.
@@ -231,6 +257,54 @@ TEST(CarriedLayers, EachLayerStaysOverItsContentAndOneUndoGivesAllBack)
             stack.Undo(FALSE);
             EXPECT_TRUE(Snapshot(stack) == before);
         }
+}
+
+// A layer cut from the photo near its corner lies over the place it was
+// cut from, its red mark painted blue. After a turn by any angle or a
+// resample the blue lies where the photo's red went: drawn on the
+// resampler's old grid it missed by (-1.06, -1.31) pixels at 7 degrees,
+// (-1.22, -0.98) at -12, (-0.56, -1.32) at 33.3 and (-1.17, -1.00) for the
+// resample.
+TEST(CarriedLayers, AResampledLayerLandsOnItsContent)
+{
+    ContentMap turn7, turn12, turn33;
+    ASSERT_TRUE(ContentMap::Turn(200, 120, 7.0f, &turn7));
+    ASSERT_TRUE(ContentMap::Turn(200, 120, -12.0f, &turn12));
+    ASSERT_TRUE(ContentMap::Turn(200, 120, 33.3f, &turn33));
+    const struct {
+        const char* name;
+        std::function<bool(CDibImage&)> apply;
+        ContentMap map;
+    } changes[] = {
+        {"turn 7", [](CDibImage& i) { return i.Rotate(7.0f); }, turn7},
+        {"turn -12", [](CDibImage& i) { return i.Rotate(-12.0f); }, turn12},
+        {"turn 33.3", [](CDibImage& i) { return i.Rotate(33.3f); }, turn33},
+        {"resample", [](CDibImage& i) { return i.Resample(260, 100, 0); }, ContentMap::Resample(200, 120, 260, 100)},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        CLayerStack stack;
+        CDibImage bg = Marked(200, 120, 14, 11), cut = Marked(40, 30, 10, 8, kBlueMark);
+        stack.OpenImage(&bg);
+        CLayer* layer = stack.AddImageLayer(&cut);
+        layer->Move(4, 3, TRUE);
+        CDibImage* changed = new CDibImage(bg);
+        ASSERT_TRUE(change.apply(*changed));
+        ASSERT_TRUE(BackgroundOf(stack)->AdoptImage(L"变化", changed, &change.map));
+
+        CDibImage photo, flat;
+        layer->SetVisible(FALSE);
+        ASSERT_TRUE(stack.Flatten(&photo, TRUE));
+        layer->SetVisible(TRUE);
+        ASSERT_TRUE(stack.Flatten(&flat, TRUE));
+        float rx = 0, ry = 0, bx = 0, by = 0;
+        ASSERT_TRUE(MarkMiddle(photo, false, &rx, &ry));
+        ASSERT_TRUE(MarkMiddle(flat, true, &bx, &by));
+        float ex = 0, ey = 0;
+        ASSERT_FALSE(MarkMiddle(flat, false, &ex, &ey)) << "the photo's mark shows past the layer at " << ex << "," << ey;
+        EXPECT_NEAR(bx, rx, 0.5f);
+        EXPECT_NEAR(by, ry, 0.5f);
+    }
 }
 
 TEST(CarriedLayers, AChangeOfSizeWithoutAMapKeepsTheLayersOverTheMiddle)

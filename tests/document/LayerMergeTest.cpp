@@ -39,7 +39,7 @@ TEST_F(MergeStack, SelectedLayersMergeAndTheOtherStays)
     stack.GetLayerAt(3)->SetVisible(FALSE);   // hidden layers merge too
     const int records = stack.GetHistoryCount();
     ASSERT_TRUE(stack.MergeSelectedLayers(0));
-    EXPECT_EQ(stack.GetHistoryCount(), records + 4);
+    EXPECT_EQ(stack.GetHistoryCount(), records + 3);
     EXPECT_EQ(stack.GetLayerAt(1), unselected);
     EXPECT_EQ(stack.GetLayerCount(), 2);
     EXPECT_EQ(BackgroundAt(0, 0).rgbRed, 200);
@@ -62,11 +62,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, MergeModes,
                          ::testing::Values(ModeCase{0, 200, 0}, ModeCase{99, 200, 0}, ModeCase{3, 78, 0},
                                            ModeCase{7, 200, 100}, ModeCase{19, 100, 100}));
 
-TEST_F(MergeStack, MergeAllTakesEveryLayer)
+// One command, one step: a single undo gives every layer back as it was
+// (the old road took one undo per layer, through states never shown), and
+// a single redo merges them all again.
+TEST_F(MergeStack, MergeAllTakesEveryLayerAsOneStep)
 {
+    const StackSnap before = Snapshot(stack);
+    const int index = stack.GetHistoryIndex();
     ASSERT_TRUE(stack.MergeAllLayers(0));
     EXPECT_EQ(stack.GetLayerCount(), 1);
     EXPECT_EQ(BackgroundAt(3, 0).rgbRed, 200);
+    const StackSnap merged = Snapshot(stack);
+    stack.Undo(FALSE);
+    EXPECT_TRUE(Snapshot(stack) == before);
+    EXPECT_EQ(stack.GetHistoryIndex(), index);
+    stack.Redo(FALSE);
+    EXPECT_TRUE(Snapshot(stack) == merged);
+    stack.Undo(FALSE);
+    EXPECT_TRUE(Snapshot(stack) == before);
 }
 
 TEST_F(MergeStack, FlattenLeavesTheStackAlone)

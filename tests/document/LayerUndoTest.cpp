@@ -193,16 +193,22 @@ TEST_F(LayerUndo, SharedImagesLiveWhileAnyHolderHasThem)
     EXPECT_EQ(stack.GetObjectRefCount(original), 4);
 }
 
-TEST_F(LayerUndo, MergingTwoLayersUndoesPairByPair)
+// The merge and the layers' deletions are one step; the history panel,
+// which walks record by record, still stops between them.
+TEST_F(LayerUndo, MergingTwoLayersIsOneStep)
 {
     stack.SelectLayerByIndex(1);
     stack.GetLayerAt(2)->SetSelected(TRUE);
     const StackSnap start = Snapshot(stack);
     const int records = stack.GetHistoryCount();
     ASSERT_TRUE(stack.MergeSelectedLayers(0));
-    EXPECT_EQ(stack.GetHistoryCount(), records + 4);
+    EXPECT_EQ(stack.GetHistoryCount(), records + 3);
     EXPECT_EQ(stack.GetLayerCount(), 1);
     stack.Undo(FALSE);
+    EXPECT_TRUE(Snapshot(stack) == start);
+    stack.Redo(TRUE);
+    EXPECT_EQ(stack.GetLayerCount(), 3);
+    stack.Redo(TRUE);
     EXPECT_EQ(stack.GetLayerCount(), 2);
     stack.Undo(FALSE);
     EXPECT_TRUE(Snapshot(stack) == start);

@@ -540,14 +540,13 @@ TEST_F(DemoDocLayersTest, ACopyLandsOverThePlaceItWasCopiedFromOrInTheMiddle)
         EXPECT_EQ(steps + 1, target->m_layers.GetHistoryCount());
         CLayer* added = target->m_layers.GetLayerAt(1);
         for (const char* after : {"added", "undone and redone"}) {
-            // The bounds come through the layer's float matrix: a pixel's
-            // rounding either way.
+            // A move by whole pixels: the bounds are exact.
             RECT bounds;
             added->GetBounds(&bounds);
-            EXPECT_NEAR(c.expected.left, bounds.left, 1) << after;
-            EXPECT_NEAR(c.expected.top, bounds.top, 1) << after;
-            EXPECT_NEAR(c.expected.right, bounds.right, 1) << after;
-            EXPECT_NEAR(c.expected.bottom, bounds.bottom, 1) << after;
+            EXPECT_EQ(c.expected.left, bounds.left) << after;
+            EXPECT_EQ(c.expected.top, bounds.top) << after;
+            EXPECT_EQ(c.expected.right, bounds.right) << after;
+            EXPECT_EQ(c.expected.bottom, bounds.bottom) << after;
             target->m_layers.Undo(FALSE);
             EXPECT_EQ(1, target->m_layers.GetLayerCount());
             target->m_layers.Redo(FALSE);

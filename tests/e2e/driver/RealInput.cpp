@@ -15,6 +15,24 @@ const int kPointerRounds = 1500;
 
 void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
 
+// The keys of a chord pressed in order and released in reverse.
+void AddChord(const std::vector<WORD>& keys, std::vector<INPUT>& inputs)
+{
+    for (WORD key : keys) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+}
+
 }  // namespace
 
 POINT ScreenPointOf(HWND wnd, POINT client)
@@ -84,19 +102,14 @@ bool FastDrag(POINT from, POINT to)
 void TypeChord(std::initializer_list<WORD> keys)
 {
     std::vector<INPUT> inputs;
-    for (WORD key : keys) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-    }
-    for (auto key = keys.end(); key != keys.begin();) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *--key;
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-    }
+    AddChord(keys, inputs);
+    Send(inputs);
+}
+
+void TypeChords(const std::vector<std::vector<WORD>>& chords)
+{
+    std::vector<INPUT> inputs;
+    for (const auto& keys : chords) AddChord(keys, inputs);
     Send(inputs);
 }
 

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace e2e {
 
@@ -38,5 +39,8 @@ bool Drag(POINT from, POINT to, int steps);
 // The keys pressed in order and released in reverse: a chord such as
 // {VK_CONTROL, 'Z'}.
 void TypeChord(std::initializer_list<WORD> keys);
+// Chords one after another in a single report: the program has them all
+// queued before it handles the first, so that no paint comes between.
+void TypeChords(const std::vector<std::vector<WORD>>& chords);
 
 }  // namespace e2e
