@@ -2,8 +2,9 @@
 // the photo: after a quarter turn the saved picture is the picture saved
 // before, turned, and the view draws the layer there; after a turn by any
 // angle, a resize, a crop, a mirror or a flip the layer lies over the same
-// content; and one undo gives the picture saved before back to the pixel.
-// The decoration and the text rows run with the real pointer and keys.
+// content, and so do layers near the corners in a frame or scene of either
+// fit; and one undo gives the picture saved before back to the pixel. The
+// decoration, text, frame and scene rows run with the real pointer and keys.
 #include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "document/win/DemoDocCommandIds.h"
