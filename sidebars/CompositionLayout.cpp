@@ -1,6 +1,9 @@
 #include "CompositionLayout.h"
 
 #include "document/AffineMatrix.h"
+#include "document/AffineResample.h"
+#include "document/Compositing.h"
+#include "document/LayerRender.h"
 #include "imagelib/DibImage.h"
 
 #include <algorithm>
@@ -175,6 +178,30 @@ CSize FitPhotoAndMaterial(int fitMode, const CRect& untransformed, CSize materia
     const int dy = (fitted.cy - bounds.Height()) / 2 - bounds.top;
     photo.AppendTranslate(float(dx), float(dy));
     return fitted;
+}
+
+bool PlacePhotoBehind(CDibImage* material, CDibImage* photo, const LayerMatrix& matrix, CPoint corner)
+{
+    // Rendered as the layers above it are, so that a photo only moved by
+    // whole pixels (a frame fitted to the photo) is copied, not resampled
+    // half a pixel apart from them.
+    CDibImage placed;
+    if (!RenderThroughMatrix(photo, &placed, matrix, kAffineBicubic) || !placed.IsValid()) return false;
+    CompositeBehindInPlace(material, &placed, corner.x, corner.y);
+    return true;
+}
+
+ContentMap PlacedPhotoMap(CSize photo, const LayerMatrix& matrix, CPoint corner)
+{
+    // The rendering starts at the corner of the photo's own bounds through
+    // the matrix, which the composite puts at the given corner.
+    CRect rendered(CPoint(0, 0), photo);
+    LayerRectBounds(&rendered, matrix);
+    ContentMap map = ContentMap::Placed(matrix);
+    map.matrix.AppendTranslate(float(corner.x - rendered.left), float(corner.y - rendered.top));
+    // The turn a drag gave the photo turns the layers too.
+    map.degrees = float(std::atan2(matrix.m[1], matrix.m[0]) * 180.0 / 3.14159265358979323846);
+    return map;
 }
 
 void KeyMaterialAlpha(CDibImage* material, int overlayMode)

@@ -8,6 +8,7 @@
 // canvas coordinates are the panel's client pixels.
 #pragma once
 
+#include "document/ContentMap.h"
 #include "document/LayerMatrix.h"
 #include "framework/Afx.h"
 
@@ -60,6 +61,16 @@ LayerMatrix ApplyDrag(const LayerMatrix& photo, const LayerMatrix& drag, float z
 // material's size after the fit and sets the photo matrix (starting from
 // photo) so that the photo is centred on it.
 CSize FitPhotoAndMaterial(int fitMode, const CRect& untransformed, CSize material, LayerMatrix& photo);
+
+// The photo (its own pixels, from 0, 0) through the matrix, put behind the
+// material with its bounds' corner at the photo rectangle's, as the frame
+// and scene panels' OK composes them. False, the material as it was, when
+// the photo cannot be rendered.
+bool PlacePhotoBehind(CDibImage* material, CDibImage* photo, const LayerMatrix& matrix, CPoint corner);
+
+// Where that puts each point of the photo: the map the layers above the
+// photo follow, so that each stays over the content it lay on.
+ContentMap PlacedPhotoMap(CSize photo, const LayerMatrix& matrix, CPoint corner);
 
 // Overlay modes of a material without its own alpha plane: black (0) or
 // white (1) parts smoothly transparent, black (2) or white (3) parts keyed

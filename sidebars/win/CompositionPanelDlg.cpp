@@ -1,7 +1,6 @@
 #include "CompositionPanelDlg.h"
 
 #include "app/AppFolder.h"
-#include "document/AffineMatrix.h"
 #include "document/AffineResample.h"
 #include "document/ContentMap.h"
 #include "document/Layer.h"
@@ -318,12 +317,8 @@ void CCompositionPanelDlg::OnCancel()
 bool CCompositionPanelDlg::ContentMoved(ContentMap* map) const
 {
     if (!m_bPhotoPlaced || !m_pLayerImage) return false;
-    // The photo through its matrix starts at the corner of its bounds, which
-    // the result puts at the photo rectangle's.
-    RECT turned = {0, 0, LONG(m_pLayerImage->GetWidth()), LONG(m_pLayerImage->GetHeight())};
-    TransformRectBounds(&turned, m_photoMatrix.m);
-    *map = ContentMap::Placed(m_photoMatrix);
-    map->matrix.AppendTranslate(float(m_photoRect.left - turned.left), float(m_photoRect.top - turned.top));
+    *map = PlacedPhotoMap(CSize(LONG(m_pLayerImage->GetWidth()), LONG(m_pLayerImage->GetHeight())), m_photoMatrix,
+                          m_photoRect.TopLeft());
     return true;
 }
 

@@ -1,8 +1,6 @@
 #include "DlgAddFrame.h"
 
 #include "app/win/LangText.h"
-#include "document/AffineResample.h"
-#include "document/Compositing.h"
 #include "document/ImageLoader.h"
 #include "imagelib/DibImage.h"
 #include "res/resource.h"
@@ -85,11 +83,9 @@ void CDlgAddFrame::OnOK()
     bool placed = false;
     CDibImage* material = GetMaterialImage();
     if (material && m_pLayerImage && m_pWorkImage) {
-        CDibImage photo;
-        TransformImage(m_pLayerImage, &photo, m_photoMatrix.m, kAffineBicubic, kAffineGridCentred);
         std::unique_ptr<CDibImage> result(new (std::nothrow) CDibImage(*material));
-        if (photo.IsValid() && result && result->IsValid()) {
-            CompositeBehindInPlace(result.get(), &photo, m_photoRect.left, m_photoRect.top);
+        if (result && result->IsValid() &&
+            PlacePhotoBehind(result.get(), m_pLayerImage, m_photoMatrix, m_photoRect.TopLeft())) {
             delete m_pWorkImage;
             m_pWorkImage = result.release();
             placed = true;

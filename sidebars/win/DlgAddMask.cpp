@@ -2,6 +2,7 @@
 
 #include "app/win/LangText.h"
 #include "document/AffineResample.h"
+#include "document/ContentMap.h"
 #include "document/ImageLoader.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
@@ -157,6 +158,7 @@ void CDlgAddMask::OnOK()
     if (m_mask && m_pLayerImage && m_pSrcImage) {
         if (m_backgroundMode == kTransparentBackground) {
             result = MaskedResult();
+            if (result) m_stretchedFrom = SizeOf(*m_pSrcImage);
         } else {
             CDibImage photo;
             TransformImage(m_pLayerImage, &photo, m_photoMatrix.m, kAffineBicubic);
@@ -173,6 +175,14 @@ void CDlgAddMask::OnOK()
         m_pWorkImage = result.release();
     } else {
         placed = false;
+        m_stretchedFrom = CSize();
     }
     FinishOK(placed);
+}
+
+bool CDlgAddMask::ContentMoved(ContentMap* map) const
+{
+    if (m_stretchedFrom.cx <= 0 || m_stretchedFrom.cy <= 0) return CCompositionPanelDlg::ContentMoved(map);
+    *map = ContentMap::Resample(m_stretchedFrom.cx, m_stretchedFrom.cy, m_materialRect.Width(), m_materialRect.Height());
+    return true;
 }

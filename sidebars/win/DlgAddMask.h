@@ -56,6 +56,9 @@ protected:
     CDibImage* GetMaterialImage() const override;
     void OnPlaced() override { UpdatePhotoRect(); }
     bool PhotoMovable() const override { return m_backgroundMode != kTransparentBackground; }
+    // The transparent mode's result stretches the photo to its size; the
+    // layers above are stretched with it.
+    bool ContentMoved(ContentMap* map) const override;
 
 private:
     // The mask turned into the front image of the colour or picture mode.
@@ -72,6 +75,9 @@ private:
     std::unique_ptr<CDibImage> m_background;
     UINT64 m_backgroundSource = 0;
     int m_maskIndex = -1;
+    // The photo's size when OK stretched it to the result's (transparent
+    // mode); empty otherwise.
+    CSize m_stretchedFrom;
     CString m_path;
     std::unique_ptr<CDibImage> m_mask;
 };

@@ -111,7 +111,12 @@ void GroupCursor(Canvas& c, const LookArgs& a);
 void MaterialFrame(Canvas& c, const LookArgs& a);
 // A frame's full picture: the frame bands around a transparent window.
 void MaterialFrameWindow(Canvas& c, const LookArgs& a);
+// A landscape, opaque (the art-photo page's background).
 void MaterialScene(Canvas& c, const LookArgs& a);
+// A scene's full picture: the landscape around a transparent window in which
+// the photo shows; its thumbnail shows the window filled.
+void MaterialSceneWindow(Canvas& c, const LookArgs& a);
+void MaterialSceneThumbnail(Canvas& c, const LookArgs& a);
 // Masks: their window is the part whose colour differs from the corner's.
 void MaskWhiteShape(Canvas& c, const LookArgs& a);
 void MaskBlackShape(Canvas& c, const LookArgs& a);

@@ -1,4 +1,5 @@
-// The browsers' sample materials: a photo frame, a landscape scene and a
+// The browsers' sample materials: a photo frame, a landscape scene (alone,
+// or around a window for the photo) and a
 // round sticker, each in its row's tone, two black-and-white masks; and the
 // snow texture.
 #include "Looks.h"
@@ -42,6 +43,32 @@ void MaterialScene(Canvas& c, const LookArgs& a)
     c.Fill(Polygon({{0, h}, {0, h * 0.7f}, {w * 0.3f, h * 0.5f}, {w * 0.55f, h * 0.72f}, {w, h * 0.6f}, {w, h}}),
            Paint::Solid(t.dark));
 }
+
+namespace {
+
+// A scene around a rounded window: the sky, a sun in its top right corner
+// and hills along the bottom that rise a little into the window, so that
+// the scene lies both around and in front of the photo.
+Shape SceneWindow(float w, float h) { return RoundRect(w * 0.16f, h * 0.12f, w * 0.84f, h * 0.84f, h * 0.08f); }
+
+void SceneAroundWindow(Canvas& c, const LookArgs& a, bool windowShown)
+{
+    const Tone& t = a.tone;
+    const float w = float(a.width), h = float(a.height);
+    const Shape window = SceneWindow(w, h);
+    c.Fill(Subtract(Rect(0, 0, w, h), window), Paint::Vertical(t.light, t.base, 0, h));
+    if (windowShown) c.Fill(window, Paint::Solid(t.ink));
+    c.Fill(Outline(window, 2), Paint::Solid(t.dark));
+    c.Fill(Circle(w * 0.92f, h * 0.1f, h * 0.07f), Paint::Solid(t.ink));
+    c.Fill(Polygon({{0, h}, {0, h * 0.8f}, {w * 0.3f, h * 0.76f}, {w * 0.55f, h * 0.88f}, {w, h * 0.74f}, {w, h}}),
+           Paint::Solid(t.dark));
+}
+
+}  // namespace
+
+void MaterialSceneWindow(Canvas& c, const LookArgs& a) { SceneAroundWindow(c, a, false); }
+
+void MaterialSceneThumbnail(Canvas& c, const LookArgs& a) { SceneAroundWindow(c, a, true); }
 
 void MaskWhiteShape(Canvas& c, const LookArgs& a)
 {

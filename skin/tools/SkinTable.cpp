@@ -145,8 +145,8 @@ const std::vector<PictureRow>& PictureTable()
         {F::Materials, "frames/01/Classic.prs", T::Prs, 160, 120, 1, 0, R::Material, look::MaterialFrame, {}},
         {F::Materials, "frames/01/Violet.prs", T::Prs, 120, 160, 1, 0, R::Brand, look::MaterialFrame, {}},
         {F::Materials, "frames/02/Silver.prs", T::Prs, 160, 120, 1, 0, R::Surface, look::MaterialFrame, {}},
-        {F::Materials, "scene/01/Sunset.prs", T::Prs, 160, 120, 1, 0, R::Material, look::MaterialScene, {}},
-        {F::Materials, "scene/01/Dusk.prs", T::Prs, 160, 120, 1, 0, R::Brand, look::MaterialScene, {}},
+        {F::Materials, "scene/01/Sunset.prs", T::Prs, 160, 120, 1, 0, R::Material, look::MaterialSceneThumbnail, {}},
+        {F::Materials, "scene/01/Dusk.prs", T::Prs, 160, 120, 1, 0, R::Brand, look::MaterialSceneThumbnail, {}},
         // Masks: a white star on a black corner, a black oval on a white one,
         // large enough that framing a photo scales their edges little;
         // the art-photo page's sample background.
@@ -204,14 +204,14 @@ const std::vector<PictureRow>& PictureTable()
         {F::Images, "TopTabBG.png", T::Png, 32, 42, 1, 0, R::Surface, look::TabBarBackground, {}},
         // The frame and scene pages: download buttons (hovered, at rest;
         // corner 2) and the sample materials' full pictures beside their
-        // thumbnails (frames around a transparent window; opaque scenes).
+        // thumbnails (frames and scenes around a transparent window).
         {F::Images, "downloadFrm.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadFramesButton, {}},
         {F::Images, "downloadSce.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadScenesButton, {}},
         {F::Materials, "frames/01/Classic.dct", T::Packed, 640, 480, 1, 0, R::Material, look::MaterialFrameWindow, {}},
         {F::Materials, "frames/01/Violet.dct", T::Packed, 480, 640, 1, 0, R::Brand, look::MaterialFrameWindow, {}},
         {F::Materials, "frames/02/Silver.dct", T::Packed, 640, 480, 1, 0, R::Surface, look::MaterialFrameWindow, {}},
-        {F::Materials, "scene/01/Sunset.dct", T::Packed, 640, 480, 1, 0, R::Material, look::MaterialScene, {}},
-        {F::Materials, "scene/01/Dusk.dct", T::Packed, 640, 480, 1, 0, R::Brand, look::MaterialScene, {}},
+        {F::Materials, "scene/01/Sunset.dct", T::Packed, 640, 480, 1, 0, R::Material, look::MaterialSceneWindow, {}},
+        {F::Materials, "scene/01/Dusk.dct", T::Packed, 640, 480, 1, 0, R::Brand, look::MaterialSceneWindow, {}},
         // The decorations page: its download button (hovered, at rest;
         // corner 2) and its tip button (at rest, under the mouse).
         {F::Images, "downloadAdo.png", T::Png, 356, 38, 2, 2, R::PanelButton, look::DownloadDecorationsButton, {}},

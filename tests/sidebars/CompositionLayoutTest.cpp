@@ -1,7 +1,8 @@
 // The composition panels' window-free arithmetic: the buttons' places, the
 // zoom fit with the buttons' margins, centring and scrolling on the canvas,
-// a drag kept on the material, the fit of photo and material, and the alpha
-// a material without transparency gets from its overlay mode.
+// a drag kept on the material, the fit of photo and material, the photo put
+// behind the material with the map its layers follow, and the alpha a
+// material without transparency gets from its overlay mode.
 #include "sidebars/CompositionLayout.h"
 
 #include "imagelib/DibImage.h"
@@ -9,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -213,6 +217,121 @@ TEST(CompositionLayout, AMaterialWithItsOwnTransparencyIsNeverKeyed)
     CDibImage empty;
     KeyMaterialAlpha(&empty, 0);
     EXPECT_FALSE(empty.AlphaIsValid());
+}
+
+// A photo with a red block towards its top-left corner and a blue one
+// towards its bottom-right (100 x 80 each, an eighth of the width and a
+// quarter of the height in from the corners, so that a frame fitted to a
+// portrait photo, which cuts its top and bottom, keeps them), placed behind a
+// see-through material as the frame panel's OK does it: each block lands
+// where the map that the layers follow puts it.
+struct Block {
+    const char* name;
+    COLORREF colour;
+    CRect at;
+};
+
+CDibImage MarkedPhoto(LONG w, LONG h, const Block (&blocks)[2])
+{
+    CDibImage photo;
+    photo.Create(DWORD(w), DWORD(h), 24);
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            COLORREF c = RGB(128, 128, 128);
+            for (const Block& b : blocks)
+                if (b.at.PtInRect(CPoint(x, y))) c = b.colour;
+            photo.SetPixelColor(x, h - 1 - y, c);
+        }
+    return photo;
+}
+
+// The box of the pixels close to the colour (rows from the top).
+CRect BoxOf(const CDibImage& picture, COLORREF colour)
+{
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    CRect box(w, h, 0, 0);
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            const RGBQUAD p = picture.GetPixelColor(x, h - 1 - y);
+            if (picture.AlphaGet(x, h - 1 - y) < 128 ||
+                std::abs(p.rgbRed - GetRValue(colour)) + std::abs(p.rgbGreen - GetGValue(colour)) +
+                        std::abs(p.rgbBlue - GetBValue(colour)) >
+                    100)
+                continue;
+            box.left = std::min(box.left, x);
+            box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x + 1);
+            box.bottom = std::max(box.bottom, y + 1);
+        }
+    return box;
+}
+
+// The box of a rectangle's corners through the map.
+CRect MappedBox(const ContentMap& map, const CRect& r)
+{
+    float xs[4] = {float(r.left), float(r.right), float(r.left), float(r.right)};
+    float ys[4] = {float(r.top), float(r.top), float(r.bottom), float(r.bottom)};
+    for (int i = 0; i < 4; ++i) map.Apply(&xs[i], &ys[i]);
+    return CRect(LONG(std::lround(*std::min_element(xs, xs + 4))), LONG(std::lround(*std::min_element(ys, ys + 4))),
+                 LONG(std::lround(*std::max_element(xs, xs + 4))), LONG(std::lround(*std::max_element(ys, ys + 4))));
+}
+
+TEST(CompositionLayout, ThePhotoPlacedBehindAMaterialTakesItsCornersWhereTheMapPutsThem)
+{
+    // A landscape and a portrait photo in a 640 x 480 frame, fitted either
+    // way, and one turned by a drag. A map of the whole canvas (640 / 900 by
+    // 480 / 600) puts the blue block of the first 14 pixels too low; a map
+    // that only centres the photo (no scale) puts it 70 and more pixels off;
+    // the photo resampled half a pixel apart from the layers where the frame
+    // only moves it (a frame fitted to the photo) puts its edges a pixel off.
+    const struct {
+        const char* what;
+        CSize photo;
+        int fit;
+        float turn;
+    } cases[] = {
+        {"landscape, photo fits the frame", {900, 600}, 0, 0.0f},
+        {"portrait, photo fits the frame", {600, 900}, 0, 0.0f},
+        {"landscape, frame fits the photo", {900, 600}, 1, 0.0f},
+        {"portrait, frame fits the photo", {600, 900}, 1, 0.0f},
+        {"landscape, turned by a drag", {900, 600}, 0, 30.0f},
+    };
+    const CSize frame(640, 480);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LONG w = c.photo.cx, h = c.photo.cy;
+        const Block blocks[2] = {{"red", RGB(230, 20, 20), CRect(w / 8, h / 4, w / 8 + 100, h / 4 + 80)},
+                                 {"blue", RGB(20, 20, 230), CRect(w * 7 / 8 - 100, h * 3 / 4 - 80, w * 7 / 8, h * 3 / 4)}};
+        CDibImage photo = MarkedPhoto(w, h, blocks);
+        // The panel's photo starts centred on the material.
+        const CRect base(CPoint((frame.cx - w) / 2, (frame.cy - h) / 2), c.photo);
+        LayerMatrix m;
+        const CSize fitted = FitPhotoAndMaterial(c.fit, base, frame, m);
+        if (c.turn != 0.0f) {
+            LayerMatrix drag = LayerMatrix::Translation(-320.0f, -240.0f);
+            drag.AppendRotate(c.turn);
+            drag.AppendTranslate(320.0f, 240.0f);
+            m = ApplyDrag(m, drag, 1.0f, base, fitted);
+        }
+        const CPoint corner = MappedBounds(base, m).TopLeft();
+        CDibImage material;
+        material.Create(DWORD(fitted.cx), DWORD(fitted.cy), 24);
+        material.AlphaCreate();
+        material.AlphaSet(BYTE(0));
+        ASSERT_TRUE(PlacePhotoBehind(&material, &photo, m, corner));
+        const ContentMap map = PlacedPhotoMap(c.photo, m, corner);
+        EXPECT_NEAR(c.turn, map.degrees, 0.01f);
+        for (const Block& b : blocks) {
+            const CRect found = BoxOf(material, b.colour), wanted = MappedBox(map, b.at);
+            ASSERT_FALSE(found.IsRectEmpty()) << b.name << " is not in the picture";
+            // Bicubic edges: within a pixel (two for the box of a turned block).
+            const int slack = c.turn != 0.0f ? 2 : 1;
+            EXPECT_NEAR(wanted.left, found.left, slack) << b.name << " " << Print(found) << " " << Print(wanted);
+            EXPECT_NEAR(wanted.top, found.top, slack) << b.name << " " << Print(found) << " " << Print(wanted);
+            EXPECT_NEAR(wanted.right, found.right, slack) << b.name << " " << Print(found) << " " << Print(wanted);
+            EXPECT_NEAR(wanted.bottom, found.bottom, slack) << b.name << " " << Print(found) << " " << Print(wanted);
+        }
+    }
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // the photo: after a quarter turn the saved picture is the picture saved
 // before, turned, and the view draws the layer there; after a turn by any
 // angle, a resize, a crop, a mirror or a flip the layer lies over the same
-// content; and one undo gives the picture saved before back to the pixel.
-// The decoration and the text rows run with the real pointer and keys.
+// content, and so do layers near the corners in a frame or scene of either
+// fit; and one undo gives the picture saved before back to the pixel. The
+// decoration, text, frame and scene rows run with the real pointer and keys.
 #include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "document/win/DemoDocCommandIds.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -24,8 +26,6 @@ using namespace e2e;
 
 constexpr DWORD kWidth = 600, kHeight = 400;
 constexpr int kDecorationBrowser = 1644;
-// The frame page's fit radio and material browser.
-constexpr int kFitPhotoRadio = 1601, kFrameBrowser = 1126;
 // A pixel counts as the layer's where the picture differs clearly from the
 // photo alone.
 constexpr int kLayerDistance = 90;
@@ -275,25 +275,29 @@ struct Move {
     bool (*change)(CDibImage& picture);
     // Whether the layer keeps its own pixels, only moving its place.
     bool placeOnly;
+    // Whether the change moves pixels by whole pixels (quarter turns,
+    // mirrors, crops): the layer then lands exactly where the change puts
+    // its content, not resampled apart from the photo.
+    bool exact;
 };
 
 const Move kMoves[] = {
     {"逆时针旋转90度", [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, kTurnLeft, why); },
-     [](CDibImage& i) { return i.RotateLeft(); }, false},
+     [](CDibImage& i) { return i.RotateLeft(); }, false, true},
     {"水平镜像", [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, ID_IMAGE_MIRROR, why); },
-     [](CDibImage& i) { return i.Mirror(); }, true},
+     [](CDibImage& i) { return i.Mirror(); }, true, true},
     {"垂直翻转", [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, ID_IMAGE_FLIP, why); },
-     [](CDibImage& i) { return i.Flip(); }, true},
+     [](CDibImage& i) { return i.Flip(); }, true, true},
     {"旋转任意角度",
      [](QuarterPhotoRun& p, std::wstring* why) { return ChooseCommand(p, kRotateAngle, why) && ConfirmDialog(p.Id(), {}, why); },
-     [](CDibImage& i) { return i.Rotate(15.5f); }, false},
+     [](CDibImage& i) { return i.Rotate(15.5f); }, false, false},
     {"调整相片大小",
      [](QuarterPhotoRun& p, std::wstring* why) {
          return ChooseCommand(p, kResize, why) && ConfirmDialog(p.Id(), {{kResampleWidth, L"900"}}, why);
      },
-     [](CDibImage& i) { return i.Resample(900, 600, 0); }, false},
+     [](CDibImage& i) { return i.Resample(900, 600, 0); }, false, false},
     {"自由裁剪", [](QuarterPhotoRun& p, std::wstring* why) { return CropTo(p, L"400", L"300", why, L"20", L"10"); },
-     [](CDibImage& i) { return i.Crop(20, 10, 420, 310); }, false},
+     [](CDibImage& i) { return i.Crop(20, 10, 420, 310); }, false, true},
 };
 
 TEST(LayersFollow, ADecorationStaysOverItsContentThroughEveryCommandThatMovesThePhoto)
@@ -318,12 +322,22 @@ TEST(LayersFollow, ADecorationStaysOverItsContentThroughEveryCommandThatMovesThe
         ASSERT_TRUE(move.change(alone) && move.change(expected));
         const LayerPixels now = LayerPixelsOf(moved, alone), wanted = LayerPixelsOf(expected, alone);
         ASSERT_GT(wanted.count, 100);
-        // A resampled layer and a resampled picture spread its edge apart by
-        // a pixel or two.
-        EXPECT_NEAR(now.x, wanted.x, 2.5);
-        EXPECT_NEAR(now.y, wanted.y, 2.5);
-        if (move.placeOnly) EXPECT_EQ(now.count, wanted.count) << "the layer's own pixels changed";
-        else EXPECT_LT(LayerPixelsOf(moved, expected).count, wanted.count / 4) << "the layer is not where it went";
+        if (move.exact && !move.placeOnly) {
+            EXPECT_TRUE(IdenticalPixels(moved, expected, &why)) << "not the layered picture changed: " << Narrow(why);
+        } else if (move.exact) {
+            // The symmetric decoration moved by whole pixels to the mirrored
+            // place: the same pixels, the same middle; a pixel off moves the
+            // middle by a pixel.
+            EXPECT_EQ(now.count, wanted.count) << "the layer's own pixels changed";
+            EXPECT_NEAR(now.x, wanted.x, 0.01);
+            EXPECT_NEAR(now.y, wanted.y, 0.01);
+        } else {
+            // A resampled layer and a resampled picture spread its edge apart
+            // by a pixel or two.
+            EXPECT_NEAR(now.x, wanted.x, 2.5);
+            EXPECT_NEAR(now.y, wanted.y, 2.5);
+            EXPECT_LT(LayerPixelsOf(moved, expected).count, wanted.count / 4) << "the layer is not where it went";
+        }
 
         ASSERT_TRUE(UndoWithButton(layered.Main(), &why)) << Narrow(why);
         CDibImage undone;
@@ -335,7 +349,7 @@ TEST(LayersFollow, ADecorationStaysOverItsContentThroughEveryCommandThatMovesThe
 }
 
 // The box of a picture's pixels that show a quarter of the photo, whose
-// colours are more saturated than any frame's (rows from the top).
+// colours are more saturated than any frame's or scene's (rows from the top).
 RECT PhotoQuartersBox(const CDibImage& picture)
 {
     RECT box = {LONG(picture.GetWidth()), LONG(picture.GetHeight()), 0, 0};
@@ -370,26 +384,76 @@ int ClearlyDifferent(const CDibImage& a, const CDibImage& b, const RECT& box)
     return count;
 }
 
-// The frame page's first frame over the photo, fitted into it (相片适应相框),
-// its OK clicked, and the picture saved; false with `why`.
-bool FrameAndSave(LayeredPhoto& layered, const char* name, CDibImage* framed, std::wstring* why)
+// The layer chosen last dragged with the real pointer (the arrow tool, the
+// program's own at the start) from the photo's point `from` to `to`, both in
+// photo pixels, until the history has moved on by one.
+bool DragLayer(LayeredPhoto& layered, POINT from, POINT to, std::wstring* why)
+{
+    HWND view = layered.Program().View();
+    const testsupport::Capture shot = SettledShot(view, CaptureVisibleClient, kStepRounds);
+    const RECT shown = FindPhoto(shot);
+    if (shown.right <= shown.left) {
+        *why = L"the view shows no photo";
+        return false;
+    }
+    const auto onScreen = [&](POINT p) {
+        return ScreenPointOf(view, POINT{shown.left + LONG(p.x * (shown.right - shown.left) / LONG(kWidth)),
+                                         shown.top + LONG(p.y * (shown.bottom - shown.top) / LONG(kHeight))});
+    };
+    const int row = layered.CurrentRow();
+    if (!Drag(onScreen(from), onScreen(to), 12) ||
+        !testsupport::PumpUntil([&] { return HistoryRowOf(layered.Main()) == row + 1; }, kStepRounds)) {
+        *why = L"the drag did not move the layer: the history's current row is " +
+               std::to_wstring(HistoryRowOf(layered.Main()));
+        return false;
+    }
+    return true;
+}
+
+// A composition page: its command, the radio of the fit it is given and the
+// text that radio shows.
+struct Composition {
+    const char* name;
+    UINT command;
+    int fitRadio;
+    const wchar_t* fitText;
+};
+
+// The frame and scene pages' fit radios (photo into the material, material
+// into the photo) and their material browser.
+constexpr int kFitPhotoRadio = 1601, kFitMaterialRadio = 1603, kCompositionBrowser = 1126;
+
+const Composition kCompositions[] = {
+    {"经典相框, 相片适应相框", ID_COMPOSE_FRAMES, kFitPhotoRadio, L"相片适应相框"},
+    {"经典相框, 相框适应相片", ID_COMPOSE_FRAMES, kFitMaterialRadio, L"相框适应相片"},
+    {"黄昏场景, 相片适应场景", ID_COMPOSE_SCENES, kFitPhotoRadio, L"相片适应场景"},
+    {"黄昏场景, 场景适应相片", ID_COMPOSE_SCENES, kFitMaterialRadio, L"场景适应相片"},
+};
+
+// The page's first material over the photo with the page's fit chosen with
+// the real pointer, its OK clicked, the picture saved, then one undo; false
+// with `why`.
+bool ComposeSaveAndUndo(LayeredPhoto& layered, const Composition& c, const char* name, CDibImage* composed,
+                        std::wstring* why)
 {
     HWND mainWindow = layered.Main(), view = layered.Program().View();
     const int row = HistoryRowOf(mainWindow);
-    if (!ChooseCommand(layered.Program(), ID_COMPOSE_FRAMES, why)) return false;
-    HWND fitPhoto = nullptr, browser = nullptr;
+    if (!ChooseCommand(layered.Program(), c.command, why)) return false;
+    HWND fit = nullptr, browser = nullptr;
     if (!testsupport::PumpUntil(
             [&] {
-                fitPhoto = FindShownDescendant(mainWindow, kFitPhotoRadio);
-                browser = FindShownDescendant(mainWindow, kFrameBrowser, L"Button");
-                return fitPhoto && browser;
+                fit = FindShownDescendant(mainWindow, c.fitRadio);
+                browser = FindShownDescendant(mainWindow, kCompositionBrowser, L"Button");
+                return fit && browser && TextOf(fit) == c.fitText;
             },
             kStepRounds)) {
-        *why = L"the frame page did not show";
+        *why = L"the page with its fit did not show";
         return false;
     }
-    if (TextOf(fitPhoto) != L"相片适应相框" || SendBounded(fitPhoto, BM_GETCHECK) != BST_CHECKED) {
-        *why = L"the photo is not fitted into the frame: " + TextOf(fitPhoto);
+    if (SendBounded(fit, BM_GETCHECK) != BST_CHECKED &&
+        (!ClickOn(MiddleOf(fit)) ||
+         !testsupport::PumpUntil([&] { return SendBounded(fit, BM_GETCHECK) == BST_CHECKED; }, kStepRounds))) {
+        *why = L"the click did not choose " + std::wstring(c.fitText);
         return false;
     }
     ChooseFirstMaterial(mainWindow, browser);
@@ -400,7 +464,7 @@ bool FrameAndSave(LayeredPhoto& layered, const char* name, CDibImage* framed, st
                 return panel && IsWindowVisible(panel);
             },
             kStepRounds)) {
-        *why = L"no frame panel in the photo window";
+        *why = L"no composition panel in the photo window";
         return false;
     }
     // Its OK button: 230 x 60, centred, 25 pixels above the bottom.
@@ -408,40 +472,72 @@ bool FrameAndSave(LayeredPhoto& layered, const char* name, CDibImage* framed, st
     GetClientRect(panel, &client);
     if (!ClickOn(ScreenPointOf(panel, POINT{client.right / 2, client.bottom - 55})) ||
         !testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row + 1; }, kStepRounds)) {
-        *why = L"the frame's OK added no step";
+        *why = L"the panel's OK added no step";
         return false;
     }
-    return layered.SaveAs(name, framed, why);
+    return layered.SaveAs(name, composed, why) && UndoWithButton(mainWindow, why);
 }
 
-TEST(LayersFollow, ADecorationStaysOverThePhotoThatAFrameFitsIntoItself)
+// Two decorations near the photo's corners, inside the see-through part of
+// every sample frame and scene in both fits, go where the photo's content
+// goes: inside the material's window the layered picture composed shows
+// what the same material over the merged picture shows. The 600 x 400 photo
+// lies in the 640 x 480 frame scaled by 16/15 and 26 rows down, or moved 32
+// columns left in the frame brought to 533 x 400. A map of the whole canvas
+// (x 16/15, y 6/5) puts the decorations 9 and 10 rows off, one that leaves
+// them where they were (the picture grown around its middle) 9 columns and
+// 4 rows off, the window's scale (about 0.84) 30 pixels off; the photo
+// resampled half a pixel apart from the decorations where the frame only
+// moves it makes 1,215 pixels differ. The right map leaves 9 pixels of the
+// decorations' edges, resampled apart from the photo.
+constexpr int kEdgePixels = 100;
+
+TEST(LayersFollow, LayersNearTheCornersStayOverTheirContentInEveryFrameAndScene)
 {
     LayeredPhoto layered;
     ASSERT_TRUE(layered.Program().Ready());
     std::wstring why;
+    // Each decoration lands at the top-left corner, 80 x 80.
     ASSERT_TRUE(layered.AddDecoration(&why)) << Narrow(why);
-    CDibImage framed;
-    ASSERT_TRUE(FrameAndSave(layered, "framed.png", &framed, &why)) << Narrow(why);
-    ASSERT_TRUE(UndoWithButton(layered.Main(), &why)) << Narrow(why);
-    CDibImage undone;
-    ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
-    EXPECT_TRUE(IdenticalPixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: "
-                                                               << Narrow(why);
+    ASSERT_TRUE(DragLayer(layered, POINT{40, 40}, POINT{170, 130}, &why)) << Narrow(why);
+    ASSERT_TRUE(layered.AddDecoration(&why)) << Narrow(why);
+    ASSERT_TRUE(DragLayer(layered, POINT{40, 40}, POINT{430, 270}, &why)) << Narrow(why);
+    CDibImage layeredPicture;
+    ASSERT_TRUE(layered.SaveAs("layered.png", &layeredPicture, &why)) << Narrow(why);
+    const CDibImage& photoAlone = layered.Program().Opened();
+    const LayerPixels added = LayerPixelsOf(layeredPicture, photoAlone);
+    ASSERT_GT(added.count, 2 * 2000) << "the two decorations are not in the saved picture";
+    // Their middle lies between the two places they were dragged to.
+    EXPECT_NEAR(added.x, 300, 8);
+    EXPECT_NEAR(added.y, 200, 8);
 
-    // The same frame over the merged picture: inside the frame's window,
-    // where the photo shows, the layer lies over the content it lay on (the
-    // layer stays above the frame, which covers the merged photo's edges).
+    CDibImage composed[std::size(kCompositions)];
+    for (size_t i = 0; i < std::size(kCompositions); i++) {
+        SCOPED_TRACE(kCompositions[i].name);
+        ASSERT_TRUE(ComposeSaveAndUndo(layered, kCompositions[i], "composed.png", &composed[i], &why)) << Narrow(why);
+        CDibImage undone;
+        ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
+        EXPECT_TRUE(IdenticalPixels(undone, layeredPicture, &why)) << "the undo did not give the picture back: "
+                                                                   << Narrow(why);
+    }
+
     const int row = HistoryRowOf(layered.Main());
     ASSERT_TRUE(ChooseCommand(layered.Program(), ID_LAYER_MERGE_ALL, &why)) << Narrow(why);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(layered.Main()) > row; }, kStepRounds))
         << "the merge added no step";
-    CDibImage mergedFramed;
-    ASSERT_TRUE(FrameAndSave(layered, "merged-framed.png", &mergedFramed, &why)) << Narrow(why);
-    ASSERT_EQ(framed.GetWidth(), mergedFramed.GetWidth());
-    ASSERT_EQ(framed.GetHeight(), mergedFramed.GetHeight());
-    const RECT window = PhotoQuartersBox(mergedFramed);
-    ASSERT_GT(window.right - window.left, 100) << "no photo in the frame";
-    EXPECT_LT(ClearlyDifferent(framed, mergedFramed, window), 60) << "the decoration is not over the content it lay on";
+    for (size_t i = 0; i < std::size(kCompositions); i++) {
+        SCOPED_TRACE(kCompositions[i].name);
+        CDibImage merged;
+        ASSERT_TRUE(ComposeSaveAndUndo(layered, kCompositions[i], "merged-composed.png", &merged, &why))
+            << Narrow(why);
+        ASSERT_EQ(composed[i].GetWidth(), merged.GetWidth());
+        ASSERT_EQ(composed[i].GetHeight(), merged.GetHeight());
+        // Where the photo shows through: the layers lie in it.
+        const RECT window = PhotoQuartersBox(merged);
+        ASSERT_GT(window.right - window.left, 200) << "no photo in the material";
+        EXPECT_LT(ClearlyDifferent(composed[i], merged, window), kEdgePixels)
+            << "the decorations are not over the content they lay on";
+    }
     CloseConfirmed(layered.Program().Run(), layered.Main());
 }
 

@@ -630,7 +630,9 @@ TEST_F(TulvaneProgram, TheCompositionCommandsShowTheirMaterialPages)
         ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1);
         HWND box = FindDialog(run.Id());
         EXPECT_FALSE(box) << "choosing a sample material: " << Narrow(MessageOf(box));
-        SaveScreenshot(mainWindow, c.screenshot);
+        // The page with its open group and the material over the photo, once
+        // every part of the window has painted.
+        SaveSettledScreenshot(mainWindow, c.screenshot);
     }
     CloseConfirmed(run, mainWindow);
 }

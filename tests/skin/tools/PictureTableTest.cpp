@@ -200,6 +200,29 @@ TEST(PictureTable, ListHeaderCells)
     }
 }
 
+// The frames' and scenes' full pictures: the photo goes behind them, so each
+// lets it show through a clear window around its middle (the middle third
+// of either side) and keeps its corners, where the material shows, opaque.
+TEST(PictureTable, FramesAndScenesLetThePhotoShowThroughTheirMiddle)
+{
+    int materials = 0;
+    for (const PictureRow& row : PictureTable()) {
+        const std::string name = row.name;
+        if (row.format != Format::Packed || (name.rfind("frames/", 0) != 0 && name.rfind("scene/", 0) != 0)) continue;
+        ++materials;
+        const auto image = Draw(name);
+        ASSERT_TRUE(image);
+        const int w = row.width, h = row.height;
+        int clear = 0, middle = 0;
+        for (int y = h / 3; y < 2 * h / 3; y++)
+            for (int x = w / 3; x < 2 * w / 3; x++, middle++) clear += Pixel(*image, x, y).rgbReserved == 0;
+        EXPECT_EQ(middle, clear) << name << ": the photo does not show through its middle";
+        for (const POINT corner : {POINT{0, 0}, POINT{w - 1, 0}, POINT{0, h - 1}, POINT{w - 1, h - 1}})
+            EXPECT_EQ(255, Pixel(*image, corner.x, corner.y).rgbReserved) << name << " at " << corner.x << "," << corner.y;
+    }
+    EXPECT_EQ(5, materials);
+}
+
 TEST(PictureTable, WritesEveryFileIntoItsFolder)
 {
     testsupport::TempDir images, res, program;

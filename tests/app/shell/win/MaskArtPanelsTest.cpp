@@ -3,13 +3,14 @@
 // with both fits, the page's colour button and background combo, a document
 // shown again bringing its panel's state back, the art page's typed opacity,
 // the fade and its fast path, OK as one undo step and Close and Esc as
-// none; and the faults mended: pictures of closed documents, a panel of
-// another kind, a mask file that does not load.
+// none, a layer carried with the photo; and the faults mended: pictures of
+// closed documents, a panel of another kind, a mask file that does not load.
 #include "ShellTestApp.h"
 
 #include "app/shell/win/ProgramPanels.h"
 #include "document/AffineResample.h"
 #include "document/ImageLoader.h"
+#include "document/Layer.h"
 #include "document/LayerUndoRecord.h"
 #include "document/MaterialContainerWriter.h"
 #include "imagectrls/MaterialModel.h"
@@ -186,6 +187,55 @@ TEST_F(MaskArtTest, EveryBackgroundWithEitherFitCommitsTheFramedPhoto)
         m_doc->m_layers.Undo(FALSE);
         m_doc->UpdateAllViews(nullptr, 0);
         ASSERT_EQ(LONG(kSolidPhotoWidth), LONG(Photo().GetWidth()));
+    }
+}
+
+// A layer near the photo's bottom-right corner (32, 24 to 38, 28 of the 40 x
+// 30 photo) goes where each background and fit puts the photo's content:
+// scaled by half and 2 rows down when the photo fits the 20 x 20 mask,
+// stretched (by 0.5 and 2/3) in the transparent mode, which fills the mask
+// with the photo, and nowhere when the mask fits the photo. Re-centring the
+// layer instead (the picture shrunk around its middle) leaves it unscaled
+// at 22, 19 to 28, 23.
+TEST_F(MaskArtTest, ALayerFollowsThePhotosContentWhereEachBackgroundAndFitPutIt)
+{
+    const struct {
+        const char* name;
+        int mode, fit;
+        CRect layer;
+    } cases[] = {
+        {"colour, photo fits", 0, 0, CRect(16, 14, 19, 16)},
+        {"transparent, photo fits", 2, 0, CRect(16, 16, 19, 19)},
+        {"transparent, mask fits", 2, 1, CRect(32, 24, 38, 28)},
+    };
+    Activate(m_doc);
+    CDibImage patch = SolidPicture(6, 4, kRed);
+    ASSERT_NE(nullptr, m_doc->AddImageLayer(&patch));
+    CLayer* layer = m_doc->m_layers.GetLayerAt(1);
+    ASSERT_NE(nullptr, layer);
+    RECT at;
+    layer->GetBounds(&at);
+    layer->Move(32 - at.left, 24 - at.top, FALSE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* panel = Open<CDlgAddMask>(m_doc, 32895);
+        ASSERT_NE(nullptr, panel);
+        panel->SetFitMode(c.fit);
+        panel->SetBackgroundMode(c.mode);
+        panel->SetMask(m_whiteShape);
+        PressOk(panel);
+        ASSERT_EQ(nullptr, ViewOf(m_doc)->GetPanel());
+        RECT bounds;
+        layer->GetBounds(&bounds);
+        EXPECT_NEAR(c.layer.left, bounds.left, 1);
+        EXPECT_NEAR(c.layer.top, bounds.top, 1);
+        EXPECT_NEAR(c.layer.right, bounds.right, 1);
+        EXPECT_NEAR(c.layer.bottom, bounds.bottom, 1);
+        m_doc->m_layers.Undo(FALSE);
+        m_doc->UpdateAllViews(nullptr, 0);
+        layer->GetBounds(&bounds);
+        EXPECT_EQ(32, bounds.left);
+        EXPECT_EQ(24, bounds.top);
     }
 }
 
