@@ -269,8 +269,8 @@ CDemoDoc* OpenPictureDocument(CDocTemplate* docTemplate, const CDibImage& pictur
         return nullptr;
     }
     doc->SetTitle(title);
-    // Unchanged until edited, though never saved.
-    doc->SetModifiedFlag(FALSE);
+    // In no file: closing it asks, as for a changed photo, until it is saved.
+    doc->SetModifiedFlag(TRUE);
     doc->UpdateAllViews(nullptr, kHintNewPicture);
     return doc;
 }

@@ -230,5 +230,6 @@ protected:
 CImageLayer* ActiveImageLayer(const CDemoDoc* doc);
 // A new document of the template on a copy of the picture, titled and told
 // to fit it; NULL when the template refuses or the picture cannot be taken
-// (the half-made document is closed again, so no empty window stays).
+// (the half-made document is closed again, so no empty window stays). It
+// is in no file: closing it asks whether to save it, as for a changed photo.
 CDemoDoc* OpenPictureDocument(CDocTemplate* docTemplate, const CDibImage& picture, const CString& title);

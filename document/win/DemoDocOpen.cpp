@@ -68,7 +68,9 @@ void OpenFurtherFrames(CDemoDoc* doc, const CString& path, int type)
         if (!LoadImageFile(&picture, path, type, frame)) continue;
         CString title;
         title.Format(L"[%d] %s", frame + 1, fileName);
-        OpenPictureDocument(doc->GetDocTemplate(), picture, title);
+        // The frame is in the file it came from.
+        if (CDemoDoc* frameDoc = OpenPictureDocument(doc->GetDocTemplate(), picture, title))
+            frameDoc->SetModifiedFlag(FALSE);
     }
 }
 
@@ -158,6 +160,7 @@ int CDemoDoc::ImportCompanionPicture(const CString& path, const CString& name)
     if (CDemoDoc* doc = OpenPictureDocument(PhotoTemplate(), picture, L"KVImg: " + name)) {
         doc->m_strSourcePath = path;
         doc->m_nImageType = type;
+        doc->SetModifiedFlag(FALSE);  // as in its file
     }
     return 1;
 }

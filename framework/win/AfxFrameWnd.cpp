@@ -248,7 +248,8 @@ void CFrameWnd::OnDestroy() {
 
 void CFrameWnd::OnClose() {
     // A modal dialog may work on a photo this closes: it ends first.
-    if (AfxDeferUntilModalEnds(m_hWnd, WM_CLOSE)) return;
+    const CCloseScope close(m_hWnd, WM_CLOSE);
+    if (!close.Runs()) return;
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this) {
         if (!pApp->SaveAllModified()) return;

@@ -1,5 +1,6 @@
 #include "win/AfxWin.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -9,23 +10,36 @@ struct ModalLoop {
     CWnd* pWnd;  // the loop's window when the framework knows it
 };
 
-struct DeferredMessage {
+struct CloseMessage {
     HWND hWnd;
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+
+    bool operator==(const CloseMessage& other) const {
+        return hWnd == other.hWnd && message == other.message && wParam == other.wParam && lParam == other.lParam;
+    }
 };
 
-// The modal loops running, the innermost last, and the closes waiting for
-// them.
+// The modal loops running, the innermost last, the closes waiting for them,
+// and the closes whose handlers run, the latest last.
 std::vector<ModalLoop>& Loops() {
     static std::vector<ModalLoop> loops;
     return loops;
 }
 
-std::vector<DeferredMessage>& Deferred() {
-    static std::vector<DeferredMessage> deferred;
+std::vector<CloseMessage>& Deferred() {
+    static std::vector<CloseMessage> deferred;
     return deferred;
+}
+
+std::vector<CloseMessage>& Running() {
+    static std::vector<CloseMessage> running;
+    return running;
+}
+
+bool Holds(const std::vector<CloseMessage>& list, const CloseMessage& close) {
+    return std::find(list.begin(), list.end(), close) != list.end();
 }
 
 bool Usable(HWND hWnd) { return hWnd && ::IsWindowVisible(hWnd) && ::IsWindowEnabled(hWnd); }
@@ -88,14 +102,36 @@ CModalScope::~CModalScope() {
         CancelInnermost();
         return;
     }
-    std::vector<DeferredMessage> deferred;
+    std::vector<CloseMessage> deferred;
     deferred.swap(Deferred());
-    for (const DeferredMessage& m : deferred) ::PostMessageW(m.hWnd, m.message, m.wParam, m.lParam);
+    for (const CloseMessage& m : deferred) ::PostMessageW(m.hWnd, m.message, m.wParam, m.lParam);
 }
 
 BOOL AfxDeferUntilModalEnds(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Loops().empty()) return FALSE;
-    Deferred().push_back(DeferredMessage{hWnd, message, wParam, lParam});
+    const CloseMessage close{hWnd, message, wParam, lParam};
+    // Asked again while it waits: the loops are being cancelled already.
+    if (Holds(Deferred(), close)) return TRUE;
+    Deferred().push_back(close);
     CancelInnermost();
     return TRUE;
+}
+
+CCloseScope::CCloseScope(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const CloseMessage close{hWnd, message, wParam, lParam};
+    // A close's handler runs with no loop under it; asked again with none
+    // between, it is the handler's base, else a loop of the close (its
+    // question) dispatched it.
+    if (Holds(Running(), close)) {
+        m_runs = Loops().empty();
+        return;
+    }
+    if (AfxDeferUntilModalEnds(hWnd, message, wParam, lParam)) return;
+    Running().push_back(close);
+    m_runs = TRUE;
+    m_counted = true;
+}
+
+CCloseScope::~CCloseScope() {
+    if (m_counted) Running().pop_back();
 }

@@ -32,5 +32,27 @@ public:
 // photo must not outlive it. TRUE when a loop runs: the innermost window is
 // cancelled (as its Cancel button would), each loop outside it in turn as the
 // one inside ends, and the message is posted again once they all have; the
-// caller then does nothing now. FALSE when none runs.
+// caller then does nothing now. The same close asked again while it waits
+// waits once. FALSE when none runs.
 BOOL AfxDeferUntilModalEnds(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// A close (as above) for as long as its handler runs, its questions
+// included. It runs now unless a modal loop runs, when it waits as
+// AfxDeferUntilModalEnds says. The same close asked again while it runs (the
+// task bar's close under the close box's question) is dropped: the question
+// open already asks what it would ask, and cancelling it would ask again.
+// The handler's base, asked for the same close with no loop between, runs.
+class CCloseScope {
+public:
+    CCloseScope(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    ~CCloseScope();
+    CCloseScope(const CCloseScope&) = delete;
+    CCloseScope& operator=(const CCloseScope&) = delete;
+
+    // FALSE when the caller is to do nothing now.
+    BOOL Runs() const { return m_runs; }
+
+private:
+    BOOL m_runs = FALSE;
+    bool m_counted = false;  // this scope marks the close as running
+};

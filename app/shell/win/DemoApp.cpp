@@ -398,7 +398,9 @@ void CDemoApp::OnFileOpen()
 void CDemoApp::OnCloseAll()
 {
     // A modal dialog may work on one of the photos: it ends first.
-    if (m_pMainWnd && AfxDeferUntilModalEnds(m_pMainWnd->m_hWnd, WM_COMMAND, ID_FILE_CLOSE_ALL)) return;
+    if (!m_pMainWnd) return;
+    const CCloseScope close(m_pMainWnd->m_hWnd, WM_COMMAND, ID_FILE_CLOSE_ALL);
+    if (!close.Runs()) return;
     // Collected first: each close takes its document out of the list.
     std::vector<CDocument*> docs;
     for (POSITION t = GetFirstDocTemplatePosition(); t;) {

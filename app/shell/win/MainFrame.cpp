@@ -280,11 +280,15 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 
 void CMainFrame::OnClose()
 {
-    // Asked by the task bar under a modal dialog: the dialog ends first.
-    if (AfxDeferUntilModalEnds(m_hWnd, WM_CLOSE)) return;
-    // A changed photo asks its own question (save, don't save, cancel) as
-    // the framework closes the documents; the program's confirmation is
-    // only for when nothing would be lost.
+    // Asked by the task bar under a modal dialog: the dialog ends first;
+    // asked again under this close's own question: that question stands.
+    const CCloseScope close(m_hWnd, WM_CLOSE);
+    if (!close.Runs()) return;
+    // A picture with work in no file (a changed photo, a new picture never
+    // saved) asks its own question (save, don't save, cancel) as the
+    // framework closes the documents, each whatever the others were
+    // answered; the program's confirmation is only for when nothing would
+    // be lost.
     if (std::any_of(m_docs.begin(), m_docs.end(), [](CDemoDoc* doc) { return doc->IsModified(); })) {
         CZTMainFrame::OnClose();
         return;

@@ -165,10 +165,8 @@ TEST(IdPhotoLayout, StyleZeroOpensASheetWithTurnedCopiesBetweenCutLines)
         kStepRounds))
         << "the photo's window changed";
 
-    HWND box = AskToClose(mainWindow, run.Id(), kStepRounds);
-    ASSERT_TRUE(box);
-    PressButton(box, IDOK);
-    EXPECT_TRUE(run.WaitForExit(kExitBoundMs));
+    // The sheet is in no file: closing asks about it.
+    CloseConfirmed(run, mainWindow);
 }
 
 }  // namespace

@@ -223,3 +223,53 @@ TEST_F(ModalOwnerTest, ACloseUnderModalLoopsWaitsUntilEachEndedWithCancel) {
         EXPECT_EQ(order, (std::vector<std::string>{"nested ended", "close after the dialog"}));
     }
 }
+
+// A close asked twice, as the task bar's close can come while the close box's
+// question is open or while another dialog ends: the question is asked once
+// and stands until it is answered. Before, the second close cancelled the
+// question and asked it again (and each duplicate waiting asked once more).
+TEST_F(ModalOwnerTest, ACloseAskedTwiceAsksItsQuestionOnceAndLetsItStand) {
+    const struct {
+        const char* name;
+        bool underOtherDialog;  // else under the close's own question
+    } cases[] = {{"under its own question", false}, {"under another dialog", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> answers;
+        int dropped = 0;
+        const auto postTwoCloses = [&] {
+            for (int i = 0; i < 2; ++i) m_main.PostMessage(WM_DEFERRED_CLOSE);
+        };
+        // The close's handler asks its question; the question is answered
+        // once the queue is empty (a timer's message comes only then), as a
+        // user answers after everything that arrived was handled.
+        m_main.m_onDeferredClose = [&] {
+            const CCloseScope close(m_main.m_hWnd, WM_DEFERRED_CLOSE);
+            if (!close.Runs()) {
+                ++dropped;
+                return;
+            }
+            COwnerScriptDlg question(&m_main);
+            question.m_onShown = [&](COwnerScriptDlg& d) {
+                if (!c.underOtherDialog && answers.empty()) postTwoCloses();
+                d.SetTimer(kInnerTimer, 10, nullptr);
+            };
+            question.m_onInner = [](COwnerScriptDlg& d) {
+                d.KillTimer(kInnerTimer);
+                d.PostMessage(WM_COMMAND, IDOK);
+            };
+            answers.push_back(int(question.DoModal()));
+        };
+        if (c.underOtherDialog) {
+            COwnerScriptDlg dialog(&m_main);
+            dialog.m_onShown = [&](COwnerScriptDlg&) { postTwoCloses(); };
+            EXPECT_EQ(IDCANCEL, dialog.DoModal());
+        } else {
+            m_main.PostMessage(WM_DEFERRED_CLOSE);
+        }
+        // Bounded: asked once, the waiting or dropped closes then handled.
+        PumpApp([&] { return !answers.empty() && dropped > 0; });
+        PumpApp([] { return false; }, 20);
+        EXPECT_EQ(answers, std::vector<int>{IDOK}) << "each entry is a question asked, with its answer";
+    }
+}

@@ -299,6 +299,63 @@ TEST_F(CloseQuestionTest, CancelStopsCloseAllAtThatPhoto)
     EXPECT_TRUE(IsOpenDocument(docs[2]));
 }
 
+// A new picture is in no file: quitting and close all ask about it by
+// name, unchanged as it is, after any answer for a changed photo before it,
+// and the program's own confirmation is not asked over it. Before, it was
+// never asked about: the program ended or the confirmation came alone.
+TEST_F(CloseQuestionTest, ANewPictureIsAskedAboutWhateverTheChangedPhotoGot)
+{
+    const struct {
+        bool changedPhoto;  // a changed photo opened before the new picture
+        Road road;
+        std::vector<int> answers;
+        bool photoClosed, pictureClosed;  // with the picture, the program by the main window
+    } cases[] = {
+        {true, Road::kMainWindow, {IDNO, IDNO}, true, true},
+        {true, Road::kMainWindow, {IDNO, IDCANCEL}, false, false},
+        {true, Road::kCloseAll, {IDNO, IDNO}, true, true},
+        {true, Road::kCloseAll, {IDNO, IDCANCEL}, true, false},
+        {false, Road::kMainWindow, {IDCANCEL}, false, false},
+        {false, Road::kMainWindow, {IDNO}, false, true},
+        {false, Road::kCloseBox, {IDCANCEL}, false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(Name(c.road)) + (c.changedPhoto ? ", changed photo, " : ", ") +
+                                 std::to_string(c.answers.size()) + " answers, last " +
+                                 std::to_string(c.answers.back());
+        CSpareMainFrame spare(Frame());
+        ASSERT_NE(nullptr, spare.Get()) << what;
+        CDemoDoc* photo = nullptr;
+        if (c.changedPhoto) {
+            photo = OpenPicture(SolidPicture(30, 20, RGB(10, 120, 200)));
+            ASSERT_NE(nullptr, photo) << what;
+            spare.Get()->SendMessage(WM_COMMAND, ID_IMAGE_MIRROR);
+        }
+        const CDibImage sheet = SolidPicture(40, 30, RGB(240, 240, 240));
+        spare.Get()->OpenImageAsDocument(&sheet);
+        testsupport::PumpPending();
+        CDemoDoc* picture = DYNAMIC_DOWNCAST(CDemoDoc, spare.Get()->GetActiveDocument());
+        ASSERT_TRUE(picture && picture != photo && picture->GetPathName().IsEmpty()) << what;
+        std::vector<CString> asked;
+        if (photo) asked.push_back(photo->GetTitle());
+        asked.push_back(picture->GetTitle());
+        g_shellApp.Clear();
+        g_shellApp.m_saveAnswers.assign(c.answers.begin(), c.answers.end());
+
+        Close(c.road, picture, spare.Get());
+
+        EXPECT_EQ(asked, g_shellApp.m_saveQuestions) << what;
+        EXPECT_FALSE(AskedToConfirmQuitting()) << what;
+        if (photo) {
+            EXPECT_EQ(c.photoClosed, !IsOpenDocument(photo)) << what;
+        }
+        EXPECT_EQ(c.pictureClosed, !IsOpenDocument(picture)) << what;
+        if (c.road == Road::kMainWindow) {
+            EXPECT_EQ(c.pictureClosed, !spare.IsOpen()) << what;
+        }
+    }
+}
+
 TEST_F(CloseQuestionTest, ANewPictureIsSavedThroughThePromptBeforeItCloses)
 {
     const CDibImage picture = SolidPicture(30, 20, RGB(10, 120, 200));
