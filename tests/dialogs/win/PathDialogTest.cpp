@@ -54,8 +54,8 @@ TEST_F(PathDialogTest, ATypedFolderThatExistsIsTaken)
 
 TEST_F(PathDialogTest, TheFolderChosenInTheTreeIsTakenAsTheBrowserGivesIt)
 {
-    // The user's documents folder is one the browser gives with a backslash
-    // at its end; a folder of our own is another kind of tree item.
+    // The user's documents folder is a shell folder (which a browser may give
+    // with a backslash at its end); a folder of our own is a plain one.
     wchar_t documents[MAX_PATH] = {};
     ASSERT_EQ(S_OK, ::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, documents));
     for (const CString& folder : {CString(documents), m_root}) {

@@ -258,9 +258,9 @@ TEST_F(PicToAllDlgTest, ADriveRootIsConvertedWhole)
 TEST_F(PicToAllDlgTest, TheFoldersChosenWithTheBrowserConvert)
 {
     ASSERT_TRUE(SavePicture(m_source + L"\\a.png", 40, 30, 4));
-    // The destination is the user's documents folder, which the browser
-    // gives with a backslash at its end; the source is chosen in the tree
-    // where the browser opens, on the folder in its box.
+    // Both chosen in the tree where the browser opens, on the folder in the
+    // dialog's box: the destination the user's documents folder (a shell
+    // folder, which a browser may give with a backslash at its end).
     wchar_t documents[MAX_PATH] = {};
     ASSERT_EQ(S_OK, ::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, documents));
     const CString copy = CString(documents) + L"\\a.jpg";

@@ -2,9 +2,10 @@
 // open (the main window takes the command). 相片文件 > JPG格式批量转换 on
 // the menu bar page, both folders typed, the missing destination made on
 // the user's word: every good picture is copied at most 800 x 600, and the
-// closing message names the damaged file. Both folders chosen with 浏览
-// (the destination one the browser gives with a backslash at its end)
-// convert as well.
+// closing message names the damaged file. Folders chosen with 浏览 (the
+// source typed into the browser with a backslash at its end, as the
+// browser gives some folders, the destination the tree's choice) convert
+// as well.
 #include "ProgramSteps.h"
 #include "TestFiles.h"
 #include "driver/MenuBarDriver.h"
@@ -152,15 +153,17 @@ TEST(BatchJpegProgram, TypedFoldersConvertEveryGoodPictureAndNameTheDamagedOne)
     program.Close();
 }
 
-// The folder browser the program shows, once its tree's selection has
-// filled its path box; null when it did not come within the bound.
-HWND WaitForFilledBrowser(DWORD processId, HWND besides)
+// The folder browser the program shows, once its path box holds a folder
+// (the tree's selection, or the one typed); null when it did not come
+// within the bound.
+HWND WaitForFilledBrowser(DWORD processId, HWND besides, const std::wstring& typed)
 {
     HWND browser = nullptr;
     testsupport::PumpUntil(
         [&] {
             browser = OtherDialog(processId, besides);
             HWND box = browser ? FindDescendant(browser, kBrowserPathBox) : nullptr;
+            if (box && !typed.empty() && TextOf(box) != typed) SetTextOf(box, typed);
             return box && !TextOf(box).empty();
         },
         kStepRounds);
@@ -173,7 +176,7 @@ TEST(BatchJpegProgram, FoldersChosenWithTheBrowserConvert)
     const std::wstring source = CString::FromUtf8(dir.Path()).GetString() + std::wstring(L"\\源相片");
     ASSERT_TRUE(CreateDirectoryW(source.c_str(), nullptr));
     ASSERT_TRUE(WritePhoto(source + L"\\wide.jpg", 1600, 1000));
-    // The user's documents folder: the browser gives it as "...\\Documents\\".
+    // The user's documents folder, a shell folder of the tree.
     wchar_t documents[MAX_PATH] = {};
     ASSERT_EQ(S_OK, SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, documents));
     const std::wstring copy = std::wstring(documents) + L"\\wide.jpg";
@@ -182,17 +185,19 @@ TEST(BatchJpegProgram, FoldersChosenWithTheBrowserConvert)
     BatchDialogProgram program;
     HWND dialog = program.Dialog();
     ASSERT_TRUE(dialog) << Narrow(program.Why());
+    // The source typed into the browser's box with a backslash at its end;
+    // the destination the tree's choice where the browser opens, on the
+    // folder in the dialog's box.
     const struct {
         int box, browse;
-        std::wstring opensOn;
-    } folders[] = {{IDC_ALLTO_SOURCE, IDC_ALLTO_BROWSE_SOURCE, source},
-                   {IDC_ALLTO_DESTINATION, IDC_ALLTO_BROWSE_DESTINATION, documents}};
+        std::wstring opensOn, typed;
+    } folders[] = {{IDC_ALLTO_SOURCE, IDC_ALLTO_BROWSE_SOURCE, source, source + L"\\"},
+                   {IDC_ALLTO_DESTINATION, IDC_ALLTO_BROWSE_DESTINATION, documents, L""}};
     for (const auto& f : folders) {
-        // The browser opens on the box's folder; its OK takes the tree's choice.
         HWND box = FindDescendant(dialog, f.box);
         ASSERT_TRUE(box && SetTextOf(box, f.opensOn));
         ASSERT_TRUE(ClickOn(MiddleOf(FindDescendant(dialog, f.browse))));
-        HWND browser = WaitForFilledBrowser(program.Id(), dialog);
+        HWND browser = WaitForFilledBrowser(program.Id(), dialog, f.typed);
         ASSERT_TRUE(browser) << "no browser with a folder in its box: " << Narrow(DescribeTopLevelWindows(program.Id()));
         const std::wstring given = TextOf(FindDescendant(browser, kBrowserPathBox));
         ASSERT_TRUE(ClickOn(MiddleOf(FindDescendant(browser, IDOK))));
