@@ -8,6 +8,15 @@ bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' &&
 
 bool IsEdgeCharacter(wchar_t c) { return c == L' ' || c == L'\t' || c == L'.'; }
 
+// A folder may end in one backslash after its last name, as the shell's
+// browser gives some; the path means the folder without it.
+CString WithoutEndSeparator(const CString& path)
+{
+    const int length = path.GetLength();
+    if (length > 3 && path[length - 1] == L'\\' && path[length - 2] != L'\\') return path.Left(length - 1);
+    return path;
+}
+
 }  // namespace
 
 BOOL ValidatePathComponent(const wchar_t* name)
@@ -20,15 +29,15 @@ BOOL ValidatePathComponent(const wchar_t* name)
 
 int CheckPath(const wchar_t* path, BOOL checkOnly, PathFolders& folders)
 {
-    if (!path) return PATH_ILL_FORMED;
-    const CString text(path);
+    if (!path || wcslen(path) > size_t(kMaxFolderPath)) return PATH_ILL_FORMED;
+    const CString text = WithoutEndSeparator(path);
     const int length = text.GetLength();
-    if (length < 3 || length > kMaxFolderPath) return PATH_ILL_FORMED;
+    if (length < 3) return PATH_ILL_FORMED;
     if (!IsDriveLetter(text[0]) || text[1] != L':' || text[2] != L'\\') return PATH_ILL_FORMED;
     if (length == 3) return checkOnly || folders.IsFolder(text) ? PATH_OK : PATH_NOT_CREATED;
 
-    // Walk the names after the root; an empty one (a doubled or a trailing
-    // backslash) makes the path ill-formed.
+    // Walk the names after the root; an empty one (a doubled backslash, or a
+    // trailing one after another) makes the path ill-formed.
     int start = 3;
     while (start <= length) {
         int end = text.Find(L'\\', start);
@@ -49,7 +58,7 @@ int ConfirmCreatePath(const wchar_t* path, PathFolders& folders, PathPrompts& pr
 {
     const CString text(path ? path : L"");
     int result = CheckPath(path, TRUE, folders);
-    if (result == PATH_OK && !folders.IsFolder(text)) {
+    if (result == PATH_OK && !folders.IsFolder(WithoutEndSeparator(text))) {
         if (!prompts.AskCreate(text)) return -1;
         result = CheckPath(path, FALSE, folders);
     }

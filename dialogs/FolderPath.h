@@ -1,5 +1,7 @@
 // The grammar of a folder path the folder picker accepts: a drive root
-// ("C:\") followed by folder names split at single backslashes. Folders are
+// ("C:\") followed by folder names split at single backslashes, with or
+// without one backslash after the last name (the shell's browser gives some
+// folders that way, and users type them so). Folders are
 // reached through a small interface so the rules run the same over the real
 // disk and over a made-up tree.
 #pragma once

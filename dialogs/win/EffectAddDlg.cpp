@@ -136,11 +136,10 @@ void CEffectAddDlg::OnOK()
 {
     const int count = m_pictures.GetCount();
     if (count == 2 && m_pictures.GetCurSel() == 1) {
+        // Cancel goes back to the dialog with its settings.
         if (GetAppShell().MessageBox(g_messageText.GetText(L"EffectDlg20"), MB_OKCANCEL | MB_ICONQUESTION,
-                                     g_messageText.GetText(L"EffectDlg2")) != IDOK) {
-            EndDialog(IDCANCEL);
+                                     g_messageText.GetText(L"EffectDlg2")) != IDOK)
             return;
-        }
         const int before = m_pictures.GetCurSel();
         if (LoadPicture()) m_previous = before;
         return;

@@ -118,8 +118,10 @@ void CImageToTextDlg::OnOK()
     std::string text;
     CString path;
     if (m_processor.ImageToText(m_pImage, ToCodePage(ControlText(*this, IDC_TEXTPIC_CHARS)), m_sliders[0].GetPos(),
-                                m_sliders[1].GetPos(), text) &&
-        AskSavePath(path, L"DlgImageToText2", L"DlgImageToText1", L".txt")) {
+                                m_sliders[1].GetPos(), text)) {
+        // A save prompt cancelled (or a replace declined) goes back to the
+        // dialog with its settings, for another place or another try.
+        if (!AskSavePath(path, L"DlgImageToText2", L"DlgImageToText1", L".txt")) return;
         if (WriteCharacterPicture(path, text)) {
             SystemLinkShell system(SW_SHOWNORMAL);
             (m_pShell ? *m_pShell : static_cast<LinkShell&>(system)).Open(path);

@@ -11,6 +11,7 @@
 #include "document/win/TextLayer.h"
 #include "framework/win/AfxWin.h"
 #include "imagelib/DibImage.h"
+#include "panels/SelectedPart.h"
 #include "res/resource.h"
 #include "skin/win/PaintedShow.h"
 
@@ -48,25 +49,6 @@ CDibImage* CopyOf(const CDibImage& image)
 {
     std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(image));
     return copy && copy->IsValid() ? copy.release() : nullptr;
-}
-
-// The selection's box of the picture, carrying the selection: the routines
-// leave the box's pixels outside it as they are, as they do on OK, so that
-// the preview shows them as OK keeps them (an inverted selection's box is the
-// whole picture, its hole unchanged). Null without memory.
-CDibImage* SelectedPart(CDibImage& image)
-{
-    RECT box;
-    image.SelectionGetBox(box);
-    const LONG height = LONG(image.GetHeight());
-    std::unique_ptr<CDibImage> part(new (std::nothrow) CDibImage);
-    if (!part || !image.Crop(box.left, height - box.top, box.right, height - box.bottom, part.get())) return nullptr;
-    const LONG w = LONG(part->GetWidth()), h = LONG(part->GetHeight());
-    if (!part->SelectionAddRect(RECT{0, h, w, 0})) return nullptr;
-    for (LONG y = 0; y < h; ++y)
-        for (LONG x = 0; x < w; ++x)
-            if (!image.SelectionIsInside(box.left + x, box.bottom + y)) part->SelectionRemovePixel(x, y);
-    return part.release();
 }
 
 }  // namespace

@@ -15,8 +15,10 @@ BEGIN_MESSAGE_MAP(CColorButtonBase, CButton)
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSEHOVER()
     ON_WM_MOUSELEAVE()
+    ON_WM_KEYDOWN()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_PALETTE_MORECOLORS, OnMoreColors)
+    ON_MESSAGE(WM_PALETTE_LEFT, OnPaletteLeft)
 END_MESSAGE_MAP()
 
 namespace {
@@ -71,6 +73,9 @@ BOOL CColorButtonBase::OpenPalette()
     m_popup.PostMessage(WM_PALETTE_SETCOLOR, m_color, 0);
     m_popup.ShowWindow(SW_SHOW);
     m_popup.SetCapture();
+    // Esc goes to the pop-up; should the window under the press take the
+    // focus back, the button passes it on (PreTranslateMessage, OnKeyDown).
+    m_popup.SetFocus();
     return TRUE;
 }
 
@@ -85,7 +90,7 @@ void CColorButtonBase::OnLButtonDown(UINT nFlags, CPoint point)
     if (OpenPalette()) {
         CPoint screen = point;
         ClientToScreen(&screen);
-        m_popup.PostMessage(WM_LBUTTONDOWN, m_color, MAKELPARAM(screen.x, screen.y));
+        m_popup.PostMessage(WM_PALETTE_OPENINGPRESS, m_color, MAKELPARAM(screen.x, screen.y));
     }
     m_pressed = true;
     Invalidate(FALSE);
@@ -134,6 +139,35 @@ void CColorButtonBase::OnMouseLeave()
 {
     m_hover = false;
     Invalidate(FALSE);
+}
+
+void CColorButtonBase::LeavePalette()
+{
+    ClosePalette();
+    m_pressed = false;
+    Invalidate(FALSE);
+}
+
+LRESULT CColorButtonBase::OnPaletteLeft(WPARAM, LPARAM popup)
+{
+    if (m_popup.IsOpen() && HWND(popup) == m_popup.m_hWnd) LeavePalette();
+    return 0;
+}
+
+BOOL CColorButtonBase::PreTranslateMessage(MSG* pMsg)
+{
+    // Esc while the pop-up is open is the pop-up's, not the dialog's.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_popup.IsOpen()) {
+        LeavePalette();
+        return TRUE;
+    }
+    return CButton::PreTranslateMessage(pMsg);
+}
+
+void CColorButtonBase::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_ESCAPE && m_popup.IsOpen()) LeavePalette();
+    else CButton::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 LRESULT CColorButtonBase::OnMoreColors(WPARAM, LPARAM)

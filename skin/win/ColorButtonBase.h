@@ -1,8 +1,9 @@
 // What the two colour buttons share: the colour and its label, the palette
 // pop-up opened by a press (with the button's own pop-up class name), the
 // pick it posts back, the eyedropper cursor, hover and the more-colours
-// dialog. A pick is taken only while a pop-up is open; a pop-up closed by
-// other means leaves no trace, and the button opens a new one next time.
+// dialog. A pick is taken only while a pop-up is open; a pop-up left without
+// a pick (Esc, a click outside) or closed by other means leaves no trace,
+// and the button opens a new one next time.
 #pragma once
 
 #include "ColorPalettePopup.h"
@@ -22,6 +23,8 @@ public:
     CColorPalettePopup& GetPalette() { return m_popup; }
     HCURSOR GetEyedropper() const { return m_eyedropper; }
 
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     CColorButtonBase(const wchar_t* className, CColorPalettePopup::Outside outside);
 
@@ -40,11 +43,16 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnMouseHover(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     afx_msg LRESULT OnMoreColors(WPARAM, LPARAM);
+    afx_msg LRESULT OnPaletteLeft(WPARAM, LPARAM popup);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The pop-up closed without a pick: the colour stays, no one is told.
+    void LeavePalette();
+
     COLORREF m_color = 0xFFFFFF;
     HWND m_label = nullptr;
     CColorPalettePopup m_popup;

@@ -10,10 +10,12 @@ BEGIN_MESSAGE_MAP(CColorPalettePopup, CWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_KEYDOWN()
     ON_WM_ACTIVATE()
     ON_WM_DRAWITEM()
     ON_COMMAND(100, OnMoreColors)
     ON_MESSAGE(WM_PALETTE_SETCOLOR, OnSetColor)
+    ON_MESSAGE(WM_PALETTE_OPENINGPRESS, OnOpeningPress)
 END_MESSAGE_MAP()
 
 namespace {
@@ -136,7 +138,9 @@ void CColorPalettePopup::OnMouseMove(UINT, CPoint point)
     int index = palette::kNone;
     const palette::Spot spot = palette::HitTest(CPoint(screen.x - window.left, screen.y - window.top), index);
     if (spot == palette::Spot::Outside) {
-        if (m_outside == Outside::Initial) {
+        // The eyedropper only while the opening press is held: a click
+        // outside afterwards leaves the pop-up with the colour as it was.
+        if (m_outside == Outside::Initial || !m_openingHeld) {
             m_current = m_initial;
             PostCursor(HTCLIENT);
         } else {
@@ -177,11 +181,20 @@ void CColorPalettePopup::OnMouseMove(UINT, CPoint point)
     PostCursor(arrow ? HTCLIENT : HTNOWHERE);
 }
 
-void CColorPalettePopup::OnLButtonDown(UINT, CPoint point)
+void CColorPalettePopup::Press(LPARAM at, bool opening)
 {
-    m_press = MAKELPARAM(point.x, point.y);
+    m_press = at;
     m_moved = false;
+    m_openingHeld = opening;
     InvalidateHeader();
+}
+
+void CColorPalettePopup::OnLButtonDown(UINT, CPoint point) { Press(MAKELPARAM(point.x, point.y), false); }
+
+LRESULT CColorPalettePopup::OnOpeningPress(WPARAM, LPARAM lParam)
+{
+    Press(lParam, true);
+    return 0;
 }
 
 void CColorPalettePopup::EndPick(LPARAM lParam)
@@ -189,7 +202,39 @@ void CColorPalettePopup::EndPick(LPARAM lParam)
     if ((m_moved || lParam == m_press) && m_owner) m_owner->PostMessage(WM_LBUTTONUP, m_current, lParam);
 }
 
-void CColorPalettePopup::OnLButtonUp(UINT, CPoint point) { EndPick(MAKELPARAM(point.x, point.y)); }
+void CColorPalettePopup::Leave()
+{
+    // The window names which pop-up was left: one gone meanwhile closes no other.
+    if (m_owner) m_owner->PostMessage(WM_PALETTE_LEFT, 0, LPARAM(m_hWnd));
+}
+
+void CColorPalettePopup::OnLButtonUp(UINT, CPoint point)
+{
+    const bool opening = m_openingHeld;
+    m_openingHeld = false;
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    CRect window;
+    GetWindowRect(&window);
+    if (!opening && !window.PtInRect(screen)) Leave();
+    else EndPick(MAKELPARAM(point.x, point.y));
+}
+
+void CColorPalettePopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_ESCAPE) Leave();
+    else CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+BOOL CColorPalettePopup::PreTranslateMessage(MSG* pMsg)
+{
+    // Esc is the pop-up's, before any window that owns it takes it for its own.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+        Leave();
+        return TRUE;
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
 
 void CColorPalettePopup::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 {

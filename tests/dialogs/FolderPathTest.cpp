@@ -64,9 +64,12 @@ TEST(FolderPath, GrammarWithoutTouchingTheDisk)
         {L"C:\\", PATH_OK},                 {L"c:\\photos", PATH_OK},          {L"Z:\\", PATH_OK},
         {L"D:\\photos\\2010\\out", PATH_OK}, {L"C:", PATH_ILL_FORMED},          {L"C", PATH_ILL_FORMED},
         {L"", PATH_ILL_FORMED},             {L"\\\\server\\share", PATH_ILL_FORMED},
-        {L"1:\\x", PATH_ILL_FORMED},         {L"C:/x", PATH_ILL_FORMED},         {L"D:\\photos\\", PATH_ILL_FORMED},
-        {L"D:\\a\\\\b", PATH_ILL_FORMED},    {L"D:\\.cache", PATH_ILL_FORMED},   {L"D:\\a\\b \\c", PATH_ILL_FORMED},
-        {L"C:x\\y", PATH_ILL_FORMED},
+        {L"1:\\x", PATH_ILL_FORMED},         {L"C:/x", PATH_ILL_FORMED},         {L"D:\\a\\\\b", PATH_ILL_FORMED},
+        {L"D:\\.cache", PATH_ILL_FORMED},    {L"D:\\a\\b \\c", PATH_ILL_FORMED}, {L"C:x\\y", PATH_ILL_FORMED},
+        // One backslash after the last name, as the shell's browser gives
+        // some folders; two are an empty name.
+        {L"D:\\photos\\", PATH_OK},          {L"C:\\Users\\相片\\", PATH_OK},  {L"D:\\photos\\\\", PATH_ILL_FORMED},
+        {L"C:\\\\", PATH_ILL_FORMED},         {L"D:\\.cache\\", PATH_ILL_FORMED}, {L"D:\\a\\\\b\\", PATH_ILL_FORMED},
     };
     FakeFolders folders;
     for (const auto& r : rows) EXPECT_EQ(r.result, CheckPath(r.path, TRUE, folders)) << CString(r.path).ToUtf8();
@@ -74,6 +77,7 @@ TEST(FolderPath, GrammarWithoutTouchingTheDisk)
     // A path past the limit is refused, not cut to a shorter folder.
     EXPECT_EQ(PATH_OK, CheckPath(tooLong.Left(kMaxFolderPath), TRUE, folders));
     EXPECT_EQ(PATH_ILL_FORMED, CheckPath(tooLong, TRUE, folders));
+    EXPECT_EQ(PATH_ILL_FORMED, CheckPath(tooLong.Left(kMaxFolderPath) + L"\\", TRUE, folders));
     EXPECT_TRUE(folders.created.empty());
 }
 
@@ -82,6 +86,9 @@ TEST(FolderPath, CreatingWalksTheMissingFoldersInTurn)
     FakeFolders folders;
     EXPECT_EQ(PATH_OK, CheckPath(L"D:\\photos\\2010\\out", FALSE, folders));
     EXPECT_EQ((std::vector<CString>{L"D:\\photos\\2010", L"D:\\photos\\2010\\out"}), folders.created);
+    // A trailing backslash makes the same folders, each named without it.
+    EXPECT_EQ(PATH_OK, CheckPath(L"D:\\photos\\2011\\", FALSE, folders));
+    EXPECT_EQ(L"D:\\photos\\2011", folders.created.back());
     // A missing drive root cannot be made.
     EXPECT_EQ(PATH_NOT_CREATED, CheckPath(L"Q:\\", FALSE, folders));
     EXPECT_EQ(PATH_OK, CheckPath(L"C:\\", FALSE, folders));
@@ -108,7 +115,9 @@ TEST(FolderPath, ConfirmAsksOnceForAMissingFolderAndTellsEveryRefusal)
         {L"D:\\photos", true, 0, 0, {}, false},                          // exists: no question
         {L"D:\\photos\\2010\\out", true, 0, 1, {}, true},                // created on Yes
         {L"D:\\photos\\2010\\out", false, -1, 1, {}, false},             // No creates nothing
-        {L"D:\\photos\\", true, PATH_ILL_FORMED, 0, {PATH_ILL_FORMED}, false},
+        {L"D:\\photos\\", true, 0, 0, {}, false},                        // the browser's form: no question
+        {L"D:\\photos\\2010\\out\\", true, 0, 1, {}, true},
+        {L"D:\\photos\\\\", true, PATH_ILL_FORMED, 0, {PATH_ILL_FORMED}, false},
         {L"C:", true, PATH_ILL_FORMED, 0, {PATH_ILL_FORMED}, false},
         {L"C:\\report", true, PATH_NOT_CREATED, 1, {PATH_NOT_CREATED}, false},  // a file has the name
     };

@@ -1,7 +1,8 @@
 // The transparent overlay dialog: which picture is offered first, the
-// size and mode lists' texts, the weights enabled only for transparent blending, the open prompt cancelled
-// or loading a picture that outlives the dialog, and weights out of range
-// or not numbers refused with the dialog kept open.
+// size and mode lists' texts, the weights enabled only for transparent
+// blending, the open prompt cancelled or loading a picture that outlives the
+// dialog, the question of the only open photo cancelled, and weights out of
+// range or not numbers refused, each with the dialog kept open.
 #include "DialogTestApp.h"
 
 #include "app/win/LangText.h"
@@ -11,6 +12,7 @@
 #include "TestFiles.h"
 #include "win/TestWindow.h"
 
+#include <fstream>
 #include <vector>
 
 namespace dialogtest {
@@ -137,6 +139,38 @@ TEST_F(EffectAddDlgTest, APictureFromDiskOutlivesTheDialogAndACancelledPromptGoe
     }
     ASSERT_TRUE(kept);
     EXPECT_TRUE(SamePixels(onDisk, *kept));
+}
+
+TEST_F(EffectAddDlgTest, WithOnePhotoOpenCancellingTheQuestionGoesBackToTheDialog)
+{
+    CDemoDoc* only = NewDoc(MakePicture(20, 10));
+    m_link.m_open = {only};
+    testsupport::TempDir dir;
+    const std::string notAPicture = dir.File("notes.png");
+    {
+        std::ofstream file(notAPicture, std::ios::binary);
+        file << "no picture";
+    }
+    CEffectAddDlg dlg;
+    Open(dlg, only->GetBackgroundImage());
+    Select(dlg, IDC_OVERLAY_MODE, 2);
+    // "打开其它图片" with a file that does not load: it stays chosen.
+    m_shell.m_openPath = CString::FromUtf8(notAPicture);
+    Select(dlg, IDC_OVERLAY_PICTURE, 1);
+    ASSERT_EQ(1, Chosen(dlg));
+    m_shell.m_openPath.Empty();
+    m_shell.m_messages.clear();
+    m_shell.m_answer = IDCANCEL;
+    Click(dlg, IDOK);
+    // Asked whether to open a picture from disk; cancelled, the dialog stays
+    // as it was.
+    EXPECT_EQ(std::vector<CString>{g_messageText.GetText(L"EffectDlg20")}, m_shell.m_messages);
+    EXPECT_EQ(-1, dlg.GetModalResult());
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(2, int(dlg.SendDlgItemMessage(IDC_OVERLAY_MODE, CB_GETCURSEL, 0, 0)));
+    EXPECT_EQ(1, Chosen(dlg));
+    EXPECT_EQ(nullptr, dlg.m_pPicture);
+    dlg.DestroyWindow();
 }
 
 TEST_F(EffectAddDlgTest, WeightsOutOfRangeOrNotNumbersAreRefused)

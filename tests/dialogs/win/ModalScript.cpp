@@ -83,6 +83,18 @@ ModalScript::Step ModalScript::TypeAndOk(const wchar_t* path)
     };
 }
 
+ModalScript::Step ModalScript::OkOnSelection()
+{
+    return [ticks = 0](HWND window) mutable {
+        HWND edit = ::GetDlgItem(window, CPathDialog::IDC_BROWSE_PATH);
+        if (!IsBrowser(window) || !edit) return false;
+        const bool filled = ::GetWindowTextLengthW(edit) > 0;
+        if (!filled && ++ticks < kSelectionTicks) return false;
+        ::PostMessageW(window, WM_COMMAND, filled ? IDOK : IDCANCEL, 0);
+        return true;
+    };
+}
+
 ModalScript::Step ModalScript::PressIn(bool browser, int buttonId)
 {
     return [browser, buttonId](HWND window) {

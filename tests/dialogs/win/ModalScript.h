@@ -29,6 +29,11 @@ public:
     // Steps for the folder browser and for message boxes.
     static bool IsBrowser(HWND window);
     Step TypeAndOk(const wchar_t* path);
+    // OK in the browser once its tree's selection has filled the path box,
+    // so that the path taken is the one the browser gives; Cancel when the
+    // box stays empty for kSelectionTicks ticks.
+    Step OkOnSelection();
+    static const int kSelectionTicks = 1500;
     Step PressIn(bool browser, int buttonId);
     Step Answer(int buttonId);  // a message box: its text kept, the button pressed
 

@@ -1,6 +1,8 @@
-// The folder picker in the shell's own browser: a typed path that exists is
-// taken, a missing one is made on Yes and left alone on No, ill-formed paths
-// and a file named like a folder are refused with the browser kept open.
+// The folder picker in the shell's own browser: a folder chosen in its tree
+// is taken as the browser gives it, a typed path that exists is taken (with
+// or without a backslash at its end), a missing one is made on Yes and left
+// alone on No, ill-formed paths and a file named like a folder are refused
+// with the browser kept open.
 #include "DialogTestApp.h"
 #include "ModalScript.h"
 
@@ -50,6 +52,30 @@ TEST_F(PathDialogTest, ATypedFolderThatExistsIsTaken)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(PathDialogTest, TheFolderChosenInTheTreeIsTakenAsTheBrowserGivesIt)
+{
+    // The user's documents folder is a shell folder (which a browser may give
+    // with a backslash at its end); a folder of our own is a plain one.
+    wchar_t documents[MAX_PATH] = {};
+    ASSERT_EQ(S_OK, ::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, documents));
+    for (const CString& folder : {CString(documents), m_root}) {
+        ModalScript script;
+        script.Then(script.OkOnSelection());
+        CPathDialog picker(nullptr, L"", folder);
+        EXPECT_EQ(IDOK, Run(script, picker)) << folder.ToUtf8();
+        EXPECT_TRUE(script.Messages().empty()) << folder.ToUtf8();
+        CString taken = picker.GetPathName();
+        taken.TrimRight(L'\\');
+        EXPECT_EQ(0, taken.CompareNoCase(folder)) << picker.GetPathName().ToUtf8();
+    }
+    // Typed with the backslash the browser puts there.
+    ModalScript script;
+    script.Then(script.TypeAndOk(m_root + L"\\"));
+    CPathDialog picker(nullptr, L"", nullptr);
+    EXPECT_EQ(IDOK, Run(script, picker));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(PathDialogTest, AMissingChainIsMadeOnYesOnly)
 {
     const CString chain = m_root + L"\\相片\\2010\\out";
@@ -82,8 +108,8 @@ TEST_F(PathDialogTest, RefusalsKeepTheBrowserOpen)
     const CString file = m_root + L"\\report";
     ::CloseHandle(::CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     ModalScript script;
-    // Ill-formed: a trailing backslash, a drive alone, a network path, a dot folder.
-    for (const CString& bad : {m_root + L"\\", CString(L"C:"), CString(L"\\\\server\\share"), m_root + L"\\.cache"}) {
+    // Ill-formed: two backslashes at the end, a drive alone, a network path, a dot folder.
+    for (const CString& bad : {m_root + L"\\\\", CString(L"C:"), CString(L"\\\\server\\share"), m_root + L"\\.cache"}) {
         script.Then(script.TypeAndOk(bad));
         script.Then(script.Answer(IDOK));
     }

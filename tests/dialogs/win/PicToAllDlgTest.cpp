@@ -1,8 +1,8 @@
 // The batch JPEG conversion dialog on the real disk: the 4:3 lock of its
 // size boxes, the refusals before a start, a folder of good and bad files
-// converted on worker threads with each bad one named, a drive's root as
-// the source, copies that replace old files only when complete, and closing
-// in the middle of a run.
+// converted on worker threads with each bad one named, folders chosen with
+// the browser, a drive's root as the source, copies that replace old files
+// only when complete, and closing in the middle of a run.
 #include "DialogTestApp.h"
 #include "ModalScript.h"
 
@@ -11,6 +11,8 @@
 #include "res/resource.h"
 
 #include "win/TestWindow.h"
+
+#include <shlobj.h>
 
 #include <cstdlib>
 
@@ -251,6 +253,32 @@ TEST_F(PicToAllDlgTest, ADriveRootIsConvertedWhole)
     EXPECT_EQ(g_messageText.GetText(L"PicToAllDlg8"), m_shell.m_messages[0]);
     for (const wchar_t* name : {L"a.jpg", L"b.jpg", L"c.jpg"})
         EXPECT_EQ(30, CopySize(m_out + L"\\" + name).cx) << CString(name).ToUtf8();
+}
+
+TEST_F(PicToAllDlgTest, TheFoldersChosenWithTheBrowserConvert)
+{
+    ASSERT_TRUE(SavePicture(m_source + L"\\a.png", 40, 30, 4));
+    // Both chosen in the tree where the browser opens, on the folder in the
+    // dialog's box: the destination the user's documents folder (a shell
+    // folder, which a browser may give with a backslash at its end).
+    wchar_t documents[MAX_PATH] = {};
+    ASSERT_EQ(S_OK, ::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, documents));
+    const CString copy = CString(documents) + L"\\a.jpg";
+    ::DeleteFileW(copy);
+    Type(m_dlg, IDC_ALLTO_SOURCE, m_source);
+    Type(m_dlg, IDC_ALLTO_DESTINATION, documents);
+    for (const int browse : {IDC_ALLTO_BROWSE_SOURCE, IDC_ALLTO_BROWSE_DESTINATION}) {
+        ModalScript script;
+        script.Then(script.OkOnSelection());
+        Click(m_dlg, browse);
+        EXPECT_TRUE(script.Finished()) << browse;
+        EXPECT_TRUE(script.Messages().empty()) << browse;
+    }
+    const CString chosen = TextOf(m_dlg, IDC_ALLTO_DESTINATION);
+    ASSERT_TRUE(Convert(TextOf(m_dlg, IDC_ALLTO_SOURCE), chosen)) << chosen.ToUtf8();
+    EXPECT_EQ(g_messageText.GetText(L"PicToAllDlg8"), m_shell.m_messages[0]);
+    EXPECT_EQ(40, CopySize(copy).cx) << chosen.ToUtf8();
+    ::DeleteFileW(copy);
 }
 
 TEST_F(PicToAllDlgTest, AnOldCopyIsReplacedOnlyByAWholeOne)

@@ -179,21 +179,69 @@ TEST_F(WorkingDlgTest, CharacterPictureFileIsWrittenUnderTheChosenNameAndOpened)
         dlg.DestroyWindow();
     }
 
-    // A file that cannot be written is reported and nothing opens; a
-    // cancelled prompt writes nothing.
+    // A file that cannot be written is reported and nothing opens.
     CDibImage image(20, 20, 24);
-    for (const char* chosen : {"missing-folder\\x", ""}) {
+    {
         CRecordingOpener opener;
         CImageToTextDlg dlg;
         dlg.SetImage(&image);
         dlg.SetShell(&opener);
         ASSERT_TRUE(dlg.Create(IDD_IMAGETOTEXT));
         m_shell.m_messages.clear();
-        m_shell.m_savePath = *chosen ? CString::FromUtf8(dir.File(chosen)) : CString();
+        m_shell.m_savePath = CString::FromUtf8(dir.File("missing-folder\\x"));
         dlg.SendMessage(WM_COMMAND, IDOK);
         EXPECT_EQ(IDOK, dlg.GetModalResult());
         EXPECT_TRUE(opener.m_opened.empty());
-        EXPECT_EQ(*chosen ? 1u : 0u, m_shell.m_messages.size());
+        EXPECT_EQ(1u, m_shell.m_messages.size());
+        dlg.DestroyWindow();
+    }
+}
+
+TEST_F(WorkingDlgTest, ACancelledSavePromptGoesBackToTheCharacterPictureWithItsSettings)
+{
+    testsupport::TempDir dir;
+    const std::string existing = dir.File("kept.txt");
+    {
+        std::ofstream file(existing, std::ios::binary);
+        file << "mine";
+    }
+    // The prompt cancelled, or a replace of an existing file declined.
+    const struct {
+        const char* name;
+        const char* chosen;
+        int answer;
+        size_t questions;
+    } cases[] = {{"prompt cancelled", "", IDYES, 0}, {"replace declined", "kept.txt", IDNO, 1}};
+    CDibImage image(40, 40, 24);
+    image.Clear(0xFF);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecordingOpener opener;
+        CImageToTextDlg dlg;
+        dlg.SetImage(&image);
+        dlg.SetShell(&opener);
+        ASSERT_TRUE(dlg.Create(IDD_IMAGETOTEXT));
+        dlg.SetDlgItemText(IDC_TEXTPIC_CHARS, L"#=");
+        dlg.GetSlider(0).SetPos(5);
+        dlg.GetSlider(1).SetPos(9);
+        m_shell.m_messages.clear();
+        m_shell.m_answer = c.answer;
+        m_shell.m_savePath = *c.chosen ? CString::FromUtf8(dir.File(c.chosen)) : CString();
+        dlg.SendMessage(WM_COMMAND, IDOK);
+        // Still open (no result), its settings as they were, nothing written.
+        EXPECT_EQ(-1, dlg.GetModalResult());
+        EXPECT_EQ(CString(L"#="), TextOf(dlg, IDC_TEXTPIC_CHARS));
+        EXPECT_EQ(5, dlg.GetSlider(0).GetPos());
+        EXPECT_EQ(9, dlg.GetSlider(1).GetPos());
+        EXPECT_EQ(c.questions, m_shell.m_messages.size());
+        EXPECT_TRUE(opener.m_opened.empty());
+        EXPECT_EQ("mine", ReadBytes(existing));
+        // A second OK with a place that takes the file ends it.
+        m_shell.m_answer = IDYES;
+        m_shell.m_savePath = CString::FromUtf8(dir.File("second.txt"));
+        dlg.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(IDOK, dlg.GetModalResult());
+        EXPECT_EQ(1u, opener.m_opened.size());
         dlg.DestroyWindow();
     }
 }

@@ -19,5 +19,6 @@ bool ClickGridIcon(HWND grid, int index, int items);
 constexpr int kDarkroomItems = 63;
 constexpr int kDarkroomNegative = 39;
 constexpr int kDarkroomGrayScale = 43;
+constexpr int kDarkroomCharacterPicture = 61;
 
 }  // namespace e2e

@@ -1,9 +1,12 @@
 // The prompts that a modal dialog of the running program opens: each ended
 // by Esc and by OK, as a user does, leaves its dialog in front with the main
 // window refusing input (a click on the photo's close box does nothing),
-// and the dialog's OK then does its work. And the photo closed by the
-// program's own close command while a dialog works on it: the dialog ends
-// first, nothing is committed, and the program runs on.
+// and the dialog's OK then does its work. The character picture's save
+// prompt, which its 生成 opens, ended by Esc leaves the dialog in front with
+// its settings. And the photo closed by the program's own close command
+// while a dialog works on it: the dialog ends first, nothing is committed,
+// and the program runs on.
+#include "DarkroomSteps.h"
 #include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "SavePrompt.h"
@@ -195,6 +198,42 @@ TEST(NestedPrompts, APromptEndedByEscOrOkLeavesItsDialogInFrontAndTheDialogsOkWo
                 << historyBefore;
         }
     }
+    CloseConfirmed(program.Run(), mainWindow);
+}
+
+TEST(NestedPrompts, EscInTheCharacterPicturesSavePromptKeepsTheDialogWithItsSettings)
+{
+    QuarterPhotoRun program;
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    const HWND mainWindow = program.MainWindow();
+    // 数码暗房, 字符图像.
+    HWND grid = ShowDarkroomGrid(mainWindow, kStepRounds);
+    ASSERT_TRUE(grid) << "no darkroom grid";
+    ASSERT_TRUE(ClickGridIcon(grid, kDarkroomCharacterPicture, kDarkroomItems));
+    HWND dialog = WaitForDialog(program.Id(), kStepRounds);
+    ASSERT_TRUE(dialog) << "no dialog; the program shows:\n" << Narrow(DescribeTopLevelWindows(program.Id()));
+    // Settings of the user's own, unlike the opening ones ($@o*+:., 8, 12).
+    const struct {
+        int id;
+        const wchar_t* text;
+    } settings[] = {{IDC_TEXTPIC_CHARS, L"#=-"}, {IDC_TEXTPIC_WIDTH, L"5"}, {IDC_TEXTPIC_HEIGHT, L"17"}};
+    for (const auto& setting : settings) ASSERT_TRUE(SetTextOf(GetDlgItem(dialog, setting.id), setting.text));
+
+    // 生成 opens the save prompt; Esc ends it.
+    HWND prompt = OpenNested(program, dialog, IDOK);
+    ASSERT_TRUE(prompt);
+    TypeChord({VK_ESCAPE});
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(prompt); }, kStepRounds)) << "Esc left the prompt";
+    EXPECT_EQ(DialogStillInFront(dialog, mainWindow), "") << "after Esc";
+    if (IsWindow(dialog)) {
+        for (const auto& setting : settings)
+            EXPECT_EQ(TextOf(GetDlgItem(dialog, setting.id)), setting.text) << "a setting was lost";
+        SaveSettledScreenshot(mainWindow, L"character-picture-after-save-esc.png");
+        // 取消 ends it.
+        ASSERT_TRUE(ClickOn(MiddleOf(GetDlgItem(dialog, IDCANCEL))));
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(dialog); }, kStepRounds)) << "取消 left the dialog";
+    }
+    ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1) << "the program stopped answering";
     CloseConfirmed(program.Run(), mainWindow);
 }
 

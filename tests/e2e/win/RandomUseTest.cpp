@@ -2,10 +2,10 @@
 // program over two photos, which must neither crash nor stop answering
 // (longer runs over many seeds: scripts/random-use.sh), among them seeds
 // that lean toward a layer added, a change of the photo's size or
-// orientation, then a panel and its OK, of which some must get to their
-// end; and the parts that make a failure's report: a seed's list is the
-// same at every draw and reads back from its text, and shrinking finds the
-// shortest failing list.
+// orientation, then a panel and its OK, which must play every action with
+// some layers and panels getting their steps; and the parts that make a
+// failure's report: a seed's list is the same at every draw and reads back
+// from its text, and shrinking finds the shortest failing list.
 #include "TestFiles.h"
 #include "driver/RandomActions.h"
 #include "driver/RandomUse.h"
@@ -152,12 +152,16 @@ TEST(RandomUse, AFewSeedsPlayWithoutACrashOrAHang)
 // A layer added, a change of size or orientation, then a panel and its OK,
 // on photos large enough to preview reduced at their fitted zoom: the road
 // where a panel's OK once deleted the panel inside its own handler, and
-// where layers must follow the content they lie on. Playing without a crash
-// is not enough: some layers must have been added and some panels
-// committed after a change, each with its step in the history. A failure
-// reports the actions played (to play again with scripts/random-use.sh
-// --replay) and is not shrunk: each play of a crash waits out the answer
-// bound.
+// where layers must follow the content they lie on. The two seeds' lists add
+// a decoration twice and a text once, each just before a change, among four
+// changes. Playing without a crash is not enough: each play runs to its
+// last action with the program answering, and over both some layers must
+// have been added and some panels committed after a change, each with its
+// step in the history (not every one: a random action before may cover the
+// page a layer comes from, and some panel commands show a dialog instead).
+// A failure reports the actions played (to play again with
+// scripts/random-use.sh --replay) and is not shrunk: each play of a crash
+// waits out the answer bound.
 TEST(RandomUse, SeedsLeaningTowardALayerAChangeOfSizeThenAPanelPlayToTheirEnd)
 {
     testsupport::TempDir folder;
@@ -166,17 +170,34 @@ TEST(RandomUse, SeedsLeaningTowardALayerAChangeOfSizeThenAPanelPlayToTheirEnd)
     ASSERT_EQ(2u, setup.photos.size()) << "the photos could not be written";
     const std::vector<unsigned> commands = UsableCommands();
     const Lean lean = LeanTowardSizeChanges();
+    const std::vector<uint32_t> seeds = {2u, 3u};
+    std::vector<std::vector<Action>> lists;
+    size_t decorations = 0, texts = 0, changes = 0;
+    for (const uint32_t seed : seeds) {
+        lists.push_back(RandomActions(seed, 12, commands, lean));
+        const std::vector<Action>& actions = lists.back();
+        for (size_t i = 0; i < actions.size(); ++i) {
+            changes += actions[i].kind == ActionKind::ChangePanelOk;
+            if (actions[i].kind != ActionKind::AddLayer) continue;
+            ++(actions[i].layer == LayerKind::Decoration ? decorations : texts);
+            EXPECT_TRUE(i + 1 < actions.size() && actions[i + 1].kind == ActionKind::ChangePanelOk)
+                << "seed " << seed << ": a layer not followed by a change:\n" << DescribeAll(actions);
+        }
+    }
+    EXPECT_EQ(2u, decorations);
+    EXPECT_EQ(1u, texts);
+    EXPECT_EQ(4u, changes);
+
     size_t layersAdded = 0, panelsCommitted = 0;
     std::string played;
-    // Their lists add a decoration twice and a text once, each just before a
-    // change, among four changes.
-    for (const uint32_t seed : {2u, 3u}) {
-        const std::vector<Action> actions = RandomActions(seed, 12, commands, lean);
+    for (size_t s = 0; s < seeds.size(); ++s) {
+        const std::vector<Action>& actions = lists[s];
         const PlayResult result = Play(setup, actions);
-        played += "seed " + std::to_string(seed) + ":\n" +
+        played += "seed " + std::to_string(seeds[s]) + ":\n" +
                   DescribeAll({actions.begin(), actions.begin() + std::min(actions.size(), result.played)});
         ASSERT_FALSE(result.Failed()) << OutcomeName(result.outcome) << " (" << result.detail << ") after:\n" << played;
-        EXPECT_NE(Outcome::NotStarted, result.outcome) << "seed " << seed << ": " << result.detail;
+        EXPECT_EQ(Outcome::Ran, result.outcome) << "seed " << seeds[s] << ": " << result.detail;
+        EXPECT_EQ(actions.size(), result.played) << "seed " << seeds[s] << " stopped before its end";
         layersAdded += result.layersAdded;
         panelsCommitted += result.panelsCommitted;
     }

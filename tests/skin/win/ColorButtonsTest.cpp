@@ -1,10 +1,13 @@
 // The two colour buttons with their palette pop-up: cells picked by a drag
 // or a click, grid lines and the header, the pointer outside (back to the
-// first colour, or the eyedropper reading the screen), who is told of what,
-// the more-colours dialog, and the faults: a release without a pop-up, a
-// pop-up destroyed behind the button's back, a disabled paint, a resize.
+// first colour, or the eyedropper reading the screen while the opening press
+// is held), the pop-up left with Esc or a click outside (real keys and
+// pointer) keeping the colour, who is told of what, the more-colours dialog,
+// and the faults: a release without a pop-up, a pop-up destroyed behind the
+// button's back, a disabled paint, a resize.
 #include "ColorDialogDriver.h"
 #include "ComboTestParent.h"
+#include "driver/RealInput.h"
 #include "win/ControlLooks.h"
 #include "win/TestWindow.h"
 
@@ -69,6 +72,15 @@ protected:
     {
         button.GetPalette().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
         testsupport::PumpPending();
+    }
+    // One of the buttons at the first colour, nothing told of it yet.
+    CColorButtonBase& AtStart(bool combo)
+    {
+        CColorButtonBase& button = combo ? static_cast<CColorButtonBase&>(m_combo) : m_picker;
+        button.SetColor(kStart);
+        testsupport::PumpPending();
+        m_parent.received.clear();
+        return button;
     }
     static CPoint CellCentre(int index) { return palette::CellRect(index).CenterPoint(); }
     int Commands(int id) const { return int(m_parent.Notifications(id).size()); }
@@ -152,6 +164,47 @@ TEST_F(ColorButtonsTest, OutsideThePopup)
     EXPECT_EQ(RGB(0x33, 0x99, 0x66), m_combo.GetColor());  // the eyedropper read the parent
 }
 
+TEST_F(ColorButtonsTest, EscOrAClickOutsideLeavesThePopupWithTheColourAsItWas)
+{
+    // The pop-up opened by a press and a release without moving; then real
+    // keys and pointer: Esc, or a click on the parent beside it. The
+    // parent is painted #339966 there: a click that took the screen's
+    // colour (the eyedropper) would give the button that colour.
+    CRect client;
+    m_parent.GetClientRect(&client);
+    const POINT outside = e2e::ScreenPointOf(m_parent.m_hWnd, POINT{client.right - 10, client.bottom - 10});
+    m_parent.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ::SetForegroundWindow(m_parent.m_hWnd);
+    struct Case {
+        const char* name;
+        bool combo, esc;
+    };
+    const Case cases[] = {{"picker, Esc", false, true},
+                          {"picker, click outside", false, false},
+                          {"combo, Esc", true, true},
+                          {"combo, click outside", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CColorButtonBase& button = AtStart(c.combo);
+        // Opened by a press and a release without moving, the pointer off
+        // the pop-up (where the click before left it, it would count as moved).
+        testsupport::PointerAway();
+        testsupport::PumpPending();
+        Press(button);
+        Release(button, CPoint(-100, -100));
+        ASSERT_TRUE(button.IsPaletteOpen());
+        if (c.esc) e2e::TypeChord({VK_ESCAPE});
+        else ASSERT_TRUE(e2e::ClickOn(outside));
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return !button.IsPaletteOpen(); })) << "the pop-up stayed open";
+        EXPECT_EQ(kStart, button.GetColor());
+        EXPECT_EQ(0, Commands(c.combo ? kButtonComboId : kPickerId));
+        EXPECT_TRUE(::IsWindow(m_parent.m_hWnd));
+        testsupport::PumpPending();
+    }
+    // Dragging out of the pop-up with the opening press held stays the
+    // eyedropper (OutsideThePopup).
+}
+
 TEST_F(ColorButtonsTest, WhoIsToldOfWhat)
 {
     struct Case {
@@ -168,10 +221,7 @@ TEST_F(ColorButtonsTest, WhoIsToldOfWhat)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CColorButtonBase& button = c.combo ? static_cast<CColorButtonBase&>(m_combo) : m_picker;
-        button.SetColor(kStart);
-        testsupport::PumpPending();
-        m_parent.received.clear();
+        CColorButtonBase& button = AtStart(c.combo);
         Press(button);
         const CPoint at = c.cell >= 0 ? CellCentre(c.cell) : CPoint(100, 25);
         MoveTo(button, at);
