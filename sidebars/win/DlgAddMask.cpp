@@ -4,6 +4,7 @@
 #include "document/AffineResample.h"
 #include "document/ContentMap.h"
 #include "document/ImageLoader.h"
+#include "document/LayerRender.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
 #include "sidebars/CompositionLayout.h"
@@ -160,8 +161,9 @@ void CDlgAddMask::OnOK()
             result = MaskedResult();
             if (result) m_stretchedFrom = SizeOf(*m_pSrcImage);
         } else {
+            // Rendered as the layers above it are, so that they stay over it.
             CDibImage photo;
-            TransformImage(m_pLayerImage, &photo, m_photoMatrix.m, kAffineBicubic);
+            RenderThroughMatrix(m_pLayerImage, &photo, m_photoMatrix, kAffineBicubic);
             result.reset(new (std::nothrow) CDibImage);
             CEffectProcessor processor;
             if (!result || !photo.IsValid() ||
