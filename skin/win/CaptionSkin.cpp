@@ -14,6 +14,14 @@ constexpr COLORREF kTextColour = RGB(0xFF, 0xFF, 0xFF);
 
 const wchar_t* const kButtonFiles[kCaptionButtonCount] = {L"Close.png", L"Maximize.png", L"Minimize.png"};
 
+CSize FrameSizeOf(const CDibImage* strip)
+{
+    if (!strip || !strip->IsValid()) return CSize(0, 0);
+    return StripFrameSize(int(strip->GetWidth()), int(strip->GetHeight()), kButtonFrames);
+}
+
+}  // namespace
+
 FrameMetrics SystemFrameMetrics()
 {
     FrameMetrics m;
@@ -26,14 +34,6 @@ FrameMetrics SystemFrameMetrics()
     m.cyCaption = ::GetSystemMetrics(SM_CYCAPTION);
     return m;
 }
-
-CSize FrameSizeOf(const CDibImage* strip)
-{
-    if (!strip || !strip->IsValid()) return CSize(0, 0);
-    return StripFrameSize(int(strip->GetWidth()), int(strip->GetHeight()), kButtonFrames);
-}
-
-}  // namespace
 
 CCaptionSkin::CCaptionSkin(CWnd& wnd, const CaptionLook& look, TextSource text)
     : m_wnd(wnd), m_look(look), m_text(std::move(text)), m_buttons(look.hiddenHoverIgnored)

@@ -15,6 +15,9 @@
 #include <functional>
 #include <memory>
 
+// The system's frame metrics now, which the caption's layout is made from.
+FrameMetrics SystemFrameMetrics();
+
 // What differs between the windows that wear the caption.
 struct CaptionLook {
     const wchar_t* activePicture;    // caption pictures under data\images

@@ -1,4 +1,5 @@
-// Quitting the real Tulvane.exe through File exit on its menu bar page with
+// Quitting the real Tulvane.exe by a click on its caption's close box (and
+// once through File exit on its menu bar page) with
 // a picture of each kind that holds work no file has: a photo opened and
 // changed, one saved and then changed again, one with a decoration layer
 // over it, and a new ID-photo sheet never saved. Each quit is answered
@@ -6,9 +7,7 @@
 // asked about once, by name, whatever the others got; 取消 keeps the program
 // and every picture as it is; 保存 writes each where it belongs, the new
 // sheet through the save prompt. One quit's close arrives twice more while
-// its question is open, as the task bar's can. (The main window has no
-// system menu, so Wine draws no close box on its caption to click; File
-// exit closes it the same way.)
+// its question is open, as the task bar's can.
 #include "PanelSteps.h"
 #include "ProgramSteps.h"
 #include "QuarterPhoto.h"
@@ -21,6 +20,7 @@
 #include "driver/RealInput.h"
 #include "driver/ScreenCapture.h"
 #include "framework/win/AfxFrameWnd.h"
+#include "skin/win/CaptionSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,26 @@ int PixelsOffTheirQuarter(const CDibImage& picture)
     for (LONG y = 0; y < LONG(photo.GetHeight()); ++y)
         for (LONG x = 0; x < LONG(photo.GetWidth()); ++x) off += PixelQuarter(picture, x, y) != PixelQuarter(photo, x, y);
     return off;
+}
+
+// The middle of the main window's close box, where its caption skin lays
+// it: at the right end of the caption band, one frame of the close strip
+// wide.
+POINT CloseBoxPoint(HWND main, const std::wstring& exe)
+{
+    RECT window = {};
+    GetWindowRect(main, &window);
+    const NonClientBands bands = LayoutNonClient(DWORD(GetWindowLongW(main, GWL_STYLE)), window.right - window.left,
+                                                 window.bottom - window.top, SystemFrameMetrics());
+    CDibImage strip;
+    const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\') + 1);
+    if (!strip.Load((folder + L"data\\images\\Close.png").c_str(), kPngType)) return {-1, -1};
+    const CSize frame = StripFrameSize(int(strip.GetWidth()), int(strip.GetHeight()), 4);
+    const CSize sizes[kCaptionButtonCount] = {frame, frame, frame};
+    CRect rects[kCaptionButtonCount];
+    LayoutCaptionButtons(bands.caption, sizes, rects);
+    const CPoint middle = rects[kCloseButton].CenterPoint();
+    return {window.left + middle.x, window.top + middle.y};
 }
 
 class QuitQuestions : public ::testing::Test {
@@ -253,18 +273,26 @@ TEST_F(QuitQuestions, QuittingAsksAboutEveryPictureWithUnsavedWorkAndCancelKeeps
         // main window, as from the task bar: they must leave the question
         // standing, not cancel it and ask it again.
         bool closedTwice;
+        // File exit on the menu bar page instead of the close box.
+        bool throughMenu;
     } closes[] = {
-        {"取消 for the first", {kCancel, kDiscard, kDiscard, kDiscard}, false},
-        {"取消 for the saved one, after a close twice", {kDiscard, kCancel, kDiscard, kDiscard}, true},
-        {"取消 for the layered one", {kDiscard, kDiscard, kCancel, kDiscard}, false},
-        {"取消 for the new sheet", {kDiscard, kDiscard, kDiscard, kCancel}, false},
-        {"保存 for each", {kSave, kSave, kSave, kSave}, false},
+        {"取消 for the first", {kCancel, kDiscard, kDiscard, kDiscard}, false, false},
+        {"取消 for the saved one, after a close twice", {kDiscard, kCancel, kDiscard, kDiscard}, true, false},
+        {"取消 for the layered one", {kDiscard, kDiscard, kCancel, kDiscard}, false, true},
+        {"取消 for the new sheet", {kDiscard, kDiscard, kDiscard, kCancel}, false, false},
+        {"保存 for each", {kSave, kSave, kSave, kSave}, false, false},
     };
     bool shotTaken = false;
     for (const auto& close : closes) {
         SCOPED_TRACE(close.name);
         ASSERT_TRUE(m_run->Running());
-        Choose(ID_APP_EXIT);
+        if (close.throughMenu) {
+            Choose(ID_APP_EXIT);
+        } else {
+            const POINT closeBox = CloseBoxPoint(m_main, m_exe);
+            ASSERT_GE(closeBox.x, 0) << "the close box's strip is missing from the program folder";
+            ASSERT_TRUE(ClickOn(closeBox));
+        }
         std::vector<PictureKind> asked;
         HWND question = NextQuestion(nullptr);
         while (question) {
