@@ -333,9 +333,10 @@ TEST(LayersFollow, ADecorationStaysOverItsContentThroughEveryCommandThatMovesThe
             EXPECT_NEAR(now.y, wanted.y, 0.01);
         } else {
             // A resampled layer and a resampled picture spread its edge apart
-            // by a pixel or two.
-            EXPECT_NEAR(now.x, wanted.x, 2.5);
-            EXPECT_NEAR(now.y, wanted.y, 2.5);
+            // by a pixel or two, but keep its middle within half a pixel; a
+            // layer drawn a pixel up and left of its content misses by one.
+            EXPECT_NEAR(now.x, wanted.x, 0.5);
+            EXPECT_NEAR(now.y, wanted.y, 0.5);
             EXPECT_LT(LayerPixelsOf(moved, expected).count, wanted.count / 4) << "the layer is not where it went";
         }
 
