@@ -161,10 +161,29 @@ def first_frame_side(gif, side):
     gif[descriptor + 5:descriptor + 9] = struct.pack("<HH", side, side)
     return bytes(gif)
 
+def first_frames(gif, count):
+    """The file cut after its first count frames, with the trailer after them."""
+    at = 13 + (3 << ((gif[10] & 7) + 1) if gif[10] & 0x80 else 0)
+    frames = 0
+    while at < len(gif) and frames < count:
+        if gif[at] == 0x21:
+            at += 2
+        elif gif[at] == 0x2C:
+            packed = gif[at + 9]
+            at += 10 + (3 << ((packed & 7) + 1) if packed & 0x80 else 0) + 1
+            frames += 1
+        else:
+            break
+        while gif[at]:
+            at += gif[at] + 1
+        at += 1
+    return gif[:at] + b"\x3b"
+
 # Damaged test files as seeds: whole, or in a form a unit of the instrumented
-# build decodes within its second. The 4096 x 4096 frame's 16 million pixels
-# alone take seconds there: its seed has the 2,215 frames after a 512 x 512 one.
-AS_SEED = {"gif_large_frame_then_2215_pixels.gif": lambda gif: first_frame_side(gif, 512)}
+# build decodes well within its second on a slow machine. The 4096 x 4096
+# frame's 16 million pixels alone take seconds there, and its 2,215 frames
+# most of a second: its seed has 300 one-pixel frames after a 256 x 256 one.
+AS_SEED = {"gif_large_frame_then_2215_pixels.gif": lambda gif: first_frames(first_frame_side(gif, 256), 301)}
 
 # --- pictures through the detection chain: the picture seeds of every codec
 detect = []
