@@ -351,11 +351,6 @@ BOOL CImageLayer::CopySelection(CDibImage* out)
 CDibImage* CImageLayer::GetDisplayImageWithSelection()
 {
     if (!m_pSource) return m_pDisplay;
-    if (IsBackground()) {
-        // As a paint leaves it: a command since may have changed the source.
-        RECT shown;
-        UpdateDisplay(&shown);
-    }
     LayerMatrix m = m_displayMatrix;
     if (!IsBackground()) {
         CDibImage rendered;
