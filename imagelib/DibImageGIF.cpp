@@ -21,6 +21,7 @@ const char kNoFrame[] = "GIF frame not found";
 const char kEmptyFrame[] = "GIF frame has no pixels";
 const char kCancelled[] = "Cancelled";
 const char kShort[] = "GIF file is truncated";
+const char kTooLarge[] = "GIF picture is too large for its data";
 
 const int kCodeMask[13] = {0,     0x1,   0x3,   0x7,   0xF,   0x1F,  0x3F,
                            0x7F,  0xFF,  0x1FF, 0x3FF, 0x7FF, 0xFFF};
@@ -170,15 +171,16 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
     const bool mosaic = !hasGlobal && frames > 1 && layout.tiles;
     const int wanted = mosaic ? frames - 1 : info.frame;
 
-    // The screen holds every frame; one larger than the frames' data can
-    // fill is cut to the frames, and frames that data cannot fill are refused.
+    // The screen holds the first frame and cuts the frames after it; one
+    // larger than the frames' data can fill is cut to the frames' parts on
+    // it, and frames that data cannot fill are refused.
     const uint64_t budget = std::max(kFloorPixels, layout.fillable);
-    LONG width = std::max(screenWidth, layout.extentWidth), height = std::max(screenHeight, layout.extentHeight);
+    LONG width = layout.screenWidth, height = layout.screenHeight;
     if (Area(width, height) > budget) {
         width = layout.extentWidth;
         height = layout.extentHeight;
     }
-    if (Area(width, height) > budget) throw kShort;
+    if (Area(width, height) > budget) throw kTooLarge;
     if (width == 0 || height == 0) throw kEmptyFrame;
 
     gifscreen::Screen screen;
@@ -211,19 +213,21 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
         info.transIndex = -1;
         m_dispmeth = 0;
 
-        // The walk over the blocks found every frame with pixels inside the screen.
-        const bool empty = place.width == 0 || place.height == 0;
-        if (!empty && (place.left + place.width > width || place.top + place.height > height)) throw kShort;
-        claimed += Area(place.width, place.height);
+        // Only a frame's part on the screen is kept; one wholly off it draws nothing.
+        const gifscreen::Rect shown = {place.left, place.top,
+                                       std::max<LONG>(0, std::min(place.width, width - place.left)),
+                                       std::max<LONG>(0, std::min(place.height, height - place.top))};
+        const bool empty = shown.width == 0 || shown.height == 0;
+        claimed += Area(shown.width, shown.height);
         settable += MaxPixelsOf(layout.dataBytes[current]);
-        if (claimed > std::max(kFloorPixels, settable)) throw kShort;
+        if (claimed > std::max(kFloorPixels, settable)) throw kTooLarge;
 
         if (screen.Started()) screen.Dispose();
         if (empty) {
             bool whole = false;
             SkipImage(stream, d, &whole);
             if (!whole) break;
-            if (screen.Started()) screen.Place(place, 0, 0, RGBQUAD{0, 0, 0, 0});
+            if (screen.Started()) screen.Place(shown, 0, 0, RGBQUAD{0, 0, 0, 0}, false);
         } else {
             tag_TabCol local;
             const bool hasLocal = (d[8] & 0x80) != 0;
@@ -236,10 +240,13 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
             }
             const tag_TabCol* table = hasLocal ? &local : (hasGlobal ? &global : NULL);
             const int tableSize = hasLocal ? local.size : global.size;
-            const int bpp = tableSize <= 2 ? 1 : (tableSize <= 16 ? 4 : 8);
+            // The depth holds the table and the transparent index, which may lie past it.
+            const LONG colours = std::max<LONG>(tableSize, transIndex + 1);
+            const int bpp = colours <= 2 ? 1 : (colours <= 16 ? 4 : 8);
             // What a rectangle cleared to the background takes: the frame's
-            // transparent index, else the screen's background colour.
+            // transparent index (see-through), else the screen's background colour.
             const BYTE restoreIndex = transIndex >= 0 ? BYTE(transIndex) : (hasGlobal ? header[11] : 0);
+            const bool restoreClear = transIndex >= 0;
 
             const bool first = !screen.Started();
             if (first) {
@@ -257,15 +264,16 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
                 if (mosaic) screen.ToTrueColour();
             }
             // A first frame that covers the screen is decoded onto it.
-            const bool direct = first && place.left == 0 && place.top == 0 && place.width == width &&
-                                place.height == height;
+            const bool direct = first && shown.left == 0 && shown.top == 0 && shown.width == width &&
+                                shown.height == height;
             CDibImage frame;
             if (direct) {
-                screen.Place(place, disposal, restoreIndex, screen.Picture().GetPaletteColor(restoreIndex));
+                screen.Place(shown, disposal, restoreIndex, screen.Picture().GetPaletteColor(restoreIndex),
+                             restoreClear);
                 m_target = &screen.Picture();
             } else {
                 frame.CopyInfo(*this);
-                if (!frame.Create(place.width, place.height, bpp, 2)) {
+                if (!frame.Create(shown.width, shown.height, bpp, 2)) {
                     CopyErrorText(info.lastError, frame.GetLastError());
                     return false;
                 }
@@ -302,14 +310,15 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
             // depth and colours, unless it asks to stay in place (disposal 1)
             // or to be taken away again (3): then it is drawn over the frames
             // before it, as files of both kinds have always opened.
-            const bool replaces = place.width == width && place.height == height && transIndex < 0 &&
+            const bool replaces = shown.width == width && shown.height == height && transIndex < 0 &&
                                   (disposal == 0 || disposal == 2);
             if (replaces && !direct) {
                 screen.Replace(frame);
-                screen.Place(place, disposal, restoreIndex, screen.Picture().GetPaletteColor(restoreIndex));
+                screen.Place(shown, disposal, restoreIndex, screen.Picture().GetPaletteColor(restoreIndex),
+                             restoreClear);
             } else if (!direct) {
                 screen.Match(frame, tableSize);
-                screen.Place(place, disposal, restoreIndex, frame.GetPaletteColor(restoreIndex));
+                screen.Place(shown, disposal, restoreIndex, frame.GetPaletteColor(restoreIndex), restoreClear);
                 screen.Draw(frame);
             }
         }
@@ -345,6 +354,8 @@ bool CDibImageGIF::DecodeFrames(CDibFile* stream)
 void CDibImageGIF::ScanFrames(CDibFile* stream, LONG screenWidth, LONG screenHeight, Layout& layout)
 {
     const LONG headerEnd = stream->Tell();
+    layout.screenWidth = screenWidth;
+    layout.screenHeight = screenHeight;
     // The next tile's place when the frames so far tile the screen row by row.
     LONG tileX = 0, tileY = 0, rowHeight = 0;
     for (;;) {
@@ -358,11 +369,15 @@ void CDibImageGIF::ScanFrames(CDibFile* stream, LONG screenWidth, LONG screenHei
             const LONG left = Le16(d), top = Le16(d + 2), width = Le16(d + 4), height = Le16(d + 6);
             bool whole = false;
             const LONG bytes = SkipImage(stream, d, &whole);
+            if (layout.frames == 0 && width > 0 && height > 0) {
+                layout.screenWidth = std::max(screenWidth, left + width);
+                layout.screenHeight = std::max(screenHeight, top + height);
+            }
             ++layout.frames;
             layout.dataBytes.push_back(DWORD(bytes));
-            if (width > 0 && height > 0) {
-                layout.extentWidth = std::max(layout.extentWidth, left + width);
-                layout.extentHeight = std::max(layout.extentHeight, top + height);
+            if (width > 0 && height > 0 && left < layout.screenWidth && top < layout.screenHeight) {
+                layout.extentWidth = std::max(layout.extentWidth, std::min(left + width, layout.screenWidth));
+                layout.extentHeight = std::max(layout.extentHeight, std::min(top + height, layout.screenHeight));
             }
             layout.fillable += std::min(Area(width, height), MaxPixelsOf(DWORD(bytes)));
 
@@ -590,10 +605,13 @@ int CDibImageGIF::decoder(CDibFile* stream, int linewidth)
 
 int CDibImageGIF::out_line(BYTE* pixels, int linelen)
 {
-    // Rows past the frame end it.
-    const int rows = (int)m_target->GetHeight();
-    if (m_iypos < 0 || m_iypos >= m_iheight || m_iypos >= rows) return -1;
-    StoreRow(pixels, std::min(linelen, (int)m_target->GetWidth()));
+    // Rows past the frame end it; rows past the part of it kept (the
+    // screen's) are dropped, and end it unless a later pass comes back up.
+    if (m_iypos < 0 || m_iypos >= m_iheight) return -1;
+    if (m_iypos < (int)m_target->GetHeight())
+        StoreRow(pixels, std::min(linelen, (int)m_target->GetWidth()));
+    else if (!m_interlaced || m_ipass == 3)
+        return -1;
 
     if (!m_interlaced) {
         ++m_iypos;

@@ -65,7 +65,9 @@ protected:
     // What a walk over the blocks finds before any pixel is decoded.
     struct Layout {
         int frames = 0;
-        LONG extentWidth = 0;   // from the origin to the frames' far edges
+        LONG screenWidth = 0;   // the screen, widened to hold the first frame
+        LONG screenHeight = 0;
+        LONG extentWidth = 0;   // from the origin to the far edges of the frames' parts on the screen
         LONG extentHeight = 0;
         uint64_t fillable = 0;  // pixels the frames' data can set
         std::vector<DWORD> dataBytes;  // each frame's LZW data

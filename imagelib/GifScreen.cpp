@@ -24,6 +24,27 @@ size_t EndByte(LONG x, int bpp) { return (size_t(x) * bpp + 7) / 8; }
 
 BYTE* TopRow(CDibImage& img, LONG y) { return img.GetBits(DWORD(LONG(img.GetHeight()) - 1 - y)); }
 
+// The alpha of row y (counted from the top), or null without an alpha plane.
+BYTE* TopAlpha(CDibImage& img, LONG y)
+{
+    BYTE* plane = img.AlphaGetBits();
+    return plane ? plane + size_t(LONG(img.GetHeight()) - 1 - y) * img.GetWidth() : nullptr;
+}
+
+// The frame has an opaque pixel of the given index.
+bool Paints(const CDibImage& frame, LONG index)
+{
+    const LONG trans = frame.GetTransIndex();
+    const int bpp = frame.GetBpp();
+    if (index == trans) return false;
+    for (DWORD y = 0; y < frame.GetHeight(); ++y) {
+        const BYTE* row = frame.GetBits(y);
+        for (DWORD x = 0; x < frame.GetWidth(); ++x)
+            if (dibrows::RawIndex(row, LONG(x), bpp) == index) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void PaletteRowToBgr(const CDibImage& src, DWORD row, LONG x0, LONG count, BYTE* dst, LONG skip)
@@ -81,16 +102,23 @@ void Screen::Replace(CDibImage& frame)
 void Screen::Dispose()
 {
     const Rect r = m_place;
-    const int bpp = m_picture.GetBpp();
     if (m_disposal == 2) {
+        // A frame with a transparent index clears to see-through on a screen
+        // that shows such pixels; indices can say so only with the screen's
+        // own transparent index, and only it.
+        const bool seeThrough = m_seeThrough && m_restoreClear;
         const BYTE index = m_restoreIndex < m_picture.GetNumColors() ? m_restoreIndex : 0;
+        if (m_picture.IsIndexed() && seeThrough != (index == m_transIndex)) ToTrueColourWithAlpha();
+        const int bpp = m_picture.GetBpp();
         for (LONG y = 0; y < r.height; ++y) {
             BYTE* row = TopRow(m_picture, r.top + y);
+            BYTE* alpha = TopAlpha(m_picture, r.top + y);
             for (LONG x = r.left; x < r.left + r.width; ++x) {
                 if (bpp > 8) {
                     row[3 * x] = m_restoreColour.rgbBlue;
                     row[3 * x + 1] = m_restoreColour.rgbGreen;
                     row[3 * x + 2] = m_restoreColour.rgbRed;
+                    if (alpha) alpha[x] = seeThrough ? 0 : 255;
                 } else {
                     dibrows::RawSetIndex(row, x, bpp, index);
                 }
@@ -98,16 +126,22 @@ void Screen::Dispose()
         }
     } else if (m_disposal == 3) {
         // Whole bytes: those of the row's neighbours were saved as they still are.
+        const int bpp = m_picture.GetBpp();
         const size_t from = FirstByte(r.left, bpp), count = EndByte(r.left + r.width, bpp) - from;
-        for (LONG y = 0; y < r.height; ++y)
+        for (LONG y = 0; y < r.height; ++y) {
             memcpy(TopRow(m_picture, r.top + y) + from, m_covered.data() + size_t(y) * count, count);
+            if (BYTE* alpha = TopAlpha(m_picture, r.top + y))
+                memcpy(alpha + r.left, m_coveredAlpha.data() + size_t(y) * r.width, size_t(r.width));
+        }
     }
     m_disposal = 0;
 }
 
 void Screen::Match(const CDibImage& frame, int tableSize)
 {
-    if (m_picture.IsIndexed() && !SamePalette(m_picture, frame, tableSize)) ToTrueColour();
+    if (m_picture.IsIndexed() &&
+        (!SamePalette(m_picture, frame, tableSize) || (m_transIndex >= 0 && Paints(frame, m_transIndex))))
+        ToTrueColourWithAlpha();
 }
 
 void Screen::ToTrueColour()
@@ -115,18 +149,44 @@ void Screen::ToTrueColour()
     if (m_picture.IsIndexed()) gifscreen::ToTrueColour(m_picture, m_transIndex);
 }
 
-void Screen::Place(const Rect& place, int disposal, BYTE restoreIndex, RGBQUAD restoreColour)
+void Screen::ToTrueColourWithAlpha()
+{
+    CDibImage rgb;
+    rgb.CopyInfo(m_picture);
+    if (!rgb.Create(m_picture.GetWidth(), m_picture.GetHeight(), 24, m_picture.GetType()))
+        throw "CDibImage::Create can't allocate memory";
+    if (m_seeThrough) rgb.AlphaCreate();
+    const LONG width = LONG(m_picture.GetWidth());
+    const int bpp = m_picture.GetBpp();
+    for (LONG y = 0; y < LONG(m_picture.GetHeight()); ++y) {
+        PaletteRowToBgr(m_picture, DWORD(y), 0, width, rgb.GetBits(DWORD(y)));
+        BYTE* alpha = TopAlpha(rgb, LONG(rgb.GetHeight()) - 1 - y);
+        const BYTE* row = m_picture.GetBits(DWORD(y));
+        for (LONG x = 0; alpha && x < width; ++x)
+            alpha[x] = dibrows::RawIndex(row, x, bpp) == m_transIndex ? 0 : 255;
+    }
+    rgb.SetTransIndex(-1);
+    m_picture.Transfer(rgb);
+    m_transIndex = -1;
+}
+
+void Screen::Place(const Rect& place, int disposal, BYTE restoreIndex, RGBQUAD restoreColour, bool restoreClear)
 {
     m_place = place;
     m_disposal = disposal;
     m_restoreIndex = restoreIndex;
     m_restoreColour = restoreColour;
+    m_restoreClear = restoreClear;
     if (disposal != 3) return;
     const int bpp = m_picture.GetBpp();
     const size_t from = FirstByte(place.left, bpp), count = EndByte(place.left + place.width, bpp) - from;
     m_covered.resize(count * size_t(place.height));
-    for (LONG y = 0; y < place.height; ++y)
+    m_coveredAlpha.clear();
+    for (LONG y = 0; y < place.height; ++y) {
         memcpy(m_covered.data() + size_t(y) * count, TopRow(m_picture, place.top + y) + from, count);
+        if (const BYTE* alpha = TopAlpha(m_picture, place.top + y))
+            m_coveredAlpha.insert(m_coveredAlpha.end(), alpha + place.left, alpha + place.left + place.width);
+    }
 }
 
 void Screen::Draw(const CDibImage& frame)
@@ -137,11 +197,14 @@ void Screen::Draw(const CDibImage& frame)
     for (LONG y = 0; y < m_place.height; ++y) {
         const DWORD frameRow = DWORD(m_place.height - 1 - y);
         BYTE* dst = TopRow(m_picture, m_place.top + y);
+        const BYTE* src = frame.GetBits(frameRow);
         if (bpp > 8) {
             PaletteRowToBgr(frame, frameRow, 0, width, dst + 3 * left, trans);
+            if (BYTE* alpha = TopAlpha(m_picture, m_place.top + y))
+                for (LONG x = 0; x < width; ++x)
+                    if (trans < 0 || dibrows::RawIndex(src, x, frameBpp) != trans) alpha[left + x] = 255;
             continue;
         }
-        const BYTE* src = frame.GetBits(frameRow);
         for (LONG x = 0; x < width; ++x) {
             const BYTE index = dibrows::RawIndex(src, x, frameBpp);
             if (trans < 0 || index != trans) dibrows::RawSetIndex(dst, left + x, bpp, index);

@@ -35,8 +35,13 @@ public:
     bool Started() const { return m_picture.IsValid(); }
 
     // The transparent index of the first frame, which the screen keeps while
-    // it holds indices.
-    void SetTransIndex(LONG index) { m_transIndex = index; }
+    // it holds indices: only a screen whose first frame has one shows
+    // see-through pixels.
+    void SetTransIndex(LONG index)
+    {
+        m_transIndex = index;
+        m_seeThrough = index >= 0;
+    }
     LONG TransIndex() const { return m_transIndex; }
 
     // The frame (as large as the screen, without a transparent index) becomes
@@ -45,23 +50,33 @@ public:
     // Does what the frame drawn last asked to be done before the next one.
     void Dispose();
     // The screen in true colour, if the frame (whose table has tableSize
-    // entries) has colours of its own that the screen's indices cannot name.
+    // entries) has colours of its own that the screen's indices cannot name,
+    // or paints opaque the index that is the screen's transparent one.
     void Match(const CDibImage& frame, int tableSize);
+    // True colour with the transparent index's colour as the see-through one.
     void ToTrueColour();
     // The next frame goes at `place` and asks for `disposal` after it (2:
-    // its rectangle to restoreIndex of its colours, 3: to what it covers).
-    void Place(const Rect& place, int disposal, BYTE restoreIndex, RGBQUAD restoreColour);
+    // its rectangle to restoreIndex of its colours, see-through when
+    // restoreClear, 3: to what it covers).
+    void Place(const Rect& place, int disposal, BYTE restoreIndex, RGBQUAD restoreColour, bool restoreClear);
     // Draws the frame at its place; its transparent index lets the screen through.
     void Draw(const CDibImage& frame);
 
 private:
+    // True colour; on a screen that shows see-through pixels they are those
+    // of alpha 0, so that opaque pixels of any colour stay opaque.
+    void ToTrueColourWithAlpha();
+
     CDibImage m_picture;
     LONG m_transIndex = -1;
+    bool m_seeThrough = false;
     Rect m_place = {0, 0, 0, 0};
     int m_disposal = 0;
     BYTE m_restoreIndex = 0;
     RGBQUAD m_restoreColour = {0, 0, 0, 0};
+    bool m_restoreClear = false;
     std::vector<BYTE> m_covered;  // the rows of the place before the frame, when disposal 3 wants them back
+    std::vector<BYTE> m_coveredAlpha;  // and their alpha, when the screen has it
 };
 
 }  // namespace gifscreen

@@ -144,6 +144,58 @@ inline testing::AssertionResult PillowReadsFrames(const Bytes& file, const std::
     return RunTool("/usr/bin/python3 " + py + " " + path + " " + (withAlpha ? "RGBA" : "RGB") + arguments, dir);
 }
 
+// Pillow composes each frame asked of the file to the picture read here:
+// the same size, the same see-through pixels and, elsewhere, the same colours.
+inline testing::AssertionResult PillowComposesFrames(const Bytes& file, const std::vector<const CDibImage*>& frames,
+                                                     int firstFrame = 0)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.File("written"), py = dir.File("check.py");
+    testsupport::WriteFileBytes(path, file);
+    std::string arguments;
+    for (size_t k = 0; k < frames.size(); ++k) {
+        const CDibImage& img = *frames[k];
+        const LONG w = (LONG)img.GetWidth(), h = (LONG)img.GetHeight();
+        Bytes raw;
+        for (LONG y = h - 1; y >= 0; --y)
+            for (LONG x = 0; x < w; ++x) {
+                const RGBQUAD c = img.GetPixelColor(x, y);
+                if (img.IsTransparent(x, y))
+                    raw.insert(raw.end(), {0, 0, 0, 0});
+                else
+                    raw.insert(raw.end(), {c.rgbRed, c.rgbGreen, c.rgbBlue, 255});
+            }
+        const std::string name = dir.File("expected" + std::to_string(k) + ".raw");
+        testsupport::WriteFileBytes(name, raw);
+        arguments += " " + std::to_string(firstFrame + int(k)) + " " + std::to_string(w) + " " +
+                     std::to_string(h) + " " + name;
+    }
+    const std::string script =
+        "import sys\n"
+        "from PIL import Image\n"
+        "im = Image.open(sys.argv[1])\n"
+        "failed = False\n"
+        "args = sys.argv[2:]\n"
+        "for frame, w, h, raw in zip(args[0::4], args[1::4], args[2::4], args[3::4]):\n"
+        "    im.seek(int(frame))\n"
+        "    rgba = im.convert('RGBA')\n"
+        "    if rgba.size != (int(w), int(h)):\n"
+        "        print('frame', frame, 'size', rgba.size, 'want', (int(w), int(h)))\n"
+        "        failed = True\n"
+        "        continue\n"
+        "    want = open(raw, 'rb').read()\n"
+        "    for i, got in enumerate(rgba.getdata()):\n"
+        "        expected = tuple(want[4 * i:4 * i + 4])\n"
+        "        clear = got[3] == 0\n"
+        "        if clear != (expected[3] == 0) or (not clear and got[:3] != expected[:3]):\n"
+        "            print('frame', frame, 'pixel', (i % int(w), i // int(w)), 'Pillow', got, 'here', expected)\n"
+        "            failed = True\n"
+        "            break\n"
+        "sys.exit(1 if failed else 0)\n";
+    testsupport::WriteFileBytes(py, Bytes(script.begin(), script.end()));
+    return RunTool("/usr/bin/python3 " + py + " " + path + arguments, dir);
+}
+
 // Pillow opens the file, goes to frame `frame` and finds img's pixels in
 // mode "RGB" or "RGBA".
 inline testing::AssertionResult PillowReads(const Bytes& file, int frame, const CDibImage& img, bool withAlpha)

@@ -70,12 +70,12 @@ TEST(DamagedFiles, FalseSizesAreRefusedBeforeTheirMemoryIsTaken)
         // Frames of tens of millions of pixels (the last two with the data
         // to fill them) placed far off screens of a few dozen: the screen
         // holding them would be billions of pixels that no data fills.
-        {"gif_wide_frame_found.gif", 2, "GIF file is truncated"},
-        {"gif_frame_off_screen.gif", 2, "GIF file is truncated"},
-        {"gif_frames_off_small_screen.gif", 2, "GIF file is truncated"},
+        {"gif_wide_frame_found.gif", 2, "GIF picture is too large for its data"},
+        {"gif_frame_off_screen.gif", 2, "GIF picture is too large for its data"},
+        {"gif_frames_off_small_screen.gif", 2, "GIF picture is too large for its data"},
         // A 12000 x 12000 frame without pixel data, before 63 KB of comment
         // and bytes past the end that used to count as its data (206 MB).
-        {"gif_huge_frame_no_data.gif", 2, "GIF file is truncated"},
+        {"gif_huge_frame_no_data.gif", 2, "GIF picture is too large for its data"},
         {"jpeg_baseline_huge.jpg", 3, "Premature end of JPEG file"},
         {"jpeg_progressive_huge.jpg", 3, "Premature end of JPEG file"},
         {"png_rgb_huge.png", 4, "Read Error"},

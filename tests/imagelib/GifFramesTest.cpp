@@ -1,7 +1,8 @@
 // GIF frames as a viewer shows them: every frame composed over the frames
-// before it on the logical screen, by each frame's disposal; the screen's
-// size when the file gives none or one too small; and ordinary files read to
-// the same pictures as before the composition was made whole.
+// before it on the logical screen, by each frame's disposal; the screen
+// widened by the first frame and cutting the frames after it; each frame's
+// transparency its own; and ordinary files read as Pillow composes them.
+#include "CodecInterop.h"
 #include "DibImageGIF.h"
 #include "DibMemFile.h"
 #include "FormatTestUtil.h"
@@ -20,36 +21,19 @@ using namespace giftest;
 
 namespace {
 
-// FNV-1a over what a decode gives: sizes, depth, palette, rows, transparency,
-// frame count and delay.
-uint64_t PictureHash(const CDibImage& img)
-{
-    uint64_t h = 1469598103934665603ull;
-    auto add = [&h](const void* data, size_t n) {
-        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const BYTE*>(data)[i]) * 1099511628211ull;
-    };
-    const LONG fields[] = {(LONG)img.GetWidth(), (LONG)img.GetHeight(), img.GetBpp(), img.GetTransIndex(),
-                           img.GetNumFrames(), (LONG)img.GetFrameDelay()};
-    add(fields, sizeof(fields));
-    if (img.GetNumColors()) add(img.GetPalette(), img.GetNumColors() * sizeof(RGBQUAD));
-    if (img.GetBpp() > 8 && img.GetTransIndex() >= 0) {
-        const RGBQUAD c = img.GetTransColor();
-        add(&c, 3);
-    }
-    for (DWORD y = 0; y < img.GetHeight(); ++y) add(img.GetBits(y), img.GetEffWidth());
-    return h;
-}
-
-Bytes Animated(CDibImage** frames, int count, bool local)
+// The frames as the writer saves an animation, each asking for `disposal`.
+Bytes AnimationOf(CDibImage** frames, int count, int disposal, bool local = false)
 {
     CDibImageGIF writer;
+    writer.SetDisposalMethod(disposal);
     CDibMemFile out;
     out.Open();
     if (!writer.Encode(&out, frames, count, local)) return Bytes();
     return Bytes(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
 }
 
-// Frame `upTo` of the file FramesFile writes, composed by the rules alone:
+// Frame `upTo` of the file FramesFile writes on a screen of sw x sh,
+// composed by the rules alone (frames cut to the screen):
 // the screen starts as the first frame's transparent index (else its first
 // colour); before each frame the one before is left, cleared to its
 // transparent index (else the background colour, else its first colour) or
@@ -64,16 +48,16 @@ std::vector<RGBQUAD> Composed(int sw, int sh, bool global, int background, const
         if (k > 0) {
             const FrameSpec& p = frames[k - 1];
             const RGBQUAD clear = TableColour(p.trans >= 0 ? p.trans : (global ? background : 0), shift(p));
-            for (int y = p.top; y < p.top + p.h; ++y)
-                for (int x = p.left; x < p.left + p.w; ++x) {
+            for (int y = p.top; y < std::min(p.top + p.h, sh); ++y)
+                for (int x = p.left; x < std::min(p.left + p.w, sw); ++x) {
                     if (p.disposal == 2) screen[(size_t)y * sw + x] = clear;
                     if (p.disposal == 3) screen[(size_t)y * sw + x] = before[(size_t)y * sw + x];
                 }
         }
         const FrameSpec& f = frames[k];
         before = screen;
-        for (int y = 0; y < f.h; ++y)
-            for (int x = 0; x < f.w; ++x) {
+        for (int y = 0; y < std::min(f.h, sh - f.top); ++y)
+            for (int x = 0; x < std::min(f.w, sw - f.left); ++x) {
                 const int index = FrameIndex(x, y, k);
                 if (index != f.trans) screen[(size_t)(f.top + y) * sw + f.left + x] = TableColour(index, shift(f));
             }
@@ -125,10 +109,10 @@ TEST(GifFrames, EveryFrameShowsWholeOnTheScreenAsComposedByTheDisposals)
     }
 }
 
-TEST(GifFrames, TheScreenTakesTheFramesExtentWhenItHasNoneOrTooLittle)
+TEST(GifFrames, TheScreenIsWidenedByTheFirstFrameAndCutsTheFramesAfterIt)
 {
-    // Before, a 0 x 0 screen refused its frame ("GIF frame has no pixels")
-    // and a smaller screen cut the frames to it.
+    // A 0 x 0 screen refused its frame ("GIF frame has no pixels") once, and
+    // a later frame past the screen widened it.
     struct Case {
         const char* name;
         int sw, sh;
@@ -138,7 +122,7 @@ TEST(GifFrames, TheScreenTakesTheFramesExtentWhenItHasNoneOrTooLittle)
     const Case cases[] = {
         {"0 x 0, one frame", 0, 0, {{0, 0, 7, 5, 0, -1, -1}}, 7, 5},
         {"0 x 0, a frame off the origin", 0, 0, {{3, 2, 7, 5, 0, -1, -1}}, 10, 7},
-        {"narrower than a later frame", 6, 9, {{0, 0, 6, 9, 1, -1, -1}, {4, 1, 5, 3, 1, -1, -1}}, 9, 9},
+        {"narrower than a later frame", 6, 9, {{0, 0, 6, 9, 1, -1, -1}, {4, 1, 5, 3, 1, -1, -1}}, 6, 9},
         {"lower than the first frame", 12, 3, {{1, 0, 11, 8, 1, -1, -1}}, 12, 8},
     };
     for (const Case& c : cases) {
@@ -147,11 +131,102 @@ TEST(GifFrames, TheScreenTakesTheFramesExtentWhenItHasNoneOrTooLittle)
     }
 }
 
-TEST(GifFrames, OrdinaryFilesReadToTheSamePicturesAsBefore)
+// Every frame of each file, as read here, against Pillow's composition of
+// it: size, see-through pixels and colours.
+struct ComposedFile {
+    std::string name;
+    Bytes file;
+    int frames;
+    DWORD width, height;  // of every frame
+    bool pillowOpens = true;  // Pillow refuses a screen widened past its limit
+};
+
+void ExpectAsPillowComposes(const ComposedFile& c)
 {
-    // Files whose frames fill their screen, written here and by other tools;
-    // the hashes are of what the reader gave before frames were composed on
-    // the screen.
+    ASSERT_FALSE(c.file.empty());
+    std::vector<CDibImage> read(c.frames);
+    std::vector<const CDibImage*> frames;
+    for (int k = 0; k < c.frames; ++k) {
+        read[k].SetFrame(k);
+        ASSERT_TRUE(DecodeBytes(read[k], c.file, 2)) << k << ": " << read[k].GetLastError();
+        EXPECT_EQ((LONG)c.frames, read[k].GetNumFrames());
+        EXPECT_EQ(c.width, read[k].GetWidth()) << k;
+        EXPECT_EQ(c.height, read[k].GetHeight()) << k;
+        frames.push_back(&read[k]);
+    }
+    if (c.pillowOpens && codectest::HavePillow()) {
+        EXPECT_TRUE(interop::PillowComposesFrames(c.file, frames));
+    }
+}
+
+void ExpectAsPillowComposes(const std::vector<ComposedFile>& files)
+{
+    for (const ComposedFile& c : files) {
+        SCOPED_TRACE(c.name);
+        ExpectAsPillowComposes(c);
+    }
+}
+
+TEST(GifFrames, FramesAfterTheFirstAreCutToTheScreenAndTransparencyIsEachFramesOwn)
+{
+    // Before, a later frame widened the screen to hold it (a 1 x 1 frame at
+    // (2047, 2047) made a 3 x 2 file 2048 x 2048) and one further off
+    // refused the file; an opaque pixel of the index the first frame took as
+    // transparent was see-through, and so was a rectangle cleared to the
+    // background when that index was the first frame's; a transparent index
+    // past the table filled the screen with an opaque colour.
+    std::vector<ComposedFile> files;
+    auto add = [&files](const std::string& name, int sw, int sh, uint8_t background,
+                        const std::vector<FrameSpec>& frames, DWORD width, DWORD height) {
+        files.push_back({name, FramesFile(sw, sh, true, background, frames), (int)frames.size(), width, height});
+    };
+    for (int x : {100, 2047, 2048, 12000})
+        add("a 1 x 1 frame at (" + std::to_string(x) + ", " + std::to_string(x) + ")", 3, 2, 3,
+            {{0, 0, 3, 2, 1, -1, -1}, {x, x, 1, 1, 1, -1, -1}}, 3, 2);
+    add("a frame past the right and bottom, interlaced", 5, 9, 3,
+        {{0, 0, 5, 9, 1, -1, -1}, {2, 3, 6, 14, 1, -1, -1, true}}, 5, 9);
+    add("a first frame past the screen widens it; the next is cut", 4, 3, 3,
+        {{1, 1, 6, 4, 1, -1, -1}, {5, 2, 5, 5, 1, -1, -1}}, 7, 5);
+    add("an opaque pixel of the first frame's transparent index", 4, 3, 3,
+        {{0, 0, 4, 3, 1, 1, -1}, {1, 0, 3, 3, 1, -1, -1}}, 4, 3);
+    add("cleared by a frame of another transparent index", 4, 3, 3,
+        {{0, 0, 4, 3, 1, 1, -1}, {0, 0, 2, 2, 2, 2, -1}, {3, 2, 1, 1, 1, -1, -1}}, 4, 3);
+    add("cleared to a background that is the first frame's transparent index", 4, 3, 3,
+        {{0, 0, 4, 3, 1, 3, -1}, {0, 0, 2, 2, 2, -1, -1}, {3, 2, 1, 1, 1, -1, -1}}, 4, 3);
+    add("put back after a pixel of the transparent index", 4, 3, 3,
+        {{1, 0, 3, 3, 1, 2, -1}, {0, 0, 2, 3, 3, -1, -1}, {2, 1, 1, 1, 1, -1, -1}}, 4, 3);
+    for (int trans : {20, 255})
+        add("transparent index " + std::to_string(trans) + " past the table", 4, 3, 3,
+            {{1, 1, 2, 1, 1, trans, -1}, {0, 0, 1, 1, 1, -1, -1}}, 4, 3);
+
+    // A 60000 x 60000 frame at the far end of the range, with six pixels' data.
+    Bytes far = ScreenHeader(3, 2, 4);
+    PutImage(far, 0, 0, 3, 2, Bytes{1, 2, 3, 3, 2, 1});
+    PutGce(far, 1, -1);
+    PutImage(far, 65535, 0, 60000, 60000, Filled(6, 2));
+    far.push_back(';');
+    files.push_back({"a 60000 x 60000 frame past the far end", far, 2, 3, 2, false});
+
+    // Written here: two-colour frames left to the background, the second
+    // painting the first's transparent index; three frames of which the
+    // second paints the first's transparent index.
+    CDibImage a = MakeIndexed(4, 3, 1), b = MakeIndexed(3, 2, 1);
+    a.SetTransIndex(1);
+    b.SetOffset(1, 1);
+    CDibImage* twoColour[] = {&a, &b};
+    CDibImage c = MakeIndexed(5, 4, 8), d = MakeIndexed(5, 4, 8), e = MakeIndexed(2, 2, 8);
+    c.SetTransIndex(3);
+    e.SetTransIndex(0);
+    e.SetOffset(3, 2);
+    CDibImage* three[] = {&c, &d, &e};
+    files.push_back({"two-colour frames cleared to the background", AnimationOf(twoColour, 2, 2), 2, 4, 3});
+    files.push_back({"three frames left in place", AnimationOf(three, 3, 1), 3, 5, 4});
+    ExpectAsPillowComposes(files);
+}
+
+TEST(GifFrames, OrdinaryFilesShowAsPillowComposesThem)
+{
+    // Files whose frames fill their screen, written here and by other tools.
     CDibImage noise = MakeIndexed(300, 120, 8);
     for (DWORD y = 0; y < 120; ++y)
         for (DWORD x = 0; x < 300; ++x) noise.SetPixelIndex(x, y, (BYTE)((x * x + 7 * y) % 251));
@@ -159,43 +234,42 @@ TEST(GifFrames, OrdinaryFilesReadToTheSamePicturesAsBefore)
     for (LONG x = 0; x < 40; ++x) c.SetPixelIndex(x, 11, 200);
     b.SetPaletteColor(3, 9, 8, 7, 0);
     CDibImage* three[] = {&a, &b, &c};
-    CDibImage rgb = MakeRgb(40, 31);
-    CDibImage keyed = MakeRgb(23, 17);
-    keyed.SetTransColor(keyed.GetPixelColor(4, 4));
-    keyed.SetTransIndex(0);
-    const Bytes fiveFrames = FiveFrames();
     Bytes transparent = ScreenHeader(3, 2, 128);
     PutGce(transparent, 0, 5);
     PutImage(transparent, 0, 0, 3, 2, Bytes{1, 5, 100, 0, 2, 127}, 7);
     transparent.push_back(';');
 
-    struct Case {
-        const char* name;
-        Bytes file;
-        int frame;
-        uint64_t hash;
-    };
-    const Case cases[] = {
-        {"one frame", EncodeBytes(noise, 2), 0, 0x900138e9cd865513ull},
-        {"animated, first", Animated(three, 3, false), 0, 0x59b9e010f9090112ull},
-        {"animated, second with its own colours", Animated(three, 3, false), 1, 0x99d294a60402def2ull},
-        {"animated, last", Animated(three, 3, true), 2, 0x8963cd4add0fd0f2ull},
-        {"true-colour tiles", EncodeBytes(rgb, 2), 0, 0x4d3313b9c5c1755ull},
-        {"true-colour tiles, last", EncodeBytes(rgb, 2), 8, 0x4d3313b9c5c1755ull},
-        {"keyed true-colour tiles", EncodeBytes(keyed, 2), 0, 0xc98dcb6f97089677ull},
-        {"disposal 1 over a transparent index, second", fiveFrames, 1, 0xb329a8bf0e14c446ull},
-        {"disposal 1 over a transparent index, last", fiveFrames, 4, 0xd6bcd8cc272ff0b7ull},
-        {"transparent index", transparent, 0, 0xf55b3b9658f6bf01ull},
-        {"Pillow's animation, second", testsupport::ReadFileBytes(FixturePath("gif_anim_local.gif")), 1, 0x9f49a3f70c4c898aull},
-        {"ImageMagick's interlaced file", testsupport::ReadFileBytes(FixturePath("gif_interlaced.gif")), 0, 0x6b1110a60a9bb796ull},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_FALSE(c.file.empty());
-        CDibImage img;
-        img.SetFrame(c.frame);
-        ASSERT_TRUE(DecodeBytes(img, c.file, 2)) << img.GetLastError();
-        EXPECT_EQ(c.hash, PictureHash(img));
+    ExpectAsPillowComposes({
+        {"one frame", EncodeBytes(noise, 2), 1, 300, 120},
+        {"animated, a table for the frame of other colours", AnimationOf(three, 3, 0), 3, 40, 30},
+        {"animated, a table for every frame", AnimationOf(three, 3, 0, true), 3, 40, 30},
+        {"disposal 1 over a transparent index", FiveFrames(), 5, 4, 2},
+        {"transparent index", transparent, 1, 3, 2},
+        {"Pillow's animation", testsupport::ReadFileBytes(FixturePath("gif_anim_local.gif")), 3, 6, 4},
+        {"ImageMagick's interlaced file", testsupport::ReadFileBytes(FixturePath("gif_interlaced.gif")), 1, 8, 12},
+    });
+
+    // True-colour tiles read as one picture whichever tile is asked; Pillow
+    // draws the tiles over each other, so its last frame is that picture.
+    CDibImage rgb = MakeRgb(40, 31);
+    CDibImage keyed = MakeRgb(23, 17);
+    keyed.SetTransColor(keyed.GetPixelColor(4, 4));
+    keyed.SetTransIndex(0);
+    for (CDibImage* picture : {&rgb, &keyed}) {
+        const Bytes tiles = EncodeBytes(*picture, 2);
+        CDibImage first;
+        ASSERT_TRUE(DecodeBytes(first, tiles, 2)) << first.GetLastError();
+        const int lastTile = first.GetNumFrames() - 1;
+        CDibImage last;
+        last.SetFrame(lastTile);
+        ASSERT_TRUE(DecodeBytes(last, tiles, 2)) << last.GetLastError();
+        for (const CDibImage* read : {&first, &last}) {
+            EXPECT_EQ(picture->GetWidth(), read->GetWidth());
+            EXPECT_EQ(picture->GetHeight(), read->GetHeight());
+            if (codectest::HavePillow()) {
+                EXPECT_TRUE(interop::PillowComposesFrames(tiles, {read}, lastTile));
+            }
+        }
     }
 }
 

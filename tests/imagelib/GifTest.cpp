@@ -508,12 +508,8 @@ TEST(GifCodec, AFramePastTheScreenShowsWholeWithItsPixelsInPlace)
         SCOPED_TRACE(c.name);
         // Index (x + 2y) mod entries at (x, y) of the frame; an interlaced
         // file holds its rows in pass order.
-        const int passStart[4] = {0, 4, 2, 1}, passStep[4] = {8, 8, 4, 2};
-        std::vector<int> fileRows;
-        for (int pass = 0; pass < (c.interlaced ? 4 : 1); ++pass)
-            for (int y = passStart[pass]; y < c.h; y += c.interlaced ? passStep[pass] : 1) fileRows.push_back(y);
         Bytes indices;
-        for (const int y : fileRows)
+        for (const int y : StoredRows(c.h, c.interlaced))
             for (int x = 0; x < c.w; ++x) indices.push_back((uint8_t)((x + 2 * y) % c.entries));
         int codeSize = 2;
         while ((1 << codeSize) < c.entries) ++codeSize;
@@ -527,24 +523,6 @@ TEST(GifCodec, AFramePastTheScreenShowsWholeWithItsPixelsInPlace)
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x)
                 ASSERT_EQ((x + 2 * y) % c.entries, TopIndex(img, c.left + x, c.top + y)) << x << "," << y;
-    }
-}
-
-TEST(GifCodec, AFrameFarOffTheScreenThatItsDataCannotFillRefusesTheFile)
-{
-    // Frame 1 claims 60000 x 60000 at the far end of the range with the data
-    // of six pixels: the screen that would hold it is far larger than the
-    // file's data could fill.
-    Bytes b = ScreenHeader(3, 2, 4);
-    PutImage(b, 0, 0, 3, 2, Bytes{1, 2, 3, 3, 2, 1});
-    PutGce(b, 1, -1);
-    PutImage(b, 65535, 0, 60000, 60000, Filled(6, 2));
-    b.push_back(';');
-    for (int frame : {0, 1}) {
-        CDibImage img;
-        img.SetFrame(frame);
-        EXPECT_FALSE(DecodeBytes(img, b, 2));
-        EXPECT_STREQ("GIF file is truncated", img.GetLastError());
     }
 }
 
@@ -589,13 +567,28 @@ TEST(GifCodec, DamagedHeadersAndFrameRequestsGiveTheirTexts)
     noImages.push_back(';');
     Bytes emptyFrame = ScreenHeader(2, 2, 2);
     PutImage(emptyFrame, 0, 0, 0, 2, Bytes{});
-    // A frame far larger than its data could ever fill.
+    // A frame far larger than its data could ever fill; one just past the
+    // pictures honoured whatever their data.
     Bytes hugeFrame = ScreenHeader(40000, 9000, 0);
     PutImage(hugeFrame, 0, 0, 40000, 9000, Bytes{1, 2}, 2, 0x81, 4);
     hugeFrame.push_back(';');
+    Bytes pastFloor = ScreenHeader(0, 0, 4);
+    PutImage(pastFloor, 0, 0, 2049, 2048, Bytes{1, 2});
+    pastFloor.push_back(';');
+    // 200 frames of 2000 x 2000 on their screen, one pixel of data each:
+    // every frame fits the screen, all of them together claim far more than
+    // their data can fill.
+    Bytes manyFrames = ScreenHeader(2000, 2000, 4);
+    for (int f = 0; f < 200; ++f) {
+        PutGce(manyFrames, 1, -1);
+        PutImage(manyFrames, 0, 0, 2000, 2000, Bytes{1});
+    }
+    manyFrames.push_back(';');
     const Case cases[] = {
         {"empty", Bytes{}, 0, "Not a GIF file"},
-        {"huge frame", hugeFrame, 0, "GIF file is truncated"},
+        {"huge frame", hugeFrame, 0, "GIF picture is too large for its data"},
+        {"just past the floor", pastFloor, 0, "GIF picture is too large for its data"},
+        {"many frames that data cannot fill", manyFrames, 199, "GIF picture is too large for its data"},
         {"short header", Bytes(good.begin(), good.begin() + 10), 0, "Not a GIF file"},
         {"signature", other, 0, "Not a GIF file"},
         {"no frames", noImages, 0, "GIF frame not found"},
@@ -608,6 +601,32 @@ TEST(GifCodec, DamagedHeadersAndFrameRequestsGiveTheirTexts)
         gif.SetFrame(c.frame);
         EXPECT_FALSE(DecodeGif(gif, c.bytes));
         EXPECT_STREQ(c.error, gif.GetLastError());
+    }
+}
+
+TEST(GifCodec, AFrameIsHonouredUpToThePixelsItsDataCanSpell)
+{
+    // 3,839 bytes of LZW data spell at most 4,194,856 pixels (= 23176 x 181,
+    // past the pictures honoured whatever their data), 3,838 bytes 4,191,960.
+    struct Case {
+        size_t dataBytes;
+        bool opens;
+    };
+    const Case cases[] = {{3839, true}, {3838, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataBytes);
+        Bytes b = ScreenHeader(23176, 181, 4);
+        b.push_back(',');
+        for (int v : {0, 0, 23176, 181}) Append16(b, v);
+        b.push_back(0);
+        b.push_back(2);
+        PutSubBlocks(b, Bytes(c.dataBytes, 0));
+        b.push_back(';');
+        CDibImage img;
+        EXPECT_EQ(c.opens, DecodeBytes(img, b, 2)) << img.GetLastError();
+        if (!c.opens) {
+            EXPECT_STREQ("GIF picture is too large for its data", img.GetLastError());
+        }
     }
 }
 

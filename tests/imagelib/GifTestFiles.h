@@ -130,11 +130,28 @@ inline Bytes FiveFrames()
 }
 
 // A frame of the composition tables: its place, the disposal it asks for,
-// its transparent index (-1: none) and the shift of a colour table of its
-// own (-1: it takes the global one). Its pixel (x, y) holds FrameIndex.
+// its transparent index (-1: none), the shift of a colour table of its own
+// (-1: it takes the global one) and whether its rows are stored interlaced.
+// Its pixel (x, y) holds FrameIndex.
 struct FrameSpec {
     int left, top, w, h, disposal, trans, localShift;
+    bool interlaced = false;
 };
+
+// The frame's rows in the order an interlaced file holds them, else top to bottom.
+inline std::vector<int> StoredRows(int h, bool interlaced)
+{
+    if (!interlaced) {
+        std::vector<int> rows;
+        for (int y = 0; y < h; ++y) rows.push_back(y);
+        return rows;
+    }
+    const int passStart[4] = {0, 4, 2, 1}, passStep[4] = {8, 8, 4, 2};
+    std::vector<int> rows;
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = passStart[pass]; y < h; y += passStep[pass]) rows.push_back(y);
+    return rows;
+}
 
 inline uint8_t FrameIndex(int x, int y, int frame) { return (uint8_t)((x + 2 * y + frame) % 4); }
 
@@ -152,10 +169,11 @@ inline Bytes FramesFile(int sw, int sh, bool global, uint8_t background, const s
         const FrameSpec& f = frames[k];
         PutGce(b, f.disposal, f.trans, 10);
         Bytes indices;
-        for (int y = 0; y < f.h; ++y)
+        for (const int y : StoredRows(f.h, f.interlaced))
             for (int x = 0; x < f.w; ++x) indices.push_back(FrameIndex(x, y, (int)k));
         const bool local = f.localShift >= 0;
-        PutImage(b, f.left, f.top, f.w, f.h, indices, 2, local ? 0x81 : 0, local ? 4 : 0, local ? f.localShift : 0);
+        const uint8_t flags = (uint8_t)((local ? 0x81 : 0) | (f.interlaced ? 0x40 : 0));
+        PutImage(b, f.left, f.top, f.w, f.h, indices, 2, flags, local ? 4 : 0, local ? f.localShift : 0);
     }
     b.push_back(';');
     return b;
@@ -208,6 +226,8 @@ inline std::vector<FramesCase> DisposalCases()
          {{3, 2, 30, 20, 2, 1, -1}, {20, 15, 20, 15, 1, -1, -1}, {0, 0, 6, 6, 0, -1, -1}}},
         {"own colours, put back over a frame of others", 40, 30, false,
          {{0, 0, 40, 30, 1, -1, 10}, {1, 1, 12, 9, 3, 2, 20}, {2, 2, 30, 20, 2, -1, 30}, {0, 0, 4, 4, 1, 0, 40}}},
+        {"an interlaced frame after the first", 40, 30, true,
+         {{0, 0, 40, 30, 1, -1, -1}, {3, 5, 30, 19, 1, -1, -1, true}}},
     };
 }
 
