@@ -490,5 +490,35 @@ HOSTILE_GIFS = [damaged(name) for name in ("gif_frame_off_screen.gif", "gif_fram
                                            "gif_huge_screen_one_pixel.gif", "gif_huge_frame_no_data.gif")]
 HOSTILE_GIFS.append(AS_SEED["gif_large_frame_then_2215_pixels.gif"](damaged("gif_large_frame_then_2215_pixels.gif")))
 frames += [b"\x01" + gif for gif in HOSTILE_GIFS]
-write("gif_fuzzer", HOSTILE_GIFS)
+
+def gif_composed(screen, frames):
+    """frames: (left, top, width, height, disposal, transparent index or -1, interlaced) on a 4-colour
+    global table; pixel i of a frame holds index i mod 4, its LZW codes all 3 bits wide."""
+    out = b"GIF89a" + struct.pack("<HHBBB", screen[0], screen[1], 0x81, 3, 0) + bytes(range(12))
+    for left, top, width, height, disposal, trans, interlaced in frames:
+        out += b"\x21\xf9\x04" + bytes([disposal << 2 | (trans >= 0), 5, 0, max(trans, 0), 0])
+        out += b"\x2c" + struct.pack("<HHHHB", left, top, width, height, 0x40 if interlaced else 0)
+        codes = []
+        for i in range(width * height):
+            if i % 2 == 0:
+                codes.append(4)                                  # clear
+            codes.append(i % 4)
+        codes.append(5)                                          # end of information
+        bits = sum(code << (3 * n) for n, code in enumerate(codes))
+        data = bits.to_bytes((3 * len(codes) + 7) // 8, "little")
+        out += b"\x02" + b"".join(bytes([len(data[i:i + 255])]) + data[i:i + 255] for i in range(0, len(data), 255))
+        out += b"\x00"
+    return out + b"\x3b"
+
+# Frames after the first past the screen (far off, interlaced and cut); a
+# later frame painting the first frame's transparent index, and clearing to
+# another; a transparent index past the table.
+GIF_SHAPES = [
+    gif_composed((3, 2), [(0, 0, 3, 2, 1, -1, False), (2048, 2048, 1, 1, 1, -1, False)]),
+    gif_composed((5, 9), [(0, 0, 5, 9, 1, -1, False), (2, 3, 6, 14, 1, -1, True)]),
+    gif_composed((4, 3), [(0, 0, 4, 3, 1, 1, False), (0, 0, 2, 2, 2, 2, False), (1, 0, 3, 3, 3, -1, False)]),
+    gif_composed((4, 3), [(1, 1, 2, 1, 1, 255, False), (0, 0, 1, 1, 2, 3, False)]),
+]
+frames += [b"\x01" + gif for gif in GIF_SHAPES]
+write("gif_fuzzer", HOSTILE_GIFS + GIF_SHAPES)
 write("frames_fuzzer", frames)
