@@ -200,12 +200,12 @@ TEST(GifFrames, FramesAfterTheFirstAreCutToTheScreenAndTransparencyIsEachFramesO
             {{1, 1, 2, 1, 1, trans, -1}, {0, 0, 1, 1, 1, -1, -1}}, 4, 3);
 
     // A 60000 x 60000 frame at the far end of the range, with six pixels' data.
-    Bytes far = ScreenHeader(3, 2, 4);
-    PutImage(far, 0, 0, 3, 2, Bytes{1, 2, 3, 3, 2, 1});
-    PutGce(far, 1, -1);
-    PutImage(far, 65535, 0, 60000, 60000, Filled(6, 2));
-    far.push_back(';');
-    files.push_back({"a 60000 x 60000 frame past the far end", far, 2, 3, 2, false});
+    Bytes offRange = ScreenHeader(3, 2, 4);
+    PutImage(offRange, 0, 0, 3, 2, Bytes{1, 2, 3, 3, 2, 1});
+    PutGce(offRange, 1, -1);
+    PutImage(offRange, 65535, 0, 60000, 60000, Filled(6, 2));
+    offRange.push_back(';');
+    files.push_back({"a 60000 x 60000 frame past the far end", offRange, 2, 3, 2, false});
 
     // Written here: two-colour frames left to the background, the second
     // painting the first's transparent index; three frames of which the
