@@ -120,9 +120,11 @@ LONG kBlur3[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
 IMAGE_BENCH(RotateLeft, CDibImage out; i.RotateLeft(&out));
 IMAGE_BENCH(Rotate180, CDibImage out; i.Rotate180(&out));
 IMAGE_BENCH(Rotate17, CDibImage out; i.Rotate(17.0f, &out));
-// A shrink in both directions averages areas.
+// A shrink in both directions averages areas; by whole numbers, and by
+// factors between, where pixels straddle two destination pixels.
 IMAGE_BENCH(ResampleArea_3000x2000, CDibImage out; i.Resample(3000, 2000, 0, &out));
 IMAGE_BENCH(ResampleArea_600x400, CDibImage out; i.Resample(600, 400, 0, &out));
+IMAGE_BENCH(ResampleArea_2600x1700, CDibImage out; i.Resample(2600, 1700, 0, &out));
 IMAGE_BENCH(ResampleBicubic_3000x2000, CDibImage out; i.Resample(3000, 2000, 2, &out));
 IMAGE_BENCH(ResampleBicubic_9000x6000, CDibImage out; i.Resample(9000, 6000, 2, &out));
 IMAGE_BENCH(Light, i.Light(10, 5));

@@ -1,6 +1,13 @@
 // Resample of a 24-bit picture that shrinks in both directions: every source
 // pixel is spread over the destination pixels its area covers, with weights
 // in thousandths, through two accumulator rows.
+//
+// The sums are the plain pixel-by-pixel spread's to the unit: the rows that
+// finish no destination row carry the same column weights, so they are
+// added up first, byte by byte, and spread across once; only the truncating
+// divisions of the pixels that straddle two destination pixels are taken
+// pixel by pixel, as they must. A shrink by whole numbers has no straddling
+// weights at all and sums plain blocks.
 #include "DibResample.h"
 #include "DibRows.h"
 
@@ -14,64 +21,159 @@ namespace {
 
 const int kA = 1000;
 
-// The columns' side of the spread, shared by every source row: where a
-// destination column ends, the weight wx of the source pixel that straddles
-// it (-1 elsewhere), and how many columns a row finishes.
-template <typename Acc>
+// The columns' side of the spread, shared by every source row: destination
+// column c takes the whole source pixels before edge[c], the pixel that
+// straddles its end, which gives the next column the weight wx[c]. One
+// column short of the width when rounding left the last one unfinished;
+// the pixels after the last edge then belong to it alone.
 struct Columns {
-    std::vector<Acc> straddle;
-    long finished = 0, nw = 0;
-    Acc scale = 1;
+    std::vector<long> edge;
+    std::vector<uint32_t> wx;
+    long nw = 0;
 };
 
-// Adds a source row that finishes no destination row to the sums.
-template <typename Acc>
-void Accumulate(const Columns<Acc>& cols, const BYTE* s, long w, Acc* accu)
+// Thousandths of a truncating product s x k / 1000 for a byte s and a weight
+// k of up to a million: unsigned, so the constant division is a multiply.
+inline uint32_t Part(uint32_t s, uint32_t k) { return s * k / uint32_t(kA); }
+
+// The channels of pixels from ... to - 1 of a row, or of sums of rows.
+template <typename Acc, typename Sum>
+inline void SumPixels(const Sum* s, long from, long to, Acc* t)
 {
-    long i = 0;
-    for (long x = 0; x < w; x++, s += 3) {
-        const Acc wx = cols.straddle[size_t(x)];
-        if (wx < 0) {
-            accu[i] += Acc(s[0]) * kA;
-            accu[i + 1] += Acc(s[1]) * kA;
-            accu[i + 2] += Acc(s[2]) * kA;
-            continue;
-        }
-        for (int j = 0; j < 3; j++, i++) {
-            accu[i] += (kA - wx) * s[j];
-            accu[i + 3] += wx * s[j];
-        }
+    t[0] = t[1] = t[2] = 0;
+    for (const Sum* p = s + 3 * from; from < to; from++, p += 3) {
+        t[0] += p[0];
+        t[1] += p[1];
+        t[2] += p[2];
     }
+}
+
+// Turns a sum into a byte: sum / scale, kept to 255. A division by a number
+// held in a variable would take most of the time, so 32-bit sums divide by
+// a 64-bit reciprocal, exact for every 32-bit numerator and divisor.
+template <typename Acc>
+struct Quotient {
+    explicit Quotient(Acc d) : divisor(d) {}
+    BYTE operator()(Acc v) const { return BYTE(std::min<Acc>(v / divisor, 255)); }
+    Acc divisor;
+};
+
+template <>
+struct Quotient<int32_t> {
+    explicit Quotient(int32_t d) : reciprocal(~uint64_t(0) / uint32_t(d) + 1) {}
+    BYTE operator()(int32_t v) const
+    {
+        const uint64_t q = uint64_t((unsigned __int128)reciprocal * uint32_t(v) >> 64);
+        return BYTE(std::min<uint64_t>(q, 255));
+    }
+    uint64_t reciprocal;
+};
+
+// Adds rows that finish no destination row to accu, given as their sums:
+// each source pixel's channels summed over the rows (Sum: the bytes of one
+// row, or wider sums of several).
+template <typename Acc, typename Sum>
+void AddRows(const Columns& cols, const Sum* s, long w, Acc* accu)
+{
+    Acc next[3] = {0, 0, 0};   // the last straddling pixel's share of its next column
+    Acc t[3];
+    long x = 0;
+    const long finished = long(cols.edge.size());
+    for (long c = 0; c < finished; c++, accu += 3) {
+        const long e = cols.edge[size_t(c)];
+        const Acc wx = Acc(cols.wx[size_t(c)]);
+        SumPixels(s, x, e, t);
+        for (int j = 0; j < 3; j++) {
+            const Acc p = Acc(s[3 * e + j]);
+            accu[j] += kA * t[j] + (kA - wx) * p + next[j];
+            next[j] = wx * p;
+        }
+        x = e + 1;
+    }
+    SumPixels(s, x, w, t);
+    for (int j = 0; j < 3; j++) accu[j] += kA * t[j] + next[j];
 }
 
 // Adds the source row that straddles a destination row's end with weight
 // wy: the part below the end finishes the row in accu, written to `write`
 // when Write, the part above starts the next row in carry.
 template <bool Write, typename Acc>
-void Finish(const Columns<Acc>& cols, const BYTE* s, long w, Acc wy, Acc* accu, Acc* carry, BYTE* write)
+void Finish(const Columns& cols, const BYTE* s, long w, Acc wy, Acc* accu, Acc* carry, const Quotient<Acc>& out,
+            BYTE* write)
 {
-    auto out = [&cols](Acc v) { return BYTE(std::min<int64_t>(int64_t(v) / cols.scale, 255)); };
-    long i = 0;
-    for (long x = 0; x < w; x++, s += 3) {
-        const Acc wx = cols.straddle[size_t(x)];
-        if (wx < 0) {
-            for (int j = 0; j < 3; j++) {
-                accu[i + j] += (kA - wy) * s[j];
-                carry[i + j] += wy * s[j];
-            }
-            continue;
+    const uint32_t uy = uint32_t(wy), vy = uint32_t(kA - wy);
+    Acc nextAccu[3] = {0, 0, 0}, nextCarry[3] = {0, 0, 0};
+    Acc t[3];
+    long x = 0;
+    const long finished = long(cols.edge.size());
+    for (long c = 0; c < finished; c++, accu += 3, carry += 3) {
+        const long e = cols.edge[size_t(c)];
+        const uint32_t ux = cols.wx[size_t(c)], vx = uint32_t(kA) - ux;
+        const uint32_t kAccu = vy * vx, kCarry = uy * vx, kNextAccu = ux * vy, kNextCarry = uy * ux;
+        SumPixels(s, x, e, t);
+        const BYTE* p = s + 3 * e;
+        for (int j = 0; j < 3; j++) {
+            accu[j] += (kA - wy) * t[j] + Acc(Part(p[j], kAccu)) + nextAccu[j];
+            if (Write) write[j] = out(accu[j]);
+            carry[j] = wy * t[j] + Acc(Part(p[j], kCarry)) + nextCarry[j];
+            nextAccu[j] = Acc(Part(p[j], kNextAccu));
+            nextCarry[j] = Acc(Part(p[j], kNextCarry));
         }
-        for (int j = 0; j < 3; j++, i++) {
-            accu[i] += s[j] * (kA - wy) * (kA - wx) / kA;
-            if (Write) *write++ = out(accu[i]);
-            carry[i] += s[j] * wy * (kA - wx) / kA;
-            accu[i + 3] += s[j] * wx * (kA - wy) / kA;
-            carry[i + 3] = s[j] * wy * wx / kA;
-        }
+        if (Write) write += 3;
+        x = e + 1;
     }
-    // The last column, left unfinished by rounding.
-    if (Write && cols.finished < cols.nw) {
-        for (int j = 0; j < 3; j++) write[j] = out(accu[i + j]);
+    // The pixels after the last edge: the column left unfinished by
+    // rounding, or none past the last.
+    SumPixels(s, x, w, t);
+    for (int j = 0; j < 3; j++) {
+        accu[j] += (kA - wy) * t[j] + nextAccu[j];
+        carry[j] = wy * t[j] + nextCarry[j];
+    }
+    if (Write && finished < cols.nw) {
+        for (int j = 0; j < 3; j++) write[j] = out(accu[j]);
+    }
+}
+
+// Sums source rows first ... end - 1 (at least one) byte by byte.
+void SumRows(const CDibImage& src, long first, long end, uint32_t* sum)
+{
+    const size_t n = size_t(src.GetWidth()) * 3;
+    const BYTE* row = dibrows::Row(src, first);
+    for (size_t k = 0; k < n; k++) sum[k] = row[k];
+    for (long y = first + 1; y < end; y++) {
+        row = dibrows::Row(src, y);
+        for (size_t k = 0; k < n; k++) sum[k] += row[k];
+    }
+}
+
+// Adds source rows first ... end - 1 (none of which finishes a destination
+// row) to accu: one row as its bytes, more through their sums.
+template <typename Acc>
+void AddRowRange(const Columns& cols, const CDibImage& src, long first, long end, std::vector<uint32_t>& sums, Acc* accu)
+{
+    const long w = long(src.GetWidth());
+    if (end - first == 1) {
+        AddRows(cols, dibrows::Row(src, first), w, accu);
+    } else if (end - first > 1) {
+        SumRows(src, first, end, sums.data());
+        AddRows(cols, sums.data(), w, accu);
+    }
+}
+
+// A destination row when every straddling weight, across and down, is 0 (a
+// shrink by whole numbers): each pixel is then its block of source pixels,
+// each at weight 1000, and nothing carries over to the next row.
+template <typename Acc>
+void WholeBlocks(const Columns& cols, const CDibImage& src, long first, long end, const Quotient<Acc>& out,
+                 uint32_t* sums, BYTE* write)
+{
+    SumRows(src, first, end, sums);
+    Acc t[3];
+    long x = 0;
+    for (long e : cols.edge) {
+        SumPixels(sums, x, e + 1, t);
+        for (int j = 0; j < 3; j++) *write++ = out(kA * t[j]);
+        x = e + 1;
     }
 }
 
@@ -86,17 +188,16 @@ long Spread(const Job& job)
     const long w = long(src.GetWidth()), h = long(src.GetHeight());
     const long nw = long(dst.GetWidth()), nh = long(dst.GetHeight());
     const float xScale = job.xScale, yScale = job.yScale;
+    const Quotient<Acc> out(Acc(int64_t(float(kA) * xScale * yScale)));
 
-    Columns<Acc> cols;
+    Columns cols;
     cols.nw = nw;
-    cols.scale = Acc(int64_t(float(kA) * xScale * yScale));
-    cols.straddle.assign(size_t(w), -1);
     float endX = xScale - 1.0f;
-    for (long x = 0; x < w; x++) {
-        if (float(x) < endX || cols.finished >= nw) continue;
-        cols.straddle[size_t(x)] = Acc((float(x) - endX) * float(kA));
+    for (long x = 0; x < w && long(cols.edge.size()) < nw; x++) {
+        if (float(x) < endX) continue;
+        cols.edge.push_back(x);
+        cols.wx.push_back(uint32_t((float(x) - endX) * float(kA)));
         endX += xScale;
-        cols.finished++;
     }
 
     // The source row that finishes each destination row (h when none does:
@@ -113,11 +214,28 @@ long Spread(const Job& job)
         v++;
     }
 
+    const bool whole = long(cols.edge.size()) == nw && finishing.back() < h &&
+                       std::all_of(cols.wx.begin(), cols.wx.end(), [](uint32_t wx) { return wx == 0; }) &&
+                       std::all_of(wys.begin(), wys.end(), [](Acc wy) { return wy == 0; });
+    if (whole) {
+        dibrows::FillRowsInBands(dst, *job.self, nh, [&](long first, long end) {
+            std::vector<uint32_t> sums(size_t(w) * 3);
+            for (long v = first; v < end; v++) {
+                if (job.self->GetEscape()) return v;
+                WholeBlocks(cols, src, v == 0 ? 0 : finishing[size_t(v - 1)] + 1, finishing[size_t(v)] + 1, out,
+                            sums.data(), dibrows::Row(dst, v));
+            }
+            return end;
+        });
+        return nh;
+    }
+
     // Bands of destination rows on the worker pool. A band starts from the
     // part above the end of the row before it, which the row that finished
     // that row gives; then it adds the source rows up to its last row's end.
     dibrows::FillRowsInBands(dst, *job.self, nh, [&](long first, long end) {
         std::vector<Acc> bufA(size_t(nw) * 3 + 3, 0), bufB(size_t(nw) * 3 + 3, 0);
+        std::vector<uint32_t> sums(size_t(w) * 3);
         Acc* accu = bufA.data();
         Acc* carry = bufB.data();
         long y = 0;
@@ -125,23 +243,23 @@ long Spread(const Job& job)
             const long yf = finishing[size_t(first - 1)];
             // The part above lands in accu; what the row adds below is
             // dropped with the carry, as after a finished row.
-            Finish<false>(cols, dibrows::Row(src, yf), w, wys[size_t(first - 1)], carry, accu, nullptr);
+            Finish<false>(cols, dibrows::Row(src, yf), w, wys[size_t(first - 1)], carry, accu, out, nullptr);
             std::fill(bufB.begin(), bufB.end(), Acc(0));
             y = yf + 1;
         }
         for (long v = first; v < end; v++) {
             if (job.self->GetEscape()) return v;
-            for (; y < finishing[size_t(v)]; y++) Accumulate(cols, dibrows::Row(src, y), w, accu);
+            AddRowRange(cols, src, y, finishing[size_t(v)], sums, accu);
+            y = finishing[size_t(v)];
             BYTE* write = dibrows::Row(dst, v);
             if (y == h) {
                 // The last row, left unfinished by rounding.
-                for (long k = 0; k < nw * 3; k++) write[k] = BYTE(std::min<int64_t>(int64_t(accu[k]) / cols.scale, 255));
+                for (long k = 0; k < nw * 3; k++) write[k] = out(accu[k]);
                 continue;
             }
-            Finish<true>(cols, dibrows::Row(src, y), w, wys[size_t(v)], accu, carry, write);
+            Finish<true>(cols, dibrows::Row(src, y), w, wys[size_t(v)], accu, carry, out, write);
             y++;
             std::swap(accu, carry);
-            carry[0] = carry[1] = carry[2] = 0;
         }
         return end;
     });

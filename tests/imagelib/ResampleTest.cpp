@@ -2,11 +2,13 @@
 // random pictures, and worked examples.
 #include "DibImage.h"
 #include "DibTestPictures.h"
+#include "WorkerPool.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 using dibtest::Quad;
@@ -206,6 +208,36 @@ TEST_P(ResampleMethods, MatchTheArithmetic)
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResampleMethods,
                          ::testing::Combine(::testing::Values(0, 1, 2), ::testing::ValuesIn(dibtest::AllDepths())));
+
+// The area averaging at the scales the table above misses, with one thread
+// and cut into bands at many rows: exact halving, factors just above 1 and
+// between whole numbers, one-pixel results, runs of rows long enough to be
+// summed before they are spread, shrinks great enough for 64-bit sums, and
+// random sizes.
+TEST(Resample, AreaShrinkMatchesTheArithmeticAtAnyScale)
+{
+    std::vector<ResizeCase> cases = {{64, 48, 32, 24},   {63, 47, 31, 23}, {101, 3, 100, 2},  {3, 101, 2, 100},
+                                     {50, 40, 1, 1},     {50, 40, 1, 17},  {50, 40, 23, 1},   {77, 300, 29, 7},
+                                     {300, 77, 7, 29},   {97, 89, 41, 37}, {1000, 1000, 10, 11}, {1000, 9, 7, 2},
+                                     {2, 2, 1, 1},       {160, 120, 159, 119}};
+    std::mt19937 random(77);
+    for (int k = 0; k < 40; k++) {
+        const DWORD w = 2 + random() % 159, h = 2 + random() % 159;
+        cases.push_back({w, h, LONG(1 + random() % (w - 1)), LONG(1 + random() % (h - 1))});
+    }
+    uint32_t seed = 1200;
+    for (const ResizeCase& c : cases) {
+        std::unique_ptr<CDibImage> img(dibtest::NewRandom(c.w, c.h, 24, seed++));
+        const std::unique_ptr<CDibImage> expected = ReferenceArea(*img, c.nw, c.nh);
+        for (int threads : {1, 64}) {
+            workerpool::ScopedThreads scoped(threads);
+            CDibImage out;
+            ASSERT_TRUE(img->Resample(c.nw, c.nh, 0, &out));
+            EXPECT_EQ(dibtest::Difference(out, *expected), "")
+                << dibtest::Name(c.w, c.h, 24) << " to " << c.nw << "x" << c.nh << " with " << threads << " threads";
+        }
+    }
+}
 
 TEST(Resample, ZeroSizeRefusedOwnSizeCopies)
 {
