@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -72,6 +73,45 @@ void TransformRectBounds(RECT* rect, const float m[6])
     rect->top = b.minY;
     rect->right = b.maxX;
     rect->bottom = b.maxY;
+}
+
+void SnapToWholeNumbers(const float m[6], float out[6])
+{
+    // Some hundred times float rounding: far above what sines, cosines and
+    // products of matrices leave, far below anything a drag or a dialog
+    // makes (a turn a thousandth of a degree off a quarter is 1.7e-5 off).
+    const float kNear = 1e-5f;
+    float whole[6];
+    for (int i = 0; i < 6; i++) {
+        whole[i] = std::nearbyint(m[i]);
+        if (!(std::fabs(m[i] - whole[i]) <= kNear * std::max(1.0f, std::fabs(m[i])))) {
+            std::copy(m, m + 6, out);
+            return;
+        }
+    }
+    std::copy(whole, whole + 6, out);
+}
+
+void TransformRectBoundsExact(RECT* rect, const float m[6])
+{
+    if (!m || !rect) return;
+    float w[6];
+    SnapToWholeNumbers(m, w);
+    if (!std::all_of(w, w + 6, [](float v) { return v == std::trunc(v) && std::fabs(v) < 1e9f; })) {
+        TransformRectBounds(rect, m);
+        return;
+    }
+    const double xs[2] = {double(rect->left), double(rect->right)}, ys[2] = {double(rect->top), double(rect->bottom)};
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < 4; i++) {
+        const double x = xs[i & 1], y = ys[i >> 1];
+        const double mx = x * w[0] + y * w[2] + w[4], my = x * w[1] + y * w[3] + w[5];
+        left = i ? std::min(left, mx) : mx;
+        right = i ? std::max(right, mx) : mx;
+        top = i ? std::min(top, my) : my;
+        bottom = i ? std::max(bottom, my) : my;
+    }
+    *rect = RECT{LONG(left), LONG(top), LONG(right), LONG(bottom)};
 }
 
 void TransformShapeToOrigin(POINT corners[4], POINT* points, int count, const float m[6])

@@ -16,6 +16,19 @@ void TransformPoints(POINT* points, int count, const float m[6]);
 // The bounding box of the rectangle's four mapped corners.
 void TransformRectBounds(RECT* rect, const float m[6]);
 
+// The matrix with every element put on the whole number it lies within
+// float rounding of, when all six do (a quarter turn made from a cosine
+// holds 6.1e-17 where it means 0); a copy of m otherwise. A turn by any
+// other angle, or a move by a fraction of a pixel, keeps its elements.
+void SnapToWholeNumbers(const float m[6], float out[6]);
+
+// The bounding box of the rectangle's mapped corners, exact for a matrix
+// of whole numbers or one that snaps to them (a move, a quarter turn, a
+// mirror, a whole scale), where the rounding above would pull a corner
+// left of or above the origin a pixel inward; TransformRectBounds for any
+// other matrix.
+void TransformRectBoundsExact(RECT* rect, const float m[6]);
+
 // Maps the four corners and the points, then shifts all of them so that the
 // corners' bounding box starts at 0, 0; nothing when that box is less than 1
 // wide or high.

@@ -204,16 +204,13 @@ void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int qualit
     const LONG W = LONG(src->GetWidth()), H = LONG(src->GetHeight());
     if (W <= 0 || H <= 0) return;
 
-    POINT corners[4] = {{0, 0}, {W, 0}, {0, H}, {W, H}};
-    TransformPoints(corners, 4, m);
-    LONG minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const POINT& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const int64_t w = int64_t(maxX) - minX, h = int64_t(maxY) - minY;
+    // The centred grid's box is the exact one where the matrix is of whole
+    // numbers: a quarter turn keeps every row and column.
+    RECT box = {0, 0, W, H};
+    if (grid == kAffineGridCentred) TransformRectBoundsExact(&box, m);
+    else TransformRectBounds(&box, m);
+    const LONG minX = box.left, minY = box.top;
+    const int64_t w = int64_t(box.right) - minX, h = int64_t(box.bottom) - minY;
     if (w < 1 || h < 1 || w > INT32_MAX || h > INT32_MAX) return;
 
     const double m11 = m[0], m12 = m[1], m21 = m[2], m22 = m[3];

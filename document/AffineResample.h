@@ -19,8 +19,8 @@ enum AffineGrid {
     kAffineGridCentred = 1
 };
 
-// dst becomes a 24-bit picture of the mapped bounding box with an alpha
-// plane; pixels that map outside src stay black and fully transparent.
+// dst becomes a 24-bit picture of the mapped bounding box (on the centred
+// grid the exact one of TransformRectBoundsExact) with an alpha plane; pixels that map outside src stay black and fully transparent.
 // Nothing for src == dst, a null or empty src, a null dst or matrix, a
 // mapped box under one pixel, or a singular matrix.
 void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality,

@@ -124,8 +124,9 @@ void CLayerHistory::DeleteRecord(CLayerUndoRecord*& record)
 void CLayerHistory::DeleteDoneRecord(CLayerUndoRecord*& record)
 {
     if (!record) return;
-    // Only this record still held a deleted layer.
+    // Only this record still held a deleted layer, or the layers it merged.
     if (record->m_nFlags & kUndoDelete) CLayerStack::DeleteLayerObject(&record->m_pLayer);
+    for (TakenLayer& taken : record->m_taken) CLayerStack::DeleteLayerObject(&taken.layer);
     DeleteRecord(record);
 }
 

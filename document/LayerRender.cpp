@@ -4,21 +4,22 @@
 #include "AffineResample.h"
 #include "DibImage.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
-
-bool IsWholePixelTranslation(const LayerMatrix& m)
-{
-    return m.m[0] == 1.0f && m.m[1] == 0.0f && m.m[2] == 0.0f && m.m[3] == 1.0f &&
-           m.m[4] == std::trunc(m.m[4]) && m.m[5] == std::trunc(m.m[5]);
-}
 
 namespace {
 
-// The picture library's exact operation for a matrix that turns by quarters
-// or mirrors and moves by whole pixels (a layer that followed a turned
-// photo), or null for any other matrix.
+// m with its elements put back on the whole numbers that float rounding
+// took them off.
+LayerMatrix Snapped(const LayerMatrix& m)
+{
+    LayerMatrix whole;
+    SnapToWholeNumbers(m.m, whole.m);
+    return whole;
+}
+
+// The picture library's exact operation for a matrix of whole numbers that
+// turns by quarters or mirrors (a layer that followed a turned photo, or
+// one turned with the 15-degree snap), or null for any other matrix.
 using ExactTurn = bool (*)(CDibImage& image);
 
 ExactTurn ExactTurnOf(const LayerMatrix& m)
@@ -42,28 +43,19 @@ ExactTurn ExactTurnOf(const LayerMatrix& m)
 
 }  // namespace
 
-void LayerRectBounds(RECT* rect, const LayerMatrix& m)
+bool IsWholePixelTranslation(const LayerMatrix& given)
 {
-    if (!std::all_of(std::begin(m.m), std::end(m.m), [](float v) { return v == std::trunc(v) && std::fabs(v) < 1e9f; })) {
-        TransformRectBounds(rect, m.m);
-        return;
-    }
-    const double xs[2] = {double(rect->left), double(rect->right)}, ys[2] = {double(rect->top), double(rect->bottom)};
-    double left = 0, top = 0, right = 0, bottom = 0;
-    for (int i = 0; i < 4; i++) {
-        const double x = xs[i & 1], y = ys[i >> 1];
-        const double mx = x * m.m[0] + y * m.m[2] + m.m[4], my = x * m.m[1] + y * m.m[3] + m.m[5];
-        left = i ? std::min(left, mx) : mx;
-        right = i ? std::max(right, mx) : mx;
-        top = i ? std::min(top, my) : my;
-        bottom = i ? std::max(bottom, my) : my;
-    }
-    *rect = RECT{LONG(left), LONG(top), LONG(right), LONG(bottom)};
+    const LayerMatrix m = Snapped(given);
+    return m.m[0] == 1.0f && m.m[1] == 0.0f && m.m[2] == 0.0f && m.m[3] == 1.0f &&
+           m.m[4] == std::trunc(m.m[4]) && m.m[5] == std::trunc(m.m[5]);
 }
 
-bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& m, int quality)
+void LayerRectBounds(RECT* rect, const LayerMatrix& m) { TransformRectBoundsExact(rect, m.m); }
+
+bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& given, int quality)
 {
     if (!src || !dst || src == dst || !src->IsValid()) return false;
+    const LayerMatrix m = Snapped(given);
     const ExactTurn turn = ExactTurnOf(m);
     if (IsWholePixelTranslation(m) || turn) {
         dst->Copy(*src, true, false, true);

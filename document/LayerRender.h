@@ -7,19 +7,18 @@
 
 class CDibImage;
 
-// A matrix that only moves by whole pixels: rendering through it copies.
+// A matrix that only moves by whole pixels, up to float rounding:
+// rendering through it copies.
 bool IsWholePixelTranslation(const LayerMatrix& m);
 
-// The bounds of a rectangle through m. Exact for a matrix of whole numbers
-// (a layer moved, turned by quarters or mirrored by whole pixels), which the
-// matrix rounding would shift by a pixel left of or above the origin;
-// TransformRectBounds for any other.
+// The bounds of a rectangle through m: TransformRectBoundsExact.
 void LayerRectBounds(RECT* rect, const LayerMatrix& m);
 
 // dst = src through m with the quality of TransformImage, on the centred
 // grid: dst's pixel (0, 0) lies at the corner of LayerRectBounds, and the
-// content where m puts it. A whole-pixel translation, a quarter turn or a
-// mirror is copied exactly. FALSE when dst could not be made.
+// content where m puts it. A whole-pixel translation, a quarter or half
+// turn or a mirror, also one up to float rounding (a turn made from a sine
+// and a cosine), is copied exactly. FALSE when dst could not be made.
 bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& m, int quality);
 
 // Every alpha becomes min(255, alpha x num / den), truncated; a picture

@@ -59,8 +59,8 @@ public:
     void SelectLayer(CLayer* layer);
     void SelectLayerByIndex(int index);
 
-    // A merge records "融合图层" and then a "删除图层" per merged layer,
-    // undone and redone together as one step.
+    // A merge is one record, "融合图层": the background's new picture and
+    // the layers it took, undone and redone as one step and dropped whole.
     BOOL MergeSelectedLayers(int mode);
     BOOL MergeAllLayers(int mode);
     // The composed picture, the stack unchanged; hidden layers are painted
@@ -136,6 +136,9 @@ private:
     BOOL ContainsLayer(const CLayer* layer) const;
     BOOL MergeLayers(int mode, BOOL selectedOnly);
     BOOL TakeOutLayer(int index, const CLayer* expected);
+    // The layers a record took out of the stack put back at their places,
+    // or taken out again.
+    void PutTakenLayers(const CLayerUndoRecord& record, bool out);
 
     CDibImageJPG* m_pExifImage = nullptr;
     int m_nNextLayerId = 0;

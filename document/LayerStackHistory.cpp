@@ -76,6 +76,17 @@ BOOL CLayerStack::TakeOutLayer(int index, const CLayer* expected)
     return DeleteLayerAt(index, FALSE);
 }
 
+void CLayerStack::PutTakenLayers(const CLayerUndoRecord& record, bool out)
+{
+    // From the top down out of the stack and from the bottom up into it, so
+    // that each index counts the layers below as they were.
+    if (out) {
+        for (auto it = record.m_taken.rbegin(); it != record.m_taken.rend(); ++it) TakeOutLayer(it->index, it->layer);
+    } else {
+        for (const TakenLayer& taken : record.m_taken) InsertLayer(taken.layer, taken.index);
+    }
+}
+
 void CLayerStack::Undo(BOOL noChain)
 {
     CLayerUndoRecord* record = m_history.StepBack();
@@ -101,8 +112,9 @@ void CLayerStack::Undo(BOOL noChain)
         record->m_pLayer->RestoreState(flags, &record->m_before);
     }
     PutCarriedLayers(*record, false);
+    PutTakenLayers(*record, false);
     if (noChain) return;
-    if (record->m_bJoinsPrevious || IsOpenPair(m_history.GetCurrent(), record)) Undo(FALSE);
+    if (IsOpenPair(m_history.GetCurrent(), record)) Undo(FALSE);
 }
 
 void CLayerStack::Redo(BOOL noChain)
@@ -126,6 +138,7 @@ void CLayerStack::Redo(BOOL noChain)
         record->m_pLayer->RestoreState(flags, &record->m_after);
     }
     PutCarriedLayers(*record, true);
+    PutTakenLayers(*record, true);
     if (noChain) return;
-    if ((next && next->m_bJoinsPrevious) || IsOpenPair(record, next)) Redo(FALSE);
+    if (IsOpenPair(record, next)) Redo(FALSE);
 }

@@ -9,6 +9,7 @@
 #include "win/TextLayer.h"
 #endif
 
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -66,31 +67,35 @@ BOOL CLayerStack::MergeLayers(int mode, BOOL selectedOnly)
         bottom->AlphaSet(BYTE(255));
     }
     // Every merged layer is painted first and the background takes the
-    // result once: one record of the merge, the layers' deletions joined
-    // to it, so that one undo or redo takes the whole command.
-    std::vector<std::pair<POSITION, int>> merged;
+    // result once, in one record that holds the layers taken: one undo or
+    // redo takes the whole command, and the full history drops it whole.
+    std::vector<TakenLayer> taken;
+    try {
+        taken.reserve(size_t(m_nLayerCount));
+    } catch (const std::bad_alloc&) {
+        delete bottom;
+        m_strLastError = kLayerOutOfMemoryText;
+        return FALSE;
+    }
     int index = 1;
     POSITION pos = m_layers.GetHeadPosition();
     m_layers.GetNext(pos);
     while (pos) {
-        POSITION at = pos;
         CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
         if (!selectedOnly || layer->IsSelected()) {
             PaintLayer(layer, mode, selectedOnly != FALSE, bottom);
-            merged.emplace_back(at, index);
+            taken.push_back(TakenLayer{layer, index});
         }
         ++index;
     }
     // Without memory for the step, the layers stay unmerged and the
     // background as it was.
-    const BOOL changed = !merged.empty() && base->SetImage(kCaptionMerge, bottom);
+    const BOOL changed = !taken.empty() && base->SetImage(kCaptionMerge, bottom);
     delete bottom;
     if (!changed) return FALSE;
-    // From the top down, so that the indexes below stay as counted.
-    for (auto it = merged.rbegin(); it != merged.rend(); ++it) {
-        DeleteLayerAtPosition(it->first, it->second, TRUE);
-        m_history.GetCurrent()->m_bJoinsPrevious = true;
-    }
+    CLayerUndoRecord* record = m_history.GetCurrent();
+    record->m_taken = std::move(taken);
+    PutTakenLayers(*record, true);
     return TRUE;
 }
 

@@ -71,6 +71,12 @@ struct CarriedLayer {
     CLayerState after;
 };
 
+// A layer taken out of the stack and the index it had there.
+struct TakenLayer {
+    CLayer* layer = nullptr;
+    int index = -1;
+};
+
 class CLayerUndoRecord {
 public:
     CString m_strCaption;
@@ -83,9 +89,10 @@ public:
     RECT m_rcCanvasAfter = {0, 0, 0, 0};
     // The layers above the background that followed a change of it.
     std::vector<CarriedLayer> m_carried;
-    // Part of the command of the record before it: undone and redone with
-    // it as one step.
-    bool m_bJoinsPrevious = false;
+    // The layers a merge took out of the stack, from the lowest up: put
+    // back by its undo, taken out again by its redo. Held only by the record
+    // while it is done, so deleted with it then.
+    std::vector<TakenLayer> m_taken;
     // Set by the history when the record is pushed: names the state the
     // record leads to, never given to another record of that history.
     uint64_t m_nStamp = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,12 +65,41 @@ TEST(AffineResample, TheCentredGridPutsEveryPixelWhereTheMatrixPutsIt)
                 EXPECT_EQ(AlphaTopDown(dst, x, y), 255) << quality << " " << x << "," << y;
             }
     }
-    auto src = Numbered(3, 1);
-    CDibImage doubled;
-    const float twice[6] = {2, 0, 0, 2, 0, 0};
-    TransformImage(src.get(), &doubled, twice, kAffineNearest, kAffineGridCentred);
-    ASSERT_EQ(doubled.GetWidth(), 6u);
-    for (LONG x = 0; x < 6; x++) EXPECT_EQ(TopDown(doubled, x, 0).rgbRed, 10 * (x / 2) + 1) << x;
+    // An opaque picture doubled, also turned by a quarter (by whole numbers
+    // or with a cosine's 1.2e-16 where 0 is meant), keeps every row and
+    // column and stays opaque to its edges: the reads there stop at the edge
+    // pixels' middles instead of blending in the outside.
+    auto src = Numbered(3, 2);
+    src->AlphaCreate();
+    src->AlphaSet(BYTE(255));
+    const struct {
+        const char* what;
+        float m[6];
+        DWORD w, h;
+        // The source pixel that destination pixel (x, y) shows.
+        POINT (*from)(LONG x, LONG y);
+    } doublings[] = {
+        {"doubled", {2, 0, 0, 2, 0, 0}, 6, 4, [](LONG x, LONG y) { return POINT{x / 2, y / 2}; }},
+        {"doubled and turned", {0, 2, -2, 0, 0, 0}, 4, 6, [](LONG x, LONG y) { return POINT{y / 2, 1 - x / 2}; }},
+        {"doubled and turned, from a cosine", {1.2e-16f, 2, -2, 1.2e-16f, 0, 0}, 4, 6,
+         [](LONG x, LONG y) { return POINT{y / 2, 1 - x / 2}; }},
+    };
+    for (const auto& d : doublings)
+        for (int quality : {kAffineNearest, kAffineBilinear}) {
+            SCOPED_TRACE(std::string(d.what) + (quality == kAffineNearest ? ", nearest" : ", bilinear"));
+            CDibImage doubled;
+            TransformImage(src.get(), &doubled, d.m, quality, kAffineGridCentred);
+            ASSERT_EQ(doubled.GetWidth(), d.w);
+            ASSERT_EQ(doubled.GetHeight(), d.h);
+            for (LONG y = 0; y < LONG(d.h); y++)
+                for (LONG x = 0; x < LONG(d.w); x++) {
+                    EXPECT_EQ(AlphaTopDown(doubled, x, y), 255) << x << "," << y;
+                    if (quality != kAffineNearest) continue;
+                    const POINT p = d.from(x, y);
+                    EXPECT_EQ(TopDown(doubled, x, y).rgbRed, 10 * p.x + 1) << x << "," << y;
+                    EXPECT_EQ(TopDown(doubled, x, y).rgbGreen, 10 * p.y + 1) << x << "," << y;
+                }
+        }
 
     CDibImage dark(12, 12, 24), moved;
     dark.Clear(0);

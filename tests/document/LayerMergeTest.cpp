@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // A grey background and three red squares, the middle one unselected.
@@ -39,7 +41,7 @@ TEST_F(MergeStack, SelectedLayersMergeAndTheOtherStays)
     stack.GetLayerAt(3)->SetVisible(FALSE);   // hidden layers merge too
     const int records = stack.GetHistoryCount();
     ASSERT_TRUE(stack.MergeSelectedLayers(0));
-    EXPECT_EQ(stack.GetHistoryCount(), records + 3);
+    EXPECT_EQ(stack.GetHistoryCount(), records + 1);
     EXPECT_EQ(stack.GetLayerAt(1), unselected);
     EXPECT_EQ(stack.GetLayerCount(), 2);
     EXPECT_EQ(BackgroundAt(0, 0).rgbRed, 200);
@@ -62,25 +64,51 @@ INSTANTIATE_TEST_SUITE_P(Modes, MergeModes,
                          ::testing::Values(ModeCase{0, 200, 0}, ModeCase{99, 200, 0}, ModeCase{3, 78, 0},
                                            ModeCase{7, 200, 100}, ModeCase{19, 100, 100}));
 
-// One command, one step: a single undo gives every layer back as it was
-// (the old road took one undo per layer, through states never shown), and
-// a single redo merges them all again.
-TEST_F(MergeStack, MergeAllTakesEveryLayerAsOneStep)
+// One command, one step, however many layers it takes: a single undo gives
+// every layer and the background back byte for byte, a single redo merges
+// them all again. From 99 layers on, a record per layer would fill the
+// history of 100 and lose the head of the command.
+struct ManyCase {
+    const char* name;
+    int layers;
+    bool selectedOnly;   // every other layer selected, from the first
+};
+
+class MergeMany : public ::testing::TestWithParam<ManyCase> {};
+
+TEST_P(MergeMany, OneUndoAndOneRedoTakeTheWholeMerge)
 {
+    const ManyCase& c = GetParam();
+    CLayerStack stack;
+    CDibImage bg = Solid(10, 10, 100, 100, 100), top = Solid(2, 2, 200, 0, 0);
+    ASSERT_NE(stack.OpenImage(&bg), nullptr);
+    for (int i = 0; i < c.layers; i++) {
+        CLayer* layer = stack.AddImageLayer(&top);
+        ASSERT_NE(layer, nullptr);
+        layer->Move(i % 5 * 2, i / 5 % 5 * 2, FALSE);
+        layer->SetSelected(i % 2 == 0);
+    }
     const StackSnap before = Snapshot(stack);
-    const int index = stack.GetHistoryIndex();
-    ASSERT_TRUE(stack.MergeAllLayers(0));
-    EXPECT_EQ(stack.GetLayerCount(), 1);
-    EXPECT_EQ(BackgroundAt(3, 0).rgbRed, 200);
+    ASSERT_TRUE(c.selectedOnly ? stack.MergeSelectedLayers(0) : stack.MergeAllLayers(0));
+    EXPECT_EQ(stack.GetLayerCount(), c.selectedOnly ? 1 + c.layers / 2 : 1);
+    EXPECT_EQ(ImageLayerAt(stack, 0)->GetImage()->GetPixelColor(0, 9).rgbRed, 200);
     const StackSnap merged = Snapshot(stack);
+
     stack.Undo(FALSE);
     EXPECT_TRUE(Snapshot(stack) == before);
-    EXPECT_EQ(stack.GetHistoryIndex(), index);
+    EXPECT_EQ(ImageLayerAt(stack, 0)->GetImage()->GetPixelColor(0, 9).rgbRed, 100);
+    EXPECT_EQ(stack.GetHistoryIndex(), stack.GetHistoryCount() - 2);
     stack.Redo(FALSE);
     EXPECT_TRUE(Snapshot(stack) == merged);
     stack.Undo(FALSE);
     EXPECT_TRUE(Snapshot(stack) == before);
 }
+
+INSTANTIATE_TEST_SUITE_P(LayerCounts, MergeMany,
+                         ::testing::Values(ManyCase{"Three", 3, false}, ManyCase{"NinetyNine", 99, false},
+                                           ManyCase{"AHundred", 100, false}, ManyCase{"AHundredAndTwenty", 120, false},
+                                           ManyCase{"EveryOtherOfAHundredAndTwenty", 120, true}),
+                         [](const ::testing::TestParamInfo<ManyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MergeStack, FlattenLeavesTheStackAlone)
 {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 class TwoLayers : public ::testing::Test {
@@ -68,6 +71,81 @@ TEST_F(TwoLayers, RenderingAnUnmovedLayerKeepsEveryPixel)
     EXPECT_EQ(got.rgbGreen, want.rgbGreen);
     EXPECT_EQ(out.AlphaGet(3, 0), 255);
 }
+
+// A layer turned by a quarter or a half turn shows every source pixel
+// exactly once, however the turn was made: by the matrix a drag snapped to
+// 15 degrees gives (6.1e-17 where a cosine means 0) or by whole numbers.
+// Sizes swap by a quarter turn and stay by a half; the layer's bounds hold
+// the picture as rendered for merging and as displayed. Turned about a point
+// near the canvas's corner, the layer reaches left of and above it.
+struct TurnCase {
+    const char* name;
+    float degrees;
+    bool exact;
+};
+
+class QuarterTurns : public TwoLayers, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(QuarterTurns, EveryPixelLandsOnceWhereTheTurnPutsIt)
+{
+    const TurnCase& c = GetParam();
+    CDibImage source = Pattern(5, 3, 20, 255);
+    CImageLayer* layer = stack.AddImageLayer(&source);
+    ASSERT_NE(layer, nullptr);
+    const double radians = c.degrees * 3.14159265358979323846 / 180.0;
+    const float cosine = float(std::lround(std::cos(radians))), sine = float(std::lround(std::sin(radians)));
+    // About (1, 1): x' = (x - 1) cos - (y - 1) sin + 1, y' = (x - 1) sin + (y - 1) cos + 1.
+    LayerMatrix exact;
+    exact.m[0] = cosine;
+    exact.m[1] = sine;
+    exact.m[2] = -sine;
+    exact.m[3] = cosine;
+    exact.m[4] = 1.0f - cosine + sine;
+    exact.m[5] = 1.0f - sine - cosine;
+    if (c.exact) layer->Transform(exact, TRUE);
+    else layer->RotateAbout(1, 1, c.degrees, TRUE);
+
+    const bool quarter = sine != 0.0f;
+    const LONG w = quarter ? 3 : 5, h = quarter ? 5 : 3;
+    RECT bounds;
+    layer->GetBounds(&bounds);
+    ASSERT_EQ(bounds.right - bounds.left, w);
+    ASSERT_EQ(bounds.bottom - bounds.top, h);
+    CDibImage rendered;
+    ASSERT_TRUE(layer->RenderTo(&rendered));
+    stack.UpdateLayerDisplays();
+    const CDibImage* shown = layer->GetDisplayImage();
+    ASSERT_NE(shown, nullptr);
+    for (const CDibImage* picture : {static_cast<const CDibImage*>(&rendered), shown}) {
+        SCOPED_TRACE(picture == shown ? "displayed" : "rendered");
+        ASSERT_EQ(LONG(picture->GetWidth()), w);
+        ASSERT_EQ(LONG(picture->GetHeight()), h);
+        ASSERT_TRUE(picture->AlphaIsValid());
+        // The middle of source pixel (x, y) lands in the middle of one
+        // pixel of the bounds; pixels counted from the top.
+        for (LONG y = 0; y < 3; y++)
+            for (LONG x = 0; x < 5; x++) {
+                const float mx = x + 0.5f, my = y + 0.5f;
+                const LONG tx = LONG(std::floor(mx * exact.m[0] + my * exact.m[2] + exact.m[4])) - bounds.left;
+                const LONG ty = LONG(std::floor(mx * exact.m[1] + my * exact.m[3] + exact.m[5])) - bounds.top;
+                ASSERT_TRUE(tx >= 0 && tx < w && ty >= 0 && ty < h) << x << "," << y;
+                const RGBQUAD want = source.GetPixelColor(x, 2 - y), got = picture->GetPixelColor(tx, h - 1 - ty);
+                EXPECT_EQ(got.rgbRed, want.rgbRed) << x << "," << y;
+                EXPECT_EQ(got.rgbGreen, want.rgbGreen) << x << "," << y;
+                EXPECT_EQ(got.rgbBlue, want.rgbBlue) << x << "," << y;
+                EXPECT_EQ(picture->AlphaGet(tx, h - 1 - ty), 255) << x << "," << y;
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SnappedAndExact, QuarterTurns,
+    ::testing::Values(TurnCase{"Snapped90", 90, false}, TurnCase{"Exact90", 90, true},
+                      TurnCase{"SnappedMinus90", -90, false}, TurnCase{"ExactMinus90", -90, true},
+                      TurnCase{"Snapped180", 180, false}, TurnCase{"Exact180", 180, true},
+                      TurnCase{"Snapped270", 270, false}, TurnCase{"Exact270", 270, true},
+                      TurnCase{"Snapped360", 360, false}, TurnCase{"Exact360", 360, true}),
+    [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
 
 // Until a drawing renders it, the display copy is a copy of the source made
 // when first asked for: the same pixels and alpha in a picture of its own.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -96,7 +97,7 @@ const UndoCase kUndoCases[] = {
      }},
     {"Delete", L"删除图层", [](CLayerStack& s) { ASSERT_TRUE(s.DeleteLayerAt(1, TRUE)); }},
     {"Reorder", L"调整图层顺序", [](CLayerStack& s) { ASSERT_TRUE(s.MoveLayer(1, 2, TRUE, TRUE)); }},
-    {"Merge", L"删除图层",
+    {"Merge", L"融合图层",
      [](CLayerStack& s) {
          s.SelectLayerByIndex(1);
          ASSERT_TRUE(s.MergeSelectedLayers(3));
@@ -193,25 +194,22 @@ TEST_F(LayerUndo, SharedImagesLiveWhileAnyHolderHasThem)
     EXPECT_EQ(stack.GetObjectRefCount(original), 4);
 }
 
-// The merge and the layers' deletions are one step; the history panel,
-// which walks record by record, still stops between them.
-TEST_F(LayerUndo, MergingTwoLayersIsOneStep)
+// The merge is one record, also for the history panel, which walks record
+// by record.
+TEST_F(LayerUndo, MergingTwoLayersIsOneRecord)
 {
     stack.SelectLayerByIndex(1);
     stack.GetLayerAt(2)->SetSelected(TRUE);
     const StackSnap start = Snapshot(stack);
     const int records = stack.GetHistoryCount();
     ASSERT_TRUE(stack.MergeSelectedLayers(0));
-    EXPECT_EQ(stack.GetHistoryCount(), records + 3);
+    EXPECT_EQ(stack.GetHistoryCount(), records + 1);
     EXPECT_EQ(stack.GetLayerCount(), 1);
-    stack.Undo(FALSE);
+    const StackSnap merged = Snapshot(stack);
+    stack.Undo(TRUE);
     EXPECT_TRUE(Snapshot(stack) == start);
     stack.Redo(TRUE);
-    EXPECT_EQ(stack.GetLayerCount(), 3);
-    stack.Redo(TRUE);
-    EXPECT_EQ(stack.GetLayerCount(), 2);
-    stack.Undo(FALSE);
-    EXPECT_TRUE(Snapshot(stack) == start);
+    EXPECT_TRUE(Snapshot(stack) == merged);
 }
 
 TEST_F(LayerUndo, ReorderBetweenEndsComesBack)
@@ -257,16 +255,33 @@ TEST_F(LayerUndo, OutOfMemoryLeavesTheDocumentAsItWas)
     EXPECT_TRUE(Snapshot(stack) == before);
 }
 
-TEST(LayerHistory, DroppedDeletionRecordDeletesItsLayer)
+// A done record that took a layer out of the stack is all that holds it:
+// dropped from the full history, it deletes the layer. An undone one cut by
+// a new change leaves the layer to the stack.
+TEST(LayerHistory, DroppedRecordsDeleteTheLayersOnlyTheyHold)
 {
-    CLayerStack stack;
-    CDibImage bg = Pattern(4, 4), top = Pattern(2, 2, 9);
-    stack.OpenImage(&bg);
-    CDibImage* source = stack.AddImageLayer(&top)->GetImage();
-    stack.DeleteLayerAt(1, TRUE);
-    EXPECT_EQ(stack.GetObjectRefCount(source), 1);
-    for (int i = 0; i < 100; i++) stack.GetLayerAt(0)->Move(1, 0, TRUE);
-    EXPECT_EQ(stack.GetObjectRefCount(source), 0);
+    const struct {
+        const char* name;
+        BOOL (*takeOut)(CLayerStack& stack);
+    } cases[] = {
+        {"deletion", [](CLayerStack& s) { return s.DeleteLayerAt(1, TRUE); }},
+        {"merge", [](CLayerStack& s) { return s.MergeAllLayers(0); }},
+    };
+    for (const auto& c : cases) {
+        for (bool undone : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (undone ? ", undone" : ""));
+            CLayerStack stack;
+            CDibImage bg = Pattern(4, 4), top = Pattern(2, 2, 9);
+            stack.OpenImage(&bg);
+            CDibImage* source = stack.AddImageLayer(&top)->GetImage();
+            ASSERT_TRUE(c.takeOut(stack));
+            if (undone) stack.Undo(FALSE);
+            EXPECT_EQ(stack.GetObjectRefCount(source), 1);
+            for (int i = 0; i < 100; i++) stack.GetLayerAt(0)->Move(1, 0, TRUE);
+            EXPECT_EQ(stack.GetObjectRefCount(source), undone ? 1 : 0);
+            EXPECT_EQ(stack.GetLayerCount(), undone ? 2 : 1);
+        }
+    }
 }
 
 }  // namespace

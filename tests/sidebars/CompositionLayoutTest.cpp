@@ -284,17 +284,21 @@ TEST(CompositionLayout, ThePhotoPlacedBehindAMaterialTakesItsCornersWhereTheMapP
     // that only centres the photo (no scale) puts it 70 and more pixels off;
     // the photo resampled half a pixel apart from the layers where the frame
     // only moves it (a frame fitted to the photo) puts its edges a pixel off.
+    // The slack is that of bicubic edges: within a pixel for a scaled photo,
+    // two for the box of a turned block; none where the photo keeps its
+    // size and is only moved (a frame fitted to the photo), as a copy.
     const struct {
         const char* what;
         CSize photo;
         int fit;
         float turn;
+        int slack;
     } cases[] = {
-        {"landscape, photo fits the frame", {900, 600}, 0, 0.0f},
-        {"portrait, photo fits the frame", {600, 900}, 0, 0.0f},
-        {"landscape, frame fits the photo", {900, 600}, 1, 0.0f},
-        {"portrait, frame fits the photo", {600, 900}, 1, 0.0f},
-        {"landscape, turned by a drag", {900, 600}, 0, 30.0f},
+        {"landscape, photo fits the frame", {900, 600}, 0, 0.0f, 1},
+        {"portrait, photo fits the frame", {600, 900}, 0, 0.0f, 1},
+        {"landscape, frame fits the photo", {900, 600}, 1, 0.0f, 0},
+        {"portrait, frame fits the photo", {600, 900}, 1, 0.0f, 0},
+        {"landscape, turned by a drag", {900, 600}, 0, 30.0f, 2},
     };
     const CSize frame(640, 480);
     for (const auto& c : cases) {
@@ -322,14 +326,15 @@ TEST(CompositionLayout, ThePhotoPlacedBehindAMaterialTakesItsCornersWhereTheMapP
         const ContentMap map = PlacedPhotoMap(c.photo, m, corner);
         EXPECT_NEAR(c.turn, map.degrees, 0.01f);
         for (const Block& b : blocks) {
-            const CRect found = BoxOf(material, b.colour), wanted = MappedBox(map, b.at);
+            // Of a block reaching past the material, the part on it.
+            CRect wanted = MappedBox(map, b.at);
+            wanted &= CRect(CPoint(0, 0), fitted);
+            const CRect found = BoxOf(material, b.colour);
             ASSERT_FALSE(found.IsRectEmpty()) << b.name << " is not in the picture";
-            // Bicubic edges: within a pixel (two for the box of a turned block).
-            const int slack = c.turn != 0.0f ? 2 : 1;
-            EXPECT_NEAR(wanted.left, found.left, slack) << b.name << " " << Print(found) << " " << Print(wanted);
-            EXPECT_NEAR(wanted.top, found.top, slack) << b.name << " " << Print(found) << " " << Print(wanted);
-            EXPECT_NEAR(wanted.right, found.right, slack) << b.name << " " << Print(found) << " " << Print(wanted);
-            EXPECT_NEAR(wanted.bottom, found.bottom, slack) << b.name << " " << Print(found) << " " << Print(wanted);
+            EXPECT_NEAR(wanted.left, found.left, c.slack) << b.name << " " << Print(found) << " " << Print(wanted);
+            EXPECT_NEAR(wanted.top, found.top, c.slack) << b.name << " " << Print(found) << " " << Print(wanted);
+            EXPECT_NEAR(wanted.right, found.right, c.slack) << b.name << " " << Print(found) << " " << Print(wanted);
+            EXPECT_NEAR(wanted.bottom, found.bottom, c.slack) << b.name << " " << Print(found) << " " << Print(wanted);
         }
     }
 }

@@ -317,9 +317,8 @@ TEST_F(DemoDocLayersTest, MergingTheSelectedLayerPaintsItIntoTheBackgroundAsOneU
     const RGBQUAD outside = image->GetPixelColor(2, top), want = m_fixture.GetPixelColor(2, top);
     EXPECT_EQ(want.rgbRed, outside.rgbRed);
     EXPECT_EQ(want.rgbBlue, outside.rgbBlue);
-    ASSERT_EQ(steps + 2, doc->m_layers.GetHistoryCount());
+    ASSERT_EQ(steps + 1, doc->m_layers.GetHistoryCount());
     EXPECT_EQ(CString(L"融合图层"), CaptionAt(doc, steps));
-    EXPECT_EQ(CString(L"删除图层"), CaptionAt(doc, steps + 1));
     EXPECT_EQ(std::vector<int>{0x380}, TakeBroadcasts());
     EXPECT_EQ(std::vector<LPARAM>{0}, TakeHints(doc));
 
@@ -328,18 +327,34 @@ TEST_F(DemoDocLayersTest, MergingTheSelectedLayerPaintsItIntoTheBackgroundAsOneU
     EXPECT_TRUE(SamePixelsAndAlpha(m_fixture, CDibImage(*doc->GetBackgroundImage(), true, false, false)));
 }
 
-TEST_F(DemoDocLayersTest, MergingAllLayersTakesUnselectedOnesToo)
+// A hundred and twenty layers, more than the history's hundred records:
+// one Ctrl+Z still gives every layer and the background back, one Ctrl+Y
+// merges them all again.
+TEST_F(DemoDocLayersTest, MergingAllLayersTakesUnselectedOnesTooAsOneUndoStep)
 {
     CDemoDoc* doc = DocWithFloatingLayer(kImageLayer);
     ASSERT_NE(nullptr, doc);
+    const CDibImage patch = RedPatch();
+    for (int i = 1; i < 120; ++i) {
+        CLayer* layer = doc->m_layers.AddImageLayer(&patch);
+        ASSERT_NE(nullptr, layer);
+        layer->Move(i % 4 * 2, i / 4 % 3 * 2, FALSE);
+    }
     doc->m_layers.SelectLayerByIndex(-1);
     EXPECT_TRUE(StateOf(ID_LAYER_MERGE_ALL).enabled);
     Send(ID_LAYER_MERGE_ALL);
     EXPECT_EQ(1, doc->m_layers.GetLayerCount());
-    const CDibImage* image = doc->GetBackgroundImage();
-    EXPECT_TRUE(IsRed(image->GetPixelColor(0, LONG(image->GetHeight()) - 1)));
+    const CDibImage merged(*doc->GetBackgroundImage());
+    EXPECT_TRUE(IsRed(merged.GetPixelColor(0, LONG(merged.GetHeight()) - 1)));
     EXPECT_EQ(std::vector<int>{0x380}, TakeBroadcasts());
     EXPECT_TRUE(m_fonts.m_messages.empty());
+
+    Send(ID_EDIT_UNDO_STEP);
+    EXPECT_EQ(121, doc->m_layers.GetLayerCount());
+    EXPECT_TRUE(SamePixelsAndAlpha(m_fixture, CDibImage(*doc->GetBackgroundImage(), true, false, false)));
+    Send(ID_EDIT_REDO_STEP);
+    EXPECT_EQ(1, doc->m_layers.GetLayerCount());
+    EXPECT_TRUE(SamePixelsAndAlpha(merged, *doc->GetBackgroundImage()));
 }
 
 TEST_F(DemoDocLayersTest, CompositionCommandsSwitchModeAndPage)

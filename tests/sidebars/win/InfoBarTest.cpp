@@ -156,13 +156,14 @@ protected:
         m_docs.push_back(std::move(doc));
         return m_docs.back().get();
     }
-    // Records "打开图片", "添加图层", "融合图层", "删除图层".
-    CDemoDoc* MergedDocument()
+    // Records "打开图片", "添加图层", "删除图层", "打开图片": a second
+    // picture opened over the first, the last two one step.
+    CDemoDoc* ReopenedDocument()
     {
         m_docs.push_back(LayeredDocument({RGB(200, 100, 50)}));
         CDemoDoc* doc = m_docs.back().get();
         doc->AddImageLayer(Plain(40, 30, RGB(50, 100, 200)).get());
-        doc->m_layers.MergeSelectedLayers(0);
+        doc->m_layers.OpenImage(Plain(40, 30, RGB(90, 140, 200)).get());
         return doc;
     }
     HWND History() { return m_page.History().List().m_hWnd; }
@@ -228,9 +229,9 @@ TEST_F(InfoBarTest, TheFileInformationShowsTheCamerasLines)
 
 TEST_F(InfoBarTest, AHistoryClickStepsToTheRecordWithItsChainArguments)
 {
-    CDemoDoc* doc = MergedDocument();
+    CDemoDoc* doc = ReopenedDocument();
     ASSERT_EQ(HistoryCaptions(*doc),
-              (std::vector<std::string>{"打开图片", "添加图层", "融合图层", "删除图层"}));
+              (std::vector<std::string>{"打开图片", "添加图层", "删除图层", "打开图片"}));
     m_page.OnDocUpdate(0x2, doc);
     const struct {
         const char* name;
@@ -239,14 +240,15 @@ TEST_F(InfoBarTest, AHistoryClickStepsToTheRecordWithItsChainArguments)
         int layers;
         bool told;
     } cases[] = {
-        // Undo(1) takes back only the delete, Undo(0) the merge: the added
-        // layer stays. Chained undos would have taken it too.
+        // Undo(1) takes back only the second opening, Undo(0) the first
+        // picture's deletion: the added layer stays. Chained undos would
+        // have taken it too.
         {"back to the added layer", 1, 1, 2, true},
         {"the current record", 1, 1, 2, false},
         {"to the start", 0, 0, 1, true},
-        // Redo(2), Redo(1), Redo(0): the merge's delete comes with the last.
-        {"to the end", 3, 3, 1, true},
-        {"below the records", 9, 3, 1, false},
+        // Redo(2), Redo(1), Redo(0): the second picture comes with the last.
+        {"to the end", 3, 3, 2, true},
+        {"below the records", 9, 3, 2, false},
     };
     for (const auto& c : cases) {
         m_installed.link.m_codes.clear();
@@ -269,11 +271,11 @@ TEST_F(InfoBarTest, TheHistoryTitleCountsTheRecordsOfTheDocumentShown)
     const CRect box(0, 0, 122, 20);
     m_docs.push_back(std::make_unique<CDemoDoc>());
     CDemoDoc* empty = m_docs.back().get();
-    CDemoDoc* merged = MergedDocument();
+    CDemoDoc* reopened = ReopenedDocument();
     const struct {
         CDemoDoc* shown;  // null: the shown document closed
         const wchar_t* title;
-    } cases[] = {{merged, L"历史记录 [4]"}, {empty, L"历史记录 [0]"}, {nullptr, L"历史记录"}};
+    } cases[] = {{reopened, L"历史记录 [4]"}, {empty, L"历史记录 [0]"}, {nullptr, L"历史记录"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.title).ToUtf8());
         if (c.shown) m_page.OnDocUpdate(0x2, c.shown);
@@ -285,7 +287,7 @@ TEST_F(InfoBarTest, TheHistoryTitleCountsTheRecordsOfTheDocumentShown)
 
 TEST_F(InfoBarTest, ArrowKeysOnTheHistoryRunUndoAndRedo)
 {
-    m_page.OnDocUpdate(0x2, MergedDocument());
+    m_page.OnDocUpdate(0x2, ReopenedDocument());
     for (WPARAM key : {VK_UP, VK_DOWN, VK_LEFT}) {
         MSG msg{History(), WM_KEYDOWN, key, 0, 0, {0, 0}};
         m_page.History().List().PreTranslateMessage(&msg);
@@ -295,8 +297,8 @@ TEST_F(InfoBarTest, ArrowKeysOnTheHistoryRunUndoAndRedo)
 
 TEST_F(InfoBarTest, EachPanelFollowsItsOwnChanges)
 {
-    CDemoDoc* a = MergedDocument();
-    CDemoDoc* b = MergedDocument();
+    CDemoDoc* a = ReopenedDocument();
+    CDemoDoc* b = ReopenedDocument();
     m_page.OnDocUpdate(0x2, a);
     // A closing document that is not shown changes nothing.
     m_page.OnDocUpdate(0x4, b);
@@ -345,8 +347,8 @@ TEST_F(InfoBarTest, CloseBoxesRunTheirCommandsAfterTheTipWithThePointerLetGo)
 TEST_F(InfoBarTest, ADocumentClosedUnderThePageLeavesItsPanelsHarmless)
 {
     m_docs.push_back(LayeredDocument({RGB(1, 2, 3)}));
-    CDemoDoc* other = MergedDocument();
-    CDemoDoc* doc = MergedDocument();
+    CDemoDoc* other = ReopenedDocument();
+    CDemoDoc* doc = ReopenedDocument();
     m_page.OnDocUpdate(0x2, doc);
     PixelAt(m_page.m_hWnd, 1, 1);
     m_docs.pop_back();  // doc closes; the link tells the page with 0x4
@@ -363,7 +365,7 @@ TEST_F(InfoBarTest, ADocumentClosedUnderThePageLeavesItsPanelsHarmless)
 
 TEST_F(InfoBarTest, ResizingAndDestroyingThePageLeaksNoGdiObjects)
 {
-    m_page.OnDocUpdate(0x2, MergedDocument());
+    m_page.OnDocUpdate(0x2, ReopenedDocument());
     PixelAt(m_page.m_hWnd, 1, 1);
     const DWORD before = testsupport::GdiObjectCount();
     for (int height : {300, 520, 410, 500}) {
