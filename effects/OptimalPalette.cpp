@@ -2,6 +2,39 @@
 
 #include "OctreeQuantizer.h"
 #include "imagelib/DibImage.h"
+#include "imagelib/DibRows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <vector>
+
+namespace {
+
+// The colours of a true-colour picture in the order they first appear when
+// it has no more than `most`; empty when it has more. The tree merges
+// colours a level apart even when the palette has room for them all.
+std::vector<RGBQUAD> FewColours(const CDibImage& picture, unsigned most)
+{
+    std::vector<uint64_t> seen((1u << 24) / 64);
+    std::vector<RGBQUAD> colours;
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    for (LONG y = 0; y < h; ++y) {
+        const BYTE* p = dibrows::Row(picture, y);
+        for (LONG x = 0; x < w; ++x, p += 3) {
+            const uint32_t key = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+            uint64_t& word = seen[key / 64];
+            const uint64_t bit = uint64_t(1) << (key % 64);
+            if (word & bit) continue;
+            if (colours.size() == most) return {};
+            word |= bit;
+            colours.push_back(RGBQUAD{p[0], p[1], p[2], 0});
+        }
+    }
+    return colours;
+}
+
+}  // namespace
 
 bool ReduceToOptimalPalette(CDibImage& picture, bool errorDiffusion, unsigned colours)
 {
@@ -9,6 +42,16 @@ bool ReduceToOptimalPalette(CDibImage& picture, bool errorDiffusion, unsigned co
     if (picture.GetBpp() <= 8) return true;
     RGBQUAD palette[256] = {};
     if (colours == 0 || colours > 256) colours = 256;
+    std::vector<RGBQUAD> few;
+    try {
+        few = FewColours(picture, colours);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!few.empty()) {
+        std::copy(few.begin(), few.end(), palette);
+        return picture.DecreaseBpp(8, errorDiffusion, palette, DWORD(few.size()));
+    }
     COctreeQuantizer quantizer(colours, 7);
     if (!quantizer.ProcessImage(picture.GetDIB())) return false;
     quantizer.GetColorTable(palette);

@@ -1,6 +1,6 @@
 // A true-colour picture reduced to 8 bits per pixel with its own optimal
 // palette of up to `colours` (at most 256) colours, for formats that hold no
-// more.
+// more; a picture of no more colours than that keeps them exactly.
 #pragma once
 
 class CDibImage;

@@ -37,6 +37,10 @@ BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool tran
 {
     out->Copy(picture);
     if (!out->IsValid()) return FALSE;
+    // A transparent index of the picture's own would outlive the palette
+    // it named and key whatever colour the reduced one puts there: a frame
+    // shows every pixel in its colour, and is keyed only when asked.
+    out->SetTransIndex(-1);
     // Every frame fills the animation's screen: a place another reader gave
     // the picture (a TIFF page's position) is not the frame's.
     out->SetOffset(0, 0);

@@ -6,7 +6,7 @@
 
 bool CGifFrameList::Insert(const void* picture)
 {
-    if (!picture || int(m_frames.size()) >= kMaxFrames) return false;
+    if (!picture || Full()) return false;
     m_frames.push_back({picture, kInsertedDelay});
     m_chosen = int(m_frames.size()) - 1;
     return true;

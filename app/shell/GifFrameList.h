@@ -22,6 +22,8 @@ public:
     // Appends the picture as a frame with the inserted delay and chooses it;
     // false without a picture (none chosen among the open ones) or when full.
     bool Insert(const void* picture);
+    // No room for another frame.
+    bool Full() const { return int(m_frames.size()) >= kMaxFrames; }
     // Removes the chosen frame (the later ones move up) and chooses none;
     // false without a chosen frame.
     bool RemoveChosen();

@@ -283,6 +283,39 @@ TEST(PictureForFormat, TransparencyIsKeptInAGif)
     }
 }
 
+// A true-colour picture of n colours, each a level from the next, with
+// the colour of pixel (x, y) counted along the rows: as a GIF of its own
+// opens in true colour.
+CDibImage LevelRamp(int n)
+{
+    CDibImage img(32, 16, 24);
+    for (LONG y = 0; y < 16; ++y)
+        for (LONG x = 0; x < 32; ++x) {
+            const int k = (x + 32 * y) % n;
+            img.SetPixelColor(x, y, RGBQUAD{BYTE(k), BYTE(255 - k), BYTE(k), 0});
+        }
+    return img;
+}
+
+// A palette made by merging near colours joined pairs of them, though the
+// GIF holds them all.
+TEST(PictureForFormat, AGifOfAtMost256ColoursKeepsThemExactly)
+{
+    for (int n : {255, 256}) {
+        SCOPED_TRACE(n);
+        CDibImage picture = LevelRamp(n), written;
+        const Bytes file = Saved(picture, 2, written);
+        ASSERT_FALSE(file.empty()) << written.GetLastError();
+        CDibImage back;
+        ASSERT_TRUE(DecodeBytes(back, file, 2));
+        const Bytes want = interop::RawPixels(picture, false);
+        EXPECT_TRUE(want == interop::RawPixels(back, false)) << "read back other pixels";
+        if (HavePillow()) {
+            EXPECT_TRUE(want == ToolPixels(file, "gif", true)) << "Pillow read other pixels";
+        }
+    }
+}
+
 TEST(PictureForFormat, TiffIsLosslessAndTheCodeStreamHasNoContainer)
 {
     CDibImage photo = Photo(37, 23), written;

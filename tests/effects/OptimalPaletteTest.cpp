@@ -95,6 +95,33 @@ TEST(OptimalPalette, ImageMagickReadsOneWholeFrameAsReduced)
     }
 }
 
+// A palette made by merging near colours joined colours a level apart, though
+// the palette had room for them all; with see-through pixels a GIF asks for
+// 255.
+TEST(OptimalPalette, APictureOfNoMoreColoursThanAskedKeepsThemExactly)
+{
+    const struct {
+        int colours;
+        unsigned asked;
+    } cases[] = {{1, 256}, {255, 256}, {256, 256}, {255, 255}, {16, 16}};
+    for (const auto& c : cases) {
+        for (bool dither : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.colours << " of " << c.asked << (dither ? ", dithered" : ""));
+            CDibImage picture;
+            picture.Create(40, 13, 24);
+            for (LONG y = 0; y < 13; ++y)
+                for (LONG x = 0; x < 40; ++x) {
+                    const int k = (x + 40 * y) % c.colours;
+                    picture.SetPixelColor(x, y, RGBQUAD{BYTE(255 - k), BYTE(k), BYTE(k), 0});
+                }
+            const CDibImage original(picture);
+            ASSERT_TRUE(ReduceToOptimalPalette(picture, dither, c.asked));
+            ASSERT_EQ(8, picture.GetBpp());
+            EXPECT_EQ(0.0, MeanError(original, picture));
+        }
+    }
+}
+
 TEST(OptimalPalette, AnIndexedOrEmptyPictureIsLeftAsItIs)
 {
     CDibImage indexed = MakeIndexed(9, 7, 4);

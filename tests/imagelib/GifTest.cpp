@@ -420,14 +420,15 @@ TEST(GifCodec, APictureSavedAgainKeepsEveryPixel)
 
 TEST(GifCodec, AnimatedFramesAreWrittenAtTheirPlacesOrRefused)
 {
-    // The 16-bit fields hold places from 0 to 65535; before, (-3, -2) was
-    // written as (65533, 65534) and 65540 as 4.
+    // The 16-bit fields hold places and sizes from 0 to 65535; before,
+    // (-3, -2) was written as (65533, 65534) and 65540 as 4. A 10-pixel
+    // frame at 65526 ends one past the largest screen.
     struct Case {
         LONG x, y;
         bool written;
     };
     const Case cases[] = {{3, 2, true}, {0, 65525, true}, {-3, -2, false}, {-1, 0, false},
-                          {65540, 0, false}, {0, 65530, false}};
+                          {65540, 0, false}, {0, 65530, false}, {65526, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
         CDibImage a = MakeIndexed(6, 4, 8), b = MakeIndexed(10, 10, 8);

@@ -75,7 +75,14 @@ void CGifFrameDlg::OnInsert()
     const int chosen = open->GetCurSel();
     if (chosen == LB_ERR) return;
     const size_t index = size_t(open->GetItemData(chosen));
-    if (index < m_openPictures.size() && m_frames.Insert(m_openPictures[index].second)) ShowFrames();
+    if (index >= m_openPictures.size()) return;
+    if (m_frames.Full()) {
+        CString text;
+        text.Format(g_messageText.GetText(L"GifFrameDlg4"), CGifFrameList::kMaxFrames);
+        GetAppShell().MessageBox(text, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (m_frames.Insert(m_openPictures[index].second)) ShowFrames();
 }
 
 void CGifFrameDlg::OnDelete()

@@ -1,8 +1,9 @@
 // CGifFrameDlg: the GIF animation maker (dialog 146): the open pictures on
 // the left, the frames on the right with the delay of the chosen one, insert
-// and delete between them, the loop and transparency choices and a preview
-// of the chosen picture or frame. OK asks for the file name and writes the
-// animation; the dialog stays open when that is cancelled or fails.
+// and delete between them (an insert into a full list says so), the loop
+// and transparency choices and a preview of the chosen picture or frame. OK
+// asks for the file name and writes the animation; the dialog stays open
+// when that is cancelled or fails.
 #pragma once
 
 #include "app/shell/GifAnimation.h"

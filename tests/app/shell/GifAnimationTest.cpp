@@ -1,7 +1,8 @@
 // The GIF animation maker's frames (scaled or centred to the first one's
 // size, with pixels within the quantisation's error, the background keyed
-// when asked) and its file read back by Pillow and ImageMagick: the frame
-// count, each frame's delay, the loop count and the pixels. The readers'
+// when asked and nothing else, whatever the picture's own transparent index)
+// and its file read back by Pillow and ImageMagick: the frame count, each
+// frame's delay, the loop count and the pixels. The readers'
 // tests are skipped, and counted so, where a reader is missing (always
 // under Wine, which cannot start them).
 #include "app/shell/GifAnimation.h"
@@ -279,6 +280,57 @@ TEST(GifAnimation, ImageMagickReadsTheSquaresFrameAtTheFirstOnesSize)
         SCOPED_TRACE(transparent);
         const std::string sizes = "10 60x40;10 60x40;";
         EXPECT_EQ(sizes, MagickSays(Encode({{&first, 10}, {&square, 10}}, {true, transparent})).substr(0, sizes.size()));
+    }
+}
+
+// Frames as a GIF opens them: 8 bits, a white border (the top-left
+// corner), a black line across row 4 + f in index 0, and inside colours of
+// which two are a level apart. The first two keep their file's transparent
+// index 0, the black; the third has none.
+CDibImage KeyedSource(int f)
+{
+    CDibImage img(24, 18, 8);
+    const RGBQUAD entries[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {20, 30, 220, 0}, {40, 80, 120, 0}, {40, 80, 121, 0}};
+    for (BYTE i = 0; i < 5; ++i) img.SetPaletteColor(i, entries[i]);
+    for (LONG y = 0; y < 18; ++y)
+        for (LONG x = 0; x < 24; ++x) {
+            const LONG top = 17 - y;
+            const bool border = x < 2 || top < 2 || x >= 22 || top >= 16;
+            img.SetPixelIndex(x, y, border ? 1 : top == 4 + f ? 0 : BYTE(2 + (x + top + f) % 3));
+        }
+    img.SetTransIndex(f < 2 ? 0 : -1);
+    return img;
+}
+
+// Each frame as its picture shows it, in its own colours; keyed, its white
+// see-through.
+CDibImage Shown(const CDibImage& picture, bool keyed)
+{
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    CDibImage shown(DWORD(w), DWORD(h), 24);
+    shown.AlphaCreate();
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            const RGBQUAD c = picture.GetPixelColor(x, y);
+            shown.SetPixelColor(x, y, c);
+            shown.AlphaSet(x, y, keyed && c.rgbRed == 255 && c.rgbGreen == 255 && c.rgbBlue == 255 ? 0 : 255);
+        }
+    return shown;
+}
+
+// A picture's own transparent index is not the frame's: before, it stayed
+// on the frame and keyed the colour the reduced palette put at it (the
+// black line), though no key was asked for.
+TEST(GifAnimation, PillowReadsFramesWithTheirOwnTransparentIndexAsThePicturesShowThem)
+{
+    SKIP_WITHOUT_PILLOW();
+    const CDibImage sources[] = {KeyedSource(0), KeyedSource(1), KeyedSource(2)};
+    for (bool keyed : {false, true}) {
+        SCOPED_TRACE(keyed);
+        std::vector<GifAnimationFrame> frames;
+        for (const CDibImage& source : sources) frames.push_back({&source, 10});
+        const CDibImage shown[] = {Shown(sources[0], keyed), Shown(sources[1], keyed), Shown(sources[2], keyed)};
+        EXPECT_TRUE(PillowReadsFrames(Encode(frames, {true, keyed}), {&shown[0], &shown[1], &shown[2]}, true));
     }
 }
 

@@ -1,8 +1,9 @@
-// The GIF animation maker in its dialog: inserting the chosen open picture,
-// choosing a frame shows its delay and its picture, typing a delay sets it,
-// deleting keeps the others'; OK asks for the name and writes the frames in
-// list order with their delays and the loop and transparency choices, and
-// stays open when there is nothing to write or the prompt is cancelled.
+// The GIF animation maker in its dialog: inserting the chosen open picture
+// (into a full list, a message), choosing a frame shows its delay and its
+// picture, typing a delay sets it, deleting keeps the others'; OK asks for
+// the name and writes the frames in list order with their delays and the
+// loop and transparency choices, and stays open when there is nothing to
+// write or the prompt is cancelled.
 #include "ShellTestApp.h"
 #include "app/shell/FilePromptRules.h"
 #include "app/shell/win/GifFrameDlg.h"
@@ -177,6 +178,26 @@ TEST_F(GifFrameDlgTest, OkWithoutFramesOrWithTheNameRefusedWritesNothingAndStays
     Command(dlg, IDOK, BN_CLICKED);
     EXPECT_EQ(1u, g_shellApp.m_promptRuns.size());
     EXPECT_TRUE(dlg.WrittenPath().IsEmpty());
+    dlg.DestroyWindow();
+}
+
+// Before, the 101st insert was refused without a word.
+TEST_F(GifFrameDlgTest, AnInsertIntoAFullListSaysSoAndAddsNothing)
+{
+    OpenTwo();
+    CGifFrameDlg dlg;
+    dlg.AddOpenPicture(L"一.png", docs[0]);
+    ASSERT_TRUE(dlg.Create(IDD_GIFANIMATION));
+    CListBox* frames = static_cast<CListBox*>(dlg.GetDlgItem(IDC_GIF_FRAMES));
+    g_shellApp.m_messages.clear();
+    for (int i = 0; i < CGifFrameList::kMaxFrames; ++i) Command(dlg, IDC_GIF_INSERT, BN_CLICKED);
+    ASSERT_EQ(100, frames->GetCount());
+    EXPECT_TRUE(g_shellApp.m_messages.empty());
+    Command(dlg, IDC_GIF_INSERT, BN_CLICKED);
+    ASSERT_EQ(1u, g_shellApp.m_messages.size());
+    EXPECT_EQ(CString(L"GIF动画最多只能有100帧，不能再插入。"), g_shellApp.m_messages[0].text);
+    EXPECT_EQ(100, frames->GetCount());
+    EXPECT_EQ(99, frames->GetCurSel());
     dlg.DestroyWindow();
 }
 
