@@ -17,6 +17,17 @@ CString WithoutEndSeparator(const CString& path)
     return path;
 }
 
+// The first folder of a well-formed path, from the root down, that is a
+// file instead; empty when there is none.
+CString FileOnThePath(const CString& folder, PathFolders& folders)
+{
+    for (int end = folder.Find(L'\\', 3);; end = folder.Find(L'\\', end + 1)) {
+        const CString upTo = end < 0 ? folder : folder.Left(end);
+        if (folders.IsFile(upTo)) return upTo;
+        if (end < 0) return CString();
+    }
+}
+
 }  // namespace
 
 BOOL ValidatePathComponent(const wchar_t* name)
@@ -59,6 +70,11 @@ int ConfirmCreatePath(const wchar_t* path, PathFolders& folders, PathPrompts& pr
     const CString text(path ? path : L"");
     int result = CheckPath(path, TRUE, folders);
     if (result == PATH_OK && !folders.IsFolder(WithoutEndSeparator(text))) {
+        const CString file = FileOnThePath(WithoutEndSeparator(text), folders);
+        if (!file.IsEmpty()) {
+            prompts.ShowError(PATH_IS_FILE, file);
+            return PATH_IS_FILE;
+        }
         if (!prompts.AskCreate(text)) return -1;
         result = CheckPath(path, FALSE, folders);
     }

@@ -13,6 +13,8 @@ public:
     virtual ~PathFolders() = default;
     // True only for a folder (a drive root included); a file of the name is none.
     virtual bool IsFolder(const CString& path) = 0;
+    // True for a file, which no folder of the name can be made beside.
+    virtual bool IsFile(const CString& path) = 0;
     // Creates one folder; whether it worked is seen by asking IsFolder.
     virtual void CreateFolder(const CString& path) = 0;
 };
@@ -22,6 +24,7 @@ enum PathCheck {
     PATH_OK = 0,
     PATH_ILL_FORMED = 1,
     PATH_NOT_CREATED = 2,
+    PATH_IS_FILE = 3,  // a file has the name of one of the path's folders
 };
 
 // The longest path taken, in characters.
@@ -42,10 +45,13 @@ public:
     virtual ~PathPrompts() = default;
     // Whether the missing folder may be created.
     virtual bool AskCreate(const CString& path) = 0;
-    // Tells why the path cannot be used (PATH_ILL_FORMED or PATH_NOT_CREATED).
+    // Tells why the path cannot be used: the PathCheck error and the path
+    // (for PATH_IS_FILE, the file's).
     virtual void ShowError(int error, const CString& path) = 0;
 };
 
 // 0 when the path may be used (a missing folder created on the user's
-// word), -1 when the user declined, else the error after it was shown.
+// word), -1 when the user declined, else the error after it was shown. A
+// path through a file is refused before any question: no folder can be
+// made there.
 int ConfirmCreatePath(const wchar_t* path, PathFolders& folders, PathPrompts& prompts);

@@ -73,12 +73,11 @@ CaptionTextPlacement PlaceCaptionText(const RECT& caption, CSize textSize, CSize
     return place;
 }
 
-CString MainCaptionText(const CString& windowText, const CString* documentPath)
+CString MainCaptionText(const CString& windowText, const CString* documentName)
 {
     const int cut = windowText.Find(L" - ");
     if (cut < 0) return windowText;
     CString text = windowText.Left(cut);
-    // A document not yet saved has no path to show.
-    if (documentPath && !documentPath->IsEmpty()) text += L" - [" + *documentPath + L"]";
+    if (documentName && !documentName->IsEmpty()) text += L" - [" + *documentName + L"]";
     return text;
 }

@@ -58,6 +58,6 @@ struct CaptionTextPlacement {
 CaptionTextPlacement PlaceCaptionText(const RECT& caption, CSize textSize, CSize iconSize, CaptionAlign align);
 
 // The main window's caption: the window text cut before its first " - ",
-// followed by " - [path]" when a document with a path is active
-// (documentPath not null or empty). A text without " - " is shown as it is.
-CString MainCaptionText(const CString& windowText, const CString* documentPath);
+// followed by " - [name]" when a document with a name is active
+// (documentName not null or empty). A text without " - " is shown as it is.
+CString MainCaptionText(const CString& windowText, const CString* documentName);

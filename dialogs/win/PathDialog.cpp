@@ -25,11 +25,11 @@ public:
     }
     void ShowError(int error, const CString& path) override
     {
-        const bool illFormed = error == PATH_ILL_FORMED;
-        ::MessageBoxW(m_owner,
-                      PathMessage(illFormed ? L"PathDialog3" : L"PathDialog5", path,
-                                  illFormed ? L"PathDialog4" : L"PathDialog6"),
-                      AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
+        const wchar_t* const texts[][2] = {{L"PathDialog3", L"PathDialog4"},
+                                           {L"PathDialog5", L"PathDialog6"},
+                                           {L"PathDialog7", L"PathDialog8"}};
+        const auto& text = texts[error == PATH_ILL_FORMED ? 0 : error == PATH_IS_FILE ? 2 : 1];
+        ::MessageBoxW(m_owner, PathMessage(text[0], path, text[1]), AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
     }
 
 private:

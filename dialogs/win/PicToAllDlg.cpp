@@ -51,10 +51,11 @@ namespace {
 const wchar_t* const kFaultKeys[] = {L"PicToAllDlg10", L"PicToAllDlg11", L"PicToAllDlg12", L"PicToAllDlg13",
                                      L"PicToAllDlg14"};
 
-// The closing message: the end, and each picture not converted with why.
+// The closing message: the end, or that nothing was converted, and each
+// picture not converted with why.
 CString ReportText(const ConversionReport& report)
 {
-    CString text = g_messageText.GetText(L"PicToAllDlg8");
+    CString text = g_messageText.GetText(report.converted ? L"PicToAllDlg8" : L"PicToAllDlg18");
     if (!report.listed) text += L"\n\n" + g_messageText.GetText(L"PicToAllDlg15");
     if (report.problems.empty()) return text;
     text += L"\n\n" + g_messageText.GetText(L"PicToAllDlg9");

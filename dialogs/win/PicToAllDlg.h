@@ -1,8 +1,9 @@
 // CPicToAllDlg: "JPG格式批量转换", converts every picture of a folder into a
 // JPEG copy of at most the typed size in another folder. The conversion
 // runs on worker threads while the dialog shows how many pictures are done;
-// closing it stops after the pictures in hand. At the end a message names
-// every picture that was not converted and why.
+// closing it stops after the pictures in hand. At the end a message says
+// that the run ended, or that nothing was converted, and names every
+// picture that was not converted and why.
 #pragma once
 
 #include "dialogs/EditCoupling.h"

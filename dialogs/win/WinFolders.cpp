@@ -47,6 +47,12 @@ bool CWinPathFolders::IsFolder(const CString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool CWinPathFolders::IsFile(const CString& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 void CWinPathFolders::CreateFolder(const CString& path) { ::CreateDirectoryW(path, nullptr); }
 
 bool CWinConversionFiles::List(const CString& folder, std::vector<FolderEntry>& entries)

@@ -11,6 +11,7 @@
 class CWinPathFolders : public PathFolders {
 public:
     bool IsFolder(const CString& path) override;
+    bool IsFile(const CString& path) override;
     void CreateFolder(const CString& path) override;
 };
 

@@ -67,6 +67,8 @@ public:
     // there does nothing.
     bool IsOnTarget(CPoint screen) const;
 
+    // The text the caption shows at its next paint.
+    CString Text() const { return m_text(); }
     const CaptionButtonTracker& Buttons() const { return m_buttons; }
     // The off-screen copy of the last paint, in window coordinates (null
     // before the first paint).

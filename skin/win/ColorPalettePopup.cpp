@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kMoreId = 100;
 const CRect kSwatch(5, 5, 40, 20), kSwatchFrame(4, 4, 41, 21), kHeaderRepaint(0, 0, 150, 30);
+// Right of the swatch's frame: where the colour text is written.
+const CRect kTextBand(kSwatchFrame.right, 0, kHeaderRepaint.right, kHeaderRepaint.bottom);
 
 void Line(CDC& dc, int x0, int y0, int x1, int y1)
 {
@@ -98,6 +100,8 @@ void CColorPalettePopup::OnPaint()
         dc.DrawFocusRect(&focus);
     }
     dc.FillSolidRect(&kSwatch, m_current);
+    // The header is repainted without erasing: the text before goes first.
+    dc.FillSolidRect(&kTextBand, ::GetSysColor(COLOR_BTNFACE));
     dc.SetBkMode(TRANSPARENT);
     CDCSelect keep(dc, m_font);
     dc.TextOut(80, 5, palette::ColorText(m_current));
@@ -110,8 +114,9 @@ void CColorPalettePopup::InvalidateHeader()
 
 void CColorPalettePopup::InvalidateCell(int index)
 {
+    // Erased: the grid lines under the focus rectangle are drawn there.
     const CRect focus = palette::FocusRect(index);
-    InvalidateRect(&focus, FALSE);
+    InvalidateRect(&focus, TRUE);
 }
 
 void CColorPalettePopup::PostCursor(int hit)

@@ -40,7 +40,7 @@ void CZTChildFrame::ShowFrame(int nCmdShow) { ShowWindow(nCmdShow); }
 CString CZTChildFrame::CaptionText()
 {
     CDocument* doc = GetActiveDocument();
-    return doc ? doc->GetPathName() : CString();
+    return doc ? DocumentCaptionName(*doc) : CString();
 }
 
 void CZTChildFrame::OnUpdateFrameTitle(BOOL bAddToTitle)

@@ -1,6 +1,7 @@
 // The skinned document frame: an MDI child that keeps the system's
 // non-client geometry and hit testing but paints its borders, caption (the
-// active document's path, left-aligned) and caption buttons itself.
+// active document's path, or its title while it has no file; left-aligned)
+// and caption buttons itself.
 #pragma once
 
 #include "framework/win/AfxMDI.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CaptionSkin.h"
+#include "framework/win/AfxDocument.h"
 
 // WS_SYSMENU (the system's buttons and menu box) and FWS_ADDTOTITLE (the
 // framework would rewrite the window text the caption is built from).
@@ -17,3 +18,7 @@ extern const CaptionLook kChildFrameLook;
 // The dialog base: its own caption pictures and border colours; a hidden
 // button's place ignores hover, and the icon opens no menu.
 extern const CaptionLook kDialogLook;
+
+// How the frames' captions name a document: its path, or while it has no
+// file (a new picture) the title its questions name it by.
+CString DocumentCaptionName(const CDocument& doc);

@@ -39,8 +39,8 @@ CString CZTMainFrame::CaptionText()
     GetWindowText(windowText);
     CMDIChildWnd* child = MDIGetActive();
     CDocument* doc = child ? child->GetActiveDocument() : nullptr;
-    const CString path = doc ? doc->GetPathName() : CString();
-    return MainCaptionText(windowText, doc ? &path : nullptr);
+    const CString name = doc ? DocumentCaptionName(*doc) : CString();
+    return MainCaptionText(windowText, doc ? &name : nullptr);
 }
 
 void CZTMainFrame::OnSize(UINT nType, int cx, int cy)

@@ -17,6 +17,7 @@ public:
     std::vector<CString> created;
 
     bool IsFolder(const CString& path) override { return folders.count(path) > 0; }
+    bool IsFile(const CString& path) override { return files.count(path) > 0; }
     void CreateFolder(const CString& path) override
     {
         if (files.count(path) || locked.count(path)) return;
@@ -30,13 +31,18 @@ public:
     bool answer = true;
     std::vector<CString> asked;
     std::vector<int> errors;
+    std::vector<CString> named;  // the path each error names
 
     bool AskCreate(const CString& path) override
     {
         asked.push_back(path);
         return answer;
     }
-    void ShowError(int error, const CString&) override { errors.push_back(error); }
+    void ShowError(int error, const CString& path) override
+    {
+        errors.push_back(error);
+        named.push_back(path);
+    }
 };
 
 TEST(FolderPath, ComponentsRefuseEdgesAndReservedCharacters)
@@ -119,7 +125,11 @@ TEST(FolderPath, ConfirmAsksOnceForAMissingFolderAndTellsEveryRefusal)
         {L"D:\\photos\\2010\\out\\", true, 0, 1, {}, true},
         {L"D:\\photos\\\\", true, PATH_ILL_FORMED, 0, {PATH_ILL_FORMED}, false},
         {L"C:", true, PATH_ILL_FORMED, 0, {PATH_ILL_FORMED}, false},
-        {L"C:\\report", true, PATH_NOT_CREATED, 1, {PATH_NOT_CREATED}, false},  // a file has the name
+        // A file has the name of the folder or of one above it: refused
+        // without a question, the file named.
+        {L"C:\\report", true, PATH_IS_FILE, 0, {PATH_IS_FILE}, false},
+        {L"C:\\report\\", true, PATH_IS_FILE, 0, {PATH_IS_FILE}, false},
+        {L"C:\\report\\2010\\out", true, PATH_IS_FILE, 0, {PATH_IS_FILE}, false},
     };
     for (const auto& r : rows) {
         FakeFolders folders;
@@ -129,6 +139,8 @@ TEST(FolderPath, ConfirmAsksOnceForAMissingFolderAndTellsEveryRefusal)
         EXPECT_EQ(r.result, ConfirmCreatePath(r.path, folders, prompts)) << CString(r.path).ToUtf8();
         EXPECT_EQ(r.asked, prompts.asked.size()) << CString(r.path).ToUtf8();
         EXPECT_EQ(r.errors, prompts.errors) << CString(r.path).ToUtf8();
+        if (r.result == PATH_IS_FILE)
+            EXPECT_EQ(std::vector<CString>{L"C:\\report"}, prompts.named) << CString(r.path).ToUtf8();
         EXPECT_EQ(r.madeOut, folders.IsFolder(L"D:\\photos\\2010\\out")) << CString(r.path).ToUtf8();
     }
 }

@@ -128,7 +128,7 @@ TEST(CaptionLayout, MainCaptionTextKeepsTheNameAndAddsTheActivePath)
     for (const Case& c : cases)
         EXPECT_EQ(MainCaptionText(c.window, c.hasDocument ? &path : nullptr), CString(c.expected))
             << CString(c.window).ToUtf8();
-    // A document never saved has an empty path: no empty brackets.
+    // A document without a name: no empty brackets.
     EXPECT_EQ(MainCaptionText(L"Tulvane - new", &untitled), CString(L"Tulvane"));
 }
 

@@ -2,6 +2,8 @@
 
 #include "dialogs/win/PathDialog.h"
 
+#include <algorithm>
+
 namespace dialogtest {
 namespace {
 
@@ -104,18 +106,21 @@ ModalScript::Step ModalScript::PressIn(bool browser, int buttonId)
     };
 }
 
-ModalScript::Step ModalScript::Answer(int buttonId)
+ModalScript::Step ModalScript::Answer(int buttonId) { return AnswerFirstOf({buttonId}); }
+
+ModalScript::Step ModalScript::AnswerFirstOf(std::vector<int> buttonIds)
 {
-    return [this, buttonId](HWND window) {
+    return [this, buttonIds](HWND window) {
         // A message box: no folder tree, no edit box, a text.
         HWND label = ChildOfClass(window, L"Static");
-        if (IsBrowser(window) || !::GetDlgItem(window, buttonId) || ::FindWindowExW(window, nullptr, L"Edit", nullptr) ||
-            !label)
-            return false;
+        if (IsBrowser(window) || ::FindWindowExW(window, nullptr, L"Edit", nullptr) || !label) return false;
+        const auto button =
+            std::find_if(buttonIds.begin(), buttonIds.end(), [&](int id) { return ::GetDlgItem(window, id) != nullptr; });
+        if (button == buttonIds.end()) return false;
         wchar_t text[1024] = {};
         ::GetWindowTextW(label, text, 1024);
         m_messages.push_back(text);
-        ::PostMessageW(window, WM_COMMAND, buttonId, 0);
+        ::PostMessageW(window, WM_COMMAND, *button, 0);
         return true;
     };
 }

@@ -36,6 +36,10 @@ public:
     static const int kSelectionTicks = 1500;
     Step PressIn(bool browser, int buttonId);
     Step Answer(int buttonId);  // a message box: its text kept, the button pressed
+    // The first of the buttons that the box has: where another box than the
+    // one expected may come, the test fails on its text rather than waiting
+    // for a button it lacks.
+    Step AnswerFirstOf(std::vector<int> buttonIds);
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);

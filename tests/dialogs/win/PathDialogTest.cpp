@@ -2,7 +2,7 @@
 // is taken as the browser gives it, a typed path that exists is taken (with
 // or without a backslash at its end), a missing one is made on Yes and left
 // alone on No, ill-formed paths and a file named like a folder are refused
-// with the browser kept open.
+// (a file without an offer to make the folder) with the browser kept open.
 #include "DialogTestApp.h"
 #include "ModalScript.h"
 
@@ -113,20 +113,22 @@ TEST_F(PathDialogTest, RefusalsKeepTheBrowserOpen)
         script.Then(script.TypeAndOk(bad));
         script.Then(script.Answer(IDOK));
     }
-    // A file named like the folder: offered, then it cannot be made.
-    script.Then(script.TypeAndOk(file));
-    script.Then(script.Answer(IDYES));
-    script.Then(script.Answer(IDOK));
+    // A file named like the folder, or like one above it: refused as a
+    // file, with no offer to make it (an offer is declined).
+    for (const CString& through : {file, file + L"\\out"}) {
+        script.Then(script.TypeAndOk(through));
+        script.Then(script.AnswerFirstOf({IDOK, IDNO}));
+    }
     script.Then(script.PressIn(true, IDCANCEL));
     CPathDialog picker(nullptr, L"", m_root);
     EXPECT_EQ(-1, Run(script, picker));
     ASSERT_EQ(6u, script.Messages().size());
     const CString illFormed = g_messageText.GetText(L"PathDialog3");
-    const CString notMade = g_messageText.GetText(L"PathDialog5");
+    const CString isFile = g_messageText.GetText(L"PathDialog7") + L"\n\n" + file + L"\n\n";
     for (int i : {0, 1, 2, 3}) EXPECT_EQ(0, script.Messages()[i].Find(illFormed)) << i;
-    EXPECT_EQ(0, script.Messages()[4].Find(g_messageText.GetText(L"PathDialog1")));
-    EXPECT_EQ(0, script.Messages()[5].Find(notMade));
+    for (int i : {4, 5}) EXPECT_EQ(0, script.Messages()[i].Find(isFile)) << script.Messages()[i].ToUtf8();
     EXPECT_FALSE(Exists(file));
+    EXPECT_FALSE(Exists(file + L"\\out"));
     ::DeleteFileW(file);
 }
 

@@ -1,8 +1,9 @@
 // The batch JPEG conversion dialog on the real disk: the 4:3 lock of its
-// size boxes, the refusals before a start, a folder of good and bad files
-// converted on worker threads with each bad one named, folders chosen with
-// the browser, a drive's root as the source, copies that replace old files
-// only when complete, and closing in the middle of a run.
+// size boxes, the refusals before a start (a file as the destination named
+// as a file), a folder of good and bad files converted on worker threads
+// with each bad one named, a run with nothing converted saying so, folders
+// chosen with the browser, a drive's root as the source, copies that
+// replace old files only when complete, and closing in the middle of a run.
 #include "DialogTestApp.h"
 #include "ModalScript.h"
 
@@ -184,6 +185,42 @@ TEST_F(PicToAllDlgTest, NothingStartsOnBadBoxes)
     EXPECT_FALSE(m_dlg.IsConverting());
     EXPECT_TRUE(m_dlg.GetDlgItem(IDC_ALLTO_START)->IsWindowEnabled());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(m_out));
+}
+
+TEST_F(PicToAllDlgTest, AFileAsTheDestinationIsRefusedAsAFile)
+{
+    ASSERT_TRUE(SavePicture(m_source + L"\\a.png", 10, 10, 4));
+    WriteBytes(m_out, {'x'});
+    // The file itself, and a folder to be made in it.
+    for (const CString& destination : {m_out, m_out + L"\\jpg"}) {
+        ModalScript script;
+        script.Then(script.AnswerFirstOf({IDOK, IDNO}));  // an offer to make it is declined
+        Type(m_dlg, IDC_ALLTO_SOURCE, m_source);
+        Type(m_dlg, IDC_ALLTO_DESTINATION, destination);
+        Click(m_dlg, IDC_ALLTO_START);
+        EXPECT_TRUE(script.Finished()) << destination.ToUtf8();
+        ASSERT_EQ(1u, script.Messages().size()) << destination.ToUtf8();
+        const CString isFile = g_messageText.GetText(L"PathDialog7") + L"\n\n" + m_out + L"\n\n";
+        EXPECT_EQ(0, script.Messages()[0].Find(isFile)) << script.Messages()[0].ToUtf8();
+        EXPECT_FALSE(m_dlg.IsConverting());
+        EXPECT_TRUE(m_dlg.GetDlgItem(IDC_ALLTO_START)->IsWindowEnabled());
+    }
+    EXPECT_TRUE(m_shell.m_messages.empty());
+    EXPECT_EQ(std::vector<BYTE>{'x'}, FileBytes(m_out));
+}
+
+TEST_F(PicToAllDlgTest, WithNothingConvertedTheMessageSaysSo)
+{
+    // The copy's name is a folder's in the destination: it cannot be written.
+    ASSERT_TRUE(SavePicture(m_source + L"\\a.png", 40, 30, 4));
+    ::CreateDirectoryW(m_out, nullptr);
+    ::CreateDirectoryW(m_out + L"\\a.jpg", nullptr);
+    m_shell.m_answer = IDYES;  // replace the copy of that name
+    ASSERT_TRUE(Convert(m_source, m_out, 2));
+    const CString& message = m_shell.m_messages[1];
+    EXPECT_EQ(0, message.Find(g_messageText.GetText(L"PicToAllDlg18"))) << message.ToUtf8();
+    EXPECT_EQ(-1, message.Find(g_messageText.GetText(L"PicToAllDlg8"))) << message.ToUtf8();
+    EXPECT_NE(-1, message.Find(CString(L"a.png：") + g_messageText.GetText(L"PicToAllDlg13"))) << message.ToUtf8();
 }
 
 TEST_F(PicToAllDlgTest, EveryGoodPictureConvertsAndEveryBadOneIsNamed)

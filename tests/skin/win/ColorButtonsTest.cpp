@@ -4,7 +4,8 @@
 // is held), the pop-up left with Esc or a click outside (real keys and
 // pointer) keeping the colour, who is told of what, the more-colours dialog,
 // and the faults: a release without a pop-up, a pop-up destroyed behind the
-// button's back, a disabled paint, a resize.
+// button's back, a disabled paint, a resize; the pop-up as the screen
+// shows it when the pointer moves to another cell.
 #include "ColorDialogDriver.h"
 #include "ComboTestParent.h"
 #include "driver/RealInput.h"
@@ -125,6 +126,48 @@ TEST_F(ColorButtonsTest, DragOntoACellPicksIt)
     CString text;
     m_label.GetWindowText(text);
     EXPECT_EQ(palette::ColorText(kStart), text);
+}
+
+// Pixels of the area that differ between two captures of one size.
+int DifferingIn(const testsupport::Capture& a, const testsupport::Capture& b, const CRect& area)
+{
+    int differing = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) differing += a.At(x, y) != b.At(x, y);
+    return differing;
+}
+
+TEST_F(ColorButtonsTest, APopupFollowingThePointerKeepsNoTraceOfTheColourBefore)
+{
+    // Right of the swatch, where the text "#RRGGBB" is written.
+    const CRect textArea(42, 0, 150, 30);
+    const int white = Cell(0, 0), orange = Cell(6, 15);
+    ASSERT_EQ(CString(L"#FF6600"), palette::ColorText(palette::CellColor(orange)));
+    for (const bool combo : {false, true}) {
+        SCOPED_TRACE(combo ? "combo" : "picker");
+        CColorButtonBase& button = AtStart(combo);
+        Press(button);
+        ASSERT_TRUE(button.IsPaletteOpen());
+        CColorPalettePopup& popup = button.GetPalette();
+        const auto shown = [&] {
+            popup.UpdateWindow();
+            return testsupport::ScreenOfClient(popup.m_hWnd);
+        };
+        MoveTo(button, CellCentre(white));
+        const testsupport::Capture before = shown();
+        MoveTo(button, CellCentre(orange));
+        const testsupport::Capture after = shown();
+        // The same colour painted afresh, its background erased first.
+        popup.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const testsupport::Capture fresh = shown();
+        after.SaveBmp(combo ? "color_popup_combo.bmp" : "color_popup_picker.bmp");
+        ASSERT_EQ(fresh.width, after.width);
+        EXPECT_GT(DifferingIn(before, after, textArea), 0) << "the text did not change";
+        EXPECT_EQ(0, DifferingIn(fresh, after, textArea)) << "the old text shows beside the new";
+        // Nor does the first cell's focus rectangle stay.
+        EXPECT_EQ(0, DifferingIn(fresh, after, CRect(0, 0, fresh.width, fresh.height)));
+        button.ClosePalette();
+    }
 }
 
 TEST_F(ColorButtonsTest, AReleaseWithoutMovingLeavesThePopupOpenForAClick)

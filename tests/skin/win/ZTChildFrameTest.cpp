@@ -2,7 +2,8 @@
 // restore strip of a maximized or minimized frame, their buttons, the
 // caption kept on text changes and repainted active by a released click,
 // the main window's caption following the active document, and both
-// captions following a document saved under another path.
+// captions naming a document by its path, or by its title while it has no
+// file, and following it when it is saved under another path.
 #include "SkinnedFrameHarness.h"
 
 #include "skin/win/ZTChildFrame.h"
@@ -230,6 +231,20 @@ TEST_F(ZTChildFrameTest, BothCaptionsFollowADocumentSavedElsewhereAtOnce)
     EXPECT_GT(CaptionTextEnd(*child), childEnd);
     testsupport::PumpPending();
     EXPECT_LT(CaptionTextStart(*m_main), mainStart);
+}
+
+TEST_F(ZTChildFrameTest, BothCaptionsNameADocumentWithoutAFileByItsTitle)
+{
+    CPathDoc doc(L"");
+    doc.SetTitle(L"新图片1");
+    CTestChildFrame* child = NewChild(&doc, CRect(10, 10, 400, 200));
+    ASSERT_TRUE(child);
+    EXPECT_EQ(CString(L"新图片1"), child->Caption().Text());
+    EXPECT_EQ(CString(L"Tulvane - [新图片1]"), m_main->Caption().Text());
+    // Saved, it is named by its path.
+    doc.SetPathName(L"C:\\photos\\新图片1.jpg");
+    EXPECT_EQ(CString(L"C:\\photos\\新图片1.jpg"), child->Caption().Text());
+    EXPECT_EQ(CString(L"Tulvane - [C:\\photos\\新图片1.jpg]"), m_main->Caption().Text());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // New documents from outside the files, each from the real source: the
 // clipboard of the session, the screen, the collage board's answer, the
 // scanner's transfer block and a tool dialog's picture. Each source gives one
-// document with the expected pixels and title, or, without a picture, none.
+// document with the expected pixels and title, which its frame's caption
+// shows, or, without a picture, none.
 #include "ShellTestApp.h"
 
 #include "app/shell/win/CaptureDlg.h"
@@ -12,6 +13,7 @@
 #include "document/LayerDragData.h"
 #include "document/win/DemoDocToolDialogs.h"
 #include "document/win/LayerDragBlock.h"
+#include "skin/win/ZTChildFrame.h"
 #include "win/TestWindow.h"
 
 #include <algorithm>
@@ -57,6 +59,15 @@ void PutOnClipboard(const std::vector<std::pair<UINT, HGLOBAL>>& entries)
     ::CloseClipboard();
 }
 
+// The text the caption of the document's frame shows.
+CString FrameCaption(CDemoDoc* doc)
+{
+    POSITION pos = doc->GetFirstViewPosition();
+    CView* view = pos ? doc->GetNextView(pos) : nullptr;
+    auto* frame = view ? DYNAMIC_DOWNCAST(CZTChildFrame, view->GetParentFrame()) : nullptr;
+    return frame ? frame->Caption().Text() : CString(L"(no frame)");
+}
+
 COLORREF PixelAt(const CDibImage* image, LONG x, LONG y)
 {
     const RGBQUAD c = image->GetPixelColor(x, y);
@@ -94,6 +105,8 @@ TEST_F(NewDocumentsTest, PasteMakesOneTitledDocumentPerClipboardPictureAndNoneWi
     const CDibImage red = SolidPicture(12, 8, RGB(200, 10, 10));
     CDemoDoc* source = OpenPicture(SolidPicture(6, 5, RGB(10, 200, 10)));
     ASSERT_NE(nullptr, source);
+    // A photo from a file shows its path; a new picture, its title.
+    EXPECT_EQ(source->GetPathName(), FrameCaption(source));
     // The layer drag's block naming the document, and the same document's
     // serial from another process, its address as an older token and a block
     // naming no open document.
@@ -131,6 +144,7 @@ TEST_F(NewDocumentsTest, PasteMakesOneTitledDocumentPerClipboardPictureAndNoneWi
         }
         ASSERT_NE(nullptr, doc) << c.what;
         EXPECT_EQ(Counted(L"MainFrame5", number++), doc->GetTitle()) << c.what;
+        EXPECT_EQ(doc->GetTitle(), FrameCaption(doc)) << c.what;
         const CDibImage* picture = doc->GetBackgroundImage();
         ASSERT_NE(nullptr, picture) << c.what;
         EXPECT_EQ(DWORD(c.width), picture->GetWidth()) << c.what;
@@ -157,6 +171,7 @@ TEST_F(NewDocumentsTest, CollageBoardIsFilledWithTheColourAndOpacityAndCountsBoa
         CDemoDoc* doc = Run(ID_NEW_COLLAGE_BOARD);
         ASSERT_NE(nullptr, doc);
         EXPECT_EQ(Counted(L"CollageBoard1", board), doc->GetTitle());
+        EXPECT_EQ(doc->GetTitle(), FrameCaption(doc));
         const CDibImage* picture = doc->GetBackgroundImage();
         ASSERT_TRUE(picture && picture->AlphaIsValid());
         EXPECT_EQ(100u, picture->GetWidth());
@@ -185,6 +200,7 @@ TEST_F(NewDocumentsTest, ToolResultAndScannedBlockBecomeCopiesTitledWithTheCount
     ASSERT_EQ(before + 1, Documents().size());
     CDemoDoc* tool = Documents().back();
     EXPECT_EQ(Counted(L"MainFrame15", 1), tool->GetTitle());
+    EXPECT_EQ(tool->GetTitle(), FrameCaption(tool));
     EXPECT_NE(&result, tool->GetBackgroundImage());  // a copy; ours is still ours
     EXPECT_EQ(RGB(1, 2, 250), PixelAt(tool->GetBackgroundImage(), 4, 3));
 
@@ -193,6 +209,7 @@ TEST_F(NewDocumentsTest, ToolResultAndScannedBlockBecomeCopiesTitledWithTheCount
     ::GlobalFree(block);
     ASSERT_NE(nullptr, scanned);
     EXPECT_EQ(Counted(L"MainFrame8", 2), scanned->GetTitle());
+    EXPECT_EQ(scanned->GetTitle(), FrameCaption(scanned));
     EXPECT_EQ(RGB(120, 0, 60), PixelAt(scanned->GetBackgroundImage(), 1, 1));
     EXPECT_EQ(nullptr, Frame()->OpenScannedPicture(nullptr));
     EXPECT_EQ(3, g_shellApp.m_nNewPictureCount);
@@ -228,6 +245,7 @@ TEST_F(NewDocumentsTest, CaptureTakesTheVisiblePartOfTheChosenWindowOrTheWholeSc
         CDemoDoc* doc = Run(ID_SCREEN_CAPTURE);
         ASSERT_NE(nullptr, doc) << c.what;
         EXPECT_EQ(Counted(L"MainFrame9", number++), doc->GetTitle()) << c.what;
+        EXPECT_EQ(doc->GetTitle(), FrameCaption(doc)) << c.what;
         const CDibImage* picture = doc->GetBackgroundImage();
         ASSERT_NE(nullptr, picture) << c.what;
         const LONG visibleLeft = std::max<LONG>(rect.left, 0);
