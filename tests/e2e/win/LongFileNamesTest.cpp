@@ -162,8 +162,10 @@ TEST(LongFileNames, APathTooLongIsRefusedOverThePromptAndTheChangedPhotoStays)
         [&] { return (failure = FindDialog(id)) != nullptr && failure != prompt && PromptNameBox(failure) == nullptr; },
         kStepRounds))
         << "the failed save said nothing; the program shows:\n" << Narrow(DescribeTopLevelWindows(id));
+    EXPECT_EQ(TemporaryFilesInRoot(), temporaryBefore) << "a temporary file in C:\\ while the failure is told";
     PressButton(failure, IDOK);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return !FindDialog(id); }, kStepRounds))
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !FindDialog(id) && SendBounded(mainWindow, WM_NULL) != -1; },
+                                       kStepRounds))
         << "the message stays; the program shows:\n" << Narrow(DescribeTopLevelWindows(id));
     EXPECT_EQ(TemporaryFilesInRoot(), temporaryBefore) << "the failed save left a temporary file in C:\\";
 
