@@ -51,8 +51,8 @@ int WriteTypeOf(const CString& path, const CDibImage& image)
     return IsTypeWritable(own) ? own : kJpegType;
 }
 
-// A file beside the target that goes away with this object unless it
-// replaced the target.
+// A file beside the target that goes away with this object (or when
+// discarded) unless it replaced the target.
 class CTempFileBeside {
 public:
     explicit CTempFileBeside(const CString& target)
@@ -62,10 +62,7 @@ public:
         wchar_t path[MAX_PATH] = {0};
         if (::GetTempFileNameW(folder, L"tlv", 0, path)) m_path = path;
     }
-    ~CTempFileBeside()
-    {
-        if (!m_path.IsEmpty()) ::DeleteFileW(m_path);
-    }
+    ~CTempFileBeside() { Discard(); }
     CTempFileBeside(const CTempFileBeside&) = delete;
     CTempFileBeside& operator=(const CTempFileBeside&) = delete;
 
@@ -75,6 +72,11 @@ public:
         if (!::MoveFileExW(m_path, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return FALSE;
         m_path.Empty();
         return TRUE;
+    }
+    void Discard()
+    {
+        if (!m_path.IsEmpty()) ::DeleteFileW(m_path);
+        m_path.Empty();
     }
 
 private:
@@ -148,6 +150,9 @@ BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
     const bool saved = result == DibSaveResult::kSaved && temp.Replace(path);
     written->SetEncodeOption(option);
     if (saved) return TRUE;
+    // Gone before the message: a failed save leaves nothing, also while the
+    // message is up or when the program is ended there.
+    temp.Discard();
     // Only a file that could not be made or written is the folder's or the
     // disk's fault; a refusal is the format's, for the writer's reason.
     CString reason = g_messageText.GetText(L"DemoDoc7");

@@ -1,7 +1,7 @@
 #include "win/AfxApp.h"
+#include "win/AfxDlgs.h"
 #include "win/AfxModal.h"
 
-#include <commdlg.h>
 #include <ole2.h>
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
@@ -237,19 +237,10 @@ int CWinApp::GetOpenDocumentCount() const {
 }
 
 BOOL CWinApp::DoPromptFileName(CString& fileName, UINT, DWORD lFlags, BOOL bOpenFileDialog, CDocTemplate*) {
-    wchar_t buf[MAX_PATH * 4] = {};
-    lstrcpynW(buf, fileName, MAX_PATH * 4);
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = AfxGetSafeOwner(nullptr);
-    ofn.lpstrFilter = L"*.*\0*.*\0";
-    ofn.lpstrFile = buf;
-    ofn.nMaxFile = MAX_PATH * 4;
-    ofn.Flags = lFlags | OFN_EXPLORER;
-    CModalScope scope(ofn.hwndOwner);
-    BOOL ok = bOpenFileDialog ? ::GetOpenFileNameW(&ofn) : ::GetSaveFileNameW(&ofn);
-    if (ok) fileName = buf;
-    return ok;
+    CFileDialog dlg(bOpenFileDialog, nullptr, fileName, lFlags, L"*.*|*.*||");
+    if (dlg.DoModal() != IDOK) return FALSE;
+    fileName = dlg.GetPathName();
+    return TRUE;
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {

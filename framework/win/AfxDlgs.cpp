@@ -1,5 +1,6 @@
 #include "win/AfxWin.h"
 
+#include <algorithm>
 #include <cwchar>
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
@@ -20,11 +21,52 @@ void CCommonDialog::OnCancel() { Default(); }
 namespace {
 // Room for a long multiple selection.
 const size_t kFileBufferChars = 32768;
+// The longest path a file can have, its closing NUL left out.
+const int kMostPathChars = MAX_PATH - 1;
+
+bool IsSlash(wchar_t ch) { return ch == L'\\' || ch == L'/'; }
+
+// The names typed into a prompt's name box: each quoted one of a multiple
+// selection, else the whole text.
+std::vector<CString> TypedNames(const CString& text) {
+    int open = text.Find(L'"');
+    if (open < 0) return {text};
+    std::vector<CString> names;
+    while (open >= 0) {
+        const int close = text.Find(L'"', open + 1);
+        if (close < 0) {
+            names.push_back(text.Mid(open + 1));
+            break;
+        }
+        names.push_back(text.Mid(open + 1, close - open - 1));
+        open = text.Find(L'"', close + 1);
+    }
+    return names;
+}
+
+// The length of the path a typed name makes in the folder: a path from a
+// drive or a share stands alone, one from the root takes the folder's drive
+// ("C:"), any other is joined to the folder; a last part without an
+// extension gets the default one.
+int PathLength(const CString& name, const CString& folder, const std::wstring& defExt) {
+    const int n = name.GetLength();
+    int length = n;
+    const bool fromDrive = n >= 2 && name[1] == L':';
+    const bool fromShare = n >= 2 && IsSlash(name[0]) && IsSlash(name[1]);
+    if (n > 0 && IsSlash(name[0]) && !fromShare)
+        length += 2;
+    else if (!fromDrive && !fromShare && !folder.IsEmpty())
+        length += folder.GetLength() + (IsSlash(folder[folder.GetLength() - 1]) ? 0 : 1);
+    const int lastPart = std::max(name.ReverseFind(L'\\'), name.ReverseFind(L'/')) + 1;
+    if (!defExt.empty() && n > lastPart && name.Find(L'.', lastPart) < 0) length += 1 + int(defExt.size());
+    return length;
+}
 }  // namespace
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)
-    : CCommonDialog(pParentWnd), m_ofn(), m_bOpenFileDialog(bOpenFileDialog), m_fileBuffer(kFileBufferChars, L'\0') {
+    : CCommonDialog(pParentWnd), m_ofn(), m_bOpenFileDialog(bOpenFileDialog), m_prompt(*this),
+      m_fileBuffer(kFileBufferChars, L'\0') {
     m_ofn.lStructSize = sizeof(m_ofn);
     m_ofn.hInstance = AfxGetInstanceHandle();
     m_ofn.lpstrFile = m_fileBuffer.data();
@@ -48,16 +90,51 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
     }
 }
 
-// The added panel becomes this object's window.
+// The added panel becomes this object's window; the system dialog around
+// it, the prompt's.
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_INITDIALOG) return 0;
-    return AttachAtInit((CFileDialog*)((OPENFILENAMEW*)lParam)->lCustData, hDlg);
+    CFileDialog* pDlg = (CFileDialog*)((OPENFILENAMEW*)lParam)->lCustData;
+    if (pDlg) pDlg->m_prompt.SubclassWindow(::GetParent(hDlg));
+    return AttachAtInit(pDlg, hDlg);
 }
 
 INT_PTR CFileDialog::DoModal() {
-    return RunSystemDialog(m_ofn.hwndOwner, m_ofn.lCustData, [this] {
+    const INT_PTR result = RunSystemDialog(m_ofn.hwndOwner, m_ofn.lCustData, [this] {
         return m_bOpenFileDialog ? ::GetOpenFileNameW(&m_ofn) : ::GetSaveFileNameW(&m_ofn);
     });
+    if (m_prompt.m_hWnd) m_prompt.UnsubclassWindow();
+    return result;
+}
+
+BOOL CFileDialog::CPromptWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == IDOK && !m_dialog.TypedNameFits()) return TRUE;
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+BOOL CFileDialog::TypedNameFits() {
+    const HWND hPrompt = m_prompt.m_hWnd;
+    HWND hName = ::GetDlgItem(hPrompt, cmb13);
+    if (!hName) hName = ::GetDlgItem(hPrompt, edt1);
+    if (!hName) return TRUE;
+    std::wstring typed(size_t(::GetWindowTextLengthW(hName)) + 1, L'\0');
+    ::GetWindowTextW(hName, &typed[0], int(typed.size()));
+    wchar_t folder[MAX_PATH * 4] = {};
+    if (::SendMessageW(hPrompt, CDM_GETFOLDERPATH, (WPARAM)_countof(folder), (LPARAM)folder) <= 0) folder[0] = 0;
+    int longest = 0;
+    for (const CString& name : TypedNames(typed.c_str()))
+        longest = std::max(longest, PathLength(name, folder, m_strDefExt));
+    if (longest <= kMostPathChars) return TRUE;
+    CString text;
+    text.Format(L"文件名太长：连同所在的文件夹共 %d 个字符，超过了文件路径最多 %d 个字符的限制。\n"
+                L"请换一个短一些的文件名，或选一个路径短一些的文件夹。",
+                longest, kMostPathChars);
+    {
+        CModalScope scope(hPrompt);
+        ::MessageBoxW(hPrompt, text, AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    ::SetFocus(hName);
+    return FALSE;
 }
 
 BOOL CFileDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {

@@ -1,7 +1,9 @@
 // The system's common dialogs as framework dialogs: CFileDialog (open with
 // multiple selection, save; the explorer-style dialog's added panel is the
 // object's own window, so a template of the resources can add controls and
-// handlers, as the prompts with preview do), CColorDialog and CFontDialog.
+// handlers, as the prompts with preview do; a typed name whose full path
+// cannot fit is refused before the system dialog takes it), CColorDialog and
+// CFontDialog.
 #pragma once
 
 #include "win/AfxDialog.h"
@@ -77,7 +79,22 @@ public:
     virtual void OnTypeChange() {}
 
 protected:
+    // The system dialog around the panel. Its own OK copies the folder and a
+    // typed name into a buffer of MAX_PATH with no check and runs over it
+    // with a longer path, so its OK goes on only for names that fit.
+    class CPromptWnd : public CWnd {
+    public:
+        explicit CPromptWnd(CFileDialog& dialog) : m_dialog(dialog) {}
+
+    protected:
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    private:
+        CFileDialog& m_dialog;
+    };
+
     BOOL m_bOpenFileDialog;
+    CPromptWnd m_prompt;
     std::wstring m_strFilter;  // NUL-separated
     std::wstring m_strDefExt;
     std::vector<wchar_t> m_fileBuffer;
@@ -85,6 +102,9 @@ protected:
 
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     static UINT_PTR CALLBACK HookProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+    // FALSE, after telling the user over the prompt, when a typed name with
+    // the prompt's folder makes a path longer than a file can have.
+    BOOL TypedNameFits();
 };
 
 class CColorDialog : public CCommonDialog {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,67 @@ public:
         return FALSE;
     }
 };
+
+// The typed name pressed OK on, as CTypingFileDialog does; a refusal's
+// message box over the prompt is then read and closed as a user does, and
+// the prompt, with what its name box holds after it, cancelled.
+class CLongNameDialog : public CTypingFileDialog {
+public:
+    using CTypingFileDialog::CTypingFileDialog;
+    CString m_message;
+    int m_boxes = 0;
+    CString m_nameAfterRefusal;
+
+    void OnInitDone() override {
+        CTypingFileDialog::OnInitDone();
+        SetTimer(1, 20, &CLongNameDialog::Watch);
+    }
+
+private:
+    HWND m_box = nullptr;
+
+    static BOOL CALLBACK FindBox(HWND wnd, LPARAM lParam) {
+        CLongNameDialog* self = (CLongNameDialog*)lParam;
+        wchar_t cls[16] = {};
+        ::GetClassNameW(wnd, cls, 16);
+        if (::IsWindowVisible(wnd) && lstrcmpW(cls, L"#32770") == 0 && ::GetWindow(wnd, GW_OWNER) == ::GetParent(self->m_hWnd))
+            self->m_box = wnd;
+        return TRUE;
+    }
+
+    static void CALLBACK Watch(HWND hPanel, UINT, UINT_PTR, DWORD) {
+        CLongNameDialog* self = (CLongNameDialog*)CWnd::FromHandlePermanent(hPanel);
+        if (!self) return;
+        const HWND prompt = ::GetParent(hPanel);
+        if (self->m_box) {  // closed at the last round
+            if (::IsWindow(self->m_box)) return;
+            self->m_box = nullptr;
+            for (int id : {cmb13, edt1})
+                if (HWND name = ::GetDlgItem(prompt, id)) CWnd::FromHandle(name)->GetWindowText(self->m_nameAfterRefusal);
+            ::PostMessageW(prompt, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        ::EnumThreadWindows(::GetCurrentThreadId(), &CLongNameDialog::FindBox, (LPARAM)self);
+        if (!self->m_box) return;
+        ++self->m_boxes;
+        wchar_t text[512] = {};
+        ::GetDlgItemTextW(self->m_box, 0xFFFF, text, 512);
+        self->m_message = text;
+        ::PostMessageW(self->m_box, WM_COMMAND, IDOK, 0);
+    }
+};
+
+// A folder of `length` characters in the test's folder, made of parts that
+// a folder name can be.
+CString FolderOfLength(int length) {
+    CString folder = TempFolder();
+    while (folder.GetLength() < length) {
+        const int part = std::min(100, length - folder.GetLength() - 1);
+        folder += L"\\" + CString(std::wstring(size_t(part), L'd').c_str());
+        ::CreateDirectoryW(folder, nullptr);
+    }
+    return folder;
+}
 
 class CPickingColorDialog : public CColorDialog {
 public:
@@ -94,6 +156,52 @@ TEST(CommonDialogTest, SavePromptAddsTheDefaultExtension) {
     POSITION pos = dlg.GetStartPosition();
     EXPECT_EQ(dlg.GetNextPathName(pos), folder + L"\\输出.png");
     EXPECT_EQ(nullptr, pos);
+}
+
+// The system dialog's OK overruns its own buffer with a path past the limit:
+// a typed name that, with the folder, makes a path longer than 259
+// characters is refused over the prompt before the system takes it, and the
+// name stays in the box; one that fits is taken.
+TEST(CommonDialogTest, ANameTooLongForItsFolderIsRefusedOverThePromptWhichKeepsIt) {
+    const CString folder = FolderOfLength(200);
+    ASSERT_NE(::GetFileAttributesW(folder), INVALID_FILE_ATTRIBUTES) << "no long folder";
+    ASSERT_EQ(200, folder.GetLength());
+    const auto letters = [](int n) { return CString(std::wstring(size_t(n), L'a').c_str()); };
+    const struct {
+        const char* name;
+        BOOL open;
+        const wchar_t* defExt;
+        CString typed;
+        int pathLength;  // 0: taken
+    } cases[] = {
+        {"a full path of 268", TRUE, nullptr, L"C:\\" + letters(265), 268},
+        {"a name of 1000", TRUE, nullptr, letters(1000), 1201},
+        {"a name making 260 with the folder", FALSE, nullptr, letters(59), 260},
+        {"a name making 259 with the folder", FALSE, nullptr, letters(58), 0},
+        {"a name making 260 with the default extension", FALSE, L"png", letters(55), 260},
+        {"one long name of a multiple selection", TRUE, nullptr, L"\"b.jpg\" \"" + letters(70) + L"\"", 271},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLongNameDialog dlg(c.open, c.defExt, nullptr, OFN_HIDEREADONLY | (c.open ? OFN_ALLOWMULTISELECT : 0),
+                            L"所有文件|*.*||");
+        dlg.m_ofn.lpstrInitialDir = folder;
+        dlg.m_typed = c.typed;
+        const INT_PTR result = dlg.DoModal();
+        if (!c.pathLength) {
+            EXPECT_EQ(IDOK, result);
+            EXPECT_EQ(0, dlg.m_boxes) << dlg.m_message.ToUtf8();
+            EXPECT_EQ(dlg.GetPathName(), folder + L"\\" + c.typed);
+            continue;
+        }
+        EXPECT_EQ(IDCANCEL, result);
+        EXPECT_EQ(0, dlg.m_fileOk) << "the system dialog took the name";
+        EXPECT_EQ(1, dlg.m_boxes) << "no message box owned by the prompt";
+        EXPECT_GE(dlg.m_message.Find(L"文件名太长"), 0) << dlg.m_message.ToUtf8();
+        EXPECT_GE(dlg.m_message.Find((L" " + std::to_wstring(c.pathLength) + L" ").c_str()), 0)
+            << dlg.m_message.ToUtf8();
+        EXPECT_EQ(dlg.m_nameAfterRefusal, c.typed) << "the name box lost the name";
+    }
 }
 
 TEST(CommonDialogTest, ColorDialogEndsThroughItsOwnOKWithTheColour) {
