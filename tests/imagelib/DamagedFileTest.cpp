@@ -162,7 +162,7 @@ TEST(DamagedFiles, TilesReachingFarBelowAPictureTakeOnlyItsRows)
         EXPECT_LT(PeakResidentBytes() - peakBefore, size_t(64u << 20));
         ASSERT_EQ(c.width, img.GetWidth());
         ASSERT_EQ(512u, img.GetHeight());
-        for (DWORD x : {0u, 300u, c.width - 1}) {
+        for (const DWORD x : {DWORD(0), DWORD(300), c.width - 1}) {
             const int grey = int(x / 128 % 251);
             EXPECT_EQ(grey, img.GetPixelColor(x, 511).rgbGreen) << x;
             EXPECT_EQ(grey, img.GetPixelColor(x, 1).rgbGreen) << x;
