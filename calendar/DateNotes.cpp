@@ -60,6 +60,29 @@ std::vector<int> RecordIndexes(const CProfileStore& file)
     return indexes;
 }
 
+// Whether value[i] is half of a surrogate pair without its other half.
+bool IsLoneSurrogate(const CString& value, int i)
+{
+    const auto high = [](wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto low = [](wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    if (high(value[i]))
+        return i + 1 >= value.GetLength() || !low(value[i + 1]);
+    return low(value[i]) && (i == 0 || !high(value[i - 1]));
+}
+
+// A value as the system's profile functions give it: up to a NUL, where
+// their strings end, with half of a surrogate pair as U+FFFD; so that every
+// row read is one the writer takes.
+CString ProfileValue(const CString& stored)
+{
+    const int nul = stored.Find(L'\0');
+    CString value = nul < 0 ? stored : stored.Left(nul);
+    for (int i = 0; i < value.GetLength(); ++i)
+        if (IsLoneSurrogate(value, i))
+            value.SetAt(i, wchar_t(0xFFFD));
+    return value;
+}
+
 } // namespace
 
 DateFields ParseDateText(const CString& text, const DateFields& whenEmpty)
@@ -102,18 +125,10 @@ DateFields ClampEditorDate(const DateFields& date)
 
 bool IsStorableNoteValue(const CString& value)
 {
-    const int length = value.GetLength();
-    for (int i = 0; i < length; ++i) {
+    for (int i = 0; i < value.GetLength(); ++i) {
         const wchar_t c = value[i];
-        if (c == L'\r' || c == L'\n' || c == L'\0')
+        if (c == L'\r' || c == L'\n' || c == L'\0' || IsLoneSurrogate(value, i))
             return false;
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (i + 1 >= length || value[i + 1] < 0xDC00 || value[i + 1] > 0xDFFF)
-                return false;
-            ++i;  // the pair's second half
-        } else if (c >= 0xDC00 && c <= 0xDFFF) {
-            return false;
-        }
     }
     return true;
 }
@@ -133,7 +148,8 @@ std::vector<DateNoteRow> ReadDateNotes(const CProfileStore& file)
     std::vector<DateNoteRow> rows;
     for (const int index : RecordIndexes(file)) {
         const CString section = SectionOf(index);
-        rows.push_back({file.GetWholeString(section, kDate), file.GetWholeString(section, kText)});
+        rows.push_back(
+            {ProfileValue(file.GetWholeString(section, kDate)), ProfileValue(file.GetWholeString(section, kText))});
     }
     return rows;
 }

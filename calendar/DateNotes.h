@@ -49,7 +49,9 @@ bool IsStorableNoteValue(const CString& value);
 // The index of the first row with a date or text that no line can hold, or -1.
 int FirstUnstorableRow(const std::vector<DateNoteRow>& rows);
 
-// The records present, in the order of their indexes.
+// The records present, in the order of their indexes; a value ends at a NUL
+// and has U+FFFD for half of a surrogate pair, as the system's profile
+// functions read it, so that every row read can be saved again.
 std::vector<DateNoteRow> ReadDateNotes(const CProfileStore& file);
 // Rows renumbered from 0. False when any value could not be written; the
 // file is left as it was when a row holds a value no line can hold.

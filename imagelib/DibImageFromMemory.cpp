@@ -9,6 +9,21 @@
 
 namespace {
 
+int CountBits(WORD mask)
+{
+    int n = 0;
+    for (; mask; mask &= WORD(mask - 1)) n++;
+    return n;
+}
+
+// v >> shift for a positive shift, v << -shift for a negative one; a shift
+// past the value's width gives 0. Only the low 8 bits are kept.
+BYTE ShiftToByte(DWORD v, int shift)
+{
+    if (shift >= 32 || shift <= -32) return 0;
+    return BYTE(shift >= 0 ? v >> shift : v << -shift);
+}
+
 // The grey palette of a 1-bit picture: black, white; fourth bytes untouched.
 void SetBlackWhitePalette(void* dib)
 {
@@ -71,4 +86,56 @@ bool CDibImage::CreateFromPackedDib(const BYTE* src, size_t size)
     if (!info.xDPI) SetXDPI(96);
     if (!info.yDPI) SetYDPI(96);
     return true;
+}
+
+void CDibImage::Bitfield2RGB(const BYTE* src, WORD redmask, WORD greenmask, WORD bluemask, BYTE bpp)
+{
+    if (!src || !dib || head.biBitCount != 24) return;
+
+    const size_t width = size_t(head.biWidth);
+    const size_t height = size_t(head.biHeight);
+    const size_t effWidth = info.effWidth;
+    BYTE* dst = GetBits(0);
+
+    // Rows and pixels go from the last to the first: a 16-bit source may be
+    // this image's own pixel buffer, whose rows are smaller than the result's.
+    switch (bpp) {
+    case 16: {
+        // Blue in the low bits, green above it, red at the top: each field's
+        // highest bit is brought to bit 7.
+        const int nR = CountBits(redmask);
+        const int nG = CountBits(greenmask);
+        const int nB = CountBits(bluemask);
+        const int blueShift = nB - 8;
+        const int greenShift = nB + nG - 8;
+        const int redShift = nB + nG + nR - 8;
+        const size_t srcRow = ((width + 1) / 2) * 4;
+        for (size_t y = height; y-- > 0;) {
+            const BYTE* s = src + y * srcRow;
+            BYTE* d = dst + y * effWidth;
+            for (size_t x = width; x-- > 0;) {
+                const DWORD w = DWORD(s[2 * x]) | (DWORD(s[2 * x + 1]) << 8);
+                d[3 * x] = ShiftToByte(w & bluemask, blueShift);
+                d[3 * x + 1] = ShiftToByte(w & greenmask, greenShift);
+                d[3 * x + 2] = ShiftToByte(w & redmask, redShift);
+            }
+        }
+        break;
+    }
+    case 32: {
+        const size_t srcRow = width * 4;
+        for (size_t y = height; y-- > 0;) {
+            const BYTE* s = src + y * srcRow;
+            BYTE* d = dst + y * effWidth;
+            for (size_t x = width; x-- > 0;) {
+                d[3 * x] = s[4 * x];
+                d[3 * x + 1] = s[4 * x + 1];
+                d[3 * x + 2] = s[4 * x + 2];
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
 }

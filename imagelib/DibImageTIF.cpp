@@ -73,7 +73,7 @@ LONG TruncateToLong(float v)
 // one-bit samples only: other pages no data can fill. A row of two-dimensional
 // fax code may be one bit whatever its width, so the file's size cannot bound
 // a fax page's width: pages wider than any real fax or scan are refused.
-uint64_t LeastStripBytes(TIFF* tif, uint32_t width, uint32_t height, uint16_t samples, uint16_t bitsPerSample)
+uint64_t LeastStripBytes(TIFF* tif, uint64_t width, uint64_t height, uint16_t samples, uint16_t bitsPerSample)
 {
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
@@ -86,7 +86,8 @@ uint64_t LeastStripBytes(TIFF* tif, uint32_t width, uint32_t height, uint16_t sa
     case COMPRESSION_PACKBITS: return LeastBytesFor(raw, 64);
     case COMPRESSION_CCITTRLE:
     case COMPRESSION_CCITTRLEW:
-        return SaturatingProduct({std::max<uint64_t>(1, LeastBytesFor((uint64_t)width * 12, 2560 * 8)), height});
+        return SaturatingProduct(
+            {std::max<uint64_t>(1, LeastBytesFor(SaturatingProduct({width, 12}), 2560 * 8)), height});
     case COMPRESSION_CCITTFAX3:
     case COMPRESSION_CCITTFAX4: return LeastBytesFor(height, 8);
     case COMPRESSION_ADOBE_DEFLATE:
@@ -95,6 +96,19 @@ uint64_t LeastStripBytes(TIFF* tif, uint32_t width, uint32_t height, uint16_t sa
     case COMPRESSION_OJPEG: return LeastBytesFor(raw, 1024);
     default: return LeastBytesFor(raw, 4096);
     }
+}
+
+// The columns and rows of pixels that decoding the page fills: tiles are
+// decoded whole across, and libtiff's RGBA reader decodes them whole down too
+// (the strip route only the rows the picture has).
+void CodedSize(TIFF* tif, bool wholeTiles, uint64_t* width, uint64_t* height)
+{
+    uint32_t tileWidth = 0, tileLength = 0;
+    if (!TIFFIsTiled(tif) || !TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth) ||
+        !TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileLength) || tileWidth == 0 || tileLength == 0)
+        return;
+    *width = (*width + tileWidth - 1) / tileWidth * tileWidth;
+    if (wholeTiles) *height = (*height + tileLength - 1) / tileLength * tileLength;
 }
 
 // The bytes of the page's strips or tiles that lie inside the file, counted
@@ -283,7 +297,9 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     // picture's memory is taken; a file missing them fails on reading anyway.
     // Pixels without samples have no size to measure and cannot be read.
     if (samples == 0 || bitsPerSample == 0) throw kCorrupted;
-    const uint64_t least = LeastStripBytes(tif, width, height, samples, bitsPerSample);
+    uint64_t codedWidth = width, codedHeight = height;
+    CodedSize(tif, rgba, &codedWidth, &codedHeight);
+    const uint64_t least = LeastStripBytes(tif, codedWidth, codedHeight, samples, bitsPerSample);
     if (StripBytesInFile(tif, least) < least) throw kCorrupted;
     if (width == 0 || height == 0 || !Create(width, height, depth, 6)) throw "CDibImageTIF can't create image";
     const bool withAlpha = samples == 4 || (samples == 2 && bitsPerSample == 8);
@@ -393,24 +409,28 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool 
         if (tileWidth == 0 || bandRows == 0) throw kCorrupted;
     } else {
         TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &bandRows);
-        bandRows = std::max<uint32_t>(1, std::min<uint32_t>(bandRows, height));
     }
+    // A tile may reach far below the picture: a band holds only the rows the
+    // picture has, and of each tile only those rows are decoded.
+    bandRows = std::max<uint32_t>(1, std::min<uint32_t>(bandRows, height));
     // Rows are stored from the band where libtiff leaves them, scanline after scanline.
     const size_t rowBytes = (size_t)scanline;
     std::vector<BYTE> bandBuffer, tile;
     Resize(bandBuffer, rowBytes * bandRows, kCorrupted);
     const tmsize_t tileRow = tiled ? TIFFTileRowSize(tif) : 0;
     if (tiled) {
-        if (tileRow <= 0 || TIFFTileSize(tif) <= 0) throw kCorrupted;
-        Resize(tile, (size_t)TIFFTileSize(tif), kCorrupted);
+        if (tileRow <= 0) throw kCorrupted;
+        Resize(tile, (size_t)tileRow * bandRows, kCorrupted);
     }
 
     for (DWORD top = 0; top < height; top += bandRows) {
         if (info.escape) throw "Cancelled";
         const DWORD rows = std::min<DWORD>(bandRows, height - top);
         if (tiled) {
+            const tmsize_t want = (tmsize_t)rows * tileRow;
             for (DWORD x = 0; x < width; x += tileWidth) {
-                if (TIFFReadTile(tif, tile.data(), x, top, 0, 0) < 0) throw "Corrupted tiled TIFF file!";
+                if (TIFFReadEncodedTile(tif, TIFFComputeTile(tif, x, top, 0, 0), tile.data(), want) < want)
+                    throw "Corrupted tiled TIFF file!";
                 const size_t column = (size_t)x * samples * bitsPerSample / 8;
                 const size_t bytes = std::min<size_t>((size_t)tileRow, (size_t)scanline - column);
                 TileToStrip(bandBuffer.data() + column, tile.data(), rows, (DWORD)bytes,

@@ -143,20 +143,31 @@ TEST(DateNotes, ASaveRemovesEveryCopyOfARecordPastTheRowsAndNothingElse)
 TEST(DateNotes, ValuesThatReadingWouldChangeBareReadBackAsWritten)
 {
     // Each record's value as stored, and as the reader gives it: blanks at
-    // the ends and one pair of quotes go.
+    // the ends and one pair of quotes go; a NUL ends it and half of a
+    // surrogate pair is U+FFFD, as the system's profile functions read it
+    // (read whole, neither could be saved again).
+    const wchar_t nul = 0, high = 0xD83D, low = 0xDE00, replaced = 0xFFFD;
     const struct {
-        const wchar_t* stored;
-        const wchar_t* read;
+        CString stored;
+        CString read;
     } cases[] = {
         {L"\" x \"", L" x "},     {L"\"\"a\"\"", L"\"a\""}, {L"\" 2024-1-1\"", L" 2024-1-1"},
         {L"\"\t\"", L"\t"},      {L"\"\"\"\"", L"\"\""},  {L"\"", L"\""},
         {L"\"x", L"\"x"},         {L" x ", L"x"},           {L"a \"b\" c", L"a \"b\" c"},
         {L"\"\"", L""},
+        {CString(L"a") + nul + L"b", L"a"},
+        {CString(L"a ") + nul + L"b", L"a "},
+        {CString(nul) + L"x", L""},
+        {CString(L"a") + high + L"b", CString(L"a") + replaced + L"b"},
+        {CString(L"ab") + high, CString(L"ab") + replaced},
+        {CString(low) + high + low, CString(replaced) + high + low},
     };
     CString text;
     std::vector<DateNoteRow> expected;
     for (size_t i = 0; i < std::size(cases); ++i) {
-        text.AppendFormat(L"[Record%d]\r\ndate=%s\r\ntext=%s\r\n", int(i), cases[i].stored, cases[i].stored);
+        CString section;
+        section.Format(L"[Record%d]\r\n", int(i));
+        text += section + L"date=" + cases[i].stored + L"\r\ntext=" + cases[i].stored + L"\r\n";
         expected.push_back({cases[i].read, cases[i].read});
     }
     CIniText file(text);
@@ -194,6 +205,7 @@ TEST(DateNotes, AValueNoLineCanHoldIsRefusedAndTheFileKeptAsItWas)
         {"CR LF", L"one\r\ntwo"},
         {"LF", L"one\ntwo"},
         {"CR", L"one\rtwo"},
+        {"NUL", CString(L"one") + wchar_t(0) + L"two"},
         {"a high surrogate alone", CString(L"a") + wchar_t(0xD83D) + L"b"},
         {"a high surrogate at the end", CString(L"ab") + wchar_t(0xD83D)},
         {"a low surrogate alone", CString(L"a") + wchar_t(0xDE00)},

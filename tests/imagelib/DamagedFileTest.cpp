@@ -87,6 +87,9 @@ TEST(DamagedFiles, FalseSizesAreRefusedBeforeTheirMemoryIsTaken)
         {"tiff_tiny_found.tif", 6, "Corrupted TIFF file!"},
         {"tiff_wide_fax_found.tif", 6, "Corrupted TIFF file!"},
         {"tiff_wide_2d_fax_found.tif", 6, "Corrupted TIFF file!"},
+        // A 16 x 16 picture in a tile of 65520 x 1024 whose 219 bytes fill
+        // one row of it: the tile's columns, not the picture's, are decoded.
+        {"tiff_tile_columns_unfilled.tif", 6, "Corrupted TIFF file!"},
         {"j2k_one_tile_40000.j2k", 12, "Can't allocate memory"},
         {"jp2_rgb_one_tile_20000.jp2", 11, "Can't allocate memory"},
         {"j2k_65535_tiles.j2k", 12, "error: cannot load image data"},
@@ -133,6 +136,38 @@ TEST(DamagedFiles, GifScreensAreCutToWhatTheirFramesHold)
         EXPECT_EQ(c.width, img.GetWidth());
         EXPECT_EQ(c.height, img.GetHeight());
         EXPECT_EQ(c.frames, img.GetNumFrames());
+    }
+}
+
+TEST(DamagedFiles, TilesReachingFarBelowAPictureTakeOnlyItsRows)
+{
+    // Files of 13 to 31 KB: 512 rows in deflated tiles of 128 columns and
+    // tens of thousands of rows, whose data holds the picture's rows (a band
+    // of the tiles' length took 0.5 to 2.6 GB). Tile column i is grey
+    // i % 251, but 255 - i % 251 in the picture's bottom row.
+    struct Case {
+        const char* file;
+        DWORD width;
+    };
+    const Case cases[] = {
+        {"tiff_tiles_32768_rows.tif", 17408},
+        {"tiff_tiles_65520_rows.tif", 17408},
+        {"tiff_wide_tiles_65520_rows.tif", 40000},  // the last tile column half outside
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const size_t peakBefore = PeakResidentBytes();
+        CDibImage img;
+        ASSERT_TRUE(img.Load(FixturePath(std::string("damaged/") + c.file).c_str(), 6)) << img.GetLastError();
+        EXPECT_LT(PeakResidentBytes() - peakBefore, size_t(64u << 20));
+        ASSERT_EQ(c.width, img.GetWidth());
+        ASSERT_EQ(512u, img.GetHeight());
+        for (const DWORD x : {DWORD(0), DWORD(300), c.width - 1}) {
+            const int grey = int(x / 128 % 251);
+            EXPECT_EQ(grey, img.GetPixelColor(x, 511).rgbGreen) << x;
+            EXPECT_EQ(grey, img.GetPixelColor(x, 1).rgbGreen) << x;
+            EXPECT_EQ(255 - grey, img.GetPixelColor(x, 0).rgbGreen) << x;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 namespace {
 
+using codectest::Store16;
 // Opens the protected data to the tests.
 class ImageProbe : public CDibImage {
 public:
@@ -919,6 +920,103 @@ TEST(DibImageFromMemory, MatrixSkipsNullRows)
         EXPECT_EQ(memcmp(image.GetBits(flip ? 0 : 2), r2, 4), 0);
         EXPECT_EQ(image.GetBits(1)[0], 0x5A);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Bitfield2RGB
+
+struct BitfieldCase {
+    const char* name;
+    WORD red, green, blue;  // masks
+    WORD pixel;
+    BYTE b, g, r;           // expected
+};
+
+class DibImageBitfield16 : public ::testing::TestWithParam<BitfieldCase> {};
+
+TEST_P(DibImageBitfield16, SpreadsTheMaskedBits)
+{
+    const BitfieldCase c = GetParam();
+    CDibImage image(3, 2, 24);
+    const size_t srcRow = ((3 + 1) / 2) * 4;
+    std::vector<BYTE> src(srcRow * 2, 0);
+    Store16(src, srcRow + 2, c.pixel); // x 1, y 1
+    image.Bitfield2RGB(src.data(), c.red, c.green, c.blue, 16);
+    const BYTE* p = image.GetBits(1) + 3;
+    EXPECT_EQ(p[0], c.b);
+    EXPECT_EQ(p[1], c.g);
+    EXPECT_EQ(p[2], c.r);
+    const BYTE* zero = image.GetBits(0);
+    EXPECT_EQ(zero[0] | zero[1] | zero[2], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, DibImageBitfield16,
+    ::testing::Values(
+        BitfieldCase{"RGB565White", 0xF800, 0x07E0, 0x001F, 0xFFFF, 0xF8, 0xFC, 0xF8},
+        BitfieldCase{"RGB565Red", 0xF800, 0x07E0, 0x001F, 0xF800, 0, 0, 0xF8},
+        BitfieldCase{"RGB565Green", 0xF800, 0x07E0, 0x001F, 0x07E0, 0, 0xFC, 0},
+        BitfieldCase{"RGB565Blue", 0xF800, 0x07E0, 0x001F, 0x001F, 0xF8, 0, 0},
+        BitfieldCase{"RGB555Mixed", 0x7C00, 0x03E0, 0x001F, 0x4210, 0x80, 0x80, 0x80},
+        BitfieldCase{"RGB555OneEach", 0x7C00, 0x03E0, 0x001F, 0x0421, 0x08, 0x08, 0x08},
+        // Narrow masks shift the other way instead of by a negative count.
+        BitfieldCase{"RGB222", 0x0030, 0x000C, 0x0003, 0x003F, 0xC0, 0xC0, 0xC0},
+        // Fields of unequal widths: blue and green are placed by blue's width.
+        BitfieldCase{"RGB655White", 0xFC00, 0x03E0, 0x001F, 0xFFFF, 0xF8, 0xF8, 0xFC},
+        BitfieldCase{"RGB466Mixed", 0xF000, 0x0FC0, 0x003F, 0x8FC1, 0x04, 0xFC, 0x80},
+        BitfieldCase{"NoMasks", 0, 0, 0, 0xFFFF, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<BitfieldCase>& p) { return std::string(p.param.name); });
+
+TEST(DibImageBitfield, SixteenBitsInPlace)
+{
+    // The 16-bit rows sit at the start of the image's own pixel buffer.
+    const DWORD w = 5, h = 4;
+    CDibImage image(w, h, 24);
+    const size_t srcRow = ((w + 1) / 2) * 4;
+    std::vector<BYTE> src(srcRow * h);
+    for (DWORD y = 0; y < h; y++)
+        for (DWORD x = 0; x < w; x++) Store16(src, y * srcRow + 2 * x, WORD((x << 11) | (y << 5) | (x + y)));
+    memcpy(image.GetBits(0), src.data(), src.size());
+    image.Bitfield2RGB(image.GetBits(0), 0xF800, 0x07E0, 0x001F, 16);
+    for (DWORD y = 0; y < h; y++)
+        for (DWORD x = 0; x < w; x++) {
+            const BYTE* p = image.GetBits(y) + 3 * x;
+            EXPECT_EQ(p[0], BYTE((x + y) << 3)) << x << "," << y;
+            EXPECT_EQ(p[1], BYTE(y << 2)) << x << "," << y;
+            EXPECT_EQ(p[2], BYTE(x << 3)) << x << "," << y;
+        }
+}
+
+TEST(DibImageBitfield, ThirtyTwoBitsTakeTheFirstThreeBytes)
+{
+    const DWORD w = 3, h = 2;
+    CDibImage image(w, h, 24);
+    std::vector<BYTE> src(w * 4 * h);
+    for (size_t i = 0; i < src.size(); i++) src[i] = BYTE(i + 1);
+    image.Bitfield2RGB(src.data(), 0, 0, 0, 32);
+    for (DWORD y = 0; y < h; y++)
+        for (DWORD x = 0; x < w; x++)
+            for (int k = 0; k < 3; k++) EXPECT_EQ(image.GetBits(y)[3 * x + k], src[y * w * 4 + 4 * x + k]);
+}
+
+TEST(DibImageBitfield, OtherDepthsAndImagesDoNothing)
+{
+    std::vector<BYTE> src(64, 0xFF);
+    CDibImage image(2, 2, 24);
+    image.Clear(0x11);
+    for (BYTE bpp : {BYTE(8), BYTE(24), BYTE(15), BYTE(0)}) image.Bitfield2RGB(src.data(), 0xF800, 0x07E0, 0x1F, bpp);
+    image.Bitfield2RGB(NULL, 0xF800, 0x07E0, 0x1F, 16);
+    for (DWORD y = 0; y < 2; y++)
+        for (int i = 0; i < 6; i++) EXPECT_EQ(image.GetBits(y)[i], 0x11);
+
+    CDibImage indexed(2, 2, 8);
+    indexed.Clear(0x22);
+    indexed.Bitfield2RGB(src.data(), 0xF800, 0x07E0, 0x1F, 32);
+    EXPECT_EQ(indexed.GetBits(1)[1], 0x22);
+
+    CDibImage empty;
+    empty.Bitfield2RGB(src.data(), 0xF800, 0x07E0, 0x1F, 16);
+    EXPECT_FALSE(empty.IsValid());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -263,6 +265,44 @@ TEST(TiffCodec, TiledFilesMatchTheirStrippedTwins)
     CDibImage tiled = DecodeTiff(MakeTiff(layout, rows));
     EXPECT_TRUE(SamePixels(stripped, tiled));
     EXPECT_EQ(5 * 39 + 0, tiled.GetPixelIndex(39, 19));
+}
+
+TEST(TiffCodec, TilesReachingBelowThePictureDecodeItsRowsThroughEachCompression)
+{
+    // The second band of tiles of 16 and the one band of tiles of 32 end 12
+    // rows below the 20 the picture has: only those are decoded of each tile.
+    struct Case {
+        uint16_t compression;
+        uint32_t tile;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {COMPRESSION_NONE, 16, 0},          {COMPRESSION_NONE, 32, 0},     {COMPRESSION_LZW, 32, 0},
+        {COMPRESSION_ADOBE_DEFLATE, 16, 0}, {COMPRESSION_PACKBITS, 32, 0}, {COMPRESSION_JPEG, 16, 8},
+        {COMPRESSION_JPEG, 32, 8},
+    };
+    std::vector<Bytes> rows(20, Bytes(40));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) rows[y][x] = (uint8_t)(x * 5 + y * 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "compression " << c.compression << ", tiles of " << c.tile);
+        TiffLayout layout;
+        layout.width = 40;
+        layout.height = 20;
+        layout.tile = c.tile;
+        layout.tags = [&c](TIFF* tif) {
+            TIFFSetField(tif, TIFFTAG_COMPRESSION, c.compression);
+            if (c.compression == COMPRESSION_LZW) TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+        };
+        CDibImage img = DecodeTiff(MakeTiff(layout, rows));
+        ASSERT_EQ(40u, img.GetWidth());
+        ASSERT_EQ(20u, img.GetHeight());
+        int worst = 0;
+        for (DWORD y = 0; y < 20; ++y)
+            for (DWORD x = 0; x < 40; ++x)
+                worst = std::max(worst, std::abs(int(rows[19 - y][x]) - int(img.GetPixelIndex(x, y))));
+        EXPECT_LE(worst, c.tolerance);
+    }
 }
 
 TEST(TiffCodec, OrientationTurnsTheStripRoutePicture)

@@ -194,6 +194,37 @@ TEST_F(DateNotesFileTest, HostileFilesReadInBoundedHeapAndSaveWhole)
     }
 }
 
+TEST_F(DateNotesFileTest, ANoteWithANulOrHalfASurrogatePairReadsAsOneThatSavesAgain)
+{
+    // Read whole, such a note was a row the writer refuses: every later save
+    // failed, and no date could be added any more.
+    const CString nul(wchar_t(0)), high(wchar_t(0xD800));
+    const struct {
+        const char* name;
+        IniEncoding encoding;
+        CString stored, read;
+        bool asTheSystemReadsIt;
+    } cases[] = {
+        {"a NUL in an ANSI file", IniEncoding::Ansi, L"a" + nul + L"b", L"a", true},
+        {"a NUL in a UTF-16 file", IniEncoding::Utf16Le, L"\u751f" + nul + L"b", L"\u751f", true},
+        {"half a surrogate pair in a UTF-16 file", IniEncoding::Utf16Le, L"a" + high + L"b", L"a\uFFFDb", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Put together, not formatted: "%s" would end at the NUL.
+        const CString text = L"[head]\r\nnum=1\r\n[Record0]\r\ndate=2024-5-1\r\ntext=" + c.stored + L"\r\n";
+        const CString path = Write(EncodeIniText(text, c.encoding));
+        std::vector<DateNoteRow> rows = LoadDateNotesFile(path);
+        ASSERT_EQ(1u, rows.size());
+        EXPECT_EQ(c.read, rows[0].text);
+        if (c.asTheSystemReadsIt) EXPECT_EQ(std::vector<CString>{c.read}, SystemTexts(path, {0}));
+
+        rows.push_back({L"2024-6-1", L"added"});
+        ASSERT_TRUE(SaveDateNotesFile(path, rows) == IniSave::Saved);
+        EXPECT_TRUE(rows == LoadDateNotesFile(path));
+    }
+}
+
 TEST_F(DateNotesFileTest, AStrayMarkInsideAnAnsiFileMeansTheSameAfterASave)
 {
     // An empty first line, then a mark's bytes before a section header: the

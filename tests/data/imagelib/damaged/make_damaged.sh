@@ -129,4 +129,42 @@ open("gif_huge_frame_no_data.gif", "wb").write(
 open("gif_large_frame_then_2215_pixels.gif", "wb").write(
     gif((4096, 4096), True, [gif_frame(0, 0, 4096, 4096, lzw_flood(9500))] +
         [gif_frame(i % 4096, i // 4096, 1, 1, small) for i in range(2215)]))
+# Grey TIFFs of 512 rows in deflated tiles of 128 columns whose length
+# reaches far below the picture: each tile's data holds the picture's rows
+# (tile column i is grey i % 251, its last row 255 - i % 251), which are all a
+# reader needs. A 16 x 16 picture in tiles of 65520 x 1024 whose few bytes
+# cannot fill the tile's columns.
+def tiled_tiff(width, height, tile_w, tile_h, rows_in_data):
+    across, down = -(-width // tile_w), -(-height // tile_h)
+    tiles = []
+    for _ in range(down):
+        for i in range(across):
+            v = i % 251
+            tiles.append(zlib.compress(bytes([v]) * (tile_w * (rows_in_data - 1)) + bytes([255 - v]) * tile_w, 9))
+    count = len(tiles)
+    entries = [(256, 4, 1, width), (257, 4, 1, height), (258, 3, 1, 8), (259, 3, 1, 8), (262, 3, 1, 1),
+               (277, 3, 1, 1), (322, 4, 1, tile_w), (323, 4, 1, tile_h), (324, 4, count, None), (325, 4, count, None)]
+    ifd_size = 2 + 12 * len(entries) + 4
+    offsets_at = 8 + ifd_size
+    counts_at = offsets_at + 4 * count
+    data_at = counts_at + 4 * count
+    offsets, at = [], data_at
+    for t in tiles:
+        offsets.append(at)
+        at += len(t)
+    ifd = struct.pack("<H", len(entries))
+    for tag, kind, n, value in entries:
+        if tag == 324:
+            value = offsets[0] if count == 1 else offsets_at
+        elif tag == 325:
+            value = len(tiles[0]) if count == 1 else counts_at
+        ifd += struct.pack("<HHI", tag, kind, n) + (struct.pack("<HH", value, 0) if kind == 3 else struct.pack("<I", value))
+    ifd += struct.pack("<I", 0)
+    arrays = b"" if count == 1 else struct.pack("<%dI" % count, *offsets) + struct.pack("<%dI" % count, *map(len, tiles))
+    return b"II*\x00" + struct.pack("<I", 8) + ifd + arrays + b"".join(tiles)
+
+open("tiff_tiles_32768_rows.tif", "wb").write(tiled_tiff(17408, 512, 128, 32768, 512))
+open("tiff_tiles_65520_rows.tif", "wb").write(tiled_tiff(17408, 512, 128, 65520, 512))
+open("tiff_wide_tiles_65520_rows.tif", "wb").write(tiled_tiff(40000, 512, 128, 65520, 512))
+open("tiff_tile_columns_unfilled.tif", "wb").write(tiled_tiff(16, 16, 65520, 1024, 1))
 PY
