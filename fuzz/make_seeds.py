@@ -184,6 +184,9 @@ def first_frames(gif, count):
 # frame's 16 million pixels alone take seconds there, and its 2,215 frames
 # most of a second: its seed has 300 one-pixel frames after a 256 x 256 one.
 AS_SEED = {"gif_large_frame_then_2215_pixels.gif": lambda gif: first_frames(first_frame_side(gif, 256), 301)}
+# Pages whose valid pixels alone take most of a unit's second there: their
+# narrower siblings stand for them.
+NOT_SEEDS = {"tiff_wide_tiles_65520_rows.tif"}
 
 # --- pictures through the detection chain: the picture seeds of every codec
 detect = []
@@ -191,8 +194,8 @@ for target in ("bmp", "gif", "png", "jpeg", "tiff", "tga", "pcx", "ico", "pnm", 
     for path in sorted(glob.glob(os.path.join(ROOT, "seeds", target + "_fuzzer", "*")))[:3]:
         detect.append(open(path, "rb").read())
 for path in sorted(glob.glob(os.path.join(ROOT, "..", "tests", "data", "imagelib", "damaged", "*.*"))):
-    if not path.endswith(".sh"):
-        name = os.path.basename(path)
+    name = os.path.basename(path)
+    if not path.endswith(".sh") and name not in NOT_SEEDS:
         detect.append(AS_SEED.get(name, lambda data: data)(damaged(name))[:65536])
 detect += [b"", b"BM", b"\x89PNG\r\n\x1a\n", b"\xff\xd8\xff", b"GIF89a", b"II*\x00", placeable(0, 0, 1440, 720, 1440, wmf_body())]
 detect += EXIF_JPEGS[::8]
