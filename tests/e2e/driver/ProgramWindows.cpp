@@ -2,6 +2,7 @@
 
 #include "win/TestWindow.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace e2e {
@@ -224,9 +225,9 @@ bool KeepPointerAt(POINT to, int rounds, const std::function<void()>& move)
 {
     move();
     int still = 0;
-    return testsupport::PumpUntil(
+    POINT at = {};
+    const bool kept = testsupport::PumpUntil(
         [&] {
-            POINT at = {};
             GetCursorPos(&at);
             if (at.x == to.x && at.y == to.y) return ++still >= kPointerStillRounds;
             still = 0;
@@ -234,6 +235,18 @@ bool KeepPointerAt(POINT to, int rounds, const std::function<void()>& move)
             return false;
         },
         rounds);
+    if (!kept) {
+        // What held the pointer back: a clip, or where it was put back to.
+        RECT clip = {};
+        GetClipCursor(&clip);
+        HWND under = WindowFromPoint(to);
+        wchar_t className[64] = L"";
+        if (under) GetClassNameW(under, className, 64);
+        fprintf(stderr, "pointer: asked for (%ld, %ld), rests at (%ld, %ld); clip (%ld, %ld, %ld, %ld); under the point: %ls, id %d\n",
+                to.x, to.y, at.x, at.y, clip.left, clip.top, clip.right, clip.bottom, className,
+                under ? GetDlgCtrlID(under) : 0);
+    }
+    return kept;
 }
 
 bool MovePointer(POINT to, int rounds)
