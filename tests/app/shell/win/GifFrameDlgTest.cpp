@@ -96,12 +96,13 @@ TEST_F(GifFrameDlgTest, FramesAreInsertedChosenTimedAndDeleted)
 }
 
 // The file as the project's own reader and the bytes show it: frames,
-// delays, sizes, the looping extension and the transparent colour.
+// delays, sizes, the looping extension and whether each frame's top-left
+// pixel, whose colour the maker keys, shows see-through.
 struct WrittenGif {
     int frames = 0;
     std::vector<DWORD> delays;
     std::vector<std::pair<DWORD, DWORD>> sizes;
-    std::vector<LONG> keys;
+    std::vector<bool> topLeftSeeThrough;
     bool loops = false;
 };
 
@@ -119,7 +120,7 @@ WrittenGif ReadGif(const std::string& path)
         read.frames = gif.GetNumFrames();
         read.delays.push_back(gif.GetFrameDelay());
         read.sizes.push_back({gif.GetWidth(), gif.GetHeight()});
-        read.keys.push_back(gif.GetTransIndex());
+        read.topLeftSeeThrough.push_back(gif.IsTransparent(0, LONG(gif.GetHeight()) - 1));
     }
     return read;
 }
@@ -157,7 +158,7 @@ TEST_F(GifFrameDlgTest, OkWritesTheFramesInListOrderWithTheirDelaysAndChoices)
         // The first frame's 60 x 40 sets every frame's size.
         for (const auto& size : read.sizes) EXPECT_EQ((std::pair<DWORD, DWORD>{60, 40}), size);
         EXPECT_EQ(c.loop == 0, read.loops);
-        for (LONG key : read.keys) EXPECT_EQ(c.transparent == 1, key >= 0);
+        for (bool seeThrough : read.topLeftSeeThrough) EXPECT_EQ(c.transparent == 1, seeThrough);
         dlg.DestroyWindow();
     }
 }
