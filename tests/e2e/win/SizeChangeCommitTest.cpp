@@ -97,7 +97,13 @@ void Give(HWND mainWindow, UINT command) { PostMessageW(mainWindow, WM_COMMAND, 
 bool CommitAndUndo(QuarterPhotoRun& program, UINT command, std::wstring* why)
 {
     HWND mainWindow = program.MainWindow();
-    const int row = HistoryRowOf(mainWindow);
+    // The list shows no current row until it has repainted after what
+    // covered it last (the panel before, its undo).
+    int row = -1;
+    if (!testsupport::PumpUntil([&] { return (row = HistoryRowOf(mainWindow)) >= 0; }, kStepRounds)) {
+        *why = L"the history shows no current step before the panel";
+        return false;
+    }
     Give(mainWindow, command);
     if (command == kRestoreBrush) {
         // The brush paints from the photo before its latest change, which no
