@@ -221,9 +221,21 @@ INPUT MouseInput(POINT at, DWORD flags)
     return input;
 }
 
-bool KeepPointerAt(POINT to, int rounds, const std::function<void()>& move)
+bool KeepPointerAt(POINT to, int rounds, const std::function<void(POINT)>& move)
 {
-    move();
+    // Wine moves the display's pointer only when a move changes its own,
+    // and reads the display's back once its own has been still for a tenth
+    // of a second. A move the display refused (another program held the
+    // pointer for a moment) leaves the two apart, and the same point sent
+    // again changes nothing: the reads would turn between the point and
+    // where the display stayed for good. Each move therefore goes by a
+    // neighbouring point, so that the display is asked again.
+    const POINT aside = {to.x > 0 ? to.x - 1 : to.x + 1, to.y};
+    const auto moveThere = [&] {
+        move(aside);
+        move(to);
+    };
+    moveThere();
     int still = 0;
     POINT at = {};
     const bool kept = testsupport::PumpUntil(
@@ -231,27 +243,33 @@ bool KeepPointerAt(POINT to, int rounds, const std::function<void()>& move)
             GetCursorPos(&at);
             if (at.x == to.x && at.y == to.y) return ++still >= kPointerStillRounds;
             still = 0;
-            move();
+            moveThere();
             return false;
         },
         rounds);
     if (!kept) {
-        // What held the pointer back: a clip, or where it was put back to.
+        // What held the pointer back: a clip, where it was put back to, or
+        // a program in a menu or a move that holds the display's pointer.
         RECT clip = {};
         GetClipCursor(&clip);
         HWND under = WindowFromPoint(to);
         wchar_t className[64] = L"";
         if (under) GetClassNameW(under, className, 64);
-        fprintf(stderr, "pointer: asked for (%ld, %ld), rests at (%ld, %ld); clip (%ld, %ld, %ld, %ld); under the point: %ls, id %d\n",
+        GUITHREADINFO front = {};
+        front.cbSize = sizeof(front);
+        GetGUIThreadInfo(0, &front);
+        fprintf(stderr,
+                "pointer: asked for (%ld, %ld), rests at (%ld, %ld); clip (%ld, %ld, %ld, %ld); under the point: %ls, "
+                "id %d; foreground thread flags 0x%lx, capture %p\n",
                 to.x, to.y, at.x, at.y, clip.left, clip.top, clip.right, clip.bottom, className,
-                under ? GetDlgCtrlID(under) : 0);
+                under ? GetDlgCtrlID(under) : 0, front.flags, static_cast<void*>(front.hwndCapture));
     }
     return kept;
 }
 
 bool MovePointer(POINT to, int rounds)
 {
-    return KeepPointerAt(to, rounds, [to] { SetCursorPos(to.x, to.y); });
+    return KeepPointerAt(to, rounds, [](POINT p) { SetCursorPos(p.x, p.y); });
 }
 
 void ClickAt(POINT at)

@@ -77,11 +77,12 @@ void PressButton(HWND dialog, int id);
 // One pointer report as the mouse gives it: a move to a point of the
 // screen with the button flags given (0: a move alone).
 INPUT MouseInput(POINT at, DWORD flags);
-// Moves the pointer with `move` and waits until the display has reported it
-// at `to` several rounds in a row: a late report of where it was before
-// moves it away, and it is moved again. False when it did not stay within
-// the bound.
-bool KeepPointerAt(POINT to, int rounds, const std::function<void()>& move);
+// Moves the pointer with `move` (by a neighbouring point, so that each move
+// is one to the display) and waits until the display has reported it at
+// `to` several rounds in a row: a late report of where it was before moves
+// it away, and it is moved again. False when it did not stay within the
+// bound.
+bool KeepPointerAt(POINT to, int rounds, const std::function<void(POINT)>& move);
 // The pointer set to a point of the screen and kept there.
 bool MovePointer(POINT to, int rounds);
 // A left click at a point of the screen, as the mouse gives it: the press

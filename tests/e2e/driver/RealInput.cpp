@@ -50,7 +50,7 @@ POINT MiddleOf(HWND wnd)
 
 bool PointerTo(POINT at)
 {
-    return KeepPointerAt(at, kPointerRounds, [at] { Send({MouseInput(at, 0)}); });
+    return KeepPointerAt(at, kPointerRounds, [](POINT p) { Send({MouseInput(p, 0)}); });
 }
 
 bool ClickOn(POINT at)
