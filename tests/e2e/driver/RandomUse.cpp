@@ -226,9 +226,15 @@ private:
         return r;
     }
 
+    // A point of the area, in thousandths across and down its part on the
+    // screen: a maximised window reaches past the screen's edges, where no
+    // pointer can go.
     POINT PointIn(Area area, int x, int y) const
     {
-        const RECT r = AreaRect(area);
+        RECT r = AreaRect(area);
+        const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        RECT shown = {};
+        if (IntersectRect(&shown, &r, &screen)) r = shown;
         return POINT{r.left + LONG((r.right - r.left) * x / 1000), r.top + LONG((r.bottom - r.top) * y / 1000)};
     }
 

@@ -171,7 +171,9 @@ TEST(MergeAtOnce, WhatIsSavedRightAfterACommandIsWhatIsSavedAfterAPaint)
         CDibImage painted;
         ASSERT_TRUE(SaveDecoration(program.Id(), {}, &painted, &why)) << Narrow(why);
         EXPECT_EQ(DifferingPixels(atOnce, painted), 0) << "saved at once unlike saved after a paint";
-        if (step.sameAs) EXPECT_EQ(DifferingPixels(atOnce, saved[step.sameAs]), 0) << "unlike " << step.sameAs;
+        if (step.sameAs) {
+            EXPECT_EQ(DifferingPixels(atOnce, saved[step.sameAs]), 0) << "unlike " << step.sameAs;
+        }
         saved[step.name] = atOnce;
         if (std::string(step.name) == "Alt+. turns right") SaveSettledScreenshot(mainWindow, L"merge-at-once-turned.png");
     }
