@@ -227,15 +227,20 @@ private:
     }
 
     // A point of the area, in thousandths across and down its part on the
-    // screen: a maximised window reaches past the screen's edges, where no
-    // pointer can go.
+    // screen, where a pointer can go: a maximised window reaches past the
+    // screen's edges. An area with no part there (a bar of no width, one
+    // pushed off the screen) is taken as the main window, as one that does
+    // not show is.
     POINT PointIn(Area area, int x, int y) const
     {
-        RECT r = AreaRect(area);
         const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-        RECT shown = {};
-        if (IntersectRect(&shown, &r, &screen)) r = shown;
-        return POINT{r.left + LONG((r.right - r.left) * x / 1000), r.top + LONG((r.bottom - r.top) * y / 1000)};
+        RECT r = AreaRect(area), shown = {};
+        if (!IntersectRect(&shown, &r, &screen)) {
+            r = AreaRect(Area::Window);
+            IntersectRect(&shown, &r, &screen);
+        }
+        return POINT{shown.left + LONG((shown.right - shown.left) * x / 1000),
+                     shown.top + LONG((shown.bottom - shown.top) * y / 1000)};
     }
 
     void Perform(const Action& action)
