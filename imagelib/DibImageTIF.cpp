@@ -65,6 +65,20 @@ LONG TruncateToLong(float v)
     return (LONG)v;
 }
 
+// The bytes of the page's samples: YCbCr pixels in one plane share their two
+// chroma samples in blocks of the subsampling.
+uint64_t SampleBytes(TIFF* tif, uint64_t width, uint64_t height, uint16_t samples, uint16_t bitsPerSample)
+{
+    uint16_t photometric = 0, planar = PLANARCONFIG_CONTIG, across = 1, down = 1;
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetField(tif, TIFFTAG_PLANARCONFIG, &planar);
+    if (photometric != PHOTOMETRIC_YCBCR || planar != PLANARCONFIG_CONTIG || samples != 3 ||
+        !TIFFGetFieldDefaulted(tif, TIFFTAG_YCBCRSUBSAMPLING, &across, &down) || across == 0 || down == 0)
+        return SaturatingProduct({width, height, samples, bitsPerSample}) / 8;
+    return SaturatingProduct(
+               {LeastBytesFor(width, across), LeastBytesFor(height, down), across * down + 2u, bitsPerSample}) / 8;
+}
+
 // The least bytes the page's strips or tiles take: the most one byte of a
 // strip stands for is bounded by the compression (a run of 128 in two bytes,
 // deflate's 1032 to 1, a 12-bit fax code of 2560 pixels in rows of whole
@@ -77,7 +91,7 @@ uint64_t LeastStripBytes(TIFF* tif, uint64_t width, uint64_t height, uint16_t sa
 {
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
-    const uint64_t raw = SaturatingProduct({width, height, samples, bitsPerSample}) / 8;
+    const uint64_t raw = SampleBytes(tif, width, height, samples, bitsPerSample);
     const bool fax = compression == COMPRESSION_CCITTRLE || compression == COMPRESSION_CCITTRLEW ||
                      compression == COMPRESSION_CCITTFAX3 || compression == COMPRESSION_CCITTFAX4;
     if (fax && (samples != 1 || bitsPerSample != 1 || width > kWidestFaxPage)) return UINT64_MAX;
@@ -125,6 +139,44 @@ uint64_t StripBytesInFile(TIFF* tif, uint64_t enough)
     }
     return total;
 }
+
+// The bytes of one of the page's tiles when they are stored uncompressed, 0
+// for strips or compressed tiles.
+size_t UncompressedTileBytes(TIFF* tif)
+{
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
+    if (!TIFFIsTiled(tif) || compression != COMPRESSION_NONE) return 0;
+    const tmsize_t bytes = TIFFTileSize(tif);
+    if (bytes <= 0) throw kCorrupted;
+    return (size_t)bytes;
+}
+
+// libtiff's RGBA reader takes the first uncompressed tile of each call only
+// when the buffer its raw data is read into is exactly one tile long, as it
+// is when the file is mapped; read from a stream, that buffer is rounded up
+// to whole kilobytes. A buffer of the tile's length lent to libtiff for the
+// reading makes the two alike; the page's weighing has found that many bytes
+// in the file. libtiff gets a buffer of its own back.
+class LentRawBuffer {
+public:
+    LentRawBuffer(TIFF* tif, size_t bytes) : m_tif(tif)
+    {
+        if (bytes == 0) return;
+        Resize(m_bytes, bytes, "No space for raster buffer");
+        TIFFReadBufferSetup(tif, m_bytes.data(), (tmsize_t)bytes);
+    }
+    ~LentRawBuffer()
+    {
+        if (!m_bytes.empty()) TIFFReadBufferSetup(m_tif, NULL, 1);
+    }
+    LentRawBuffer(const LentRawBuffer&) = delete;
+    LentRawBuffer& operator=(const LentRawBuffer&) = delete;
+
+private:
+    TIFF* m_tif;
+    std::vector<BYTE> m_bytes;
+};
 
 // Min-is-black samples of n bits stand for the levels 0 to 255 in equal steps:
 // only a palette that is that ramp can be written as grey.
@@ -341,6 +393,7 @@ void CDibImageTIF::ReadRgba(TIFF* tif, bool withAlpha)
         ~End() { TIFFRGBAImageEnd(img); }
     } end = {&img};
 
+    LentRawBuffer lent(tif, UncompressedTileBytes(tif));
     const DWORD width = head.biWidth, height = head.biHeight;
     const DWORD band = std::max<DWORD>(1, std::min<DWORD>(height, (DWORD)(16u << 20) / width));
     std::vector<uint32_t> raster;

@@ -90,6 +90,9 @@ TEST(DamagedFiles, FalseSizesAreRefusedBeforeTheirMemoryIsTaken)
         // A 16 x 16 picture in a tile of 65520 x 1024 whose 219 bytes fill
         // one row of it: the tile's columns, not the picture's, are decoded.
         {"tiff_tile_columns_unfilled.tif", 6, "Corrupted TIFF file!"},
+        // A 512 x 16 YCbCr picture in uncompressed tiles of 65520 rows whose
+        // 24 KB hold its 16 rows: YCbCr tiles are decoded whole (100 MB).
+        {"tiff_ycbcr_tile_65520_rows.tif", 6, "Corrupted TIFF file!"},
         {"j2k_one_tile_40000.j2k", 12, "Can't allocate memory"},
         {"jp2_rgb_one_tile_20000.jp2", 11, "Can't allocate memory"},
         {"j2k_65535_tiles.j2k", 12, "error: cannot load image data"},

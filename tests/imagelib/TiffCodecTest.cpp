@@ -4,6 +4,7 @@
 #include "DibImage.h"
 #include "DibImageTIF.h"
 #include "DibMemFile.h"
+#include "CodecInterop.h"
 #include "FormatTestUtil.h"
 #include "TestFiles.h"
 #include "TiffStream.h"
@@ -302,6 +303,123 @@ TEST(TiffCodec, TilesReachingBelowThePictureDecodeItsRowsThroughEachCompression)
             for (DWORD x = 0; x < 40; ++x)
                 worst = std::max(worst, std::abs(int(rows[19 - y][x]) - int(img.GetPixelIndex(x, y))));
         EXPECT_LE(worst, c.tolerance);
+    }
+}
+
+// A page in tiles of 16 of RGB samples, together or in separate planes, or
+// of YCbCr samples, whose uncompressed tiles are written byte for byte, so
+// that the bottom ones may hold fewer rows than their length.
+struct TiledShape {
+    const char* name;
+    uint32_t width, height;
+    uint16_t photometric;  // PHOTOMETRIC_RGB or PHOTOMETRIC_YCBCR
+    uint16_t planar;
+    uint16_t across, down;  // YCbCr subsampling
+    uint32_t bottomRows;    // rows of data in the bottom row of tiles, 0 for whole tiles
+};
+
+const uint32_t kShapeTile = 16;
+
+// Samples that say where they came from: RGB sample p of (x, y), luma of
+// (x, y) and the chroma of the block at (bx, by).
+BYTE RgbSample(uint32_t x, uint32_t y, int p) { return (BYTE)(x * 11 + y * 7 + p * 80); }
+BYTE YSample(uint32_t x, uint32_t y) { return (BYTE)(40 + (x * 6 + y * 4) % 190); }
+BYTE ChromaSample(uint32_t bx, uint32_t by, int which)
+{
+    return (BYTE)(which ? 160 - (bx * 5 + by * 3) % 50 : 100 + (bx * 7 + by * 11) % 56);
+}
+
+// The first `rows` rows of the tile at (tx, ty) of a plane (-1 for samples
+// together): rows of samples, or of blocks of luma samples and their chroma.
+Bytes TileBytes(const TiledShape& s, uint32_t tx, uint32_t ty, int plane, uint32_t rows)
+{
+    Bytes out;
+    if (s.photometric == PHOTOMETRIC_RGB) {
+        for (uint32_t y = ty; y < ty + rows; ++y)
+            for (uint32_t x = tx; x < tx + kShapeTile; ++x)
+                for (int p = plane < 0 ? 0 : plane; p < (plane < 0 ? 3 : plane + 1); ++p)
+                    out.push_back(x < s.width && y < s.height ? RgbSample(x, y, p) : 0);
+        return out;
+    }
+    for (uint32_t by = ty / s.down; by < (ty + rows + s.down - 1) / s.down; ++by)
+        for (uint32_t bx = tx / s.across; bx < (tx + kShapeTile) / s.across; ++bx) {
+            for (uint32_t j = 0; j < s.down; ++j)
+                for (uint32_t i = 0; i < s.across; ++i) out.push_back(YSample(bx * s.across + i, by * s.down + j));
+            out.push_back(ChromaSample(bx, by, 0));
+            out.push_back(ChromaSample(bx, by, 1));
+        }
+    return out;
+}
+
+// The shape's file uncompressed, or its twin in whole LZW tiles.
+Bytes MakeTiledTiff(const TiledShape& s, uint16_t compression)
+{
+    CDibMemFile file;
+    file.Open();
+    TIFF* tif = TiffStreamOpen(&file, "w");
+    EXPECT_NE(nullptr, tif);
+    const bool planes = s.planar == PLANARCONFIG_SEPARATE;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, s.width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.height);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, s.photometric);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, s.planar);
+    if (s.photometric == PHOTOMETRIC_YCBCR) TIFFSetField(tif, TIFFTAG_YCBCRSUBSAMPLING, s.across, s.down);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
+    TIFFSetField(tif, TIFFTAG_TILEWIDTH, kShapeTile);
+    TIFFSetField(tif, TIFFTAG_TILELENGTH, kShapeTile);
+    const bool raw = compression == COMPRESSION_NONE;
+    for (int plane = planes ? 0 : -1; plane < (planes ? 3 : 0); ++plane)
+        for (uint32_t ty = 0; ty < s.height; ty += kShapeTile)
+            for (uint32_t tx = 0; tx < s.width; tx += kShapeTile) {
+                const bool partial = raw && s.bottomRows && ty + kShapeTile >= s.height;
+                Bytes tile = TileBytes(s, tx, ty, plane, partial ? s.bottomRows : kShapeTile);
+                const ttile_t index = TIFFComputeTile(tif, tx, ty, 0, (uint16_t)std::max(plane, 0));
+                EXPECT_GE(raw ? TIFFWriteRawTile(tif, index, tile.data(), (tmsize_t)tile.size())
+                              : TIFFWriteEncodedTile(tif, index, tile.data(), (tmsize_t)tile.size()),
+                          0);
+            }
+    TIFFClose(tif);
+    BYTE* data = file.GetBuffer(false);
+    return Bytes(data, data + file.Size());
+}
+
+TEST(TiffCodec, UncompressedTilesOfEveryLayoutOpenAsTheirLzwTwinsAndPillowReadThem)
+{
+    // Tiles reach past the pictures' right and bottom edges; in the last
+    // shape the bottom tiles hold only the 4 rows of the picture they cover.
+    const TiledShape shapes[] = {
+        {"planes, 20 x 20", 20, 20, PHOTOMETRIC_RGB, PLANARCONFIG_SEPARATE, 1, 1, 0},
+        {"planes, 40 x 30", 40, 30, PHOTOMETRIC_RGB, PLANARCONFIG_SEPARATE, 1, 1, 0},
+        {"YCbCr 1 x 1, 3 x 3", 3, 3, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 1, 1, 0},
+        {"YCbCr 2 x 2, 3 x 3", 3, 3, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 2, 2, 0},
+        {"YCbCr 4 x 1, 3 x 3", 3, 3, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 4, 1, 0},
+        {"YCbCr 4 x 4, 3 x 3", 3, 3, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 4, 4, 0},
+        {"YCbCr 2 x 2, 20 x 20", 20, 20, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 2, 2, 0},
+        {"RGB together, 20 x 20, 4 rows in the bottom tiles", 20, 20, PHOTOMETRIC_RGB, PLANARCONFIG_CONTIG, 1, 1, 4},
+    };
+    for (const TiledShape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        const Bytes twin = MakeTiledTiff(s, COMPRESSION_LZW);
+        CDibImage img, lzw;
+        if (!DecodeBytes(img, MakeTiledTiff(s, COMPRESSION_NONE), 6)) {
+            ADD_FAILURE() << img.GetLastError();
+            continue;
+        }
+        ASSERT_TRUE(DecodeBytes(lzw, twin, 6)) << lzw.GetLastError();
+        ASSERT_EQ(s.width, img.GetWidth());
+        ASSERT_EQ(s.height, img.GetHeight());
+        EXPECT_TRUE(SamePixels(lzw, img));
+        if (s.photometric == PHOTOMETRIC_RGB) {
+            const RGBQUAD corner = img.GetPixelColor(s.width - 1, 0);
+            EXPECT_EQ(RgbSample(s.width - 1, s.height - 1, 0), corner.rgbRed);
+            EXPECT_EQ(RgbSample(s.width - 1, s.height - 1, 2), corner.rgbBlue);
+        }
+        // Pillow reads uncompressed YCbCr as stored; the twin it reads through libtiff.
+        if (HavePillow()) {
+            EXPECT_TRUE(interop::PillowReads(twin, 0, img, false));
+        }
     }
 }
 

@@ -133,21 +133,29 @@ open("gif_large_frame_then_2215_pixels.gif", "wb").write(
 # reaches far below the picture: each tile's data holds the picture's rows
 # (tile column i is grey i % 251, its last row 255 - i % 251), which are all a
 # reader needs. A 16 x 16 picture in tiles of 65520 x 1024 whose few bytes
-# cannot fill the tile's columns.
-def tiled_tiff(width, height, tile_w, tile_h, rows_in_data):
+# cannot fill the tile's columns. A YCbCr picture of 16 rows (samples of one
+# pixel each) in uncompressed tiles of 65520 rows whose data holds those 16:
+# whole tiles are what a reader of YCbCr decodes, and their data is not there.
+def tiled_tiff(width, height, tile_w, tile_h, rows_in_data, ycbcr=False):
     across, down = -(-width // tile_w), -(-height // tile_h)
+    samples = 3 if ycbcr else 1
     tiles = []
     for _ in range(down):
         for i in range(across):
             v = i % 251
-            tiles.append(zlib.compress(bytes([v]) * (tile_w * (rows_in_data - 1)) + bytes([255 - v]) * tile_w, 9))
+            row = tile_w * samples
+            data = bytes([v]) * (row * (rows_in_data - 1)) + bytes([255 - v]) * row
+            tiles.append(data if ycbcr else zlib.compress(data, 9))
     count = len(tiles)
-    entries = [(256, 4, 1, width), (257, 4, 1, height), (258, 3, 1, 8), (259, 3, 1, 8), (262, 3, 1, 1),
-               (277, 3, 1, 1), (322, 4, 1, tile_w), (323, 4, 1, tile_h), (324, 4, count, None), (325, 4, count, None)]
+    entries = [(256, 4, 1, width), (257, 4, 1, height), (258, 3, 1, 8), (259, 3, 1, 1 if ycbcr else 8),
+               (262, 3, 1, 6 if ycbcr else 1), (277, 3, 1, samples), (322, 4, 1, tile_w), (323, 4, 1, tile_h),
+               (324, 4, count, None), (325, 4, count, None)]
+    if ycbcr:
+        entries.append((530, 3, 2, 1 | 1 << 16))  # subsampling 1 x 1: two shorts in the value
     ifd_size = 2 + 12 * len(entries) + 4
     offsets_at = 8 + ifd_size
     counts_at = offsets_at + 4 * count
-    data_at = counts_at + 4 * count
+    data_at = offsets_at if count == 1 else counts_at + 4 * count
     offsets, at = [], data_at
     for t in tiles:
         offsets.append(at)
@@ -158,7 +166,7 @@ def tiled_tiff(width, height, tile_w, tile_h, rows_in_data):
             value = offsets[0] if count == 1 else offsets_at
         elif tag == 325:
             value = len(tiles[0]) if count == 1 else counts_at
-        ifd += struct.pack("<HHI", tag, kind, n) + (struct.pack("<HH", value, 0) if kind == 3 else struct.pack("<I", value))
+        ifd += struct.pack("<HHI", tag, kind, n) + (struct.pack("<HH", value & 0xFFFF, value >> 16) if kind == 3 else struct.pack("<I", value))
     ifd += struct.pack("<I", 0)
     arrays = b"" if count == 1 else struct.pack("<%dI" % count, *offsets) + struct.pack("<%dI" % count, *map(len, tiles))
     return b"II*\x00" + struct.pack("<I", 8) + ifd + arrays + b"".join(tiles)
@@ -167,4 +175,5 @@ open("tiff_tiles_32768_rows.tif", "wb").write(tiled_tiff(17408, 512, 128, 32768,
 open("tiff_tiles_65520_rows.tif", "wb").write(tiled_tiff(17408, 512, 128, 65520, 512))
 open("tiff_wide_tiles_65520_rows.tif", "wb").write(tiled_tiff(40000, 512, 128, 65520, 512))
 open("tiff_tile_columns_unfilled.tif", "wb").write(tiled_tiff(16, 16, 65520, 1024, 1))
+open("tiff_ycbcr_tile_65520_rows.tif", "wb").write(tiled_tiff(512, 16, 512, 65520, 16, ycbcr=True))
 PY
