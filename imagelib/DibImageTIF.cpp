@@ -65,14 +65,18 @@ LONG TruncateToLong(float v)
     return (LONG)v;
 }
 
-// The bytes of the page's samples: YCbCr pixels in one plane share their two
-// chroma samples in blocks of the subsampling.
-uint64_t SampleBytes(TIFF* tif, uint64_t width, uint64_t height, uint16_t samples, uint16_t bitsPerSample)
+// The bytes of the page's samples as the strips hold them once decompressed:
+// YCbCr pixels in one plane share their two chroma samples in blocks of the
+// subsampling. JPEG data carry their own sampling, and are weighed by every
+// pixel's samples.
+uint64_t SampleBytes(TIFF* tif, uint16_t compression, uint64_t width, uint64_t height, uint16_t samples,
+                     uint16_t bitsPerSample)
 {
     uint16_t photometric = 0, planar = PLANARCONFIG_CONTIG, across = 1, down = 1;
     TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
     TIFFGetField(tif, TIFFTAG_PLANARCONFIG, &planar);
-    if (photometric != PHOTOMETRIC_YCBCR || planar != PLANARCONFIG_CONTIG || samples != 3 ||
+    if (compression == COMPRESSION_JPEG || compression == COMPRESSION_OJPEG || photometric != PHOTOMETRIC_YCBCR ||
+        planar != PLANARCONFIG_CONTIG || samples != 3 ||
         !TIFFGetFieldDefaulted(tif, TIFFTAG_YCBCRSUBSAMPLING, &across, &down) || across == 0 || down == 0)
         return SaturatingProduct({width, height, samples, bitsPerSample}) / 8;
     return SaturatingProduct(
@@ -91,7 +95,7 @@ uint64_t LeastStripBytes(TIFF* tif, uint64_t width, uint64_t height, uint16_t sa
 {
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
-    const uint64_t raw = SampleBytes(tif, width, height, samples, bitsPerSample);
+    const uint64_t raw = SampleBytes(tif, compression, width, height, samples, bitsPerSample);
     const bool fax = compression == COMPRESSION_CCITTRLE || compression == COMPRESSION_CCITTRLEW ||
                      compression == COMPRESSION_CCITTFAX3 || compression == COMPRESSION_CCITTFAX4;
     if (fax && (samples != 1 || bitsPerSample != 1 || width > kWidestFaxPage)) return UINT64_MAX;
