@@ -284,15 +284,24 @@ TEST(PictureForFormat, TransparencyIsKeptInAGif)
     }
 }
 
-// The RGBA bytes (top row first) Pillow reads from the file; empty when it
-// could not read it.
-Bytes PillowRgba(const Bytes& file, const std::string& extension)
+// The RGBA bytes (top row first) Pillow reads from each file (its bytes and
+// extension), in one run; an empty entry for a file it could not read.
+std::vector<Bytes> PillowRgba(const std::vector<std::pair<Bytes, std::string>>& files)
 {
     testsupport::TempDir dir;
-    const std::string path = dir.File("written." + extension), raw = dir.File("read.rgba");
-    testsupport::WriteFileBytes(path, file);
-    if (!RunPillow("open('" + raw + "', 'wb').write(Image.open('" + path + "').convert('RGBA').tobytes())")) return {};
-    return testsupport::ReadFileBytes(raw);
+    std::string script = "for path, raw in [";
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string path = dir.File(std::to_string(i) + "." + files[i].second);
+        testsupport::WriteFileBytes(path, files[i].first);
+        script += "('" + path + "', '" + dir.File(std::to_string(i) + ".rgba") + "'), ";
+    }
+    script += "]:\n    try:\n        open(raw, 'wb').write(Image.open(path).convert('RGBA').tobytes())\n"
+              "    except Exception:\n        pass\n";
+    RunPillow(script);
+    std::vector<Bytes> read;
+    for (size_t i = 0; i < files.size(); ++i)
+        read.push_back(testsupport::ReadFileBytes(dir.File(std::to_string(i) + ".rgba")));
+    return read;
 }
 
 // A true-colour picture of n colours, each a level from the next, with
@@ -307,6 +316,29 @@ CDibImage LevelRamp(int n)
             img.SetPixelColor(x, y, RGBQUAD{BYTE(k), BYTE(255 - k), BYTE(k), 0});
         }
     return img;
+}
+
+// A pixel's opacity as the view draws it: its alpha, its palette entry's
+// alpha, none for the transparent index.
+int Opacity(const CDibImage& picture, LONG x, LONG y)
+{
+    if (picture.IsIndexed() && LONG(picture.GetPixelIndex(x, y)) == picture.GetTransIndex()) return 0;
+    int a = picture.AlphaIsValid() ? picture.AlphaGet(x, y) : 255;
+    if (picture.IsIndexed() && picture.AlphaPaletteIsEnabled()) a = a * picture.GetPixelColor(x, y).rgbReserved / 255;
+    return a;
+}
+
+// Our own reading as RGBA bytes (top row first), each pixel's alpha the
+// opacity the view gives it.
+Bytes OwnRgba(const Bytes& file, int type)
+{
+    CDibImage back;
+    if (!DecodeBytes(back, file, DWORD(type))) return {};
+    Bytes rgba = interop::RawPixels(back, true);
+    size_t at = 3;
+    for (LONG y = LONG(back.GetHeight()) - 1; y >= 0; --y)
+        for (LONG x = 0; x < LONG(back.GetWidth()); ++x, at += 4) rgba[at] = BYTE(Opacity(back, x, y));
+    return rgba;
 }
 
 // RGBA bytes (top row first) with every see-through pixel (0, 0, 0, 0): the
@@ -342,17 +374,10 @@ TEST(PictureForFormat, AGifOfAtMost256ColoursKeepsThemExactly)
         }
         const Bytes file = Saved(picture, 2, written);
         ASSERT_FALSE(file.empty()) << written.GetLastError();
-        CDibImage back;
-        ASSERT_TRUE(DecodeBytes(back, file, 2));
-        Bytes ours = interop::RawPixels(back, true);
-        for (size_t i = 0, at = 0; i < size_t(back.GetWidth()) * back.GetHeight(); ++i, at += 4) {
-            const LONG x = LONG(i % back.GetWidth()), y = LONG(back.GetHeight() - 1 - i / back.GetWidth());
-            if (back.GetTransIndex() >= 0 && back.GetPixelIndex(x, y) == BYTE(back.GetTransIndex())) ours[at + 3] = 0;
-        }
         const Bytes want = Shown(interop::RawPixels(picture, true));
-        EXPECT_TRUE(want == Shown(ours)) << "read back other pixels";
+        EXPECT_TRUE(want == Shown(OwnRgba(file, 2))) << "read back other pixels";
         if (HavePillow()) {
-            EXPECT_TRUE(want == Shown(PillowRgba(file, "gif"))) << "Pillow read other pixels";
+            EXPECT_TRUE(want == Shown(PillowRgba({{file, "gif"}})[0])) << "Pillow read other pixels";
         }
     }
 }
@@ -411,16 +436,6 @@ CDibImage PalettePngWithClearCorner()
     return img;
 }
 
-// A pixel's opacity as the view draws it: its alpha, its palette entry's
-// alpha, none for the transparent index.
-int Opacity(const CDibImage& picture, LONG x, LONG y)
-{
-    if (picture.IsIndexed() && LONG(picture.GetPixelIndex(x, y)) == picture.GetTransIndex()) return 0;
-    int a = picture.AlphaIsValid() ? picture.AlphaGet(x, y) : 255;
-    if (picture.IsIndexed() && picture.AlphaPaletteIsEnabled()) a = a * picture.GetPixelColor(x, y).rgbReserved / 255;
-    return a;
-}
-
 // A colour of opacity `a` drawn onto white.
 BYTE OnWhite(int colour, int a) { return BYTE((255 * (255 - a) + colour * a) / 255); }
 
@@ -432,14 +447,6 @@ enum class Keeps { kNothing, kOneLevel, kAlpha };
 // of the pixels the screen showed see-through, which a lossy format keeps
 // though not each pixel; the mean level of all, which dithering keeps.
 enum class Measure { kEachPixel, kSeeThrough, kMeanLevel };
-
-// Our own reading as RGBA bytes, for the formats Pillow does not read.
-Bytes OwnRgba(const Bytes& file, int type)
-{
-    CDibImage back;
-    if (!DecodeBytes(back, file, DWORD(type))) return {};
-    return interop::RawPixels(back, true);
-}
 
 TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
 {
@@ -477,14 +484,35 @@ TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
         {"RAS", 15, "ras", Keeps::kNothing, true, false, Measure::kEachPixel, 0},
         {"PNM", 14, "ppm", Keeps::kNothing, true, false, Measure::kEachPixel, 0},
     };
+    // Every file written first, so that Pillow reads them all in one run;
+    // without Pillow, or for a format it does not read, our own reader.
+    struct Saving {
+        CDibImage picture;
+        Bytes read;
+    };
+    std::vector<Saving> saved;
+    std::vector<std::pair<Bytes, std::string>> forPillow;
+    std::vector<size_t> readByPillow;
+    for (const auto& kind : kinds) {
+        for (const auto& format : formats) {
+            CDibImage picture = kind.picture(), written;
+            const Bytes file = Saved(picture, format.type, written);
+            ASSERT_FALSE(file.empty()) << kind.name << " as " << format.name << ": " << written.GetLastError();
+            const bool byPillow = format.pillow && HavePillow();
+            saved.push_back({picture, byPillow ? Bytes() : OwnRgba(file, format.type)});
+            if (!byPillow) continue;
+            forPillow.push_back({file, format.extension});
+            readByPillow.push_back(saved.size() - 1);
+        }
+    }
+    const std::vector<Bytes> pillowRead = PillowRgba(forPillow);
+    for (size_t i = 0; i < pillowRead.size(); ++i) saved[readByPillow[i]].read = pillowRead[i];
+    size_t next = 0;
     for (const auto& kind : kinds) {
         for (const auto& format : formats) {
             SCOPED_TRACE(std::string(kind.name) + " as " + format.name);
-            if (format.pillow && !HavePillow()) continue;
-            CDibImage picture = kind.picture(), written;
-            const Bytes file = Saved(picture, format.type, written);
-            ASSERT_FALSE(file.empty()) << written.GetLastError();
-            const Bytes read = format.pillow ? PillowRgba(file, format.extension) : OwnRgba(file, format.type);
+            const CDibImage& picture = saved[next].picture;
+            const Bytes& read = saved[next++].read;
             const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
             if (read.size() != size_t(w) * h * 4) {
                 ADD_FAILURE() << "not read back";
@@ -505,7 +533,8 @@ TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
                     // A GIF's visible pixels keep their own colour.
                     const int shown = format.keeps == Keeps::kOneLevel ? wantAlpha : a;
                     int want[3] = {OnWhite(c.rgbRed, shown), OnWhite(c.rgbGreen, shown), OnWhite(c.rgbBlue, shown)};
-                    if (format.grey) std::fill(want, want + 3, (want[0] * 299 + want[1] * 587 + want[2] * 114 + 500) / 1000);
+                    if (format.grey)
+                        std::fill(want, want + 3, (want[0] * 299 + want[1] * 587 + want[2] * 114 + 500) / 1000);
                     for (int k = 0; k < 3; ++k) {
                         const int got = OnWhite(read[at + k], read[at + 3]);
                         difference += std::abs(want[k] - got);
