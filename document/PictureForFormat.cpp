@@ -3,6 +3,7 @@
 #include "effects/OptimalPalette.h"
 #include "imagelib/DibFormat.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,20 +35,46 @@ bool IsBlackAndWhite(const CDibImage& picture)
            SameColour(picture.GetPaletteColor(1), RGBQUAD{255, 255, 255, 0});
 }
 
-// The pixels of a true-colour picture that are see-through: under half in
-// its alpha plane, or of its transparent colour. Empty when there are none.
+// The opacity the view gives a palette entry: none for the transparent
+// index, the entry's own where the palette carries alpha (a palette PNG's).
+int EntryOpacity(const CDibImage& picture, BYTE index)
+{
+    if (LONG(index) == picture.GetTransIndex()) return 0;
+    return picture.AlphaPaletteIsEnabled() ? picture.GetPaletteColor(index).rgbReserved : 255;
+}
+
+// The opacity the view gives a pixel: its alpha and its palette entry's;
+// for a true-colour picture without an alpha plane, none for its
+// transparent colour.
+int Opacity(const CDibImage& picture, LONG x, LONG y)
+{
+    if (!picture.AlphaIsValid() && !picture.IsIndexed())
+        return picture.IsTransparent() && SameColour(picture.GetPixelColor(x, y), picture.GetTransColor()) ? 0 : 255;
+    const int own = picture.AlphaIsValid() ? picture.AlphaGet(x, y) : 255;
+    return picture.IsIndexed() ? own * EntryOpacity(picture, picture.GetPixelIndex(x, y)) / 255 : own;
+}
+
+// Whether any pixel is drawn less than opaque.
+bool HasSeeThrough(const CDibImage& picture)
+{
+    if (!picture.AlphaIsValid() && !picture.IsTransparent() && !picture.AlphaPaletteIsEnabled()) return false;
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x)
+            if (Opacity(picture, x, y) < 255) return true;
+    return false;
+}
+
+// The pixels that are see-through where a format keeps only on and off:
+// under half opaque. Empty when there are none.
 std::vector<bool> SeeThrough(const CDibImage& picture)
 {
     const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
-    const bool byAlpha = picture.AlphaIsValid(), byColour = !byAlpha && picture.IsTransparent();
-    if (!byAlpha && !byColour) return {};
-    const RGBQUAD clear = picture.GetTransColor();
     std::vector<bool> mask(size_t(w) * h);
     bool any = false;
     for (LONG y = 0; y < h; ++y)
         for (LONG x = 0; x < w; ++x) {
-            const bool see = byAlpha ? picture.AlphaGet(x, y) < kOpaqueFrom
-                                     : SameColour(picture.GetPixelColor(x, y), clear);
+            const bool see = Opacity(picture, x, y) < kOpaqueFrom;
             mask[size_t(y) * w + x] = see;
             any = any || see;
         }
@@ -55,21 +82,59 @@ std::vector<bool> SeeThrough(const CDibImage& picture)
     return mask;
 }
 
-// The palette entries whose pixels are see-through: the transparent index,
-// and, where the palette carries alpha (a palette PNG's), each entry under
-// half opaque. Empty when there are none.
+// The palette entries whose pixels are see-through where a format keeps
+// only on and off. Empty when there are none.
 std::vector<bool> ClearEntries(const CDibImage& picture)
 {
     const DWORD colours = picture.GetNumColors();
     std::vector<bool> clear(colours);
     bool any = false;
     for (DWORD i = 0; i < colours; ++i) {
-        clear[i] = LONG(i) == picture.GetTransIndex() ||
-                   (picture.AlphaPaletteIsEnabled() && picture.GetPaletteColor(BYTE(i)).rgbReserved < kOpaqueFrom);
+        clear[i] = EntryOpacity(picture, BYTE(i)) < kOpaqueFrom;
         any = any || clear[i];
     }
     if (!any) clear.clear();
     return clear;
+}
+
+// The picture in true colour with its opacity in an alpha plane, the one
+// form of see-through pixels the formats with an alpha channel write.
+bool WithAlphaPlane(const CDibImage& picture, CDibImage& converted)
+{
+    converted.Copy(picture);
+    if (converted.IsIndexed() && !converted.IncreaseBpp(24)) return false;
+    if (!converted.AlphaIsValid()) converted.AlphaCreate();
+    if (!converted.AlphaIsValid()) return false;
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) converted.AlphaSet(x, y, BYTE(Opacity(picture, x, y)));
+    converted.SetTransIndex(-1);
+    converted.AlphaPaletteEnable(false);
+    return true;
+}
+
+// The picture drawn onto white, as the print layout draws it, for a format
+// without see-through pixels. A palette picture keeps its palette, each
+// entry mixed with white by its opacity.
+bool OntoWhite(const CDibImage& picture, CDibImage& converted)
+{
+    const RGBQUAD white{255, 255, 255, 0};
+    if (picture.IsIndexed() && !picture.AlphaIsValid()) {
+        converted.Copy(picture);
+        for (DWORD i = 0; i < picture.GetNumColors(); ++i) {
+            const RGBQUAD c = picture.GetPaletteColor(BYTE(i));
+            const int a = EntryOpacity(picture, BYTE(i));
+            const auto mix = [a](BYTE channel) { return BYTE((255 * (255 - a) + channel * a) / 255); };
+            converted.SetPaletteColor(BYTE(i), mix(c.rgbRed), mix(c.rgbGreen), mix(c.rgbBlue), 0);
+        }
+        converted.SetTransIndex(-1);
+        converted.AlphaPaletteEnable(false);
+        return true;
+    }
+    if (!WithAlphaPlane(picture, converted)) return false;
+    converted.SetTransColor(white);
+    converted.AlphaStrip();
+    return !converted.AlphaIsValid();
 }
 
 // A GIF keeps one transparent index: the pixels of every see-through entry
@@ -90,6 +155,25 @@ void OneClearEntry(CDibImage& converted, const std::vector<bool>& clear)
     converted.SetTransIndex(index);
 }
 
+// The colour under a see-through pixel is none of the picture's: each
+// takes the colour of the visible pixel before it, so that it neither counts
+// among the colours of the palette nor spreads its error to its neighbours.
+void HideUnseenColours(CDibImage& picture, const std::vector<bool>& clear)
+{
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    const auto first = std::find(clear.begin(), clear.end(), false);
+    if (first == clear.end()) return;
+    const size_t at = size_t(first - clear.begin());
+    RGBQUAD shown = picture.GetPixelColor(LONG(at % w), LONG(at / w));
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            if (clear[size_t(y) * w + x])
+                picture.SetPixelColor(x, y, shown);
+            else
+                shown = picture.GetPixelColor(x, y);
+        }
+}
+
 // A GIF holds 256 colours: a true-colour picture (or a palette one whose
 // transparency is an alpha plane) gets its own optimal palette, dithered so
 // that gradients do not band; with see-through pixels the palette keeps its
@@ -100,6 +184,7 @@ bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
     converted.Copy(picture);
     converted.AlphaDelete();
     if (converted.IsIndexed() && !converted.IncreaseBpp(24)) return false;
+    HideUnseenColours(converted, clear);
     const DWORD colours = clear.empty() ? 256 : 255;
     if (!ReduceToOptimalPalette(converted, true, colours)) return false;
     if (clear.empty()) return true;
@@ -113,6 +198,43 @@ bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
     return true;
 }
 
+// How a format's writer keeps see-through pixels.
+enum class Keeps {
+    kNothing,     // drawn onto white
+    kOneLevel,    // a GIF's transparent index
+    kAlphaPlane,  // true colour with an alpha plane, not a palette's transparency
+    kAll,         // an alpha plane, a palette's alpha and its transparent index
+};
+
+Keeps KeptBy(int type)
+{
+    switch (type) {
+    case kDibPng:
+        return Keeps::kAll;
+    case kDibGif:
+        return Keeps::kOneLevel;
+    case kDibIco:
+    case kDibTiff:
+    case kDibTga:
+        return Keeps::kAlphaPlane;
+    default:
+        return Keeps::kNothing;
+    }
+}
+
+// See-through pixels in the form the format keeps: `picture` itself when
+// it keeps them as they are (or there are none), else `converted`; null
+// without memory.
+CDibImage* SeeThroughForFormat(CDibImage& picture, int type, CDibImage& converted)
+{
+    const Keeps keeps = KeptBy(type);
+    const bool asItIs = keeps == Keeps::kAll || keeps == Keeps::kOneLevel ||
+                        (keeps == Keeps::kAlphaPlane && !picture.IsIndexed() && picture.AlphaIsValid());
+    if (asItIs || !HasSeeThrough(picture)) return &picture;
+    const bool made = keeps == Keeps::kNothing ? OntoWhite(picture, converted) : WithAlphaPlane(picture, converted);
+    return made ? &converted : nullptr;
+}
+
 }  // namespace
 
 CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, FormatRefusal& refusal)
@@ -122,36 +244,41 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
         refusal = FormatRefusal::kTooLarge;
         return nullptr;
     }
+    CDibImage* source = SeeThroughForFormat(picture, type, converted);
+    if (!source) {
+        refusal = FormatRefusal::kNoMemory;
+        return nullptr;
+    }
+    // The copy the format's own conversion works on.
+    const auto working = [&]() -> CDibImage& {
+        if (source != &converted) converted.Copy(*source);
+        return converted;
+    };
     bool made = true;
     switch (type) {
     case kDibGif:
-        if (picture.IsIndexed() && !picture.AlphaIsValid()) {
-            const std::vector<bool> clear = ClearEntries(picture);
+        if (source->IsIndexed() && !source->AlphaIsValid()) {
+            const std::vector<bool> clear = ClearEntries(*source);
             // The transparent index alone is written as it is.
-            if (clear.empty() || (!picture.AlphaPaletteIsEnabled() && picture.GetTransIndex() >= 0))
-                return &picture;
-            converted.Copy(picture);
-            OneClearEntry(converted, clear);
+            if (clear.empty() || (!source->AlphaPaletteIsEnabled() && source->GetTransIndex() >= 0)) return source;
+            OneClearEntry(working(), clear);
             break;
         }
-        made = ReduceForGif(picture, converted);
+        made = ReduceForGif(*source, converted);
         break;
     case kDibWbmp:
-        if (IsBlackAndWhite(picture)) return &picture;
+        if (IsBlackAndWhite(*source)) return source;
         // Black and white by error diffusion: a photo keeps its tones.
-        converted.Copy(picture);
-        made = (converted.GetBpp() > 1 || converted.IncreaseBpp(8)) && converted.Dither(0);
+        made = (working().GetBpp() > 1 || converted.IncreaseBpp(8)) && converted.Dither(0);
         break;
     case kDibPgx:
-        if (picture.IsIndexed() && picture.IsGrayScale()) return &picture;
-        converted.Copy(picture);
-        made = converted.GrayScale();
+        if (source->IsIndexed() && source->IsGrayScale()) return source;
+        made = working().GrayScale();
         break;
     case kDibTga:
         // Palettes of 2 and 16 entries are written as 256.
-        if (picture.GetBpp() >= 8) return &picture;
-        converted.Copy(picture);
-        made = converted.IncreaseBpp(8);
+        if (source->GetBpp() >= 8) return source;
+        made = working().IncreaseBpp(8);
         break;
     case kDibJpeg:
     case kDibJp2:
@@ -159,12 +286,11 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
     case kDibPnm:
     case kDibRas:
         // These take grey levels or true colour, not a palette.
-        if (!picture.IsIndexed() || picture.IsGrayScale()) return &picture;
-        converted.Copy(picture);
-        made = HasGreyPalette(picture) ? converted.GrayScale() : converted.IncreaseBpp(24);
+        if (!source->IsIndexed() || source->IsGrayScale()) return source;
+        made = HasGreyPalette(*source) ? working().GrayScale() : working().IncreaseBpp(24);
         break;
     default:
-        return &picture;
+        return source;
     }
     if (made && converted.IsValid()) return &converted;
     refusal = FormatRefusal::kNoMemory;

@@ -1,7 +1,10 @@
 // The photo in a form the format it is saved in can hold: colours reduced to
 // a palette for GIF (its transparency kept), dithered to black and white for
 // WBMP, grey for PGX, without a colour palette for JPEG and the JPEG-2000
-// family, at least 8 bits for TGA, and TIFF written without loss.
+// family, at least 8 bits for TGA, and TIFF written without loss. Its
+// see-through pixels are kept where the format holds them (an alpha plane
+// for ICO, TIFF and TGA; one level for GIF, those under half opaque); a
+// format that holds none gets the picture drawn onto white.
 #pragma once
 
 #include "DibImage.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -283,6 +284,26 @@ TEST(PictureForFormat, TransparencyIsKeptInAGif)
     }
 }
 
+// The RGBA bytes (top row first) Pillow reads from each file (its bytes and
+// extension), in one run; an empty entry for a file it could not read.
+std::vector<Bytes> PillowRgba(const std::vector<std::pair<Bytes, std::string>>& files)
+{
+    testsupport::TempDir dir;
+    std::string script = "for path, raw in [";
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string path = dir.File(std::to_string(i) + "." + files[i].second);
+        testsupport::WriteFileBytes(path, files[i].first);
+        script += "('" + path + "', '" + dir.File(std::to_string(i) + ".rgba") + "'), ";
+    }
+    script += "]:\n    try:\n        open(raw, 'wb').write(Image.open(path).convert('RGBA').tobytes())\n"
+              "    except Exception:\n        pass\n";
+    RunPillow(script);
+    std::vector<Bytes> read;
+    for (size_t i = 0; i < files.size(); ++i)
+        read.push_back(testsupport::ReadFileBytes(dir.File(std::to_string(i) + ".rgba")));
+    return read;
+}
+
 // A true-colour picture of n colours, each a level from the next, with
 // the colour of pixel (x, y) counted along the rows: as a GIF of its own
 // opens in true colour.
@@ -297,21 +318,234 @@ CDibImage LevelRamp(int n)
     return img;
 }
 
+// A pixel's opacity as the view draws it: its alpha, its palette entry's
+// alpha, none for the transparent index.
+int Opacity(const CDibImage& picture, LONG x, LONG y)
+{
+    if (picture.IsIndexed() && LONG(picture.GetPixelIndex(x, y)) == picture.GetTransIndex()) return 0;
+    int a = picture.AlphaIsValid() ? picture.AlphaGet(x, y) : 255;
+    if (picture.IsIndexed() && picture.AlphaPaletteIsEnabled()) a = a * picture.GetPixelColor(x, y).rgbReserved / 255;
+    return a;
+}
+
+// Our own reading as RGBA bytes (top row first), each pixel's alpha the
+// opacity the view gives it.
+Bytes OwnRgba(const Bytes& file, int type)
+{
+    CDibImage back;
+    if (!DecodeBytes(back, file, DWORD(type))) return {};
+    Bytes rgba = interop::RawPixels(back, true);
+    size_t at = 3;
+    for (LONG y = LONG(back.GetHeight()) - 1; y >= 0; --y)
+        for (LONG x = 0; x < LONG(back.GetWidth()); ++x, at += 4) rgba[at] = BYTE(Opacity(back, x, y));
+    return rgba;
+}
+
+// RGBA bytes (top row first) with every see-through pixel (0, 0, 0, 0): the
+// colour under it is none of the picture's.
+Bytes Shown(Bytes rgba)
+{
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        if (rgba[i + 3] == 0) std::fill(rgba.begin() + i, rgba.begin() + i + 3, 0);
+    return rgba;
+}
+
 // A palette made by merging near colours joined pairs of them, though the
-// GIF holds them all.
+// GIF holds them all; a colour hidden under see-through pixels is not one of
+// them.
 TEST(PictureForFormat, AGifOfAtMost256ColoursKeepsThemExactly)
 {
-    for (int n : {255, 256}) {
-        SCOPED_TRACE(n);
-        CDibImage picture = LevelRamp(n), written;
+    const struct {
+        int colours;
+        bool hidden;  // a 256th colour under see-through pixels at a corner
+    } cases[] = {{255, false}, {256, false}, {255, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.colours << (c.hidden ? " and a hidden one" : ""));
+        CDibImage picture = LevelRamp(c.colours), written;
+        if (c.hidden) {
+            // Over colours the ramp shows again further on.
+            picture.AlphaCreate();
+            picture.AlphaSet(BYTE(255));
+            for (LONG y = 0; y < 2; ++y)
+                for (LONG x = 0; x < 4; ++x) {
+                    picture.SetPixelColor(x, y, RGBQUAD{255, 0, 255, 0});
+                    picture.AlphaSet(x, y, 0);
+                }
+        }
         const Bytes file = Saved(picture, 2, written);
         ASSERT_FALSE(file.empty()) << written.GetLastError();
-        CDibImage back;
-        ASSERT_TRUE(DecodeBytes(back, file, 2));
-        const Bytes want = interop::RawPixels(picture, false);
-        EXPECT_TRUE(want == interop::RawPixels(back, false)) << "read back other pixels";
+        const Bytes want = Shown(interop::RawPixels(picture, true));
+        EXPECT_TRUE(want == Shown(OwnRgba(file, 2))) << "read back other pixels";
         if (HavePillow()) {
-            EXPECT_TRUE(want == ToolPixels(file, "gif", true)) << "Pillow read other pixels";
+            EXPECT_TRUE(want == Shown(PillowRgba({{file, "gif"}})[0])) << "Pillow read other pixels";
+        }
+    }
+}
+
+// A round sprite of 40 x 40 with soft edges: many colours inside, and
+// under alpha 0 the black a painter's empty canvas holds.
+CDibImage SoftSprite()
+{
+    CDibImage img(40, 40, 24, 0);
+    img.AlphaCreate();
+    for (LONG y = 0; y < 40; ++y)
+        for (LONG x = 0; x < 40; ++x) {
+            const double d = std::hypot(x - 19.5, y - 19.5);
+            const int a = d <= 14 ? 255 : d >= 19 ? 0 : int((19 - d) / 5 * 255);
+            img.SetPixelColor(x, y, a ? RGBQUAD{BYTE(100 - x), BYTE(20 + 2 * y), BYTE(30 + 2 * x), 0}
+                                      : RGBQUAD{0, 0, 0, 0});
+            img.AlphaSet(x, y, BYTE(a));
+        }
+    return img;
+}
+
+// A palette picture whose transparent index, a dark brown no other pixel
+// holds, fills a block at its bottom-left corner.
+CDibImage PaletteWithClearIndex()
+{
+    CDibImage img = MakeIndexed(24, 20, 8);
+    img.SetPaletteColor(250, 90, 50, 20, 0);
+    for (LONG y = 0; y < 20; ++y)
+        for (LONG x = 0; x < 24; ++x) img.SetPixelIndex(x, y, x < 9 && y < 7 ? 250 : BYTE((x + 3 * y) % 200));
+    img.SetTransIndex(250);
+    return img;
+}
+
+// A grey picture whose transparent level, a dark one no other pixel holds,
+// fills a block at its bottom-right corner.
+CDibImage GreyWithClearIndex()
+{
+    CDibImage img(24, 20, 8, 0);
+    img.SetGrayPalette();
+    for (LONG y = 0; y < 20; ++y)
+        for (LONG x = 0; x < 24; ++x) img.SetPixelIndex(x, y, x > 15 && y < 6 ? 40 : BYTE(100 + 6 * x + y));
+    img.SetTransIndex(40);
+    return img;
+}
+
+// A palette PNG whose clear entry and an entry under half opaque fill a
+// block at its top-right corner, and no other pixel.
+CDibImage PalettePngWithClearCorner()
+{
+    CDibImage img = PalettePng({{5, 100}, {63, 0}});
+    for (LONG y = 0; y < 17; ++y)
+        for (LONG x = 0; x < 29; ++x) {
+            const BYTE own = img.GetPixelIndex(x, y);
+            img.SetPixelIndex(x, y, x > 18 && y > 8 ? (x > 23 ? 63 : 5) : own == 5 || own == 63 ? 7 : own);
+        }
+    return img;
+}
+
+// A colour of opacity `a` drawn onto white.
+BYTE OnWhite(int colour, int a) { return BYTE((255 * (255 - a) + colour * a) / 255); }
+
+// How a format keeps see-through pixels: not at all (the picture drawn onto
+// white), as one level (a GIF's transparent index), or as an alpha plane.
+enum class Keeps { kNothing, kOneLevel, kAlpha };
+
+// What of the file is compared with the screen: each pixel; the mean level
+// of the pixels the screen showed see-through, which a lossy format keeps
+// though not each pixel; the mean level of all, which dithering keeps.
+enum class Measure { kEachPixel, kSeeThrough, kMeanLevel };
+
+TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
+{
+    const struct {
+        const char* name;
+        std::function<CDibImage()> picture;
+    } kinds[] = {
+        {"32-bit with soft edges", SoftSprite},
+        {"palette with a transparent index", PaletteWithClearIndex},
+        {"grey with a transparent index", GreyWithClearIndex},
+        {"palette PNG with entries under half opaque", PalettePngWithClearCorner},
+    };
+    const struct {
+        const char* name;
+        int type;
+        const char* extension;
+        Keeps keeps;
+        bool pillow;        // Pillow reads the format; else our own reader
+        bool grey;          // the format keeps grey levels only
+        Measure measure;
+        double tolerance;   // of the mean difference of a channel
+    } formats[] = {
+        {"BMP", 1, "bmp", Keeps::kNothing, true, false, Measure::kEachPixel, 0},
+        {"GIF", 2, "gif", Keeps::kOneLevel, true, false, Measure::kEachPixel, 2},
+        {"JPEG", 3, "jpg", Keeps::kNothing, true, false, Measure::kSeeThrough, 8},
+        {"PNG", 4, "png", Keeps::kAlpha, true, false, Measure::kEachPixel, 0},
+        {"ICO", 5, "ico", Keeps::kAlpha, true, false, Measure::kEachPixel, 0},
+        {"TIFF", 6, "tif", Keeps::kAlpha, true, false, Measure::kEachPixel, 0},
+        {"TGA", 7, "tga", Keeps::kAlpha, true, false, Measure::kEachPixel, 0},
+        {"PCX", 8, "pcx", Keeps::kNothing, true, false, Measure::kEachPixel, 0},
+        {"WBMP", 9, "wbmp", Keeps::kNothing, false, true, Measure::kMeanLevel, 4},
+        {"JP2", 11, "jp2", Keeps::kNothing, true, false, Measure::kSeeThrough, 8},
+        {"code stream", 12, "j2k", Keeps::kNothing, true, false, Measure::kSeeThrough, 8},
+        {"PGX", 13, "pgx", Keeps::kNothing, false, true, Measure::kEachPixel, 1},
+        {"RAS", 15, "ras", Keeps::kNothing, true, false, Measure::kEachPixel, 0},
+        {"PNM", 14, "ppm", Keeps::kNothing, true, false, Measure::kEachPixel, 0},
+    };
+    // Every file written first, so that Pillow reads them all in one run;
+    // without Pillow, or for a format it does not read, our own reader.
+    struct Saving {
+        CDibImage picture;
+        Bytes read;
+    };
+    std::vector<Saving> saved;
+    std::vector<std::pair<Bytes, std::string>> forPillow;
+    std::vector<size_t> readByPillow;
+    for (const auto& kind : kinds) {
+        for (const auto& format : formats) {
+            CDibImage picture = kind.picture(), written;
+            const Bytes file = Saved(picture, format.type, written);
+            ASSERT_FALSE(file.empty()) << kind.name << " as " << format.name << ": " << written.GetLastError();
+            const bool byPillow = format.pillow && HavePillow();
+            saved.push_back({picture, byPillow ? Bytes() : OwnRgba(file, format.type)});
+            if (!byPillow) continue;
+            forPillow.push_back({file, format.extension});
+            readByPillow.push_back(saved.size() - 1);
+        }
+    }
+    const std::vector<Bytes> pillowRead = PillowRgba(forPillow);
+    for (size_t i = 0; i < pillowRead.size(); ++i) saved[readByPillow[i]].read = pillowRead[i];
+    size_t next = 0;
+    for (const auto& kind : kinds) {
+        for (const auto& format : formats) {
+            SCOPED_TRACE(std::string(kind.name) + " as " + format.name);
+            const CDibImage& picture = saved[next].picture;
+            const Bytes& read = saved[next++].read;
+            const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+            if (read.size() != size_t(w) * h * 4) {
+                ADD_FAILURE() << "not read back";
+                continue;
+            }
+            // Each pixel read and wanted, both drawn onto white.
+            double difference = 0, drift = 0;
+            size_t at = 0, measured = 0, wrongAlpha = 0;
+            for (LONG y = h - 1; y >= 0; --y)
+                for (LONG x = 0; x < w; ++x, at += 4) {
+                    const RGBQUAD c = picture.GetPixelColor(x, y);
+                    const int a = Opacity(picture, x, y);
+                    int wantAlpha = 255;
+                    if (format.keeps == Keeps::kAlpha) wantAlpha = a;
+                    if (format.keeps == Keeps::kOneLevel) wantAlpha = a < 128 ? 0 : 255;
+                    if (wantAlpha != read[at + 3]) ++wrongAlpha;
+                    if (format.measure == Measure::kSeeThrough && a == 255) continue;
+                    // A GIF's visible pixels keep their own colour.
+                    const int shown = format.keeps == Keeps::kOneLevel ? wantAlpha : a;
+                    int want[3] = {OnWhite(c.rgbRed, shown), OnWhite(c.rgbGreen, shown), OnWhite(c.rgbBlue, shown)};
+                    if (format.grey)
+                        std::fill(want, want + 3, (want[0] * 299 + want[1] * 587 + want[2] * 114 + 500) / 1000);
+                    for (int k = 0; k < 3; ++k) {
+                        const int got = OnWhite(read[at + k], read[at + 3]);
+                        difference += std::abs(want[k] - got);
+                        drift += got - want[k];
+                    }
+                    measured += 3;
+                }
+            EXPECT_EQ(0u, wrongAlpha) << "pixels of another alpha";
+            ASSERT_NE(0u, measured);
+            EXPECT_LE(std::abs(format.measure == Measure::kEachPixel ? difference : drift) / double(measured),
+                      format.tolerance);
         }
     }
 }

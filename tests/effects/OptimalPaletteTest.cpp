@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 using namespace codectest;
@@ -95,15 +96,27 @@ TEST(OptimalPalette, ImageMagickReadsOneWholeFrameAsReduced)
     }
 }
 
+// The number of distinct colours in a picture.
+size_t ColourCount(const CDibImage& picture)
+{
+    std::set<DWORD> colours;
+    for (LONG y = 0; y < LONG(picture.GetHeight()); ++y)
+        for (LONG x = 0; x < LONG(picture.GetWidth()); ++x) {
+            const RGBQUAD c = picture.GetPixelColor(x, y);
+            colours.insert(DWORD(c.rgbRed) << 16 | DWORD(c.rgbGreen) << 8 | c.rgbBlue);
+        }
+    return colours.size();
+}
+
 // A palette made by merging near colours joined colours a level apart, though
 // the palette had room for them all; with see-through pixels a GIF asks for
-// 255.
+// 255. One colour more than asked is the first that the palette cannot hold.
 TEST(OptimalPalette, APictureOfNoMoreColoursThanAskedKeepsThemExactly)
 {
     const struct {
         int colours;
         unsigned asked;
-    } cases[] = {{1, 256}, {255, 256}, {256, 256}, {255, 255}, {16, 16}};
+    } cases[] = {{1, 256}, {255, 256}, {256, 256}, {255, 255}, {16, 16}, {17, 16}, {257, 256}};
     for (const auto& c : cases) {
         for (bool dither : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.colours << " of " << c.asked << (dither ? ", dithered" : ""));
@@ -112,12 +125,18 @@ TEST(OptimalPalette, APictureOfNoMoreColoursThanAskedKeepsThemExactly)
             for (LONG y = 0; y < 13; ++y)
                 for (LONG x = 0; x < 40; ++x) {
                     const int k = (x + 40 * y) % c.colours;
-                    picture.SetPixelColor(x, y, RGBQUAD{BYTE(255 - k), BYTE(k), BYTE(k), 0});
+                    picture.SetPixelColor(x, y, RGBQUAD{BYTE(255 - k / 2), BYTE(k), BYTE(k / 2), 0});
                 }
             const CDibImage original(picture);
+            ASSERT_EQ(size_t(c.colours), ColourCount(original));
             ASSERT_TRUE(ReduceToOptimalPalette(picture, dither, c.asked));
             ASSERT_EQ(8, picture.GetBpp());
-            EXPECT_EQ(0.0, MeanError(original, picture));
+            if (unsigned(c.colours) <= c.asked) {
+                EXPECT_EQ(0.0, MeanError(original, picture));
+            } else {
+                EXPECT_LE(ColourCount(picture), size_t(c.asked));
+                EXPECT_LT(MeanError(original, picture), 6.0);
+            }
         }
     }
 }
