@@ -10,7 +10,7 @@
 #include "imagelib/DibIOFile.h"
 #include "imagelib/DibMemFile.h"
 #include "tests/imagelib/CodecInterop.h"
-#include "tests/imagelib/GifTestFiles.h"
+#include "tests/app/shell/LinedAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -428,42 +428,30 @@ TEST(GifAnimation, PillowReadsFramesWithSeeThroughPixelsOfTheirOwnAsTheyShow)
         }
 }
 
-// An animation of six 12 x 9 frames cleared to the background after each,
-// opened as the program opens one, every frame a picture of its own: the
-// first frame see-through but for a line along its top row (through its
-// top-left corner), each later one a line along row f on an opaque ground
-// (entry 2). Made into an animation keyed, each frame shows only its line.
+// The lined animation opened as the program opens one, each frame a picture.
 class OpenedAnimation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Bytes file = giftest::ScreenHeader(12, 9, 4);
-        for (int f = 0; f < 6; ++f) {
-            giftest::PutGce(file, 2, f == 0 ? 0 : -1, 10);
-            Bytes indices;
-            for (int y = 0; y < 9; ++y)
-                for (int x = 0; x < 12; ++x) indices.push_back(y == f ? 1 : f == 0 ? 0 : 2);
-            giftest::PutImage(file, 0, 0, 12, 9, indices);
-        }
-        file.push_back(';');
-        const std::string path = m_dir.File("six.gif");
-        testsupport::WriteFileBytes(path, file);
-        for (int f = 0; f < 6; ++f) {
+        using namespace linedanimation;
+        const std::string path = m_dir.File("lines.gif");
+        testsupport::WriteFileBytes(path, File());
+        for (int f = 0; f < kFrames; ++f) {
             ASSERT_TRUE(LoadImageFile(&m_pictures[f], CString::FromUtf8(path), 0, f)) << f;
             m_frames.push_back({&m_pictures[f], 10});
-            // As it shows keyed: its line in entry 1's colour, and nothing else.
-            m_shown[f].Create(12, 9, 24);
+            // As it shows keyed: its line, and nothing else.
+            m_shown[f].Create(kWidth, kHeight, 24);
             m_shown[f].AlphaCreate();
-            for (LONG y = 0; y < 9; ++y)
-                for (LONG x = 0; x < 12; ++x) {
-                    m_shown[f].SetPixelColor(x, 8 - y, giftest::TableColour(1, 0));
-                    m_shown[f].AlphaSet(x, 8 - y, y == f ? 255 : 0);
+            for (LONG y = 0; y < kHeight; ++y)
+                for (LONG x = 0; x < kWidth; ++x) {
+                    m_shown[f].SetPixelColor(x, kHeight - 1 - y, LineColour());
+                    m_shown[f].AlphaSet(x, kHeight - 1 - y, y == f ? 255 : 0);
                 }
         }
     }
 
     testsupport::TempDir m_dir;
-    CDibImage m_pictures[6], m_shown[6];
+    CDibImage m_pictures[linedanimation::kFrames], m_shown[linedanimation::kFrames];
     std::vector<GifAnimationFrame> m_frames;
 };
 
@@ -471,9 +459,9 @@ protected:
 // opaque in their hidden colour, its line keyed as the top-left colour.
 TEST_F(OpenedAnimation, KeyedFramesShowOnlyTheirLines)
 {
-    for (int f = 0; f < 6; ++f) {
+    for (int f = 0; f < linedanimation::kFrames; ++f) {
         CDibImage made;
-        ASSERT_TRUE(MakeGifFrame(m_pictures[f], 12, 9, true, &made));
+        ASSERT_TRUE(MakeGifFrame(m_pictures[f], linedanimation::kWidth, linedanimation::kHeight, true, &made));
         EXPECT_TRUE(ShowsAs(made, m_shown[f])) << f;
     }
 }
