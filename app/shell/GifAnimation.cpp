@@ -14,8 +14,83 @@ namespace {
 const wchar_t kNoFramesText[] = L"没有可生成的帧。";
 const wchar_t kNoMemoryText[] = L"内存不足，无法生成GIF动画。";
 
-// Bilinear, averaging areas when a frame shrinks.
+// Bilinear, averaging areas when a frame shrinks; a mask by its nearest pixel.
 constexpr int kScaleMode = 0;
+constexpr int kNearestMode = 1;
+// The alpha under which a pixel counts as see-through: a GIF keeps only on
+// and off.
+constexpr BYTE kOpaqueFrom = 128;
+// The palette entry a frame with see-through pixels of its own keeps for
+// them, the rest reduced to the entries before it.
+constexpr BYTE kClearEntry = 255;
+
+// Whether the picture shows (x, y) see-through: its transparent index or
+// colour, or under half in its alpha plane or its palette's alpha.
+bool ShowsSeeThrough(const CDibImage& picture, LONG x, LONG y)
+{
+    if (picture.IsTransparent(x, y)) return true;
+    if (picture.AlphaIsValid()) return picture.AlphaGet(x, y) < kOpaqueFrom;
+    return picture.AlphaPaletteIsEnabled() && picture.IsIndexed() &&
+           picture.GetPaletteColor(picture.GetPixelIndex(x, y)).rgbReserved < kOpaqueFrom;
+}
+
+// The pixels the picture shows see-through, white in a two-colour picture of
+// its size; left empty when there are none. FALSE without memory.
+BOOL SeeThroughMask(const CDibImage& picture, CDibImage* mask)
+{
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            if (!ShowsSeeThrough(picture, x, y)) continue;
+            if (!mask->IsValid()) {
+                if (!mask->Create(DWORD(w), DWORD(h), 1)) return FALSE;
+                mask->SetGrayPalette();
+                mask->Clear();
+            }
+            mask->SetPixelIndex(x, y, 1);
+        }
+    return TRUE;
+}
+
+// Fits the picture inside width x height keeping its proportions, resampled
+// by `mode`, and centres it on `canvas`, by default the colour of its
+// top-left corner (rows count from the bottom).
+BOOL FitOnScreen(CDibImage& img, DWORD width, DWORD height, int mode, const RGBQUAD* canvas = nullptr)
+{
+    const GifFrameSize fitted = FitInside(img.GetWidth(), img.GetHeight(), width, height);
+    if ((img.GetWidth() != fitted.width || img.GetHeight() != fitted.height) &&
+        !img.Resample(LONG(fitted.width), LONG(fitted.height), mode))
+        return FALSE;
+    if (fitted.width == width && fitted.height == height) return TRUE;
+    return img.Expand(LONG(width), LONG(height), canvas ? *canvas : img.GetPixelColor(0, LONG(fitted.height) - 1));
+}
+
+// The frame's see-through pixels, marked in the fitted mask, take the
+// palette's last entry as the frame's transparent index; their hidden
+// colours take no other entry.
+BOOL KeepSeeThrough(CDibImage& frame, const CDibImage& mask)
+{
+    const LONG w = LONG(frame.GetWidth()), h = LONG(frame.GetHeight());
+    const auto clear = [&mask](LONG x, LONG y) { return mask.GetPixelIndex(x, y) != 0; };
+    RGBQUAD opaque = {};
+    bool found = false;
+    for (LONG y = 0; y < h && !found; ++y)
+        for (LONG x = 0; x < w && !found; ++x)
+            if (!clear(x, y)) {
+                opaque = frame.GetPixelColor(x, y);
+                found = true;
+            }
+    for (LONG y = 0; found && y < h; ++y)
+        for (LONG x = 0; x < w; ++x)
+            if (clear(x, y)) frame.SetPixelColor(x, y, opaque);
+    if (!ReduceToOptimalPalette(frame, false, kClearEntry)) return FALSE;
+    frame.SetPaletteColor(kClearEntry, 0, 0, 0, 0);
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x)
+            if (clear(x, y)) frame.SetPixelIndex(x, y, kClearEntry);
+    frame.SetTransIndex(kClearEntry);
+    return TRUE;
+}
 
 }  // namespace
 
@@ -35,11 +110,15 @@ GifFrameSize FitInside(DWORD width, DWORD height, DWORD boxWidth, DWORD boxHeigh
 
 BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool transparent, CDibImage* out)
 {
+    // Keyed, a picture that shows pixels see-through has them as its
+    // background: they stay so, the margins with them, and its opaque
+    // pixels all keep their colours (its top-left corner may be a line).
+    CDibImage seeThrough;
+    if (transparent && !SeeThroughMask(picture, &seeThrough)) return FALSE;
     out->Copy(picture);
     if (!out->IsValid()) return FALSE;
     // A transparent index of the picture's own would outlive the palette
-    // it named and key whatever colour the reduced one puts there: a frame
-    // shows every pixel in its colour, and is keyed only when asked.
+    // it named and key whatever colour the reduced one puts there.
     out->SetTransIndex(-1);
     // Every frame fills the animation's screen: a place another reader gave
     // the picture (a TIFF page's position) is not the frame's.
@@ -47,15 +126,12 @@ BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool tran
     out->AlphaDelete();
     out->AlphaPaletteEnable(false);
     if (out->GetBpp() < 24 && !out->IncreaseBpp(24)) return FALSE;
-    const GifFrameSize fitted = FitInside(out->GetWidth(), out->GetHeight(), width, height);
-    if ((out->GetWidth() != fitted.width || out->GetHeight() != fitted.height) &&
-        !out->Resample(LONG(fitted.width), LONG(fitted.height), kScaleMode))
-        return FALSE;
-    // The margins take the frame's background, the colour of its top-left
-    // corner (rows count from the bottom), so they are keyed with it.
-    if ((fitted.width != width || fitted.height != height) &&
-        !out->Expand(LONG(width), LONG(height), out->GetPixelColor(0, LONG(fitted.height) - 1)))
-        return FALSE;
+    // The margins take the frame's background colour, so they are keyed with it.
+    if (!FitOnScreen(*out, width, height, kScaleMode)) return FALSE;
+    if (seeThrough.IsValid()) {
+        const RGBQUAD clear = {255, 255, 255, 0};
+        return FitOnScreen(seeThrough, width, height, kNearestMode, &clear) && KeepSeeThrough(*out, seeThrough);
+    }
     if (!ReduceToOptimalPalette(*out, false)) return FALSE;
     if (transparent) out->SetTransIndex(out->GetPixelIndex(0, LONG(height) - 1));
     return TRUE;

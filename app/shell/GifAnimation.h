@@ -1,8 +1,9 @@
 // The file the GIF animation maker writes: its frames' pictures in list order,
 // each scaled to fit inside the first one's size keeping its proportions,
 // centred on its own background, and given its own optimal palette, with
-// their delays, looping forever or played once, and on request the colour of
-// each frame's top-left corner (its background) keyed out as transparent.
+// their delays, looping forever or played once, and on request each frame's
+// background see-through: the pixels a picture shows see-through, or, for a
+// picture with none, the colour of its top-left corner keyed out.
 #pragma once
 
 #include "framework/Afx.h"
@@ -33,8 +34,10 @@ GifFrameSize FitInside(DWORD width, DWORD height, DWORD boxWidth, DWORD boxHeigh
 
 // The frame as the file holds it: fitted inside width x height and centred,
 // the margins in the colour of the picture's top-left corner (its
-// background), quantised to an 8-bit palette, its background keyed when
-// asked. FALSE without memory.
+// background), quantised to an 8-bit palette. Unkeyed every pixel shows its
+// colour; keyed, the picture's own see-through pixels and the margins stay
+// see-through and every other pixel keeps its colour, or, when it has none,
+// the top-left corner's colour is the key. FALSE without memory.
 BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool transparent, CDibImage* out);
 
 // Writes the animation to the stream; FALSE, with the reason in *error, for

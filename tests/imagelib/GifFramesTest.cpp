@@ -32,22 +32,35 @@ Bytes AnimationOf(CDibImage** frames, int count, int disposal, bool local = fals
     return Bytes(out.GetBuffer(false), out.GetBuffer(false) + out.Size());
 }
 
+// A pixel of the screen as a viewer shows it: a colour, or see-through.
+struct ScreenPixel {
+    RGBQUAD colour;
+    bool clear;
+};
+
 // Frame `upTo` of the file FramesFile writes on a screen of sw x sh,
 // composed by the rules alone (frames cut to the screen):
-// the screen starts as the first frame's transparent index (else its first
-// colour); before each frame the one before is left, cleared to its
-// transparent index (else the background colour, else its first colour) or
-// put back as it found the screen; transparent pixels let the screen through.
-std::vector<RGBQUAD> Composed(int sw, int sh, bool global, int background, const std::vector<FrameSpec>& frames,
-                              int upTo)
+// the screen starts as the first frame's transparent index, see-through
+// (else its first colour); before each frame the one before is left,
+// cleared to its transparent index (else the background colour, else its
+// first colour) or put back as it found the screen; a frame's pixels of its
+// own transparent index let the screen through, and every other pixel
+// shows, whatever index an earlier frame took as transparent. Only a screen
+// whose first frame has a transparent index shows see-through pixels: on
+// another a rectangle cleared to a transparent index takes its colour.
+std::vector<ScreenPixel> Composed(int sw, int sh, bool global, int background, const std::vector<FrameSpec>& frames,
+                                  int upTo)
 {
     auto shift = [](const FrameSpec& f) { return f.localShift >= 0 ? f.localShift : 0; };
-    std::vector<RGBQUAD> screen((size_t)sw * sh, TableColour(std::max(frames[0].trans, 0), shift(frames[0])));
-    std::vector<RGBQUAD> before;
+    const FrameSpec& first = frames[0];
+    std::vector<ScreenPixel> screen((size_t)sw * sh,
+                                    ScreenPixel{TableColour(std::max(first.trans, 0), shift(first)), first.trans >= 0});
+    std::vector<ScreenPixel> before;
     for (int k = 0; k <= upTo; ++k) {
         if (k > 0) {
             const FrameSpec& p = frames[k - 1];
-            const RGBQUAD clear = TableColour(p.trans >= 0 ? p.trans : (global ? background : 0), shift(p));
+            const ScreenPixel clear = {TableColour(p.trans >= 0 ? p.trans : (global ? background : 0), shift(p)),
+                                       p.trans >= 0 && first.trans >= 0};
             for (int y = p.top; y < std::min(p.top + p.h, sh); ++y)
                 for (int x = p.left; x < std::min(p.left + p.w, sw); ++x) {
                     if (p.disposal == 2) screen[(size_t)y * sw + x] = clear;
@@ -59,24 +72,28 @@ std::vector<RGBQUAD> Composed(int sw, int sh, bool global, int background, const
         for (int y = 0; y < std::min(f.h, sh - f.top); ++y)
             for (int x = 0; x < std::min(f.w, sw - f.left); ++x) {
                 const int index = FrameIndex(x, y, k);
-                if (index != f.trans) screen[(size_t)(f.top + y) * sw + f.left + x] = TableColour(index, shift(f));
+                if (index != f.trans) screen[(size_t)(f.top + y) * sw + f.left + x] = {TableColour(index, shift(f)), false};
             }
     }
     return screen;
 }
 
-testing::AssertionResult ShowsColours(const CDibImage& img, int sw, int sh, const std::vector<RGBQUAD>& want)
+// The picture shows the screen: the same see-through pixels (whose hidden
+// colours no viewer shows) and elsewhere the same colours.
+testing::AssertionResult ShowsScreen(const CDibImage& img, int sw, int sh, const std::vector<ScreenPixel>& want)
 {
     if ((int)img.GetWidth() != sw || (int)img.GetHeight() != sh)
         return testing::AssertionFailure() << "size " << img.GetWidth() << " x " << img.GetHeight();
     for (int y = 0; y < sh; ++y)
         for (int x = 0; x < sw; ++x) {
-            const RGBQUAD got = img.GetPixelColor(x, sh - 1 - y), c = want[(size_t)y * sw + x];
-            if (got.rgbRed != c.rgbRed || got.rgbGreen != c.rgbGreen || got.rgbBlue != c.rgbBlue)
+            const RGBQUAD got = img.GetPixelColor(x, sh - 1 - y), c = want[(size_t)y * sw + x].colour;
+            const bool clear = img.IsTransparent(x, sh - 1 - y), wantClear = want[(size_t)y * sw + x].clear;
+            if (clear != wantClear ||
+                (!clear && (got.rgbRed != c.rgbRed || got.rgbGreen != c.rgbGreen || got.rgbBlue != c.rgbBlue)))
                 return testing::AssertionFailure()
-                       << "at (" << x << ", " << y << "): " << (int)got.rgbRed << "," << (int)got.rgbGreen << ","
-                       << (int)got.rgbBlue << " for " << (int)c.rgbRed << "," << (int)c.rgbGreen << ","
-                       << (int)c.rgbBlue;
+                       << "at (" << x << ", " << y << "): " << (clear ? "see-through " : "") << (int)got.rgbRed << ","
+                       << (int)got.rgbGreen << "," << (int)got.rgbBlue << " for " << (wantClear ? "see-through " : "")
+                       << (int)c.rgbRed << "," << (int)c.rgbGreen << "," << (int)c.rgbBlue;
         }
     return testing::AssertionSuccess();
 }
@@ -91,7 +108,7 @@ void ExpectFramesComposed(const Bytes& file, bool global, const std::vector<Fram
         img.SetFrame(k);
         ASSERT_TRUE(DecodeBytes(img, file, 2)) << img.GetLastError();
         EXPECT_EQ((LONG)frames.size(), img.GetNumFrames());
-        EXPECT_TRUE(ShowsColours(img, width, height, Composed(width, height, global, 3, frames, k)));
+        EXPECT_TRUE(ShowsScreen(img, width, height, Composed(width, height, global, 3, frames, k)));
     }
 }
 
@@ -139,21 +156,33 @@ struct ComposedFile {
     int frames;
     DWORD width, height;  // of every frame
     bool pillowOpens = true;  // Pillow refuses a screen widened past its limit
+    // The frames FramesFile wrote, composed by the rules on a screen of the
+    // frames' size; none for another file.
+    std::vector<FrameSpec> specs = {};
 };
+
+// Every frame of the file read here, of the file's frame count and size.
+void ReadFrames(const ComposedFile& c, std::vector<CDibImage>* read)
+{
+    ASSERT_FALSE(c.file.empty());
+    read->resize(size_t(c.frames));
+    for (int k = 0; k < c.frames; ++k) {
+        CDibImage& frame = (*read)[size_t(k)];
+        frame.SetFrame(k);
+        ASSERT_TRUE(DecodeBytes(frame, c.file, 2)) << k << ": " << frame.GetLastError();
+        EXPECT_EQ((LONG)c.frames, frame.GetNumFrames());
+        EXPECT_EQ(c.width, frame.GetWidth()) << k;
+        EXPECT_EQ(c.height, frame.GetHeight()) << k;
+    }
+}
 
 void ExpectAsPillowComposes(const ComposedFile& c)
 {
-    ASSERT_FALSE(c.file.empty());
-    std::vector<CDibImage> read(c.frames);
+    std::vector<CDibImage> read;
+    ReadFrames(c, &read);
+    if (testing::Test::HasFatalFailure()) return;
     std::vector<const CDibImage*> frames;
-    for (int k = 0; k < c.frames; ++k) {
-        read[k].SetFrame(k);
-        ASSERT_TRUE(DecodeBytes(read[k], c.file, 2)) << k << ": " << read[k].GetLastError();
-        EXPECT_EQ((LONG)c.frames, read[k].GetNumFrames());
-        EXPECT_EQ(c.width, read[k].GetWidth()) << k;
-        EXPECT_EQ(c.height, read[k].GetHeight()) << k;
-        frames.push_back(&read[k]);
-    }
+    for (const CDibImage& frame : read) frames.push_back(&frame);
     if (c.pillowOpens && codectest::HavePillow()) {
         EXPECT_TRUE(interop::PillowComposesFrames(c.file, frames));
     }
@@ -167,45 +196,49 @@ void ExpectAsPillowComposes(const std::vector<ComposedFile>& files)
     }
 }
 
-TEST(GifFrames, FramesAfterTheFirstAreCutToTheScreenAndTransparencyIsEachFramesOwn)
+// Files of frames after the first that reach past the screen or have a
+// transparency of their own. Before, a later frame widened the screen to
+// hold it (a 1 x 1 frame at (2047, 2047) made a 3 x 2 file 2048 x 2048) and
+// one further off refused the file; an opaque pixel of the index the first
+// frame took as transparent was see-through, and so was a rectangle cleared
+// to the background when that index was the first frame's; a transparent
+// index past the table filled the screen with an opaque colour.
+std::vector<ComposedFile> CutFramesAndOwnTransparency()
 {
-    // Before, a later frame widened the screen to hold it (a 1 x 1 frame at
-    // (2047, 2047) made a 3 x 2 file 2048 x 2048) and one further off
-    // refused the file; an opaque pixel of the index the first frame took as
-    // transparent was see-through, and so was a rectangle cleared to the
-    // background when that index was the first frame's; a transparent index
-    // past the table filled the screen with an opaque colour.
     std::vector<ComposedFile> files;
-    auto add = [&files](const std::string& name, int sw, int sh, uint8_t background,
-                        const std::vector<FrameSpec>& frames, DWORD width, DWORD height) {
-        files.push_back({name, FramesFile(sw, sh, true, background, frames), (int)frames.size(), width, height});
+    auto add = [&files](const std::string& name, int sw, int sh, const std::vector<FrameSpec>& frames, DWORD width,
+                        DWORD height) {
+        files.push_back({name, FramesFile(sw, sh, true, 3, frames), (int)frames.size(), width, height, true, frames});
     };
     for (int x : {100, 2047, 2048, 12000})
-        add("a 1 x 1 frame at (" + std::to_string(x) + ", " + std::to_string(x) + ")", 3, 2, 3,
+        add("a 1 x 1 frame at (" + std::to_string(x) + ", " + std::to_string(x) + ")", 3, 2,
             {{0, 0, 3, 2, 1, -1, -1}, {x, x, 1, 1, 1, -1, -1}}, 3, 2);
-    add("a frame past the right and bottom, interlaced", 5, 9, 3,
+    add("a frame past the right and bottom, interlaced", 5, 9,
         {{0, 0, 5, 9, 1, -1, -1}, {2, 3, 6, 14, 1, -1, -1, true}}, 5, 9);
-    add("a first frame past the screen widens it; the next is cut", 4, 3, 3,
+    add("a first frame past the screen widens it; the next is cut", 4, 3,
         {{1, 1, 6, 4, 1, -1, -1}, {5, 2, 5, 5, 1, -1, -1}}, 7, 5);
-    add("an opaque pixel of the first frame's transparent index", 4, 3, 3,
+    add("an opaque pixel of the first frame's transparent index", 4, 3,
         {{0, 0, 4, 3, 1, 1, -1}, {1, 0, 3, 3, 1, -1, -1}}, 4, 3);
-    add("cleared by a frame of another transparent index", 4, 3, 3,
+    add("cleared by a frame of another transparent index", 4, 3,
         {{0, 0, 4, 3, 1, 1, -1}, {0, 0, 2, 2, 2, 2, -1}, {3, 2, 1, 1, 1, -1, -1}}, 4, 3);
-    add("cleared to a background that is the first frame's transparent index", 4, 3, 3,
+    add("cleared to a background that is the first frame's transparent index", 4, 3,
         {{0, 0, 4, 3, 1, 3, -1}, {0, 0, 2, 2, 2, -1, -1}, {3, 2, 1, 1, 1, -1, -1}}, 4, 3);
-    add("put back after a pixel of the transparent index", 4, 3, 3,
+    add("put back after a pixel of the transparent index", 4, 3,
         {{1, 0, 3, 3, 1, 2, -1}, {0, 0, 2, 3, 3, -1, -1}, {2, 1, 1, 1, 1, -1, -1}}, 4, 3);
     for (int trans : {20, 255})
-        add("transparent index " + std::to_string(trans) + " past the table", 4, 3, 3,
+        add("transparent index " + std::to_string(trans) + " past the table", 4, 3,
             {{1, 1, 2, 1, 1, trans, -1}, {0, 0, 1, 1, 1, -1, -1}}, 4, 3);
 
-    // A 60000 x 60000 frame at the far end of the range, with six pixels' data.
+    // A 60000 x 60000 frame at the far end of the range, with six pixels'
+    // data, after a first frame as FramesFile writes it.
+    const std::vector<FrameSpec> offRangeFrames = {{0, 0, 3, 2, 0, -1, -1}, {65535, 0, 60000, 60000, 1, -1, -1}};
     Bytes offRange = ScreenHeader(3, 2, 4);
-    PutImage(offRange, 0, 0, 3, 2, Bytes{1, 2, 3, 3, 2, 1});
+    PutImage(offRange, 0, 0, 3, 2, Bytes{FrameIndex(0, 0, 0), FrameIndex(1, 0, 0), FrameIndex(2, 0, 0),
+                                         FrameIndex(0, 1, 0), FrameIndex(1, 1, 0), FrameIndex(2, 1, 0)});
     PutGce(offRange, 1, -1);
     PutImage(offRange, 65535, 0, 60000, 60000, Filled(6, 2));
     offRange.push_back(';');
-    files.push_back({"a 60000 x 60000 frame past the far end", offRange, 2, 3, 2, false});
+    files.push_back({"a 60000 x 60000 frame past the far end", offRange, 2, 3, 2, false, offRangeFrames});
 
     // Written here: two-colour frames left to the background, the second
     // painting the first's transparent index; three frames of which the
@@ -221,7 +254,27 @@ TEST(GifFrames, FramesAfterTheFirstAreCutToTheScreenAndTransparencyIsEachFramesO
     CDibImage* three[] = {&c, &d, &e};
     files.push_back({"two-colour frames cleared to the background", AnimationOf(twoColour, 2, 2), 2, 4, 3});
     files.push_back({"three frames left in place", AnimationOf(three, 3, 1), 3, 5, 4});
-    ExpectAsPillowComposes(files);
+    return files;
+}
+
+// By the rules, in every build; the files written here are read at their size.
+TEST(GifFrames, FramesAfterTheFirstAreCutToTheScreenAndTransparencyIsEachFramesOwn)
+{
+    for (const ComposedFile& c : CutFramesAndOwnTransparency()) {
+        SCOPED_TRACE(c.name);
+        if (c.specs.empty()) {
+            std::vector<CDibImage> read;
+            ReadFrames(c, &read);
+        } else {
+            ExpectFramesComposed(c.file, true, c.specs, int(c.width), int(c.height));
+        }
+    }
+}
+
+TEST(GifFrames, FramesAfterTheFirstShowAsPillowComposesThem)
+{
+    SKIP_WITHOUT_PILLOW();
+    ExpectAsPillowComposes(CutFramesAndOwnTransparency());
 }
 
 TEST(GifFrames, OrdinaryFilesShowAsPillowComposesThem)

@@ -6,9 +6,11 @@
 // tests are skipped, and counted so, where a reader is missing (always
 // under Wine, which cannot start them).
 #include "app/shell/GifAnimation.h"
+#include "document/ImageLoader.h"
 #include "imagelib/DibIOFile.h"
 #include "imagelib/DibMemFile.h"
 #include "tests/imagelib/CodecInterop.h"
+#include "tests/app/shell/LinedAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -283,55 +285,192 @@ TEST(GifAnimation, ImageMagickReadsTheSquaresFrameAtTheFirstOnesSize)
     }
 }
 
-// Frames as a GIF opens them: 8 bits, a white border (the top-left
-// corner), a black line across row 4 + f in index 0, and inside colours of
-// which two are a level apart. The first two keep their file's transparent
-// index 0, the black; the third has none.
-CDibImage KeyedSource(int f)
+// The see-through pixels a picture can have of its own.
+enum class OwnClear { kNone, kTransIndex, kAlphaPlane, kPaletteAlpha };
+
+// What a pixel of the see-through tables' pictures holds, also its palette
+// index: see-through (the ground where the picture has no see-through
+// pixels), a black line, red, or an opaque white.
+enum Part : BYTE { kClear, kLine, kRed, kWhite };
+
+// Part at (x, y from the top) of a w x h picture: the line along the top
+// row, through the top-left corner; a white and a red block near the
+// bottom corners; see-through elsewhere.
+Part PartAt(LONG x, LONG yTop, LONG w, LONG h)
 {
-    CDibImage img(24, 18, 8);
-    const RGBQUAD entries[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {20, 30, 220, 0}, {40, 80, 120, 0}, {40, 80, 121, 0}};
-    for (BYTE i = 0; i < 5; ++i) img.SetPaletteColor(i, entries[i]);
-    for (LONG y = 0; y < 18; ++y)
-        for (LONG x = 0; x < 24; ++x) {
-            const LONG top = 17 - y;
-            const bool border = x < 2 || top < 2 || x >= 22 || top >= 16;
-            img.SetPixelIndex(x, y, border ? 1 : top == 4 + f ? 0 : BYTE(2 + (x + top + f) % 3));
+    if (yTop == 0) return kLine;
+    if (yTop >= h - 6 && yTop < h - 2) {
+        if (x >= 2 && x < 6) return kWhite;
+        if (x >= w - 8 && x < w - 2) return kRed;
+    }
+    return kClear;
+}
+
+// The colours of the parts; the see-through pixels' own is hidden (for the
+// transparent index the opaque white's, as in a file where white was the
+// ground), and is the ground's where the picture shows none see-through.
+RGBQUAD PartColour(OwnClear kind, Part part)
+{
+    const RGBQUAD hidden[] = {{90, 160, 90, 0}, {255, 255, 255, 0}, {255, 0, 0, 0}, {0, 255, 0, 0}};
+    const RGBQUAD parts[] = {hidden[int(kind)], {0, 0, 0, 0}, {30, 30, 200, 0}, {255, 255, 255, 0}};
+    return parts[part];
+}
+
+// A picture of w x h cells of PartAt, each scale x scale pixels, its
+// see-through pixels of the given kind: under half in the alpha plane (0 or
+// 100; the opaque ones 128 or 255), or entry 0 transparent by index or by
+// the palette's alpha.
+CDibImage OwnClearPicture(OwnClear kind, LONG w, LONG h, LONG scale)
+{
+    const bool indexed = kind == OwnClear::kTransIndex || kind == OwnClear::kPaletteAlpha;
+    CDibImage img(DWORD(w * scale), DWORD(h * scale), indexed ? 8 : 24);
+    for (BYTE part = kClear; part <= kWhite; ++part) {
+        const RGBQUAD c = PartColour(kind, Part(part));
+        if (indexed) img.SetPaletteColor(part, c.rgbRed, c.rgbGreen, c.rgbBlue, part == kClear ? 0 : 255);
+    }
+    if (kind == OwnClear::kTransIndex) img.SetTransIndex(kClear);
+    if (kind == OwnClear::kPaletteAlpha) img.AlphaPaletteEnable();
+    if (kind == OwnClear::kAlphaPlane) img.AlphaCreate();
+    for (LONG yTop = 0; yTop < h * scale; ++yTop)
+        for (LONG x = 0; x < w * scale; ++x) {
+            const Part part = PartAt(x / scale, yTop / scale, w, h);
+            const LONG y = h * scale - 1 - yTop;
+            if (indexed)
+                img.SetPixelIndex(x, y, part);
+            else
+                img.SetPixelColor(x, y, PartColour(kind, part));
+            if (kind == OwnClear::kAlphaPlane) img.AlphaSet(x, y, part == kClear ? BYTE(x % 2 * 100) : BYTE(128 + x % 2 * 127));
         }
-    img.SetTransIndex(f < 2 ? 0 : -1);
     return img;
 }
 
-// Each frame as its picture shows it, in its own colours; keyed, its white
-// see-through.
-CDibImage Shown(const CDibImage& picture, bool keyed)
+// The maker's frame of that picture on a 24 x 18 screen, a scale 1 picture
+// filling it and a scale 2 one of 18 x 18 cells centred on it, see-through
+// pixels with an alpha of 0. Unkeyed, every pixel shows its colour and the
+// margins the top-left corner's (the line's); keyed, a picture with
+// see-through pixels of its own keeps them and the margins see-through, and
+// one with none has its corner's colour keyed.
+CDibImage ShownFrame(OwnClear kind, LONG scale, bool keyed)
 {
-    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    const LONG w = 24, h = 18, content = scale == 1 ? w : h, left = (w - content) / 2;
     CDibImage shown(DWORD(w), DWORD(h), 24);
     shown.AlphaCreate();
-    for (LONG y = 0; y < h; ++y)
+    for (LONG yTop = 0; yTop < h; ++yTop)
         for (LONG x = 0; x < w; ++x) {
-            const RGBQUAD c = picture.GetPixelColor(x, y);
-            shown.SetPixelColor(x, y, c);
-            shown.AlphaSet(x, y, keyed && c.rgbRed == 255 && c.rgbGreen == 255 && c.rgbBlue == 255 ? 0 : 255);
+            const bool margin = x < left || x >= left + content;
+            const Part part = margin ? kLine : PartAt(x - left, yTop, content, h);
+            const bool clear =
+                keyed && (margin || part == (kind == OwnClear::kNone ? kLine : kClear));
+            shown.SetPixelColor(x, h - 1 - yTop, PartColour(kind, part));
+            shown.AlphaSet(x, h - 1 - yTop, clear ? 0 : 255);
         }
     return shown;
 }
 
-// A picture's own transparent index is not the frame's: before, it stayed
-// on the frame and keyed the colour the reduced palette put at it (the
-// black line), though no key was asked for.
-TEST(GifAnimation, PillowReadsFramesWithTheirOwnTransparentIndexAsThePicturesShowThem)
+// The made frame shows as `shown`: the same see-through pixels (by its
+// transparent index, by alpha 0 in `shown`) and elsewhere the same colours.
+testing::AssertionResult ShowsAs(const CDibImage& made, const CDibImage& shown)
+{
+    if (made.GetWidth() != shown.GetWidth() || made.GetHeight() != shown.GetHeight())
+        return testing::AssertionFailure() << "size " << made.GetWidth() << " x " << made.GetHeight();
+    const LONG h = LONG(made.GetHeight());
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < LONG(made.GetWidth()); ++x) {
+            const bool clear = made.GetPixelIndex(x, y) == made.GetTransIndex(), want = shown.IsTransparent(x, y);
+            const RGBQUAD got = made.GetPixelColor(x, y), c = shown.GetPixelColor(x, y);
+            if (clear != want || (!clear && (got.rgbRed != c.rgbRed || got.rgbGreen != c.rgbGreen || got.rgbBlue != c.rgbBlue)))
+                return testing::AssertionFailure()
+                       << "at (" << x << ", " << h - 1 - y << " from the top): " << (clear ? "see-through " : "")
+                       << int(got.rgbRed) << "," << int(got.rgbGreen) << "," << int(got.rgbBlue) << " for "
+                       << (want ? "see-through " : "") << int(c.rgbRed) << "," << int(c.rgbGreen) << ","
+                       << int(c.rgbBlue);
+        }
+    return testing::AssertionSuccess();
+}
+
+const struct {
+    const char* name;
+    OwnClear kind;
+} kOwnClearKinds[] = {
+    {"no see-through pixels", OwnClear::kNone},
+    {"a transparent index", OwnClear::kTransIndex},
+    {"an alpha plane", OwnClear::kAlphaPlane},
+    {"a palette's alpha", OwnClear::kPaletteAlpha},
+};
+
+// Before, keyed, a picture's own see-through pixels showed their hidden
+// colour and the colour of its top-left corner was keyed though it was a
+// line: the frame came out inside out.
+TEST(GifAnimation, KeyedFramesKeepThePicturesOwnSeeThroughPixelsAndColours)
+{
+    for (const auto& k : kOwnClearKinds)
+        for (LONG scale : {1, 2})
+            for (bool keyed : {false, true}) {
+                SCOPED_TRACE(std::string(k.name) + (scale == 1 ? ", filling the screen" : ", scaled and centred") +
+                             (keyed ? ", keyed" : ""));
+                const CDibImage picture = OwnClearPicture(k.kind, scale == 1 ? 24 : 18, 18, scale);
+                CDibImage made;
+                ASSERT_TRUE(MakeGifFrame(picture, 24, 18, keyed, &made));
+                EXPECT_TRUE(ShowsAs(made, ShownFrame(k.kind, scale, keyed)));
+            }
+}
+
+TEST(GifAnimation, PillowReadsFramesWithSeeThroughPixelsOfTheirOwnAsTheyShow)
 {
     SKIP_WITHOUT_PILLOW();
-    const CDibImage sources[] = {KeyedSource(0), KeyedSource(1), KeyedSource(2)};
-    for (bool keyed : {false, true}) {
-        SCOPED_TRACE(keyed);
-        std::vector<GifAnimationFrame> frames;
-        for (const CDibImage& source : sources) frames.push_back({&source, 10});
-        const CDibImage shown[] = {Shown(sources[0], keyed), Shown(sources[1], keyed), Shown(sources[2], keyed)};
-        EXPECT_TRUE(PillowReadsFrames(Encode(frames, {true, keyed}), {&shown[0], &shown[1], &shown[2]}, true));
+    for (const auto& k : kOwnClearKinds)
+        for (bool keyed : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (keyed ? ", keyed" : ""));
+            const CDibImage filling = OwnClearPicture(k.kind, 24, 18, 1), scaled = OwnClearPicture(k.kind, 18, 18, 2);
+            const CDibImage shown[] = {ShownFrame(k.kind, 1, keyed), ShownFrame(k.kind, 2, keyed)};
+            EXPECT_TRUE(PillowComposesFrames(Encode({{&filling, 10}, {&scaled, 10}}, {true, keyed}),
+                                             {&shown[0], &shown[1]}));
+        }
+}
+
+// The lined animation opened as the program opens one, each frame a picture.
+class OpenedAnimation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        using namespace linedanimation;
+        const std::string path = m_dir.File("lines.gif");
+        testsupport::WriteFileBytes(path, File());
+        for (int f = 0; f < kFrames; ++f) {
+            ASSERT_TRUE(LoadImageFile(&m_pictures[f], CString::FromUtf8(path), 0, f)) << f;
+            m_frames.push_back({&m_pictures[f], 10});
+            // As it shows keyed: its line, and nothing else.
+            m_shown[f].Create(kWidth, kHeight, 24);
+            m_shown[f].AlphaCreate();
+            for (LONG y = 0; y < kHeight; ++y)
+                for (LONG x = 0; x < kWidth; ++x) {
+                    m_shown[f].SetPixelColor(x, kHeight - 1 - y, LineColour());
+                    m_shown[f].AlphaSet(x, kHeight - 1 - y, y == f ? 255 : 0);
+                }
+        }
     }
+
+    testsupport::TempDir m_dir;
+    CDibImage m_pictures[linedanimation::kFrames], m_shown[linedanimation::kFrames];
+    std::vector<GifAnimationFrame> m_frames;
+};
+
+// Before, the first frame came out inside out: its see-through pixels
+// opaque in their hidden colour, its line keyed as the top-left colour.
+TEST_F(OpenedAnimation, KeyedFramesShowOnlyTheirLines)
+{
+    for (int f = 0; f < linedanimation::kFrames; ++f) {
+        CDibImage made;
+        ASSERT_TRUE(MakeGifFrame(m_pictures[f], linedanimation::kWidth, linedanimation::kHeight, true, &made));
+        EXPECT_TRUE(ShowsAs(made, m_shown[f])) << f;
+    }
+}
+
+TEST_F(OpenedAnimation, PillowReadsTheKeyedFramesAsTheyShow)
+{
+    SKIP_WITHOUT_PILLOW();
+    EXPECT_TRUE(PillowComposesFrames(Encode(m_frames, {true, true}),
+                                     {&m_shown[0], &m_shown[1], &m_shown[2], &m_shown[3], &m_shown[4], &m_shown[5]}));
 }
 
 TEST(GifAnimation, APicturePlacedByAnotherReaderFillsTheScreenLikeTheRest)

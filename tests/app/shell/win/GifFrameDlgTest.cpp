@@ -7,6 +7,7 @@
 #include "ShellTestApp.h"
 #include "app/shell/FilePromptRules.h"
 #include "app/shell/win/GifFrameDlg.h"
+#include "tests/app/shell/LinedAnimation.h"
 #include "document/win/DemoDoc.h"
 #include "imagelib/DibImageGIF.h"
 #include "imagelib/DibIOFile.h"
@@ -160,6 +161,65 @@ TEST_F(GifFrameDlgTest, OkWritesTheFramesInListOrderWithTheirDelaysAndChoices)
         EXPECT_EQ(c.loop == 0, read.loops);
         for (bool seeThrough : read.topLeftSeeThrough) EXPECT_EQ(c.transparent == 1, seeThrough);
         dlg.DestroyWindow();
+    }
+}
+
+// The lined animation opened as a file, every frame a picture of its own
+// (the program asks first; the answer is OK), its pictures inserted in
+// order and written keyed: the project's reader finds each frame showing
+// its line alone. Before, the first came out inside out.
+TEST_F(GifFrameDlgTest, KeyedFramesOfAnOpenedAnimationShowTheirLinesAlone)
+{
+    using namespace linedanimation;
+    const std::string source = ProgramFolder() + "\\lines.gif";
+    testsupport::WriteFileBytes(source, File());
+    ASSERT_NE(nullptr, g_shellApp.OpenDocumentFile(CString::FromUtf8(source.c_str())));
+    testsupport::PumpPending();
+    CDemoDoc* opened[kFrames] = {};
+    for (POSITION pos = g_shellApp.DocTemplate()->GetFirstDocPosition(); pos;) {
+        CDemoDoc* doc = DYNAMIC_DOWNCAST(CDemoDoc, g_shellApp.DocTemplate()->GetNextDoc(pos));
+        for (int f = 0; doc && f < kFrames; ++f) {
+            CString title = L"lines.gif";
+            if (f > 0) title.Format(L"[%d] lines.gif", f + 1);
+            if (doc->GetTitle() == title) opened[f] = doc;
+        }
+    }
+    CGifFrameDlg dlg;
+    for (int f = 0; f < kFrames; ++f) {
+        ASSERT_NE(nullptr, opened[f]) << f;
+        dlg.AddOpenPicture(opened[f]->GetTitle(), opened[f]);
+    }
+    ASSERT_TRUE(dlg.Create(IDD_GIFANIMATION));
+    CListBox* open = static_cast<CListBox*>(dlg.GetDlgItem(IDC_GIF_OPEN_PICTURES));
+    for (int f = 0; f < kFrames; ++f) {
+        open->SetCurSel(f);
+        Command(dlg, IDC_GIF_INSERT, BN_CLICKED);
+    }
+    static_cast<CComboBox*>(dlg.GetDlgItem(IDC_GIF_TRANSPARENT))->SetCurSel(1);
+    testsupport::TempDir dir;
+    const std::string path = dir.File("keyed lines.gif");
+    g_shellApp.m_promptAnswers.push_back({CString::FromUtf8(path), InitialFilterIndex(2, FALSE)});
+    Command(dlg, IDOK, BN_CLICKED);
+    ASSERT_EQ(CString::FromUtf8(path), dlg.WrittenPath());
+    dlg.DestroyWindow();
+    for (int f = 0; f < kFrames; ++f) {
+        SCOPED_TRACE(f);
+        CDibIOFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), "rb"));
+        CDibImageGIF gif;
+        gif.SetFrame(f);
+        ASSERT_TRUE(gif.Decode(&file));
+        ASSERT_EQ(DWORD(kWidth), gif.GetWidth());
+        ASSERT_EQ(DWORD(kHeight), gif.GetHeight());
+        for (LONG y = 0; y < kHeight; ++y)
+            for (LONG x = 0; x < kWidth; ++x) {
+                const LONG row = kHeight - 1 - y;
+                ASSERT_EQ(y != f, gif.IsTransparent(x, row)) << x << "," << y << " from the top";
+                const RGBQUAD c = gif.GetPixelColor(x, row), line = LineColour();
+                if (y == f)
+                    ASSERT_TRUE(c.rgbRed == line.rgbRed && c.rgbGreen == line.rgbGreen && c.rgbBlue == line.rgbBlue)
+                        << x << " of the line: " << int(c.rgbRed) << "," << int(c.rgbGreen) << "," << int(c.rgbBlue);
+            }
     }
 }
 
