@@ -162,7 +162,7 @@ public:
     bool CreateFromMatrix(BYTE** rows, DWORD width, DWORD height, DWORD bpp, DWORD bytesperline,
                           bool flip);
     // Fills this 24-bit picture from 16-bit pixels through their masks (each
-    // field's top bit to bit 7) or from 32-bit ones (their first three bytes,
+    // field read where its mask lies, its top bit to bit 7) or from 32-bit ones (their first three bytes,
     // blue, green, red); rows bottom first, 16-bit ones ((width + 1) / 2) * 4
     // bytes long, so that src may be this picture's own pixel buffer.
     void Bitfield2RGB(const BYTE* src, WORD redmask, WORD greenmask, WORD bluemask, BYTE bpp);
