@@ -1,12 +1,14 @@
 // Resample: each method against a plain evaluation of its arithmetic on
 // random pictures, and worked examples.
 #include "DibImage.h"
+#include "DibResample.h"
 #include "DibTestPictures.h"
 #include "WorkerPool.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -311,13 +313,41 @@ TEST(Resample, NoAlphaPlaneGetsNone)
 
 TEST(Resample, GreatShrinkDoesNotOverflowTheSums)
 {
-    // Each destination pixel sums 200 x 200 white pixels in thousandths:
-    // more than 32-bit sums can hold.
-    CDibImage img(2000, 2000, 24);
-    img.Clear(255);
-    ASSERT_TRUE(img.Resample(10, 10, 0));
-    for (LONG y = 0; y < 10; y++)
-        for (LONG x = 0; x < 10; x++) ASSERT_EQ(img.GetPixelColor(x, y).rgbGreen, 255) << x << "," << y;
+    // Each destination pixel sums its area of white pixels in thousandths:
+    // from about 8,400 pixels on more than a signed 32-bit sum holds, from
+    // about 16,800 on more than an unsigned one. Shrinks by whole numbers and
+    // by fractions, one side long and the other short.
+    const ResizeCase cases[] = {{2000, 2000, 10, 10}, {92, 92, 1, 1}, {3000, 3, 1, 1}, {185, 93, 2, 1}, {3, 3000, 1, 1}};
+    for (const ResizeCase& c : cases) {
+        CDibImage img(c.w, c.h, 24);
+        img.Clear(255);
+        ASSERT_TRUE(img.Resample(c.nw, c.nh, 0));
+        for (LONG y = 0; y < c.nh; y++)
+            for (LONG x = 0; x < c.nw; x++)
+                ASSERT_EQ(img.GetPixelColor(x, y).rgbGreen, 255) << dibtest::Name(c.w, c.h, 24) << " at " << x << "," << y;
+    }
+}
+
+// Scales of whole numbers whose last destination row no source row finishes
+// (no resize of the picture's own gives them, as the scales are the sizes'
+// ratio): the rows before it are plain blocks, the last one the rows left,
+// divided by a whole block's area as the plain spread divides it.
+TEST(Resample, AreaShrinkWithAnUnfinishedLastRow)
+{
+    CDibImage src(4, 3, 24), dst(2, 2, 24), self;
+    const BYTE rows[3] = {10, 20, 200};
+    for (LONG y = 0; y < 3; y++) memset(src.GetBits(y), rows[y], 12);
+    dst.Clear(0);
+    resample::Job job;
+    job.src = &src;
+    job.dst = &dst;
+    job.xScale = job.yScale = 2.0f;
+    job.self = &self;
+    ASSERT_EQ(resample::AreaAverage(job), 2);
+    for (LONG x = 0; x < 2; x++) {
+        EXPECT_EQ(dst.GetPixelColor(x, 0).rgbBlue, 15) << x;
+        EXPECT_EQ(dst.GetPixelColor(x, 1).rgbRed, 100) << x;
+    }
 }
 
 TEST(Resample, EscapeDeliversDefinedPixels)
