@@ -318,7 +318,10 @@ public:
     // Resampling
     // ------------------------------------------------------------------
     // mode 1 nearest neighbour, 2 bicubic B-spline, other values bilinear
-    // (area averaging when a 24-bit picture shrinks in both directions).
+    // (area averaging when a 24-bit picture shrinks in both directions). A
+    // 1-bit picture scaled other than by nearest neighbour is scaled as true
+    // colour and comes out in 8-bit grey when both its colours are grey, in
+    // 24 bits otherwise.
     bool Resample(LONG newx, LONG newy, int mode = 1, CDibImage* dst = NULL);
     // The same into dst, this picture left untouched: progress and the
     // escape value are dst's, so that other threads may read this one

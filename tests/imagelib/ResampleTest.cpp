@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 using dibtest::Quad;
@@ -192,11 +193,15 @@ TEST_P(ResampleMethods, MatchTheArithmetic)
     uint32_t seed = 900;
     for (const ResizeCase& c : kResizes) {
         std::unique_ptr<CDibImage> img(dibtest::NewRandom(c.w, c.h, bpp, seed++, true));
+        // A 1-bit picture (of two colours that are not grey) is scaled
+        // smoothly as its true-colour copy.
+        CDibImage wide(*img);
+        if (bpp == 1 && mode != 1) ASSERT_TRUE(wide.IncreaseBpp(24));
         std::unique_ptr<CDibImage> expected;
-        if (mode == 1) expected = ReferenceNearest(*img, c.nw, c.nh);
-        else if (mode == 2) expected = ReferenceBicubic(*img, c.nw, c.nh);
-        else if (bpp == 24 && c.nw < LONG(c.w) && c.nh < LONG(c.h)) expected = ReferenceArea(*img, c.nw, c.nh);
-        else expected = ReferenceBilinear(*img, c.nw, c.nh);
+        if (mode == 1) expected = ReferenceNearest(wide, c.nw, c.nh);
+        else if (mode == 2) expected = ReferenceBicubic(wide, c.nw, c.nh);
+        else if (wide.GetBpp() == 24 && c.nw < LONG(c.w) && c.nh < LONG(c.h)) expected = ReferenceArea(wide, c.nw, c.nh);
+        else expected = ReferenceBilinear(wide, c.nw, c.nh);
         CDibImage out;
         ASSERT_TRUE(img->Resample(c.nw, c.nh, mode, &out));
         out.AlphaDelete();
@@ -280,6 +285,63 @@ TEST(Resample, PaletteHalfSizeTakesEveryOtherPixel)
     ASSERT_TRUE(img->Resample(4, 3, 0));
     for (LONG y = 0; y < 3; y++)
         for (LONG x = 0; x < 4; x++) EXPECT_EQ(img->GetPixelIndex(x, y), before.GetPixelIndex(2 * x, 2 * y));
+}
+
+// A 1-bit picture of fine detail, scaled other than by nearest neighbour,
+// averages its two colours as the same picture in true colour does, instead
+// of picking one of them at each pixel: grey in 8 bits when both colours are
+// grey, true colour otherwise.
+struct TwoColourCase {
+    const char* name;
+    bool (*black)(LONG x, LONG y);
+    RGBQUAD colours[2];
+};
+
+TEST(Resample, OneBitFineDetailAveragesAsInTrueColour)
+{
+    const RGBQUAD blackWhite[2] = {Quad(0, 0, 0), Quad(255, 255, 255)};
+    const TwoColourCase cases[] = {
+        {"Checkerboard", [](LONG x, LONG y) { return ((x + y) & 1) == 0; }, {blackWhite[0], blackWhite[1]}},
+        {"Columns", [](LONG x, LONG) { return (x & 1) == 0; }, {blackWhite[0], blackWhite[1]}},
+        {"Rows", [](LONG, LONG y) { return (y & 1) == 0; }, {blackWhite[0], blackWhite[1]}},
+        {"BlueAndYellowCheckerboard", [](LONG x, LONG y) { return ((x + y) & 1) == 0; },
+         {Quad(0, 0, 255), Quad(255, 255, 0)}},
+    };
+    for (const TwoColourCase& c : cases) {
+        CDibImage bits(16, 12, 1);
+        RGBQUAD palette[2] = {c.colours[0], c.colours[1]};
+        bits.SetPalette(palette, 2);
+        for (LONG y = 0; y < 12; y++)
+            for (LONG x = 0; x < 16; x++) bits.SetPixelIndex(x, y, c.black(x, y) ? 0 : 1);
+        CDibImage wide(bits);
+        ASSERT_TRUE(wide.IncreaseBpp(24));
+        const bool grey = c.colours[0].rgbBlue == 0;
+        for (int mode : {0, 2, 3}) {
+            for (LONG nw : {8, 5}) {
+                SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode) + " width " + std::to_string(nw));
+                CDibImage out, expected;
+                ASSERT_TRUE(bits.ResampleTo(nw, 6, mode, out));
+                ASSERT_TRUE(wide.ResampleTo(nw, 6, mode, expected));
+                if (grey) ASSERT_TRUE(expected.GrayScale());
+                EXPECT_EQ(out.GetBpp(), grey ? 8u : 24u);
+                EXPECT_EQ(dibtest::Difference(out, expected), "");
+            }
+        }
+        // Halved by the area average: every pixel the truncated mean of two
+        // pixels of each colour.
+        CDibImage half;
+        ASSERT_TRUE(bits.ResampleTo(8, 6, 0, half));
+        for (LONG y = 0; y < 6; y++)
+            for (LONG x = 0; x < 8; x++) {
+                const RGBQUAD p = half.GetPixelColor(x, y);
+                ASSERT_EQ(p.rgbRed, 127) << c.name << " at " << x << "," << y;
+                ASSERT_EQ(p.rgbBlue, 127) << c.name << " at " << x << "," << y;
+            }
+        // Nearest neighbours keep the two colours.
+        CDibImage nearest;
+        ASSERT_TRUE(bits.ResampleTo(8, 6, 1, nearest));
+        EXPECT_EQ(nearest.GetBpp(), 1u) << c.name;
+    }
 }
 
 TEST(Resample, DoublingInterpolatesAndRepeatsTheLastColumn)
