@@ -45,7 +45,10 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
         // only pick every n-th pixel, fine patterns turning to noise. The
         // picture is scaled as a true-colour copy, grey where both its
         // colours are.
+        // The widening only reads this picture: its escape value is not the
+        // one to heed (progress's is, in the scaling).
         CDibImage wide(*this, true, false, true), scaled;
+        wide.SetEscape(0);
         if (!wide.IsValid() || !wide.IncreaseBpp(24) || !wide.ResampleInto(newx, newy, mode, progress, scaled))
             return false;
         if (BothColoursGrey(*this) && !scaled.GrayScale()) return false;

@@ -315,6 +315,8 @@ TEST(Resample, OneBitFineDetailAveragesAsInTrueColour)
             for (LONG x = 0; x < 16; x++) bits.SetPixelIndex(x, y, c.black(x, y) ? 0 : 1);
         CDibImage wide(bits);
         ASSERT_TRUE(wide.IncreaseBpp(24));
+        // Into another picture the source's escape value is not heeded.
+        bits.SetEscape(1);
         const bool grey = c.colours[0].rgbBlue == 0;
         for (int mode : {0, 2, 3}) {
             for (LONG nw : {8, 5}) {
