@@ -2,6 +2,7 @@
 #include "AffineMatrix.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -77,14 +78,21 @@ void TransformRectBounds(RECT* rect, const float m[6])
 
 void SnapToWholeNumbers(const float m[6], float out[6])
 {
-    // Some hundred times float rounding: far above what sines, cosines and
-    // products of matrices leave, far below anything a drag or a dialog
-    // makes (a turn a thousandth of a degree off a quarter is 1.7e-5 off).
+    // The turn and scale elements: some hundred times float rounding of
+    // their size, far above what sines, cosines and products of matrices
+    // leave, far below anything a drag or a dialog makes (a turn a
+    // thousandth of a degree off a quarter is 1.7e-5 off).
     const float kNear = 1e-5f;
+    // The moves, in pixels whatever their length: a ten-thousandth of one,
+    // or four float steps of a move so long (past 2048) that a step is more.
+    const float kMoveNear = 1e-4f;
+    const float kMoveSteps = 4 * FLT_EPSILON;
     float whole[6];
     for (int i = 0; i < 6; i++) {
         whole[i] = std::nearbyint(m[i]);
-        if (!(std::fabs(m[i] - whole[i]) <= kNear * std::max(1.0f, std::fabs(m[i])))) {
+        const float size = std::fabs(m[i]);
+        const float tolerance = i < 4 ? kNear * std::max(1.0f, size) : std::max(kMoveNear, kMoveSteps * size);
+        if (!(std::fabs(m[i] - whole[i]) <= tolerance)) {
             std::copy(m, m + 6, out);
             return;
         }

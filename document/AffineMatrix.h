@@ -19,7 +19,9 @@ void TransformRectBounds(RECT* rect, const float m[6]);
 // The matrix with every element put on the whole number it lies within
 // float rounding of, when all six do (a quarter turn made from a cosine
 // holds 6.1e-17 where it means 0); a copy of m otherwise. A turn by any
-// other angle, or a move by a fraction of a pixel, keeps its elements.
+// other angle, or a move by a fraction of a pixel, keeps its elements: a
+// move is near a whole number within a ten-thousandth of a pixel however
+// long it is (or a few float steps, where one step is more).
 void SnapToWholeNumbers(const float m[6], float out[6]);
 
 // The bounding box of the rectangle's mapped corners, exact for a matrix

@@ -162,7 +162,7 @@ public:
     bool CreateFromMatrix(BYTE** rows, DWORD width, DWORD height, DWORD bpp, DWORD bytesperline,
                           bool flip);
     // Fills this 24-bit picture from 16-bit pixels through their masks (each
-    // field's top bit to bit 7) or from 32-bit ones (their first three bytes,
+    // field read where its mask lies, its top bit to bit 7) or from 32-bit ones (their first three bytes,
     // blue, green, red); rows bottom first, 16-bit ones ((width + 1) / 2) * 4
     // bytes long, so that src may be this picture's own pixel buffer.
     void Bitfield2RGB(const BYTE* src, WORD redmask, WORD greenmask, WORD bluemask, BYTE bpp);
@@ -318,7 +318,10 @@ public:
     // Resampling
     // ------------------------------------------------------------------
     // mode 1 nearest neighbour, 2 bicubic B-spline, other values bilinear
-    // (area averaging when a 24-bit picture shrinks in both directions).
+    // (area averaging when a 24-bit picture shrinks in both directions). A
+    // 1-bit picture scaled other than by nearest neighbour is scaled as true
+    // colour and comes out in 8-bit grey when both its colours are grey, in
+    // 24 bits otherwise.
     bool Resample(LONG newx, LONG newy, int mode = 1, CDibImage* dst = NULL);
     // The same into dst, this picture left untouched: progress and the
     // escape value are dst's, so that other threads may read this one

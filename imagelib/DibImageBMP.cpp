@@ -1,6 +1,7 @@
 // BMP reading and writing.
 #include "DibImageBMP.h"
 #include "DibReader.h"
+#include "MaskChannel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,36 +78,6 @@ CDibImageBMP::BitMasks DefaultMasks(WORD bitCount)
     if (bitCount == 16) return {0x7C00, 0x03E0, 0x001F, 0};
     return {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
 }
-
-// One channel of a packed pixel scaled to 0-255, so that a full field is
-// white whatever its width; masks of more than 8 bits keep their top 8.
-class CChannel {
-public:
-    explicit CChannel(DWORD mask) : m_mask(mask)
-    {
-        if (!mask) return;
-        while (!(mask & 1)) {
-            mask >>= 1;
-            ++m_shift;
-        }
-        m_max = mask;
-        while (m_max > 0xFF) {
-            m_max >>= 1;
-            ++m_shift;
-        }
-    }
-    BYTE Of(DWORD pixel) const
-    {
-        if (!m_max) return 0;
-        const DWORD v = (pixel & m_mask) >> m_shift & m_max;
-        return (BYTE)((v * 255 + m_max / 2) / m_max);
-    }
-
-private:
-    DWORD m_mask;
-    int m_shift = 0;
-    DWORD m_max = 0;
-};
 
 // A cut-short file decodes as far as its rows go, the rest black; a file that
 // holds less than a sixteenth of the rows it claims is no cut-short picture
@@ -308,7 +279,7 @@ void CDibImageBMP::ReadPackedPixels(CDibFile* stream, WORD bitCount, const BitMa
     } catch (const std::bad_alloc&) {
         throw "can't allocate memory";
     }
-    const CChannel red(masks.red), green(masks.green), blue(masks.blue), opacity(masks.alpha);
+    const CMaskChannel red(masks.red), green(masks.green), blue(masks.blue), opacity(masks.alpha);
     if (masks.alpha) AlphaCreate();
     BYTE* plane = AlphaGetBits();
     bool seen = false;
@@ -318,11 +289,11 @@ void CDibImageBMP::ReadPackedPixels(CDibFile* stream, WORD bitCount, const BitMa
         for (LONG x = 0; x < head.biWidth; ++x) {
             const BYTE* p = &row[x * bytes];
             const DWORD pixel = bytes == 2 ? Le16(p) : Le32(p);
-            dst[x * 3] = blue.Of(pixel);
-            dst[x * 3 + 1] = green.Of(pixel);
-            dst[x * 3 + 2] = red.Of(pixel);
+            dst[x * 3] = blue.Scaled(pixel);
+            dst[x * 3 + 1] = green.Scaled(pixel);
+            dst[x * 3 + 2] = red.Scaled(pixel);
             if (plane) {
-                const BYTE a = opacity.Of(pixel);
+                const BYTE a = opacity.Scaled(pixel);
                 plane[(size_t)y * head.biWidth + x] = a;
                 seen = seen || a;
             }

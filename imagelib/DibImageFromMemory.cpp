@@ -3,26 +3,12 @@
 #include "DibImageBMP.h"
 #include "DibMemFile.h"
 #include "DibReader.h"
+#include "MaskChannel.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-int CountBits(WORD mask)
-{
-    int n = 0;
-    for (; mask; mask &= WORD(mask - 1)) n++;
-    return n;
-}
-
-// v >> shift for a positive shift, v << -shift for a negative one; a shift
-// past the value's width gives 0. Only the low 8 bits are kept.
-BYTE ShiftToByte(DWORD v, int shift)
-{
-    if (shift >= 32 || shift <= -32) return 0;
-    return BYTE(shift >= 0 ? v >> shift : v << -shift);
-}
 
 // The grey palette of a 1-bit picture: black, white; fourth bytes untouched.
 void SetBlackWhitePalette(void* dib)
@@ -101,23 +87,17 @@ void CDibImage::Bitfield2RGB(const BYTE* src, WORD redmask, WORD greenmask, WORD
     // this image's own pixel buffer, whose rows are smaller than the result's.
     switch (bpp) {
     case 16: {
-        // Blue in the low bits, green above it, red at the top: each field's
-        // highest bit is brought to bit 7.
-        const int nR = CountBits(redmask);
-        const int nG = CountBits(greenmask);
-        const int nB = CountBits(bluemask);
-        const int blueShift = nB - 8;
-        const int greenShift = nB + nG - 8;
-        const int redShift = nB + nG + nR - 8;
+        // Each field from where its mask lies, its top bit brought to bit 7.
+        const CMaskChannel red(redmask), green(greenmask), blue(bluemask);
         const size_t srcRow = ((width + 1) / 2) * 4;
         for (size_t y = height; y-- > 0;) {
             const BYTE* s = src + y * srcRow;
             BYTE* d = dst + y * effWidth;
             for (size_t x = width; x-- > 0;) {
                 const DWORD w = DWORD(s[2 * x]) | (DWORD(s[2 * x + 1]) << 8);
-                d[3 * x] = ShiftToByte(w & bluemask, blueShift);
-                d[3 * x + 1] = ShiftToByte(w & greenmask, greenShift);
-                d[3 * x + 2] = ShiftToByte(w & redmask, redShift);
+                d[3 * x] = blue.Placed(w);
+                d[3 * x + 1] = green.Placed(w);
+                d[3 * x + 2] = red.Placed(w);
             }
         }
         break;

@@ -7,6 +7,19 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
+bool BothColoursGrey(const CDibImage& picture)
+{
+    for (BYTE i = 0; i < 2; i++) {
+        const RGBQUAD c = picture.GetPaletteColor(i);
+        if (c.rgbRed != c.rgbGreen || c.rgbGreen != c.rgbBlue) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 float CDibImage::b3spline(float x) { return resample::B3Spline(x); }
 
 bool CDibImage::Resample(LONG newx, LONG newy, int mode, CDibImage* dst)
@@ -24,6 +37,22 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
     if (!dib || newx <= 0 || newy <= 0) return false;
     if (newx == head.biWidth && newy == head.biHeight) {
         if (&into != this) into.Copy(*this, true, true, true);
+        return true;
+    }
+    if (head.biBitCount == 1 && mode != 1) {
+        // Two colours hold no blend of them: a smooth scale would put each
+        // pixel back on one of the two, and a shrink by a whole number would
+        // only pick every n-th pixel, fine patterns turning to noise. The
+        // picture is scaled as a true-colour copy, grey where both its
+        // colours are.
+        // The widening only reads this picture: its escape value is not the
+        // one to heed (progress's is, in the scaling).
+        CDibImage wide(*this, true, false, true), scaled;
+        wide.SetEscape(0);
+        if (!wide.IsValid() || !wide.IncreaseBpp(24) || !wide.ResampleInto(newx, newy, mode, progress, scaled))
+            return false;
+        if (BothColoursGrey(*this) && !scaled.GrayScale()) return false;
+        into.Transfer(scaled);
         return true;
     }
     resample::Job job;

@@ -50,7 +50,9 @@ inline void SumPixels(const Sum* s, long from, long to, Acc* t)
 
 // Turns a sum into a byte: sum / scale, kept to 255. A division by a number
 // held in a variable would take most of the time, so 32-bit sums divide by
-// a 64-bit reciprocal, exact for every 32-bit numerator and divisor.
+// a 64-bit reciprocal, exact for every 32-bit numerator and a divisor from 2
+// up (for 1 the reciprocal, 2^64, wraps to 0). The divisor here is a
+// thousand times the area of a destination pixel, both scales above 1.
 template <typename Acc>
 struct Quotient {
     explicit Quotient(Acc d) : divisor(d) {}

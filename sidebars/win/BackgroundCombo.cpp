@@ -3,12 +3,10 @@
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "document/ImageLoader.h"
-#include "document/ImagePlacement.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocFrameLink.h"
 #include "document/win/DemoDocShell.h"
-
-#include <algorithm>
+#include "sidebars/ThumbnailShrink.h"
 
 namespace {
 
@@ -27,14 +25,10 @@ const wchar_t kPictureExtension[] = L"jpg";
 // File pictures are numbered from the top bit down, apart from serials.
 const UINT64 kFileSourceBit = UINT64(1) << 63;
 
-std::unique_ptr<CDibImage> Thumbnail(CDibImage& picture)
+std::unique_ptr<CDibImage> Thumbnail(const CDibImage& picture)
 {
-    if (!picture.IsValid()) return nullptr;
-    const ImagePlace place =
-        FitImage(LONG(picture.GetWidth()), LONG(picture.GetHeight()), CRect(0, 0, kThumbnailSize, kThumbnailSize));
     auto copy = std::make_unique<CDibImage>();
-    if (!picture.Resample(std::max<LONG>(1, place.width), std::max<LONG>(1, place.height), 1, copy.get()))
-        return nullptr;
+    if (!ShrinkIntoBox(picture, kThumbnailSize, kThumbnailSize, *copy)) return nullptr;
     return copy;
 }
 

@@ -1,8 +1,6 @@
 #include "ThumbnailCopies.h"
 
-#include "document/ImagePlacement.h"
-
-#include <algorithm>
+#include "sidebars/ThumbnailShrink.h"
 
 CDibImage* CThumbnailCopies::Get(const void* owner, DWORD tick, CDibImage* picture, CSize box)
 {
@@ -12,11 +10,8 @@ CDibImage* CThumbnailCopies::Get(const void* owner, DWORD tick, CDibImage* pictu
     Entry& entry = m_entries[owner];
     entry.used = true;
     if (entry.copy && entry.tick == tick && entry.picture == picture && entry.box == box) return entry.copy.get();
-    const ImagePlace place = FitImage(width, height, CRect(0, 0, box.cx, box.cy));
     auto copy = std::make_unique<CDibImage>();
-    // Nearest neighbours: a layer changed while a slider moves is copied
-    // again at every step, and a thumbnail shows no finer detail.
-    if (!picture->Resample(std::max<LONG>(1, place.width), std::max<LONG>(1, place.height), 1, copy.get())) {
+    if (!ShrinkIntoBox(*picture, box.cx, box.cy, *copy)) {
         m_entries.erase(owner);
         return picture;
     }

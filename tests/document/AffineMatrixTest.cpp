@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +17,44 @@ TEST(AffineMatrix, RoundingAddsJustUnderAHalfAndTruncatesTowardZero)
         {1e20f, INT_MAX}, {-1e20f, INT_MIN},
     };
     for (const Case& c : cases) EXPECT_EQ(RoundMatrixValue(c.v), c.expected) << c.v;
+}
+
+// A matrix of a turn by degrees, a scale and a move, in float as a drag or a
+// dialog makes it.
+struct SnapCase {
+    const char* name;
+    float degrees, scale, dx, dy;
+    bool snaps;
+    float whole[6];   // the snapped matrix, when it snaps
+};
+
+TEST(AffineMatrix, SnapsOnlyWhatFloatRoundingMovedOffWholeNumbers)
+{
+    const float pi = 3.14159265358979f;
+    const SnapCase cases[] = {
+        {"QuarterTurn", 90, 1, 0, 0, true, {0, 1, -1, 0, 0, 0}},
+        {"ThreeQuarterTurnAndMove", 270, 1, 12, -7, true, {0, -1, 1, 0, 12, -7}},
+        {"HalfTurnScaled", 180, 3, 0, 0, true, {-3, 0, 0, -3, 0, 0}},
+        {"TurnOffByAThousandthOfADegree", 90.001f, 1, 0, 0, false, {}},
+        {"TurnByAHundredthOfADegree", 0.01f, 1, 0, 0, false, {}},
+        {"TurnByHalfADegree", 0.5f, 1, 0, 0, false, {}},
+        {"MoveByAFractionOfAPixel", 0, 1, 0.3f, 0, false, {}},
+        // A move's fraction counts in pixels, not against the move's length.
+        {"LongMoveByAFraction", 0, 1, 5000.04f, 0, false, {}},
+        {"MoveByThreeTenThousandths", 0, 1, 0, 40.0003f, false, {}},
+        {"MoveByOnePointFiveTenThousandths", 0, 1, 7.00015f, 0, false, {}},
+        {"MoveByHalfATenThousandth", 0, 1, 7.00005f, -2, true, {1, 0, 0, 1, 7, -2}},
+        // Past 2048 pixels a float step is more than the ten-thousandth.
+        {"LongMoveOneFloatStepOff", 0, 1, 0, std::nextafter(3000.0f, 4000.0f), true, {1, 0, 0, 1, 0, 3000}},
+    };
+    for (const SnapCase& c : cases) {
+        const float a = c.degrees * pi / 180.0f;
+        const float m[6] = {c.scale * std::cos(a), c.scale * std::sin(a), -c.scale * std::sin(a), c.scale * std::cos(a),
+                            c.dx, c.dy};
+        float out[6];
+        SnapToWholeNumbers(m, out);
+        for (int i = 0; i < 6; i++) EXPECT_EQ(out[i], c.snaps ? c.whole[i] : m[i]) << c.name << " element " << i;
+    }
 }
 
 TEST(AffineMatrix, TransformPointsMapsInPlace)

@@ -54,29 +54,42 @@ TEST(ThumbnailCache, KeepsTheLargerOfFirstAndLastFrame)
 TEST(ThumbnailCache, KeepsLargePicturesShrunkToTheBox)
 {
     testsupport::TempDir dir;
+    // Grey 0x40 in true colour; a black and white checkerboard in 1 bit,
+    // whose average is mid grey.
     const struct {
         const char* name;
-        DWORD type, w, h, keptW, keptH;
+        DWORD type, bpp, w, h, keptW, keptH;
+        BYTE grey;
     } cases[] = {
-        {"wide.bmp", 1, 600, 400, 192, 128},
-        {"tall.bmp", 1, 100, 800, 24, 192},
-        {"small.bmp", 1, 150, 90, 150, 90},
+        {"wide.bmp", 1, 24, 600, 400, 192, 128, 0x40},
+        {"tall.bmp", 1, 24, 100, 800, 24, 192, 0x40},
+        {"small.bmp", 1, 24, 150, 90, 150, 90, 0x40},
         // JPEGs are read at 1/8 and 1/2 of their size, then shrunk the rest.
-        {"photo.jpg", 3, 1600, 1200, 192, 144},
-        {"wide.jpg", 3, 600, 400, 192, 128},
-        {"small.jpg", 3, 150, 90, 150, 90},
+        {"photo.jpg", 3, 24, 1600, 1200, 192, 144, 0x40},
+        {"wide.jpg", 3, 24, 600, 400, 192, 128, 0x40},
+        {"small.jpg", 3, 24, 150, 90, 150, 90, 0x40},
+        {"checkerboard.bmp", 1, 1, 384, 256, 192, 128, 127},
+        {"checkerboard.png", 4, 1, 384, 256, 192, 128, 127},
     };
     CThumbnailCache cache;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CDibImage img(c.w, c.h, 24);
-        img.Clear(0x40);
+        CDibImage img(c.w, c.h, c.bpp);
+        if (c.bpp == 1) {
+            img.SetGrayPalette();
+            for (LONG y = 0; y < LONG(c.h); y++)
+                for (LONG x = 0; x < LONG(c.w); x++) img.SetPixelIndex(x, y, BYTE((x + y) & 1));
+        } else {
+            img.Clear(0x40);
+        }
         ASSERT_TRUE(img.Save(dir.File(c.name).c_str(), c.type));
         CDibImage* kept = cache.GetThumbnail(Path(dir, c.name));
         ASSERT_NE(nullptr, kept);
         EXPECT_EQ(c.keptW, kept->GetWidth());
         EXPECT_EQ(c.keptH, kept->GetHeight());
-        EXPECT_NEAR(0x40, kept->GetPixelColor(int(c.keptW) / 2, int(c.keptH) / 2).rgbGreen, 1);
+        for (LONG y = 0; y < LONG(c.keptH); y += 7)
+            for (LONG x = 0; x < LONG(c.keptW); x += 5)
+                ASSERT_NEAR(c.grey, kept->GetPixelColor(x, y).rgbGreen, 1) << x << "," << y;
     }
 }
 

@@ -961,9 +961,18 @@ INSTANTIATE_TEST_SUITE_P(
         BitfieldCase{"RGB555OneEach", 0x7C00, 0x03E0, 0x001F, 0x0421, 0x08, 0x08, 0x08},
         // Narrow masks shift the other way instead of by a negative count.
         BitfieldCase{"RGB222", 0x0030, 0x000C, 0x0003, 0x003F, 0xC0, 0xC0, 0xC0},
-        // Fields of unequal widths: blue and green are placed by blue's width.
+        // Fields of unequal widths.
         BitfieldCase{"RGB655White", 0xFC00, 0x03E0, 0x001F, 0xFFFF, 0xF8, 0xF8, 0xFC},
         BitfieldCase{"RGB466Mixed", 0xF000, 0x0FC0, 0x003F, 0x8FC1, 0x04, 0xFC, 0x80},
+        // Each field read where its mask lies, not where the widths of the
+        // fields below it would put it: a spare bit at the bottom, blue on top.
+        BitfieldCase{"RGB5551White", 0xF800, 0x07C0, 0x003E, 0xFFFE, 0xF8, 0xF8, 0xF8},
+        BitfieldCase{"RGB5551LowestOfEach", 0xF800, 0x07C0, 0x003E, 0x0842, 0x08, 0x08, 0x08},
+        BitfieldCase{"BGR565Blue", 0x001F, 0x07E0, 0xF800, 0xF800, 0xF8, 0, 0},
+        BitfieldCase{"BGR565Red", 0x001F, 0x07E0, 0xF800, 0x0011, 0, 0, 0x88},
+        // Overlapping masks each read the same bits, the top 8 of a wide one.
+        BitfieldCase{"AllOverlapping", 0xFFFF, 0xFFFF, 0xFFFF, 0xABCD, 0xAB, 0xAB, 0xAB},
+        BitfieldCase{"RedOverGreen", 0xFF00, 0x0FF0, 0x000F, 0x1234, 0x40, 0x23, 0x12},
         BitfieldCase{"NoMasks", 0, 0, 0, 0xFFFF, 0, 0, 0}),
     [](const ::testing::TestParamInfo<BitfieldCase>& p) { return std::string(p.param.name); });
 

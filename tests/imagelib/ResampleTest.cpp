@@ -1,14 +1,17 @@
 // Resample: each method against a plain evaluation of its arithmetic on
 // random pictures, and worked examples.
 #include "DibImage.h"
+#include "DibResample.h"
 #include "DibTestPictures.h"
 #include "WorkerPool.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 using dibtest::Quad;
@@ -190,11 +193,15 @@ TEST_P(ResampleMethods, MatchTheArithmetic)
     uint32_t seed = 900;
     for (const ResizeCase& c : kResizes) {
         std::unique_ptr<CDibImage> img(dibtest::NewRandom(c.w, c.h, bpp, seed++, true));
+        // A 1-bit picture (of two colours that are not grey) is scaled
+        // smoothly as its true-colour copy.
+        CDibImage wide(*img);
+        if (bpp == 1 && mode != 1) ASSERT_TRUE(wide.IncreaseBpp(24));
         std::unique_ptr<CDibImage> expected;
-        if (mode == 1) expected = ReferenceNearest(*img, c.nw, c.nh);
-        else if (mode == 2) expected = ReferenceBicubic(*img, c.nw, c.nh);
-        else if (bpp == 24 && c.nw < LONG(c.w) && c.nh < LONG(c.h)) expected = ReferenceArea(*img, c.nw, c.nh);
-        else expected = ReferenceBilinear(*img, c.nw, c.nh);
+        if (mode == 1) expected = ReferenceNearest(wide, c.nw, c.nh);
+        else if (mode == 2) expected = ReferenceBicubic(wide, c.nw, c.nh);
+        else if (wide.GetBpp() == 24 && c.nw < LONG(c.w) && c.nh < LONG(c.h)) expected = ReferenceArea(wide, c.nw, c.nh);
+        else expected = ReferenceBilinear(wide, c.nw, c.nh);
         CDibImage out;
         ASSERT_TRUE(img->Resample(c.nw, c.nh, mode, &out));
         out.AlphaDelete();
@@ -280,6 +287,65 @@ TEST(Resample, PaletteHalfSizeTakesEveryOtherPixel)
         for (LONG x = 0; x < 4; x++) EXPECT_EQ(img->GetPixelIndex(x, y), before.GetPixelIndex(2 * x, 2 * y));
 }
 
+// A 1-bit picture of fine detail, scaled other than by nearest neighbour,
+// averages its two colours as the same picture in true colour does, instead
+// of picking one of them at each pixel: grey in 8 bits when both colours are
+// grey, true colour otherwise.
+struct TwoColourCase {
+    const char* name;
+    bool (*black)(LONG x, LONG y);
+    RGBQUAD colours[2];
+};
+
+TEST(Resample, OneBitFineDetailAveragesAsInTrueColour)
+{
+    const RGBQUAD blackWhite[2] = {Quad(0, 0, 0), Quad(255, 255, 255)};
+    const TwoColourCase cases[] = {
+        {"Checkerboard", [](LONG x, LONG y) { return ((x + y) & 1) == 0; }, {blackWhite[0], blackWhite[1]}},
+        {"Columns", [](LONG x, LONG) { return (x & 1) == 0; }, {blackWhite[0], blackWhite[1]}},
+        {"Rows", [](LONG, LONG y) { return (y & 1) == 0; }, {blackWhite[0], blackWhite[1]}},
+        {"BlueAndYellowCheckerboard", [](LONG x, LONG y) { return ((x + y) & 1) == 0; },
+         {Quad(0, 0, 255), Quad(255, 255, 0)}},
+    };
+    for (const TwoColourCase& c : cases) {
+        CDibImage bits(16, 12, 1);
+        RGBQUAD palette[2] = {c.colours[0], c.colours[1]};
+        bits.SetPalette(palette, 2);
+        for (LONG y = 0; y < 12; y++)
+            for (LONG x = 0; x < 16; x++) bits.SetPixelIndex(x, y, c.black(x, y) ? 0 : 1);
+        CDibImage wide(bits);
+        ASSERT_TRUE(wide.IncreaseBpp(24));
+        // Into another picture the source's escape value is not heeded.
+        bits.SetEscape(1);
+        const bool grey = c.colours[0].rgbBlue == 0;
+        for (int mode : {0, 2, 3}) {
+            for (LONG nw : {8, 5}) {
+                SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode) + " width " + std::to_string(nw));
+                CDibImage out, expected;
+                ASSERT_TRUE(bits.ResampleTo(nw, 6, mode, out));
+                ASSERT_TRUE(wide.ResampleTo(nw, 6, mode, expected));
+                if (grey) ASSERT_TRUE(expected.GrayScale());
+                EXPECT_EQ(out.GetBpp(), grey ? 8u : 24u);
+                EXPECT_EQ(dibtest::Difference(out, expected), "");
+            }
+        }
+        // Halved by the area average: every pixel the truncated mean of two
+        // pixels of each colour.
+        CDibImage half;
+        ASSERT_TRUE(bits.ResampleTo(8, 6, 0, half));
+        for (LONG y = 0; y < 6; y++)
+            for (LONG x = 0; x < 8; x++) {
+                const RGBQUAD p = half.GetPixelColor(x, y);
+                ASSERT_EQ(p.rgbRed, 127) << c.name << " at " << x << "," << y;
+                ASSERT_EQ(p.rgbBlue, 127) << c.name << " at " << x << "," << y;
+            }
+        // Nearest neighbours keep the two colours.
+        CDibImage nearest;
+        ASSERT_TRUE(bits.ResampleTo(8, 6, 1, nearest));
+        EXPECT_EQ(nearest.GetBpp(), 1u) << c.name;
+    }
+}
+
 TEST(Resample, DoublingInterpolatesAndRepeatsTheLastColumn)
 {
     CDibImage img(2, 1, 24);
@@ -311,13 +377,41 @@ TEST(Resample, NoAlphaPlaneGetsNone)
 
 TEST(Resample, GreatShrinkDoesNotOverflowTheSums)
 {
-    // Each destination pixel sums 200 x 200 white pixels in thousandths:
-    // more than 32-bit sums can hold.
-    CDibImage img(2000, 2000, 24);
-    img.Clear(255);
-    ASSERT_TRUE(img.Resample(10, 10, 0));
-    for (LONG y = 0; y < 10; y++)
-        for (LONG x = 0; x < 10; x++) ASSERT_EQ(img.GetPixelColor(x, y).rgbGreen, 255) << x << "," << y;
+    // Each destination pixel sums its area of white pixels in thousandths:
+    // from about 8,400 pixels on more than a signed 32-bit sum holds, from
+    // about 16,800 on more than an unsigned one. Shrinks by whole numbers and
+    // by fractions, one side long and the other short.
+    const ResizeCase cases[] = {{2000, 2000, 10, 10}, {92, 92, 1, 1}, {3000, 3, 1, 1}, {185, 93, 2, 1}, {3, 3000, 1, 1}};
+    for (const ResizeCase& c : cases) {
+        CDibImage img(c.w, c.h, 24);
+        img.Clear(255);
+        ASSERT_TRUE(img.Resample(c.nw, c.nh, 0));
+        for (LONG y = 0; y < c.nh; y++)
+            for (LONG x = 0; x < c.nw; x++)
+                ASSERT_EQ(img.GetPixelColor(x, y).rgbGreen, 255) << dibtest::Name(c.w, c.h, 24) << " at " << x << "," << y;
+    }
+}
+
+// Scales of whole numbers whose last destination row no source row finishes
+// (no resize of the picture's own gives them, as the scales are the sizes'
+// ratio): the rows before it are plain blocks, the last one the rows left,
+// divided by a whole block's area as the plain spread divides it.
+TEST(Resample, AreaShrinkWithAnUnfinishedLastRow)
+{
+    CDibImage src(4, 3, 24), dst(2, 2, 24), self;
+    const BYTE rows[3] = {10, 20, 200};
+    for (LONG y = 0; y < 3; y++) memset(src.GetBits(y), rows[y], 12);
+    dst.Clear(0);
+    resample::Job job;
+    job.src = &src;
+    job.dst = &dst;
+    job.xScale = job.yScale = 2.0f;
+    job.self = &self;
+    ASSERT_EQ(resample::AreaAverage(job), 2);
+    for (LONG x = 0; x < 2; x++) {
+        EXPECT_EQ(dst.GetPixelColor(x, 0).rgbBlue, 15) << x;
+        EXPECT_EQ(dst.GetPixelColor(x, 1).rgbRed, 100) << x;
+    }
 }
 
 TEST(Resample, EscapeDeliversDefinedPixels)
