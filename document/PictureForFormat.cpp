@@ -1,19 +1,14 @@
 #include "PictureForFormat.h"
 
-#include "effects/OptimalPalette.h"
+#include "SeeThrough.h"
 #include "imagelib/DibFormat.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
 // LZW with horizontal differencing: lossless, and read by every TIFF reader.
 const DWORD kTiffLzw = 5;
-// The alpha under which a pixel counts as transparent where a format keeps
-// only on and off.
-const BYTE kOpaqueFrom = 128;
-
 bool SameColour(const RGBQUAD& a, const RGBQUAD& b)
 {
     return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue;
@@ -35,25 +30,6 @@ bool IsBlackAndWhite(const CDibImage& picture)
            SameColour(picture.GetPaletteColor(1), RGBQUAD{255, 255, 255, 0});
 }
 
-// The opacity the view gives a palette entry: none for the transparent
-// index, the entry's own where the palette carries alpha (a palette PNG's).
-int EntryOpacity(const CDibImage& picture, BYTE index)
-{
-    if (LONG(index) == picture.GetTransIndex()) return 0;
-    return picture.AlphaPaletteIsEnabled() ? picture.GetPaletteColor(index).rgbReserved : 255;
-}
-
-// The opacity the view gives a pixel: its alpha and its palette entry's;
-// for a true-colour picture without an alpha plane, none for its
-// transparent colour.
-int Opacity(const CDibImage& picture, LONG x, LONG y)
-{
-    if (!picture.AlphaIsValid() && !picture.IsIndexed())
-        return picture.IsTransparent() && SameColour(picture.GetPixelColor(x, y), picture.GetTransColor()) ? 0 : 255;
-    const int own = picture.AlphaIsValid() ? picture.AlphaGet(x, y) : 255;
-    return picture.IsIndexed() ? own * EntryOpacity(picture, picture.GetPixelIndex(x, y)) / 255 : own;
-}
-
 // Whether any pixel is drawn less than opaque.
 bool HasSeeThrough(const CDibImage& picture)
 {
@@ -61,25 +37,8 @@ bool HasSeeThrough(const CDibImage& picture)
     const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
     for (LONG y = 0; y < h; ++y)
         for (LONG x = 0; x < w; ++x)
-            if (Opacity(picture, x, y) < 255) return true;
+            if (ShownOpacity(picture, x, y) < 255) return true;
     return false;
-}
-
-// The pixels that are see-through where a format keeps only on and off:
-// under half opaque. Empty when there are none.
-std::vector<bool> SeeThrough(const CDibImage& picture)
-{
-    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
-    std::vector<bool> mask(size_t(w) * h);
-    bool any = false;
-    for (LONG y = 0; y < h; ++y)
-        for (LONG x = 0; x < w; ++x) {
-            const bool see = Opacity(picture, x, y) < kOpaqueFrom;
-            mask[size_t(y) * w + x] = see;
-            any = any || see;
-        }
-    if (!any) mask.clear();
-    return mask;
 }
 
 // The palette entries whose pixels are see-through where a format keeps
@@ -107,7 +66,7 @@ bool WithAlphaPlane(const CDibImage& picture, CDibImage& converted)
     if (!converted.AlphaIsValid()) return false;
     const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
     for (LONG y = 0; y < h; ++y)
-        for (LONG x = 0; x < w; ++x) converted.AlphaSet(x, y, BYTE(Opacity(picture, x, y)));
+        for (LONG x = 0; x < w; ++x) converted.AlphaSet(x, y, BYTE(ShownOpacity(picture, x, y)));
     converted.SetTransIndex(-1);
     converted.AlphaPaletteEnable(false);
     return true;
@@ -155,47 +114,17 @@ void OneClearEntry(CDibImage& converted, const std::vector<bool>& clear)
     converted.SetTransIndex(index);
 }
 
-// The colour under a see-through pixel is none of the picture's: each
-// takes the colour of the visible pixel before it, so that it neither counts
-// among the colours of the palette nor spreads its error to its neighbours.
-void HideUnseenColours(CDibImage& picture, const std::vector<bool>& clear)
-{
-    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
-    const auto first = std::find(clear.begin(), clear.end(), false);
-    if (first == clear.end()) return;
-    const size_t at = size_t(first - clear.begin());
-    RGBQUAD shown = picture.GetPixelColor(LONG(at % w), LONG(at / w));
-    for (LONG y = 0; y < h; ++y)
-        for (LONG x = 0; x < w; ++x) {
-            if (clear[size_t(y) * w + x])
-                picture.SetPixelColor(x, y, shown);
-            else
-                shown = picture.GetPixelColor(x, y);
-        }
-}
-
 // A GIF holds 256 colours: a true-colour picture (or a palette one whose
 // transparency is an alpha plane) gets its own optimal palette, dithered so
 // that gradients do not band; with see-through pixels the palette keeps its
 // last entry for them, the GIF's transparent index.
 bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
 {
-    const std::vector<bool> clear = SeeThrough(picture);
+    const std::vector<bool> clear = SeeThroughPixels(picture);
     converted.Copy(picture);
     converted.AlphaDelete();
     if (converted.IsIndexed() && !converted.IncreaseBpp(24)) return false;
-    HideUnseenColours(converted, clear);
-    const DWORD colours = clear.empty() ? 256 : 255;
-    if (!ReduceToOptimalPalette(converted, true, colours)) return false;
-    if (clear.empty()) return true;
-    const BYTE index = BYTE(colours);
-    converted.SetPaletteColor(index, 0, 0, 0, 0);
-    const LONG w = LONG(converted.GetWidth()), h = LONG(converted.GetHeight());
-    for (LONG y = 0; y < h; ++y)
-        for (LONG x = 0; x < w; ++x)
-            if (clear[size_t(y) * w + x]) converted.SetPixelIndex(x, y, index);
-    converted.SetTransIndex(index);
-    return true;
+    return ReduceKeepingSeeThrough(converted, clear, true);
 }
 
 // How a format's writer keeps see-through pixels.

@@ -1,5 +1,6 @@
 #include "GifAnimation.h"
 
+#include "document/SeeThrough.h"
 #include "effects/OptimalPalette.h"
 #include "imagelib/DibImageGIF.h"
 #include "imagelib/DibIOFile.h"
@@ -17,38 +18,19 @@ const wchar_t kNoMemoryText[] = L"内存不足，无法生成GIF动画。";
 // Bilinear, averaging areas when a frame shrinks; a mask by its nearest pixel.
 constexpr int kScaleMode = 0;
 constexpr int kNearestMode = 1;
-// The alpha under which a pixel counts as see-through: a GIF keeps only on
-// and off.
-constexpr BYTE kOpaqueFrom = 128;
-// The palette entry a frame with see-through pixels of its own keeps for
-// them, the rest reduced to the entries before it.
-constexpr BYTE kClearEntry = 255;
-
-// Whether the picture shows (x, y) see-through: its transparent index or
-// colour, or under half in its alpha plane or its palette's alpha.
-bool ShowsSeeThrough(const CDibImage& picture, LONG x, LONG y)
-{
-    if (picture.IsTransparent(x, y)) return true;
-    if (picture.AlphaIsValid()) return picture.AlphaGet(x, y) < kOpaqueFrom;
-    return picture.AlphaPaletteIsEnabled() && picture.IsIndexed() &&
-           picture.GetPaletteColor(picture.GetPixelIndex(x, y)).rgbReserved < kOpaqueFrom;
-}
 
 // The pixels the picture shows see-through, white in a two-colour picture of
-// its size; left empty when there are none. FALSE without memory.
+// its size, which fits the screen as the picture does; left empty when there
+// are none. FALSE without memory.
 BOOL SeeThroughMask(const CDibImage& picture, CDibImage* mask)
 {
+    const std::vector<bool> clear = SeeThroughPixels(picture);
+    if (clear.empty()) return TRUE;
     const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    if (!mask->Create(DWORD(w), DWORD(h), 1)) return FALSE;
+    mask->SetGrayPalette();
     for (LONG y = 0; y < h; ++y)
-        for (LONG x = 0; x < w; ++x) {
-            if (!ShowsSeeThrough(picture, x, y)) continue;
-            if (!mask->IsValid()) {
-                if (!mask->Create(DWORD(w), DWORD(h), 1)) return FALSE;
-                mask->SetGrayPalette();
-                mask->Clear();
-            }
-            mask->SetPixelIndex(x, y, 1);
-        }
+        for (LONG x = 0; x < w; ++x) mask->SetPixelIndex(x, y, clear[size_t(y) * w + x] ? 1 : 0);
     return TRUE;
 }
 
@@ -66,30 +48,14 @@ BOOL FitOnScreen(CDibImage& img, DWORD width, DWORD height, int mode, const RGBQ
 }
 
 // The frame's see-through pixels, marked in the fitted mask, take the
-// palette's last entry as the frame's transparent index; their hidden
-// colours take no other entry.
+// palette's transparent index.
 BOOL KeepSeeThrough(CDibImage& frame, const CDibImage& mask)
 {
     const LONG w = LONG(frame.GetWidth()), h = LONG(frame.GetHeight());
-    const auto clear = [&mask](LONG x, LONG y) { return mask.GetPixelIndex(x, y) != 0; };
-    RGBQUAD opaque = {};
-    bool found = false;
-    for (LONG y = 0; y < h && !found; ++y)
-        for (LONG x = 0; x < w && !found; ++x)
-            if (!clear(x, y)) {
-                opaque = frame.GetPixelColor(x, y);
-                found = true;
-            }
-    for (LONG y = 0; found && y < h; ++y)
-        for (LONG x = 0; x < w; ++x)
-            if (clear(x, y)) frame.SetPixelColor(x, y, opaque);
-    if (!ReduceToOptimalPalette(frame, false, kClearEntry)) return FALSE;
-    frame.SetPaletteColor(kClearEntry, 0, 0, 0, 0);
+    std::vector<bool> clear(size_t(w) * h);
     for (LONG y = 0; y < h; ++y)
-        for (LONG x = 0; x < w; ++x)
-            if (clear(x, y)) frame.SetPixelIndex(x, y, kClearEntry);
-    frame.SetTransIndex(kClearEntry);
-    return TRUE;
+        for (LONG x = 0; x < w; ++x) clear[size_t(y) * w + x] = mask.GetPixelIndex(x, y) != 0;
+    return ReduceKeepingSeeThrough(frame, clear, false);
 }
 
 }  // namespace

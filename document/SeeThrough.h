@@ -1,0 +1,30 @@
+// How see-through the view shows a picture's pixels, and a GIF's one level
+// of it: what a save and the GIF maker keep of what the screen showed.
+#pragma once
+
+#include "DibImage.h"
+
+#include <vector>
+
+// The alpha under which a pixel counts as see-through where only on and off
+// are kept (a GIF's transparent index).
+const BYTE kOpaqueFrom = 128;
+
+// The opacity the view gives a palette entry: none for the transparent
+// index, the entry's own where the palette carries alpha (a palette PNG's).
+int EntryOpacity(const CDibImage& picture, BYTE index);
+
+// The opacity the view gives a pixel: its alpha and its palette entry's;
+// for a true-colour picture without an alpha plane, none for its
+// transparent colour.
+int ShownOpacity(const CDibImage& picture, LONG x, LONG y);
+
+// The pixels under half opaque, row after row as the picture stores them
+// (x + y * width); empty when there are none.
+std::vector<bool> SeeThroughPixels(const CDibImage& picture);
+
+// Reduces a true-colour picture to a palette; the pixels marked in `clear`
+// (as SeeThroughPixels marks them; none when empty) take its last entry,
+// the transparent index, and their hidden colours take no other entry.
+// FALSE without memory.
+bool ReduceKeepingSeeThrough(CDibImage& picture, const std::vector<bool>& clear, bool dither);
