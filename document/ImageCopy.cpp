@@ -60,3 +60,20 @@ CDibImage* CopyLayerImage(const CDibImage* src)
     }
     return copy;
 }
+
+CDibImage* TrueColourCopy(const CDibImage* src)
+{
+    CDibImage* copy = CopyLayerImage(src);
+    if (copy && copy->IsIndexed() && !copy->IncreaseBpp(24)) {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
+}
+
+CDibImage* TrueColourSource(CDibImage* src, std::unique_ptr<CDibImage>& copy)
+{
+    if (!src || !src->IsIndexed()) return src;
+    copy.reset(TrueColourCopy(src));
+    return copy.get();
+}

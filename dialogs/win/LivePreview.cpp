@@ -14,6 +14,9 @@ bool CLivePreview::SetImage(CDibImage* image)
     m_image = image;
     m_backup.reset();
     if (!image) return false;
+    // A palette copy would show each adjusted colour as the palette's
+    // nearest: the preview shows what OK commits, in true colour.
+    if (image->IsIndexed() && !image->IncreaseBpp(24)) return false;
     m_backup.reset(CopyLayerImage(image));
     return m_backup != nullptr;
 }
@@ -49,7 +52,9 @@ bool CLivePreview::Commit(const CString& caption,
 {
     if (!m_document) return true;
     CImageLayer* layer = ActiveImageLayer(m_document);
-    const CDibImage* source = layer ? layer->GetImage() : nullptr;
+    // A palette picture is adjusted as true colour, as its preview was.
+    std::unique_ptr<CDibImage> trueColour;
+    const CDibImage* source = TrueColourSource(layer ? layer->GetImage() : nullptr, trueColour);
     std::unique_ptr<CDibImage> copy(CopyLayerImage(source));
     if (copy) {
         adjust(*source, *copy);

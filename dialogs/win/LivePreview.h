@@ -19,8 +19,9 @@ public:
     CLivePreview();
     ~CLivePreview();
 
-    // Keeps the image and makes its backup; false when the backup could
-    // not be made (the dialog then does not open).
+    // Keeps the image, turned true colour when it has a palette, and makes
+    // its backup; false when either could not be made (the dialog then does
+    // not open).
     bool SetImage(CDibImage* image);
     void SetDocument(CDemoDoc* document) { m_document = document; }
     CDemoDoc* Document() const { return m_document; }

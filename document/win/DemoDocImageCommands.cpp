@@ -3,6 +3,7 @@
 #include "DemoDoc.h"
 #include "DemoDocCommandIds.h"
 #include "app/win/LangText.h"
+#include "document/ImageCopy.h"
 #include "document/ImageLayer.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
@@ -59,65 +60,71 @@ const CurvePoints kInstantFilmCurves[4] = {
 
 using R = DemoRoad;
 using P = DemoRule;
+using C = DemoColours;
 using Img = CDibImage&;
 using Fx = CEffectProcessor&;
 
 const DemoImageCommand kImageCommands[] = {
-    {ID_IMAGE_FLIP, R::Full, P::Picture, L"垂直翻转", false, nullptr, [](Img i) { return i.Flip(); }, nullptr,
+    {ID_IMAGE_FLIP, R::Full, P::Picture, C::Kept, L"垂直翻转", false, nullptr, [](Img i) { return i.Flip(); }, nullptr,
      [](int, int h) { return ContentMap::Flip(h); }},
-    {ID_IMAGE_MIRROR, R::Full, P::Picture, L"水平镜像", false, nullptr, [](Img i) { return i.Mirror(); }, nullptr,
+    {ID_IMAGE_MIRROR, R::Full, P::Picture, C::Kept, L"水平镜像", false, nullptr, [](Img i) { return i.Mirror(); }, nullptr,
      [](int w, int) { return ContentMap::Mirror(w); }},
-    {ID_IMAGE_ROTATE_LEFT, R::Full, P::Picture, L"旋转图层", false, nullptr, [](Img i) { return i.RotateLeft(); },
+    {ID_IMAGE_ROTATE_LEFT, R::Full, P::Picture, C::Kept, L"旋转图层", false, nullptr, [](Img i) { return i.RotateLeft(); },
      [](Img i) { return i.RotateRight(); }, [](int w, int h) { return ContentMap::QuarterTurn(w, h, false); }},
-    {ID_IMAGE_ROTATE_RIGHT, R::Full, P::Picture, L"旋转图层", false, nullptr, [](Img i) { return i.RotateRight(); },
+    {ID_IMAGE_ROTATE_RIGHT, R::Full, P::Picture, C::Kept, L"旋转图层", false, nullptr, [](Img i) { return i.RotateRight(); },
      [](Img i) { return i.RotateLeft(); }, [](int w, int h) { return ContentMap::QuarterTurn(w, h, true); }},
-    {ID_IMAGE_NEGATIVE, R::Full, P::Picture, L"DemoDoc148", true, [](Img i, Fx) { i.Negative(); },
+    {ID_IMAGE_NEGATIVE, R::Full, P::Picture, C::Kept, L"DemoDoc148", true, [](Img i, Fx) { i.Negative(); },
      [](Img i) { return i.Negative(); }},
-    {ID_IMAGE_FALSE_COLOUR, R::Full, P::Picture, L"DemoDoc164", true,
+    {ID_IMAGE_FALSE_COLOUR, R::Full, P::Picture, C::Kept, L"DemoDoc164", true,
      [](Img i, Fx) { i.GrayScale(); i.HuePalette(1.0f); }},
-    {ID_IMAGE_EMBOSS, R::Full, P::Picture, L"DemoDoc160", true,
+    {ID_IMAGE_EMBOSS, R::Full, P::Picture, C::Made, L"DemoDoc160", true,
      [](Img i, Fx) { Convolve(i, {0, 0, -1, 0, 0, 0, 1, 0, 0}, 0, 127); }},
-    {ID_IMAGE_EDGES, R::Full, P::Picture, L"DemoDoc161", true,
+    {ID_IMAGE_EDGES, R::Full, P::Picture, C::Made, L"DemoDoc161", true,
      [](Img i, Fx) { Convolve(i, {-1, -1, -1, -1, 8, -1, -1, -1, -1}, -1, 255); }},
-    {ID_IMAGE_ERODE, R::Full, P::Picture, L"DemoDoc156", true, [](Img i, Fx) { i.Erode(2); }},
-    {ID_IMAGE_DILATE, R::Full, P::Picture, L"DemoDoc157", true, [](Img i, Fx) { i.Dilate(2); }},
-    {ID_IMAGE_MEDIAN, R::Full, P::Picture, L"DemoDoc158", true, [](Img i, Fx) { i.Median(3); }},
-    {ID_IMAGE_SPRAY, R::Full, P::Picture, L"DemoDoc154", true, [](Img i, Fx) { i.Noise(50); }},
-    {ID_IMAGE_CONTOUR, R::Full, P::Picture, L"DemoDoc159", true, [](Img i, Fx) { i.Contour(); }},
-    {ID_IMAGE_OIL, R::Full, P::Picture, L"DemoDoc155", true, [](Img i, Fx) { i.Jitter(2); }},
-    {ID_IMAGE_SOFTEN, R::Full, P::Picture, L"DemoDoc141", true,
+    {ID_IMAGE_ERODE, R::Full, P::Picture, C::Made, L"DemoDoc156", true, [](Img i, Fx) { i.Erode(2); }},
+    {ID_IMAGE_DILATE, R::Full, P::Picture, C::Made, L"DemoDoc157", true, [](Img i, Fx) { i.Dilate(2); }},
+    {ID_IMAGE_MEDIAN, R::Full, P::Picture, C::Made, L"DemoDoc158", true, [](Img i, Fx) { i.Median(3); }},
+    {ID_IMAGE_SPRAY, R::Full, P::Picture, C::Made, L"DemoDoc154", true, [](Img i, Fx) { i.Noise(50); }},
+    {ID_IMAGE_CONTOUR, R::Full, P::Picture, C::Made, L"DemoDoc159", true, [](Img i, Fx) { i.Contour(); }},
+    {ID_IMAGE_OIL, R::Full, P::Picture, C::Kept, L"DemoDoc155", true, [](Img i, Fx) { i.Jitter(2); }},
+    {ID_IMAGE_SOFTEN, R::Full, P::Picture, C::Made, L"DemoDoc141", true,
      [](Img i, Fx) { Convolve(i, {1, 1, 1, 1, 8, 1, 1, 1, 1}, 16, 0); }},
-    {ID_IMAGE_QUICK_SHARPEN, R::Full, P::Picture, L"DemoDoc142", true,
+    {ID_IMAGE_QUICK_SHARPEN, R::Full, P::Picture, C::Made, L"DemoDoc142", true,
      [](Img i, Fx) { Convolve(i, {-1, -1, -1, -1, 15, -1, -1, -1, -1}, 7, 0); }},
-    {ID_HISTOGRAM_LOG, R::Full, P::Picture, L"强烈曝光修正1", false, [](Img i, Fx) { i.HistogramLog(); }},
-    {ID_HISTOGRAM_ROOT, R::Full, P::Picture, L"强烈曝光修正2", false, [](Img i, Fx) { i.HistogramRoot(); }},
-    {ID_HISTOGRAM_EQUALIZE, R::Full, P::Picture, L"运算补偿修正（推荐）", false,
+    {ID_HISTOGRAM_LOG, R::Full, P::Picture, C::Made, L"强烈曝光修正1", false, [](Img i, Fx) { i.HistogramLog(); }},
+    {ID_HISTOGRAM_ROOT, R::Full, P::Picture, C::Made, L"强烈曝光修正2", false, [](Img i, Fx) { i.HistogramRoot(); }},
+    {ID_HISTOGRAM_EQUALIZE, R::Full, P::Picture, C::Kept, L"运算补偿修正（推荐）", false,
      [](Img i, Fx) { i.HistogramEqualize(); }},
-    {ID_HISTOGRAM_NORMALIZE, R::Full, P::Picture, L"微小规格化修正", false, [](Img i, Fx) { i.HistogramNormalize(); }},
-    {ID_HISTOGRAM_STRETCH, R::Full, P::Picture, L"微小拉长修正", false, [](Img i, Fx) { i.HistogramStretch(); }},
-    {ID_IMAGE_DESATURATE, R::Full, P::Picture, L"DemoDoc150", true, [](Img i, Fx) { i.Colorize(0, 0); }},
-    {ID_IMAGE_BROWN, R::Full, P::Picture, L"DemoDoc151", true, [](Img i, Fx) { i.Colorize(21, 64); }},
+    {ID_HISTOGRAM_NORMALIZE, R::Full, P::Picture, C::Kept, L"微小规格化修正", false,
+     [](Img i, Fx) { i.HistogramNormalize(); }},
+    {ID_HISTOGRAM_STRETCH, R::Full, P::Picture, C::Made, L"微小拉长修正", false, [](Img i, Fx) { i.HistogramStretch(); }},
+    {ID_IMAGE_DESATURATE, R::Full, P::Picture, C::Kept, L"DemoDoc150", true, [](Img i, Fx) { i.Colorize(0, 0); }},
+    {ID_IMAGE_BROWN, R::Full, P::Picture, C::Kept, L"DemoDoc151", true, [](Img i, Fx) { i.Colorize(21, 64); }},
     // Hue 631 taken on the byte scale of the hue.
-    {ID_IMAGE_LAKE_BLUE, R::Full, P::Picture, L"DemoDoc152", true, [](Img i, Fx) { i.Colorize(BYTE(631 & 0xFF), 64); }},
-    {ID_IMAGE_PURPLE, R::Full, P::Picture, L"DemoDoc153", true, [](Img i, Fx) { i.Colorize(223, 64); }},
-    {ID_IMAGE_COOL_YELLOWING, R::Full, P::Picture, L"DemoDoc149", true, [](Img i, Fx f) { f.CoolYellowing(&i, &i); }},
-    {ID_IMAGE_SEPIA, R::Full, P::Picture, L"DemoDoc147", true, [](Img i, Fx f) { f.Sepia(&i, &i); }},
-    {ID_IMAGE_SILVER, R::Full, P::Picture, L"DemoDoc145", true, [](Img i, Fx f) { ApplyCurveStyle(i, f, kSilverCurves); }},
-    {ID_IMAGE_INSTANT_FILM, R::Full, P::Picture, L"DemoDoc146", true,
+    {ID_IMAGE_LAKE_BLUE, R::Full, P::Picture, C::Kept, L"DemoDoc152", true,
+     [](Img i, Fx) { i.Colorize(BYTE(631 & 0xFF), 64); }},
+    {ID_IMAGE_PURPLE, R::Full, P::Picture, C::Kept, L"DemoDoc153", true, [](Img i, Fx) { i.Colorize(223, 64); }},
+    {ID_IMAGE_COOL_YELLOWING, R::Full, P::Picture, C::Made, L"DemoDoc149", true,
+     [](Img i, Fx f) { f.CoolYellowing(&i, &i); }},
+    {ID_IMAGE_SEPIA, R::Full, P::Picture, C::Made, L"DemoDoc147", true, [](Img i, Fx f) { f.Sepia(&i, &i); }},
+    {ID_IMAGE_SILVER, R::Full, P::Picture, C::Made, L"DemoDoc145", true,
+     [](Img i, Fx f) { ApplyCurveStyle(i, f, kSilverCurves); }},
+    {ID_IMAGE_INSTANT_FILM, R::Full, P::Picture, C::Made, L"DemoDoc146", true,
      [](Img i, Fx f) { ApplyCurveStyle(i, f, kInstantFilmCurves); }},
-    {ID_IMAGE_MIDTONE_LIFT, R::Layer, P::Picture, L"", false, [](Img i, Fx f) { f.LevelsMidtoneLift(&i, &i); }},
-    {ID_IMAGE_LIGHTER, R::Layer, P::Picture, L"画面更光点", false, [](Img i, Fx) { i.Light(20, 0); }},
-    {ID_IMAGE_DARKER, R::Layer, P::Picture, L"画面更暗点", false, [](Img i, Fx) { i.Light(-20, 0); }},
-    {ID_IMAGE_MORE_CONTRAST, R::Layer, P::Picture, L"增加对比度", false, [](Img i, Fx) { i.Light(0, 25); }},
-    {ID_IMAGE_LESS_CONTRAST, R::Layer, P::Picture, L"降低对比度", false, [](Img i, Fx) { i.Light(0, -25); }},
-    {ID_IMAGE_BLUR, R::Layer, P::Picture, L"普通模糊", false,
+    {ID_IMAGE_MIDTONE_LIFT, R::Layer, P::Picture, C::Made, L"", false,
+     [](Img i, Fx f) { f.LevelsMidtoneLift(&i, &i); }},
+    {ID_IMAGE_LIGHTER, R::Layer, P::Picture, C::Kept, L"画面更光点", false, [](Img i, Fx) { i.Light(20, 0); }},
+    {ID_IMAGE_DARKER, R::Layer, P::Picture, C::Kept, L"画面更暗点", false, [](Img i, Fx) { i.Light(-20, 0); }},
+    {ID_IMAGE_MORE_CONTRAST, R::Layer, P::Picture, C::Kept, L"增加对比度", false, [](Img i, Fx) { i.Light(0, 25); }},
+    {ID_IMAGE_LESS_CONTRAST, R::Layer, P::Picture, C::Kept, L"降低对比度", false, [](Img i, Fx) { i.Light(0, -25); }},
+    {ID_IMAGE_BLUR, R::Layer, P::Picture, C::Made, L"普通模糊", false,
      [](Img i, Fx) { Convolve(i, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 9, 0); }},
-    {ID_IMAGE_GAUSS_BLUR, R::Layer, P::Picture, L"轻度高斯模糊", false,
+    {ID_IMAGE_GAUSS_BLUR, R::Layer, P::Picture, C::Made, L"轻度高斯模糊", false,
      [](Img i, Fx) { Convolve(i, {1, 2, 1, 2, 4, 2, 1, 2, 1}, 16, 0); }},
-    {ID_ALPHA_DELETE, R::FullOpaque, P::Alpha, L"去除透明度", false, [](Img i, Fx) { i.AlphaDelete(); }},
-    {ID_ALPHA_STRIP, R::FullOpaque, P::AnyAlpha, L"混合底图透明值", false, [](Img i, Fx) { i.AlphaStrip(); }},
-    {ID_ALPHA_INVERT, R::Layer, P::Alpha, L"转置透明度", false, [](Img i, Fx) { i.AlphaInvert(); }},
-    {ID_ALPHA_PALETTE_TOGGLE, R::Layer, P::AlphaPalette, L"", false,
+    {ID_ALPHA_DELETE, R::FullOpaque, P::Alpha, C::Kept, L"去除透明度", false, [](Img i, Fx) { i.AlphaDelete(); }},
+    {ID_ALPHA_STRIP, R::FullOpaque, P::AnyAlpha, C::Kept, L"混合底图透明值", false, [](Img i, Fx) { i.AlphaStrip(); }},
+    {ID_ALPHA_INVERT, R::Layer, P::Alpha, C::Kept, L"转置透明度", false, [](Img i, Fx) { i.AlphaInvert(); }},
+    {ID_ALPHA_PALETTE_TOGGLE, R::Layer, P::AlphaPalette, C::Kept, L"", false,
      [](Img i, Fx) { i.AlphaPaletteEnable(!i.AlphaPaletteIsEnabled()); }},
 };
 
@@ -193,8 +200,10 @@ void CDemoDoc::RunImageCommand(const DemoImageCommand& command)
         changed = layer->ChangeInPlace(caption, command.inPlace, command.undo, command.moves ? &moved : nullptr);
         if (changed) TellImageChanged(kHintRedraw);
     } else {
-        std::unique_ptr<CDibImage> copy(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));
-        if (!copy || !copy->IsValid()) return;
+        const CDibImage* image = layer->GetImage();
+        std::unique_ptr<CDibImage> copy(command.colours == DemoColours::Made ? TrueColourCopy(image)
+                                                                             : CopyLayerImage(image));
+        if (!copy) return;
         CEffectProcessor effects;
         effects.m_hProgressWnd = FirstViewWindow(this);
         command.apply(*copy, effects);

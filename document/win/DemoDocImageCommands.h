@@ -18,10 +18,18 @@ enum class DemoRoad { Full, FullOpaque, Layer };
 // When the command is enabled, besides a background picture.
 enum class DemoRule { Picture, Alpha, AlphaPalette, AnyAlpha };
 
+// What a command does to a palette picture. Kept: it works on the palette
+// or moves indices, and gives the colours it gives a true-colour copy. Made:
+// it makes colours the palette cannot hold, or takes its range from every
+// palette entry where a photo's pixels count, so the picture becomes true
+// colour first, as a photo would be treated.
+enum class DemoColours { Kept, Made };
+
 struct DemoImageCommand {
     UINT id;
     DemoRoad road;
     DemoRule rule;
+    DemoColours colours;
     const wchar_t* caption;     // literal, or the message key when keyed
     bool keyed;
     void (*apply)(CDibImage& image, CEffectProcessor& effects);

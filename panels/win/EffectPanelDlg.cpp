@@ -4,6 +4,7 @@
 #include "PanelMessages.h"
 #include "app/win/LangText.h"
 #include "document/ContentMap.h"
+#include "document/ImageCopy.h"
 #include "document/ImageLayer.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocCommandIds.h"
@@ -95,18 +96,24 @@ void CEffectPanelDlg::Attach(int reduceLarge, int previewSelection)
     // Without pixels the panel simply has no images: there is no window yet
     // to cancel, and OK commits nothing.
     if (!image || !image->IsValid()) return;
+    // A palette picture is read as true colour, so that the preview and OK
+    // both make the colours a photo would get, not the palette's nearest.
+    std::unique_ptr<CDibImage> trueColour;
+    CDibImage* whole = TrueColourSource(image, trueColour);
+    if (!whole) return;
     m_pLayer = imageLayer;
     m_pLayerImage = image;
     const float width = float(image->GetWidth());
     const float height = float(image->GetHeight());
-    if (previewSelection && image->SelectionIsValid()) {
-        m_pSrcImage = SelectedPart(*image);
+    if (previewSelection && whole->SelectionIsValid()) {
+        m_pSrcImage = SelectedPart(*whole);
     } else if (reduceLarge && (width > kReduceWidth || height > kReduceHeight)) {
         const float scale = std::min(kReduceWidth / width, kReduceHeight / height);
-        std::unique_ptr<CDibImage> reduced(CopyOf(*image));
+        std::unique_ptr<CDibImage> reduced(CopyOf(*whole));
         if (reduced && reduced->Resample(LONG(width * scale), LONG(height * scale), 0)) m_pSrcImage = reduced.release();
     }
-    if (!m_pSrcImage) m_pSrcImage = image;
+    m_bPartSource = m_pSrcImage != nullptr;
+    if (!m_pSrcImage) m_pSrcImage = trueColour ? trueColour.release() : image;
     m_nSourceSerial = NextSourceSerial();
     m_pWorkImage = CopyOf(*m_pSrcImage);
 }
@@ -195,11 +202,14 @@ BOOL CEffectPanelDlg::PreTranslateMessage(MSG* pMsg)
 
 BOOL CEffectPanelDlg::TakeWholeImage()
 {
-    CDibImage* whole = CopyOf(*m_pLayerImage);
+    std::unique_ptr<CDibImage> trueColour;
+    CDibImage* source = TrueColourSource(m_pLayerImage, trueColour);
+    CDibImage* whole = source ? CopyOf(*source) : nullptr;
     if (!whole) return FALSE;
     CDibImage* oldSource = m_pSrcImage;
     CDibImage* oldWork = m_pWorkImage;
-    m_pSrcImage = m_pLayerImage;
+    m_pSrcImage = trueColour ? trueColour.release() : m_pLayerImage;
+    m_bPartSource = false;
     m_nSourceSerial = NextSourceSerial();
     m_pWorkImage = whole;
     // Nothing may show the old working image once it is gone.
@@ -218,7 +228,7 @@ BOOL CEffectPanelDlg::Commit()
     if (!m_pLayer) return TRUE;  // no pictures: nothing to commit, nothing lost
     if (!HasChanges()) return TRUE;
     if (!m_pWorkImage) return FALSE;
-    if (m_pSrcImage != m_pLayerImage) {
+    if (m_bPartSource) {
         // The preview ran on a part or a reduced copy: the whole image now.
         if (!TakeWholeImage()) return FALSE;
         Render();

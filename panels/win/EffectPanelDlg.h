@@ -134,7 +134,9 @@ protected:
     CDemoDoc* m_pDoc = nullptr;
     CImageLayer* m_pLayer = nullptr;    // image layers only; the stack's
     CDibImage* m_pLayerImage = nullptr; // the layer's own
-    CDibImage* m_pSrcImage = nullptr;   // the layer's, or owned when a copy
+    // The layer's, or owned when a copy: of a part, reduced, or in true
+    // colour for a palette picture.
+    CDibImage* m_pSrcImage = nullptr;
     uint64_t m_nSourceSerial = 0;       // SourceSerial()
     CDibImage* m_pWorkImage = nullptr;  // owned; the render target
     CTextLayer* m_pTextLayer = nullptr;
@@ -162,6 +164,7 @@ private:
     BOOL m_bCompact = FALSE;
     BOOL m_bRenderOk = TRUE;
     BOOL m_bAccepted = FALSE;
+    bool m_bPartSource = false;  // the source is a part or a reduced copy
     CRect m_rcControlArea;
     int m_nStripHeight = 0;
     StripMetrics m_metrics;

@@ -2,6 +2,7 @@
 // (header, palette, rows with their padding, alpha and selection), however
 // many threads copy its rows.
 #include "ImageCopy.h"
+#include "KindsOfPicture.h"
 #include "LayerTestImages.h"
 #include "imagelib/WorkerPool.h"
 
@@ -48,6 +49,32 @@ TEST(ImageCopyTest, ACopyIsTheWholeCopyWithAnyThreads)
             EXPECT_TRUE(SameBlocks(whole, *copy)) << source->GetBpp() << " bits, " << threads << " threads";
         }
     }
+}
+
+// What an effect reads: a true-colour picture itself, any palette picture a
+// true-colour copy of the same colours, alpha and selection, the picture
+// left as it was.
+TEST(ImageCopyTest, AnEffectReadsEveryKindAsTrueColour)
+{
+    for (const testsupport::PictureKind& kind : testsupport::PictureKinds()) {
+        SCOPED_TRACE(kind.name);
+        CDibImage picture = kind.make();
+        picture.SelectionCreate();
+        picture.SelectionAddRect(RECT{2, 10, 9, 3});
+        const CDibImage before(picture);
+        std::unique_ptr<CDibImage> copy;
+        const CDibImage* read = TrueColourSource(&picture, copy);
+        ASSERT_NE(nullptr, read);
+        EXPECT_EQ(24u, read->GetBpp());
+        EXPECT_EQ(picture.GetBpp() == 24, read == &picture);
+        EXPECT_EQ(read == copy.get(), copy != nullptr);
+        EXPECT_TRUE(testsupport::SameColours(before, *read));
+        EXPECT_TRUE(read->SelectionIsInside(2, 5));
+        EXPECT_FALSE(read->SelectionIsInside(12, 5));
+        EXPECT_TRUE(testsupport::SamePicture(before, picture));
+    }
+    std::unique_ptr<CDibImage> none;
+    EXPECT_EQ(nullptr, TrueColourSource(nullptr, none));
 }
 
 }  // namespace

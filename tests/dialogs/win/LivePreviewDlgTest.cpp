@@ -11,9 +11,11 @@
 #include "dialogs/win/OpacityDlg.h"
 #include "document/ImageCopy.h"
 #include "document/ImageLayer.h"
+#include "document/win/DemoDocCommandIds.h"
 #include "effects/EffectProcessor.h"
 #include "res/resource.h"
 
+#include "KindsOfPicture.h"
 #include "win/TestWindow.h"
 
 #include <functional>
@@ -227,6 +229,45 @@ TEST_F(LivePreviewTest, AChangeRedrawsOnceWithoutProgressAndOkReportsIt)
         doc->RemoveView(&view);
         view.DestroyWindow();
     }
+}
+
+// On every kind of picture a dialog previews and commits what it gives the
+// picture's true-colour copy: a palette picture is adjusted as true colour,
+// not moved to its palette's nearest colours, and one undo gives it back.
+TEST_F(LivePreviewTest, EachKindPreviewsAndCommitsWhatItsTrueColourCopyGets)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CZTDialog>(CDemoDoc*, CDibImage*)> open;
+        std::function<void(CZTDialog&)> edit;
+    };
+    const Case cases[] = {
+        {"colour balance", OpenOn<CColorBalanceDlg, IDD_COLORBALANCE>,
+         [](CZTDialog& dlg) { Type(dlg, IDC_BALANCE_CYAN_RED_EDIT, L"60"); }},
+        {"channel mixer", OpenOn<CMixChannelDlg, IDD_MIXCHANNEL>,
+         [](CZTDialog& dlg) { dlg.SendMessage(WM_SLIDER_RELEASED, IDC_MIX_RED, 60); }},
+        {"curves", OpenOn<CCurveDlg, IDD_CURVE>, DragCurve},
+        {"levels", OpenOn<CColorLevelDlg, IDD_COLORLEVEL>, MoveBlackPoint},
+    };
+    // Each dialog on a document of the picture, taken back by one undo that
+    // gives the picture back.
+    const auto adjust = [&](const CDibImage& picture) {
+        std::vector<testsupport::EffectOutcome> outcomes;
+        for (const Case& c : cases) {
+            CDemoDoc* doc = NewDoc(picture);
+            std::unique_ptr<CZTDialog> dlg = c.open(doc, doc->GetActiveRenderedImage());
+            c.edit(*dlg);
+            testsupport::EffectOutcome outcome{c.name, *doc->GetActiveRenderedImage()};
+            dlg->SendMessage(WM_COMMAND, IDOK);
+            outcome.committed = *Background(doc)->GetImage();
+            outcomes.push_back(outcome);
+            dlg->DestroyWindow();
+            doc->OnCmdMsg(ID_EDIT_UNDO_STEP, CN_COMMAND, nullptr, nullptr);
+            EXPECT_TRUE(testsupport::SamePicture(picture, *Background(doc)->GetImage())) << c.name << " undone";
+        }
+        return outcomes;
+    };
+    testsupport::ExpectEachKindAsItsTrueColourCopy(adjust);
 }
 
 TEST_F(LivePreviewTest, OkWithoutAnEditStillRecordsItsStep)

@@ -7,6 +7,10 @@
 #include "document/ImageLayer.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "effects/EffectProcessor.h"
+#include "KindsOfPicture.h"
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -157,6 +161,44 @@ TEST_F(DemoDocTest, NegativeOfASelectionOrAPalettePictureMatchesTheRoutine)
         Send(ID_EDIT_REDO_STEP);
         EXPECT_TRUE(SamePixelsAndAlpha(expected, *doc->GetBackgroundImage()));
         doc->OnCloseDocument();
+    }
+}
+
+// Every command that changes colours, on every kind of picture, gives the
+// colours it gives the picture's true-colour copy: a palette picture becomes
+// true colour before a command that makes colours its palette lacks (a blur,
+// a tint), and keeps its palette where the palette holds the result (a
+// brightness, a negative). One undo gives the picture back exactly.
+TEST_F(DemoDocTest, EveryKindOfPictureTakesACommandAsItsTrueColourCopyDoes)
+{
+    // Spray and oil paint draw random numbers: no two runs agree.
+    const UINT ids[] = {ID_IMAGE_NEGATIVE, ID_IMAGE_FALSE_COLOUR, ID_IMAGE_EMBOSS, ID_IMAGE_EDGES, ID_IMAGE_ERODE,
+                        ID_IMAGE_DILATE, ID_IMAGE_MEDIAN, ID_IMAGE_CONTOUR, ID_IMAGE_SOFTEN, ID_IMAGE_QUICK_SHARPEN,
+                        ID_HISTOGRAM_LOG, ID_HISTOGRAM_ROOT, ID_HISTOGRAM_EQUALIZE, ID_HISTOGRAM_NORMALIZE,
+                        ID_HISTOGRAM_STRETCH, ID_IMAGE_DESATURATE, ID_IMAGE_BROWN, ID_IMAGE_LAKE_BLUE, ID_IMAGE_PURPLE,
+                        ID_IMAGE_COOL_YELLOWING, ID_IMAGE_SEPIA, ID_IMAGE_SILVER, ID_IMAGE_INSTANT_FILM,
+                        ID_IMAGE_MIDTONE_LIFT, ID_IMAGE_LIGHTER, ID_IMAGE_DARKER, ID_IMAGE_MORE_CONTRAST,
+                        ID_IMAGE_LESS_CONTRAST, ID_IMAGE_BLUR, ID_IMAGE_GAUSS_BLUR};
+    // Each command's picture, each taken back before the next.
+    const auto commandsOn = [&](const CDibImage& opened) {
+        std::vector<CDibImage> results;
+        CDemoDoc* doc = NewDoc(&opened);
+        for (UINT id : ids) {
+            Send(id);
+            results.push_back(*doc->GetBackgroundImage());
+            Send(ID_EDIT_UNDO_STEP);
+            EXPECT_TRUE(testsupport::SamePicture(opened, *doc->GetBackgroundImage())) << id;
+        }
+        doc->OnCloseDocument();
+        return results;
+    };
+    for (const testsupport::PictureKind& kind : testsupport::PictureKinds()) {
+        SCOPED_TRACE(kind.name);
+        const CDibImage picture = kind.make();
+        const std::vector<CDibImage> results = commandsOn(picture);
+        const std::vector<CDibImage> expected = commandsOn(testsupport::TrueColourOf(picture));
+        for (size_t i = 0; i < std::size(ids); ++i)
+            EXPECT_TRUE(testsupport::SameColours(expected[i], results[i])) << ids[i];
     }
 }
 
