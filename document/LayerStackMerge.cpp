@@ -26,8 +26,9 @@ void BlendOnto(int mode, const CDibImage& top, CDibImage* bottom, const RECT& bo
 }
 
 // The layer drawn onto image as the merge and the flattening see it. The
-// image is in true colour: a layer keeps its colours, as the view shows it
-// over a palette picture.
+// image is in true colour while the layers are drawn: a layer keeps its
+// colours, as the view shows it over a palette picture, and the picture
+// goes back to its palette only when they brought no colour of their own.
 void PaintLayer(CLayer* layer, int mode, bool giveAlpha, CDibImage* image)
 {
     if (layer->GetType() == kImageLayer) {
@@ -92,6 +93,9 @@ BOOL CLayerStack::MergeLayers(int mode, BOOL selectedOnly)
         return FALSE;
     }
     for (const TakenLayer& layer : taken) PaintLayer(layer.layer, mode, selectedOnly != FALSE, bottom);
+    BackToPaletteOf(*bottom, *base->GetImage());
+    // A change that pushed no record of its own has none to hold the layers
+    // taken: they stay.
     CLayerUndoRecord* record = nullptr;
     if (!base->AdoptImage(kCaptionMerge, bottom, nullptr, &record) || !record) return FALSE;
     record->m_taken = std::move(taken);
@@ -103,7 +107,8 @@ BOOL CLayerStack::Flatten(CDibImage* out, BOOL visibleOnly)
 {
     CLayer* background = GetBackgroundLayer();
     if (!out || !background || background->GetType() != kImageLayer) return FALSE;
-    out->Copy(*static_cast<CImageLayer*>(background)->GetImage());
+    const CDibImage& picture = *static_cast<CImageLayer*>(background)->GetImage();
+    out->Copy(picture);
     if (!out->IsValid()) return FALSE;
     bool converted = false;
     POSITION pos = m_layers.GetHeadPosition();
@@ -115,5 +120,6 @@ BOOL CLayerStack::Flatten(CDibImage* out, BOOL visibleOnly)
         converted = true;
         PaintLayer(layer, 0, false, out);
     }
+    if (converted) BackToPaletteOf(*out, picture);
     return TRUE;
 }

@@ -3,7 +3,28 @@
 #include "DibImage.h"
 #include "DibRows.h"
 
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
+
+namespace {
+
+bool SameQuad(const RGBQUAD& a, const RGBQUAD& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+uint32_t Key(BYTE r, BYTE g, BYTE b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | b; }
+
+// The entries the view leaves out: every one equal to the transparent one,
+// alpha byte and all; none without a transparent index.
+void SeeThroughEntries(const CDibImage& picture, bool clear[256])
+{
+    std::memset(clear, 0, 256);
+    if (picture.GetTransIndex() == -1) return;
+    const RGBQUAD key = picture.GetTransColor();
+    const RGBQUAD* palette = picture.GetPalette();
+    for (DWORD i = 0; i < picture.GetNumColors() && i < 256; ++i) clear[i] = SameQuad(palette[i], key);
+}
+
+}  // namespace
 
 bool ToTrueColourAsShown(CDibImage& picture)
 {
@@ -12,15 +33,13 @@ bool ToTrueColourAsShown(CDibImage& picture)
     // Worked on a copy: the palette picture is at most a third of the result.
     CDibImage rgb;
     rgb.Copy(picture);
-    if (!rgb.IsValid() || !rgb.IncreaseBpp(24)) return false;
+    if (!rgb.IsValid()) return false;
+    // Alpha bytes of entries that the view does not use are no alpha.
+    if (!picture.AlphaPaletteIsEnabled()) rgb.AlphaPaletteClear();
+    if (!rgb.IncreaseBpp(24)) return false;
+    bool clear[256];
+    SeeThroughEntries(picture, clear);
     if (picture.GetTransIndex() != -1) {
-        // The view leaves out every pixel whose entry equals the transparent
-        // one, alpha byte and all.
-        const RGBQUAD key = picture.GetTransColor();
-        const RGBQUAD* palette = picture.GetPalette();
-        bool clear[256] = {};
-        for (DWORD i = 0; i < picture.GetNumColors() && i < 256; ++i)
-            clear[i] = std::memcmp(&palette[i], &key, sizeof key) == 0;
         if (!rgb.AlphaIsValid()) {
             rgb.AlphaCreate();
             if (!rgb.AlphaIsValid()) return false;
@@ -37,5 +56,44 @@ bool ToTrueColourAsShown(CDibImage& picture)
         rgb.SetTransIndex(-1);
     }
     picture.Transfer(rgb);
+    return true;
+}
+
+bool BackToPaletteOf(CDibImage& picture, const CDibImage& model)
+{
+    if (!picture.IsValid() || picture.IsIndexed() || !model.IsIndexed() || model.AlphaIsValid() ||
+        model.AlphaPaletteIsEnabled() || picture.GetWidth() != model.GetWidth() ||
+        picture.GetHeight() != model.GetHeight())
+        return false;
+    bool clear[256];
+    SeeThroughEntries(model, clear);
+    const LONG transIndex = model.GetTransIndex();
+    const bool keyed = transIndex >= 0 && DWORD(transIndex) < model.GetNumColors();
+    // An opaque colour takes the first entry of it that shows.
+    std::unordered_map<uint32_t, BYTE> entries;
+    const RGBQUAD* palette = model.GetPalette();
+    for (DWORD i = model.GetNumColors(); i-- > 0;)
+        if (!clear[i]) entries[Key(palette[i].rgbRed, palette[i].rgbGreen, palette[i].rgbBlue)] = BYTE(i);
+    CDibImage indexed;
+    indexed.Copy(model);
+    if (!indexed.IsValid()) return false;
+    const BYTE* alpha = picture.AlphaGetBits();
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    const int bpp = model.GetBpp();
+    for (LONG y = 0; y < h; ++y) {
+        const BYTE* from = picture.GetBits(DWORD(y));
+        BYTE* to = indexed.GetBits(DWORD(y));
+        for (LONG x = 0; x < w; ++x, from += 3) {
+            const BYTE a = alpha ? alpha[size_t(y) * w + x] : BYTE(255);
+            if (a == 0 && keyed) {
+                dibrows::RawSetIndex(to, x, bpp, BYTE(transIndex));
+                continue;
+            }
+            const auto entry = a == 255 ? entries.find(Key(from[2], from[1], from[0])) : entries.end();
+            if (entry == entries.end()) return false;
+            dibrows::RawSetIndex(to, x, bpp, entry->second);
+        }
+    }
+    picture.Transfer(indexed);
     return true;
 }

@@ -1,5 +1,6 @@
 // Merging floating layers into the background and flattening the stack.
 #include "LayerTestImages.h"
+#include "PixelQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,52 @@ TEST_P(MergeOntoKinds, LayersKeepTheirColoursAndOneUndoGivesTheBackgroundBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backgrounds, MergeOntoKinds, ::testing::ValuesIn(kKindCases),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+// A layer only of colours the palette shows brings none of its own: the
+// merged and the flattened picture keep the background's palette and its
+// transparent index, the layer's pixels as the entries of their colours.
+class MergeKeepsPalette : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(MergeKeepsPalette, ALayerOfThePalettesOwnColoursLeavesItsKind)
+{
+    const CDibImage background = KindBackground(GetParam());
+    // Entries 1 to 3, or 1 of two: never the transparent one (0 or 5).
+    const int entries = background.GetNumColors() > 2 ? 3 : 1;
+    CDibImage stamp(7, 5, 24);
+    for (LONG y = 0; y < 5; y++)
+        for (LONG x = 0; x < 7; x++) stamp.SetPixelColor(x, y, background.GetPaletteColor(BYTE(1 + (x + y) % entries)));
+    CLayerStack stack;
+    ASSERT_NE(stack.OpenImage(&background), nullptr);
+    stack.AddImageLayer(&stamp)->Move(kStampLeft, kStampTop, FALSE);
+    CDibImage flattened;
+    ASSERT_TRUE(stack.Flatten(&flattened, TRUE));
+    ASSERT_TRUE(stack.MergeAllLayers(0));
+    const CDibImage* merged = ImageLayerAt(stack, 0)->GetImage();
+    for (const CDibImage* out : {static_cast<const CDibImage*>(&flattened), merged}) {
+        ASSERT_EQ(out->GetBpp(), background.GetBpp());
+        EXPECT_EQ(out->GetTransIndex(), background.GetTransIndex());
+        EXPECT_FALSE(out->AlphaIsValid());
+        EXPECT_EQ(std::memcmp(out->GetPalette(), background.GetPalette(), background.GetNumColors() * sizeof(RGBQUAD)),
+                  0);
+        int wrong = 0;
+        for (LONG y = 0; y < kKindHeight; y++)
+            for (LONG x = 0; x < kKindWidth; x++) {
+                const LONG row = kKindHeight - 1 - y;
+                const bool covered = x >= kStampLeft && y >= kStampTop;
+                const BYTE index = out->GetPixelIndex(x, row);
+                if (covered)
+                    wrong += !testsupport::SameRgb(out->GetPaletteColor(index),
+                                                   stamp.GetPixelColor(x - kStampLeft, 4 - (y - kStampTop))) ||
+                             LONG(index) == background.GetTransIndex();
+                else
+                    wrong += index != background.GetPixelIndex(x, row);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, MergeKeepsPalette, ::testing::Values(kKindCases[0], kKindCases[1], kKindCases[4]),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 // The background's own picture adopted again is no change of its own: the
