@@ -200,9 +200,10 @@ TEST_P(MergeOntoKinds, LayersKeepTheirColoursAndOneUndoGivesTheBackgroundBack)
     EXPECT_EQ(back->GetBpp(), background.GetBpp());
     EXPECT_EQ(back->GetTransIndex(), background.GetTransIndex());
     ASSERT_EQ(back->GetNumColors(), background.GetNumColors());
-    if (background.IsIndexed())
+    if (background.IsIndexed()) {
         EXPECT_EQ(std::memcmp(back->GetPalette(), background.GetPalette(), background.GetNumColors() * sizeof(RGBQUAD)),
                   0);
+    }
     EXPECT_EQ(ImageBytes(back), ImageBytes(&background));
 }
 
