@@ -37,9 +37,9 @@ bool ToTrueColourAsShown(CDibImage& picture)
     // Alpha bytes of entries that the view does not use are no alpha.
     if (!picture.AlphaPaletteIsEnabled()) rgb.AlphaPaletteClear();
     if (!rgb.IncreaseBpp(24)) return false;
-    bool clear[256];
-    SeeThroughEntries(picture, clear);
     if (picture.GetTransIndex() != -1) {
+        bool clear[256];
+        SeeThroughEntries(picture, clear);
         if (!rgb.AlphaIsValid()) {
             rgb.AlphaCreate();
             if (!rgb.AlphaIsValid()) return false;
