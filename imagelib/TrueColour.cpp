@@ -3,6 +3,7 @@
 #include "DibImage.h"
 #include "DibRows.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -12,6 +13,12 @@ namespace {
 bool SameQuad(const RGBQUAD& a, const RGBQUAD& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 uint32_t Key(BYTE r, BYTE g, BYTE b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | b; }
+
+// An entry and a pixel of blue, green, red bytes.
+bool SameColour(const RGBQUAD& c, const BYTE* bgr)
+{
+    return c.rgbBlue == bgr[0] && c.rgbGreen == bgr[1] && c.rgbRed == bgr[2];
+}
 
 // The entries the view leaves out: every one equal to the transparent one,
 // alpha byte and all; none without a transparent index.
@@ -72,7 +79,8 @@ bool BackToPaletteOf(CDibImage& picture, const CDibImage& model)
     // An opaque colour takes the first entry of it that shows.
     std::unordered_map<uint32_t, BYTE> entries;
     const RGBQUAD* palette = model.GetPalette();
-    for (DWORD i = model.GetNumColors(); i-- > 0;)
+    const DWORD count = std::min<DWORD>(model.GetNumColors(), 256);
+    for (DWORD i = count; i-- > 0;)
         if (!clear[i]) entries[Key(palette[i].rgbRed, palette[i].rgbGreen, palette[i].rgbBlue)] = BYTE(i);
     CDibImage indexed;
     indexed.Copy(model);
@@ -85,6 +93,12 @@ bool BackToPaletteOf(CDibImage& picture, const CDibImage& model)
         BYTE* to = indexed.GetBits(DWORD(y));
         for (LONG x = 0; x < w; ++x, from += 3) {
             const BYTE a = alpha ? alpha[size_t(y) * w + x] : BYTE(255);
+            // Most pixels still show the entry they came from: it stays.
+            const BYTE was = dibrows::RawIndex(to, x, bpp);
+            if (was < count) {
+                const RGBQUAD& c = palette[was];
+                if (clear[was] ? a == 0 : a == 255 && SameColour(c, from)) continue;
+            }
             if (a == 0 && keyed) {
                 dibrows::RawSetIndex(to, x, bpp, BYTE(transIndex));
                 continue;

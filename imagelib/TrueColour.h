@@ -15,6 +15,7 @@ bool ToTrueColourAsShown(CDibImage& picture);
 // was made from by ToTrueColourAsShown, without an alpha plane or palette
 // alpha), when every pixel is opaque in one of model's colours, or
 // see-through where model has a transparent index: a change that brought
-// no colour of its own leaves the picture's kind as it was. False, with
-// the picture as it was, otherwise.
+// no colour of its own leaves the picture's kind as it was. A pixel that
+// still shows what model's shows keeps model's entry; another takes the
+// first entry of its colour. False, with the picture as it was, otherwise.
 bool BackToPaletteOf(CDibImage& picture, const CDibImage& model);

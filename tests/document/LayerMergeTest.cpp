@@ -167,8 +167,9 @@ void ExpectShownPicture(const CDibImage& out, const CDibImage& background, const
         for (LONG x = 0; x < kKindWidth; x++) {
             const LONG row = kKindHeight - 1 - y;
             const bool covered = x >= kStampLeft && y >= kStampTop;
-            const RGBQUAD want = covered ? stamp.GetPixelColor(x - kStampLeft, LONG(stamp.GetHeight()) - 1 - (y - kStampTop))
-                                         : background.GetPixelColor(x, row);
+            const LONG stampRow = LONG(stamp.GetHeight()) - 1 - (y - kStampTop);
+            const RGBQUAD want =
+                covered ? stamp.GetPixelColor(x - kStampLeft, stampRow) : background.GetPixelColor(x, row);
             const RGBQUAD got = out.GetPixelColor(x, row);
             const bool see = !covered && keyed && background.GetPixelIndex(x, row) == background.GetTransIndex();
             wrong += got.rgbRed != want.rgbRed || got.rgbGreen != want.rgbGreen || got.rgbBlue != want.rgbBlue ||

@@ -90,7 +90,7 @@ TEST(BackToPalette, OnlyAPictureOfThePalettesOwnColoursGoesBack)
     const CDibImage model = FourEntryPicture(TrueColourCase{"", 4, 2, false, false, {}});
     CDibImage picture = model;
     ASSERT_TRUE(ToTrueColourAsShown(picture));
-    picture.SetPixelColor(2, 0, Q(10, 200, 10));   // entry 1's colour where see-through entry 2 was
+    picture.SetPixelColor(2, 0, Q(200, 10, 10));   // entries 0 and 3's colour where see-through entry 2 was
     picture.AlphaSet(2, 0, 255);
     CDibImage back = picture;
     ASSERT_TRUE(BackToPaletteOf(back, model));
@@ -100,8 +100,9 @@ TEST(BackToPalette, OnlyAPictureOfThePalettesOwnColoursGoesBack)
     for (LONG y = 0; y < 2; y++)
         for (LONG x = 0; x < 8; x++) {
             const int entry = (x + y) % 4;
-            // Entry 3 shares entry 0's colour: the first entry of a colour is taken.
-            const int want = x == 2 && y == 0 ? 1 : entry == 3 ? 0 : entry;
+            // A pixel left as it was keeps its entry; a changed one takes
+            // the first entry of its colour.
+            const int want = x == 2 && y == 0 ? 0 : entry;
             EXPECT_EQ(back.GetPixelIndex(x, y), want) << x << "," << y;
         }
 

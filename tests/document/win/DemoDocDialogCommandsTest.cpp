@@ -209,7 +209,8 @@ TEST_F(DemoDocDialogTest, ASaveAfterATurnThatFollowsAnUndoneMergeWritesTheTurned
     ASSERT_EQ(2, doc->m_layers.GetLayerCount());
     m_dialogs.m_degrees = 20.0f;
     Send(ID_IMAGE_ROTATE_ANGLE);
-    const DWORD turnedWidth = doc->GetBackgroundImage()->GetWidth(), turnedHeight = doc->GetBackgroundImage()->GetHeight();
+    const CDibImage* turnedPicture = doc->GetBackgroundImage();
+    const DWORD turnedWidth = turnedPicture->GetWidth(), turnedHeight = turnedPicture->GetHeight();
     ASSERT_GT(turnedWidth, 40u);
 
     testsupport::TempDir dir;
