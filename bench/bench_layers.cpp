@@ -89,14 +89,16 @@ void BM_RenderFiveLayerView(benchmark::State& state)
 }
 BENCHMARK(BM_RenderFiveLayerView)->Unit(benchmark::kMillisecond);
 
+// Over a true-colour background (24) and a palette one (8), which is
+// composed in true colour.
 void BM_FlattenFiveLayers(benchmark::State& state)
 {
     CLayerStack stack;
-    FillBenchStack(stack, TRUE);
+    FillBenchStack(stack, TRUE, DWORD(state.range(0)));
     CDibImage out;
     for (auto _ : state) stack.Flatten(&out);
 }
-BENCHMARK(BM_FlattenFiveLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlattenFiveLayers)->Arg(24)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // Mixed blend modes: normal, multiply, screen, overlay.
 void BM_MergeAllMixedModes(benchmark::State& state)

@@ -201,8 +201,10 @@ BOOL CImageLayer::SetImage(const CString& caption, const CDibImage* image)
     return AdoptImage(caption, copy);
 }
 
-BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy, const ContentMap* moved)
+BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy, const ContentMap* moved,
+                             CLayerUndoRecord** made)
 {
+    if (made) *made = nullptr;
     if (copy == m_pSource) {
         Touch();
         return TRUE;
@@ -244,6 +246,7 @@ BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy, const Cont
     if (record && (flags & kUndoCanvas)) m_pOwner->GetCanvasRect(&record->m_rcCanvasAfter);
     if (resized) GetBounds(nullptr);
     EndUndo(record, caption, flags);
+    if (made) *made = record;
     m_bDirty = TRUE;
     Touch();
     return TRUE;

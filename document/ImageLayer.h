@@ -44,8 +44,11 @@ public:
     // The same without the copy: the layer takes the image over, or deletes
     // it when it refuses it. For worked copies nobody else holds. On the
     // background, the layers above follow its content where moved says it
-    // went; without moved, around the middle when the size changed.
-    BOOL AdoptImage(const CString& caption, CDibImage* image, const ContentMap* moved = nullptr);
+    // went; without moved, around the middle when the size changed. The
+    // record the change pushed goes to *made when asked for: NULL when it
+    // pushed none (refused, or the source itself taken again).
+    BOOL AdoptImage(const CString& caption, CDibImage* image, const ContentMap* moved = nullptr,
+                    CLayerUndoRecord** made = nullptr);
     // Runs change on the source itself, with one undo step whose undo runs
     // undo (the change again when NULL: a flip takes itself back) and whose
     // redo runs change: no picture is copied or kept, and a display copy that

@@ -5,6 +5,7 @@
 #include "EffectProcessor.h"
 #include "ImageCopy.h"
 #include "ImageLayer.h"
+#include "TrueColour.h"
 #ifdef _WIN32
 #include "win/TextLayer.h"
 #endif
@@ -24,7 +25,10 @@ void BlendOnto(int mode, const CDibImage& top, CDibImage* bottom, const RECT& bo
     processor.BlendLayers(mode, &top, bottom, bottom, bounds.left, bounds.top);
 }
 
-// The layer drawn onto image as the merge and the flattening see it.
+// The layer drawn onto image as the merge and the flattening see it. The
+// image is in true colour while the layers are drawn: a layer keeps its
+// colours, as the view shows it over a palette picture, and the picture
+// goes back to its palette only when they brought no colour of their own.
 void PaintLayer(CLayer* layer, int mode, bool giveAlpha, CDibImage* image)
 {
     if (layer->GetType() == kImageLayer) {
@@ -57,15 +61,6 @@ BOOL CLayerStack::MergeLayers(int mode, BOOL selectedOnly)
     CLayer* background = GetBackgroundLayer();
     if (!background || background->GetType() != kImageLayer) return FALSE;
     auto* base = static_cast<CImageLayer*>(background);
-    CDibImage* bottom = CopyLayerImage(base->GetImage());
-    if (!bottom) {
-        m_strLastError = kLayerOutOfMemoryText;
-        return FALSE;
-    }
-    if (selectedOnly && !bottom->AlphaIsValid()) {
-        bottom->AlphaCreate();
-        bottom->AlphaSet(BYTE(255));
-    }
     // Every merged layer is painted first and the background takes the
     // result once, in one record that holds the layers taken: one undo or
     // redo takes the whole command, and the full history drops it whole.
@@ -73,7 +68,6 @@ BOOL CLayerStack::MergeLayers(int mode, BOOL selectedOnly)
     try {
         taken.reserve(size_t(m_nLayerCount));
     } catch (const std::bad_alloc&) {
-        delete bottom;
         m_strLastError = kLayerOutOfMemoryText;
         return FALSE;
     }
@@ -82,18 +76,28 @@ BOOL CLayerStack::MergeLayers(int mode, BOOL selectedOnly)
     m_layers.GetNext(pos);
     while (pos) {
         CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
-        if (!selectedOnly || layer->IsSelected()) {
-            PaintLayer(layer, mode, selectedOnly != FALSE, bottom);
-            taken.push_back(TakenLayer{layer, index});
-        }
+        if (!selectedOnly || layer->IsSelected()) taken.push_back(TakenLayer{layer, index});
         ++index;
     }
-    // Without memory for the step, the layers stay unmerged and the
-    // background as it was.
-    const BOOL changed = !taken.empty() && base->SetImage(kCaptionMerge, bottom);
-    delete bottom;
-    if (!changed) return FALSE;
-    CLayerUndoRecord* record = m_history.GetCurrent();
+    if (taken.empty()) return FALSE;
+    // Without memory for the picture or the step, the layers stay unmerged
+    // and the background as it was.
+    CDibImage* bottom = CopyLayerImage(base->GetImage());
+    if (bottom && selectedOnly && !bottom->AlphaIsValid()) {
+        bottom->AlphaCreate();
+        bottom->AlphaSet(BYTE(255));
+    }
+    if (!bottom || !ToTrueColourAsShown(*bottom)) {
+        delete bottom;
+        m_strLastError = kLayerOutOfMemoryText;
+        return FALSE;
+    }
+    for (const TakenLayer& layer : taken) PaintLayer(layer.layer, mode, selectedOnly != FALSE, bottom);
+    BackToPaletteOf(*bottom, *base->GetImage());
+    // A change that pushed no record of its own has none to hold the layers
+    // taken: they stay.
+    CLayerUndoRecord* record = nullptr;
+    if (!base->AdoptImage(kCaptionMerge, bottom, nullptr, &record) || !record) return FALSE;
     record->m_taken = std::move(taken);
     PutTakenLayers(*record, true);
     return TRUE;
@@ -103,13 +107,19 @@ BOOL CLayerStack::Flatten(CDibImage* out, BOOL visibleOnly)
 {
     CLayer* background = GetBackgroundLayer();
     if (!out || !background || background->GetType() != kImageLayer) return FALSE;
-    out->Copy(*static_cast<CImageLayer*>(background)->GetImage());
+    const CDibImage& picture = *static_cast<CImageLayer*>(background)->GetImage();
+    out->Copy(picture);
     if (!out->IsValid()) return FALSE;
+    bool converted = false;
     POSITION pos = m_layers.GetHeadPosition();
     m_layers.GetNext(pos);
     while (pos) {
         CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
-        if (!visibleOnly || layer->IsVisible()) PaintLayer(layer, 0, false, out);
+        if (visibleOnly && !layer->IsVisible()) continue;
+        if (!converted && !ToTrueColourAsShown(*out)) return FALSE;
+        converted = true;
+        PaintLayer(layer, 0, false, out);
     }
+    if (converted) BackToPaletteOf(*out, picture);
     return TRUE;
 }

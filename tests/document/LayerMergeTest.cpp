@@ -1,8 +1,10 @@
 // Merging floating layers into the background and flattening the stack.
 #include "LayerTestImages.h"
+#include "PixelQuad.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -141,6 +143,137 @@ TEST(LayerFlatten, SingleLayerGivesACopy)
     ASSERT_TRUE(stack.Flatten(&out));
     EXPECT_EQ(ImageBytes(&out), ImageBytes(&bg));
     EXPECT_FALSE(stack.Flatten(nullptr));
+}
+
+// Backgrounds of every kind a user can open, under an opaque layer of 35
+// colours near the bottom-right corner (part of it past the edge): the
+// merge and the flattening keep the layer's colours, where composing in the
+// background's palette gave each the nearest entry, and keep what shows
+// see-through. One undo gives the background back with its kind.
+constexpr LONG kStampLeft = 8, kStampTop = 7;
+
+// What the view shows at (x, y from the top): the stamp's colour under it,
+// the background's entry elsewhere, see-through where its index is the
+// transparent one.
+void ExpectShownPicture(const CDibImage& out, const CDibImage& background, const CDibImage& stamp, const char* what)
+{
+    ASSERT_EQ(out.GetBpp(), 24) << what;
+    ASSERT_EQ(out.GetWidth(), DWORD(kKindWidth)) << what;
+    EXPECT_EQ(out.GetTransIndex(), -1) << what;
+    const bool keyed = background.GetTransIndex() >= 0;
+    ASSERT_EQ(out.AlphaIsValid(), keyed) << what;
+    int wrong = 0;
+    for (LONG y = 0; y < kKindHeight; y++)
+        for (LONG x = 0; x < kKindWidth; x++) {
+            const LONG row = kKindHeight - 1 - y;
+            const bool covered = x >= kStampLeft && y >= kStampTop;
+            const LONG stampRow = LONG(stamp.GetHeight()) - 1 - (y - kStampTop);
+            const RGBQUAD want =
+                covered ? stamp.GetPixelColor(x - kStampLeft, stampRow) : background.GetPixelColor(x, row);
+            const RGBQUAD got = out.GetPixelColor(x, row);
+            const bool see = !covered && keyed && background.GetPixelIndex(x, row) == background.GetTransIndex();
+            wrong += got.rgbRed != want.rgbRed || got.rgbGreen != want.rgbGreen || got.rgbBlue != want.rgbBlue ||
+                     (keyed && out.AlphaGet(x, row) != (see ? 0 : 255));
+        }
+    EXPECT_EQ(wrong, 0) << what << ": pixels unlike the view";
+}
+
+class MergeOntoKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(MergeOntoKinds, LayersKeepTheirColoursAndOneUndoGivesTheBackgroundBack)
+{
+    const CDibImage background = KindBackground(GetParam());
+    const CDibImage stamp = Pattern(7, 5, 3, 255);
+    CLayerStack stack;
+    ASSERT_NE(stack.OpenImage(&background), nullptr);
+    stack.AddImageLayer(&stamp)->Move(kStampLeft, kStampTop, FALSE);
+
+    CDibImage flattened;
+    ASSERT_TRUE(stack.Flatten(&flattened, TRUE));
+    ExpectShownPicture(flattened, background, stamp, "flattened");
+    ASSERT_TRUE(stack.MergeAllLayers(0));
+    EXPECT_EQ(stack.GetLayerCount(), 1);
+    ExpectShownPicture(*ImageLayerAt(stack, 0)->GetImage(), background, stamp, "merged");
+
+    stack.Undo(FALSE);
+    const CDibImage* back = ImageLayerAt(stack, 0)->GetImage();
+    EXPECT_EQ(stack.GetLayerCount(), 2);
+    EXPECT_EQ(back->GetBpp(), background.GetBpp());
+    EXPECT_EQ(back->GetTransIndex(), background.GetTransIndex());
+    ASSERT_EQ(back->GetNumColors(), background.GetNumColors());
+    if (background.IsIndexed()) {
+        EXPECT_EQ(std::memcmp(back->GetPalette(), background.GetPalette(), background.GetNumColors() * sizeof(RGBQUAD)),
+                  0);
+    }
+    EXPECT_EQ(ImageBytes(back), ImageBytes(&background));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, MergeOntoKinds, ::testing::ValuesIn(kKindCases),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+// A layer only of colours the palette shows brings none of its own: the
+// merged and the flattened picture keep the background's palette and its
+// transparent index, the layer's pixels as the entries of their colours.
+class MergeKeepsPalette : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(MergeKeepsPalette, ALayerOfThePalettesOwnColoursLeavesItsKind)
+{
+    const CDibImage background = KindBackground(GetParam());
+    // Entries 1 to 3, or 1 of two: never the transparent one (0 or 5).
+    const int entries = background.GetNumColors() > 2 ? 3 : 1;
+    CDibImage stamp(7, 5, 24);
+    for (LONG y = 0; y < 5; y++)
+        for (LONG x = 0; x < 7; x++) stamp.SetPixelColor(x, y, background.GetPaletteColor(BYTE(1 + (x + y) % entries)));
+    CLayerStack stack;
+    ASSERT_NE(stack.OpenImage(&background), nullptr);
+    stack.AddImageLayer(&stamp)->Move(kStampLeft, kStampTop, FALSE);
+    CDibImage flattened;
+    ASSERT_TRUE(stack.Flatten(&flattened, TRUE));
+    ASSERT_TRUE(stack.MergeAllLayers(0));
+    const CDibImage* merged = ImageLayerAt(stack, 0)->GetImage();
+    for (const CDibImage* out : {static_cast<const CDibImage*>(&flattened), merged}) {
+        ASSERT_EQ(out->GetBpp(), background.GetBpp());
+        EXPECT_EQ(out->GetTransIndex(), background.GetTransIndex());
+        EXPECT_FALSE(out->AlphaIsValid());
+        EXPECT_EQ(std::memcmp(out->GetPalette(), background.GetPalette(), background.GetNumColors() * sizeof(RGBQUAD)),
+                  0);
+        int wrong = 0;
+        for (LONG y = 0; y < kKindHeight; y++)
+            for (LONG x = 0; x < kKindWidth; x++) {
+                const LONG row = kKindHeight - 1 - y;
+                const bool covered = x >= kStampLeft && y >= kStampTop;
+                const BYTE index = out->GetPixelIndex(x, row);
+                if (covered)
+                    wrong += !testsupport::SameRgb(out->GetPaletteColor(index),
+                                                   stamp.GetPixelColor(x - kStampLeft, 4 - (y - kStampTop))) ||
+                             LONG(index) == background.GetTransIndex();
+                else
+                    wrong += index != background.GetPixelIndex(x, row);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, MergeKeepsPalette, ::testing::Values(kKindCases[0], kKindCases[1], kKindCases[4]),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+// The background's own picture adopted again is no change of its own: the
+// merge that asks which record its change pushed is told none, and never
+// takes the record of the command before it for its own.
+TEST(LayerMergeRecord, TheRecordReportedIsTheOneTheChangePushed)
+{
+    CLayerStack stack;
+    CDibImage bg = Pattern(6, 5), other = Pattern(6, 5, 9);
+    ASSERT_NE(stack.OpenImage(&bg), nullptr);
+    CImageLayer* base = ImageLayerAt(stack, 0);
+    CLayerUndoRecord* made = nullptr;
+    ASSERT_TRUE(base->AdoptImage(L"换图", new CDibImage(other), nullptr, &made));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_strCaption, CString(L"换图"));
+    const int records = stack.GetHistoryCount();
+    EXPECT_TRUE(base->AdoptImage(L"同一张", base->GetImage(), nullptr, &made));
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(stack.GetHistoryCount(), records);
 }
 
 }  // namespace

@@ -32,6 +32,47 @@ inline CDibImage Solid(DWORD w, DWORD h, BYTE r, BYTE g, BYTE b)
     return img;
 }
 
+// A background of each kind a user can open (1-, 4- and 8-bit palettes,
+// grey, true colour; with a transparent index or without), 12 x 10, its
+// pixels stepping through the entries.
+struct KindCase {
+    const char* name;
+    WORD bpp;
+    bool grey;
+    LONG transIndex;   // -1 for none
+};
+
+constexpr LONG kKindWidth = 12, kKindHeight = 10;
+
+inline const KindCase kKindCases[] = {
+    {"OneBit", 1, false, -1},   {"OneBitSeeThrough", 1, false, 0},   {"FourBit", 4, false, -1},
+    {"EightBit", 8, false, -1}, {"EightBitSeeThrough", 8, false, 5}, {"Grey", 8, true, -1},
+    {"TrueColour", 24, false, -1},
+};
+
+inline CDibImage KindBackground(const KindCase& c)
+{
+    if (c.bpp == 24) return Pattern(DWORD(kKindWidth), DWORD(kKindHeight), 40);
+    CDibImage img(DWORD(kKindWidth), DWORD(kKindHeight), c.bpp);
+    const int entries = int(img.GetNumColors());
+    if (c.grey) {
+        img.SetGrayPalette();
+    } else if (entries == 2) {
+        img.SetPaletteColor(0, 20, 40, 160);
+        img.SetPaletteColor(1, 250, 240, 200);
+    } else {
+        for (int i = 0; i < entries; i++) {
+            const BYTE step = BYTE(i * 255 / (entries - 1));
+            img.SetPaletteColor(BYTE(i), step, 90, BYTE(255 - step));
+        }
+    }
+    const int stride = c.grey ? 23 : 1;
+    for (LONG y = 0; y < kKindHeight; y++)
+        for (LONG x = 0; x < kKindWidth; x++) img.SetPixelIndex(x, y, BYTE((x + 2 * y) * stride % entries));
+    img.SetTransIndex(c.transIndex);
+    return img;
+}
+
 // Everything undo and redo must bring back: per layer its identity, source
 // pixels and alpha, opacities, matrix and visibility, in order; the canvas.
 struct LayerSnap {

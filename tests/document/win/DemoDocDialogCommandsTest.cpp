@@ -6,7 +6,11 @@
 #include "document/win/DemoDocCommandIds.h"
 #include "document/Layer.h"
 #include "document/win/DemoDocToolDialogs.h"
+#include "document/ImageLayer.h"
+#include "document/ImageLoader.h"
 #include "effects/OctreeQuantizer.h"
+#include "TestFiles.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,6 +193,40 @@ TEST_F(DemoDocDialogTest, RotateByAngleIsOneStepAndRefusesAngleThatIsNoNumber)
     Send(ID_IMAGE_INCREASE_BPP);
     EXPECT_EQ(24, m_dialogs.m_bitsPreset);
     EXPECT_EQ(24, doc->GetBackgroundImage()->GetBpp());
+}
+
+// A turn after the undo of a merge, with a layer near a corner: the saved
+// file is the turned picture the view shows, and one undo takes the turn back.
+TEST_F(DemoDocDialogTest, ASaveAfterATurnThatFollowsAnUndoneMergeWritesTheTurnedPicture)
+{
+    const CDibImage fixture = MakeFixture(40, 30), stamp = MakeFixture(9, 7);
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    doc->m_layers.AddImageLayer(&stamp)->Move(29, 21, TRUE);
+    Send(ID_LAYER_MERGE_ALL);
+    ASSERT_EQ(1, doc->m_layers.GetLayerCount());
+    Send(ID_EDIT_UNDO_STEP);
+    ASSERT_EQ(2, doc->m_layers.GetLayerCount());
+    m_dialogs.m_degrees = 20.0f;
+    Send(ID_IMAGE_ROTATE_ANGLE);
+    const CDibImage* turnedPicture = doc->GetBackgroundImage();
+    const DWORD turnedWidth = turnedPicture->GetWidth(), turnedHeight = turnedPicture->GetHeight();
+    ASSERT_GT(turnedWidth, 40u);
+
+    testsupport::TempDir dir;
+    const CString path = testsupport::Wide(dir.File("turned.png"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    CDibImage written, shown;
+    ASSERT_TRUE(LoadImageFile(&written, path, 0, 0));
+    ASSERT_TRUE(doc->m_layers.Flatten(&shown, TRUE));
+    EXPECT_EQ(turnedWidth, written.GetWidth());
+    EXPECT_EQ(turnedHeight, written.GetHeight());
+    EXPECT_TRUE(SamePixelsAndAlpha(written, shown));
+
+    const int index = doc->m_layers.GetHistoryIndex();
+    Send(ID_EDIT_UNDO_STEP);
+    EXPECT_EQ(index - 1, doc->m_layers.GetHistoryIndex());
+    EXPECT_EQ(40u, doc->GetBackgroundImage()->GetWidth());
 }
 
 TEST_F(DemoDocTest, WithoutDialogsEveryAskIsACancel)

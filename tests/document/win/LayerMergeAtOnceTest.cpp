@@ -96,6 +96,8 @@ const std::vector<NamedStep>& Steps()
                              [](int, int h) { return ContentMap::Flip(h); })},
         {"turn 7", TurnStep(7.0f)},
         {"turn -33.3", TurnStep(-33.3f)},
+        {"turn 20", TurnStep(20.0f)},
+        {"merge", [](CLayerStack& s) { return s.MergeAllLayers(0) != FALSE; }},
         {"resample", AdoptedStep([](CDibImage& i) { return i.Resample(260, 100, 0); },
                                  [](CLayerStack& s, ContentMap* m) {
                                      *m = ContentMap::Resample(PhotoWidth(s), PhotoHeight(s), 260, 100);
@@ -170,6 +172,8 @@ const AtOnceRow kAtOnceRows[] = {
     {{"turn -33.3", "undo", "redo"}, false},
     {{"frame", "undo", "redo"}, false},
     {{"turn left", "turn left", "undo", "undo"}, true},
+    {{"merge", "undo", "turn 20"}, false},
+    {{"merge", "undo", "turn 20", "undo"}, true},
 };
 
 class LayersAtOnce : public ::testing::TestWithParam<AtOnceRow> {

@@ -11,6 +11,7 @@
 #include "driver/ProgramWindows.h"
 #include "driver/RealInput.h"
 #include "driver/ScreenCapture.h"
+#include "res/resource.h"
 #include "sidebars/TextArtRules.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,18 @@ bool UndoWithKeys(HWND mainWindow, std::wstring* why)
     return false;
 }
 
+// One undo by `undo`, then the photo saved: whether it is the layered
+// picture saved before, pixel for pixel; the step that failed or the
+// difference in `why`.
+bool UndoGivesLayeredBack(LayeredPhoto& layered, bool (*undo)(HWND, std::wstring*), std::wstring* why)
+{
+    CDibImage undone;
+    if (!undo(layered.Main(), why) || !layered.SaveAs("undone.png", &undone, why)) return false;
+    if (IdenticalPixels(undone, layered.Saved(), why)) return true;
+    *why = L"the undo did not give the picture back: " + *why;
+    return false;
+}
+
 // How many pixels of the view, over the place where the layer lies in
 // `picture` (the saved picture), differ clearly from the photo alone there:
 // the layer as the screen draws it.
@@ -228,10 +241,7 @@ TEST(LayersFollow, ADecorationTurnsWithThePhotoAndComesBackWithOneUndo)
     EXPECT_GT(shown, added.count / 16) << "the view does not draw the decoration where it went";
     SaveSettledScreenshot(layered.Main(), L"layers-follow-turn.png");
 
-    ASSERT_TRUE(UndoWithKeys(layered.Main(), &why)) << Narrow(why);
-    CDibImage undone;
-    ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
-    EXPECT_TRUE(IdenticalPixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: " << Narrow(why);
+    EXPECT_TRUE(UndoGivesLayeredBack(layered, UndoWithKeys, &why)) << Narrow(why);
     CloseConfirmed(layered.Program().Run(), layered.Main());
 }
 
@@ -260,10 +270,36 @@ TEST(LayersFollow, ATextTurnsWithThePhotoAndComesBackWithOneUndo)
     EXPECT_GT(LayerPixelsOnScreen(layered.Program().View(), turned, TurnedRight(photoAlone)), added.count / 16)
         << "the view does not draw the text where it went";
 
+    EXPECT_TRUE(UndoGivesLayeredBack(layered, UndoWithKeys, &why)) << Narrow(why);
+    CloseConfirmed(layered.Program().Run(), layered.Main());
+}
+
+// With a decoration, the merge taken back with Ctrl+Z, then a turn of 20
+// degrees: Save As writes the turned picture the screen shows, and Ctrl+Z
+// right after takes the turn back.
+TEST(LayersFollow, ATurnAfterAnUndoneMergeIsSavedTurnedAndTakenBackWithOneUndo)
+{
+    LayeredPhoto layered;
+    ASSERT_TRUE(layered.Program().Ready());
+    std::wstring why;
+    ASSERT_TRUE(layered.AddDecoration(&why)) << Narrow(why);
+    const int row = HistoryRowOf(layered.Main());
+    ASSERT_TRUE(ChooseCommand(layered.Program(), ID_LAYER_MERGE_ALL, &why)) << Narrow(why);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(layered.Main()) == row + 1; }, kStepRounds))
+        << "the merge added no step";
     ASSERT_TRUE(UndoWithKeys(layered.Main(), &why)) << Narrow(why);
-    CDibImage undone;
-    ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
-    EXPECT_TRUE(IdenticalPixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: " << Narrow(why);
+    ASSERT_TRUE(ChooseCommand(layered.Program(), kRotateAngle, &why) &&
+                ConfirmDialog(layered.Program().Id(), {{IDC_TOOL_VALUE, L"20"}}, &why))
+        << Narrow(why);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(layered.Main()) == row + 1; }, kStepRounds))
+        << "the turn added no step";
+    CDibImage turned, expected(layered.Saved());
+    ASSERT_TRUE(layered.SaveAs("turned.png", &turned, &why)) << Narrow(why);
+    ASSERT_TRUE(expected.Rotate(20.0f));
+    EXPECT_EQ(turned.GetWidth(), expected.GetWidth());
+    EXPECT_EQ(turned.GetHeight(), expected.GetHeight());
+
+    EXPECT_TRUE(UndoGivesLayeredBack(layered, UndoWithKeys, &why)) << Narrow(why);
     CloseConfirmed(layered.Program().Run(), layered.Main());
 }
 
@@ -340,11 +376,7 @@ TEST(LayersFollow, ADecorationStaysOverItsContentThroughEveryCommandThatMovesThe
             EXPECT_LT(LayerPixelsOf(moved, expected).count, wanted.count / 4) << "the layer is not where it went";
         }
 
-        ASSERT_TRUE(UndoWithButton(layered.Main(), &why)) << Narrow(why);
-        CDibImage undone;
-        ASSERT_TRUE(layered.SaveAs("undone.png", &undone, &why)) << Narrow(why);
-        EXPECT_TRUE(IdenticalPixels(undone, layered.Saved(), &why)) << "the undo did not give the picture back: "
-                                                                << Narrow(why);
+        ASSERT_TRUE(UndoGivesLayeredBack(layered, UndoWithButton, &why)) << Narrow(why);
     }
     CloseConfirmed(layered.Program().Run(), layered.Main());
 }

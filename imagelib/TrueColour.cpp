@@ -1,0 +1,113 @@
+#include "TrueColour.h"
+
+#include "DibImage.h"
+#include "DibRows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+bool SameQuad(const RGBQUAD& a, const RGBQUAD& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+uint32_t Key(BYTE r, BYTE g, BYTE b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | b; }
+
+// An entry and a pixel of blue, green, red bytes.
+bool SameColour(const RGBQUAD& c, const BYTE* bgr)
+{
+    return c.rgbBlue == bgr[0] && c.rgbGreen == bgr[1] && c.rgbRed == bgr[2];
+}
+
+// The entries the view leaves out: every one equal to the transparent one,
+// alpha byte and all; none without a transparent index.
+void SeeThroughEntries(const CDibImage& picture, bool clear[256])
+{
+    std::memset(clear, 0, 256);
+    if (picture.GetTransIndex() == -1) return;
+    const RGBQUAD key = picture.GetTransColor();
+    const RGBQUAD* palette = picture.GetPalette();
+    for (DWORD i = 0; i < picture.GetNumColors() && i < 256; ++i) clear[i] = SameQuad(palette[i], key);
+}
+
+}  // namespace
+
+bool ToTrueColourAsShown(CDibImage& picture)
+{
+    if (!picture.IsValid()) return false;
+    if (!picture.IsIndexed()) return true;
+    // Worked on a copy: the palette picture is at most a third of the result.
+    CDibImage rgb;
+    rgb.Copy(picture);
+    if (!rgb.IsValid()) return false;
+    // Alpha bytes of entries that the view does not use are no alpha.
+    if (!picture.AlphaPaletteIsEnabled()) rgb.AlphaPaletteClear();
+    if (!rgb.IncreaseBpp(24)) return false;
+    if (picture.GetTransIndex() != -1) {
+        bool clear[256];
+        SeeThroughEntries(picture, clear);
+        if (!rgb.AlphaIsValid()) {
+            rgb.AlphaCreate();
+            if (!rgb.AlphaIsValid()) return false;
+            rgb.AlphaSet(BYTE(255));
+        }
+        BYTE* alpha = rgb.AlphaGetBits();
+        const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+        const int bpp = picture.GetBpp();
+        for (LONG y = 0; y < h; ++y) {
+            const BYTE* row = picture.GetBits(DWORD(y));
+            for (LONG x = 0; x < w; ++x)
+                if (clear[dibrows::RawIndex(row, x, bpp)]) alpha[size_t(y) * w + x] = 0;
+        }
+        rgb.SetTransIndex(-1);
+    }
+    picture.Transfer(rgb);
+    return true;
+}
+
+bool BackToPaletteOf(CDibImage& picture, const CDibImage& model)
+{
+    if (!picture.IsValid() || picture.IsIndexed() || !model.IsIndexed() || model.AlphaIsValid() ||
+        model.AlphaPaletteIsEnabled() || picture.GetWidth() != model.GetWidth() ||
+        picture.GetHeight() != model.GetHeight())
+        return false;
+    bool clear[256];
+    SeeThroughEntries(model, clear);
+    const LONG transIndex = model.GetTransIndex();
+    const bool keyed = transIndex >= 0 && DWORD(transIndex) < model.GetNumColors();
+    // An opaque colour takes the first entry of it that shows.
+    std::unordered_map<uint32_t, BYTE> entries;
+    const RGBQUAD* palette = model.GetPalette();
+    const DWORD count = std::min<DWORD>(model.GetNumColors(), 256);
+    for (DWORD i = count; i-- > 0;)
+        if (!clear[i]) entries[Key(palette[i].rgbRed, palette[i].rgbGreen, palette[i].rgbBlue)] = BYTE(i);
+    CDibImage indexed;
+    indexed.Copy(model);
+    if (!indexed.IsValid()) return false;
+    const BYTE* alpha = picture.AlphaGetBits();
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    const int bpp = model.GetBpp();
+    for (LONG y = 0; y < h; ++y) {
+        const BYTE* from = picture.GetBits(DWORD(y));
+        BYTE* to = indexed.GetBits(DWORD(y));
+        for (LONG x = 0; x < w; ++x, from += 3) {
+            const BYTE a = alpha ? alpha[size_t(y) * w + x] : BYTE(255);
+            // Most pixels still show the entry they came from: it stays.
+            const BYTE was = dibrows::RawIndex(to, x, bpp);
+            if (was < count) {
+                const RGBQUAD& c = palette[was];
+                if (clear[was] ? a == 0 : a == 255 && SameColour(c, from)) continue;
+            }
+            if (a == 0 && keyed) {
+                dibrows::RawSetIndex(to, x, bpp, BYTE(transIndex));
+                continue;
+            }
+            const auto entry = a == 255 ? entries.find(Key(from[2], from[1], from[0])) : entries.end();
+            if (entry == entries.end()) return false;
+            dibrows::RawSetIndex(to, x, bpp, entry->second);
+        }
+    }
+    picture.Transfer(indexed);
+    return true;
+}

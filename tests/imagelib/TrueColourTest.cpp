@@ -1,0 +1,124 @@
+// Palette and grey pictures to true colour as they show, and back to their
+// palette when nothing new was put on them.
+#include "DibImage.h"
+#include "PixelQuad.h"
+#include "TrueColour.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testsupport::Q;
+using testsupport::SameRgb;
+
+// 8 x 2, the pixel at (x, y) of entry (x + y) % 4 of a four-entry picture.
+struct TrueColourCase {
+    const char* name;
+    WORD bpp;
+    LONG transIndex;
+    bool alphaPalette;      // entries carry alpha 0, 255, 128, 255 ...
+    bool paletteEnabled;    // ... and the view uses it
+    BYTE alpha[4];          // what each entry shows
+};
+
+CDibImage FourEntryPicture(const TrueColourCase& c)
+{
+    CDibImage img(8, 2, c.bpp);
+    const RGBQUAD entries[4] = {Q(200, 10, 10), Q(10, 200, 10), Q(10, 10, 200), Q(200, 10, 10)};
+    const BYTE alphas[4] = {0, 255, 128, 255};
+    for (BYTE i = 0; i < 4; i++) {
+        RGBQUAD e = entries[i];
+        e.rgbReserved = c.alphaPalette ? alphas[i] : 0;
+        img.SetPaletteColor(i, e);
+    }
+    for (LONG y = 0; y < 2; y++)
+        for (LONG x = 0; x < 8; x++) img.SetPixelIndex(x, y, BYTE((x + y) % 4));
+    img.SetTransIndex(c.transIndex);
+    img.AlphaPaletteEnable(c.paletteEnabled);
+    return img;
+}
+
+class TrueColourAsShown : public ::testing::TestWithParam<TrueColourCase> {};
+
+TEST_P(TrueColourAsShown, EveryPixelKeepsItsColourAndWhatShowsSeeThrough)
+{
+    const TrueColourCase& c = GetParam();
+    const CDibImage original = FourEntryPicture(c);
+    CDibImage picture = original;
+    ASSERT_TRUE(ToTrueColourAsShown(picture));
+    ASSERT_EQ(picture.GetBpp(), 24);
+    EXPECT_EQ(picture.GetTransIndex(), -1);
+    const bool opaque = c.alpha[0] == 255 && c.alpha[1] == 255 && c.alpha[2] == 255 && c.alpha[3] == 255;
+    ASSERT_EQ(picture.AlphaIsValid(), !opaque);
+    for (LONG y = 0; y < 2; y++)
+        for (LONG x = 0; x < 8; x++) {
+            const int entry = (x + y) % 4;
+            EXPECT_TRUE(SameRgb(picture.GetPixelColor(x, y), original.GetPaletteColor(BYTE(entry)))) << x << "," << y;
+            if (!opaque) EXPECT_EQ(picture.AlphaGet(x, y), c.alpha[entry]) << x << "," << y;
+        }
+}
+
+// Entry 3 has entry 0's colour: the view leaves both out when entry 0 is
+// the transparent one, alpha bytes equal; alpha bytes the view does not use
+// are no alpha.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TrueColourAsShown,
+    ::testing::Values(TrueColourCase{"Opaque4", 4, -1, false, false, {255, 255, 255, 255}},
+                      TrueColourCase{"KeyWithItsTwin8", 8, 0, false, false, {0, 255, 255, 0}},
+                      TrueColourCase{"KeyOfAnotherColour4", 4, 2, false, false, {255, 255, 0, 255}},
+                      TrueColourCase{"UnusedAlphaBytes8", 8, -1, true, false, {255, 255, 255, 255}},
+                      TrueColourCase{"EntryAlpha8", 8, -1, true, true, {0, 255, 128, 255}}),
+    [](const ::testing::TestParamInfo<TrueColourCase>& info) { return std::string(info.param.name); });
+
+TEST(TrueColourAsShownGrey, AGreyPictureTakesItsLevels)
+{
+    CDibImage grey(3, 1, 8);
+    grey.SetGrayPalette();
+    for (LONG x = 0; x < 3; x++) grey.SetPixelIndex(x, 0, BYTE(x * 100));
+    ASSERT_TRUE(ToTrueColourAsShown(grey));
+    ASSERT_EQ(grey.GetBpp(), 24);
+    EXPECT_FALSE(grey.AlphaIsValid());
+    EXPECT_TRUE(SameRgb(grey.GetPixelColor(2, 0), Q(200, 200, 200)));
+}
+
+// Back to the palette only when every pixel is one of its colours, opaque,
+// or see-through where it has a transparent index.
+TEST(BackToPalette, OnlyAPictureOfThePalettesOwnColoursGoesBack)
+{
+    const CDibImage model = FourEntryPicture(TrueColourCase{"", 4, 2, false, false, {}});
+    CDibImage picture = model;
+    ASSERT_TRUE(ToTrueColourAsShown(picture));
+    picture.SetPixelColor(2, 0, Q(200, 10, 10));   // entries 0 and 3's colour where see-through entry 2 was
+    picture.AlphaSet(2, 0, 255);
+    CDibImage back = picture;
+    ASSERT_TRUE(BackToPaletteOf(back, model));
+    ASSERT_EQ(back.GetBpp(), 4);
+    EXPECT_EQ(back.GetTransIndex(), 2);
+    EXPECT_FALSE(back.AlphaIsValid());
+    for (LONG y = 0; y < 2; y++)
+        for (LONG x = 0; x < 8; x++) {
+            const int entry = (x + y) % 4;
+            // A pixel left as it was keeps its entry; a changed one takes
+            // the first entry of its colour.
+            const int want = x == 2 && y == 0 ? 0 : entry;
+            EXPECT_EQ(back.GetPixelIndex(x, y), want) << x << "," << y;
+        }
+
+    const struct {
+        const char* name;
+        RGBQUAD colour;
+        BYTE alpha;
+    } refused[] = {{"a colour of its own", Q(11, 200, 10), 255}, {"half see-through", Q(10, 200, 10), 128}};
+    for (const auto& r : refused) {
+        CDibImage changed = picture;
+        changed.SetPixelColor(5, 1, r.colour);
+        changed.AlphaSet(5, 1, r.alpha);
+        EXPECT_FALSE(BackToPaletteOf(changed, model)) << r.name;
+        EXPECT_EQ(changed.GetBpp(), 24) << r.name;
+        EXPECT_TRUE(SameRgb(changed.GetPixelColor(5, 1), r.colour)) << r.name;
+    }
+}
+
+}  // namespace
