@@ -1,6 +1,7 @@
 #include "ImageCopy.h"
 
 #include "DibImage.h"
+#include "imagelib/TrueColour.h"
 #include "imagelib/WorkerPool.h"
 
 #include <cstring>
@@ -64,7 +65,7 @@ CDibImage* CopyLayerImage(const CDibImage* src)
 CDibImage* TrueColourCopy(const CDibImage* src)
 {
     CDibImage* copy = CopyLayerImage(src);
-    if (copy && copy->IsIndexed() && !copy->IncreaseBpp(24)) {
+    if (copy && !ToTrueColourAsShown(*copy)) {
         delete copy;
         return nullptr;
     }

@@ -10,8 +10,9 @@ class CDibImage;
 CDibImage* CopyLayerImage(const CDibImage* src);
 
 // A new copy an effect may write any colour into: a palette picture comes as
-// true colour (alpha, selection and transparent colour kept), since its
-// palette cannot hold the colours an effect makes. NULL as CopyLayerImage.
+// true colour as it shows (alpha and selection kept, its see-through pixels
+// in the alpha plane), since its palette cannot hold the colours an effect
+// makes. NULL as CopyLayerImage.
 CDibImage* TrueColourCopy(const CDibImage* src);
 
 // What an effect reads of src: src itself when it is true colour, else a
