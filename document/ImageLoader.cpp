@@ -88,7 +88,7 @@ DWORD GetFileSizeByPath(const CString& path)
 
 BOOL LoadImageFile(CDibImage* image, const CString& path, int type, int frame)
 {
-    if (!image || path.IsEmpty()) return FALSE;
+    if (!image || path.IsEmpty() || CheckFileName(path).fault != FileNameFault::kNone) return FALSE;
     if (type == 0) type = ImageTypeFromExtension(path);
     if (frame > 0) image->SetFrame(frame);
     if (type == IMAGE_TYPE_MATERIAL) return LoadMaterial(image, path);
@@ -96,11 +96,17 @@ BOOL LoadImageFile(CDibImage* image, const CString& path, int type, int frame)
     return image->Load(path, (DWORD)type) && image->IsValid();
 }
 
-FilePtr OpenForReading(const CString& path)
+namespace {
+
+FilePtr OpenOnDisk(const CString& path, bool write)
 {
-#ifdef _WIN32
-    return FilePtr(_wfopen(path, L"rb"));
-#else
-    return FilePtr(fopen(path.ToUtf8().c_str(), "rb"));
-#endif
+    // A device's name is not even opened: opening a serial port can wait.
+    if (CheckFileName(path).fault != FileNameFault::kNone) return FilePtr();
+    return FilePtr(DibOpenFile(path, write));
 }
+
+}  // namespace
+
+FilePtr OpenForReading(const CString& path) { return OpenOnDisk(path, false); }
+
+FilePtr OpenForWriting(const CString& path) { return OpenOnDisk(path, true); }

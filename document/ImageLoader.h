@@ -18,8 +18,9 @@ int ImageTypeFromExtension(const CString& path);
 
 // Loads `path` into `image`. type 0 picks the format by extension; frame > 0
 // selects the frame, page or icon to read. TRUE when the picture was read and
-// holds pixels; FALSE (no message) for a null image, an empty path, or a file
-// that cannot be read or decoded.
+// holds pixels; FALSE (no message) for a null image, an empty path, a name
+// that cannot be a file (CheckFileName), or a file that cannot be read or
+// decoded.
 BOOL LoadImageFile(CDibImage* image, const CString& path, int type, int frame);
 
 struct FileCloser {
@@ -28,8 +29,11 @@ struct FileCloser {
 typedef std::unique_ptr<FILE, FileCloser> FilePtr;
 
 // The file opened for binary reading (a wide name on Windows, UTF-8
-// elsewhere); null when it cannot be opened.
+// elsewhere); null when it cannot be opened or is no file on a disk (its
+// name a device's, or a device or pipe behind it).
 FilePtr OpenForReading(const CString& path);
+// The same for binary writing, made empty.
+FilePtr OpenForWriting(const CString& path);
 
 // Size of an existing readable file in bytes; 0 when it cannot be opened or
 // does not fit in 32 bits.

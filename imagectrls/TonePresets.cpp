@@ -88,15 +88,6 @@ bool ReadPresetFile(const CString& path, size_t limit, std::vector<BYTE>& bytes)
 
 namespace {
 
-FILE* OpenForWriting(const CString& path)
-{
-#ifdef _WIN32
-    return _wfopen(path, L"wb");
-#else
-    return fopen(path.ToUtf8().c_str(), "wb");
-#endif
-}
-
 void RemoveFile(const CString& path)
 {
 #ifdef _WIN32
@@ -110,10 +101,10 @@ void RemoveFile(const CString& path)
 
 bool WritePresetFile(const CString& path, const std::vector<BYTE>& bytes)
 {
-    FILE* f = OpenForWriting(path);
+    FilePtr f = OpenForWriting(path);
     if (!f) return false;
-    const bool written = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = fclose(f) == 0;
+    const bool written = fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+    const bool closed = fclose(f.release()) == 0;
     if (written && closed) return true;
     RemoveFile(path);
     return false;

@@ -11,6 +11,10 @@
 #include <memory>
 #include <string>
 
+#ifdef _WIN32
+#include <io.h>
+#endif
+
 namespace {
 
 const char kUnknownDecode[] = "Decode: Unknown or wrong format";
@@ -47,7 +51,14 @@ FILE* OpenWide(const wchar_t* name, bool write)
 {
     if (!name) return NULL;
 #ifdef _WIN32
-    return _wfopen(name, write ? L"wb" : L"rb");
+    FILE* fp = _wfopen(name, write ? L"wb" : L"rb");
+    // Only a file on a disk: a device, pipe or console is let go again,
+    // since a read from one can wait for ever and a write goes nowhere.
+    if (fp && ::GetFileType((HANDLE)_get_osfhandle(_fileno(fp))) != FILE_TYPE_DISK) {
+        fclose(fp);
+        return NULL;
+    }
+    return fp;
 #else
     return fopen(WideToUtf8(name).c_str(), write ? "wb" : "rb");
 #endif
@@ -339,6 +350,8 @@ bool CDibImage::Save(const wchar_t* filename, DWORD type)
 {
     return DibSave(*this, filename, type) == DibSaveResult::kSaved;
 }
+
+FILE* DibOpenFile(const wchar_t* filename, bool write) { return OpenWide(filename, write); }
 
 DibSaveResult DibSave(CDibImage& image, const wchar_t* filename, DWORD type)
 {

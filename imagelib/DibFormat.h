@@ -5,6 +5,7 @@
 #include "DibImage.h"
 
 #include <cstddef>
+#include <cstdio>
 
 // The formats, by the ids that pictures carry (GetType) and that Load,
 // Decode, Encode, Save and the table's rows take.
@@ -69,6 +70,11 @@ const DibCodecEntry* DibCodecTable(size_t* count);
 DWORD DibWriteMaxSide(DWORD id);
 // False when the picture is wider or higher than the format's writer takes.
 bool DibFitsWriter(const CDibImage& picture, DWORD id);
+
+// The file opened for binary reading or writing; NULL when it cannot be
+// opened or, on Windows, is no file on a disk (a device, a pipe: a read from
+// one can wait for ever). Every read and write by a name goes this way.
+FILE* DibOpenFile(const wchar_t* filename, bool write);
 
 // How a save to a file ended: written, refused by the format's writer (the
 // picture stays unwritten, its reason in the last-error text), or not

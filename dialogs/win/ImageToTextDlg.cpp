@@ -3,6 +3,7 @@
 #include "ToolDialogLook.h"
 #include "ToolFilePrompts.h"
 #include "dialogs/DialogNumbers.h"
+#include "document/ImageLoader.h"
 #include "effects/CharacterCandidates.h"
 #include "res/resource.h"
 #include "skin/win/SystemLinkShell.h"
@@ -40,10 +41,10 @@ bool WriteCharacterPicture(const CString& path, const std::string& text)
         if (c == '\n') lines += '\r';
         lines += c;
     }
-    FILE* file = _wfopen(path, L"wb");
+    FilePtr file = OpenForWriting(path);
     if (!file) return false;
-    const bool written = std::fwrite(lines.data(), 1, lines.size(), file) == lines.size();
-    if (std::fclose(file) == 0 && written) return true;
+    const bool written = std::fwrite(lines.data(), 1, lines.size(), file.get()) == lines.size();
+    if (std::fclose(file.release()) == 0 && written) return true;
     ::DeleteFileW(path);
     return false;
 }

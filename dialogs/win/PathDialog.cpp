@@ -20,8 +20,8 @@ public:
     explicit CWinPathPrompts(HWND owner) : m_owner(owner) {}
     bool AskCreate(const CString& path) override
     {
-        return ::MessageBoxW(m_owner, PathMessage(L"PathDialog1", path, L"PathDialog2"), AfxGetAppName(),
-                             MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return AfxShowMessageBox(m_owner, PathMessage(L"PathDialog1", path, L"PathDialog2"), AfxGetAppName(),
+                                 MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
     void ShowError(int error, const CString& path) override
     {
@@ -29,7 +29,7 @@ public:
                                            {L"PathDialog5", L"PathDialog6"},
                                            {L"PathDialog7", L"PathDialog8"}};
         const auto& text = texts[error == PATH_ILL_FORMED ? 0 : error == PATH_IS_FILE ? 2 : 1];
-        ::MessageBoxW(m_owner, PathMessage(text[0], path, text[1]), AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
+        AfxShowMessageBox(m_owner, PathMessage(text[0], path, text[1]), AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
     }
 
 private:

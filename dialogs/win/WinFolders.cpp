@@ -64,9 +64,13 @@ FileRead CWinConversionFiles::Read(const CString& path, std::vector<BYTE>& bytes
 {
     const size_t kPiece = size_t(1) << 20;
     std::vector<BYTE>().swap(bytes);
+    // Only a file on a disk: a device's name is not even opened (a serial
+    // port can wait in the opening), and a device or pipe behind another
+    // name is let go before a read could wait on it.
+    if (CheckFileName(path).fault != FileNameFault::kNone) return FILE_FAILED;
     FileHandle file(::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!file.Valid()) return FILE_FAILED;
+    if (!file.Valid() || ::GetFileType(file.Get()) != FILE_TYPE_DISK) return FILE_FAILED;
     LARGE_INTEGER size;
     if (::GetFileSizeEx(file.Get(), &size) && uint64_t(size.QuadPart) > m_limit) return FILE_TOO_LARGE;
     const size_t most = m_limit + 1;
@@ -79,8 +83,7 @@ FileRead CWinConversionFiles::Read(const CString& path, std::vector<BYTE>& bytes
         DWORD got = 0;
         const bool ok = ::ReadFile(file.Get(), bytes.data() + at, DWORD(piece), &got, nullptr) != FALSE;
         bytes.resize(at + got);
-        // A pipe ends when its writer goes.
-        if (!ok && ::GetLastError() != ERROR_BROKEN_PIPE) {
+        if (!ok) {
             std::vector<BYTE>().swap(bytes);
             return FILE_FAILED;
         }
@@ -88,7 +91,7 @@ FileRead CWinConversionFiles::Read(const CString& path, std::vector<BYTE>& bytes
             std::vector<BYTE>().swap(bytes);
             return FILE_TOO_LARGE;
         }
-        if (!ok || got == 0) return FILE_READ;
+        if (got == 0) return FILE_READ;
     }
 }
 

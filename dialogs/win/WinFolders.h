@@ -21,9 +21,10 @@ public:
     explicit CWinConversionFiles(size_t limit = kMaxConversionFileBytes) : m_limit(limit) {}
 
     bool List(const CString& folder, std::vector<FolderEntry>& entries) override;
-    // Reads in pieces until the end, never holding more than one byte past
-    // the limit: the size the system gives is only a hint, since a file may
-    // grow while it is read and a pipe or device has none.
+    // Reads a file on a disk in pieces until the end, never holding more
+    // than one byte past the limit: the size the system gives is only a
+    // hint, since a file may grow while it is read. A device or pipe is
+    // refused unread.
     FileRead Read(const CString& path, std::vector<BYTE>& bytes) override;
     bool WriteReplacing(const CString& path, const std::vector<BYTE>& bytes) override;
 

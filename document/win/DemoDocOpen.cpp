@@ -107,6 +107,13 @@ BOOL CDemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
         ImportCompanionList();
         return FALSE;
     }
+    // However the path came (the prompt, the command line, a drop), a name
+    // that cannot be a file is never opened: a device's would be waited on.
+    const FileNameCheck name = CheckFileName(path);
+    if (name.fault != FileNameFault::kNone) {
+        GetAppShell().MessageBox(FileNameFaultText(name), MB_OK);
+        return FALSE;
+    }
     const CString ext = LowerExtension(path);
     if (IsRefusedExtension(ext)) return FALSE;
 

@@ -129,6 +129,13 @@ void TellSaveFailed(const CString& reason = CString())
 // is left as it was.
 BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
 {
+    // A device's name is refused before a temporary file is made beside it;
+    // the move onto it would go to the device.
+    const FileNameCheck name = CheckFileName(path);
+    if (name.fault != FileNameFault::kNone) {
+        TellSaveFailed(FileNameFaultText(name));
+        return FALSE;
+    }
     CDibImage merged;
     CDibImage* picture = PictureToWrite(doc, merged);
     if (!picture) {

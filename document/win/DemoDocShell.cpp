@@ -48,7 +48,7 @@ int CAppShell::MessageBox(LPCTSTR text, UINT type, LPCTSTR title)
     if (!title) return AfxMessageBox(text, type);
     const HWND owner = AfxGetSafeOwner(nullptr);
     CModalScope scope(owner);
-    return ::MessageBoxW(owner, text, title, type);
+    return AfxShowMessageBox(owner, text, title, type);
 }
 
 CString SaveChangesQuestion(const CString& photoName)

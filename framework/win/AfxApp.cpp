@@ -1,6 +1,7 @@
 #include "win/AfxApp.h"
 #include "win/AfxDlgs.h"
 #include "win/AfxModal.h"
+#include "AfxTextWrap.h"
 
 #include <ole2.h>
 
@@ -33,15 +34,38 @@ LPCTSTR AfxGetAppName() {
     return (p && p->m_pszAppName) ? p->m_pszAppName : L"";
 }
 
+int AfxShowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromWindow(hOwner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    const HFONT font = ::CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC dc = ::GetDC(nullptr);
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    const auto width = [dc](const CString& s) {
+        SIZE size = {};
+        ::GetTextExtentPoint32W(dc, s, s.GetLength(), &size);
+        return int(size.cx);
+    };
+    const int most = (monitor.rcWork.right - monitor.rcWork.left) / 2;
+    const CString text = BreakLongLines(lpszText ? lpszText : L"", most, width);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(nullptr, dc);
+    ::DeleteObject(font);
+    return ::MessageBoxW(hOwner, text, lpszCaption ? lpszCaption : L"", nType);
+}
+
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
     if (CWinApp* pApp = AfxGetApp()) return pApp->DoMessageBox(lpszText, nType, nIDHelp);
-    return ::MessageBoxW(nullptr, lpszText, L"", nType);
+    return AfxShowMessageBox(nullptr, lpszText, L"", nType);
 }
 
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
     const HWND hOwner = AfxGetSafeOwner(nullptr);
     CModalScope scope(hOwner);
-    return ::MessageBoxW(hOwner, lpszPrompt, AfxGetAppName(), nType);
+    return AfxShowMessageBox(hOwner, lpszPrompt, AfxGetAppName(), nType);
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {

@@ -120,6 +120,10 @@ HINSTANCE AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType);
 LPCTSTR AfxGetAppName();
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
+// The system's message box over hOwner, each line of its text broken to
+// half the width of the screen the owner is on: the box is as wide as the
+// longest word, and a path is one word.
+int AfxShowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
 void AfxPostQuitMessage(int nExitCode);
 BOOL AfxOleInit();
 void AfxEnableControlContainer();

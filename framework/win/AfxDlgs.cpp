@@ -44,22 +44,32 @@ std::vector<CString> TypedNames(const CString& text) {
     return names;
 }
 
-// The length of the path a typed name makes in the folder: a path from a
-// drive or a share stands alone, one from the root takes the folder's drive
-// ("C:"), any other is joined to the folder; a last part without an
-// extension gets the default one.
-int PathLength(const CString& name, const CString& folder, const std::wstring& defExt) {
+// The typed name as the prompt completes it: a last part without an
+// extension gets the one the prompt adds.
+CString WithAddedExtension(const CString& name, const CString& addedExt) {
+    const int lastPart = std::max(name.ReverseFind(L'\\'), name.ReverseFind(L'/')) + 1;
+    const bool bare = !addedExt.IsEmpty() && name.GetLength() > lastPart && name.Find(L'.', lastPart) < 0;
+    return bare ? name + L"." + addedExt : name;
+}
+
+// The path a name makes in the folder: a path from a drive or a share stands
+// alone, one from the root takes the folder's drive ("C:"), any other is
+// joined to the folder.
+CString PathInFolder(const CString& name, const CString& folder) {
     const int n = name.GetLength();
-    int length = n;
     const bool fromDrive = n >= 2 && name[1] == L':';
     const bool fromShare = n >= 2 && IsSlash(name[0]) && IsSlash(name[1]);
-    if (n > 0 && IsSlash(name[0]) && !fromShare)
-        length += 2;
-    else if (!fromDrive && !fromShare && !folder.IsEmpty())
-        length += folder.GetLength() + (IsSlash(folder[folder.GetLength() - 1]) ? 0 : 1);
-    const int lastPart = std::max(name.ReverseFind(L'\\'), name.ReverseFind(L'/')) + 1;
-    if (!defExt.empty() && n > lastPart && name.Find(L'.', lastPart) < 0) length += 1 + int(defExt.size());
-    return length;
+    if (n > 0 && IsSlash(name[0]) && !fromShare) return folder.Left(2) + name;
+    if (fromDrive || fromShare || folder.IsEmpty()) return name;
+    return folder + (IsSlash(folder[folder.GetLength() - 1]) ? L"" : L"\\") + name;
+}
+
+// "png" for "*.png;*.apng": the first extension of a filter's pattern;
+// empty for one with a wildcard in it ("*.*").
+CString FirstExtensionOf(const CString& pattern) {
+    const CString first = pattern.SpanExcluding(L";");
+    const CString ext = first.Mid(2);
+    return first.Left(2) == L"*." && !ext.IsEmpty() && ext.FindOneOf(L"*?") < 0 ? ext : CString();
 }
 }  // namespace
 
@@ -108,11 +118,21 @@ INT_PTR CFileDialog::DoModal() {
 }
 
 BOOL CFileDialog::CPromptWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == IDOK && !m_dialog.TypedNameFits()) return TRUE;
+    if (LOWORD(wParam) == IDOK && !m_dialog.TypedNamesCanBeFiles()) return TRUE;
     return CWnd::OnCommand(wParam, lParam);
 }
 
-BOOL CFileDialog::TypedNameFits() {
+CString CFileDialog::AddedExtension() const {
+    if (m_strDefExt.empty()) return CString();
+    const LRESULT chosen = ::SendDlgItemMessageW(m_prompt.m_hWnd, cmb1, CB_GETCURSEL, 0, 0);
+    // The filter is pairs of text and pattern, each ending with a NUL.
+    const wchar_t* item = m_strFilter.c_str();
+    for (LRESULT i = 0; chosen >= 0 && *item && i < 2 * chosen + 1; ++i) item += wcslen(item) + 1;
+    const CString ext = chosen >= 0 && *item ? FirstExtensionOf(item) : CString();
+    return ext.IsEmpty() ? CString(m_strDefExt.c_str()) : ext;
+}
+
+BOOL CFileDialog::TypedNamesCanBeFiles() {
     const HWND hPrompt = m_prompt.m_hWnd;
     HWND hName = ::GetDlgItem(hPrompt, cmb13);
     if (!hName) hName = ::GetDlgItem(hPrompt, edt1);
@@ -121,17 +141,26 @@ BOOL CFileDialog::TypedNameFits() {
     ::GetWindowTextW(hName, &typed[0], int(typed.size()));
     wchar_t folder[MAX_PATH * 4] = {};
     if (::SendMessageW(hPrompt, CDM_GETFOLDERPATH, (WPARAM)_countof(folder), (LPARAM)folder) <= 0) folder[0] = 0;
+    const CString addedExt = AddedExtension();
     int longest = 0;
-    for (const CString& name : TypedNames(typed.c_str()))
-        longest = std::max(longest, PathLength(name, folder, m_strDefExt));
-    if (longest <= kMostPathChars) return TRUE;
+    FileNameCheck fault;
+    for (const CString& name : TypedNames(typed.c_str())) {
+        const CString completed = WithAddedExtension(name, addedExt);
+        longest = std::max(longest, PathInFolder(completed, folder).GetLength());
+        // The folder the prompt is in holds files already: only the name is asked.
+        if (fault.fault == FileNameFault::kNone) fault = CheckFileName(completed);
+    }
     CString text;
-    text.Format(L"文件名太长：连同所在的文件夹共 %d 个字符，超过了文件路径最多 %d 个字符的限制。\n"
-                L"请换一个短一些的文件名，或选一个路径短一些的文件夹。",
-                longest, kMostPathChars);
+    if (longest > kMostPathChars)
+        text.Format(L"文件名太长：连同所在的文件夹共 %d 个字符，超过了文件路径最多 %d 个字符的限制。\n"
+                    L"请换一个短一些的文件名，或选一个路径短一些的文件夹。",
+                    longest, kMostPathChars);
+    else
+        text = FileNameFaultText(fault);
+    if (text.IsEmpty()) return TRUE;
     {
         CModalScope scope(hPrompt);
-        ::MessageBoxW(hPrompt, text, AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
+        AfxShowMessageBox(hPrompt, text, AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
     }
     ::SetFocus(hName);
     return FALSE;

@@ -2,7 +2,8 @@
 // multiple selection, save; the explorer-style dialog's added panel is the
 // object's own window, so a template of the resources can add controls and
 // handlers, as the prompts with preview do; a typed name whose full path
-// cannot fit is refused before the system dialog takes it), CColorDialog and
+// cannot fit, or that cannot be a file on a disk, is refused before the
+// system dialog takes it), CColorDialog and
 // CFontDialog.
 #pragma once
 
@@ -81,7 +82,9 @@ public:
 protected:
     // The system dialog around the panel. Its own OK copies the folder and a
     // typed name into a buffer of MAX_PATH with no check and runs over it
-    // with a longer path, so its OK goes on only for names that fit.
+    // with a longer path, and takes a device's name for a file that exists
+    // (and then waits on the device), so its OK goes on only for names that
+    // fit and can be files.
     class CPromptWnd : public CWnd {
     public:
         explicit CPromptWnd(CFileDialog& dialog) : m_dialog(dialog) {}
@@ -103,8 +106,12 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     static UINT_PTR CALLBACK HookProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
     // FALSE, after telling the user over the prompt, when a typed name with
-    // the prompt's folder makes a path longer than a file can have.
-    BOOL TypedNameFits();
+    // the prompt's folder makes a path longer than a file can have, or
+    // cannot be a file (a device's name, a part too long).
+    BOOL TypedNamesCanBeFiles();
+    // The extension the prompt adds to a name without one: the chosen
+    // type's, else the default one; none without a default.
+    CString AddedExtension() const;
 };
 
 class CColorDialog : public CCommonDialog {

@@ -687,7 +687,7 @@ int CWnd::GetScrollLimit(int nBar) const {
 }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
-    return ::MessageBoxW(m_hWnd, lpszText, lpszCaption ? lpszCaption : L"", nType);
+    return AfxShowMessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }
 
 void CWnd::DragAcceptFiles(BOOL bAccept) { ::DragAcceptFiles(m_hWnd, bAccept); }

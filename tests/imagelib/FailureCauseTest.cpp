@@ -72,7 +72,15 @@ TEST(FailureCause, ASaveTellsARefusalFromAFileThatCannotBeWritten)
 
     EXPECT_EQ(DibSaveResult::kNotWritten, DibSave(photo, WideName(dir.File("absent/photo.png")).c_str(), 4));
     EXPECT_STREQ("Can't create the file", photo.GetLastError());
-#ifndef _WIN32
+#ifdef _WIN32
+    // The null device is no file on a disk: nothing is written to it, and a
+    // read from it does not take its nothing for a picture.
+    EXPECT_EQ(DibSaveResult::kNotWritten, DibSave(photo, L"NUL", 4));
+    EXPECT_STREQ("Can't create the file", photo.GetLastError());
+    CDibImage read;
+    EXPECT_FALSE(read.Load(L"NUL", 4));
+    EXPECT_STREQ("Can't open the file", read.GetLastError());
+#else
     // A disk that is full: every write fails. The save removes what it
     // wrote, here the link, never the device.
     for (DWORD type : {1u, 2u, 3u, 4u, 6u, 7u, 8u}) {

@@ -1,5 +1,5 @@
 // The batch conversion's reader of the real disk against hostile files: one
-// over the limit, a folder, a missing file, and pipes that end or never do.
+// over the limit, a folder, a missing file, pipes and devices.
 // A file is read whole only when it ends within the limit, and a refused
 // one leaves nothing held.
 #include "dialogs/win/WinFolders.h"
@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -97,35 +98,38 @@ TEST(WinConversionFiles, AFileIsReadWholeOnlyWhenItEndsWithinTheLimit)
     }
 }
 
-// A pipe tells no size: the reading goes on to its end, and one that
-// outlasts the limit is refused once one byte past it has come, long before
-// its writer is done.
-TEST(WinConversionFiles, APipeIsReadToItsEndAndAnEndlessOneIsRefusedAtTheLimit)
+// A pipe or a device is no file on a disk: it is refused unread, whatever
+// its writer would give, and a device's name in the folder is never opened
+// (the port would be waited on; the null device read as an empty picture).
+TEST(WinConversionFiles, APipeOrADeviceIsRefusedUnread)
 {
+    testsupport::TempDir dir;
     const struct {
         const char* what;
-        size_t total;  // far past the limit stands for a writer that never stops
-        FileRead result;
+        size_t total;  // 0: no pipe, the name is a device's in the folder
+        const char* name;
     } cases[] = {
-        {"a picture through a pipe", kLimit / 2 + 13, FILE_READ},
-        {"an endless pipe", 64 * kLimit, FILE_TOO_LARGE},
+        {"a picture through a pipe", kLimit / 2 + 13, nullptr},
+        {"an endless pipe", 64 * kLimit, nullptr},
+        {"the null device", 0, "nul.bmp"},
+        {"a serial port", 0, "COM1.jpg"},
     };
     CWinConversionFiles files(kLimit);
     for (const auto& c : cases) {
         CString name;
         name.Format(L"\\\\.\\pipe\\tulvane-conversion-%lu", ::GetCurrentProcessId());
-        PipeWriter writer(name, c.total);
-        ASSERT_TRUE(writer.Ok()) << c.what;
-        std::vector<BYTE> bytes;
-        EXPECT_EQ(c.result, files.Read(name, bytes)) << c.what;
-        const size_t written = writer.Join();
-        if (c.result == FILE_READ) {
-            EXPECT_EQ(Pattern(c.total), bytes) << c.what;
-        } else {
-            EXPECT_TRUE(bytes.empty()) << c.what;
-            EXPECT_EQ(0u, bytes.capacity()) << c.what;
-            EXPECT_LT(written, c.total / 2) << c.what;
-        }
+        if (c.name) name = Wide(dir.File(c.name));
+        std::unique_ptr<PipeWriter> writer;
+        if (c.total) writer.reset(new PipeWriter(name, c.total));
+        ASSERT_TRUE(!writer || writer->Ok()) << c.what;
+        std::vector<BYTE> bytes = {1, 2, 3};
+        EXPECT_EQ(FILE_FAILED, files.Read(name, bytes)) << c.what;
+        EXPECT_TRUE(bytes.empty()) << c.what;
+        if (!writer) continue;
+        // The writer waits for a reader: one comes and goes at once.
+        const HANDLE reader = ::CreateFileW(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (reader != INVALID_HANDLE_VALUE) ::CloseHandle(reader);
+        EXPECT_LT(writer->Join(), c.total) << c.what;
     }
 }
 

@@ -396,7 +396,7 @@ TEST_F(DemoDocSaveTest, ARefusedSaveNamesItsRealCause)
         const char* name;
         int type;
         DWORD width, height;
-        const wchar_t* message;
+        CString message;
     } cases[] = {
         {"photo.ico", 5, 600, 400, L"没有保存\nICO 至多 255×255，此图 600×400"},
         {"tall.ico", 5, 3, 256, L"没有保存\nICO 至多 255×255，此图 3×256"},
@@ -407,6 +407,10 @@ TEST_F(DemoDocSaveTest, ARefusedSaveNamesItsRealCause)
         {"wide.tga", 7, 65536, 1, L"没有保存\nTGA 至多 65535×65535，此图 65536×1"},
         {"wide.pcx", 8, 65535, 1, L"没有保存\nPCX 至多 65534×65534，此图 65535×1"},
         {"absent\\x.png", 4, 5, 5, L"没有保存\n写不进文件"},
+        // A device's name is no file: nothing goes to the device, and the
+        // save says so.
+        {"NUL.PNG", 4, 5, 5, L"没有保存\n" + FileNameFaultText(CheckFileName(L"NUL.PNG"))},
+        {"CON.JPG", 3, 5, 5, L"没有保存\n" + FileNameFaultText(CheckFileName(L"CON.JPG"))},
     };
     for (const auto& c : cases) {
         CDemoDoc* doc = Doc(Typed(3, MakeFixture(c.width, c.height)));
@@ -414,7 +418,7 @@ TEST_F(DemoDocSaveTest, ARefusedSaveNamesItsRealCause)
         Choose(c.name, c.type);
         EXPECT_FALSE(doc->DoSave(nullptr, TRUE)) << c.name;
         ASSERT_EQ(1u, m_prompt.m_messages.size()) << c.name;
-        EXPECT_EQ(CString(c.message), m_prompt.m_messages[0].text) << c.name;
+        EXPECT_EQ(c.message, m_prompt.m_messages[0].text) << c.name;
         EXPECT_FALSE(HasEnglishWord(m_prompt.m_messages[0].text)) << c.name;
         EXPECT_TRUE(FolderContents().empty()) << c.name;
         doc->OnCloseDocument();

@@ -1,11 +1,12 @@
 // A name typed into the open and the Save As prompt that, with its folder,
 // makes a path longer than a file can have: Return in the name box brings a
 // message over the prompt that names the cause, the prompt stays with the
-// name and the program runs on with its changed photo. A name that fits
-// still saves and opens, and a save that fails after the prompt leaves no
-// file behind.
+// name and the program runs on with its changed photo. A name part longer
+// than a disk takes is refused there too, leaving no file behind; a name
+// that fits still saves and opens.
 #include "PanelSteps.h"
 #include "ProgramSteps.h"
+#include "PromptRefusal.h"
 #include "SavePrompt.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
@@ -50,70 +51,12 @@ std::set<std::wstring> TemporaryFilesInRoot()
     return names;
 }
 
-// The pixels of a saved picture that are not the opened one's upside down.
-int FlippedPixelsMissed(const CDibImage& saved, const CDibImage& opened)
-{
-    if (saved.GetWidth() != opened.GetWidth() || saved.GetHeight() != opened.GetHeight()) return -1;
-    const LONG top = LONG(opened.GetHeight()) - 1;
-    int missed = 0;
-    for (LONG y = 0; y <= top; ++y)
-        for (LONG x = 0; x < LONG(opened.GetWidth()); ++x) {
-            const RGBQUAD got = saved.GetPixelColor(x, y), want = opened.GetPixelColor(x, top - y);
-            missed += got.rgbRed != want.rgbRed || got.rgbGreen != want.rgbGreen || got.rgbBlue != want.rgbBlue;
-        }
-    return missed;
-}
-
-// A message box of the process owned by `owner`; null while there is none.
-HWND BoxOwnedBy(DWORD processId, HWND owner)
-{
-    for (HWND wnd : TopLevelWindows(processId))
-        if (ClassOf(wnd) == L"#32770" && GetWindow(wnd, GW_OWNER) == owner) return wnd;
-    return nullptr;
-}
-
-// The text put into the prompt's name box, the box clicked and Return
-// pressed as a user does.
-void TypeAndReturn(HWND prompt, const std::wstring& text)
-{
-    HWND name = PromptNameBox(prompt);
-    ASSERT_TRUE(name && SetTextOf(name, text)) << "no name box:\n" << Narrow(DescribeControls(prompt));
-    ASSERT_TRUE(ClickOn(MiddleOf(name)));
-    TypeChord({VK_RETURN});
-}
-
-// Into a folder of the prompt, as a typed folder and Return do.
-void EnterFolder(HWND prompt, const std::wstring& folder)
-{
-    TypeAndReturn(prompt, folder);
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return TextOf(PromptNameBox(prompt)).empty(); }, kStepRounds))
-        << "the prompt did not go into the folder";
-}
-
-// A name too long for the folder: the refusal over the prompt names the
-// cause and the length, Return closes it, and the prompt stays with the
-// name while the program runs on.
-void ExpectRefused(const QuarterPhotoRun& program, HWND prompt, const std::wstring& text, int length,
+// A name too long for the folder: the refusal names the cause and the
+// path's length.
+void ExpectTooLong(const QuarterPhotoRun& program, HWND prompt, const std::wstring& text, int length,
                    const wchar_t* shot = nullptr)
 {
-    SCOPED_TRACE(std::to_string(length) + " characters");
-    TypeAndReturn(prompt, text);
-    HWND box = nullptr;
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return (box = BoxOwnedBy(program.Id(), prompt)) != nullptr; },
-                                       kStepRounds))
-        << "no message over the prompt; running: " << program.Run().Running() << "; the program shows:\n"
-        << Narrow(DescribeTopLevelWindows(program.Id()));
-    const std::wstring message = MessageOf(box);
-    EXPECT_NE(message.find(L"文件名太长"), std::wstring::npos) << Narrow(message);
-    EXPECT_NE(message.find(L" " + std::to_wstring(length) + L" "), std::wstring::npos) << Narrow(message);
-    if (shot) SaveSettledScreenshot(program.MainWindow(), shot);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return GetForegroundWindow() == box; }, kStepRounds))
-        << "the message is not in front";
-    TypeChord({VK_RETURN});
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(box); }, kStepRounds)) << "Return left the message";
-    EXPECT_TRUE(program.Run().Running()) << "the program ended";
-    ASSERT_TRUE(IsWindow(prompt)) << "the prompt went";
-    EXPECT_EQ(TextOf(PromptNameBox(prompt)), text) << "the name box lost the name";
+    ExpectRefused(program, prompt, text, {L"文件名太长", L" " + std::to_wstring(length) + L" "}, shot);
 }
 
 }  // namespace
@@ -137,10 +80,10 @@ TEST(LongFileNames, APathTooLongIsRefusedOverThePromptAndTheChangedPhotoStays)
     ASSERT_TRUE(program.Menu().Choose(mainWindow, id, ID_FILE_SAVE_AS_PICTURE, &why)) << Narrow(why);
     HWND prompt = WaitForDialog(id, kStepRounds);
     ASSERT_TRUE(prompt) << "Save As showed no prompt";
-    ExpectRefused(program, prompt, L"C:\\" + Letters(261) + L".png", 268, L"long-name-refused.png");
-    ExpectRefused(program, prompt, L"C:\\" + Letters(293) + L".png", 300);
+    ExpectTooLong(program, prompt, L"C:\\" + Letters(261) + L".png", 268, L"long-name-refused.png");
+    ExpectTooLong(program, prompt, L"C:\\" + Letters(293) + L".png", 300);
     EnterFolder(prompt, longFolder);
-    ExpectRefused(program, prompt, Letters(95) + L".png", 300);
+    ExpectTooLong(program, prompt, Letters(95) + L".png", 300);
     // A name that fits is saved, flipped as the photo shows.
     const std::wstring savedPath = program.File("saved.png");
     ASSERT_TRUE(AnswerSavePrompt(prompt, L"PNG", savedPath, &why)) << Narrow(why);
@@ -150,24 +93,15 @@ TEST(LongFileNames, APathTooLongIsRefusedOverThePromptAndTheChangedPhotoStays)
         << "nothing saved at " << Narrow(savedPath) << "; the program shows:\n" << Narrow(DescribeTopLevelWindows(id));
     EXPECT_EQ(FlippedPixelsMissed(saved, program.Opened()), 0) << "the saved photo is not the flipped one";
 
-    // A name that fits the prompt but not the disk (a name part of 256
-    // characters): the save fails with a message, and leaves no file.
+    // A path that fits with a name part of 256 characters, which no disk
+    // takes: refused over the prompt for the part, before any file is made.
     const std::set<std::wstring> temporaryBefore = TemporaryFilesInRoot();
     ASSERT_TRUE(program.Menu().Choose(mainWindow, id, ID_FILE_SAVE_AS_PICTURE, &why)) << Narrow(why);
     prompt = WaitForDialog(id, kStepRounds);
     ASSERT_TRUE(prompt) << "Save As showed no prompt";
-    ASSERT_TRUE(AnswerSavePrompt(prompt, L"PNG", L"C:\\" + Letters(252) + L".png", &why)) << Narrow(why);
-    HWND failure = nullptr;
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return (failure = FindDialog(id)) != nullptr && failure != prompt && PromptNameBox(failure) == nullptr; },
-        kStepRounds))
-        << "the failed save said nothing; the program shows:\n" << Narrow(DescribeTopLevelWindows(id));
-    EXPECT_EQ(TemporaryFilesInRoot(), temporaryBefore) << "a temporary file in C:\\ while the failure is told";
-    PressButton(failure, IDOK);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return !FindDialog(id) && SendBounded(mainWindow, WM_NULL) != -1; },
-                                       kStepRounds))
-        << "the message stays; the program shows:\n" << Narrow(DescribeTopLevelWindows(id));
-    EXPECT_EQ(TemporaryFilesInRoot(), temporaryBefore) << "the failed save left a temporary file in C:\\";
+    ExpectTooLong(program, prompt, L"C:\\" + Letters(252) + L".png", 256);
+    EXPECT_EQ(TemporaryFilesInRoot(), temporaryBefore) << "a temporary file in C:\\ for a name no disk takes";
+    CancelPrompt(program, prompt);
 
     // The open prompt, from Ctrl+O: the same paths are refused there, and a
     // photo that fits opens beside the changed one.
@@ -176,9 +110,9 @@ TEST(LongFileNames, APathTooLongIsRefusedOverThePromptAndTheChangedPhotoStays)
     TypeChord({VK_CONTROL, 'O'});
     prompt = WaitForDialog(id, kStepRounds);
     ASSERT_TRUE(prompt) << "Ctrl+O showed no prompt";
-    ExpectRefused(program, prompt, L"C:\\" + Letters(261) + L".jpg", 268);
+    ExpectTooLong(program, prompt, L"C:\\" + Letters(261) + L".jpg", 268);
     EnterFolder(prompt, longFolder);
-    ExpectRefused(program, prompt, Letters(95) + L".jpg", 300);
+    ExpectTooLong(program, prompt, Letters(95) + L".jpg", 300);
     TypeAndReturn(prompt, secondPath);
     EXPECT_EQ(WaitForDocuments(mainWindow, 2, kStepRounds).size(), 2u) << "the photo that fits did not open";
     CloseConfirmed(program.Run(), mainWindow);

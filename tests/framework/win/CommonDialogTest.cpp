@@ -158,48 +158,87 @@ TEST(CommonDialogTest, SavePromptAddsTheDefaultExtension) {
     EXPECT_EQ(nullptr, pos);
 }
 
-// The system dialog's OK overruns its own buffer with a path past the limit:
-// a typed name that, with the folder, makes a path longer than 259
-// characters is refused over the prompt before the system takes it, and the
-// name stays in the box; one that fits is taken.
-TEST(CommonDialogTest, ANameTooLongForItsFolderIsRefusedOverThePromptWhichKeepsIt) {
+// The system dialog's OK overruns its own buffer with a path past the limit,
+// and takes a device's name for a file that exists: a typed name that, with
+// the folder and the extension the prompt adds, makes a path longer than
+// 259 characters, names a device or has a part longer than 255 is refused
+// over the prompt before the system takes it, with its cause, and the name
+// stays in the box; one that can be a file is taken.
+TEST(CommonDialogTest, ANameThatCannotBeAFileIsRefusedOverThePromptWhichKeepsIt) {
     const CString folder = FolderOfLength(200);
     ASSERT_NE(::GetFileAttributesW(folder), INVALID_FILE_ATTRIBUTES) << "no long folder";
     ASSERT_EQ(200, folder.GetLength());
     const auto letters = [](int n) { return CString(std::wstring(size_t(n), L'a').c_str()); };
+    const wchar_t* const kAll = L"所有文件|*.*||";
+    const wchar_t* const kTiffJpeg = L"TIFF|*.tiff;*.tif|JPEG|*.jpg||";
+    const wchar_t* const kTooLong = L"文件名太长";
+    const wchar_t* const kDevice = L"设备";
     const struct {
         const char* name;
         BOOL open;
         const wchar_t* defExt;
+        const wchar_t* filter;
+        DWORD filterIndex;
         CString typed;
-        int pathLength;  // 0: taken
+        const wchar_t* cause;  // null: taken, as typed with `added` after it
+        CString shown;         // in the refusal: the length or the name at fault
+        const wchar_t* added;
     } cases[] = {
-        {"a full path of 268", TRUE, nullptr, L"C:\\" + letters(265), 268},
-        {"a name of 1000", TRUE, nullptr, letters(1000), 1201},
-        {"a name making 260 with the folder", FALSE, nullptr, letters(59), 260},
-        {"a name making 259 with the folder", FALSE, nullptr, letters(58), 0},
-        {"a name making 260 with the default extension", FALSE, L"png", letters(55), 260},
-        {"one long name of a multiple selection", TRUE, nullptr, L"\"b.jpg\" \"" + letters(70) + L"\"", 271},
+        {"a full path of 268", TRUE, nullptr, kAll, 1, L"C:\\" + letters(265), kTooLong, L" 268 "},
+        {"a name of 1000", TRUE, nullptr, kAll, 1, letters(1000), kTooLong, L" 1201 "},
+        {"a name making 260 with the folder", FALSE, nullptr, kAll, 1, letters(59), kTooLong, L" 260 "},
+        {"a name making 259 with the folder", FALSE, nullptr, kAll, 1, letters(58), nullptr, L"", L""},
+        {"a name making 260 with the default extension", FALSE, L"png", kAll, 1, letters(55), kTooLong, L" 260 "},
+        {"a name with a dot takes no default extension", FALSE, L"png", kAll, 1, letters(56) + L".b", nullptr, L"",
+         L""},
+        {"the chosen type's extension is added", FALSE, L"jpg", kTiffJpeg, 1, letters(53), nullptr, L"", L".tiff"},
+        {"a name making 260 with the chosen type's extension", FALSE, L"jpg", kTiffJpeg, 1, letters(54), kTooLong,
+         L" 260 "},
+        {"the default extension for a type of any extension", FALSE, L"png", kAll, 1, letters(54), nullptr, L"",
+         L".png"},
+        {"one long name of a multiple selection", TRUE, nullptr, kAll, 1, L"\"b.jpg\" \"" + letters(70) + L"\"",
+         kTooLong, L" 271 "},
+        {"a name from the root takes the folder's drive", TRUE, nullptr, kAll, 1,
+         L"\\" + letters(100) + L"\\" + letters(157), kTooLong, L" 261 "},
+        {"a name from the root, with forward slashes", TRUE, nullptr, kAll, 1,
+         L"/" + letters(100) + L"/" + letters(156), kTooLong, L" 260 "},
+        {"a full path with forward slashes", TRUE, nullptr, kAll, 1, L"C:/" + letters(100) + L"/" + letters(157),
+         kTooLong, L" 261 "},
+        {"a last part after a forward slash takes the default extension", FALSE, L"png", kAll, 1,
+         L"C:/x.d/" + letters(249), kTooLong, L" 260 "},
+        {"a share's path stands alone", TRUE, nullptr, kAll, 1, L"\\\\server\\share\\" + letters(245), kTooLong,
+         L" 260 "},
+        {"a name part of 256 in a path of 259", FALSE, nullptr, kAll, 1, L"C:\\" + letters(252) + L".png", kTooLong,
+         L" 256 "},
+        {"a serial port", TRUE, nullptr, kAll, 1, L"COM1.jpg", kDevice, L"“COM1.jpg”"},
+        {"a printer port", TRUE, nullptr, kAll, 1, L"LPT1.png", kDevice, L"“LPT1.png”"},
+        {"the null device with the default extension", FALSE, L"png", kAll, 1, L"NUL", kDevice, L"“NUL.png”"},
+        {"the console", FALSE, nullptr, kAll, 1, L"CON", kDevice, L"“CON”"},
+        {"a device in small letters, with dots and spaces", FALSE, nullptr, kAll, 1, L"aux.png. .", kDevice,
+         L"“aux.png. .”"},
+        {"a device among a multiple selection", TRUE, nullptr, kAll, 1, L"\"b.jpg\" \"prn.gif\"", kDevice,
+         L"“prn.gif”"},
+        {"a name that only looks like a device", FALSE, nullptr, kAll, 1, L"COM10.jpg", nullptr, L"", L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CLongNameDialog dlg(c.open, c.defExt, nullptr, OFN_HIDEREADONLY | (c.open ? OFN_ALLOWMULTISELECT : 0),
-                            L"所有文件|*.*||");
+                            c.filter);
         dlg.m_ofn.lpstrInitialDir = folder;
+        dlg.m_ofn.nFilterIndex = c.filterIndex;
         dlg.m_typed = c.typed;
         const INT_PTR result = dlg.DoModal();
-        if (!c.pathLength) {
+        if (!c.cause) {
             EXPECT_EQ(IDOK, result);
             EXPECT_EQ(0, dlg.m_boxes) << dlg.m_message.ToUtf8();
-            EXPECT_EQ(dlg.GetPathName(), folder + L"\\" + c.typed);
+            EXPECT_EQ(dlg.GetPathName(), folder + L"\\" + c.typed + c.added);
             continue;
         }
         EXPECT_EQ(IDCANCEL, result);
         EXPECT_EQ(0, dlg.m_fileOk) << "the system dialog took the name";
         EXPECT_EQ(1, dlg.m_boxes) << "no message box owned by the prompt";
-        EXPECT_GE(dlg.m_message.Find(L"文件名太长"), 0) << dlg.m_message.ToUtf8();
-        EXPECT_GE(dlg.m_message.Find((L" " + std::to_wstring(c.pathLength) + L" ").c_str()), 0)
-            << dlg.m_message.ToUtf8();
+        EXPECT_GE(dlg.m_message.Find(c.cause), 0) << dlg.m_message.ToUtf8();
+        EXPECT_GE(dlg.m_message.Find(c.shown), 0) << dlg.m_message.ToUtf8();
         EXPECT_EQ(dlg.m_nameAfterRefusal, c.typed) << "the name box lost the name";
     }
 }
