@@ -104,11 +104,43 @@ endfunction()
 # The number of test sources compiled as one (see above).
 set(TULVANE_TEST_BATCH_SIZE 8 CACHE STRING "Test sources per unity batch")
 
+# Registers a test program with CTest as one entry or, with SHARDS n, as n
+# entries, name_1of_n and on, each running every n-th test: a program of
+# long tests then ends within minutes on a slow machine, and a retry runs
+# only the shard that failed. PROGRAM names the program when it is not
+# `name`; ARGS are given to it. Every wait in a test is bounded and a
+# watchdog ends a test that still runs after minutes; the timeout is only
+# the last resort, and each entry ends well within it.
+function(tulvane_add_test name)
+    cmake_parse_arguments(ARG "" "SHARDS;PROGRAM" "ENVIRONMENT;ARGS" ${ARGN})
+    if(NOT ARG_PROGRAM)
+        set(ARG_PROGRAM ${name})
+    endif()
+    if(NOT ARG_SHARDS)
+        add_test(NAME ${name} COMMAND ${ARG_PROGRAM} --gtest_brief=1 ${ARG_ARGS}
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 600)
+        return()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        add_test(NAME ${name}_${number}of${ARG_SHARDS} COMMAND ${ARG_PROGRAM} --gtest_brief=1 ${ARG_ARGS}
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${name}_${number}of${ARG_SHARDS} PROPERTIES
+                             ENVIRONMENT "${ARG_ENVIRONMENT};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+                             TIMEOUT 600)
+    endforeach()
+endfunction()
+
+# Where the test programs find the shared fixtures and the program folder.
+function(tulvane_test_environment out)
+    set(${out} "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;TULVANE_PROGRAM_FOLDER=${TULVANE_PROGRAM_DIR}" PARENT_SCOPE)
+endfunction()
+
 # One test program per subsystem folder under tests/, registered as one CTest
-# entry: every Wine process start costs time, so cases are not split out.
-# SHARDS n registers it as n entries instead, name_1of_n and on, each running
-# every n-th test: a program of long tests then ends within minutes on a
-# slow machine, and a retry runs only the shard that failed.
+# entry (every Wine process start costs time, so cases are not split out) or
+# as SHARDS n entries (see tulvane_add_test).
 function(tulvane_test_program name)
     cmake_parse_arguments(ARG "" "SHARDS" "DEPENDS" ${ARGN})
     file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -132,24 +164,8 @@ function(tulvane_test_program name)
     # anonymous namespace looks to GCC like one of a header's.
     target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     tulvane_test_options(${name})
-    set(environment "TULVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;TULVANE_PROGRAM_FOLDER=${TULVANE_PROGRAM_DIR}")
-    # Every wait in a test is bounded and a watchdog ends a test that still
-    # runs after minutes; the timeout is only the last resort.
-    if(NOT ARG_SHARDS)
-        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
-                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
-        return()
-    endif()
-    math(EXPR last "${ARG_SHARDS} - 1")
-    foreach(index RANGE ${last})
-        math(EXPR number "${index} + 1")
-        add_test(NAME ${name}_${number}of${ARG_SHARDS} COMMAND ${name} --gtest_brief=1
-                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-        set_tests_properties(${name}_${number}of${ARG_SHARDS} PROPERTIES
-                             ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
-                             TIMEOUT 600)
-    endforeach()
+    tulvane_test_environment(environment)
+    tulvane_add_test(${name} SHARDS ${ARG_SHARDS} ENVIRONMENT "${environment}")
 endfunction()
 
 # Resources (windows build): windres compiles the .rc files of a target;
@@ -168,11 +184,11 @@ function(tulvane_resources target)
 endfunction()
 
 # The comparisons of a test program with its plain routines (a gtest filter)
-# once more on one worker thread; its first run uses the machine's cores.
+# once more on one worker thread, in SHARDS n entries where given; its
+# first run uses the machine's cores.
 function(tulvane_one_thread_test name filter)
-    add_test(NAME ${name}_one_thread COMMAND ${name} --gtest_brief=1 --gtest_filter=${filter}
-             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    get_test_property(${name} ENVIRONMENT environment)
-    get_test_property(${name} TIMEOUT timeout)
-    set_tests_properties(${name}_one_thread PROPERTIES ENVIRONMENT "${environment};TULVANE_THREADS=1" TIMEOUT ${timeout})
+    cmake_parse_arguments(ARG "" "SHARDS" "" ${ARGN})
+    tulvane_test_environment(environment)
+    tulvane_add_test(${name}_one_thread PROGRAM ${name} SHARDS ${ARG_SHARDS} ENVIRONMENT "${environment};TULVANE_THREADS=1"
+                     ARGS --gtest_filter=${filter})
 endfunction()

@@ -54,6 +54,8 @@ void ScanLine(const std::string& line, const std::string& where, std::vector<Key
 {
     static const std::regex lookup(R"re(g_(dialog|message)Text\.GetText\(\s*L"([^"]*)"\s*\))re");
     static const std::regex literal(R"re(L"([A-Za-z0-9_]+)")re");
+    // Both take a wide literal: most lines hold none and skip the slow search.
+    if (line.find("L\"") == std::string::npos) return;
     std::vector<size_t> looked;
     for (std::sregex_iterator m(line.begin(), line.end(), lookup), end; m != end; ++m) {
         uses.push_back({(*m)[2], (*m)[1] == "dialog" ? Table::Dialog : Table::Message, where});

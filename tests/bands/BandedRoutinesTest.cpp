@@ -316,33 +316,39 @@ const RoutineCase kRoutines[] = {
      })},
 };
 
-TEST(BandedRoutines, SameBytesWithAnyNumberOfThreads)
+// One test a routine, so that the routines spread over the
+// program's shards: each runs on 64 threads too, and all of them in one test
+// took minutes on a slow machine.
+class BandedRoutine : public ::testing::TestWithParam<RoutineCase> {};
+
+TEST_P(BandedRoutine, SameBytesWithAnyNumberOfThreads)
 {
-    for (const RoutineCase& r : kRoutines) {
-        uint32_t seed = 1;
-        for (const Picture& p : kPictures) {
-            SCOPED_TRACE(testing::Message() << r.name << " on " << p.w << " x " << p.h << " x " << p.bpp
-                                            << (p.selection ? " with a selection" : "") << (p.alpha ? " with alpha" : ""));
-            std::vector<BYTE> one;
-            for (const int threads : {1, 3, 64}) {
-                workerpool::ScopedThreads forced(threads);
-                std::unique_ptr<CDibImage> img = MakePicture(p, seed);
-                const std::vector<BYTE> before = Bytes(*img);
-                r.run(*img);
-                const std::vector<BYTE> after = Bytes(*img);
-                if (threads == 1) {
-                    one = after;
-                    // A routine that did nothing would pass the comparison.
-                    if (p.w > 1 && p.h > 1 && !p.selection) {
-                        EXPECT_NE(after, before);
-                    }
-                } else {
-                    EXPECT_EQ(after, one) << threads << " threads";
+    const RoutineCase& r = GetParam();
+    uint32_t seed = 1;
+    for (const Picture& p : kPictures) {
+        SCOPED_TRACE(testing::Message() << r.name << " on " << p.w << " x " << p.h << " x " << p.bpp
+                                        << (p.selection ? " with a selection" : "") << (p.alpha ? " with alpha" : ""));
+        std::vector<BYTE> one;
+        for (const int threads : {1, 3, 64}) {
+            workerpool::ScopedThreads forced(threads);
+            std::unique_ptr<CDibImage> img = MakePicture(p, seed);
+            const std::vector<BYTE> before = Bytes(*img);
+            r.run(*img);
+            const std::vector<BYTE> after = Bytes(*img);
+            if (threads == 1) {
+                one = after;
+                // A routine that did nothing would pass the comparison.
+                if (p.w > 1 && p.h > 1 && !p.selection) {
+                    EXPECT_NE(after, before);
                 }
+            } else {
+                EXPECT_EQ(after, one) << threads << " threads";
             }
-            seed++;
         }
+        seed++;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BandedRoutines, BandedRoutine, ::testing::ValuesIn(kRoutines));
 
 }  // namespace

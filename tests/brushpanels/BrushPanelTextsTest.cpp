@@ -19,7 +19,7 @@ namespace {
 std::set<std::string> DialogKeys()
 {
     std::set<std::string> keys;
-    std::ifstream in(testsupport::TestDataDir() + "/../../data/FRAME.ini");
+    std::ifstream in(testsupport::FixturePath("../../data/FRAME.ini"));
     std::string line;
     while (std::getline(in, line)) {
         const size_t eq = line.find('=');

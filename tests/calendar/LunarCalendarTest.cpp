@@ -109,7 +109,7 @@ struct MonthStart {
 
 std::vector<MonthStart> ReadMonthStarts()
 {
-    std::ifstream file(testsupport::TestDataDir() + "/calendar/lunar_month_starts.txt");
+    std::ifstream file(testsupport::FixturePath("calendar/lunar_month_starts.txt"));
     std::vector<MonthStart> starts;
     std::string line;
     while (std::getline(file, line)) {

@@ -128,12 +128,13 @@ public:
 const CString kSource = L"C:\\src\\";
 const CString kOut = L"C:\\out\\";
 
-ConversionReport Convert(FakeFiles& files, unsigned threads, const CString& destination = L"C:\\out")
+ConversionReport Convert(FakeFiles& files, unsigned threads, const CString& destination = L"C:\\out",
+                         SIZE bound = {800, 600})
 {
     workerpool::ScopedThreads pool{int(threads)};
     PoolJobRunner runner;
     BatchJpegConversion conversion(files, runner);
-    return conversion.Run(BatchJpegRequest{L"C:\\src", destination, 800, 600});
+    return conversion.Run(BatchJpegRequest{L"C:\\src", destination, DWORD(bound.cx), DWORD(bound.cy)});
 }
 
 std::vector<BYTE> TruncatedJpeg()
@@ -325,7 +326,7 @@ TEST(BatchJpegEngine, ManyThreadsWriteWhatOneThreadWrites)
         for (int i = 0; i < 12; ++i) {
             CString name;
             name.Format(L"p%02d.%s", i, i % 3 == 0 ? L"png" : L"jpg");
-            files.Add(kSource, name, Encoded(900 + i * 10, 650 + i * 7, i % 3 == 0 ? 4 : 3, BYTE(i * 20)));
+            files.Add(kSource, name, Encoded(225 + i * 3, 163 + i * 2, i % 3 == 0 ? 4 : 3, BYTE(i * 20)));
         }
         // Two pictures share a copy's name: the later one in the listing wins.
         files.Add(kSource, L"same.png", Encoded(50, 40, 4, 10));
@@ -334,8 +335,11 @@ TEST(BatchJpegEngine, ManyThreadsWriteWhatOneThreadWrites)
     FakeFiles one, many;
     fill(one);
     fill(many);
-    EXPECT_EQ(14, Convert(one, 1).converted);
-    EXPECT_EQ(14, Convert(many, 6).converted);
+    // Pictures and bound a quarter of the dialog's on each side: the copies
+    // are still shrunk to the bound, at a sixteenth of the work.
+    const SIZE bound = {200, 150};
+    EXPECT_EQ(14, Convert(one, 1, L"C:\\out", bound).converted);
+    EXPECT_EQ(14, Convert(many, 6, L"C:\\out", bound).converted);
     for (const auto& file : one.contents)
         if (file.first.Find(kOut) == 0) {
             EXPECT_EQ(file.second, many.contents[file.first]) << file.first.ToUtf8();

@@ -124,7 +124,7 @@ TEST_F(ImageLoaderFiles, EmptyPathLeavesTheImageUntouched)
 
 TEST_F(ImageLoaderFiles, FrameSelectsTheFrameToRead)
 {
-    const CString path = Wide(testsupport::TestDataDir() + "/imagelib/gif_anim_local.gif");
+    const CString path = Wide(testsupport::FixturePath("imagelib/gif_anim_local.gif"));
     CDibImage third;
     ASSERT_TRUE(LoadImageFile(&third, path, 0, 2));
     EXPECT_EQ(2, third.GetFrame());

@@ -214,9 +214,10 @@ void DecodeInto(CDibImage& img, CDibImage& out, DWORD type)
     ASSERT_TRUE(out.Decode(bytes.data(), DWORD(bytes.size()), type)) << out.GetLastError();
 }
 
-// Pictures of 1 to 3 MB, so that their blocks pass through the cache; odd
-// widths, so that rows have padding.
-const DWORD kW = 1501, kH = 701;
+// Pictures of just over the 1 MiB the cache keeps, so that their blocks pass
+// through it: 24-bit ones of kW x kH, 8-bit ones three times as tall (see
+// RunOn). Odd widths, so that rows have padding.
+const DWORD kW = 501, kH = 701;
 
 const std::vector<Operation>& Operations()
 {
@@ -238,15 +239,15 @@ const std::vector<Operation>& Operations()
         {"RotateRight 8-bit", 8, false, false, [](CDibImage& i, CDibImage& o) { i.RotateRight(&o); }},
         {"Rotate180", 24, true, false, [](CDibImage& i, CDibImage& o) { i.Rotate180(&o); }},
         {"Rotate 17 degrees", 24, false, false, [](CDibImage& i, CDibImage& o) { i.Rotate(17.0f, &o); }},
-        {"Crop", 24, true, false, [](CDibImage& i, CDibImage& o) { i.Crop(3, 5, 1450, 690, &o); }},
+        {"Crop", 24, true, false, [](CDibImage& i, CDibImage& o) { i.Crop(3, 5, 450, 690, &o); }},
         {"Expand", 24, false, false,
          [](CDibImage& i, CDibImage& o) { i.Expand(3, 4, 5, 6, dibtest::Quad(1, 2, 3), &o); }},
         {"Thumbnail", 24, false, false,
-         [](CDibImage& i, CDibImage& o) { i.Thumbnail(1200, 800, dibtest::Quad(9, 8, 7), &o); }},
-        {"Resample nearest up", 24, true, false, [](CDibImage& i, CDibImage& o) { i.Resample(1803, 801, 1, &o); }},
-        {"Resample bicubic down", 24, false, false, [](CDibImage& i, CDibImage& o) { i.Resample(1101, 601, 2, &o); }},
-        {"Resample area down", 24, false, false, [](CDibImage& i, CDibImage& o) { i.Resample(1003, 499, 0, &o); }},
-        {"Resample bilinear up", 24, false, false, [](CDibImage& i, CDibImage& o) { i.Resample(1603, 901, 0, &o); }},
+         [](CDibImage& i, CDibImage& o) { i.Thumbnail(400, 800, dibtest::Quad(9, 8, 7), &o); }},
+        {"Resample nearest up", 24, true, false, [](CDibImage& i, CDibImage& o) { i.Resample(603, 801, 1, &o); }},
+        {"Resample bicubic down", 24, false, false, [](CDibImage& i, CDibImage& o) { i.Resample(367, 601, 2, &o); }},
+        {"Resample area down", 24, false, false, [](CDibImage& i, CDibImage& o) { i.Resample(335, 499, 0, &o); }},
+        {"Resample bilinear up", 24, false, false, [](CDibImage& i, CDibImage& o) { i.Resample(533, 901, 0, &o); }},
         {"GrayScale", 24, true, false, [](CDibImage& i, CDibImage& o) { i.GrayScale(); o.Transfer(i); }},
         {"IncreaseBpp", 4, false, false, [](CDibImage& i, CDibImage& o) { i.IncreaseBpp(24); o.Transfer(i); }},
         {"DecreaseBpp diffused", 24, false, false,
@@ -273,9 +274,10 @@ const std::vector<Operation>& Operations()
 // the PNG test are a pattern, which the encoder compresses quickly.
 std::unique_ptr<CDibImage> RunOn(const Operation& op, uint32_t seed)
 {
-    std::unique_ptr<CDibImage> img(dibtest::NewRandom(kW, kH, op.bpp, seed, op.alpha));
+    const DWORD h = op.bpp == 8 ? 3 * kH : kH;
+    std::unique_ptr<CDibImage> img(dibtest::NewRandom(kW, h, op.bpp, seed, op.alpha));
     if (op.pattern)
-        for (DWORD y = 0; y < kH; y++)
+        for (DWORD y = 0; y < h; y++)
             for (DWORD x = 0; x < img->GetEffWidth(); x++) img->GetBits(y)[x] = BYTE(x / 7 + y * seed);
     if (op.bpp <= 8) img->SetGrayPalette();   // grey palettes survive the TIFF round trip unchanged
     std::unique_ptr<CDibImage> out(new CDibImage);

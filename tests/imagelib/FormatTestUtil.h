@@ -5,6 +5,7 @@
 #include "DibFile.h"
 #include "DibImage.h"
 #include "DibMemFile.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -138,8 +139,7 @@ private:
 
 inline std::string FixturePath(const std::string& name)
 {
-    const char* dir = getenv("TULVANE_TEST_DATA");
-    return std::string(dir ? dir : "tests/data") + "/imagelib/" + name;
+    return testsupport::FixturePath("imagelib/" + name);
 }
 
 // Pillow through the system's Python, when the machine has both.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,55 +64,71 @@ Difference Compare(CDibImage& a, CDibImage& b)
     return d;
 }
 
+// The panels that preview reduced.
+std::vector<const SliderPanelSpec*> ReducingPanels()
+{
+    std::vector<const SliderPanelSpec*> panels;
+    for (const SliderPanelSpec* spec : AllSliderPanelSpecs())
+        if (spec->reducedLook != ReducedLook::None) panels.push_back(spec);
+    return panels;
+}
+
+TEST(ReducedPreviewTest, PanelsOfBothKindsOfLookPreviewReduced)
+{
+    int alike = 0, textured = 0;
+    for (const SliderPanelSpec* spec : ReducingPanels()) ++(spec->reducedLook == ReducedLook::Alike ? alike : textured);
+    EXPECT_GE(alike, 10);
+    EXPECT_GE(textured, 1);
+}
+
 // At the defaults and with every row three quarters up its range, a look
 // alike differs from the full render reduced by no more than a photo's
 // grain on average, and by more than 40 levels in few places (edges that
 // land a pixel apart); a textured look does so once both are reduced four
 // times more, where grain drawn at the view's pixels has evened out. Values
 // a routine refuses at the reduced size give no look, but every panel gives
-// one at its defaults or its high values.
-TEST(ReducedPreviewTest, TheLookOfEveryReducingPanelIsItsFullRenderReduced)
+// one at its defaults or its high values. One test a panel, as each renders
+// a photo in full twice.
+class ReducedLookOfPanel : public ::testing::TestWithParam<const SliderPanelSpec*> {};
+
+TEST_P(ReducedLookOfPanel, IsItsFullRenderReduced)
 {
+    const SliderPanelSpec* spec = GetParam();
     const double scale = 0.25;
     const CDibImage photo = Photo(800, 600);
-    int alike = 0, textured = 0;
-    for (const SliderPanelSpec* spec : AllSliderPanelSpecs()) {
-        if (spec->reducedLook == ReducedLook::None) continue;
-        ++(spec->reducedLook == ReducedLook::Alike ? alike : textured);
-        SCOPED_TRACE(Narrow(spec->resourceName));
-        PanelValues high = spec->Defaults();
-        for (size_t i = 0; i < spec->rows.size(); ++i)
-            high.positions[i] = spec->rows[i].min + (spec->rows[i].max - spec->rows[i].min) * 3 / 4;
-        int looks = 0;
-        for (const PanelValues& values : {spec->Defaults(), high}) {
-            CEffectProcessor fx;
-            CDibImage full(photo);
-            ASSERT_TRUE(spec->render(fx, photo, full, values));
-            CReducedPreview preview;
-            const std::unique_ptr<CDibImage> look = preview.Render(*spec, fx, photo, 1, values, scale);
-            looks += look != nullptr;
-            if (!look) continue;
-            ASSERT_EQ(200u, look->GetWidth());
-            ASSERT_EQ(150u, look->GetHeight());
-            CDibImage fullReduced;
-            ASSERT_TRUE(full.Resample(200, 150, 0, &fullReduced));
-            Difference d;
-            if (spec->reducedLook == ReducedLook::Alike) {
-                d = Compare(*look, fullReduced);
-            } else {
-                CDibImage lookCoarse, fullCoarse;
-                ASSERT_TRUE(look->Resample(50, 37, 0, &lookCoarse));
-                ASSERT_TRUE(fullReduced.Resample(50, 37, 0, &fullCoarse));
-                d = Compare(lookCoarse, fullCoarse);
-            }
-            EXPECT_LE(d.mean, spec->reducedLook == ReducedLook::Alike ? 3.0 : 5.0);
-            EXPECT_LE(d.strays, 0.025);
+    SCOPED_TRACE(Narrow(spec->resourceName));
+    PanelValues high = spec->Defaults();
+    for (size_t i = 0; i < spec->rows.size(); ++i)
+        high.positions[i] = spec->rows[i].min + (spec->rows[i].max - spec->rows[i].min) * 3 / 4;
+    int looks = 0;
+    for (const PanelValues& values : {spec->Defaults(), high}) {
+        CEffectProcessor fx;
+        CDibImage full(photo);
+        ASSERT_TRUE(spec->render(fx, photo, full, values));
+        CReducedPreview preview;
+        const std::unique_ptr<CDibImage> look = preview.Render(*spec, fx, photo, 1, values, scale);
+        looks += look != nullptr;
+        if (!look) continue;
+        ASSERT_EQ(200u, look->GetWidth());
+        ASSERT_EQ(150u, look->GetHeight());
+        CDibImage fullReduced;
+        ASSERT_TRUE(full.Resample(200, 150, 0, &fullReduced));
+        Difference d;
+        if (spec->reducedLook == ReducedLook::Alike) {
+            d = Compare(*look, fullReduced);
+        } else {
+            CDibImage lookCoarse, fullCoarse;
+            ASSERT_TRUE(look->Resample(50, 37, 0, &lookCoarse));
+            ASSERT_TRUE(fullReduced.Resample(50, 37, 0, &fullCoarse));
+            d = Compare(lookCoarse, fullCoarse);
         }
-        EXPECT_GE(looks, 1) << "the panel gave a reduced look at neither its defaults nor its high values";
+        EXPECT_LE(d.mean, spec->reducedLook == ReducedLook::Alike ? 3.0 : 5.0);
+        EXPECT_LE(d.strays, 0.025);
     }
-    EXPECT_GE(alike, 10);
-    EXPECT_GE(textured, 1);
+    EXPECT_GE(looks, 1) << "the panel gave a reduced look at neither its defaults nor its high values";
 }
+
+INSTANTIATE_TEST_SUITE_P(ReducingPanels, ReducedLookOfPanel, ::testing::ValuesIn(ReducingPanels()));
 
 // What the counting render saw last.
 const CDibImage* g_seen = nullptr;

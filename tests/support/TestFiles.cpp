@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -60,6 +61,15 @@ std::string TestDataDir()
 {
     const char* dir = std::getenv("TULVANE_TEST_DATA");
     return dir ? dir : "tests/data";
+}
+
+std::string FixturePath(const std::string& name)
+{
+    const std::string path = TestDataDir() + "/" + name;
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        throw std::runtime_error("no test data at " + path + " (TULVANE_TEST_DATA names the folder of tests/data)");
+    return path;
 }
 
 }  // namespace testsupport

@@ -29,5 +29,9 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // The folder of the shared test fixtures (tests/data).
 std::string TestDataDir();
+// The path of a fixture under that folder; throws, naming the path, when
+// nothing is there, so that a test run without its data fails saying what
+// it missed instead of going on with no bytes.
+std::string FixturePath(const std::string& name);
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 #include "skin/MenuItemLayout.h"
 #include "win/TestWindow.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace e2e {
@@ -87,17 +88,21 @@ void RestPointerAt(POINT at)
         kRestRounds);
 }
 
+// The process's pop-up that is not among those open before; null when none
+// is. Not the top one of the stack: on a loaded machine the display can
+// restack a pop-up that was open before above the sub-menu it just opened.
+HWND NewPopup(DWORD processId, const std::vector<HWND>& before)
+{
+    for (const HWND popup : OpenPopups(processId))
+        if (std::find(before.begin(), before.end(), popup) == before.end()) return popup;
+    return nullptr;
+}
+
 // A pop-up that was not open before; null when none came within the bound.
-HWND WaitForNewPopup(DWORD processId, size_t openBefore)
+HWND WaitForNewPopup(DWORD processId, const std::vector<HWND>& before)
 {
     HWND popup = nullptr;
-    testsupport::PumpUntil(
-        [&] {
-            const std::vector<HWND> popups = OpenPopups(processId);
-            popup = popups.size() > openBefore ? popups.front() : nullptr;
-            return popup != nullptr;
-        },
-        kPopupRounds);
+    testsupport::PumpUntil([&] { return (popup = NewPopup(processId, before)) != nullptr; }, kPopupRounds);
     return popup;
 }
 
@@ -216,9 +221,9 @@ HWND MenuBarDriver::OpenPopup(HWND page, DWORD processId, int item) const
     const POINT centre = ItemCentre(page, item);
     if (centre.x < 0) return nullptr;
     if (!testsupport::PumpUntil([&] { return SettledForMenu(page, processId); }, kPopupRounds)) return nullptr;
-    const size_t openBefore = OpenPopups(processId).size();
+    const std::vector<HWND> before = OpenPopups(processId);
     PostMessageW(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
-    return WaitForNewPopup(processId, openBefore);
+    return WaitForNewPopup(processId, before);
 }
 
 bool MenuBarDriver::Choose(HWND mainWindow, DWORD processId, UINT command, std::wstring* why) const
@@ -287,12 +292,12 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
         // A sub-menu opens as the pointer rests on its entry. Now and then
         // the pointer moves by a pixel within the entry, so that a move the
         // menu missed, or one a late report of the pointer undid, comes again.
-        const size_t openBefore = OpenPopups(processId).size();
+        const std::vector<HWND> before = OpenPopups(processId);
         int round = 0;
         const auto openedOrClosed = [&] {
             const size_t open = OpenPopups(processId).size();
-            if (open != openBefore) {
-                *again = open < openBefore;
+            if (open != before.size()) {
+                *again = open < before.size();
                 return true;
             }
             // The entry is found again: a pop-up still being placed
@@ -313,7 +318,12 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
                    PointText({shown.right, shown.bottom}) + L")";
             return false;
         }
-        popup = OpenPopups(processId).front();
+        popup = NewPopup(processId, before);
+        if (!popup) {
+            *again = true;
+            *why = L"the sub-menu " + ItemText(menu, position) + L" closed as it opened";
+            return false;
+        }
         menu = GetSubMenu(menu, position);
     }
     // The chosen command is posted before the pop-ups close: once they are

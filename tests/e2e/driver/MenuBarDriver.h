@@ -62,7 +62,8 @@ bool IsMenuSeparator(HMENU menu, int position);
 // The menu bar page inside a main window: the parent of the document
 // window's close button (1685) that it holds; null when there is none.
 HWND FindMenuBarPage(HWND mainWindow);
-// The process's open pop-up menus, newest first.
+// The process's open pop-up menus, top of the display's stack first (which
+// is not always the newest).
 std::vector<HWND> OpenPopups(DWORD processId);
 
 }  // namespace e2e

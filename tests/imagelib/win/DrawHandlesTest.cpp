@@ -115,9 +115,12 @@ TEST(DrawHandles, FromHICONTakesTheMaskAsAlpha)
     const std::vector<bool> transparent = {false, true, true, false};
     HICON icon = MakeIcon(2, 2, colours, transparent);
     ASSERT_NE(icon, nullptr);
-    const DWORD before = GdiObjectCount();
+    // Once before counting: a process's first screen DC makes the system's
+    // own objects, which stay.
     CDibImage img;
     img.CreateFromHICON(icon);
+    const DWORD before = GdiObjectCount();
+    for (int i = 0; i < 3; i++) img.CreateFromHICON(icon);
     EXPECT_EQ(GdiObjectCount(), before);
     DestroyIcon(icon);
     ASSERT_TRUE(img.IsValid());

@@ -56,17 +56,26 @@ int Differences(const CDibImage& image, int x0, int y0, int x1, int y1, int widt
     return n;
 }
 
-TEST(PictureTable, EveryRowDrawsAndNamesAreUnique)
+TEST(PictureTable, NamesAreUnique)
 {
     std::set<std::string> names;
-    for (const PictureRow& row : PictureTable()) {
-        EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
-        auto image = Draw(row.name);
-        if (!image) continue;
-        EXPECT_EQ(DWORD(row.width), image->GetWidth()) << row.name;
-        EXPECT_EQ(DWORD(row.height), image->GetHeight()) << row.name;
-    }
+    for (const PictureRow& row : PictureTable()) EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
 }
+
+// One test a row of the table, so that the rows spread over the program's
+// shards: drawn all in one test, they took minutes on a busy machine.
+class PictureTableRow : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(PictureTableRow, DrawsAtItsSize)
+{
+    const PictureRow& row = PictureTable()[GetParam()];
+    auto image = Draw(row.name);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(DWORD(row.width), image->GetWidth()) << row.name;
+    EXPECT_EQ(DWORD(row.height), image->GetHeight()) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, PictureTableRow, ::testing::Range(size_t(0), PictureTable().size()));
 
 TEST(PictureTable, StripFramesAreDistinct)
 {

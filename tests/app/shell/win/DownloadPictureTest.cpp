@@ -24,7 +24,7 @@ protected:
     }
     static std::string FixtureBytes(const char* name)
     {
-        const auto bytes = testsupport::ReadFileBytes(testsupport::TestDataDir() + "/imagelib/" + name);
+        const auto bytes = testsupport::ReadFileBytes(testsupport::FixturePath(std::string("imagelib/") + name));
         return std::string(bytes.begin(), bytes.end());
     }
 };
