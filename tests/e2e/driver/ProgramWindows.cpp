@@ -3,6 +3,7 @@
 #include "win/TestWindow.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace e2e {
@@ -221,6 +222,30 @@ INPUT MouseInput(POINT at, DWORD flags)
     return input;
 }
 
+namespace {
+
+// Where and when the left button was last pressed.
+struct LastPress {
+    bool made = false;
+    POINT at = {};
+    DWORD time = 0;
+};
+LastPress g_lastPress;
+
+}  // namespace
+
+INPUT SinglePress(POINT at)
+{
+    if (g_lastPress.made) {
+        const bool nearby = std::abs(at.x - g_lastPress.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                          std::abs(at.y - g_lastPress.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+        const DWORD since = GetTickCount() - g_lastPress.time, span = GetDoubleClickTime() + 50;
+        if (nearby && since < span) Sleep(span - since);
+    }
+    g_lastPress = {true, at, GetTickCount()};
+    return MouseInput(at, MOUSEEVENTF_LEFTDOWN);
+}
+
 bool KeepPointerAt(POINT to, int rounds, const std::function<void(POINT)>& move)
 {
     // Wine moves the display's pointer only when a move changes its own,
@@ -274,7 +299,7 @@ bool MovePointer(POINT to, int rounds)
 
 void ClickAt(POINT at)
 {
-    INPUT inputs[2] = {MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)};
+    INPUT inputs[2] = {SinglePress(at), MouseInput(at, MOUSEEVENTF_LEFTUP)};
     SendInput(2, inputs, sizeof(INPUT));
 }
 

@@ -77,6 +77,11 @@ void PressButton(HWND dialog, int id);
 // One pointer report as the mouse gives it: a move to a point of the
 // screen with the button flags given (0: a move alone).
 INPUT MouseInput(POINT at, DWORD flags);
+// The left button pressed at the point, as a click of its own: after a
+// press near it within the double-click time, the rest of that time is
+// waited out first (at most the double-click time), so that the system does
+// not join the two into a double click, which on the photo is full screen.
+INPUT SinglePress(POINT at);
 // Moves the pointer with `move` (by a neighbouring point, so that each move
 // is one to the display) and waits until the display has reported it at
 // `to` several rounds in a row: a late report of where it was before moves

@@ -56,21 +56,22 @@ bool PointerTo(POINT at)
 bool ClickOn(POINT at)
 {
     if (!PointerTo(at)) return false;
-    Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN)});
+    Send({SinglePress(at)});
     Send({MouseInput(at, MOUSEEVENTF_LEFTUP)});
     return true;
 }
 
 void ClickAtOnce(POINT at)
 {
-    Send({MouseInput(at, 0), MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
+    const INPUT press = SinglePress(at);
+    Send({MouseInput(at, 0), press, MouseInput(at, MOUSEEVENTF_LEFTUP)});
 }
 
 bool DoubleClickOn(POINT at)
 {
     if (!PointerTo(at)) return false;
-    Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP),
-          MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
+    Send({SinglePress(at), MouseInput(at, MOUSEEVENTF_LEFTUP), MouseInput(at, MOUSEEVENTF_LEFTDOWN),
+          MouseInput(at, MOUSEEVENTF_LEFTUP)});
     return true;
 }
 
@@ -84,7 +85,7 @@ bool RightClickOn(POINT at)
 bool Drag(POINT from, POINT to, int steps)
 {
     if (!PointerTo(from)) return false;
-    std::vector<INPUT> inputs = {MouseInput(from, MOUSEEVENTF_LEFTDOWN)};
+    std::vector<INPUT> inputs = {SinglePress(from)};
     for (int i = 1; i <= steps; ++i)
         inputs.push_back(MouseInput(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0));
     inputs.push_back(MouseInput(to, MOUSEEVENTF_LEFTUP));
@@ -95,7 +96,7 @@ bool Drag(POINT from, POINT to, int steps)
 bool FastDrag(POINT from, POINT to)
 {
     if (!PointerTo(from)) return false;
-    Send({MouseInput(from, MOUSEEVENTF_LEFTDOWN), MouseInput(to, 0), MouseInput(to, MOUSEEVENTF_LEFTUP)});
+    Send({SinglePress(from), MouseInput(to, 0), MouseInput(to, MOUSEEVENTF_LEFTUP)});
     return true;
 }
 
