@@ -103,7 +103,7 @@ TEST(Cutout, CtrlZTakesEachStrokeBackAndLeavesTheStepsCommittedBefore)
     HWND panel = nullptr, canvas = nullptr;
     const RECT photo = OpenCutout(program, &panel, &canvas, &why);
     ASSERT_GT(photo.right, photo.left) << Narrow(why);
-    const int history = HistoryRowOf(mainWindow);
+    const int history = ShownHistoryRow(mainWindow);
     // The pointer rests beside the photo for every capture compared whole:
     // over it the brush's outline would show.
     ASSERT_TRUE(photo.left > 2 && photo.top > 2) << "the photo fills the canvas";

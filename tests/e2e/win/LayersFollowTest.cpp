@@ -129,12 +129,7 @@ public:
     bool SaveAs(const char* name, CDibImage* saved, std::wstring* why) { return m_program.SaveAs(name, saved, why); }
 
     // The history's current row once it shows one.
-    int CurrentRow() const
-    {
-        int row = -1;
-        testsupport::PumpUntil([&] { return (row = HistoryRowOf(Main())) >= 0; }, kStepRounds);
-        return row;
-    }
+    int CurrentRow() const { return ShownHistoryRow(Main()); }
 
 private:
     bool Added(int row, std::wstring* why)
@@ -158,7 +153,7 @@ private:
 // until the history has moved on by one.
 bool TurnRightWithThePointer(HWND mainWindow, std::wstring* why)
 {
-    const int row = HistoryRowOf(mainWindow);
+    const int row = ShownHistoryRow(mainWindow);
     HWND rotate = FindShownDescendant(mainWindow, IDC_OPENLIST_ROTATE_RIGHT, L"Button");
     if (!rotate || !ClickOn(MiddleOf(rotate))) {
         *why = L"no turn button to click";
@@ -172,7 +167,7 @@ bool TurnRightWithThePointer(HWND mainWindow, std::wstring* why)
 // Ctrl+Z typed, then until the history has gone back by one.
 bool UndoWithKeys(HWND mainWindow, std::wstring* why)
 {
-    const int row = HistoryRowOf(mainWindow);
+    const int row = ShownHistoryRow(mainWindow);
     TypeChord({VK_CONTROL, 'Z'});
     if (testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row - 1; }, kStepRounds)) return true;
     *why = L"Ctrl+Z did not take the history back: its current row is " + std::to_wstring(HistoryRowOf(mainWindow));
@@ -283,7 +278,7 @@ TEST(LayersFollow, ATurnAfterAnUndoneMergeIsSavedTurnedAndTakenBackWithOneUndo)
     ASSERT_TRUE(layered.Program().Ready());
     std::wstring why;
     ASSERT_TRUE(layered.AddDecoration(&why)) << Narrow(why);
-    const int row = HistoryRowOf(layered.Main());
+    const int row = ShownHistoryRow(layered.Main());
     ASSERT_TRUE(ChooseCommand(layered.Program(), ID_LAYER_MERGE_ALL, &why)) << Narrow(why);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(layered.Main()) == row + 1; }, kStepRounds))
         << "the merge added no step";
@@ -470,7 +465,7 @@ bool ComposeSaveAndUndo(LayeredPhoto& layered, const Composition& c, const char*
                         std::wstring* why)
 {
     HWND mainWindow = layered.Main(), view = layered.Program().View();
-    const int row = HistoryRowOf(mainWindow);
+    const int row = ShownHistoryRow(mainWindow);
     if (!ChooseCommand(layered.Program(), c.command, why)) return false;
     HWND fit = nullptr, browser = nullptr;
     if (!testsupport::PumpUntil(
@@ -554,7 +549,7 @@ TEST(LayersFollow, LayersNearTheCornersStayOverTheirContentInEveryFrameAndScene)
                                                                    << Narrow(why);
     }
 
-    const int row = HistoryRowOf(layered.Main());
+    const int row = ShownHistoryRow(layered.Main());
     ASSERT_TRUE(ChooseCommand(layered.Program(), ID_LAYER_MERGE_ALL, &why)) << Narrow(why);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(layered.Main()) > row; }, kStepRounds))
         << "the merge added no step";

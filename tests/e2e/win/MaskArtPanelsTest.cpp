@@ -96,7 +96,7 @@ TEST(MaskArtPanels, AMaskFramesThePhotoAndAnArtPhotoMixesItWithTheOther)
     EXPECT_TRUE(Near(ColourAt(framed, kSolidWidth - 4, kSolidHeight - 4), kPageColour, 3));
 
     // One undo takes the frame back.
-    const int framedRow = HistoryRowOf(mainWindow);
+    const int framedRow = ShownHistoryRow(mainWindow);
     ASSERT_TRUE(menu.Choose(mainWindow, program.Id(), ID_EDIT_UNDO_STEP, &why)) << Narrow(why);
     CDibImage undone;
     ASSERT_TRUE(program.SaveAs("undone.png", &undone, &why)) << Narrow(why);

@@ -67,8 +67,8 @@ bool SaveDecoration(DWORD processId, const std::vector<WORD>& command, CDibImage
 // confirmed: it lands at the photo's top left.
 bool AddText(HWND mainWindow, std::wstring* why)
 {
-    int row = -1;
-    if (!testsupport::PumpUntil([&] { return (row = HistoryRowOf(mainWindow)) >= 0; }, kStepRounds)) {
+    const int row = ShownHistoryRow(mainWindow);
+    if (row < 0) {
         *why = L"the history shows no current step";
         return false;
     }
@@ -135,7 +135,7 @@ TEST(MergeAtOnce, WhatIsSavedRightAfterACommandIsWhatIsSavedAfterAPaint)
     // The keys go to the photo window: a click on the photo far from the
     // text, which adds no step.
     const Seen seen = Look(program.View());
-    const int textRow = HistoryRowOf(mainWindow);
+    const int textRow = ShownHistoryRow(mainWindow);
     ASSERT_TRUE(ClickOn(ScreenPointOf(program.View(), POINT{seen.photo.right - 30, seen.photo.bottom - 30})));
     WaitUntilSettled(mainWindow);
     ASSERT_EQ(HistoryRowOf(mainWindow), textRow) << "the click changed the photo";
@@ -147,7 +147,7 @@ TEST(MergeAtOnce, WhatIsSavedRightAfterACommandIsWhatIsSavedAfterAPaint)
     for (const AtOnceKeys& step : kAtOnceKeys) {
         SCOPED_TRACE(step.name);
         WaitUntilSettled(mainWindow);
-        const int row = HistoryRowOf(mainWindow);
+        const int row = ShownHistoryRow(mainWindow);
         CDibImage atOnce;
         ASSERT_TRUE(SaveDecoration(program.Id(), step.keys, &atOnce, &why)) << Narrow(why);
         int now = -1;

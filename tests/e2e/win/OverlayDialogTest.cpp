@@ -76,7 +76,7 @@ TEST(OverlayDialog, TheOtherPhotoLaidOverWithItsWeightIsOneUndoStep)
         ASSERT_TRUE(SetTextOf(weight, typed));
     }
     SaveSettledScreenshot(dialog, L"overlay-dialog.png");
-    const int row = HistoryRowOf(mainWindow);
+    const int row = ShownHistoryRow(mainWindow);
     ASSERT_GE(row, 0) << "the history shows no current step";
     PressButton(dialog, IDOK);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(dialog); }, kStepRounds)) << "OK did not end the dialog";

@@ -82,9 +82,8 @@ TEST(PanelOkScroll, AnOkThatKeepsThePhotosSizeKeepsTheViewWhereTheUserLeftIt)
         << "the drag did not scroll to the photo's bottom: the share of its lower half is " << LowerHalfShare(scrolled);
 
     std::wstring why;
-    int history = -1;
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return (history = HistoryRowOf(mainWindow)) >= 0; }, kStepRounds))
-        << "the history shows no current step";
+    const int history = ShownHistoryRow(mainWindow);
+    ASSERT_GE(history, 0) << "the history shows no current step";
     HWND panel = program.ChoosePanel(kHueSaturation, &why);
     ASSERT_TRUE(panel) << Narrow(why);
     TypeChord({VK_RETURN});

@@ -226,6 +226,13 @@ int HistoryRowOf(HWND mainWindow)
     return history ? CurrentHistoryRow(history) : -1;
 }
 
+int ShownHistoryRow(HWND mainWindow)
+{
+    int row = -1;
+    testsupport::PumpUntil([&] { return (row = HistoryRowOf(mainWindow)) >= 0; }, kStepRounds);
+    return row;
+}
+
 bool UndoWithButton(HWND mainWindow, std::wstring* why)
 {
     // The list repaints after whatever covered it last (a save prompt, a
@@ -292,7 +299,7 @@ bool TypeIntoRow(HWND panel, int edit, const wchar_t* shown, const wchar_t* type
 bool UndoGivesPhotoBack(QuarterPhotoRun& program, const testsupport::Capture& before, const RECT& photo,
                         std::wstring* why, int rounds)
 {
-    const int row = HistoryRowOf(program.MainWindow());
+    const int row = ShownHistoryRow(program.MainWindow());
     if (!program.Menu().Choose(program.MainWindow(), program.Id(), ID_EDIT_UNDO_STEP, why)) return false;
     int different = 0;
     RECT shown = {};

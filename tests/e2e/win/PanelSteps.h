@@ -127,6 +127,10 @@ bool UndoGivesPhotoBack(QuarterPhotoRun& program, const testsupport::Capture& be
 // The row the information page's history shows as current; -1 while it
 // shows none.
 int HistoryRowOf(HWND mainWindow);
+// The history's current row once the list shows one: after whatever covered
+// it (a panel, a prompt, a step back) it shows none until it repaints; -1
+// when none shows within the bound.
+int ShownHistoryRow(HWND mainWindow);
 // The bottom bar's undo button clicked, then until the history's current
 // row has gone back by one; false with the step that failed in `why`.
 bool UndoWithButton(HWND mainWindow, std::wstring* why);

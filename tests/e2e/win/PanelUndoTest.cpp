@@ -66,7 +66,7 @@ TEST(PanelUndo, CtrlZAndCtrlYUnderTheRestoreBrushStepThroughItsStrokesAndKeepThe
     HWND hue = program.ChoosePanel(kHueSaturationCommand, &why);
     ASSERT_TRUE(hue) << Narrow(why);
     ASSERT_TRUE(TypeIntoRow(hue, kHueEdit, L"0", L"60", &why)) << Narrow(why);
-    const int opened = HistoryRowOf(mainWindow);
+    const int opened = ShownHistoryRow(mainWindow);
 
     // Ctrl+S under the panel: the photo's file as it was, a word why, and
     // the panel still open.

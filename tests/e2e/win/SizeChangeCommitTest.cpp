@@ -97,10 +97,8 @@ void Give(HWND mainWindow, UINT command) { PostMessageW(mainWindow, WM_COMMAND, 
 bool CommitAndUndo(QuarterPhotoRun& program, UINT command, std::wstring* why)
 {
     HWND mainWindow = program.MainWindow();
-    // The list shows no current row until it has repainted after what
-    // covered it last (the panel before, its undo).
-    int row = -1;
-    if (!testsupport::PumpUntil([&] { return (row = HistoryRowOf(mainWindow)) >= 0; }, kStepRounds)) {
+    const int row = ShownHistoryRow(mainWindow);
+    if (row < 0) {
         *why = L"the history shows no current step before the panel";
         return false;
     }
@@ -176,9 +174,8 @@ TEST_P(SizeChangeCommit, EveryPanelCommitsAfterTheChangeAndItsUndoGivesTheChange
     ASSERT_TRUE(program.Ready()) << "no upright photo";
     HWND mainWindow = program.MainWindow();
     std::wstring why;
-    int row = -1;
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return (row = HistoryRowOf(mainWindow)) >= 0; }, kStepRounds))
-        << "the history shows no current step";
+    const int row = ShownHistoryRow(mainWindow);
+    ASSERT_GE(row, 0) << "the history shows no current step";
     ASSERT_TRUE(change.make(program, &why)) << Narrow(why);
     ASSERT_TRUE(HistoryComesTo(mainWindow, row + 1)) << "the change added no step";
     CDibImage changed;
@@ -217,7 +214,7 @@ TEST(SizeChangeCommit, AColourPanelAfterATurnGivesItsUprightResultTurned)
     std::wstring why;
     // Each panel's value typed and committed, the photo saved, the step undone.
     const auto commit = [&](const auto& panel, const char* file, CDibImage* saved) {
-        const int row = HistoryRowOf(mainWindow);
+        const int row = ShownHistoryRow(mainWindow);
         HWND shown = program.ChoosePanel(panel.command, &why);
         if (!shown || !TypeIntoRow(shown, panel.edit, L"0", panel.typed, &why)) return false;
         if (!EndsWithOk(shown, kStepRounds) || !HistoryComesTo(mainWindow, row + 1)) {
@@ -226,10 +223,9 @@ TEST(SizeChangeCommit, AColourPanelAfterATurnGivesItsUprightResultTurned)
         }
         return program.SaveAs(file, saved, &why) && UndoWithButton(mainWindow, &why);
     };
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) >= 0; }, kStepRounds));
     CDibImage upright[2], turned[2];
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(commit(panels[i], "upright.png", &upright[i])) << panels[i].name << ": " << Narrow(why);
-    const int row = HistoryRowOf(mainWindow);
+    const int row = ShownHistoryRow(mainWindow);
     ASSERT_TRUE(ChooseCommand(program, kTurnRight, &why)) << Narrow(why);
     ASSERT_TRUE(HistoryComesTo(mainWindow, row + 1)) << "the turn added no step";
     for (int i = 0; i < 2; ++i) {
