@@ -21,6 +21,11 @@ else
     LIMIT=(-max_total_time="${1:-60}" -max_len=65536)
 fi
 DIR=${2:-$ROOT/build/fuzz}
+# The fuzzers' own build (clang, libFuzzer), configured on first use.
+if [ ! -f "$DIR/build.ninja" ]; then
+    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULVANE_FUZZ=ON >/dev/null
+fi
+cmake --build "$DIR" -j "$(nproc)" >/dev/null
 status=0
 shopt -s nullglob
 for target in "$DIR"/fuzz/*_fuzzer; do

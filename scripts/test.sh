@@ -1,9 +1,9 @@
 #!/bin/bash
 # Builds and tests everything: the native core (AddressSanitizer and UBSan),
-# the routines that run on several threads (ThreadSanitizer), the windows
-# product (tests under Wine and Xvfb), the fuzz targets with a short smoke
-# run, and the benchmarks, after a check that the test programs can compile
-# in unity batches. Exits non-zero on any failure.
+# with the fuzz targets' saved inputs replayed and the benchmarks built
+# there, the routines that run on several threads (ThreadSanitizer), and the
+# windows product (tests under Wine and Xvfb), after a check that the test
+# programs can compile in unity batches. Exits non-zero on any failure.
 # Usage: scripts/test.sh   (as root on a fresh Debian 12 machine)
 # scripts/busy-tests.sh runs the windows test programs of the build again as
 # a slow, shared machine would (two cores, each with a busy loop beside).
@@ -11,12 +11,17 @@
 # Every step prints its time, and a table of them closes the run. The steps
 # overlap where one leaves cores idle: the cross-built dependencies build
 # beside the native build; the windows build takes its host programs from the
-# native build; and on a machine of four cores or more the thread sanitizer's,
-# benchmark and fuzz builds go on at a lower priority beside the windows
-# build, and the native tests beside the windows tests, which keep their
-# cores first (with fewer cores they all come after). No test runs beside a
-# build: at the lower priority a sanitizer test there got a tenth of a core
-# and ran into its watchdog.
+# native build; and on a machine of four cores or more the thread sanitizer's
+# build goes on at a lower priority beside the windows build, and the native
+# tests beside the windows tests, which keep their cores first (with fewer
+# cores they all come after). No test runs beside a build: at the lower
+# priority a sanitizer test there got a tenth of a core and ran into its
+# watchdog.
+#
+# The benchmarks are built in the sanitizer build, which only checks that
+# they build (they measure in a release build: see bench/), and the fuzz
+# targets are replayed there: on two cores each build of the whole core of
+# its own cost a quarter of an hour. scripts/fuzz.sh builds the fuzzers.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -74,7 +79,7 @@ cross_dependencies() {
 }
 
 native_build() {
-    configure native -DCMAKE_BUILD_TYPE=Debug -DTULVANE_SANITIZE=ON -DTULVANE_BENCH=OFF &&
+    configure native -DCMAKE_BUILD_TYPE=Debug -DTULVANE_SANITIZE=ON -DTULVANE_BENCH=ON &&
         cmake --build "$BUILD/native" -j "$JOBS"
 }
 
@@ -161,37 +166,21 @@ lunar_tables_check() {
     /usr/bin/python3 "$ROOT/scripts/check_lunar_tables.py"
 }
 
-bench_build() {
-    configure bench -DCMAKE_BUILD_TYPE=Release -DTULVANE_SANITIZE=OFF -DTULVANE_BENCH=ON -DTULVANE_TESTS=OFF &&
-        cmake --build "$BUILD/bench" -j "$JOBS"
-}
 
-fuzz_build() {
-    CC=clang CXX=clang++ configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULVANE_FUZZ=ON &&
-        cmake --build "$BUILD/fuzz" -j "$JOBS"
-}
 
-fuzz_smoke() {
-    "$ROOT/scripts/fuzz.sh" --smoke "$BUILD/fuzz"
-}
 
-# The builds of the native side, each one's failure reported; each that
-# builds leaves a mark for the checks that need it.
+# The thread sanitizer's build; when it builds it leaves a mark for its
+# tests, which come after the other tests.
 native_builds() {
-    local failed=0
-    rm -f "$LOGS"/built-*
-    if step "thread sanitizer build" tsan_build; then touch "$LOGS/built-tsan"; else failed=1; fi
-    step "benchmarks build" bench_build || failed=1
-    if step "fuzz targets build" fuzz_build; then touch "$LOGS/built-fuzz"; else failed=1; fi
-    return "$failed"
+    rm -f "$LOGS/built-tsan"
+    step "thread sanitizer build" tsan_build && touch "$LOGS/built-tsan"
 }
 
-# The short checks after those builds; a build that failed was reported.
+# The short checks after that build; a build that failed was reported.
 native_checks() {
     local failed=0
     if [ -e "$LOGS/built-tsan" ]; then step "thread sanitizer tests" tsan_tests || failed=1; fi
     step "lunar tables against the ephemeris" lunar_tables_check || failed=1
-    if [ -e "$LOGS/built-fuzz" ]; then step "fuzz smoke run" fuzz_smoke || failed=1; fi
     return "$failed"
 }
 
