@@ -92,17 +92,29 @@ windows_build() {
 }
 
 windows_tests() {
-    # One program at a time: the programs share one display, and a window of
-    # one would take the keyboard focus that another's test is checking.
-    # The end-to-end shards that fail run once more in a fresh prefix and
-    # server, so that a run is not lost to what only the first attempt's
-    # Wine or display left behind (a program still running, its settings,
-    # a server that stopped answering). A shard that passes only then still
-    # names its first failure in the closing table: a flaky test shows on
-    # every run and is mended, not retried away. Every other program must
-    # pass at once.
-    (cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -E test_e2e &&
-        { "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -R test_e2e || e2e_again; })
+    # Two streams side by side, each with its own prefix, server and display:
+    # the end-to-end shards, and the other programs. Within a stream one
+    # program at a time: programs on one display would take each other's
+    # keyboard focus and pointer. A stream mostly waits on its windows (the
+    # other programs took a quarter of two busy cores), so the two together
+    # take little longer than the end-to-end shards alone. Every program but
+    # the end-to-end one must pass at once.
+    background e2e 0 e2e_tests
+    local status=0
+    (cd "$BUILD/windows" && "$ROOT/scripts/wine-env.sh" ctest --output-on-failure -E test_e2e) || status=$?
+    finish e2e || status=1
+    return "$status"
+}
+
+# The end-to-end shards, from their own folder of the build so that their
+# test logs are their own. The shards that fail run once more in a fresh
+# prefix and server, so that a run is not lost to what only the first
+# attempt's Wine or display left behind (a program still running, its
+# settings, a server that stopped answering). A shard that passes only then
+# still names its first failure in the closing table: a flaky test shows on
+# every run and is mended, not retried away.
+e2e_tests() {
+    cd "$BUILD/windows/tests/e2e" && { "$ROOT/scripts/wine-env.sh" ctest --output-on-failure || e2e_again; }
 }
 
 # The failed end-to-end shards again, in a fresh prefix; each that passes
