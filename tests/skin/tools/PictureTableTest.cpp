@@ -236,7 +236,7 @@ TEST(PictureTable, WritesEveryFileIntoItsFolder)
 {
     testsupport::TempDir images, res, program;
     std::vector<std::string> errors;
-    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
+    ASSERT_TRUE(WriteTablePictures(images.Path(), res.Path(), program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
     for (const PictureRow& row : PictureTable()) {
         const testsupport::TempDir& folder = row.folder == Folder::Images ? images : row.folder == Folder::Res ? res : program;
         const std::string path = folder.File(row.name);
@@ -269,9 +269,9 @@ TEST(PictureTable, WritesEveryFileIntoItsFolder)
 // icons the grid's cell less its frame; at rest and hovered they differ.
 TEST(PictureTable, CommandIconsAreTwoFrameStripsInTheirFolders)
 {
-    testsupport::TempDir images, res, program;
+    testsupport::TempDir program;
     std::vector<std::string> errors;
-    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
+    ASSERT_TRUE(WriteCommandIcons(program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
     std::set<std::string> files;
     size_t grid = 0;
     for (const CommandIconRow& row : CommandIconTable()) {
@@ -296,9 +296,9 @@ TEST(PictureTable, CommandIconsAreTwoFrameStripsInTheirFolders)
 
 TEST(PictureTable, MaterialFoldersGetTheirInfoAsUtf16)
 {
-    testsupport::TempDir images, res, program;
+    testsupport::TempDir program;
     std::vector<std::string> errors;
-    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
+    ASSERT_TRUE(WriteMaterialFolderInfo(program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
     for (const MaterialFolderRow& row : MaterialFolderTable()) {
         const std::vector<uint8_t> info = testsupport::ReadFileBytes(program.File(std::string(row.path) + "/info.ini"));
         ASSERT_GE(info.size(), 4u) << row.path;
