@@ -154,16 +154,19 @@ std::string FolderOf(const PictureRow& row, const std::string& images, const std
 }
 
 // Runs write(); a failure becomes a line in `errors` naming the path.
+// True when it wrote.
 template <class Write>
-void Attempt(const std::string& path, std::vector<std::string>& errors, Write write)
+bool Attempt(const std::string& path, std::vector<std::string>& errors, Write write)
 {
     try {
         write();
+        return true;
     } catch (const Failure& f) {
         errors.push_back(path + ": " + f.text);
     } catch (const std::filesystem::filesystem_error& e) {
         errors.push_back(path + ": " + e.what());
     }
+    return false;
 }
 
 }  // namespace
@@ -179,19 +182,15 @@ std::unique_ptr<CDibImage> DrawPicture(const PictureRow& row, int width, int hei
     }
 }
 
-bool WriteTablePictures(const std::string& imagesFolder, const std::string& resFolder, const std::string& programFolder,
-                        std::vector<std::string>& errors)
+bool WriteTableRow(const PictureRow& row, const std::string& imagesFolder, const std::string& resFolder,
+                   const std::string& programFolder, std::vector<std::string>& errors)
 {
-    const size_t before = errors.size();
-    for (const PictureRow& row : PictureTable()) {
-        const std::string path = FolderOf(row, imagesFolder, resFolder, programFolder) + "/" + row.name;
-        Attempt(path, errors, [&] {
-            // First, so that a folder that cannot be made costs no drawing.
-            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            WritePicture(row, path);
-        });
-    }
-    return errors.size() == before;
+    const std::string path = FolderOf(row, imagesFolder, resFolder, programFolder) + "/" + row.name;
+    return Attempt(path, errors, [&] {
+        // First, so that a folder that cannot be made costs no drawing.
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        WritePicture(row, path);
+    });
 }
 
 bool WriteCommandIcons(const std::string& programFolder, std::vector<std::string>& errors)
@@ -225,7 +224,9 @@ bool WriteMaterialFolderInfo(const std::string& programFolder, std::vector<std::
 bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, const std::string& programFolder,
                    std::vector<std::string>& errors)
 {
-    const bool pictures = WriteTablePictures(imagesFolder, resFolder, programFolder, errors);
-    const bool icons = WriteCommandIcons(programFolder, errors);
-    return WriteMaterialFolderInfo(programFolder, errors) && pictures && icons;
+    const size_t before = errors.size();
+    for (const PictureRow& row : PictureTable()) WriteTableRow(row, imagesFolder, resFolder, programFolder, errors);
+    WriteCommandIcons(programFolder, errors);
+    WriteMaterialFolderInfo(programFolder, errors);
+    return errors.size() == before;
 }
