@@ -153,6 +153,22 @@ std::string FolderOf(const PictureRow& row, const std::string& images, const std
     }
 }
 
+// Runs write(); a failure becomes a line in `errors` naming the path.
+// True when it wrote.
+template <class Write>
+bool Attempt(const std::string& path, std::vector<std::string>& errors, Write write)
+{
+    try {
+        write();
+        return true;
+    } catch (const Failure& f) {
+        errors.push_back(path + ": " + f.text);
+    } catch (const std::filesystem::filesystem_error& e) {
+        errors.push_back(path + ": " + e.what());
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<CDibImage> DrawPicture(const PictureRow& row, int width, int height, std::string& error)
@@ -166,39 +182,51 @@ std::unique_ptr<CDibImage> DrawPicture(const PictureRow& row, int width, int hei
     }
 }
 
-bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, const std::string& programFolder,
-                   std::vector<std::string>& errors)
+bool WriteTableRow(const PictureRow& row, const std::string& imagesFolder, const std::string& resFolder,
+                   const std::string& programFolder, std::vector<std::string>& errors)
 {
-    for (const PictureRow& row : PictureTable()) {
-        const std::string path = FolderOf(row, imagesFolder, resFolder, programFolder) + "/" + row.name;
-        try {
-            if (row.folder == Folder::Materials) std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            WritePicture(row, path);
-        } catch (const Failure& f) {
-            errors.push_back(path + ": " + f.text);
-        } catch (const std::filesystem::filesystem_error& e) {
-            errors.push_back(path + ": " + e.what());
-        }
-    }
+    const std::string path = FolderOf(row, imagesFolder, resFolder, programFolder) + "/" + row.name;
+    return Attempt(path, errors, [&] {
+        // First, so that a folder that cannot be made costs no drawing.
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        WritePicture(row, path);
+    });
+}
+
+bool WriteCommandIcons(const std::string& programFolder, std::vector<std::string>& errors)
+{
+    const size_t before = errors.size();
     for (const CommandIconRow& row : CommandIconTable()) {
         const std::filesystem::path folder = std::filesystem::path(programFolder) / "data" / "icons" / row.folder;
         const std::string path = (folder / row.file).string();
-        try {
+        Attempt(path, errors, [&] {
             std::filesystem::create_directories(folder);
             WriteCommandIcon(row, path);
-        } catch (const Failure& f) {
-            errors.push_back(path + ": " + f.text);
-        } catch (const std::filesystem::filesystem_error& e) {
-            errors.push_back(path + ": " + e.what());
-        }
+        });
     }
+    return errors.size() == before;
+}
+
+bool WriteMaterialFolderInfo(const std::string& programFolder, std::vector<std::string>& errors)
+{
+    const size_t before = errors.size();
     for (const MaterialFolderRow& row : MaterialFolderTable()) {
-        const std::string path = programFolder + "/" + row.path + "/info.ini";
-        try {
+        const std::filesystem::path folder = std::filesystem::path(programFolder) / row.path;
+        const std::string path = (folder / "info.ini").string();
+        Attempt(path, errors, [&] {
+            std::filesystem::create_directories(folder);
             WriteMaterialInfo(row, path);
-        } catch (const Failure& f) {
-            errors.push_back(path + ": " + f.text);
-        }
+        });
     }
-    return errors.empty();
+    return errors.size() == before;
+}
+
+bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, const std::string& programFolder,
+                   std::vector<std::string>& errors)
+{
+    const size_t before = errors.size();
+    for (const PictureRow& row : PictureTable()) WriteTableRow(row, imagesFolder, resFolder, programFolder, errors);
+    WriteCommandIcons(programFolder, errors);
+    WriteMaterialFolderInfo(programFolder, errors);
+    return errors.size() == before;
 }

@@ -13,9 +13,17 @@ class CDibImage;
 // malformed (the reason in `error`).
 std::unique_ptr<CDibImage> DrawPicture(const PictureRow& row, int width, int height, std::string& error);
 
-// Writes every row of the table (the sample materials under
-// `programFolder`, with each material folder's "info.ini" as UTF-16LE); one
-// line per file that failed, naming its path, goes into `errors`. True when
-// all were written.
+// Writes a row of the skin table into its folder (the sample materials
+// under `programFolder`), made before the picture is drawn; when it fails, a
+// line naming the file's path goes into `errors`. True when written.
+bool WriteTableRow(const PictureRow& row, const std::string& imagesFolder, const std::string& resFolder,
+                   const std::string& programFolder, std::vector<std::string>& errors);
+// Writes the command icons under the program folder's "data/icons", as above.
+bool WriteCommandIcons(const std::string& programFolder, std::vector<std::string>& errors);
+// Writes each material folder's "info.ini" as UTF-16LE, as above.
+bool WriteMaterialFolderInfo(const std::string& programFolder, std::vector<std::string>& errors);
+
+// Every row of the skin table, the command icons and the material folders'
+// info files, as above; true when all were written.
 bool WritePictures(const std::string& imagesFolder, const std::string& resFolder, const std::string& programFolder,
                    std::vector<std::string>& errors);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -200,8 +201,12 @@ CDibImage RandomPicture(DWORD w, DWORD h, Plane plane, std::mt19937& random, WOR
     CDibImage p(w, h, bpp);
     if (bpp == 8)
         for (int i = 0; i < 256; ++i) p.SetPaletteColor(BYTE(i), RGBQUAD{BYTE(random()), BYTE(random()), BYTE(random()), 0});
+    // Four bytes from each draw: a big picture's draws cost seconds.
     BYTE* bits = p.GetBits(0);
-    for (size_t i = 0; i < size_t(p.GetEffWidth()) * h; ++i) bits[i] = BYTE(random());
+    for (size_t i = 0, n = size_t(p.GetEffWidth()) * h; i < n; i += 4) {
+        const uint32_t draw = uint32_t(random());
+        std::memcpy(bits + i, &draw, std::min<size_t>(4, n - i));
+    }
     if (plane == kNoPlane) return p;
     p.AlphaCreate();
     const BYTE edgy[] = {0, 1, 254, 255, 0, 255, 128};
@@ -292,6 +297,8 @@ void ExpectSame(const CDibImage& fast, const CDibImage& reference, const std::st
 {
     const std::vector<BYTE> a = Bytes(fast), b = Bytes(reference);
     ASSERT_EQ(a.size(), b.size()) << what;
+    // Compared whole first: a walk byte by byte costs seconds on a big picture.
+    if (a == b) return;
     const auto differ = std::mismatch(a.begin(), a.end(), b.begin());
     EXPECT_TRUE(differ.first == a.end()) << what << ": first difference at byte " << (differ.first - a.begin());
 }

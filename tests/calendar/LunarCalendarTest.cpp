@@ -1,7 +1,7 @@
 // The lunar calendar against published facts: the telling table rows, lunar
-// new years and leap months, every day of the range against a list of the
-// months' first days, the conversion's edge cases, the solar terms, and
-// arguments outside the tables.
+// new years and leap months, the first and last day of every month of the
+// range against a list of the months' first days, the conversion's edge
+// cases, the solar terms, and arguments outside the tables.
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarTables.h"
 #include "TestFiles.h"
@@ -126,35 +126,47 @@ std::vector<MonthStart> ReadMonthStarts()
     return starts;
 }
 
-TEST(LunarCalendar, EveryDayOfTheRangeAgreesWithThePublishedMonthStarts)
+TEST(LunarCalendar, EveryMonthOfTheRangeBeginsAndEndsOnThePublishedDays)
 {
+    // The first and the last day of every month and the range's ends: within
+    // a month the lunar day counts up by one (EachDayFollowsTheDayBefore), so
+    // these pin every day of the range; a date converts by a walk over the
+    // years before it, too slow to ask of every day of 150 years.
     const std::vector<MonthStart> starts = ReadMonthStarts();
     ASSERT_EQ(1858u, starts.size()) << "lunar_month_starts.txt not found or cut";
+    int wrong = 0;
+    // False once ten dates were wrong.
+    const auto agrees = [&wrong](WORD y, WORD m, WORD d, const MonthStart& month, LONG day) {
+        LunarDate lunar;
+        SolarToLunar(y, m, d, &lunar);
+        if (lunar.year == month.year && lunar.month == month.month && lunar.leap == month.leap && lunar.day == day)
+            return true;
+        ADD_FAILURE() << y << "-" << m << "-" << d << " is " << lunar.year << " " << lunar.month
+                      << (lunar.leap ? "L" : "") << "-" << lunar.day << ", published " << month.year << " "
+                      << month.month << (month.leap ? "L" : "") << "-" << day;
+        return ++wrong < 10;
+    };
     size_t current = 0;
     // The lunar day expected, from that of 31 December 1900 on.
     LONG day = DaysBetween(1900, 12, 31, starts[0].y, starts[0].m, starts[0].d) + 1;
-    int wrong = 0;
+    WORD before[3] = {1900, 12, 31};
     for (WORD y = 1901; y <= 2050; ++y)
         for (WORD m = 1; m <= 12; ++m)
             for (WORD d = 1; d <= GetSolarMonthDays(y, m); ++d) {
                 const MonthStart& next = starts[current + 1];
-                if (next.y == y && next.m == m && next.d == d) {
+                const bool first = next.y == y && next.m == m && next.d == d;
+                if (first) {
+                    if (!agrees(before[0], before[1], before[2], starts[current], day))
+                        return;
                     ++current;
                     day = 1;
                 } else {
                     ++day;
                 }
-                const MonthStart& month = starts[current];
-                LunarDate lunar;
-                SolarToLunar(y, m, d, &lunar);
-                if (lunar.year != month.year || lunar.month != month.month || lunar.leap != month.leap ||
-                    lunar.day != day) {
-                    ADD_FAILURE() << y << "-" << m << "-" << d << " is " << lunar.year << " " << lunar.month
-                                  << (lunar.leap ? "L" : "") << "-" << lunar.day << ", published "
-                                  << month.year << " " << month.month << (month.leap ? "L" : "") << "-" << day;
-                    if (++wrong == 10)
-                        return;
-                }
+                const bool end = (y == 1901 && m == 1 && d == 1) || (y == 2050 && m == 12 && d == 31);
+                if ((first || end) && !agrees(y, m, d, starts[current], day))
+                    return;
+                before[0] = y, before[1] = m, before[2] = d;
             }
     EXPECT_EQ(2051, starts[current + 1].y) << "the list reaches past 2050";
 }

@@ -164,20 +164,26 @@ TEST(OctreeQuantizer, IndicesPastThePaletteCountAsBlack)
     EXPECT_EQ(q.GetLeafCount(), 2u);
 }
 
-// Sums of the channels over more than 16.8 million white pixels pass 2^32.
+// Sums of a channel over more than 16.8 million pixels of 255 pass 2^32:
+// those of a leaf, and those that merge the leaves for a short palette. A
+// picture of one bit a pixel, two colours in two leaves, is the cheapest
+// that shows both; one run asks for both sums.
 TEST(OctreeQuantizer, LargePicturesDoNotOverflowTheSums)
 {
-    auto img = std::make_unique<CDibImage>(4200, 4200, 1);
-    RGBQUAD pal[2] = {Pixel(255, 255, 255), Pixel(255, 255, 255)};
+    const LONG w = 4200, h = 4200, nearWhiteRows = 100;
+    auto img = std::make_unique<CDibImage>(w, h, 1);
+    RGBQUAD pal[2] = {Pixel(255, 255, 255), Pixel(255, 255, 254)};
     img->SetPalette(pal, 2);
-    memset(img->GetBits(0), 0, size_t(img->GetEffWidth()) * 4200);
-    for (UINT n : {256u, 4u}) {
-        COctreeQuantizer q(n, 8);
-        ASSERT_TRUE(q.ProcessImage(img->GetDIB()));
-        RGBQUAD out[1];
-        q.GetColorTable(out);
-        EXPECT_TRUE(Same(out[0], Pixel(255, 255, 255))) << n;
-    }
+    memset(img->GetBits(0), 0, size_t(img->GetEffWidth()) * h);
+    memset(img->GetBits(0), 0xFF, size_t(img->GetEffWidth()) * nearWhiteRows);
+    COctreeQuantizer q(1, 8);
+    ASSERT_TRUE(q.ProcessImage(img->GetDIB()));
+    ASSERT_EQ(q.GetLeafCount(), 2u);
+    RGBQUAD out[1];
+    q.GetColorTable(out);
+    // Blue is 254 + the white pixels' share, below 1.
+    EXPECT_TRUE(Same(out[0], Pixel(255, 255, 254)))
+        << int(out[0].rgbRed) << "," << int(out[0].rgbGreen) << "," << int(out[0].rgbBlue);
 }
 
 }  // namespace

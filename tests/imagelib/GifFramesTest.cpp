@@ -1,7 +1,8 @@
 // GIF frames as a viewer shows them: every frame composed over the frames
 // before it on the logical screen, by each frame's disposal; the screen
 // widened by the first frame and cutting the frames after it; each frame's
-// transparency its own; and ordinary files read as Pillow composes them.
+// transparency its own; and ordinary files show the frames written in them
+// and read as Pillow composes them.
 #include "CodecInterop.h"
 #include "DibImageGIF.h"
 #include "DibMemFile.h"
@@ -98,6 +99,31 @@ testing::AssertionResult ShowsScreen(const CDibImage& img, int sw, int sh, const
     return testing::AssertionSuccess();
 }
 
+// A picture as the screen shows it, rows from the top: its colours, and
+// see-through where it is.
+std::vector<ScreenPixel> ScreenOf(const CDibImage& picture)
+{
+    std::vector<ScreenPixel> screen;
+    for (LONG y = LONG(picture.GetHeight()) - 1; y >= 0; --y)
+        for (LONG x = 0; x < LONG(picture.GetWidth()); ++x)
+            screen.push_back({picture.GetPixelColor(x, y), picture.IsTransparent(x, y)});
+    return screen;
+}
+
+// A screen `width` pixels wide with the picture drawn on it at (left, top),
+// rows from the top: the picture's see-through pixels let the screen show.
+std::vector<ScreenPixel> DrawnOver(std::vector<ScreenPixel> screen, int width, const CDibImage& picture, int left,
+                                   int top)
+{
+    const std::vector<ScreenPixel> drawn = ScreenOf(picture);
+    const int w = int(picture.GetWidth()), h = int(picture.GetHeight());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!drawn[size_t(y * w + x)].clear)
+                screen[size_t((top + y) * width + left + x)] = drawn[size_t(y * w + x)];
+    return screen;
+}
+
 // Every frame of the file shows as Composed on a width x height screen.
 void ExpectFramesComposed(const Bytes& file, bool global, const std::vector<FrameSpec>& frames, int width,
                           int height)
@@ -159,6 +185,9 @@ struct ComposedFile {
     // The frames FramesFile wrote, composed by the rules on a screen of the
     // frames' size; none for another file.
     std::vector<FrameSpec> specs = {};
+    // Each frame as it must show, where the test wrote it by other means;
+    // none for a file of other tools.
+    std::vector<std::vector<ScreenPixel>> shown = {};
 };
 
 // Every frame of the file read here, of the file's frame count and size.
@@ -176,6 +205,15 @@ void ReadFrames(const ComposedFile& c, std::vector<CDibImage>* read)
     }
 }
 
+// Every frame of the file shows as `shown` gives it, where it does.
+void ExpectFramesShown(const ComposedFile& c)
+{
+    std::vector<CDibImage> read;
+    ReadFrames(c, &read);
+    for (size_t k = 0; k < c.shown.size() && k < read.size(); ++k)
+        EXPECT_TRUE(ShowsScreen(read[k], int(c.width), int(c.height), c.shown[k])) << "frame " << k;
+}
+
 void ExpectAsPillowComposes(const ComposedFile& c)
 {
     std::vector<CDibImage> read;
@@ -183,7 +221,7 @@ void ExpectAsPillowComposes(const ComposedFile& c)
     if (testing::Test::HasFatalFailure()) return;
     std::vector<const CDibImage*> frames;
     for (const CDibImage& frame : read) frames.push_back(&frame);
-    if (c.pillowOpens && codectest::HavePillow()) {
+    if (c.pillowOpens) {
         EXPECT_TRUE(interop::PillowComposesFrames(c.file, frames));
     }
 }
@@ -252,19 +290,25 @@ std::vector<ComposedFile> CutFramesAndOwnTransparency()
     e.SetTransIndex(0);
     e.SetOffset(3, 2);
     CDibImage* three[] = {&c, &d, &e};
-    files.push_back({"two-colour frames cleared to the background", AnimationOf(twoColour, 2, 2), 2, 4, 3});
-    files.push_back({"three frames left in place", AnimationOf(three, 3, 1), 3, 5, 4});
+    // The first frames have a transparent index: the screens start see-through.
+    const ScreenPixel clear = {{0, 0, 0, 0}, true};
+    const std::vector<ScreenPixel> clear43(12, clear), clear54(20, clear);
+    const std::vector<ScreenPixel> cShown = DrawnOver(clear54, 5, c, 0, 0), dShown = DrawnOver(cShown, 5, d, 0, 0);
+    files.push_back({"two-colour frames cleared to the background", AnimationOf(twoColour, 2, 2), 2, 4, 3, true, {},
+                     {DrawnOver(clear43, 4, a, 0, 0), DrawnOver(clear43, 4, b, 1, 1)}});
+    files.push_back({"three frames left in place", AnimationOf(three, 3, 1), 3, 5, 4, true, {},
+                     {cShown, dShown, DrawnOver(dShown, 5, e, 3, 2)}});
     return files;
 }
 
-// By the rules, in every build; the files written here are read at their size.
+// By the rules, in every build; the files the codec wrote show the pictures
+// written into them.
 TEST(GifFrames, FramesAfterTheFirstAreCutToTheScreenAndTransparencyIsEachFramesOwn)
 {
     for (const ComposedFile& c : CutFramesAndOwnTransparency()) {
         SCOPED_TRACE(c.name);
         if (c.specs.empty()) {
-            std::vector<CDibImage> read;
-            ReadFrames(c, &read);
+            ExpectFramesShown(c);
         } else {
             ExpectFramesComposed(c.file, true, c.specs, int(c.width), int(c.height));
         }
@@ -277,9 +321,10 @@ TEST(GifFrames, FramesAfterTheFirstShowAsPillowComposesThem)
     ExpectAsPillowComposes(CutFramesAndOwnTransparency());
 }
 
-TEST(GifFrames, OrdinaryFilesShowAsPillowComposesThem)
+// Files whose frames fill their screen, written here and by other tools,
+// with each frame of those written here as it must show.
+std::vector<ComposedFile> OrdinaryFiles()
 {
-    // Files whose frames fill their screen, written here and by other tools.
     CDibImage noise = MakeIndexed(300, 120, 8);
     for (DWORD y = 0; y < 120; ++y)
         for (DWORD x = 0; x < 300; ++x) noise.SetPixelIndex(x, y, (BYTE)((x * x + 7 * y) % 251));
@@ -287,42 +332,86 @@ TEST(GifFrames, OrdinaryFilesShowAsPillowComposesThem)
     for (LONG x = 0; x < 40; ++x) c.SetPixelIndex(x, 11, 200);
     b.SetPaletteColor(3, 9, 8, 7, 0);
     CDibImage* three[] = {&a, &b, &c};
+    const std::vector<std::vector<ScreenPixel>> threeShown = {ScreenOf(a), ScreenOf(b), ScreenOf(c)};
+
+    // Each frame after the first of FiveFrames paints one more pixel of the
+    // top row, x = k - 1 for frame k, with index 1 + k % 3; the rest is index 1.
+    std::vector<std::vector<ScreenPixel>> fiveShown;
+    for (int k = 0; k < 5; ++k) {
+        std::vector<ScreenPixel> screen(8, ScreenPixel{TableColour(1, 0), false});
+        for (int x = 0; x < k; ++x) screen[size_t(x)].colour = TableColour(1 + (x + 1) % 3, 0);
+        fiveShown.push_back(screen);
+    }
+
+    const Bytes indices = {1, 5, 100, 0, 2, 127};
     Bytes transparent = ScreenHeader(3, 2, 128);
     PutGce(transparent, 0, 5);
-    PutImage(transparent, 0, 0, 3, 2, Bytes{1, 5, 100, 0, 2, 127}, 7);
+    PutImage(transparent, 0, 0, 3, 2, indices, 7);
     transparent.push_back(';');
+    std::vector<ScreenPixel> transparentShown;
+    for (const uint8_t i : indices) transparentShown.push_back({TableColour(i, 0), i == 5});
 
-    ExpectAsPillowComposes({
-        {"one frame", EncodeBytes(noise, 2), 1, 300, 120},
-        {"animated, a table for the frame of other colours", AnimationOf(three, 3, 0), 3, 40, 30},
-        {"animated, a table for every frame", AnimationOf(three, 3, 0, true), 3, 40, 30},
-        {"disposal 1 over a transparent index", FiveFrames(), 5, 4, 2},
-        {"transparent index", transparent, 1, 3, 2},
+    return {
+        {"one frame", EncodeBytes(noise, 2), 1, 300, 120, true, {}, {ScreenOf(noise)}},
+        {"animated, a table for the frame of other colours", AnimationOf(three, 3, 0), 3, 40, 30, true, {}, threeShown},
+        {"animated, a table for every frame", AnimationOf(three, 3, 0, true), 3, 40, 30, true, {}, threeShown},
+        {"disposal 1 over a transparent index", FiveFrames(), 5, 4, 2, true, {}, fiveShown},
+        {"transparent index", transparent, 1, 3, 2, true, {}, {transparentShown}},
         {"Pillow's animation", testsupport::ReadFileBytes(FixturePath("gif_anim_local.gif")), 3, 6, 4},
         {"ImageMagick's interlaced file", testsupport::ReadFileBytes(FixturePath("gif_interlaced.gif")), 1, 8, 12},
-    });
+    };
+}
 
-    // True-colour tiles read as one picture whichever tile is asked; Pillow
-    // draws the tiles over each other, so its last frame is that picture.
-    CDibImage rgb = MakeRgb(40, 31);
-    CDibImage keyed = MakeRgb(23, 17);
+// True-colour pictures, which are written as tiles of at most 256 colours:
+// a gradient, and one whose pixels of a key colour are see-through.
+std::vector<CDibImage> TrueColourPictures()
+{
+    CDibImage rgb = MakeRgb(40, 31), keyed = MakeRgb(23, 17);
     keyed.SetTransColor(keyed.GetPixelColor(4, 4));
     keyed.SetTransIndex(0);
-    for (CDibImage* picture : {&rgb, &keyed}) {
-        const Bytes tiles = EncodeBytes(*picture, 2);
-        CDibImage first;
-        ASSERT_TRUE(DecodeBytes(first, tiles, 2)) << first.GetLastError();
-        const int lastTile = first.GetNumFrames() - 1;
-        CDibImage last;
-        last.SetFrame(lastTile);
-        ASSERT_TRUE(DecodeBytes(last, tiles, 2)) << last.GetLastError();
-        for (const CDibImage* read : {&first, &last}) {
-            EXPECT_EQ(picture->GetWidth(), read->GetWidth());
-            EXPECT_EQ(picture->GetHeight(), read->GetHeight());
-            if (codectest::HavePillow()) {
-                EXPECT_TRUE(interop::PillowComposesFrames(tiles, {read}, lastTile));
-            }
-        }
+    return {rgb, keyed};
+}
+
+// The tiles of a true-colour picture read asking for the first tile and
+// for the last; the last one's number in `lastTile`.
+void ReadFirstAndLastTile(const Bytes& tiles, CDibImage* first, CDibImage* last, int* lastTile)
+{
+    ASSERT_TRUE(DecodeBytes(*first, tiles, 2)) << first->GetLastError();
+    *lastTile = first->GetNumFrames() - 1;
+    last->SetFrame(*lastTile);
+    ASSERT_TRUE(DecodeBytes(*last, tiles, 2)) << last->GetLastError();
+}
+
+// In every build: the frames written here show as written, and true-colour
+// tiles read as one picture whichever tile is asked.
+TEST(GifFrames, OrdinaryFilesShowTheFramesWrittenInThem)
+{
+    for (const ComposedFile& c : OrdinaryFiles()) {
+        SCOPED_TRACE(c.name);
+        ExpectFramesShown(c);
+    }
+    for (CDibImage& picture : TrueColourPictures()) {
+        CDibImage first, last;
+        int lastTile = 0;
+        ReadFirstAndLastTile(EncodeBytes(picture, 2), &first, &last, &lastTile);
+        EXPECT_GT(lastTile, 0) << "a picture of more than 256 colours in one tile";
+        for (const CDibImage* read : {&first, &last})
+            EXPECT_TRUE(ShowsScreen(*read, int(picture.GetWidth()), int(picture.GetHeight()), ScreenOf(picture)));
+    }
+}
+
+TEST(GifFrames, OrdinaryFilesShowAsPillowComposesThem)
+{
+    SKIP_WITHOUT_PILLOW();
+    ExpectAsPillowComposes(OrdinaryFiles());
+    // Pillow draws the tiles over each other, so its last frame is the picture.
+    for (CDibImage& picture : TrueColourPictures()) {
+        const Bytes tiles = EncodeBytes(picture, 2);
+        CDibImage first, last;
+        int lastTile = 0;
+        ReadFirstAndLastTile(tiles, &first, &last, &lastTile);
+        for (const CDibImage* read : {&first, &last})
+            EXPECT_TRUE(interop::PillowComposesFrames(tiles, {read}, lastTile));
     }
 }
 

@@ -62,8 +62,8 @@ TEST(PictureTable, NamesAreUnique)
     for (const PictureRow& row : PictureTable()) EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
 }
 
-// One test a row of the table, so that the rows spread over the program's
-// shards: drawn all in one test, they took minutes on a busy machine.
+// Tests of a row each, so that the rows spread over the program's shards:
+// drawn or written all in one test, they took minutes on a busy machine.
 class PictureTableRow : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(PictureTableRow, DrawsAtItsSize)
@@ -73,6 +73,37 @@ TEST_P(PictureTableRow, DrawsAtItsSize)
     ASSERT_TRUE(image);
     EXPECT_EQ(DWORD(row.width), image->GetWidth()) << row.name;
     EXPECT_EQ(DWORD(row.height), image->GetHeight()) << row.name;
+}
+
+TEST_P(PictureTableRow, IsWrittenIntoItsFolder)
+{
+    const PictureRow& row = PictureTable()[GetParam()];
+    testsupport::TempDir images, res, program;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(WriteTableRow(row, images.Path(), res.Path(), program.Path(), errors)) << errors[0];
+    const testsupport::TempDir& folder = row.folder == Folder::Images ? images : row.folder == Folder::Res ? res : program;
+    const std::string path = folder.File(row.name);
+    CDibImage back;
+    if (row.format == Format::Packed) {
+        // A material container of kind 2 around a PNG of the row's size.
+        std::vector<BYTE> bytes = testsupport::ReadFileBytes(path);
+        ASSERT_EQ(2, UnscrambleMaterial(bytes.data(), bytes.size())) << row.name;
+        ASSERT_TRUE(back.Decode(bytes.data() + 8, DWORD(bytes.size() - 8), 4)) << row.name;
+        EXPECT_EQ(DWORD(row.width), back.GetWidth()) << row.name;
+        EXPECT_TRUE(back.AlphaIsValid()) << row.name;
+        return;
+    }
+    const DWORD type = row.format == Format::Png                                  ? 4
+                       : row.format == Format::Bmp                                ? 1
+                       : row.format == Format::Jpg || row.format == Format::Prs ? 3
+                                                                                  : 0;
+    if (!type) {
+        EXPECT_FALSE(testsupport::ReadFileBytes(path).empty()) << row.name;
+        return;
+    }
+    ASSERT_TRUE(back.Load(path.c_str(), type)) << row.name;
+    EXPECT_EQ(DWORD(row.width), back.GetWidth()) << row.name;
+    EXPECT_EQ(DWORD(row.height), back.GetHeight()) << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, PictureTableRow, ::testing::Range(size_t(0), PictureTable().size()));
@@ -232,46 +263,14 @@ TEST(PictureTable, FramesAndScenesLetThePhotoShowThroughTheirMiddle)
     EXPECT_EQ(5, materials);
 }
 
-TEST(PictureTable, WritesEveryFileIntoItsFolder)
-{
-    testsupport::TempDir images, res, program;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
-    for (const PictureRow& row : PictureTable()) {
-        const testsupport::TempDir& folder = row.folder == Folder::Images ? images : row.folder == Folder::Res ? res : program;
-        const std::string path = folder.File(row.name);
-        CDibImage back;
-        if (row.format == Format::Packed) {
-            // A material container of kind 2 around a PNG of the row's size.
-            std::vector<BYTE> bytes = testsupport::ReadFileBytes(path);
-            ASSERT_EQ(2, UnscrambleMaterial(bytes.data(), bytes.size())) << row.name;
-            ASSERT_TRUE(back.Decode(bytes.data() + 8, DWORD(bytes.size() - 8), 4)) << row.name;
-            EXPECT_EQ(DWORD(row.width), back.GetWidth()) << row.name;
-            EXPECT_TRUE(back.AlphaIsValid()) << row.name;
-            continue;
-        }
-        const DWORD type = row.format == Format::Png                                  ? 4
-                           : row.format == Format::Bmp                                ? 1
-                           : row.format == Format::Jpg || row.format == Format::Prs ? 3
-                                                                                      : 0;
-        if (!type) {
-            EXPECT_FALSE(testsupport::ReadFileBytes(path).empty()) << row.name;
-            continue;
-        }
-        ASSERT_TRUE(back.Load(path.c_str(), type)) << row.name;
-        EXPECT_EQ(DWORD(row.width), back.GetWidth()) << row.name;
-        EXPECT_EQ(DWORD(row.height), back.GetHeight()) << row.name;
-    }
-}
-
 // The command columns' 95 icons and the darkroom grids' 79: two-frame strips
 // with alpha under data/icons, column icons 24 pixels square a frame, grid
 // icons the grid's cell less its frame; at rest and hovered they differ.
 TEST(PictureTable, CommandIconsAreTwoFrameStripsInTheirFolders)
 {
-    testsupport::TempDir images, res, program;
+    testsupport::TempDir program;
     std::vector<std::string> errors;
-    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
+    ASSERT_TRUE(WriteCommandIcons(program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
     std::set<std::string> files;
     size_t grid = 0;
     for (const CommandIconRow& row : CommandIconTable()) {
@@ -296,9 +295,9 @@ TEST(PictureTable, CommandIconsAreTwoFrameStripsInTheirFolders)
 
 TEST(PictureTable, MaterialFoldersGetTheirInfoAsUtf16)
 {
-    testsupport::TempDir images, res, program;
+    testsupport::TempDir program;
     std::vector<std::string> errors;
-    ASSERT_TRUE(WritePictures(images.Path(), res.Path(), program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
+    ASSERT_TRUE(WriteMaterialFolderInfo(program.Path(), errors)) << (errors.empty() ? "" : errors[0]);
     for (const MaterialFolderRow& row : MaterialFolderTable()) {
         const std::vector<uint8_t> info = testsupport::ReadFileBytes(program.File(std::string(row.path) + "/info.ini"));
         ASSERT_GE(info.size(), 4u) << row.path;
