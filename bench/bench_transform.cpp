@@ -43,6 +43,23 @@ BENCHMARK(BM_Resample)
     ->Args({0, 3000, 2000})->Args({0, 9000, 6000})
     ->Unit(benchmark::kMillisecond);
 
+// A palette picture (8 bits, or 1 bit diffused) resized to 5000 x 3333 by
+// mode: 8 bits keep their palette, 1 bit is scaled as a true-colour copy.
+void BM_ResamplePalette(benchmark::State& state)
+{
+    CDibImage img(BenchPhoto());
+    img.DecreaseBpp(DWORD(state.range(0)), state.range(0) == 1);
+    for (auto _ : state) {
+        CDibImage out;
+        img.Resample(5000, 3333, int(state.range(1)), &out);
+        benchmark::DoNotOptimize(out.GetDIB());
+    }
+}
+BENCHMARK(BM_ResamplePalette)
+    ->ArgNames({"bpp", "mode"})
+    ->Args({8, 0})->Args({8, 2})->Args({1, 0})->Args({1, 2})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_Rotate17(benchmark::State& state)
 {
     CDibImage img(BenchPhoto());

@@ -228,6 +228,9 @@ public:
     void SwapIndex(BYTE a, BYTE b);
     void SetClrImportant(DWORD n);
     BYTE GetNearestIndex(RGBQUAD c);
+    // The same entry without remembering the last colour asked for: safe
+    // from several threads at once.
+    BYTE FindNearestIndex(RGBQUAD c) const;
 
     BYTE GetPixelIndex(LONG x, LONG y) const;
     void SetPixelIndex(LONG x, LONG y, BYTE i);

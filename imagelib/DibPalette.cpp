@@ -243,12 +243,18 @@ void CDibImage::SetClrImportant(DWORD n)
 
 BYTE CDibImage::GetNearestIndex(RGBQUAD c)
 {
-    const RGBQUAD* pal = GetPalette();
-    if (!pal) return 0;
+    if (!GetPalette()) return 0;
     if (info.lastValid && memcmp(&info.lastColor, &c, sizeof(RGBQUAD)) == 0) return info.lastIndex;
     info.lastColor = c;
     info.lastValid = true;
+    info.lastIndex = FindNearestIndex(c);
+    return info.lastIndex;
+}
 
+BYTE CDibImage::FindNearestIndex(RGBQUAD c) const
+{
+    const RGBQUAD* pal = GetPalette();
+    if (!pal) return 0;
     // Important colours beyond the palette (a header read from a file may say
     // so) are not scanned: they do not exist.
     DWORD n = head.biClrImportant ? head.biClrImportant : head.biClrUsed;
@@ -266,6 +272,5 @@ BYTE CDibImage::GetNearestIndex(RGBQUAD c)
             if (d == 0) break;
         }
     }
-    info.lastIndex = answer;
     return answer;
 }

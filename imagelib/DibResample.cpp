@@ -93,6 +93,31 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
 
 namespace resample {
 
+// Colours the writer keeps: 2^16, in 320 KB.
+const int kCacheBits = 16;
+
+ColourWriter::ColourWriter(CDibImage& dst) : m_dst(dst)
+{
+    if (!dst.IsIndexed()) return;
+    m_colours.assign(size_t(1) << kCacheBits, 0);
+    m_entries.assign(size_t(1) << kCacheBits, 0);
+}
+
+void ColourWriter::Set(LONG x, LONG y, RGBQUAD c)
+{
+    if (m_colours.empty() || !m_dst.IsInside(x, y)) {
+        m_dst.SetPixelColor(x, y, c);
+        return;
+    }
+    const uint32_t colour = 1 + (uint32_t(c.rgbBlue) | uint32_t(c.rgbGreen) << 8 | uint32_t(c.rgbRed) << 16);
+    const size_t slot = (colour * 2654435761u) >> (32 - kCacheBits);
+    if (m_colours[slot] != colour) {
+        m_colours[slot] = colour;
+        m_entries[slot] = m_dst.FindNearestIndex(c);
+    }
+    m_dst.SetPixelIndex(x, y, m_entries[slot]);
+}
+
 long Nearest(const Job& job)
 {
     const CDibImage& src = *job.src;

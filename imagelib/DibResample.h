@@ -4,6 +4,9 @@
 
 #include "DibImage.h"
 
+#include <cstdint>
+#include <vector>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -23,6 +26,24 @@ long Nearest(const Job& job);
 long Bicubic(const Job& job);
 long Bilinear(const Job& job);
 long AreaAverage(const Job& job);   // 24-bit pictures shrinking in both directions
+
+// Puts blended colours into the new picture as SetPixelColor does, one
+// writer a band of rows. In a palette picture that is each colour's nearest
+// entry, found here once per colour: a scan of the palette at every pixel
+// took nearly all of an 8-bit resize (7 s for 6000 x 4000), while the blends
+// of a few entries that make the pixels come back again and again.
+class ColourWriter {
+public:
+    explicit ColourWriter(CDibImage& dst);
+    void Set(LONG x, LONG y, RGBQUAD c);
+
+private:
+    CDibImage& m_dst;
+    // A direct-mapped cache of colours (0 empty, else 1 + blue, green, red)
+    // and their entries.
+    std::vector<uint32_t> m_colours;
+    std::vector<BYTE> m_entries;
+};
 
 // Cubic B-spline weight of distance x.
 inline float B3Spline(float x)

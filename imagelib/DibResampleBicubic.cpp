@@ -52,25 +52,29 @@ long Generic(const Job& job, const Taps& tx, const Taps& ty)
     const CDibImage& src = *job.src;
     CDibImage& dst = *job.dst;
     const long nw = long(dst.GetWidth()), nh = long(dst.GetHeight());
-    for (long y = 0; y < nh; y++) {
-        if (!StartRow(job, y, nh)) return y;
-        for (long x = 0; x < nw; x++) {
-            float r = 0.0f, g = 0.0f, b = 0.0f;
-            for (int m = 0; m < 4; m++) {
-                const float w1 = ty.w[size_t(y) * 4 + m];
-                const LONG yy = LONG(ty.pos[size_t(y) * 4 + m]);
-                for (int n = 0; n < 4; n++) {
-                    const float w = w1 * tx.w[size_t(x) * 4 + n];
-                    const RGBQUAD c = src.GetPixelColor(LONG(tx.pos[size_t(x) * 4 + n]), yy);
-                    r += w * c.rgbRed;
-                    g += w * c.rgbGreen;
-                    b += w * c.rgbBlue;
+    dibrows::FillRowsInBands(dst, *job.self, nh, [&](long first, long end) {
+        ColourWriter writer(dst);
+        for (long y = first; y < end; y++) {
+            if (job.self->GetEscape()) return y;
+            for (long x = 0; x < nw; x++) {
+                float r = 0.0f, g = 0.0f, b = 0.0f;
+                for (int m = 0; m < 4; m++) {
+                    const float w1 = ty.w[size_t(y) * 4 + m];
+                    const LONG yy = LONG(ty.pos[size_t(y) * 4 + m]);
+                    for (int n = 0; n < 4; n++) {
+                        const float w = w1 * tx.w[size_t(x) * 4 + n];
+                        const RGBQUAD c = src.GetPixelColor(LONG(tx.pos[size_t(x) * 4 + n]), yy);
+                        r += w * c.rgbRed;
+                        g += w * c.rgbGreen;
+                        b += w * c.rgbBlue;
+                    }
                 }
+                RGBQUAD c = {ToByte(b), ToByte(g), ToByte(r), 0};
+                writer.Set(LONG(x), LONG(y), c);
             }
-            RGBQUAD c = {ToByte(b), ToByte(g), ToByte(r), 0};
-            dst.SetPixelColor(LONG(x), LONG(y), c);
         }
-    }
+        return end;
+    });
     return nh;
 }
 

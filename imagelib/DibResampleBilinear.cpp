@@ -44,23 +44,27 @@ long Generic(const Job& job, const Axis& ax, const Axis& ay)
     const CDibImage& src = *job.src;
     CDibImage& dst = *job.dst;
     const long nw = long(dst.GetWidth()), nh = long(dst.GetHeight());
-    for (long y = 0; y < nh; y++) {
-        if (!StartRow(job, y, nh)) return y;
-        const LONG iy = LONG(ay.i0[y]), iy1 = LONG(ay.i1[y]);
-        const float dy = ay.f[y];
-        for (long x = 0; x < nw; x++) {
-            const LONG ix = LONG(ax.i0[x]), ix1 = LONG(ax.i1[x]);
-            const RGBQUAD c1 = src.GetPixelColor(ix, iy), c2 = src.GetPixelColor(ix1, iy);
-            const RGBQUAD c3 = src.GetPixelColor(ix, iy1), c4 = src.GetPixelColor(ix1, iy1);
-            const float dx = ax.f[x];
-            RGBQUAD c;
-            c.rgbBlue = Blend(c1.rgbBlue, c2.rgbBlue, c3.rgbBlue, c4.rgbBlue, dx, dy);
-            c.rgbGreen = Blend(c1.rgbGreen, c2.rgbGreen, c3.rgbGreen, c4.rgbGreen, dx, dy);
-            c.rgbRed = Blend(c1.rgbRed, c2.rgbRed, c3.rgbRed, c4.rgbRed, dx, dy);
-            c.rgbReserved = 0;
-            dst.SetPixelColor(LONG(x), LONG(y), c);
+    dibrows::FillRowsInBands(dst, *job.self, nh, [&](long first, long end) {
+        ColourWriter writer(dst);
+        for (long y = first; y < end; y++) {
+            if (job.self->GetEscape()) return y;
+            const LONG iy = LONG(ay.i0[y]), iy1 = LONG(ay.i1[y]);
+            const float dy = ay.f[y];
+            for (long x = 0; x < nw; x++) {
+                const LONG ix = LONG(ax.i0[x]), ix1 = LONG(ax.i1[x]);
+                const RGBQUAD c1 = src.GetPixelColor(ix, iy), c2 = src.GetPixelColor(ix1, iy);
+                const RGBQUAD c3 = src.GetPixelColor(ix, iy1), c4 = src.GetPixelColor(ix1, iy1);
+                const float dx = ax.f[x];
+                RGBQUAD c;
+                c.rgbBlue = Blend(c1.rgbBlue, c2.rgbBlue, c3.rgbBlue, c4.rgbBlue, dx, dy);
+                c.rgbGreen = Blend(c1.rgbGreen, c2.rgbGreen, c3.rgbGreen, c4.rgbGreen, dx, dy);
+                c.rgbRed = Blend(c1.rgbRed, c2.rgbRed, c3.rgbRed, c4.rgbRed, dx, dy);
+                c.rgbReserved = 0;
+                writer.Set(LONG(x), LONG(y), c);
+            }
         }
-    }
+        return end;
+    });
     return nh;
 }
 

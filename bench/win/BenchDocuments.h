@@ -41,6 +41,32 @@ CMultiDocTemplate* StartDocuments(const RECT& frameRect)
     return docTemplate;
 }
 
+// A 1200 x 800 view that the layers paint into, as the photo window's
+// memory DC is.
+class CBenchScreen {
+public:
+    CBenchScreen()
+    {
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), 1200, -800, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        m_dc.Attach(CreateCompatibleDC(NULL));
+        m_bitmap = CreateDIBSection(m_dc.GetSafeHdc(), &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
+        m_old = SelectObject(m_dc.GetSafeHdc(), m_bitmap);
+    }
+    ~CBenchScreen()
+    {
+        SelectObject(m_dc.GetSafeHdc(), m_old);
+        DeleteObject(m_bitmap);
+    }
+    void Paint(CLayerStack& layers) { layers.DrawLayers(&m_dc); }
+
+private:
+    CDC m_dc;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+};
+
 // A photo saved as a PNG in the temporary folder (its path in `source`, for
 // the caller to delete) and opened as a document in a shown main frame of
 // that size, with its view; null members when a step failed.

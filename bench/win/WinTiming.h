@@ -48,3 +48,18 @@ void ReportStep(const char* name, int runs, B before, F step, A after)
     }
     std::printf("%-40s %10.1f ms\n", name, total / runs);
 }
+
+// A large photo renders apart from the window's thread: the messages are
+// handled while the condition holds.
+template <typename Condition>
+void PumpWhile(Condition holds)
+{
+    MSG msg;
+    while (holds()) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+}

@@ -39,32 +39,6 @@ void ReportOpen(const char* name, int runs, Open open, Close close)
     std::printf("%-40s %10.1f ms\n", name, total / runs);
 }
 
-// A 1200 x 800 view that the layers paint into, as the photo window's
-// memory DC is.
-class CBenchScreen {
-public:
-    CBenchScreen()
-    {
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), 1200, -800, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        m_dc.Attach(CreateCompatibleDC(NULL));
-        m_bitmap = CreateDIBSection(m_dc.GetSafeHdc(), &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
-        m_old = SelectObject(m_dc.GetSafeHdc(), m_bitmap);
-    }
-    ~CBenchScreen()
-    {
-        SelectObject(m_dc.GetSafeHdc(), m_old);
-        DeleteObject(m_bitmap);
-    }
-    void Paint(CLayerStack& layers) { layers.DrawLayers(&m_dc); }
-
-private:
-    CDC m_dc;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
-};
-
 // A command of the image menus: what it does and, untimed, what comes
 // before it and what takes both back, so that every run starts from the
 // same photo.

@@ -53,21 +53,6 @@ const int kPaintRuns = 20;
 
 void Repaint(CWnd& wnd) { ::RedrawWindow(wnd.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
-// A large photo renders apart from the window's thread: the messages are
-// handled while the condition holds.
-template <typename Condition>
-void PumpWhile(Condition holds)
-{
-    MSG msg;
-    while (holds()) {
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
-}
-
 // The panel and its controls drawn into one picture, as its opening shows it.
 void PrintPanel(CWnd& panel)
 {
