@@ -55,6 +55,20 @@ bool ClearInAlpha(CDibImage& rgb, const CDibImage& source, Clear clear)
 
 }  // namespace
 
+bool IncreaseToTrueColour(CDibImage& picture)
+{
+    if (!picture.IsIndexed() || picture.AlphaPaletteIsEnabled() || !picture.AlphaPaletteIsValid())
+        return picture.IncreaseBpp(24);
+    // Kept to give back should the raise fail.
+    RGBQUAD palette[256];
+    const DWORD count = std::min<DWORD>(picture.GetNumColors(), 256);
+    std::copy(picture.GetPalette(), picture.GetPalette() + count, palette);
+    picture.AlphaPaletteClear();
+    if (picture.IncreaseBpp(24)) return true;
+    picture.SetPalette(palette, count);
+    return false;
+}
+
 bool ToTrueColourAsShown(CDibImage& picture)
 {
     if (!picture.IsValid()) return false;
@@ -68,10 +82,7 @@ bool ToTrueColourAsShown(CDibImage& picture)
     // Worked on a copy: the palette picture is at most a third of the result.
     CDibImage rgb;
     rgb.Copy(picture);
-    if (!rgb.IsValid()) return false;
-    // Alpha bytes of entries that the view does not use are no alpha.
-    if (!picture.AlphaPaletteIsEnabled()) rgb.AlphaPaletteClear();
-    if (!rgb.IncreaseBpp(24)) return false;
+    if (!rgb.IsValid() || !IncreaseToTrueColour(rgb)) return false;
     if (picture.GetTransIndex() != -1) {
         bool clear[256];
         SeeThroughEntries(picture, clear);

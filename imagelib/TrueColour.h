@@ -4,6 +4,13 @@
 
 class CDibImage;
 
+// The palette picture in 24 bits as IncreaseBpp(24) makes it (a transparent
+// index becomes the key colour), but the palette's alpha bytes come into an
+// alpha plane only where the view uses them: bytes it leaves aside are no
+// alpha. A true-colour picture stays as it is. False without memory, the
+// picture then as it was.
+bool IncreaseToTrueColour(CDibImage& picture);
+
 // The picture in 24 bits as it shows: each pixel its entry's colour, and
 // what shows see-through (the transparent index's colour, an enabled
 // entry's alpha, a true-colour picture's key colour) in an alpha plane
