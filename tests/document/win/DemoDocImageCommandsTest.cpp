@@ -258,6 +258,8 @@ TEST_F(DemoDocKindsTest, ACommandOnASelectionNearACornerLeavesEveryPixelOutsideI
             EXPECT_EQ(0, insideWrong);
             // Grey stays grey under a tint without colour.
             if (!(picture.IsGrayScale() && ids[i] == ID_IMAGE_DESATURATE)) EXPECT_LT(0, insideChanged);
+            // A part's negative of grey is grey: the picture keeps its palette.
+            if (picture.IsGrayScale() && ids[i] == ID_IMAGE_NEGATIVE) EXPECT_TRUE(results[i].IsGrayScale());
         }
     }
 }
