@@ -3,6 +3,7 @@
 #include "DibImage.h"
 #include "DibResample.h"
 #include "DibRows.h"
+#include "TrueColour.h"
 
 #include <cstring>
 #include <vector>
@@ -49,7 +50,7 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
         // one to heed (progress's is, in the scaling).
         CDibImage wide(*this, true, false, true), scaled;
         wide.SetEscape(0);
-        if (!wide.IsValid() || !wide.IncreaseBpp(24) || !wide.ResampleInto(newx, newy, mode, progress, scaled))
+        if (!wide.IsValid() || !IncreaseToTrueColour(wide) || !wide.ResampleInto(newx, newy, mode, progress, scaled))
             return false;
         if (BothColoursGrey(*this) && !scaled.GrayScale()) return false;
         into.Transfer(scaled);

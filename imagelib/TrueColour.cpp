@@ -31,36 +31,64 @@ void SeeThroughEntries(const CDibImage& picture, bool clear[256])
     for (DWORD i = 0; i < picture.GetNumColors() && i < 256; ++i) clear[i] = SameQuad(palette[i], key);
 }
 
+// Gives rgb an alpha plane (opaque where it had none) with 0 at each pixel
+// clear(row of source, x) names, and drops its colour key. False without
+// memory, rgb then as it was.
+template <class Clear>
+bool ClearInAlpha(CDibImage& rgb, const CDibImage& source, Clear clear)
+{
+    if (!rgb.AlphaIsValid()) {
+        rgb.AlphaCreate();
+        if (!rgb.AlphaIsValid()) return false;
+        rgb.AlphaSet(BYTE(255));
+    }
+    BYTE* alpha = rgb.AlphaGetBits();
+    const LONG w = LONG(source.GetWidth()), h = LONG(source.GetHeight());
+    for (LONG y = 0; y < h; ++y) {
+        const BYTE* row = source.GetBits(DWORD(y));
+        for (LONG x = 0; x < w; ++x)
+            if (clear(row, x)) alpha[size_t(y) * w + x] = 0;
+    }
+    rgb.SetTransIndex(-1);
+    return true;
+}
+
 }  // namespace
+
+bool IncreaseToTrueColour(CDibImage& picture)
+{
+    if (!picture.IsIndexed() || picture.AlphaPaletteIsEnabled() || !picture.AlphaPaletteIsValid())
+        return picture.IncreaseBpp(24);
+    // Kept to give back should the raise fail.
+    RGBQUAD palette[256];
+    const DWORD count = std::min<DWORD>(picture.GetNumColors(), 256);
+    std::copy(picture.GetPalette(), picture.GetPalette() + count, palette);
+    picture.AlphaPaletteClear();
+    if (picture.IncreaseBpp(24)) return true;
+    picture.SetPalette(palette, count);
+    return false;
+}
 
 bool ToTrueColourAsShown(CDibImage& picture)
 {
     if (!picture.IsValid()) return false;
-    if (!picture.IsIndexed()) return true;
+    if (!picture.IsIndexed()) {
+        if (!picture.IsTransparent()) return true;
+        // The view leaves out every pixel of the key's colour, and would
+        // leave out that colour put on it later too.
+        const RGBQUAD key = picture.GetTransColor();
+        return ClearInAlpha(picture, picture, [&](const BYTE* row, LONG x) { return SameColour(key, row + x * 3); });
+    }
     // Worked on a copy: the palette picture is at most a third of the result.
     CDibImage rgb;
     rgb.Copy(picture);
-    if (!rgb.IsValid()) return false;
-    // Alpha bytes of entries that the view does not use are no alpha.
-    if (!picture.AlphaPaletteIsEnabled()) rgb.AlphaPaletteClear();
-    if (!rgb.IncreaseBpp(24)) return false;
+    if (!rgb.IsValid() || !IncreaseToTrueColour(rgb)) return false;
     if (picture.GetTransIndex() != -1) {
         bool clear[256];
         SeeThroughEntries(picture, clear);
-        if (!rgb.AlphaIsValid()) {
-            rgb.AlphaCreate();
-            if (!rgb.AlphaIsValid()) return false;
-            rgb.AlphaSet(BYTE(255));
-        }
-        BYTE* alpha = rgb.AlphaGetBits();
-        const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
         const int bpp = picture.GetBpp();
-        for (LONG y = 0; y < h; ++y) {
-            const BYTE* row = picture.GetBits(DWORD(y));
-            for (LONG x = 0; x < w; ++x)
-                if (clear[dibrows::RawIndex(row, x, bpp)]) alpha[size_t(y) * w + x] = 0;
-        }
-        rgb.SetTransIndex(-1);
+        if (!ClearInAlpha(rgb, picture, [&](const BYTE* row, LONG x) { return clear[dibrows::RawIndex(row, x, bpp)]; }))
+            return false;
     }
     picture.Transfer(rgb);
     return true;

@@ -4,11 +4,19 @@
 
 class CDibImage;
 
+// The palette picture in 24 bits as IncreaseBpp(24) makes it (a transparent
+// index becomes the key colour), but the palette's alpha bytes come into an
+// alpha plane only where the view uses them: bytes it leaves aside are no
+// alpha. A true-colour picture stays as it is. False without memory, the
+// picture then as it was.
+bool IncreaseToTrueColour(CDibImage& picture);
+
 // The picture in 24 bits as it shows: each pixel its entry's colour, and
 // what shows see-through (the transparent index's colour, an enabled
-// entry's alpha) in an alpha plane instead of a colour key, so that no
-// colour put on it later is taken for see-through. A true-colour picture
-// stays as it is. False without memory, the picture then as it was.
+// entry's alpha, a true-colour picture's key colour) in an alpha plane
+// instead of a colour key, so that no colour put on it later is taken for
+// see-through. A true-colour picture without a key stays as it is. False
+// without memory, the picture then as it was.
 bool ToTrueColourAsShown(CDibImage& picture);
 
 // The true-colour picture again in the palette of `model` (the picture it

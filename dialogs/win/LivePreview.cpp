@@ -4,6 +4,7 @@
 #include "document/ImageLayer.h"
 #include "document/win/DemoDoc.h"
 #include "imagelib/DibImage.h"
+#include "imagelib/TrueColour.h"
 
 
 CLivePreview::CLivePreview() = default;
@@ -15,8 +16,8 @@ bool CLivePreview::SetImage(CDibImage* image)
     m_backup.reset();
     if (!image) return false;
     // A palette copy would show each adjusted colour as the palette's
-    // nearest: the preview shows what OK commits, in true colour.
-    if (image->IsIndexed() && !image->IncreaseBpp(24)) return false;
+    // nearest: the preview shows what OK commits, in true colour as shown.
+    if (image->IsIndexed() && !ToTrueColourAsShown(*image)) return false;
     m_backup.reset(CopyLayerImage(image));
     return m_backup != nullptr;
 }

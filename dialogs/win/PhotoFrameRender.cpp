@@ -2,6 +2,7 @@
 
 #include "dialogs/PhotoFrameGeometry.h"
 #include "document/win/TextObject.h"
+#include "imagelib/TrueColour.h"
 #include "imagelib/WorkerPool.h"
 
 #include <cstring>
@@ -90,12 +91,12 @@ CDibImage* RenderPhotoFrame(const CDibImage& picture, const PhotoFrameRequest& r
     const FrameGeometry g = FrameGeometryFor(w, h);
     const FrameRender layout = FrameRenderLayout(w, h, g, request.fullBorder != FALSE, request.separator != FALSE);
 
-    // The photo in true colour, whatever its own depth.
+    // The photo in true colour as it shows, whatever its own depth.
     const CDibImage* photo = &picture;
     std::unique_ptr<CDibImage> trueColour;
     if (picture.GetBpp() != 24) {
         trueColour.reset(new (std::nothrow) CDibImage(picture));
-        if (!trueColour || !trueColour->IsValid() || !trueColour->IncreaseBpp(24)) return nullptr;
+        if (!trueColour || !trueColour->IsValid() || !ToTrueColourAsShown(*trueColour)) return nullptr;
         photo = trueColour.get();
     }
     // The photo goes in first, pixel for pixel; the bands and lines tile

@@ -9,6 +9,7 @@
 #include "document/OpacityPercent.h"
 #include "effects/OctreeQuantizer.h"
 #include "imagelib/DibImage.h"
+#include "imagelib/TrueColour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +92,10 @@ void CDemoDoc::OnIncreaseBpp()
 void CDemoDoc::ApplyIncreaseBpp(int bits)
 {
     if (bits != 4 && bits != 8 && bits != 24) return;
-    ChangeBackground(this, L"增加颜色位数", kHintRedraw, [&](CDibImage& copy) { copy.IncreaseBpp(DWORD(bits)); });
+    ChangeBackground(this, L"增加颜色位数", kHintRedraw, [&](CDibImage& copy) {
+        if (bits == 24) IncreaseToTrueColour(copy);
+        else copy.IncreaseBpp(DWORD(bits));
+    });
 }
 
 void CDemoDoc::OnRotateAngle()

@@ -7,6 +7,7 @@
 #include "document/ImageLayer.h"
 #include "effects/EffectProcessor.h"
 #include "imagelib/DibImage.h"
+#include "imagelib/TrueColour.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -73,7 +74,7 @@ const DemoImageCommand kImageCommands[] = {
      [](Img i) { return i.RotateRight(); }, [](int w, int h) { return ContentMap::QuarterTurn(w, h, false); }},
     {ID_IMAGE_ROTATE_RIGHT, R::Full, P::Picture, C::Kept, L"旋转图层", false, nullptr, [](Img i) { return i.RotateRight(); },
      [](Img i) { return i.RotateLeft(); }, [](int w, int h) { return ContentMap::QuarterTurn(w, h, true); }},
-    {ID_IMAGE_NEGATIVE, R::Full, P::Picture, C::Kept, L"DemoDoc148", true, [](Img i, Fx) { i.Negative(); },
+    {ID_IMAGE_NEGATIVE, R::Full, P::Picture, C::Entries, L"DemoDoc148", true, [](Img i, Fx) { i.Negative(); },
      [](Img i) { return i.Negative(); }},
     {ID_IMAGE_FALSE_COLOUR, R::Full, P::Picture, C::Kept, L"DemoDoc164", true,
      [](Img i, Fx) { i.GrayScale(); i.HuePalette(1.0f); }},
@@ -98,12 +99,12 @@ const DemoImageCommand kImageCommands[] = {
     {ID_HISTOGRAM_NORMALIZE, R::Full, P::Picture, C::Kept, L"微小规格化修正", false,
      [](Img i, Fx) { i.HistogramNormalize(); }},
     {ID_HISTOGRAM_STRETCH, R::Full, P::Picture, C::Made, L"微小拉长修正", false, [](Img i, Fx) { i.HistogramStretch(); }},
-    {ID_IMAGE_DESATURATE, R::Full, P::Picture, C::Kept, L"DemoDoc150", true, [](Img i, Fx) { i.Colorize(0, 0); }},
-    {ID_IMAGE_BROWN, R::Full, P::Picture, C::Kept, L"DemoDoc151", true, [](Img i, Fx) { i.Colorize(21, 64); }},
+    {ID_IMAGE_DESATURATE, R::Full, P::Picture, C::Entries, L"DemoDoc150", true, [](Img i, Fx) { i.Colorize(0, 0); }},
+    {ID_IMAGE_BROWN, R::Full, P::Picture, C::Entries, L"DemoDoc151", true, [](Img i, Fx) { i.Colorize(21, 64); }},
     // Hue 631 taken on the byte scale of the hue.
-    {ID_IMAGE_LAKE_BLUE, R::Full, P::Picture, C::Kept, L"DemoDoc152", true,
+    {ID_IMAGE_LAKE_BLUE, R::Full, P::Picture, C::Entries, L"DemoDoc152", true,
      [](Img i, Fx) { i.Colorize(BYTE(631 & 0xFF), 64); }},
-    {ID_IMAGE_PURPLE, R::Full, P::Picture, C::Kept, L"DemoDoc153", true, [](Img i, Fx) { i.Colorize(223, 64); }},
+    {ID_IMAGE_PURPLE, R::Full, P::Picture, C::Entries, L"DemoDoc153", true, [](Img i, Fx) { i.Colorize(223, 64); }},
     {ID_IMAGE_COOL_YELLOWING, R::Full, P::Picture, C::Made, L"DemoDoc149", true,
      [](Img i, Fx f) { f.CoolYellowing(&i, &i); }},
     {ID_IMAGE_SEPIA, R::Full, P::Picture, C::Made, L"DemoDoc147", true, [](Img i, Fx f) { f.Sepia(&i, &i); }},
@@ -113,10 +114,10 @@ const DemoImageCommand kImageCommands[] = {
      [](Img i, Fx f) { ApplyCurveStyle(i, f, kInstantFilmCurves); }},
     {ID_IMAGE_MIDTONE_LIFT, R::Layer, P::Picture, C::Made, L"", false,
      [](Img i, Fx f) { f.LevelsMidtoneLift(&i, &i); }},
-    {ID_IMAGE_LIGHTER, R::Layer, P::Picture, C::Kept, L"画面更光点", false, [](Img i, Fx) { i.Light(20, 0); }},
-    {ID_IMAGE_DARKER, R::Layer, P::Picture, C::Kept, L"画面更暗点", false, [](Img i, Fx) { i.Light(-20, 0); }},
-    {ID_IMAGE_MORE_CONTRAST, R::Layer, P::Picture, C::Kept, L"增加对比度", false, [](Img i, Fx) { i.Light(0, 25); }},
-    {ID_IMAGE_LESS_CONTRAST, R::Layer, P::Picture, C::Kept, L"降低对比度", false, [](Img i, Fx) { i.Light(0, -25); }},
+    {ID_IMAGE_LIGHTER, R::Layer, P::Picture, C::Entries, L"画面更光点", false, [](Img i, Fx) { i.Light(20, 0); }},
+    {ID_IMAGE_DARKER, R::Layer, P::Picture, C::Entries, L"画面更暗点", false, [](Img i, Fx) { i.Light(-20, 0); }},
+    {ID_IMAGE_MORE_CONTRAST, R::Layer, P::Picture, C::Entries, L"增加对比度", false, [](Img i, Fx) { i.Light(0, 25); }},
+    {ID_IMAGE_LESS_CONTRAST, R::Layer, P::Picture, C::Entries, L"降低对比度", false, [](Img i, Fx) { i.Light(0, -25); }},
     {ID_IMAGE_BLUR, R::Layer, P::Picture, C::Made, L"普通模糊", false,
      [](Img i, Fx) { Convolve(i, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 9, 0); }},
     {ID_IMAGE_GAUSS_BLUR, R::Layer, P::Picture, C::Made, L"轻度高斯模糊", false,
@@ -132,6 +133,14 @@ bool RunsInPlace(const DemoImageCommand& command, const CDibImage& image)
 {
     if (!command.inPlace) return false;
     return !command.apply || (image.GetBpp() > 8 && !image.SelectionIsValid());
+}
+
+// Whether the command works on a true-colour copy: a palette cannot hold
+// the change of a selected part alone.
+bool OnTrueColour(const DemoImageCommand& command, const CDibImage& image)
+{
+    if (command.colours == DemoColours::Made) return true;
+    return command.colours == DemoColours::Entries && image.IsIndexed() && image.SelectionIsValid();
 }
 
 bool RuleHolds(DemoRule rule, const CDibImage* image)
@@ -201,12 +210,14 @@ void CDemoDoc::RunImageCommand(const DemoImageCommand& command)
         if (changed) TellImageChanged(kHintRedraw);
     } else {
         const CDibImage* image = layer->GetImage();
-        std::unique_ptr<CDibImage> copy(command.colours == DemoColours::Made ? TrueColourCopy(image)
-                                                                             : CopyLayerImage(image));
+        const bool trueColour = OnTrueColour(command, *image);
+        std::unique_ptr<CDibImage> copy(trueColour ? TrueColourCopy(image) : CopyLayerImage(image));
         if (!copy) return;
         CEffectProcessor effects;
         effects.m_hProgressWnd = FirstViewWindow(this);
         command.apply(*copy, effects);
+        // A selected part whose new colours are all in the palette keeps it.
+        if (trueColour && command.colours == DemoColours::Entries) BackToPaletteOf(*copy, *image);
         changed = CommitImage(layer, caption, copy.release());
     }
     if (changed && command.road == DemoRoad::FullOpaque && layer->GetOpacity() != 255) layer->SetOpacity(255, TRUE);

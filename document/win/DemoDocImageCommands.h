@@ -18,12 +18,16 @@ enum class DemoRoad { Full, FullOpaque, Layer };
 // When the command is enabled, besides a background picture.
 enum class DemoRule { Picture, Alpha, AlphaPalette, AnyAlpha };
 
-// What a command does to a palette picture. Kept: it works on the palette
-// or moves indices, and gives the colours it gives a true-colour copy. Made:
-// it makes colours the palette cannot hold, or takes its range from every
-// palette entry where a photo's pixels count, so the picture becomes true
-// colour first, as a photo would be treated.
-enum class DemoColours { Kept, Made };
+// What a command does to a palette picture. Kept: it moves indices, or
+// works on the palette where it changes every pixel of a true-colour picture
+// too, and gives the colours it gives a true-colour copy. Entries: it works
+// on the palette, which every pixel shows, where a true-colour picture
+// changes only its selected pixels: with a selection the picture becomes
+// true colour first, and takes its palette back when that holds the result.
+// Made: it makes colours the palette cannot hold, or takes its range from
+// every palette entry where a photo's pixels count, so the picture becomes
+// true colour first, as a photo would be treated.
+enum class DemoColours { Kept, Entries, Made };
 
 struct DemoImageCommand {
     UINT id;

@@ -1,6 +1,7 @@
 // Merging floating layers into the background and flattening the stack.
 #include "LayerTestImages.h"
 #include "PixelQuad.h"
+#include "SeeThrough.h"
 
 #include <gtest/gtest.h>
 
@@ -153,14 +154,14 @@ TEST(LayerFlatten, SingleLayerGivesACopy)
 constexpr LONG kStampLeft = 8, kStampTop = 7;
 
 // What the view shows at (x, y from the top): the stamp's colour under it,
-// the background's entry elsewhere, see-through where its index is the
-// transparent one.
+// the background's colour elsewhere, see-through where the background's
+// index or colour is its key.
 void ExpectShownPicture(const CDibImage& out, const CDibImage& background, const CDibImage& stamp, const char* what)
 {
     ASSERT_EQ(out.GetBpp(), 24) << what;
     ASSERT_EQ(out.GetWidth(), DWORD(kKindWidth)) << what;
     EXPECT_EQ(out.GetTransIndex(), -1) << what;
-    const bool keyed = background.GetTransIndex() >= 0;
+    const bool keyed = background.IsTransparent();
     ASSERT_EQ(out.AlphaIsValid(), keyed) << what;
     int wrong = 0;
     for (LONG y = 0; y < kKindHeight; y++)
@@ -171,7 +172,7 @@ void ExpectShownPicture(const CDibImage& out, const CDibImage& background, const
             const RGBQUAD want =
                 covered ? stamp.GetPixelColor(x - kStampLeft, stampRow) : background.GetPixelColor(x, row);
             const RGBQUAD got = out.GetPixelColor(x, row);
-            const bool see = !covered && keyed && background.GetPixelIndex(x, row) == background.GetTransIndex();
+            const bool see = !covered && ShownOpacity(background, x, row) == 0;
             wrong += got.rgbRed != want.rgbRed || got.rgbGreen != want.rgbGreen || got.rgbBlue != want.rgbBlue ||
                      (keyed && out.AlphaGet(x, row) != (see ? 0 : 255));
         }
@@ -183,7 +184,7 @@ class MergeOntoKinds : public ::testing::TestWithParam<KindCase> {};
 TEST_P(MergeOntoKinds, LayersKeepTheirColoursAndOneUndoGivesTheBackgroundBack)
 {
     const CDibImage background = KindBackground(GetParam());
-    const CDibImage stamp = Pattern(7, 5, 3, 255);
+    const CDibImage stamp = KindStamp();
     CLayerStack stack;
     ASSERT_NE(stack.OpenImage(&background), nullptr);
     stack.AddImageLayer(&stamp)->Move(kStampLeft, kStampTop, FALSE);

@@ -33,13 +33,14 @@ inline CDibImage Solid(DWORD w, DWORD h, BYTE r, BYTE g, BYTE b)
 }
 
 // A background of each kind a user can open (1-, 4- and 8-bit palettes,
-// grey, true colour; with a transparent index or without), 12 x 10, its
-// pixels stepping through the entries.
+// grey, true colour; with a transparent index or without; true colour with
+// a key colour, as an icon with a mask opens), 12 x 10, its pixels stepping
+// through the entries.
 struct KindCase {
     const char* name;
     WORD bpp;
     bool grey;
-    LONG transIndex;   // -1 for none
+    LONG transIndex;   // -1 for none; 0 keys a true-colour picture
 };
 
 constexpr LONG kKindWidth = 12, kKindHeight = 10;
@@ -47,12 +48,25 @@ constexpr LONG kKindWidth = 12, kKindHeight = 10;
 inline const KindCase kKindCases[] = {
     {"OneBit", 1, false, -1},   {"OneBitSeeThrough", 1, false, 0},   {"FourBit", 4, false, -1},
     {"EightBit", 8, false, -1}, {"EightBitSeeThrough", 8, false, 5}, {"Grey", 8, true, -1},
-    {"TrueColour", 24, false, -1},
+    {"TrueColour", 24, false, -1}, {"TrueColourKeyed", 24, false, 0},
 };
+
+// The key colour of the keyed true-colour background, on every fifth of its
+// pixels; a layer over it shows that colour too, opaque.
+const RGBQUAD kKeyColour = {200, 30, 60, 0};
 
 inline CDibImage KindBackground(const KindCase& c)
 {
-    if (c.bpp == 24) return Pattern(DWORD(kKindWidth), DWORD(kKindHeight), 40);
+    if (c.bpp == 24) {
+        CDibImage img = Pattern(DWORD(kKindWidth), DWORD(kKindHeight), 40);
+        if (c.transIndex < 0) return img;
+        for (LONG y = 0; y < kKindHeight; y++)
+            for (LONG x = 0; x < kKindWidth; x++)
+                if ((x + 2 * y) % 5 == 0) img.SetPixelColor(x, y, kKeyColour);
+        img.SetTransColor(kKeyColour);
+        img.SetTransIndex(c.transIndex);
+        return img;
+    }
     CDibImage img(DWORD(kKindWidth), DWORD(kKindHeight), c.bpp);
     const int entries = int(img.GetNumColors());
     if (c.grey) {
@@ -71,6 +85,15 @@ inline CDibImage KindBackground(const KindCase& c)
         for (LONG x = 0; x < kKindWidth; x++) img.SetPixelIndex(x, y, BYTE((x + 2 * y) * stride % entries));
     img.SetTransIndex(c.transIndex);
     return img;
+}
+
+// The many-coloured layer the merge tests put at (8, 7) from the top-left
+// corner, part of it past the edge, with the key colour at a pixel that shows.
+inline CDibImage KindStamp()
+{
+    CDibImage stamp = Pattern(7, 5, 3, 255);
+    stamp.SetPixelColor(1, 3, kKeyColour);
+    return stamp;
 }
 
 // Everything undo and redo must bring back: per layer its identity, source

@@ -346,6 +346,29 @@ TEST(Resample, OneBitFineDetailAveragesAsInTrueColour)
     }
 }
 
+// The palette's alpha bytes come along into a 1-bit picture's scaled copy
+// only where the view uses them: switched off, the picture stays opaque.
+TEST(Resample, OneBitPaletteAlphaCountsOnlyWhereItIsSwitchedOn)
+{
+    CDibImage bits(16, 12, 1);
+    RGBQUAD palette[2] = {Quad(0, 0, 200, 0), Quad(250, 240, 0, 255)};
+    bits.SetPalette(palette, 2);
+    for (LONG y = 0; y < 12; y++)
+        for (LONG x = 0; x < 16; x++) bits.SetPixelIndex(x, y, BYTE(x < 8));
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        bits.AlphaPaletteEnable(on);
+        CDibImage out;
+        ASSERT_TRUE(bits.ResampleTo(8, 6, 0, out));
+        ASSERT_EQ(out.AlphaIsValid(), on);
+        // Left the second entry's, right the first's.
+        if (on) EXPECT_EQ(255, out.AlphaGet(0, 0));
+        if (on) EXPECT_EQ(0, out.AlphaGet(7, 0));
+        EXPECT_EQ(250, out.GetPixelColor(0, 0).rgbRed);
+        EXPECT_EQ(200, out.GetPixelColor(7, 0).rgbBlue);
+    }
+}
+
 TEST(Resample, DoublingInterpolatesAndRepeatsTheLastColumn)
 {
     CDibImage img(2, 1, 24);

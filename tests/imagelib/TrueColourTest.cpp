@@ -83,6 +83,36 @@ TEST(TrueColourAsShownGrey, AGreyPictureTakesItsLevels)
     EXPECT_TRUE(SameRgb(grey.GetPixelColor(2, 0), Q(200, 200, 200)));
 }
 
+// A true-colour picture's key colour goes to the alpha plane, beside the
+// alpha it has: no colour put on it later is see-through for being the key's.
+TEST(TrueColourAsShownKey, TheKeyColoursPixelsTakeAlphaZero)
+{
+    for (const bool plane : {false, true}) {
+        SCOPED_TRACE(plane ? "with an alpha plane" : "keyed alone");
+        CDibImage picture(4, 2, 24);
+        for (LONG x = 0; x < 4; x++) {
+            picture.SetPixelColor(x, 0, x % 2 ? Q(10, 200, 10) : Q(200, 10, 10));
+            picture.SetPixelColor(x, 1, Q(10, 10, BYTE(50 * x)));
+        }
+        if (plane) {
+            picture.AlphaCreate();
+            picture.AlphaSet(BYTE(90));
+        }
+        picture.SetTransColor(Q(10, 200, 10));
+        picture.SetTransIndex(0);
+        const CDibImage original = picture;
+        ASSERT_TRUE(ToTrueColourAsShown(picture));
+        EXPECT_EQ(picture.GetTransIndex(), -1);
+        ASSERT_TRUE(picture.AlphaIsValid());
+        for (LONG y = 0; y < 2; y++)
+            for (LONG x = 0; x < 4; x++) {
+                EXPECT_TRUE(SameRgb(picture.GetPixelColor(x, y), original.GetPixelColor(x, y))) << x << "," << y;
+                const int want = y == 0 && x % 2 ? 0 : plane ? 90 : 255;
+                EXPECT_EQ(picture.AlphaGet(x, y), want) << x << "," << y;
+            }
+    }
+}
+
 // Back to the palette only when every pixel is one of its colours, opaque,
 // or see-through where it has a transparent index.
 TEST(BackToPalette, OnlyAPictureOfThePalettesOwnColoursGoesBack)

@@ -1,11 +1,13 @@
 // The kinds of picture a user can open (1-, 4- and 8-bit palettes, grey,
-// true colour, true colour with an alpha plane), each drawn from one pattern
+// true colour, true colour with an alpha plane; palette pictures with a
+// transparent index or unused alpha bytes), each drawn from one pattern
 // of hard-edged blocks that effects blur, turn and mix into colours a
 // palette lacks; the exact comparison undo must pass; and the check of an
 // effect on each kind against the same effect on its true-colour copy.
 #pragma once
 
 #include "imagelib/DibImage.h"
+#include "imagelib/TrueColour.h"
 
 #include <gtest/gtest.h>
 
@@ -88,11 +90,40 @@ inline const PictureKind (&PictureKinds())[6]
     return table;
 }
 
-// The picture as true colour, as an effect reads it.
+// Palette pictures whose see-through pixels are not in their colours: one
+// with a transparent index (the blocks at x 0 to 3, y 3 to 5), and one whose
+// palette holds alpha bytes the view leaves aside, as a palette PNG's after
+// its palette alpha is switched off.
+inline const PictureKind (&SeeThroughPaletteKinds())[2]
+{
+    static const PictureKind table[] = {
+        {"8-bit palette with a transparent index",
+         [] {
+             CDibImage picture = kinds::Palette(8);
+             picture.SetTransIndex(3);
+             return picture;
+         }},
+        {"8-bit palette with its alpha switched off",
+         [] {
+             CDibImage picture = kinds::Palette(8);
+             for (int i = 0; i < 256; ++i) {
+                 RGBQUAD c = picture.GetPaletteColor(BYTE(i));
+                 c.rgbReserved = BYTE(i % 2 ? 0 : 100);
+                 picture.SetPaletteColor(BYTE(i), c);
+             }
+             picture.AlphaPaletteEnable(false);
+             return picture;
+         }},
+    };
+    return table;
+}
+
+// The picture as true colour, as an effect reads it: see-through pixels in
+// an alpha plane.
 inline CDibImage TrueColourOf(const CDibImage& picture)
 {
     CDibImage copy(picture);
-    copy.IncreaseBpp(24);
+    ToTrueColourAsShown(copy);
     return copy;
 }
 
@@ -130,12 +161,12 @@ struct EffectOutcome {
     bool wholePreview = true;
 };
 
-// run(picture), the outcomes of a few effects, on every kind and on its
+// run(picture), the outcomes of a few effects, on each kind and on its
 // true-colour copy: the palette kinds preview and commit what the copy gets.
-template <class Run>
-void ExpectEachKindAsItsTrueColourCopy(Run run)
+template <class Run, size_t N>
+void ExpectEachKindAsItsTrueColourCopy(const PictureKind (&kinds)[N], Run run)
 {
-    for (const PictureKind& kind : PictureKinds()) {
+    for (const PictureKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const CDibImage picture = kind.make();
         const std::vector<EffectOutcome> got = run(picture);
@@ -151,6 +182,13 @@ void ExpectEachKindAsItsTrueColourCopy(Run run)
             if (got[i].wholePreview) EXPECT_TRUE(SameColours(got[i].preview, got[i].committed));
         }
     }
+}
+
+// The same on every kind a user can open.
+template <class Run>
+void ExpectEachKindAsItsTrueColourCopy(Run run)
+{
+    ExpectEachKindAsItsTrueColourCopy(PictureKinds(), run);
 }
 
 }  // namespace testsupport

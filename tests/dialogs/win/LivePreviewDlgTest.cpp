@@ -268,6 +268,9 @@ TEST_F(LivePreviewTest, EachKindPreviewsAndCommitsWhatItsTrueColourCopyGets)
         return outcomes;
     };
     testsupport::ExpectEachKindAsItsTrueColourCopy(adjust);
+    // The preview too keeps see-through what showed see-through, and opaque
+    // what palette alpha switched off showed opaque.
+    testsupport::ExpectEachKindAsItsTrueColourCopy(testsupport::SeeThroughPaletteKinds(), adjust);
 }
 
 TEST_F(LivePreviewTest, OkWithoutAnEditStillRecordsItsStep)

@@ -7,6 +7,9 @@
 #include "dialogs/PhotoFrameGeometry.h"
 #include "dialogs/win/PhotoFrameRender.h"
 
+#include "document/SeeThrough.h"
+
+#include "KindsOfPicture.h"
 #include "win/GdiplusSession.h"
 
 #include <memory>
@@ -125,6 +128,34 @@ TEST_F(PhotoFrameRenderTest, TransparentPixelsStayTransparentOrShowYellow)
     EXPECT_EQ(255, AlphaAt(*other, 10, g.band + 20));
     // A picture without pixels renders nothing.
     EXPECT_EQ(nullptr, RenderPhotoFrame(CDibImage(), request));
+}
+
+// A palette photo is framed as it shows: its transparent index stays
+// see-through, and alpha bytes its palette has switched off stay no alpha.
+TEST_F(PhotoFrameRenderTest, APalettePhotoIsFramedAsItShows)
+{
+    for (const testsupport::PictureKind& kind : testsupport::SeeThroughPaletteKinds()) {
+        SCOPED_TRACE(kind.name);
+        const CDibImage photo = kind.make();
+        const LONG w = LONG(photo.GetWidth()), h = LONG(photo.GetHeight());
+        PhotoFrameRequest request;
+        std::unique_ptr<CDibImage> framed(RenderPhotoFrame(photo, request));
+        ASSERT_TRUE(framed);
+        const FrameRender layout =
+            FrameRenderLayout(w, h, FrameGeometryFor(w, h), request.fullBorder != FALSE, request.separator != FALSE);
+        int wrong = 0, seeThrough = 0;
+        for (LONG y = 0; y < h; ++y)
+            for (LONG x = 0; x < w; ++x) {
+                const int shown = ShownOpacity(photo, x, h - 1 - y);
+                const RGBQUAD c = AtFromTop(photo, x, y);
+                seeThrough += shown == 0;
+                wrong += AlphaAt(*framed, layout.photo.left + x, layout.photo.top + y) != shown ||
+                         (shown && !Is(AtFromTop(*framed, layout.photo.left + x, layout.photo.top + y), c.rgbRed,
+                                       c.rgbGreen, c.rgbBlue));
+            }
+        EXPECT_EQ(0, wrong);
+        EXPECT_EQ(photo.IsTransparent() ? 12 : 0, seeThrough);
+    }
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include "document/win/DemoDocToolDialogs.h"
 #include "document/ImageLayer.h"
 #include "document/ImageLoader.h"
+#include "document/SeeThrough.h"
 #include "effects/OctreeQuantizer.h"
+#include "KindsOfPicture.h"
+#include "PixelQuad.h"
 #include "TestFiles.h"
 #include "Utf8Text.h"
 
@@ -193,6 +196,34 @@ TEST_F(DemoDocDialogTest, RotateByAngleIsOneStepAndRefusesAngleThatIsNoNumber)
     Send(ID_IMAGE_INCREASE_BPP);
     EXPECT_EQ(24, m_dialogs.m_bitsPreset);
     EXPECT_EQ(24, doc->GetBackgroundImage()->GetBpp());
+}
+
+// Raised to 24 bits, a palette picture shows as it showed: its transparent
+// index as the key colour, and alpha bytes its palette has switched off as
+// no alpha. One undo gives it back.
+TEST_F(DemoDocDialogTest, ARaiseToTrueColourShowsThePictureAsItShowed)
+{
+    m_dialogs.m_bits = 24;
+    for (const testsupport::PictureKind& kind : testsupport::SeeThroughPaletteKinds()) {
+        SCOPED_TRACE(kind.name);
+        const CDibImage picture = kind.make();
+        CDemoDoc* doc = NewDoc(&picture);
+        ASSERT_NE(nullptr, doc);
+        Send(ID_IMAGE_INCREASE_BPP);
+        const CDibImage& raised = *doc->GetBackgroundImage();
+        ASSERT_EQ(24, raised.GetBpp());
+        int wrong = 0;
+        for (LONG y = 0; y < LONG(picture.GetHeight()); ++y)
+            for (LONG x = 0; x < LONG(picture.GetWidth()); ++x) {
+                const int shown = ShownOpacity(picture, x, y);
+                wrong += ShownOpacity(raised, x, y) != shown ||
+                         (shown && !testsupport::SameRgb(raised.GetPixelColor(x, y), picture.GetPixelColor(x, y)));
+            }
+        EXPECT_EQ(0, wrong);
+        Send(ID_EDIT_UNDO_STEP);
+        EXPECT_TRUE(testsupport::SamePicture(picture, *doc->GetBackgroundImage()));
+        doc->OnCloseDocument();
+    }
 }
 
 // A turn after the undo of a merge, with a layer near a corner: the saved

@@ -5,9 +5,11 @@
 #include "DemoDocTestApp.h"
 
 #include "document/ImageLayer.h"
+#include "document/SeeThrough.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "effects/EffectProcessor.h"
 #include "KindsOfPicture.h"
+#include "PixelQuad.h"
 
 #include <iterator>
 #include <vector>
@@ -71,6 +73,31 @@ const CommandCase kCases[] = {
          ForEachPixel(e, [](CDibImage& img, LONG x, LONG y) { img.AlphaSet(x, y, BYTE(255 - img.AlphaGet(x, y))); });
      }},
     {ID_ALPHA_STRIP, L"混合底图透明值", true, [](const CDibImage&, CDibImage& e) { e.AlphaStrip(); }},
+};
+
+// Commands on every kind of picture, compared with the same on its
+// true-colour copy.
+class DemoDocKindsTest : public DemoDocTest {
+protected:
+    // Each command's picture on one document of the picture, each taken back
+    // by one undo that must give the picture back; with a selection added
+    // before each (an undone step comes back without one).
+    template <size_t N>
+    std::vector<CDibImage> ResultsOf(const CDibImage& picture, const UINT (&ids)[N], const RECT* selection = nullptr)
+    {
+        std::vector<CDibImage> results;
+        CDemoDoc* doc = NewDoc(&picture);
+        const CDibImage opened(*doc->GetBackgroundImage());
+        for (UINT id : ids) {
+            if (selection) EXPECT_TRUE(ActiveImageLayer(doc)->GetImage()->SelectionAddRect(*selection)) << id;
+            Send(id);
+            results.push_back(*doc->GetBackgroundImage());
+            Send(ID_EDIT_UNDO_STEP);
+            EXPECT_TRUE(testsupport::SamePicture(opened, *doc->GetBackgroundImage())) << id;
+        }
+        doc->OnCloseDocument();
+        return results;
+    }
 };
 
 }  // namespace
@@ -169,7 +196,7 @@ TEST_F(DemoDocTest, NegativeOfASelectionOrAPalettePictureMatchesTheRoutine)
 // true colour before a command that makes colours its palette lacks (a blur,
 // a tint), and keeps its palette where the palette holds the result (a
 // brightness, a negative). One undo gives the picture back exactly.
-TEST_F(DemoDocTest, EveryKindOfPictureTakesACommandAsItsTrueColourCopyDoes)
+TEST_F(DemoDocKindsTest, EveryKindOfPictureTakesACommandAsItsTrueColourCopyDoes)
 {
     // Spray and oil paint draw random numbers: no two runs agree.
     const UINT ids[] = {ID_IMAGE_NEGATIVE, ID_IMAGE_FALSE_COLOUR, ID_IMAGE_EMBOSS, ID_IMAGE_EDGES, ID_IMAGE_ERODE,
@@ -179,26 +206,61 @@ TEST_F(DemoDocTest, EveryKindOfPictureTakesACommandAsItsTrueColourCopyDoes)
                         ID_IMAGE_COOL_YELLOWING, ID_IMAGE_SEPIA, ID_IMAGE_SILVER, ID_IMAGE_INSTANT_FILM,
                         ID_IMAGE_MIDTONE_LIFT, ID_IMAGE_LIGHTER, ID_IMAGE_DARKER, ID_IMAGE_MORE_CONTRAST,
                         ID_IMAGE_LESS_CONTRAST, ID_IMAGE_BLUR, ID_IMAGE_GAUSS_BLUR};
-    // Each command's picture, each taken back before the next.
-    const auto commandsOn = [&](const CDibImage& opened) {
-        std::vector<CDibImage> results;
-        CDemoDoc* doc = NewDoc(&opened);
-        for (UINT id : ids) {
-            Send(id);
-            results.push_back(*doc->GetBackgroundImage());
-            Send(ID_EDIT_UNDO_STEP);
-            EXPECT_TRUE(testsupport::SamePicture(opened, *doc->GetBackgroundImage())) << id;
-        }
-        doc->OnCloseDocument();
-        return results;
-    };
     for (const testsupport::PictureKind& kind : testsupport::PictureKinds()) {
         SCOPED_TRACE(kind.name);
         const CDibImage picture = kind.make();
-        const std::vector<CDibImage> results = commandsOn(picture);
-        const std::vector<CDibImage> expected = commandsOn(testsupport::TrueColourOf(picture));
+        const std::vector<CDibImage> results = ResultsOf(picture, ids);
+        const std::vector<CDibImage> expected = ResultsOf(testsupport::TrueColourOf(picture), ids);
         for (size_t i = 0; i < std::size(ids); ++i)
             EXPECT_TRUE(testsupport::SameColours(expected[i], results[i])) << ids[i];
+    }
+}
+
+// A selection near a corner on every kind of picture, see-through palettes
+// included: each command that honours a selection changes only the selected
+// pixels, to what it gives them on the picture's true-colour copy. A palette
+// holds the colours every pixel shows, so a palette picture takes the change
+// of a part as true colour, and keeps its palette when the part's new
+// colours are among it. One undo gives the picture back.
+TEST_F(DemoDocKindsTest, ACommandOnASelectionNearACornerLeavesEveryPixelOutsideIt)
+{
+    const UINT ids[] = {ID_IMAGE_NEGATIVE, ID_IMAGE_DESATURATE,     ID_IMAGE_BROWN,          ID_IMAGE_LAKE_BLUE,
+                        ID_IMAGE_PURPLE,   ID_IMAGE_LIGHTER,        ID_IMAGE_DARKER,         ID_IMAGE_MORE_CONTRAST,
+                        ID_IMAGE_LESS_CONTRAST, ID_IMAGE_GAUSS_BLUR, ID_IMAGE_SEPIA};
+    // The bottom-left corner, across the pattern's blocks and the see-through ones.
+    const RECT corner = {0, 5, 7, 0};
+    std::vector<testsupport::PictureKind> kinds(std::begin(testsupport::PictureKinds()),
+                                                std::end(testsupport::PictureKinds()));
+    kinds.insert(kinds.end(), std::begin(testsupport::SeeThroughPaletteKinds()),
+                 std::end(testsupport::SeeThroughPaletteKinds()));
+    // The same colour, or both see-through.
+    const auto sameShown = [](const CDibImage& a, const CDibImage& b, LONG x, LONG y) {
+        const int opacity = ShownOpacity(a, x, y);
+        return opacity == ShownOpacity(b, x, y) &&
+               (opacity == 0 || testsupport::SameRgb(a.GetPixelColor(x, y), b.GetPixelColor(x, y)));
+    };
+    for (const testsupport::PictureKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const CDibImage picture = kind.make();
+        const std::vector<CDibImage> results = ResultsOf(picture, ids, &corner);
+        const std::vector<CDibImage> expected = ResultsOf(testsupport::TrueColourOf(picture), ids, &corner);
+        for (size_t i = 0; i < std::size(ids); ++i) {
+            SCOPED_TRACE(ids[i]);
+            int outsideChanged = 0, insideWrong = 0, insideChanged = 0;
+            for (LONG y = 0; y < LONG(picture.GetHeight()); ++y)
+                for (LONG x = 0; x < LONG(picture.GetWidth()); ++x) {
+                    const bool inside = x < corner.right && y < corner.top;
+                    if (!inside) outsideChanged += !sameShown(picture, results[i], x, y);
+                    else insideWrong += !sameShown(expected[i], results[i], x, y);
+                    if (inside) insideChanged += !sameShown(picture, expected[i], x, y);
+                }
+            EXPECT_EQ(0, outsideChanged);
+            EXPECT_EQ(0, insideWrong);
+            // Grey stays grey under a tint without colour.
+            if (!(picture.IsGrayScale() && ids[i] == ID_IMAGE_DESATURATE)) EXPECT_LT(0, insideChanged);
+            // A part's negative of grey is grey: the picture keeps its palette.
+            if (picture.IsGrayScale() && ids[i] == ID_IMAGE_NEGATIVE) EXPECT_TRUE(results[i].IsGrayScale());
+        }
     }
 }
 

@@ -2,8 +2,10 @@
 // view draws a picture, against the view's own drawing of the stack: a
 // gradient text near the top-left corner, over the see-through pixels where
 // the background has them, a picture of many colours near the bottom-right
-// one and a half see-through one along the bottom edge. Composing in the
-// background's palette turned each layer pixel into the nearest entry.
+// one (a keyed background's key colour among them) and a half see-through
+// one along the bottom edge. Composing in the background's palette turned
+// each layer pixel into the nearest entry; a key kept through the merge
+// took the layer's pixels of its colour for see-through.
 #include "../LayerTestImages.h"
 #include "win/DrawImage.h"
 #include "win/GdiCanvas.h"
@@ -43,7 +45,7 @@ protected:
     void Build(CLayerStack& stack)
     {
         const CDibImage background = KindBackground(GetParam());
-        const CDibImage many = Pattern(7, 5, 3, 255), faint = Pattern(6, 3, 150, 255);
+        const CDibImage many = KindStamp(), faint = Pattern(6, 3, 150, 255);
         ASSERT_NE(stack.OpenImage(&background), nullptr);
         std::unique_ptr<CTextObject> text(new CTextObject(L"Hm", L"Arial", 16, 1, FALSE, FALSE, L"", RGB(230, 220, 0),
                                                           RGB(40, 200, 90), FALSE, 0, 0, FALSE, 255, 1, 0, FALSE,

@@ -31,6 +31,9 @@ const PalettePanelCase kPalettePanelCases[] = {
     // The preview runs on the selected part, OK on the whole picture.
     {"Gaussian blur of a selection", 263, true, nullptr},
     {"hue 120", 264, false, [](CSliderPanelDlg& p) { p.Edit(0).SetWindowText(L"120"); }},
+    // Works on the colours of the selected pixels, not on the palette's
+    // entries, which every pixel shows.
+    {"brightness of a selection", 262, true, [](CSliderPanelDlg& p) { p.Edit(0).SetWindowText(L"60"); }},
 };
 
 class PalettePanelsTest : public SliderPanelsTest {
