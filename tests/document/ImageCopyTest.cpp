@@ -75,6 +75,11 @@ TEST(ImageCopyTest, AnEffectReadsEveryKindAsTrueColour)
     }
     std::unique_ptr<CDibImage> none;
     EXPECT_EQ(nullptr, TrueColourSource(nullptr, none));
+    // Without memory for the copy there is none to read.
+    CDibImage palette = testsupport::PictureKinds()[0].make();
+    SetLayerImageCopyFails(true);
+    EXPECT_EQ(nullptr, TrueColourSource(&palette, none));
+    SetLayerImageCopyFails(false);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST(FileNameTest, DevicesAndLongPartsAreFoundWhereverTheyStand) {
         {L"D:/a/CON/b.jpg", FileNameFault::kDevice, L"CON"},
         {L"\\\\.\\PhysicalDrive0", FileNameFault::kDevice, L"\\\\.\\PhysicalDrive0"},
         {L"//./pipe/x", FileNameFault::kDevice, L"//./pipe/x"},
+        {L"\\\\.\\", FileNameFault::kDevice, L"\\\\.\\"},
         // Only look like devices.
         {L"COM10.jpg", FileNameFault::kNone, L""},
         {L"COM0.jpg", FileNameFault::kNone, L""},
@@ -38,6 +39,9 @@ TEST(FileNameTest, DevicesAndLongPartsAreFoundWhereverTheyStand) {
         {L"LPT.png", FileNameFault::kNone, L""},
         {L"C:\\CONFIG\\nul1.png", FileNameFault::kNone, L""},
         {L"\\\\server\\share\\a.jpg", FileNameFault::kNone, L""},
+        {L"\\\\s\\share\\a.jpg", FileNameFault::kNone, L""},
+        {L"\\\\?\\C:\\photos\\a.jpg", FileNameFault::kNone, L""},
+        {L"\\x.\\a.jpg", FileNameFault::kNone, L""},
         {L"C:\\", FileNameFault::kNone, L""},
         {L"", FileNameFault::kNone, L""},
         // Parts of 255 are taken, of 256 refused, wherever they stand.

@@ -306,7 +306,11 @@ TEST(Resample, OneBitFineDetailAveragesAsInTrueColour)
         {"Rows", [](LONG, LONG y) { return (y & 1) == 0; }, {blackWhite[0], blackWhite[1]}},
         {"BlueAndYellowCheckerboard", [](LONG x, LONG y) { return ((x + y) & 1) == 0; },
          {Quad(0, 0, 255), Quad(255, 255, 0)}},
+        // Grey first: the second colour decides.
+        {"BlackAndMagentaCheckerboard", [](LONG x, LONG y) { return ((x + y) & 1) == 0; },
+         {Quad(0, 0, 0), Quad(255, 0, 255)}},
     };
+    const auto isGrey = [](const RGBQUAD& q) { return q.rgbRed == q.rgbGreen && q.rgbGreen == q.rgbBlue; };
     for (const TwoColourCase& c : cases) {
         CDibImage bits(16, 12, 1);
         RGBQUAD palette[2] = {c.colours[0], c.colours[1]};
@@ -317,7 +321,7 @@ TEST(Resample, OneBitFineDetailAveragesAsInTrueColour)
         ASSERT_TRUE(wide.IncreaseBpp(24));
         // Into another picture the source's escape value is not heeded.
         bits.SetEscape(1);
-        const bool grey = c.colours[0].rgbBlue == 0;
+        const bool grey = isGrey(c.colours[0]) && isGrey(c.colours[1]);
         for (int mode : {0, 2, 3}) {
             for (LONG nw : {8, 5}) {
                 SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode) + " width " + std::to_string(nw));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -61,15 +62,16 @@ TEST_P(TrueColourAsShown, EveryPixelKeepsItsColourAndWhatShowsSeeThrough)
 }
 
 // Entry 3 has entry 0's colour: the view leaves both out when entry 0 is
-// the transparent one, alpha bytes equal; alpha bytes the view does not use
-// are no alpha.
+// the transparent one, alpha bytes equal, and only entry 0 when they differ;
+// alpha bytes the view does not use are no alpha.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TrueColourAsShown,
     ::testing::Values(TrueColourCase{"Opaque4", 4, -1, false, false, {255, 255, 255, 255}},
                       TrueColourCase{"KeyWithItsTwin8", 8, 0, false, false, {0, 255, 255, 0}},
                       TrueColourCase{"KeyOfAnotherColour4", 4, 2, false, false, {255, 255, 0, 255}},
                       TrueColourCase{"UnusedAlphaBytes8", 8, -1, true, false, {255, 255, 255, 255}},
-                      TrueColourCase{"EntryAlpha8", 8, -1, true, true, {0, 255, 128, 255}}),
+                      TrueColourCase{"EntryAlpha8", 8, -1, true, true, {0, 255, 128, 255}},
+                      TrueColourCase{"KeyAndEntryAlpha8", 8, 0, true, true, {0, 255, 128, 255}}),
     [](const ::testing::TestParamInfo<TrueColourCase>& info) { return std::string(info.param.name); });
 
 TEST(TrueColourAsShownGrey, AGreyPictureTakesItsLevels)
@@ -136,18 +138,52 @@ TEST(BackToPalette, OnlyAPictureOfThePalettesOwnColoursGoesBack)
             EXPECT_EQ(back.GetPixelIndex(x, y), want) << x << "," << y;
         }
 
+    // Black is no see-through entry of a picture without a transparent index.
+    CDibImage bits(8, 2, 1);
+    bits.SetGrayPalette();
+    for (LONG y = 0; y < 2; y++)
+        for (LONG x = 0; x < 8; x++) bits.SetPixelIndex(x, y, BYTE(y));
+    CDibImage wide = bits;
+    ASSERT_TRUE(ToTrueColourAsShown(wide));
+    ASSERT_TRUE(BackToPaletteOf(wide, bits));
+    EXPECT_EQ(wide.GetBpp(), 1);
+    EXPECT_EQ(wide.GetPixelIndex(3, 0), 0);
+    EXPECT_EQ(wide.GetPixelIndex(3, 1), 1);
+
+    // A model whose alpha plane hides a pixel, and one whose entries carry
+    // alpha (entry 2 half opaque).
+    CDibImage withPlane = model;
+    withPlane.AlphaCreate();
+    withPlane.AlphaSet(BYTE(255));
+    withPlane.AlphaSet(4, 1, 0);
+    const CDibImage entryAlpha = FourEntryPicture(TrueColourCase{"", 8, -1, true, true, {}});
     const struct {
         const char* name;
+        const CDibImage& model;
+        LONG x, y;  // the pixel changed; -1 for every one
         RGBQUAD colour;
         BYTE alpha;
-    } refused[] = {{"a colour of its own", Q(11, 200, 10), 255}, {"half see-through", Q(10, 200, 10), 128}};
+    } refused[] = {
+        {"a colour of its own", model, 5, 1, Q(11, 200, 10), 255},
+        {"half see-through", model, 5, 1, Q(10, 200, 10), 128},
+        {"opaque in the see-through entry's colour", model, 5, 1, Q(10, 10, 200), 255},
+        {"shown where the model's alpha plane hid it", withPlane, 4, 1, Q(10, 200, 10), 255},
+        {"opaque in a half-opaque entry's colour", entryAlpha, -1, -1, Q(10, 10, 200), 255},
+    };
     for (const auto& r : refused) {
-        CDibImage changed = picture;
-        changed.SetPixelColor(5, 1, r.colour);
-        changed.AlphaSet(5, 1, r.alpha);
-        EXPECT_FALSE(BackToPaletteOf(changed, model)) << r.name;
+        CDibImage changed = r.model;
+        ASSERT_TRUE(ToTrueColourAsShown(changed)) << r.name;
+        for (LONG y = 0; y < 2; y++)
+            for (LONG x = 0; x < 8; x++)
+                if (r.x < 0 || (x == r.x && y == r.y)) {
+                    changed.SetPixelColor(x, y, r.colour);
+                    changed.AlphaSet(x, y, r.alpha);
+                }
+        const LONG x = std::max<LONG>(r.x, 0), y = std::max<LONG>(r.y, 0);
+        EXPECT_FALSE(BackToPaletteOf(changed, r.model)) << r.name;
         EXPECT_EQ(changed.GetBpp(), 24) << r.name;
-        EXPECT_TRUE(SameRgb(changed.GetPixelColor(5, 1), r.colour)) << r.name;
+        EXPECT_TRUE(SameRgb(changed.GetPixelColor(x, y), r.colour)) << r.name;
+        EXPECT_EQ(changed.AlphaGet(x, y), r.alpha) << r.name;
     }
 }
 

@@ -72,12 +72,32 @@ TEST(ThumbnailShrink, OneBitPatternsAverage)
     }
 }
 
+// A strip far longer than the box is wide keeps a row (or a column) of its
+// pixels, of one bit or many.
+TEST(ThumbnailShrink, AThinStripKeepsOnePixelAcross)
+{
+    const struct {
+        LONG w, h;
+        DWORD bpp;
+        LONG copyW, copyH;
+    } cases[] = {{40, 1, 24, 10, 1}, {1, 40, 24, 1, 10}, {40, 2, 1, 10, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + ", " + std::to_string(c.bpp) + " bits");
+        const CDibImage strip(DWORD(c.w), DWORD(c.h), c.bpp);
+        CDibImage copy;
+        ASSERT_TRUE(ShrinkIntoBox(strip, 10, 10, copy));
+        EXPECT_EQ(LONG(copy.GetWidth()), c.copyW);
+        EXPECT_EQ(LONG(copy.GetHeight()), c.copyH);
+    }
+}
+
 TEST(ThumbnailShrink, NoPictureOrNoBoxMakesNoCopy)
 {
     CDibImage empty, copy;
     EXPECT_FALSE(ShrinkIntoBox(empty, 10, 10, copy));
     const CDibImage picture = Numbered(24);
     EXPECT_FALSE(ShrinkIntoBox(picture, 0, 10, copy));
+    EXPECT_FALSE(ShrinkIntoBox(picture, 10, 0, copy));
     EXPECT_FALSE(copy.IsValid());
 }
 

@@ -11,6 +11,7 @@
 #include "KindsOfPicture.h"
 #include "PixelQuad.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -206,13 +207,23 @@ TEST_F(DemoDocKindsTest, EveryKindOfPictureTakesACommandAsItsTrueColourCopyDoes)
                         ID_IMAGE_COOL_YELLOWING, ID_IMAGE_SEPIA, ID_IMAGE_SILVER, ID_IMAGE_INSTANT_FILM,
                         ID_IMAGE_MIDTONE_LIFT, ID_IMAGE_LIGHTER, ID_IMAGE_DARKER, ID_IMAGE_MORE_CONTRAST,
                         ID_IMAGE_LESS_CONTRAST, ID_IMAGE_BLUR, ID_IMAGE_GAUSS_BLUR};
+    // Those whose colours a palette holds.
+    const UINT keepPalette[] = {ID_IMAGE_NEGATIVE, ID_IMAGE_FALSE_COLOUR, ID_HISTOGRAM_EQUALIZE, ID_HISTOGRAM_NORMALIZE,
+                                ID_IMAGE_DESATURATE, ID_IMAGE_BROWN, ID_IMAGE_LAKE_BLUE, ID_IMAGE_PURPLE,
+                                ID_IMAGE_LIGHTER, ID_IMAGE_DARKER, ID_IMAGE_MORE_CONTRAST, ID_IMAGE_LESS_CONTRAST};
     for (const testsupport::PictureKind& kind : testsupport::PictureKinds()) {
         SCOPED_TRACE(kind.name);
         const CDibImage picture = kind.make();
         const std::vector<CDibImage> results = ResultsOf(picture, ids);
         const std::vector<CDibImage> expected = ResultsOf(testsupport::TrueColourOf(picture), ids);
-        for (size_t i = 0; i < std::size(ids); ++i)
+        for (size_t i = 0; i < std::size(ids); ++i) {
             EXPECT_TRUE(testsupport::SameColours(expected[i], results[i])) << ids[i];
+            if (picture.IsIndexed()) {
+                const bool keeps = std::find(std::begin(keepPalette), std::end(keepPalette), ids[i]) !=
+                                   std::end(keepPalette);
+                EXPECT_EQ(keeps, results[i].IsIndexed()) << ids[i];
+            }
+        }
     }
 }
 
