@@ -25,10 +25,13 @@ function(tulvane_subsystem name)
     target_link_libraries(${name} ${scope} ${ARG_DEPENDS} ${ARG_LIBS})
     if(TULVANE_WINDOWS)
         target_link_libraries(${name} ${scope} ${ARG_WIN_LIBS})
-        if(win_sources)
-            # The window-free sources build in both builds and see only what
-            # they include; the window sources start from the system headers.
-            set_source_files_properties(${core_sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        if(sources)
+            # Every source of the windows build starts from the system
+            # headers, which the window-free ones take in through our own
+            # headers anyway (parsed each time, they cost three quarters of
+            # such a source's compile). The native build has no precompiled
+            # headers, so there a window-free source still sees only what it
+            # includes.
             target_precompile_headers(${name} REUSE_FROM tulvane_pch_win)
         endif()
     endif()
@@ -37,9 +40,8 @@ endfunction()
 # Precompiled headers. The system's headers cost more to parse than most of
 # our files do to compile (windows.h with GDI+ and the standard library is
 # some 160,000 lines; GoogleTest 90,000), so each build parses them once:
-# tulvane_pch_win holds the Windows and standard headers for the window
-# sources (win/) of every subsystem, tulvane_pch_test adds GoogleTest for every
-# test source. The targets reuse that one copy (the compiler checks that it
+# tulvane_pch_win holds the Windows and standard headers for every source of
+# the windows build, tulvane_pch_test adds GoogleTest for every test source. The targets reuse that one copy (the compiler checks that it
 # suits and otherwise parses the headers itself). A source that must see a
 # macro before these headers opts out with the SKIP_PRECOMPILE_HEADERS source
 # property in its folder's CMakeLists.txt.
