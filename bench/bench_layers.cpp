@@ -1,19 +1,35 @@
 // Layer stack: undo and redo of a full-picture change, a flip in place with
 // its undo, rendering a stack's display copies, flattening and merging, and
-// the memory of a full history.
+// the memory of a full history, and of one within its byte budget.
 #include "BenchLayerStack.h"
 #include "DibImage.h"
 #include "ImageLayer.h"
 #include "LayerStack.h"
+#include "effects/EffectProcessor.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <set>
 #include <vector>
 
 namespace {
+
+const double kMiB = 1024.0 * 1024.0;
+
+double ResidentMiB()
+{
+    long pages = 0, resident = 0;
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(f);
+    return read ? double(resident) * double(sysconf(_SC_PAGE_SIZE)) / kMiB : 0;
+}
 
 // The yardstick: copying the picture's bytes once.
 void BM_CopyPhotoBytes(benchmark::State& state)
@@ -143,9 +159,36 @@ void BM_HistoryMemoryOf100Steps(benchmark::State& state)
         for (CDibImage* img : held) bytes += double(img->GetEffWidth()) * img->GetHeight();
         state.counters["records"] = stack.GetHistoryCount();
         state.counters["pictures"] = double(held.size());
-        state.counters["MiB"] = bytes / (1024.0 * 1024.0);
+        state.counters["MiB"] = bytes / kMiB;
     }
 }
 BENCHMARK(BM_HistoryMemoryOf100Steps)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
+
+// 40 Gaussian blurs of a 6000 x 4000 photo, each one step, as a user
+// repeats an effect: the resident memory after them, and the records and
+// picture bytes the history kept, within its byte budget (1) or without one
+// (0), as it was before it had one.
+void BM_ResidentAfter40BlurSteps(benchmark::State& state)
+{
+    const bool budgeted = state.range(0) != 0;
+    for (auto _ : state) {
+        const double before = ResidentMiB();
+        CDibImage photo = BenchPattern(6000, 4000, 1);
+        CLayerStack stack;
+        if (!budgeted) stack.SetHistoryBudget(SIZE_MAX);
+        CImageLayer* bg = stack.OpenImage(&photo);
+        CEffectProcessor fx;
+        for (int i = 0; i < 40; i++) {
+            auto* blurred = new CDibImage(*bg->GetImage());
+            fx.GaussianBlur(blurred, blurred, 2.0, 0, 0);
+            bg->AdoptImage(L"高斯模糊", blurred);
+        }
+        state.counters["records"] = stack.GetHistoryCount();
+        state.counters["held_MiB"] = double(stack.GetHistoryBytes()) / kMiB;
+        state.counters["resident_MiB"] = ResidentMiB();
+        state.counters["grown_MiB"] = ResidentMiB() - before;
+    }
+}
+BENCHMARK(BM_ResidentAfter40BlurSteps)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
 }  // namespace

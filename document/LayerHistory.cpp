@@ -7,7 +7,7 @@
 #include "win/TextObject.h"
 #endif
 
-CLayerHistory::CLayerHistory(int capacity) : m_nCapacity(capacity) {}
+CLayerHistory::CLayerHistory(int capacity, size_t budget) : m_nCapacity(capacity), m_nBudget(budget) {}
 
 CLayerHistory::~CLayerHistory() { Clear(); }
 
@@ -57,10 +57,8 @@ void CLayerHistory::Push(CLayerUndoRecord* record)
     record->m_nStamp = ++m_nLastStamp;
     bool cutAll = false;
     if (m_records.GetCount() >= m_nCapacity) {
-        POSITION head = m_records.GetHeadPosition();
-        cutAll = head == m_posCurrent;
-        auto* oldest = static_cast<CLayerUndoRecord*>(m_records.RemoveHead());
-        DeleteDoneRecord(oldest);
+        cutAll = m_records.GetHeadPosition() == m_posCurrent;
+        DropOldest();
         if (cutAll) m_posCurrent = nullptr;
     }
     // The redo tail: everything after the current record, or everything
@@ -75,7 +73,14 @@ void CLayerHistory::Push(CLayerUndoRecord* record)
         DeleteUndoneRecord(undone);
     }
     m_posCurrent = m_records.AddTail(record);
+    KeepWithinBudget();
     m_nIndex = int(m_records.GetCount()) - 1;
+}
+
+void CLayerHistory::DropOldest()
+{
+    auto* oldest = static_cast<CLayerUndoRecord*>(m_records.RemoveHead());
+    DeleteDoneRecord(oldest);
 }
 
 CLayerUndoRecord* CLayerHistory::StepBack()

@@ -1,18 +1,26 @@
 // The undo history of a layer stack: at most `capacity` records, oldest at
-// the head, with the current record and the redo tail after it.
+// the head, with the current record and the redo tail after it, and the
+// pictures only the records hold within a byte budget.
 #pragma once
 
 #include "LayerUndoRecord.h"
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class CLayerStack;
 
+// LayerHistoryBudget.cpp: the bytes of pictures a history may hold beyond
+// what the layers show: 1.75 GiB, or a quarter of the machine's memory when
+// that is less. A hundred whole-picture steps of a 3000 x 2000 photo (17 MiB
+// each) stay; of a 6000 x 4000 one (69 MiB), the latest 26.
+size_t DefaultHistoryBudget();
+
 class CLayerHistory {
 public:
-    explicit CLayerHistory(int capacity = 100);
+    explicit CLayerHistory(int capacity = 100, size_t budget = DefaultHistoryBudget());
     ~CLayerHistory();
     CLayerHistory(const CLayerHistory&) = delete;
     CLayerHistory& operator=(const CLayerHistory&) = delete;
@@ -20,8 +28,16 @@ public:
     void SetOwner(CLayerStack* owner) { m_pOwner = owner; }
 
     // Drops the oldest record beyond capacity and the redo tail, then appends
-    // the record as current.
+    // the record as current; then drops the oldest records while the
+    // pictures only the history holds are over budget, keeping the newest
+    // and the one before it, so that the newest can always be undone.
     void Push(CLayerUndoRecord* record);
+    // Takes effect at the next push.
+    void SetBudget(size_t bytes) { m_nBudget = bytes; }
+    // LayerHistoryBudget.cpp: the bytes of the distinct pictures the records
+    // hold (their states' and the layers only they hold) that no layer of
+    // the stack shows. Text objects are small and not counted.
+    size_t GetHeldBytes() const;
     // The current record, which stops being current; NULL at the oldest.
     CLayerUndoRecord* StepBack();
     // The record after the current one, which becomes current; NULL at the newest.
@@ -60,12 +76,16 @@ public:
 
 private:
     void ReleaseState(CLayerState& state, int flags);
+    // Deletes the oldest record by the done rule.
+    void DropOldest();
+    void KeepWithinBudget();
     // Every change of the history calls it: the kept copies then show
     // nothing that is still asked for.
     void DropPictures();
 
     CLayerStack* m_pOwner = nullptr;
     int m_nCapacity;
+    size_t m_nBudget;
     int m_nIndex = -1;
     uint64_t m_nLastStamp = 0;
     POSITION m_posCurrent = nullptr;

@@ -75,6 +75,10 @@ public:
     int GetHistoryCount() const { return m_history.GetCount(); }
     int GetHistoryIndex() const { return m_history.GetIndex(); }
     uint64_t GetHistoryState() const { return m_history.GetState(); }
+    // The bytes of the pictures only the history holds, and their budget
+    // (taking effect at the next record).
+    size_t GetHistoryBytes() const { return m_history.GetHeldBytes(); }
+    void SetHistoryBudget(size_t bytes) { m_history.SetBudget(bytes); }
     POSITION GetHistoryPosition(int index) const { return m_history.FindIndex(index); }
     POSITION GetFirstHistoryPosition() const { return m_history.GetHeadPosition(); }
     POSITION GetCurrentHistoryPosition() const { return m_history.GetCurrentPosition(); }

@@ -1,6 +1,7 @@
 #include "BrushCanvas.h"
 
 #include "imagectrls/PreviewGeometry.h"
+#include "imagelib/MachineMemory.h"
 #include "panels/PanelStrip.h"
 #include "skin/win/HoverTracking.h"
 #include "skin/win/SkinPicture.h"
@@ -10,9 +11,8 @@ namespace {
 // The machine's memory, which the stroke history's budget follows.
 uint64_t PhysicalMemory()
 {
-    MEMORYSTATUSEX status = {};
-    status.dwLength = sizeof(status);
-    return GlobalMemoryStatusEx(&status) ? status.ullTotalPhys : uint64_t(kStrokeBudgetMax) * 8;
+    const uint64_t bytes = PhysicalMemoryBytes();
+    return bytes ? bytes : uint64_t(kStrokeBudgetMax) * 8;
 }
 
 constexpr COLORREF kBackground = RGB(0xCA, 0xCA, 0xCA);

@@ -1,6 +1,6 @@
-// Every kind of undo record through do, undo and redo; the history's limit,
-// the state it names for the document's changed mark, and the counts of
-// shared images.
+// Every kind of undo record through do, undo and redo; the history's limits
+// of records and of picture bytes, the state it names for the document's
+// changed mark, and the counts of shared images.
 #include "ImageCopy.h"
 #include "LayerTestImages.h"
 
@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -256,8 +257,8 @@ TEST_F(LayerUndo, OutOfMemoryLeavesTheDocumentAsItWas)
 }
 
 // A done record that took a layer out of the stack is all that holds it:
-// dropped from the full history, it deletes the layer. An undone one cut by
-// a new change leaves the layer to the stack.
+// dropped from the full history, or from one over its budget, it deletes
+// the layer. An undone one cut by a new change leaves the layer to the stack.
 TEST(LayerHistory, DroppedRecordsDeleteTheLayersOnlyTheyHold)
 {
     const struct {
@@ -269,19 +270,124 @@ TEST(LayerHistory, DroppedRecordsDeleteTheLayersOnlyTheyHold)
     };
     for (const auto& c : cases) {
         for (bool undone : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (undone ? ", undone" : ""));
-            CLayerStack stack;
-            CDibImage bg = Pattern(4, 4), top = Pattern(2, 2, 9);
-            stack.OpenImage(&bg);
-            CDibImage* source = stack.AddImageLayer(&top)->GetImage();
-            ASSERT_TRUE(c.takeOut(stack));
-            if (undone) stack.Undo(FALSE);
-            EXPECT_EQ(stack.GetObjectRefCount(source), 1);
-            for (int i = 0; i < 100; i++) stack.GetLayerAt(0)->Move(1, 0, TRUE);
-            EXPECT_EQ(stack.GetObjectRefCount(source), undone ? 1 : 0);
-            EXPECT_EQ(stack.GetLayerCount(), undone ? 2 : 1);
+            for (bool byBudget : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (undone ? ", undone" : "") + (byBudget ? ", budget" : ""));
+                CLayerStack stack;
+                CDibImage bg = Pattern(4, 4), top = Pattern(2, 2, 9);
+                stack.OpenImage(&bg);
+                CDibImage* source = stack.AddImageLayer(&top)->GetImage();
+                ASSERT_TRUE(c.takeOut(stack));
+                if (undone) stack.Undo(FALSE);
+                EXPECT_EQ(stack.GetObjectRefCount(source), 1);
+                if (byBudget) {
+                    // No room for a picture: each step keeps only the one before it.
+                    stack.SetHistoryBudget(0);
+                    for (int seed : {1, 2}) {
+                        CDibImage next = Pattern(4, 4, seed);
+                        ASSERT_TRUE(ImageLayerAt(stack, 0)->SetImage(L"特效", &next));
+                    }
+                    EXPECT_EQ(stack.GetHistoryCount(), 2);
+                } else {
+                    for (int i = 0; i < 100; i++) stack.GetLayerAt(0)->Move(1, 0, TRUE);
+                }
+                EXPECT_EQ(stack.GetObjectRefCount(source), undone ? 1 : 0);
+                EXPECT_EQ(stack.GetLayerCount(), undone ? 2 : 1);
+            }
         }
     }
+}
+
+// A background whose history has room for three and a half of its
+// pictures beside the one it shows; `pictures` holds each one it showed.
+class HistoryBudget : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pictures.push_back(Pattern(6, 4));
+        ASSERT_NE(stack.OpenImage(&pictures[0]), nullptr);
+        Step(Pattern(6, 4, 20));
+        one = stack.GetHistoryBytes();
+        ASSERT_GT(one, 0u);
+        stack.SetHistoryBudget(3 * one + one / 2);
+    }
+    void Step(const CDibImage& picture)
+    {
+        ASSERT_TRUE(ImageLayerAt(stack, 0)->SetImage(L"特效", &picture));
+        pictures.push_back(picture);
+    }
+    bool Shows(size_t index) const
+    {
+        return ImageBytes(ImageLayerAt(stack, 0)->GetImage()) == ImageBytes(&pictures[index]);
+    }
+    CLayerStack stack;
+    std::vector<CDibImage> pictures;
+    size_t one = 0;
+};
+
+TEST_F(HistoryBudget, StepsBeyondItDropTheOldestAndWhatStaysUndoesExactly)
+{
+    for (int seed = 2; seed <= 8; ++seed) {
+        Step(Pattern(6, 4, 20 * seed));
+        EXPECT_LE(stack.GetHistoryBytes(), 3 * one + one / 2) << seed;
+    }
+    // The newest three steps: the oldest of them is never undone, and its
+    // picture before is the only one no undo reaches.
+    ASSERT_EQ(stack.GetHistoryCount(), 3);
+    EXPECT_EQ(stack.GetHistoryIndex(), 2);
+    for (size_t shown : {7, 6, 6}) {
+        stack.Undo(FALSE);
+        EXPECT_TRUE(Shows(shown)) << shown;
+    }
+    EXPECT_EQ(stack.GetHistoryIndex(), 0);
+    for (size_t shown : {7, 8, 8}) {
+        stack.Redo(FALSE);
+        EXPECT_TRUE(Shows(shown)) << shown;
+    }
+}
+
+// Steps that keep no picture of their own (an added layer, moves, flips in
+// place) cost nothing however many: the history holds what the layers show.
+// A deleted layer's picture is held by its record alone until it is undone.
+TEST_F(HistoryBudget, PicturesTheLayersShowAreNotCounted)
+{
+    Step(Pattern(6, 4, 40));
+    Step(Pattern(6, 4, 60));
+    ASSERT_EQ(stack.GetHistoryBytes(), 3 * one);
+    const int records = stack.GetHistoryCount();
+    CDibImage small = Pattern(2, 2, 9);
+    CLayer* added = stack.AddImageLayer(&small);
+    ASSERT_NE(added, nullptr);
+    for (int i = 0; i < 5; ++i) added->Move(1, 1, TRUE);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(ImageLayerAt(stack, 0)->ChangeInPlace(L"垂直翻转", [](CDibImage& p) { return p.Flip(); }));
+    EXPECT_EQ(stack.GetHistoryCount(), records + 9);
+    EXPECT_EQ(stack.GetHistoryBytes(), 3 * one);
+
+    ASSERT_TRUE(stack.DeleteLayerAt(1, TRUE));
+    EXPECT_GT(stack.GetHistoryBytes(), 3 * one);
+    stack.Undo(FALSE);
+    EXPECT_EQ(stack.GetHistoryBytes(), 3 * one);
+    EXPECT_EQ(stack.GetHistoryCount(), records + 10);
+}
+
+// A step whose picture before is bigger than the whole budget stays
+// undoable, with the record before it; the next steps push it out.
+TEST_F(HistoryBudget, ARecordBiggerThanTheWholeBudgetStaysUndoable)
+{
+    const CDibImage big = Pattern(40, 30, 5);
+    Step(big);
+    Step(Pattern(6, 4, 40));
+    ASSERT_GT(stack.GetHistoryBytes(), 3 * one + one / 2);
+    EXPECT_EQ(stack.GetHistoryCount(), 2);
+    stack.Undo(FALSE);
+    EXPECT_TRUE(Shows(2));
+    stack.Redo(FALSE);
+    EXPECT_TRUE(Shows(3));
+    Step(Pattern(6, 4, 60));
+    Step(Pattern(6, 4, 80));
+    EXPECT_LE(stack.GetHistoryBytes(), 3 * one + one / 2);
+    stack.Undo(FALSE);
+    EXPECT_TRUE(Shows(4));
 }
 
 }  // namespace

@@ -81,6 +81,43 @@ TEST_F(DemoDocTest, UndoNeverUndoesTheOpeningAndItsTextCountsTheSteps)
     EXPECT_FALSE(StateOf(ID_EDIT_REDO_STEP).enabled);
 }
 
+// With room for two and a half pictures beside the one shown, whole
+// pictures (embossing) push the oldest steps out; flips in place keep none.
+// What stays undoes and redoes to exactly what each step showed, and the
+// undo text counts it.
+TEST_F(DemoDocTest, ABudgetOfPicturesDropsTheOldestStepsAndWhatStaysUndoesExactly)
+{
+    const UINT F = ID_IMAGE_FLIP, M = ID_IMAGE_MIRROR, E = ID_IMAGE_EMBOSS;
+    const CDibImage fixture = MakeFixture();
+    CDemoDoc* doc = NewDoc(&fixture);
+    ASSERT_NE(nullptr, doc);
+    Send(E);
+    const size_t one = doc->m_layers.GetHistoryBytes();
+    ASSERT_GT(one, 0u);
+    doc->m_layers.SetHistoryBudget(2 * one + one / 2);
+    std::vector<CDibImage> shown;
+    for (UINT command : {F, E, M, E, F, E}) {
+        Send(command);
+        shown.push_back(*doc->GetBackgroundImage());
+        EXPECT_LE(doc->m_layers.GetHistoryBytes(), 2 * one + one / 2);
+    }
+    // The pictures before the three latest embossings are two too many with
+    // the opening's: the mirror on the first of them heads the rest.
+    ASSERT_EQ(4, doc->m_layers.GetHistoryCount());
+    POSITION oldest = doc->m_layers.GetFirstHistoryPosition();
+    EXPECT_EQ(CString(L"水平镜像"), doc->m_layers.GetNextHistoryRecord(oldest)->m_strCaption);
+    EXPECT_EQ(CString(L"撤消 (3)\tCtrl+Z"), StateOf(ID_EDIT_UNDO_STEP).text);
+    for (size_t at : {4, 3, 2, 2}) {
+        Send(ID_EDIT_UNDO_STEP);
+        EXPECT_TRUE(SamePixelsAndAlpha(shown[at], *doc->GetBackgroundImage())) << at;
+    }
+    EXPECT_EQ(0, doc->m_layers.GetHistoryIndex());
+    for (size_t at : {3, 4, 5}) {
+        Send(ID_EDIT_REDO_STEP);
+        EXPECT_TRUE(SamePixelsAndAlpha(shown[at], *doc->GetBackgroundImage())) << at;
+    }
+}
+
 TEST_F(DemoDocTest, UndoAndRedoLeaveTheHistoryAndTheOpenPanelAlone)
 {
     const CDibImage fixture = MakeFixture();

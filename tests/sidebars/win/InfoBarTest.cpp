@@ -11,6 +11,7 @@
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "document/ImageCache.h"
+#include "document/ImageLayer.h"
 #include "document/Layer.h"
 #include "imagelib/DibImage.h"
 #include "res/resource.h"
@@ -166,6 +167,18 @@ protected:
         doc->m_layers.OpenImage(Plain(40, 30, RGB(90, 140, 200)).get());
         return doc;
     }
+    // Three whole pictures over the opening in a history with room for
+    // none beside what the layer shows: it keeps the newest step and the
+    // one before it.
+    CDemoDoc* BudgetedDocument()
+    {
+        m_docs.push_back(LayeredDocument({RGB(200, 100, 50)}));
+        CDemoDoc* doc = m_docs.back().get();
+        doc->m_layers.SetHistoryBudget(0);
+        for (COLORREF colour : {RGB(10, 20, 30), RGB(40, 50, 60), RGB(70, 80, 90)})
+            static_cast<CImageLayer*>(doc->m_layers.GetLayerAt(0))->SetImage(L"特效", Plain(40, 30, colour).get());
+        return doc;
+    }
     HWND History() { return m_page.History().List().m_hWnd; }
 
     CInstalledLink m_installed;
@@ -264,6 +277,23 @@ TEST_F(InfoBarTest, AHistoryClickStepsToTheRecordWithItsChainArguments)
     EXPECT_EQ(doc->m_layers.GetHistoryIndex(), 3);
 }
 
+// The list shows the records the history kept: its first row is the oldest
+// one left, and a row below them steps nowhere.
+TEST_F(InfoBarTest, AHistoryThatDroppedItsOldestStepsListsWhatStays)
+{
+    CDemoDoc* doc = BudgetedDocument();
+    m_page.OnDocUpdate(0x2, doc);
+    ASSERT_EQ(HistoryCaptions(*doc), (std::vector<std::string>{"特效", "特效"}));
+    PostClick(History(), 30, 8);
+    EXPECT_EQ(doc->m_layers.GetHistoryIndex(), 0);
+    EXPECT_EQ(doc->GetBackgroundImage()->GetPixelColor(0, 0).rgbRed, 40);
+    PostClick(History(), 30, 16 * 2 + 8);
+    EXPECT_EQ(doc->m_layers.GetHistoryIndex(), 0);
+    PostClick(History(), 30, 16 + 8);
+    EXPECT_EQ(doc->m_layers.GetHistoryIndex(), 1);
+    EXPECT_EQ(doc->GetBackgroundImage()->GetPixelColor(0, 0).rgbRed, 70);
+}
+
 TEST_F(InfoBarTest, TheHistoryTitleCountsTheRecordsOfTheDocumentShown)
 {
     // The title left in the strip's text box, on the plain strip (this
@@ -272,10 +302,14 @@ TEST_F(InfoBarTest, TheHistoryTitleCountsTheRecordsOfTheDocumentShown)
     m_docs.push_back(std::make_unique<CDemoDoc>());
     CDemoDoc* empty = m_docs.back().get();
     CDemoDoc* reopened = ReopenedDocument();
+    CDemoDoc* budgeted = BudgetedDocument();
     const struct {
         CDemoDoc* shown;  // null: the shown document closed
         const wchar_t* title;
-    } cases[] = {{reopened, L"历史记录 [4]"}, {empty, L"历史记录 [0]"}, {nullptr, L"历史记录"}};
+    } cases[] = {{reopened, L"历史记录 [4]"},
+                 {budgeted, L"历史记录 [2]"},
+                 {empty, L"历史记录 [0]"},
+                 {nullptr, L"历史记录"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.title).ToUtf8());
         if (c.shown) m_page.OnDocUpdate(0x2, c.shown);
