@@ -41,6 +41,17 @@ fi
 # without paying Wine's start-up again.
 wineserver -p
 wineboot -i >/dev/null 2>&1
+# A new prefix links the user's shell folders (Desktop, Documents, ...) to
+# the machine's home folder, which every other process changes and two runs
+# at once would share: the folder browser then cannot select the documents
+# folder by its path (its entry is compared with the folder's times, which
+# moved between the two reads), and one run deletes another's copies. Each
+# becomes a folder of the prefix's own.
+for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+    [ -L "$folder" ] || continue
+    rm "$folder"
+    mkdir "$folder"
+done
 "$HERE/wine-settings.sh"
 # Drive T: is an empty folder of the prefix, for tests that work on a whole
 # drive's root.
