@@ -41,6 +41,19 @@ fi
 # without paying Wine's start-up again.
 wineserver -p
 wineboot -i >/dev/null 2>&1
+# A new prefix links the user's shell folders (Desktop, Documents, ...) to
+# the machine's home folder, which every other process changes and two runs
+# at once would share. The folder browser selects a folder by its path only
+# when no folder on the path has changed its times between two reads (its
+# entries carry them, access time included), and one run would delete
+# another's copies. Each becomes a folder of the prefix's own, read once
+# with its parent so that a test's first read moves no access time either.
+for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+    [ -L "$folder" ] || continue
+    rm "$folder"
+    mkdir "$folder"
+done
+ls -a "$WINEPREFIX"/drive_c/users/*/ "$WINEPREFIX"/drive_c/users/*/*/ >/dev/null
 "$HERE/wine-settings.sh"
 # Drive T: is an empty folder of the prefix, for tests that work on a whole
 # drive's root.
