@@ -126,6 +126,16 @@ build_all() {
     cmake_cross /usr/src/googletest "$work/gtest" -Dgtest_disable_pthreads=OFF -DBUILD_GMOCK=OFF
 }
 
+# One set-up at a time: a second run waits for the first and then uses the
+# prefix it built (without the lock it deleted the first's unfinished prefix
+# and installs). The lock goes with this process, also when it fails.
+mkdir -p "$CACHE_ROOT"
+exec 9>"$CACHE_ROOT/.lock"
+if ! flock -n 9; then
+    log "waiting for the set-up another run is doing"
+    flock 9
+fi
+
 install_packages
 [ "${1:-}" = packages ] && exit 0
 ensure_deb_src

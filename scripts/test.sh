@@ -222,6 +222,7 @@ if ! finish deps; then
     report
     exit 1
 fi
+step "two set-ups at once" "$ROOT/scripts/deps_lock_test.sh" || failed=1
 
 # With few cores the native side at its lower priority would get next to no
 # time beside the windows side (a busy two-core machine starved its
