@@ -2,9 +2,15 @@
 // the thumbnail cache with one thread and with all of the machine's cores
 // (the argument "threads"). The files are real files, as the grid reads
 // them, written once into a temporary folder.
+//
+// The side bars' small copy of a 1-bit page scanned at 600 dpi (A4, 4960 x
+// 7016) in a box of 113 x 160: its bits averaged, and the area average of a
+// true-colour copy, as it was made before; each row with the growth of the
+// process's peak memory while it ran.
 #include "BenchPhoto.h"
 #include "imagectrls/ThumbnailCache.h"
 #include "imagelib/WorkerPool.h"
+#include "sidebars/ThumbnailShrink.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +18,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,5 +61,53 @@ void BM_ThumbnailScreen(benchmark::State& state)
 }
 BENCHMARK(BM_ThumbnailScreen)->ArgName("threads")->Arg(1)->Arg(std::max(2, workerpool::Threads()))
     ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A line of /proc/self/status in MB (VmRSS now, VmHWM the peak since the
+// last reset).
+double StatusMb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(line.find(':') + 1)) / 1024.0;
+    return 0;
+}
+
+// Lines of "text": short dark strokes in rows of letters, with margins.
+CDibImage ScannedPage()
+{
+    CDibImage page(4960, 7016, 1);
+    page.SetGrayPalette();
+    BYTE* bits = page.GetBits(0);
+    const DWORD stride = page.GetEffWidth();
+    memset(bits, 0xFF, size_t(stride) * 7016);
+    for (DWORD y = 600; y < 6400; y++) {
+        if (y % 100 > 60) continue;  // the space between lines
+        BYTE* row = bits + size_t(y) * stride;
+        for (DWORD x = 500; x < 4460; x++)
+            if ((x * 7 + y * 3) % 41 < 6 || (x % 37 < 3 && y % 100 < 50)) row[x >> 3] &= BYTE(~(0x80 >> (x & 7)));
+    }
+    return page;
+}
+
+void BM_ShrinkScannedPage(benchmark::State& state)
+{
+    static const CDibImage page = ScannedPage();
+    static const CDibImage box = [] {
+        CDibImage copy;
+        if (!ShrinkIntoBox(page, 113, 160, copy)) abort();
+        return copy;
+    }();
+    const bool averaged = state.range(0) == 1;
+    workerpool::ScopedThreads threads(1);
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+    const double before = StatusMb("VmRSS:");
+    for (auto _ : state) {
+        CDibImage copy;
+        benchmark::DoNotOptimize(averaged ? ShrinkIntoBox(page, 113, 160, copy) : page.ResampleTo(LONG(box.GetWidth()), LONG(box.GetHeight()), 0, copy));
+    }
+    state.counters["peak_MB"] = StatusMb("VmHWM:") - before;
+    state.SetLabel(averaged ? "bits averaged" : "true-colour copy averaged");
+}
+BENCHMARK(BM_ShrinkScannedPage)->ArgName("bits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
