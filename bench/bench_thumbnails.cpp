@@ -5,10 +5,12 @@
 //
 // The side bars' small copy of a 1-bit page scanned at 600 dpi (A4, 4960 x
 // 7016) in a box of 113 x 160: its bits averaged, and the area average of a
-// true-colour copy, as it was made before; each row with the growth of the
-// process's peak memory while it ran.
+// true-colour copy, as it was made before; on one thread, each row with the
+// growth of the process's resident memory at its peak during one shrink.
+#include "BenchMemory.h"
 #include "BenchPhoto.h"
 #include "imagectrls/ThumbnailCache.h"
+#include "imagelib/BlockCache.h"
 #include "imagelib/WorkerPool.h"
 #include "sidebars/ThumbnailShrink.h"
 
@@ -20,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,16 +63,6 @@ void BM_ThumbnailScreen(benchmark::State& state)
 BENCHMARK(BM_ThumbnailScreen)->ArgName("threads")->Arg(1)->Arg(std::max(2, workerpool::Threads()))
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A line of /proc/self/status in MB (VmRSS now, VmHWM the peak since the
-// last reset).
-double StatusMb(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(line.find(':') + 1)) / 1024.0;
-    return 0;
-}
-
 // Lines of "text": short dark strokes in rows of letters, with margins.
 CDibImage ScannedPage()
 {
@@ -98,14 +89,24 @@ void BM_ShrinkScannedPage(benchmark::State& state)
         return copy;
     }();
     const bool averaged = state.range(0) == 1;
-    workerpool::ScopedThreads threads(1);
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
-    const double before = StatusMb("VmRSS:");
-    for (auto _ : state) {
+    const auto shrink = [&] {
         CDibImage copy;
-        benchmark::DoNotOptimize(averaged ? ShrinkIntoBox(page, 113, 160, copy) : page.ResampleTo(LONG(box.GetWidth()), LONG(box.GetHeight()), 0, copy));
+        return averaged ? ShrinkIntoBox(page, 113, 160, copy)
+                        : page.ResampleTo(LONG(box.GetWidth()), LONG(box.GetHeight()), 0, copy);
+    };
+    workerpool::ScopedThreads threads(1);
+    // The peak, from one shrink before the timed ones with nothing kept by
+    // the block cache: every block it takes is then fresh memory.
+    const size_t limit = blockcache::Limit();
+    blockcache::SetLimit(0);
+    {
+        const double before = StatusMb("VmRSS:");
+        ResidentPeak peak;
+        if (!shrink()) abort();
+        state.counters["peak_MB"] = peak.Peak() - before;
     }
-    state.counters["peak_MB"] = StatusMb("VmHWM:") - before;
+    blockcache::SetLimit(limit);
+    for (auto _ : state) benchmark::DoNotOptimize(shrink());
     state.SetLabel(averaged ? "bits averaged" : "true-colour copy averaged");
 }
 BENCHMARK(BM_ShrinkScannedPage)->ArgName("bits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -62,6 +62,25 @@ std::vector<Span> Spans(long size, long n)
 // area that holds bit 1, cut down to a whole level as the true-colour area
 // average cuts it, grey where both colours are. A true-colour copy of a page
 // scanned at 600 dpi would take 24 bits for each of its 35 million pixels.
+// The ones of a span of one row, each pixel at its part of the span: whole
+// pixels at n. A span of up to 57 pixels is read as one word of its row's
+// bytes, the first pixel in the top bit.
+uint64_t SpanOnes(const BYTE* row, size_t rowBytes, const Span& s, long n)
+{
+    const long length = s.x1 - s.x0 + 1;
+    const size_t at = size_t(s.x0 >> 3);
+    const int skip = int(s.x0 & 7);
+    if (length + skip > 64 || at + 8 > rowBytes)
+        return uint64_t(n) * CountOnes(row, s.x0 + 1, s.x1) + s.w0 * dibrows::RawIndex(row, s.x0, 1) +
+               (s.w1 ? s.w1 * dibrows::RawIndex(row, s.x1, 1) : 0);
+    uint64_t word;
+    memcpy(&word, row + at, 8);
+    word = (__builtin_bswap64(word) << skip) >> (64 - length);  // pixels x0 ... x1, x1 in the lowest bit
+    const uint64_t first = word >> (length - 1), last = word & 1;
+    if (length == 1) return s.w0 * first;
+    return uint64_t(n) * (uint64_t(__builtin_popcountll(word)) - first - last) + s.w0 * first + s.w1 * last;
+}
+
 bool AverageBits(const CDibImage& picture, LONG nw, LONG nh, CDibImage& copy)
 {
     const long w = long(picture.GetWidth()), h = long(picture.GetHeight());
@@ -71,6 +90,7 @@ bool AverageBits(const CDibImage& picture, LONG nw, LONG nh, CDibImage& copy)
     if (picture.GetTransIndex() >= 0) tmp.SetTransColor(picture.GetTransColor());
     const RGBQUAD zero = picture.GetPaletteColor(0), one = picture.GetPaletteColor(1);
     const uint64_t area = uint64_t(w) * uint64_t(h);
+    const size_t rowBytes = picture.GetEffWidth();
     std::vector<uint64_t> sums(static_cast<size_t>(nw));
     for (long v = 0; v < nh; v++) {
         const Span& rows = down[size_t(v)];
@@ -78,13 +98,7 @@ bool AverageBits(const CDibImage& picture, LONG nw, LONG nh, CDibImage& copy)
         for (long y = rows.x0; y <= rows.x1; y++) {
             const uint64_t wy = y == rows.x0 ? rows.w0 : y == rows.x1 ? rows.w1 : uint64_t(nh);
             const BYTE* row = dibrows::Row(picture, y);
-            for (long c = 0; c < nw; c++) {
-                const Span& s = across[size_t(c)];
-                const uint64_t ones = uint64_t(nw) * CountOnes(row, s.x0 + 1, s.x1) +
-                                      s.w0 * dibrows::RawIndex(row, s.x0, 1) +
-                                      (s.w1 ? s.w1 * dibrows::RawIndex(row, s.x1, 1) : 0);
-                sums[size_t(c)] += wy * ones;
-            }
+            for (long c = 0; c < nw; c++) sums[size_t(c)] += wy * SpanOnes(row, rowBytes, across[size_t(c)], nw);
         }
         BYTE* out = dibrows::Row(tmp, v);
         for (long c = 0; c < nw; c++, out += 3) {

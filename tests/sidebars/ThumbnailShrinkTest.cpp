@@ -85,6 +85,7 @@ long long Overlap(long x, long c, long n, long size)
 // Random bits of odd-sized pictures, in two greys or two colours, against
 // the plain area average worked pixel by pixel: each copy pixel is the two
 // colours mixed by the area of bit 1 under it, cut down to a whole level.
+// Copy pixels span one picture pixel and a bit up to 68 of them.
 TEST(ThumbnailShrink, OneBitAveragesAreThePlainAreaAverage)
 {
     const struct {
@@ -94,6 +95,7 @@ TEST(ThumbnailShrink, OneBitAveragesAreThePlainAreaAverage)
         {37, 23, 10, 10, {0, 0, 0, 0}, {255, 255, 255, 0}},      {101, 67, 13, 17, {255, 255, 255, 0}, {0, 0, 0, 0}},
         {5, 3, 2, 2, {0, 0, 0, 0}, {255, 255, 255, 0}},          {31, 44, 7, 10, {200, 30, 90, 0}, {10, 250, 60, 0}},
         {113, 160, 112, 159, {0, 0, 0, 0}, {255, 255, 255, 0}},  {64, 9, 63, 3, {40, 40, 40, 0}, {170, 170, 170, 0}},
+        {203, 131, 3, 3, {0, 0, 0, 0}, {255, 255, 255, 0}},
     };
     unsigned seed = 12345;
     for (const auto& c : cases) {
