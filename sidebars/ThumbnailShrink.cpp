@@ -57,11 +57,6 @@ std::vector<Span> Spans(long size, long n)
     return spans;
 }
 
-// A 1-bit picture shrunk in both directions to nw x nh, averaged straight
-// from its bits: each copy pixel mixes the two colours by the share of its
-// area that holds bit 1, cut down to a whole level as the true-colour area
-// average cuts it, grey where both colours are. A true-colour copy of a page
-// scanned at 600 dpi would take 24 bits for each of its 35 million pixels.
 // The ones of a span of one row, each pixel at its part of the span: whole
 // pixels at n. A span of up to 57 pixels is read as one word of its row's
 // bytes, the first pixel in the top bit.
@@ -81,6 +76,11 @@ uint64_t SpanOnes(const BYTE* row, size_t rowBytes, const Span& s, long n)
     return uint64_t(n) * (uint64_t(__builtin_popcountll(word)) - first - last) + s.w0 * first + s.w1 * last;
 }
 
+// A 1-bit picture shrunk in both directions to nw x nh, averaged straight
+// from its bits: each copy pixel mixes the two colours by the share of its
+// area that holds bit 1, cut down to a whole level as the true-colour area
+// average cuts it, grey where both colours are. A true-colour copy of a page
+// scanned at 600 dpi would take 24 bits for each of its 35 million pixels.
 bool AverageBits(const CDibImage& picture, LONG nw, LONG nh, CDibImage& copy)
 {
     const long w = long(picture.GetWidth()), h = long(picture.GetHeight());
