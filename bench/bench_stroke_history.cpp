@@ -10,12 +10,12 @@
 #include "brushpanels/CutoutLayers.h"
 #include "brushpanels/StrokePlanes.h"
 
+#include "BenchMemory.h"
 #include "BenchPhoto.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,15 +31,6 @@ using Clock = std::chrono::steady_clock;
 double MsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A line of /proc/self/status in MB (VmHWM: the peak resident memory).
-double StatusMb(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(line.find(':') + 1)) / 1024.0;
-    return 0;
 }
 
 // A picture of the bench size with an alpha plane of `alpha`; pixels of

@@ -303,29 +303,28 @@ void CDibImageBMP::ReadPackedPixels(CDibFile* stream, WORD bitCount, const BitMa
 }
 
 // RLE runs may pass the end of a row and continue in the next; whatever would
-// land outside the pixel buffer is dropped. At 4 bits the cursor is a byte
-// column and a nibble: the two colours of a code byte alternate by nibble
-// position, and deltas move by whole bytes.
+// land outside the pixel buffer is dropped. The cursor counts pixels, so that
+// a run or a delta may start in either half of a 4-bit byte: the colours of a
+// run are taken by the pixel's place in the run, never by its place in the
+// byte it lands in.
 void CDibImageBMP::ReadRle(CDibFile* stream, int bpp)
 {
     BYTE* bits = GetBits(0);
     const unsigned long long size = head.biSizeImage;
     const DWORD eff = info.effWidth;
-    unsigned long long bx = 0, y = 0;
-    bool high = true;
-    // Writes one pixel; true when it finished a byte.
+    unsigned long long x = 0, y = 0;
+    // Pixel i of a run whose byte is v: at 4 bits the byte's two colours
+    // alternate, the high one first.
+    auto colour = [bpp](LONG v, LONG i) { return (BYTE)(bpp == 8 ? v : i & 1 ? v & 0x0F : v >> 4); };
     auto put = [&](BYTE v) {
-        const unsigned long long pos = y * eff + bx;
-        const bool inside = pos < size;
-        if (bpp == 4 && high) {
-            if (inside) bits[pos] = v & 0xF0;
-            high = false;
-            return false;
+        const unsigned long long pos = y * eff + (bpp == 8 ? x : x / 2);
+        if (pos < size) {
+            if (bpp == 8)
+                bits[pos] = v;
+            else
+                bits[pos] = x & 1 ? (BYTE)((bits[pos] & 0xF0) | v) : (BYTE)(v << 4);
         }
-        if (inside) bits[pos] = bpp == 8 ? v : (BYTE)(bits[pos] + (v & 0x0F));
-        ++bx;
-        high = true;
-        return true;
+        ++x;
     };
     for (;;) {
         LONG n = stream->GetC();
@@ -333,30 +332,30 @@ void CDibImageBMP::ReadRle(CDibFile* stream, int bpp)
         if (n > 0) {
             LONG v = stream->GetC();
             if (v < 0) return;
-            for (LONG i = 0; i < n; ++i) put((BYTE)v);
+            for (LONG i = 0; i < n; ++i) put(colour(v, i));
             continue;
         }
         LONG c = stream->GetC();
         if (c < 0 || c == 1) return;
         if (c == 0) {
-            bx = 0;
-            high = true;
+            x = 0;
             ++y;
         } else if (c == 2) {
             LONG dx = stream->GetC(), dy = stream->GetC();
             if (dx < 0 || dy < 0) return;
-            bx += bpp == 8 ? dx : dx / 2;
+            x += dx;
             y += dy;
         } else {
-            LONG v = stream->GetC();
-            if (v < 0) return;
+            // An absolute run of c pixels, packed from the high bits of its
+            // first byte on, in bytes that fill whole 16-bit words.
+            LONG v = 0;
             for (LONG i = 0; i < c; ++i) {
-                if (put((BYTE)v) && i + 1 < c) {
+                if (bpp == 8 || !(i & 1)) {
                     v = stream->GetC();
                     if (v < 0) return;
                 }
+                put(colour(v, i));
             }
-            // Absolute runs fill whole 16-bit words.
             const LONG bytes = bpp == 8 ? c : (c + 1) / 2;
             if (bytes & 1) stream->GetC();
         }

@@ -327,8 +327,10 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     }
 
     // The strip route keeps palettes and grey levels as indices and copies
-    // RGB and L*a*b* samples; libtiff's RGBA reader takes every other colour
-    // model and layout (YCbCr, CMYK, LogLuv, separate planes, odd depths).
+    // RGB and L*a*b* samples, together or in planes of whole bytes (libtiff's
+    // RGBA reader would premultiply an unassociated alpha in planes); that
+    // reader takes every other colour model and layout (YCbCr, CMYK, LogLuv,
+    // odd depths).
     const bool narrow = bitsPerSample == 1 || bitsPerSample == 2 || bitsPerSample == 4;
     const bool wide = bitsPerSample == 8 || bitsPerSample == 16;
     const bool colourSamples = (photometric == PHOTOMETRIC_RGB && (samples == 3 || samples == 4)) ||
@@ -337,7 +339,8 @@ void CDibImageTIF::DecodePage(TIFF* tif)
                              photometric != PHOTOMETRIC_YCBCR && photometric != PHOTOMETRIC_LOGL &&
                              photometric != PHOTOMETRIC_LOGLUV && photometric != PHOTOMETRIC_CIELAB &&
                              (samples == 1 || (samples == 2 && wide));
-    const bool stripLayout = planar == PLANARCONFIG_CONTIG &&
+    const bool planesOfBytes = planar == PLANARCONFIG_SEPARATE && wide && samples > 1;
+    const bool stripLayout = (planar == PLANARCONFIG_CONTIG || planesOfBytes) &&
                              ((greySamples && (narrow || wide)) || (colourSamples && wide));
     const bool rgba = !stripLayout;
     DWORD depth;
@@ -364,15 +367,23 @@ void CDibImageTIF::DecodePage(TIFF* tif)
         if (!alpha) throw "CDibImageTIF can't create image";
     }
 
-    if (rgba) {
+    if (rgba && !OwnYCbCrTiles(tif, samples, bitsPerSample)) {
         ReadRgba(tif, withAlpha && samples == 4);
         return;  // libtiff has applied the orientation
     }
-    SetStripPalette(tif, bitsPerSample, photometric);
-    ReadStrips(tif, samples, bitsPerSample, photometric == PHOTOMETRIC_CIELAB);
+    if (rgba) {
+        ReadYCbCrTiles(tif);
+    } else {
+        SetStripPalette(tif, bitsPerSample, photometric);
+        ReadStrips(tif, samples, bitsPerSample, photometric == PHOTOMETRIC_CIELAB);
+    }
+    Orient(orientation);
+}
 
-    // The transposing orientations turn and then flip the turned picture,
-    // which swaps whole rows, where a mirror would reverse every row.
+// The transposing orientations turn and then flip the turned picture, which
+// swaps whole rows, where a mirror would reverse every row.
+void CDibImageTIF::Orient(WORD orientation)
+{
     switch (orientation) {
     case ORIENTATION_TOPRIGHT: Mirror(); break;
     case ORIENTATION_BOTRIGHT: Flip(); Mirror(); break;
@@ -382,6 +393,87 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     case ORIENTATION_RIGHTBOT: RotateRight(); Flip(); break;
     case ORIENTATION_LEFTBOT: RotateLeft(); break;
     default: break;
+    }
+}
+
+// Tiled YCbCr pages of 8-bit samples together, coded other than as JPEG,
+// whose tiles hold whole blocks of the subsampling: libtiff's RGBA reader
+// takes the chroma of a partial last column of tiles from the wrong blocks at
+// 4 x 4, so these are read here.
+bool CDibImageTIF::OwnYCbCrTiles(TIFF* tif, WORD samples, WORD bitsPerSample)
+{
+    uint16_t photometric = 0, planar = PLANARCONFIG_CONTIG, compression = COMPRESSION_NONE, across = 0, down = 0;
+    uint32_t tileWidth = 0, tileLength = 0;
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetField(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
+    const auto step = [](uint16_t n) { return n == 1 || n == 2 || n == 4; };
+    return photometric == PHOTOMETRIC_YCBCR && planar == PLANARCONFIG_CONTIG && samples == 3 && bitsPerSample == 8 &&
+           compression != COMPRESSION_JPEG && compression != COMPRESSION_OJPEG && TIFFIsTiled(tif) &&
+           TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth) && TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileLength) &&
+           TIFFGetFieldDefaulted(tif, TIFFTAG_YCBCRSUBSAMPLING, &across, &down) && step(across) && step(down) &&
+           tileWidth > 0 && tileLength > 0 && tileWidth % across == 0 && tileLength % down == 0;
+}
+
+// Each tile's blocks (the luma samples of across x down pixels, row by row,
+// then their Cb and Cr) through libtiff's conversion of the page's
+// coefficients and reference levels, as its RGBA reader converts them.
+void CDibImageTIF::ReadYCbCrTiles(TIFF* tif)
+{
+    uint16_t across = 0, down = 0;
+    uint32_t tileWidth = 0, tileLength = 0;
+    float *luma = NULL, *reference = NULL;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_YCBCRSUBSAMPLING, &across, &down);
+    TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileLength);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_YCBCRCOEFFICIENTS, &luma);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_REFERENCEBLACKWHITE, &reference);
+    // Values the conversion would divide by zero with, or overflow on.
+    if (!luma || !reference || !(luma[0] == luma[0]) || !(luma[1] == luma[1]) || luma[1] == 0 ||
+        !(luma[2] == luma[2]))
+        throw kCorrupted;
+    for (int i = 0; i < 6; ++i)
+        if (!(reference[i] > (float)(-0x7FFFFFFF + 128) && reference[i] < (float)0x7FFFFFFF)) throw kCorrupted;
+    // The conversion's tables follow its header in one block.
+    const size_t tableBytes = sizeof(TIFFYCbCrToRGB) + sizeof(long) + 4 * 256 * sizeof(TIFFRGBValue) +
+                              2 * 256 * sizeof(int) + 3 * 256 * sizeof(int32_t);
+    std::vector<uint64_t> table;
+    Resize(table, tableBytes / sizeof(uint64_t) + 1, "No space for raster buffer");
+    TIFFYCbCrToRGB* conversion = reinterpret_cast<TIFFYCbCrToRGB*>(table.data());
+    if (TIFFYCbCrToRGBInit(conversion, luma, reference) < 0) throw kCorrupted;
+
+    const DWORD width = head.biWidth, height = head.biHeight;
+    const size_t blockBytes = (size_t)across * down + 2, blocksAcross = tileWidth / across;
+    const size_t blockRowBytes = blocksAcross * blockBytes;
+    const tmsize_t tileBytes = TIFFTileSize(tif);
+    if (tileBytes <= 0 || (uint64_t)tileBytes % blockRowBytes || (uint64_t)tileBytes / blockRowBytes != tileLength / down)
+        throw kCorrupted;
+    std::vector<BYTE> tile;
+    Resize(tile, (size_t)tileBytes, kCorrupted);
+    for (DWORD ty = 0; ty < height; ty += tileLength) {
+        if (info.escape) throw "Cancelled";
+        // Only the rows of blocks the picture reaches are decoded.
+        const DWORD rows = std::min<DWORD>(tileLength, height - ty);
+        const tmsize_t want = (tmsize_t)(blockRowBytes * ((rows + down - 1) / down));
+        for (DWORD tx = 0; tx < width; tx += tileWidth) {
+            if (TIFFReadEncodedTile(tif, TIFFComputeTile(tif, tx, ty, 0, 0), tile.data(), want) < want)
+                throw "Corrupted tiled TIFF file!";
+            const DWORD columns = std::min<DWORD>(tileWidth, width - tx);
+            for (DWORD y = 0; y < rows; ++y) {
+                BYTE* dst = GetBits(height - 1 - (ty + y)) + (size_t)tx * 3;
+                const BYTE* blocks = tile.data() + (y / down) * blockRowBytes;
+                const size_t lumaRow = (size_t)(y % down) * across;
+                for (DWORD x = 0; x < columns; ++x, dst += 3) {
+                    const BYTE* block = blocks + (x / across) * blockBytes;
+                    uint32_t r, g, b;
+                    TIFFYCbCrtoRGB(conversion, block[lumaRow + x % across], block[across * down],
+                                   block[across * down + 1], &r, &g, &b);
+                    dst[0] = (BYTE)b;
+                    dst[1] = (BYTE)g;
+                    dst[2] = (BYTE)r;
+                }
+            }
+        }
     }
 }
 
@@ -453,9 +545,17 @@ void CDibImageTIF::SetStripPalette(TIFF* tif, WORD bitsPerSample, WORD photometr
     }
 }
 
+// Samples in separate planes, each a whole number of bytes, are read plane by
+// plane and laid side by side as samples together are, so that a page reads
+// as its twin with samples together does.
 void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool lab)
 {
     const DWORD width = head.biWidth, height = head.biHeight;
+    uint16_t planar = PLANARCONFIG_CONTIG;
+    TIFFGetField(tif, TIFFTAG_PLANARCONFIG, &planar);
+    const WORD planes = planar == PLANARCONFIG_SEPARATE ? samples : 1;
+    const WORD planeSamples = samples / planes;
+    // A row of one plane: the whole row when the samples are together.
     const tmsize_t scanline = TIFFScanlineSize(tif);
     if (scanline <= 0) throw kCorrupted;
     const bool tiled = TIFFIsTiled(tif) != 0;
@@ -471,9 +571,10 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool 
     // picture has, and of each tile only those rows are decoded.
     bandRows = std::max<uint32_t>(1, std::min<uint32_t>(bandRows, height));
     // Rows are stored from the band where libtiff leaves them, scanline after scanline.
-    const size_t rowBytes = (size_t)scanline;
-    std::vector<BYTE> bandBuffer, tile;
+    const size_t planeRowBytes = (size_t)scanline, rowBytes = planeRowBytes * planes;
+    std::vector<BYTE> bandBuffer, planeBuffer, tile;
     Resize(bandBuffer, rowBytes * bandRows, kCorrupted);
+    if (planes > 1) Resize(planeBuffer, planeRowBytes * bandRows, kCorrupted);
     const tmsize_t tileRow = tiled ? TIFFTileRowSize(tif) : 0;
     if (tiled) {
         if (tileRow <= 0) throw kCorrupted;
@@ -483,23 +584,39 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool 
     for (DWORD top = 0; top < height; top += bandRows) {
         if (info.escape) throw "Cancelled";
         const DWORD rows = std::min<DWORD>(bandRows, height - top);
-        if (tiled) {
-            const tmsize_t want = (tmsize_t)rows * tileRow;
-            for (DWORD x = 0; x < width; x += tileWidth) {
-                if (TIFFReadEncodedTile(tif, TIFFComputeTile(tif, x, top, 0, 0), tile.data(), want) < want)
-                    throw "Corrupted tiled TIFF file!";
-                const size_t column = (size_t)x * samples * bitsPerSample / 8;
-                const size_t bytes = std::min<size_t>((size_t)tileRow, (size_t)scanline - column);
-                TileToStrip(bandBuffer.data() + column, tile.data(), rows, (DWORD)bytes,
-                            (DWORD)(rowBytes - bytes), (DWORD)(tileRow - bytes));
+        for (WORD p = 0; p < planes; ++p) {
+            BYTE* band = planes > 1 ? planeBuffer.data() : bandBuffer.data();
+            if (tiled) {
+                const tmsize_t want = (tmsize_t)rows * tileRow;
+                for (DWORD x = 0; x < width; x += tileWidth) {
+                    if (TIFFReadEncodedTile(tif, TIFFComputeTile(tif, x, top, 0, p), tile.data(), want) < want)
+                        throw "Corrupted tiled TIFF file!";
+                    const size_t column = (size_t)x * planeSamples * bitsPerSample / 8;
+                    const size_t bytes = std::min<size_t>((size_t)tileRow, planeRowBytes - column);
+                    TileToStrip(band + column, tile.data(), rows, (DWORD)bytes, (DWORD)(planeRowBytes - bytes),
+                                (DWORD)(tileRow - bytes));
+                }
+            } else {
+                const tmsize_t want = (tmsize_t)rows * scanline;
+                if (TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, top, p), band, want) < want) throw kCorrupted;
             }
-        } else {
-            const tmsize_t want = (tmsize_t)rows * scanline;
-            if (TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, top, 0), bandBuffer.data(), want) < want)
-                throw kCorrupted;
+            if (planes > 1) InterleavePlane(bandBuffer.data(), planeBuffer.data(), rows, p, samples, bitsPerSample / 8);
         }
         for (DWORD r = rows; r-- > 0;)
             StoreBandRow(height - 1 - (top + r), bandBuffer.data() + r * rowBytes, samples, bitsPerSample, lab);
+    }
+}
+
+// Rows of plane p (samples of `bytes` bytes) into their places among the
+// band's samples together.
+void CDibImageTIF::InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WORD p, WORD samples, WORD bytes)
+{
+    const DWORD width = head.biWidth;
+    const size_t step = (size_t)samples * bytes;
+    for (DWORD r = 0; r < rows; ++r) {
+        const BYTE* src = plane + (size_t)r * width * bytes;
+        BYTE* dst = band + (size_t)r * width * step + (size_t)p * bytes;
+        for (DWORD x = 0; x < width; ++x, src += bytes, dst += step) memcpy(dst, src, bytes);
     }
 }
 

@@ -38,7 +38,11 @@ protected:
 private:
     void DecodePage(struct tiff* tif);
     void ReadRgba(struct tiff* tif, bool withAlpha);
+    static bool OwnYCbCrTiles(struct tiff* tif, WORD samples, WORD bitsPerSample);
+    void ReadYCbCrTiles(struct tiff* tif);
+    void Orient(WORD orientation);
     void ReadStrips(struct tiff* tif, WORD samples, WORD bitsPerSample, bool lab);
+    void InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WORD p, WORD samples, WORD bytes);
     void StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSample, bool lab);
     void SetStripPalette(struct tiff* tif, WORD bitsPerSample, WORD photometric);
     bool CloseHandle();

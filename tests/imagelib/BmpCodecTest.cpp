@@ -251,6 +251,69 @@ TEST(BmpCodec, FilesOfAnotherWriterReadAsTheirPictures)
     interop::ExpectPixels(pal, [](int x, int y) { return interop::IndexedColour(x, y, 13); });
 }
 
+struct RunLengthCase {
+    const char* name;
+    int bpp;
+    std::vector<int> codes;   // one row's codes, each row the same, before its end of line
+    std::vector<BYTE> pixels; // the row they give
+    bool pillow;              // Pillow 9 reads a delta's bytes twice: rows with one are not given to it
+};
+
+// Every row of the picture is the same codes; Pillow reads each file it is
+// given as the same indices.
+TEST(BmpCodec, RunLengthRowsGiveTheirIndices)
+{
+    const RunLengthCase cases[] = {
+        {"4-bit absolute run from an odd pixel",
+         4,
+         {0x07, 0x12, 0x00, 0x04, 0x34, 0x56, 0x02, 0xAB},
+         {1, 2, 1, 2, 1, 2, 1, 3, 4, 5, 6, 10, 11},
+         true},
+        {"4-bit encoded run from an odd pixel",
+         4,
+         {0x07, 0x12, 0x06, 0x34},
+         {1, 2, 1, 2, 1, 2, 1, 3, 4, 3, 4, 3, 4},
+         true},
+        {"4-bit runs after an odd delta",
+         4,
+         {0x03, 0x12, 0x00, 0x02, 0x01, 0x00, 0x00, 0x03, 0x34, 0x50, 0x02, 0x67},
+         {1, 2, 1, 0, 3, 4, 5, 6, 7},
+         false},
+        {"8-bit runs, an odd absolute run and a delta",
+         8,
+         {0x03, 0x05, 0x00, 0x03, 0x07, 0x08, 0x09, 0x00, 0x00, 0x02, 0x01, 0x00, 0x02, 0x0A},
+         {5, 5, 5, 7, 8, 9, 0, 10, 10},
+         false},
+        {"8-bit runs and an odd absolute run", 8, {0x02, 0x05, 0x00, 0x03, 0x07, 0x08, 0x09, 0x00, 0x01, 0x0A},
+         {5, 5, 7, 8, 9, 10}, true},
+    };
+    const int height = 7;
+    for (const RunLengthCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int width = (int)c.pixels.size();
+        BmpBuilder bmp(width, height, c.bpp, c.bpp == 8 ? BI_RLE8 : BI_RLE4, 1u << c.bpp);
+        bmp.Grey(1 << c.bpp);
+        bmp.MarkPixels();
+        for (int y = 0; y < height; ++y) {
+            for (int v : c.codes) bmp.Add({v});
+            bmp.Add({0, 0});
+        }
+        bmp.Add({0, 1});
+        CDibImage img;
+        ASSERT_TRUE(DecodeBytes(img, bmp.bytes, 1)) << img.GetLastError();
+        ASSERT_EQ((DWORD)width, img.GetWidth());
+        for (int y = 0; y < height; ++y) {
+            std::vector<BYTE> row(width);
+            for (int x = 0; x < width; ++x) row[x] = img.GetPixelIndex(x, y);
+            EXPECT_EQ(c.pixels, row) << "row " << y;
+            if (row != c.pixels) break;
+        }
+        if (c.pillow && HavePillow()) {
+            EXPECT_TRUE(interop::PillowReads(bmp.bytes, 0, img, false));
+        }
+    }
+}
+
 TEST(BmpCodec, DamagedFilesGiveTheirTexts)
 {
     struct Case {

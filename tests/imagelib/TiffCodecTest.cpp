@@ -316,6 +316,7 @@ struct TiledShape {
     uint16_t planar;
     uint16_t across, down;  // YCbCr subsampling
     uint32_t bottomRows;    // rows of data in the bottom row of tiles, 0 for whole tiles
+    uint32_t longer = 0;    // bytes after each uncompressed tile's data, counted in its byte count
 };
 
 const uint32_t kShapeTile = 16;
@@ -330,19 +331,21 @@ BYTE ChromaSample(uint32_t bx, uint32_t by, int which)
 }
 
 // The first `rows` rows of the tile at (tx, ty) of a plane (-1 for samples
-// together): rows of samples, or of blocks of luma samples and their chroma.
-Bytes TileBytes(const TiledShape& s, uint32_t tx, uint32_t ty, int plane, uint32_t rows)
+// together), `columns` wide: rows of samples, or of blocks of luma samples
+// and their chroma.
+Bytes TileBytes(const TiledShape& s, uint32_t tx, uint32_t ty, int plane, uint32_t rows,
+                uint32_t columns = kShapeTile)
 {
     Bytes out;
     if (s.photometric == PHOTOMETRIC_RGB) {
         for (uint32_t y = ty; y < ty + rows; ++y)
-            for (uint32_t x = tx; x < tx + kShapeTile; ++x)
+            for (uint32_t x = tx; x < tx + columns; ++x)
                 for (int p = plane < 0 ? 0 : plane; p < (plane < 0 ? 3 : plane + 1); ++p)
                     out.push_back(x < s.width && y < s.height ? RgbSample(x, y, p) : 0);
         return out;
     }
     for (uint32_t by = ty / s.down; by < (ty + rows + s.down - 1) / s.down; ++by)
-        for (uint32_t bx = tx / s.across; bx < (tx + kShapeTile) / s.across; ++bx) {
+        for (uint32_t bx = tx / s.across; bx < (tx + columns) / s.across; ++bx) {
             for (uint32_t j = 0; j < s.down; ++j)
                 for (uint32_t i = 0; i < s.across; ++i) out.push_back(YSample(bx * s.across + i, by * s.down + j));
             out.push_back(ChromaSample(bx, by, 0));
@@ -375,6 +378,7 @@ Bytes MakeTiledTiff(const TiledShape& s, uint16_t compression)
             for (uint32_t tx = 0; tx < s.width; tx += kShapeTile) {
                 const bool partial = raw && s.bottomRows && ty + kShapeTile >= s.height;
                 Bytes tile = TileBytes(s, tx, ty, plane, partial ? s.bottomRows : kShapeTile);
+                if (raw) tile.resize(tile.size() + s.longer, 0xA5);
                 const ttile_t index = TIFFComputeTile(tif, tx, ty, 0, (uint16_t)std::max(plane, 0));
                 EXPECT_GE(raw ? TIFFWriteRawTile(tif, index, tile.data(), (tmsize_t)tile.size())
                               : TIFFWriteEncodedTile(tif, index, tile.data(), (tmsize_t)tile.size()),
@@ -398,6 +402,8 @@ TEST(TiffCodec, UncompressedTilesOfEveryLayoutOpenAsTheirLzwTwinsAndPillowReadTh
         {"YCbCr 4 x 4, 3 x 3", 3, 3, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 4, 4, 0},
         {"YCbCr 2 x 2, 20 x 20", 20, 20, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 2, 2, 0},
         {"RGB together, 20 x 20, 4 rows in the bottom tiles", 20, 20, PHOTOMETRIC_RGB, PLANARCONFIG_CONTIG, 1, 1, 4},
+        {"planes, 37 x 21, tiles 16 bytes longer", 37, 21, PHOTOMETRIC_RGB, PLANARCONFIG_SEPARATE, 1, 1, 0, 16},
+        {"together, 37 x 21, tiles 16 bytes longer", 37, 21, PHOTOMETRIC_RGB, PLANARCONFIG_CONTIG, 1, 1, 0, 16},
     };
     for (const TiledShape& s : shapes) {
         SCOPED_TRACE(s.name);
@@ -419,6 +425,163 @@ TEST(TiffCodec, UncompressedTilesOfEveryLayoutOpenAsTheirLzwTwinsAndPillowReadTh
         // Pillow reads uncompressed YCbCr as stored; the twin it reads through libtiff.
         if (HavePillow()) {
             EXPECT_TRUE(interop::PillowReads(twin, 0, img, false));
+        }
+    }
+}
+
+// The shape's YCbCr blocks in strips of 8 rows, each strip's bytes exactly
+// its whole blocks: uncompressed, or each strip coded as LZW.
+Bytes MakeStrippedYCbCr(const TiledShape& s, uint16_t compression)
+{
+    CDibMemFile file;
+    file.Open();
+    TIFF* tif = TiffStreamOpen(&file, "w");
+    EXPECT_NE(nullptr, tif);
+    const uint32_t stripRows = 8;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, s.width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.height);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_YCBCR);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_YCBCRSUBSAMPLING, s.across, s.down);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, stripRows);
+    const uint32_t columns = (s.width + s.across - 1) / s.across * s.across;
+    for (uint32_t y = 0; y < s.height; y += stripRows) {
+        Bytes strip = TileBytes(s, 0, y, -1, std::min(stripRows, s.height - y), columns);
+        const tstrip_t index = TIFFComputeStrip(tif, y, 0);
+        EXPECT_GE(compression == COMPRESSION_NONE ? TIFFWriteRawStrip(tif, index, strip.data(), (tmsize_t)strip.size())
+                                                  : TIFFWriteEncodedStrip(tif, index, strip.data(), (tmsize_t)strip.size()),
+                  0);
+    }
+    TIFFClose(tif);
+    BYTE* data = file.GetBuffer(false);
+    return Bytes(data, data + file.Size());
+}
+
+TEST(TiffCodec, YCbCrTilesOfEverySubsamplingReadAsTheirStrippedTwins)
+{
+    // The last column of tiles is partial: 5 of 16 pixels at 37, 5 of 32 at
+    // 101; a block of 4 across then reaches past the picture. The wide
+    // picture of two rows has strips of half a block down, which a page's
+    // weighing counts as one row of blocks, four pixels across each.
+    const TiledShape shapes[] = {
+        {"4 x 4, 37 x 21", 37, 21, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 4, 4, 0},
+        {"4 x 2, 37 x 21", 37, 21, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 4, 2, 0},
+        {"4 x 1, 37 x 21", 37, 21, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 4, 1, 0},
+        {"2 x 2, 37 x 21", 37, 21, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 2, 2, 0},
+        {"2 x 1, 37 x 21", 37, 21, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 2, 1, 0},
+        {"1 x 1, 37 x 21", 37, 21, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 1, 1, 0},
+        {"4 x 4, 101 x 75", 101, 75, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 4, 4, 0},
+        {"4 x 2, 40 x 2", 40, 2, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, 4, 2, 0},
+    };
+    for (const TiledShape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        CDibImage tiled, stripped;
+        ASSERT_TRUE(DecodeBytes(tiled, MakeTiledTiff(s, COMPRESSION_NONE), 6)) << tiled.GetLastError();
+        ASSERT_TRUE(DecodeBytes(stripped, MakeStrippedYCbCr(s, COMPRESSION_NONE), 6)) << stripped.GetLastError();
+        ASSERT_EQ(s.width, tiled.GetWidth());
+        ASSERT_EQ(s.height, tiled.GetHeight());
+        EXPECT_EQ(0, MaxDiff(stripped, tiled));
+        if (HavePillow()) {
+            EXPECT_TRUE(interop::PillowReads(MakeStrippedYCbCr(s, COMPRESSION_LZW), 0, tiled, false));
+        }
+    }
+}
+
+// A page of 8 x 3 pixels whose samples say where they came from, the last of
+// them alpha where there are two or four.
+Bytes MakeSampledTiff(uint16_t samples, uint16_t bits, uint16_t planar, uint16_t compression, uint32_t tile)
+{
+    const uint32_t width = 8, height = 3;
+    CDibMemFile file;
+    file.Open();
+    TIFF* tif = TiffStreamOpen(&file, "w");
+    EXPECT_NE(nullptr, tif);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bits);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, planar);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
+    if (samples == 2 || samples == 4) {
+        const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
+    }
+    // Pixel 0 is 111, 202, 37 at alpha 128; pixel 1 is see-through.
+    const auto sample = [&](uint32_t x, uint32_t y, int k) -> uint32_t {
+        const bool isAlpha = (samples == 2 || samples == 4) && k == samples - 1;
+        if (x == 0 && y == 0) return isAlpha ? 128 : samples >= 3 ? (k == 0 ? 111 : k == 1 ? 202 : 37) : 111;
+        if (x == 1 && y == 0 && isAlpha) return 0;
+        return isAlpha ? 255 : (x * 29 + y * 53 + k * 71) & 255;
+    };
+    const int bytes = bits / 8, planes = planar == PLANARCONFIG_SEPARATE ? samples : 1, per = samples / planes;
+    // One plane's rows, top first, in the machine's order of 16-bit samples.
+    const auto plane = [&](int p, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h) {
+        Bytes out;
+        for (uint32_t y = y0; y < y0 + h; ++y)
+            for (uint32_t x = x0; x < x0 + w; ++x)
+                for (int k = p * per; k < (p + 1) * per; ++k) {
+                    const uint32_t v = x < width && y < height ? sample(x, y, k) * (bytes == 2 ? 257 : 1) : 0;
+                    const uint16_t wide = (uint16_t)v;
+                    const BYTE* b = reinterpret_cast<const BYTE*>(&wide);
+                    out.insert(out.end(), b, b + bytes);
+                }
+        return out;
+    };
+    if (tile) {
+        TIFFSetField(tif, TIFFTAG_TILEWIDTH, tile);
+        TIFFSetField(tif, TIFFTAG_TILELENGTH, tile);
+    }
+    for (int p = 0; p < planes; ++p) {
+        Bytes data = tile ? plane(p, 0, 0, tile, tile) : plane(p, 0, 0, width, height);
+        EXPECT_GE(tile ? TIFFWriteEncodedTile(tif, TIFFComputeTile(tif, 0, 0, 0, (uint16_t)p), data.data(),
+                                              (tmsize_t)data.size())
+                       : TIFFWriteEncodedStrip(tif, TIFFComputeStrip(tif, 0, (uint16_t)p), data.data(),
+                                               (tmsize_t)data.size()),
+                  0);
+    }
+    TIFFClose(tif);
+    BYTE* data = file.GetBuffer(false);
+    return Bytes(data, data + file.Size());
+}
+
+TEST(TiffCodec, SamplesInSeparatePlanesReadAsTheirTwinTogether)
+{
+    struct Case {
+        const char* name;
+        uint16_t samples, bits, compression;
+        uint32_t tile;  // 0 for strips
+    };
+    const Case cases[] = {
+        {"RGBA, uncompressed", 4, 8, COMPRESSION_NONE, 0},  {"RGBA, LZW", 4, 8, COMPRESSION_LZW, 0},
+        {"RGBA, tiles", 4, 8, COMPRESSION_NONE, 16},        {"RGB of 16 bits, LZW", 3, 16, COMPRESSION_LZW, 0},
+        {"grey and alpha", 2, 8, COMPRESSION_ADOBE_DEFLATE, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDibImage planes, together;
+        ASSERT_TRUE(DecodeBytes(planes, MakeSampledTiff(c.samples, c.bits, PLANARCONFIG_SEPARATE, c.compression, c.tile), 6))
+            << planes.GetLastError();
+        ASSERT_TRUE(DecodeBytes(together, MakeSampledTiff(c.samples, c.bits, PLANARCONFIG_CONTIG, c.compression, c.tile), 6))
+            << together.GetLastError();
+        ASSERT_EQ(together.GetBpp(), planes.GetBpp());
+        EXPECT_TRUE(SamePixels(together, planes));
+        ASSERT_EQ(together.AlphaIsValid(), planes.AlphaIsValid());
+        const RGBQUAD first = planes.GetPixelColor(0, 2);
+        EXPECT_EQ(111, first.rgbRed);
+        if (c.samples == 2 || c.samples == 4) {
+            EXPECT_EQ(128, planes.AlphaGet(0, 2));
+            EXPECT_EQ(0, planes.AlphaGet(1, 2));
+            EXPECT_EQ(29, planes.GetPixelColor(1, 2).rgbRed);
+            for (DWORD y = 0; y < 3; ++y)
+                for (DWORD x = 0; x < 8; ++x) ASSERT_EQ(together.AlphaGet(x, y), planes.AlphaGet(x, y));
+        }
+        if (c.samples >= 3) {
+            EXPECT_EQ(202, first.rgbGreen);
+            EXPECT_EQ(37, first.rgbBlue);
         }
     }
 }

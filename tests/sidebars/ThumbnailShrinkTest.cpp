@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -69,6 +70,66 @@ TEST(ThumbnailShrink, OneBitPatternsAverage)
         ASSERT_EQ(copy.GetHeight(), 5u) << c.name;
         for (LONG y = 0; y < 5; y++)
             for (LONG x = 0; x < 10; x++) ASSERT_EQ(copy.GetPixelColor(x, y).rgbGreen, c.grey) << c.name << " at " << x << "," << y;
+    }
+}
+
+// The part of picture pixel x (of n) that copy pixel c (of size) covers, in
+// units of 1 / (n x size) of a pixel's side.
+long long Overlap(long x, long c, long n, long size)
+{
+    const long long from = std::max<long long>(1LL * x * size, 1LL * c * n);
+    const long long to = std::min<long long>(1LL * (x + 1) * size, 1LL * (c + 1) * n);
+    return std::max<long long>(0, to - from);
+}
+
+// Random bits of odd-sized pictures, in two greys or two colours, against
+// the plain area average worked pixel by pixel: each copy pixel is the two
+// colours mixed by the area of bit 1 under it, cut down to a whole level.
+// Copy pixels span one picture pixel and a bit up to 68 of them.
+TEST(ThumbnailShrink, OneBitAveragesAreThePlainAreaAverage)
+{
+    const struct {
+        LONG w, h, boxW, boxH;
+        RGBQUAD zero, one;
+    } cases[] = {
+        {37, 23, 10, 10, {0, 0, 0, 0}, {255, 255, 255, 0}},      {101, 67, 13, 17, {255, 255, 255, 0}, {0, 0, 0, 0}},
+        {5, 3, 2, 2, {0, 0, 0, 0}, {255, 255, 255, 0}},          {31, 44, 7, 10, {200, 30, 90, 0}, {10, 250, 60, 0}},
+        {113, 160, 112, 159, {0, 0, 0, 0}, {255, 255, 255, 0}},  {64, 9, 63, 3, {40, 40, 40, 0}, {170, 170, 170, 0}},
+        {203, 131, 3, 3, {0, 0, 0, 0}, {255, 255, 255, 0}},
+    };
+    unsigned seed = 12345;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " into " + std::to_string(c.boxW) + "x" +
+                     std::to_string(c.boxH));
+        CDibImage picture(DWORD(c.w), DWORD(c.h), 1);
+        picture.SetPaletteColor(0, c.zero.rgbRed, c.zero.rgbGreen, c.zero.rgbBlue, 0);
+        picture.SetPaletteColor(1, c.one.rgbRed, c.one.rgbGreen, c.one.rgbBlue, 0);
+        for (LONG y = 0; y < c.h; y++)
+            for (LONG x = 0; x < c.w; x++) {
+                seed = seed * 1103515245u + 12345u;
+                picture.SetPixelIndex(x, y, (seed >> 16) & 1);
+            }
+        CDibImage copy;
+        ASSERT_TRUE(ShrinkIntoBox(picture, c.boxW, c.boxH, copy));
+        const LONG nw = LONG(copy.GetWidth()), nh = LONG(copy.GetHeight());
+        ASSERT_TRUE(nw <= c.boxW && nh <= c.boxH && (nw == c.boxW || nh == c.boxH));
+        const bool grey = c.zero.rgbRed == c.zero.rgbBlue && c.one.rgbRed == c.one.rgbBlue;
+        EXPECT_EQ(copy.GetBpp(), grey ? 8u : 24u);
+        const long long area = 1LL * c.w * c.h;
+        for (LONG v = 0; v < nh; v++)
+            for (LONG u = 0; u < nw; u++) {
+                // Every pixel the copy pixel can touch, and one more on each side.
+                long long ones = 0;
+                for (LONG y = std::max(LONG(0), v * c.h / nh - 1); y <= std::min(c.h - 1, (v + 1) * c.h / nh + 1); y++)
+                    for (LONG x = std::max(LONG(0), u * c.w / nw - 1); x <= std::min(c.w - 1, (u + 1) * c.w / nw + 1); x++)
+                        if (picture.GetPixelIndex(x, y))
+                            ones += Overlap(x, u, c.w, nw) * Overlap(y, v, c.h, nh);
+                const auto mix = [&](BYTE a, BYTE b) { return int((a * (area - ones) + b * ones) / area); };
+                const RGBQUAD got = copy.GetPixelColor(u, v);
+                ASSERT_EQ(mix(c.zero.rgbRed, c.one.rgbRed), got.rgbRed) << u << "," << v;
+                ASSERT_EQ(mix(c.zero.rgbGreen, c.one.rgbGreen), got.rgbGreen) << u << "," << v;
+                ASSERT_EQ(mix(c.zero.rgbBlue, c.one.rgbBlue), got.rgbBlue) << u << "," << v;
+            }
     }
 }
 
