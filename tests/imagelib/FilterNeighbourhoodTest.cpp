@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -32,8 +33,54 @@ void RefFrame(CDibImage& img, const std::function<RGBQUAD(LONG, LONG)>& at)
     img.Transfer(out);
 }
 
+// A true-colour picture whose alpha plane hides something: each neighbour
+// reads as alpha / 255 of its colour and the rest of the window's mean colour
+// weighed by alpha and the kernel's magnitudes (a hidden neighbour reads as
+// that mean, an opaque one as itself).
+bool HidesSomething(const CDibImage& img)
+{
+    if (img.GetBpp() != 24 || !img.AlphaIsValid()) return false;
+    for (LONG y = 0; y < LONG(img.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(img.GetWidth()); x++)
+            if (img.AlphaGet(x, y) < 255) return true;
+    return false;
+}
+
+void RefFilterWeighed(CDibImage& img, const std::vector<LONG>& kernel, LONG k, LONG factor, LONG offset)
+{
+    double total = 0;
+    for (LONG e : kernel) total += double(e);
+    RefFrame(img, [&](LONG x, LONG y) {
+        double s[3] = {0, 0, 0}, a = 0, mag[3] = {0, 0, 0}, magA = 0;
+        for (LONG j = Lo(k); j <= Hi(k); j++) {
+            for (LONG i = Lo(k); i <= Hi(k); i++) {
+                const RGBQUAD c = img.GetPixelColor(x + j, y + i);
+                const double w = double(kernel[size_t((j - Lo(k)) + k * (i - Lo(k)))]);
+                const double al = c.rgbReserved, m = std::fabs(w);
+                if (w == 0 || al == 0) continue;
+                const int ch[3] = {c.rgbRed, c.rgbGreen, c.rgbBlue};
+                for (int n = 0; n < 3; n++) s[n] += w * al * ch[n], mag[n] += m * al * ch[n];
+                a += w * al;
+                magA += m * al;
+            }
+        }
+        int v[3];
+        for (int n = 0; n < 3; n++) {
+            const double mean = magA > 0 ? mag[n] / magA : 0;
+            const int64_t sum = std::llround((s[n] + mean * (255 * total - a)) / 255);
+            const int64_t r = (factor ? sum / factor : sum) + offset;
+            v[n] = int(std::min<int64_t>(255, std::max<int64_t>(0, r)));
+        }
+        return Bgr(v[0], v[1], v[2]);
+    });
+}
+
 void RefFilter(CDibImage& img, const std::vector<LONG>& kernel, LONG k, LONG factor, LONG offset)
 {
+    if (HidesSomething(img)) {
+        RefFilterWeighed(img, kernel, k, factor, offset);
+        return;
+    }
     RefFrame(img, [&](LONG x, LONG y) {
         int64_t s[3] = {0, 0, 0};
         for (LONG j = Lo(k); j <= Hi(k); j++) {
