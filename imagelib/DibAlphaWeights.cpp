@@ -38,20 +38,15 @@ bool Split(const CDibImage& img, CDibImage& colours, CDibImage& weights, bool wi
     return true;
 }
 
-void Join(const CDibImage& colours, const CDibImage& weights, CDibImage& out, bool keepUnmoved)
+void Join(const CDibImage& colours, const CDibImage& weights, CDibImage& out)
 {
     const size_t w = out.GetWidth();
-    const BYTE* alpha = keepUnmoved ? out.AlphaGetBits() : nullptr;
     workerpool::ForEachBand(0, LONG(out.GetHeight()), [&](LONG first, LONG end) {
         for (LONG y = first; y < end; y++) {
             const BYTE* c = dibrows::Row(colours, y);
             const BYTE* g = dibrows::Row(weights, y);
             BYTE* d = dibrows::Row(out, y);
-            const BYTE* a = alpha ? alpha + size_t(y) * w : nullptr;
-            for (size_t x = 0; x < w; x++, c += 3, g += 3, d += 3) {
-                if (a) UnmixAt(c, g[0], d, a[x], d);
-                else Unmix(c, g[0], d);
-            }
+            for (size_t x = 0; x < w; x++, c += 3, g += 3, d += 3) Unmix(c, g[0], d);
         }
         return true;
     });

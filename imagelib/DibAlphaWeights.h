@@ -51,26 +51,9 @@ inline void UnmixAt(const BYTE* colour, BYTE weight, const BYTE* orig, BYTE a, B
     Unmix(colour, weight, out);
 }
 
-// Writes the colours of mixed colours and weights of out's size into out's
-// colour bytes, in bands of rows: by UnmixAt when keepUnmoved (out then
-// holds the picture that was split), else by Unmix. out's alpha plane is
-// not touched.
-void Join(const CDibImage& colours, const CDibImage& weights, CDibImage& out, bool keepUnmoved = true);
-
-// Runs mix(picture) as a mix weighed by alpha: on img itself when it has no
-// alpha plane; else on its split, both of which must keep their size, then
-// joined back into img. mix returns false when it failed.
-template <class Mix>
-bool MixWeighed(CDibImage& img, Mix mix)
-{
-    if (!Weighed(img)) return mix(img);
-    CDibImage colours, weights;
-    if (!Split(img, colours, weights)) return false;
-    colours.SetEscape(img.GetEscape());
-    if (!mix(colours) || !mix(weights)) return false;
-    img.SetProgress(colours.GetProgress());
-    Join(colours, weights, img);
-    return true;
-}
+// Writes the colours of mixed colours and weights (Unmix) into the colour
+// bytes of out, of their size, in bands of rows. out's alpha plane is not
+// touched.
+void Join(const CDibImage& colours, const CDibImage& weights, CDibImage& out);
 
 } // namespace alphaweights

@@ -73,7 +73,7 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
             !colours.ResampleInto(newx, newy, mode, progress, mixed[0]) ||
             !weights.ResampleInto(newx, newy, mode, progress, mixed[1]))
             return false;
-        alphaweights::Join(mixed[0], mixed[1], tmp, false);
+        alphaweights::Join(mixed[0], mixed[1], tmp);
     } else {
         resample::Job job;
         job.xScale = xScale;
