@@ -52,4 +52,48 @@ void Join(const CDibImage& colours, const CDibImage& weights, CDibImage& out)
     });
 }
 
+bool HiddenAs(const CDibImage& img, BYTE neutral, CDibImage& copy)
+{
+    const DWORD w = img.GetWidth(), h = img.GetHeight();
+    if (!dibrows::CreateWithInfo(copy, img, w, h, 24)) return false;
+    if (img.SelectionIsValid() && !copy.SelectionCopy(img)) return false;
+    // What reads outside the picture is hidden as its fourth byte says: the
+    // first pixel's alpha, or the transparent colour's own byte when one
+    // is set.
+    if (img.GetTransIndex() != -1 && img.GetTransColor().rgbReserved == 0) {
+        const RGBQUAD none = {neutral, neutral, neutral, 0};
+        copy.SetTransColor(none);
+    }
+    const BYTE* alpha = img.AlphaGetBits();
+    workerpool::ForEachBand(0, LONG(h), [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++) {
+            const BYTE* src = dibrows::Row(img, y);
+            BYTE* d = dibrows::Row(copy, y);
+            const BYTE* a = alpha + size_t(y) * w;
+            for (DWORD x = 0; x < w; x++, src += 3, d += 3) {
+                if (a[x]) d[0] = src[0], d[1] = src[1], d[2] = src[2];
+                else d[0] = d[1] = d[2] = neutral;
+            }
+        }
+        return true;
+    });
+    return true;
+}
+
+void TakeVisible(const CDibImage& copy, CDibImage& img)
+{
+    const size_t w = img.GetWidth();
+    const BYTE* alpha = img.AlphaGetBits();
+    workerpool::ForEachBand(0, LONG(img.GetHeight()), [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++) {
+            const BYTE* src = dibrows::Row(copy, y);
+            BYTE* d = dibrows::Row(img, y);
+            const BYTE* a = alpha + size_t(y) * w;
+            for (size_t x = 0; x < w; x++, src += 3, d += 3)
+                if (a[x]) d[0] = src[0], d[1] = src[1], d[2] = src[2];
+        }
+        return true;
+    });
+}
+
 } // namespace alphaweights

@@ -56,4 +56,25 @@ inline void UnmixAt(const BYTE* colour, BYTE weight, const BYTE* orig, BYTE a, B
 // touched.
 void Join(const CDibImage& colours, const CDibImage& weights, CDibImage& out);
 
+// For the routines that pick among neighbours rather than mix them: a copy
+// of img's colours (true colour without an alpha plane, with img's info and
+// selection) in which every hidden pixel holds `neutral` in each channel, a
+// value the pick passes over.
+bool HiddenAs(const CDibImage& img, BYTE neutral, CDibImage& copy);
+
+// Takes back into img the colours of copy at the pixels visible in img.
+void TakeVisible(const CDibImage& copy, CDibImage& img);
+
+// Runs pick(picture) on img with its hidden pixels taking no part: on
+// img itself when nothing is hidden, else on HiddenAs(neutral) and taken back.
+template <class Pick>
+bool PickVisible(CDibImage& img, BYTE neutral, Pick pick)
+{
+    if (!Weighed(img)) return pick(img);
+    CDibImage copy;
+    if (!HiddenAs(img, neutral, copy) || !pick(copy)) return false;
+    TakeVisible(copy, img);
+    return true;
+}
+
 } // namespace alphaweights

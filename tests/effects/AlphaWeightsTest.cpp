@@ -1,5 +1,5 @@
 // Routines that mix neighbouring pixels weigh each neighbour's colour by its
-// alpha: a colour under alpha 0 never reaches a visible pixel, and a picture
+// alpha, and those that pick among them pass over hidden ones: a colour under alpha 0 never reaches a visible pixel, and a picture
 // without alpha mixes as it always did.
 #include "EffectPictures.h"
 
@@ -112,6 +112,10 @@ const std::vector<MixRow>& MixRows()
         {"kernel 7x7 box", KernelMix(std::vector<LONG>(49, 1), 7, 49, 0), 0x9b91cdfafc26c6fa},
         {"kernel sharpen", KernelMix({-1, -1, -1, -1, 9, -1, -1, -1, -1}, 3, 1, 0), 0xc7af5b0653870e86},
         {"kernel emboss", KernelMix({-1, 0, 0, 0, 0, 0, 0, 0, 1}, 3, 1, 128), 0x960cd816742c00f9},
+        {"erode", [](CDibImage& i) { return i.Erode(3); }, 0xad0dac0cf004a3ec},
+        {"dilate", [](CDibImage& i) { return i.Dilate(5); }, 0x237bcea68ca1055e},
+        {"median", [](CDibImage& i) { return i.Median(5); }, 0xe7a6415f3e46b10c},
+        {"contour", [](CDibImage& i) { return i.Contour(); }, 0x210eec5e3462f5e7},
         {"resample bilinear up", [](CDibImage& i) { return i.Resample(57, 61, 0); }, 0xeb90798ce95d6348},
         {"resample area down", [](CDibImage& i) { return i.Resample(23, 17, 0); }, 0xc3628b1f60c92858},
         {"resample bicubic", [](CDibImage& i) { return i.Resample(31, 52, 2); }, 0xf3106e4717a0aa98},

@@ -101,12 +101,22 @@ void RefFilter(CDibImage& img, const std::vector<LONG>& kernel, LONG k, LONG fac
     });
 }
 
+// With hidden pixels the picks pass over hidden neighbours, and a hidden
+// pixel keeps its colour (the median's takes that of its visible ones).
+bool Hidden(const CDibImage& img, bool hides, LONG x, LONG y)
+{
+    return hides && img.GetPixelColor(x, y).rgbReserved == 0;
+}
+
 void RefRank(CDibImage& img, LONG k, bool minimum)
 {
+    const bool hides = HidesSomething(img);
     RefFrame(img, [&](LONG x, LONG y) {
         int v[3] = {minimum ? 255 : 0, minimum ? 255 : 0, minimum ? 255 : 0};
+        if (Hidden(img, hides, x, y)) return img.GetPixelColor(x, y);
         for (LONG j = Lo(k); j <= Hi(k); j++) {
             for (LONG i = Lo(k); i <= Hi(k); i++) {
+                if (Hidden(img, hides, x + j, y + i)) continue;
                 const RGBQUAD c = img.GetPixelColor(x + j, y + i);
                 const int ch[3] = {c.rgbRed, c.rgbGreen, c.rgbBlue};
                 for (int n = 0; n < 3; n++) v[n] = minimum ? std::min(v[n], ch[n]) : std::max(v[n], ch[n]);
@@ -121,10 +131,13 @@ void RefRank(CDibImage& img, LONG k, bool minimum)
 void RefMedian(CDibImage& img, LONG k)
 {
     std::vector<RGBQUAD> window;
+    const bool hides = HidesSomething(img);
     RefFrame(img, [&](LONG x, LONG y) {
         window.clear();
         for (LONG j = Lo(k); j <= Hi(k); j++)
-            for (LONG i = Lo(k); i <= Hi(k); i++) window.push_back(img.GetPixelColor(x + j, y + i));
+            for (LONG i = Lo(k); i <= Hi(k); i++)
+                if (!Hidden(img, hides, x + j, y + i)) window.push_back(img.GetPixelColor(x + j, y + i));
+        if (window.empty()) return img.GetPixelColor(x, y);
         std::sort(window.begin(), window.end(), [](const RGBQUAD& a, const RGBQUAD& b) {
             const int d = CDibImage::CompareColors(&a, &b);
             if (d) return d < 0;
@@ -139,11 +152,14 @@ void RefMedian(CDibImage& img, LONG k)
 
 void RefContour(CDibImage& img)
 {
+    const bool hides = HidesSomething(img);
     RefFrame(img, [&](LONG x, LONG y) {
         const RGBQUAD p = img.GetPixelColor(x, y);
+        if (Hidden(img, hides, x, y)) return p;
         int mr = 0, mg = 0, mb = 0;
         for (LONG j = -1; j <= 1; j++) {
             for (LONG i = -1; i <= 1; i++) {
+                if (Hidden(img, hides, x + j, y + i)) continue;
                 const RGBQUAD q = img.GetPixelColor(x + j, y + i);
                 if (q.rgbBlue - p.rgbBlue > mb) mb = q.rgbBlue;
                 if (q.rgbGreen - p.rgbGreen > mg) mg = q.rgbGreen;
