@@ -1,6 +1,7 @@
 // The effect routines on a 6000 x 4000 photo-like picture: blurs at three
 // radii (reduced to 1024 x 768 inside, as the routine does with large
-// pictures) and the row path at full size, the unsharp mask, every tone
+// pictures) and the row path at full size, the blurs and unsharp mask of
+// the picture cut out with a soft-edged alpha plane, the unsharp mask, every tone
 // adjustment, skin smoothing, LOMO, sketch, mosaic, and the octree quantizer.
 // The picture is also written to $TULVANE_BENCH_PICTURE (a BMP) when set, so
 // that other programs can be timed on the same pixels.
@@ -21,14 +22,49 @@ namespace {
 
 using Routine = std::function<EffectResult(CEffectProcessor&, const CDibImage*, CDibImage*)>;
 
-void RunEffect(benchmark::State& state, const Routine& routine)
+// The photo cut out as a sprite: an alpha plane of a soft-edged ellipse, so
+// that the routines weigh the colours by alpha.
+const CDibImage& BenchSprite()
 {
-    const CDibImage& src = BenchPhoto();
+    static const CDibImage sprite = [] {
+        CDibImage img(BenchPhoto());
+        img.AlphaCreate();
+        BYTE* a = img.AlphaGetBits();
+        for (DWORD y = 0; y < kBenchHeight; y++)
+            for (DWORD x = 0; x < kBenchWidth; x++, a++) {
+                const double dx = (x - kBenchWidth / 2.0) / (kBenchWidth * 0.45);
+                const double dy = (y - kBenchHeight / 2.0) / (kBenchHeight * 0.45);
+                const double edge = (1.0 - std::sqrt(dx * dx + dy * dy)) * 20.0;
+                *a = BYTE(edge <= 0 ? 0 : edge >= 1 ? 255 : edge * 255);
+            }
+        return img;
+    }();
+    return sprite;
+}
+
+void RunEffectOn(benchmark::State& state, const CDibImage& src, const Routine& routine)
+{
     CDibImage dst(src);
     CEffectProcessor proc;
     for (auto _ : state) benchmark::DoNotOptimize(routine(proc, &src, &dst));
     state.SetItemsProcessed(int64_t(state.iterations()) * kBenchWidth * kBenchHeight);
 }
+
+void RunEffect(benchmark::State& state, const Routine& routine)
+{
+    RunEffectOn(state, BenchPhoto(), routine);
+}
+
+#define SPRITE_BENCH(name, call)                                                                            \
+    void BM_##name(benchmark::State& state)                                                                \
+    {                                                                                                      \
+        RunEffectOn(state, BenchSprite(), [](auto& p, auto s, auto d) { return call; });                   \
+    }                                                                                                      \
+    BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)
+
+SPRITE_BENCH(GaussianBlurWithAlpha_r2, p.GaussianBlur(s, d, 2.0, 0, 1));
+SPRITE_BENCH(GaussianBlurWithAlpha_r10, p.GaussianBlur(s, d, 10.0, 0, 1));
+SPRITE_BENCH(UnsharpMaskWithAlpha_a100_r2, p.UnsharpMask(s, d, 100, 2.0, 0));
 
 #define EFFECT_BENCH(name, call)                                                                          \
     void BM_##name(benchmark::State& state) { RunEffect(state, [](auto& p, auto s, auto d) { return call; }); } \

@@ -2,6 +2,7 @@
 // per-pixel path (palettes, selections) and the raw-row path.
 #include "BlurPasses.h"
 #include "ToneMath.h"
+#include "imagelib/DibAlphaWeights.h"
 
 #include <cmath>
 #include <memory>
@@ -35,6 +36,42 @@ private:
     CDibImage m_pixel;
 };
 
+// The blur of a picture with an alpha plane: blur(part) blurs its colours
+// weighed by alpha and its alpha alike (threshold 0, which the blurred colour
+// meets here), and dst's pixels in the area take their quotient moved by the
+// threshold rule against src's colours. dst's alpha is not touched.
+template <class Blur>
+EffectResult BlurWeighed(const CDibImage& src, CDibImage& dst, int threshold, bool honourSelection, Blur blur)
+{
+    CDibImage colours, weights;
+    if (!alphaweights::Split(src, colours, weights, honourSelection)) return EffectError::NoMemory;
+    if (EffectResult r = blur(colours); !r) return r;
+    if (EffectResult r = blur(weights); !r) return r;
+    const EffectArea area = VisitArea(src, honourSelection ? Visit::Selection : Visit::WholeImage);
+    const BYTE* alpha = src.AlphaGetBits();
+    const size_t w = src.GetWidth();
+    workerpool::ForEachBand(area.bottom, area.top, [&](LONG first, LONG end) {
+        for (LONG y = first; y < end; y++) {
+            const BYTE* s = src.GetBits(0) + size_t(y) * src.GetEffWidth();
+            BYTE* d = dst.GetBits(0) + size_t(y) * dst.GetEffWidth();
+            const BYTE* c = colours.GetBits(0) + size_t(y) * colours.GetEffWidth();
+            const BYTE* g = weights.GetBits(0) + size_t(y) * weights.GetEffWidth();
+            for (LONG x = area.left; x < area.right; x++) {
+                if (area.masked && !src.SelectionIsInside(x, y)) continue;
+                const size_t i = 3 * size_t(x);
+                BYTE v[3];
+                alphaweights::UnmixAt(c + i, g[i], s + i, alpha[size_t(y) * w + size_t(x)], v);
+                for (int k = 0; k < 3; k++) {
+                    const int moved = blursums::ThresholdMove(v[k], s[i + k], threshold);
+                    d[i + k] = BYTE(moved >= 0 ? moved : s[i + k]);
+                }
+            }
+        }
+        return true;
+    });
+    return EffectResult();
+}
+
 }  // namespace
 
 // Both paths read every source pixel of a row or column before they write
@@ -46,6 +83,10 @@ EffectResult CEffectProcessor::GaussianBlur(const CDibImage* src, CDibImage* dst
     if (EffectResult r = CheckFrame(src, dst); !r) return r;
     if (!(radius >= 0.0) || !InRange(threshold, 0, 255)) return EffectError::BadParameter;
     if (radius == 0.0) return EffectResult();
+    if (alphaweights::Weighed(*src))
+        return BlurWeighed(*src, *dst, threshold, honourSelection, [&](CDibImage& part) {
+            return GaussianBlur(&part, &part, radius, 0, honourSelection);
+        });
     try {
         const LONG w = LONG(src->GetWidth()), h = LONG(src->GetHeight());
         const bool reduce = (w > kReduceWidth || h > kReduceHeight) && (!src->SelectionIsValid() || !honourSelection);
@@ -93,6 +134,10 @@ EffectResult CEffectProcessor::GaussianBlurPerPixel(const CDibImage* src, CDibIm
     if (EffectResult r = CheckFrame(src, dst); !r) return r;
     if (!(radius >= 0.0) || !InRange(threshold, 0, 255)) return EffectError::BadParameter;
     if (radius == 0.0) return EffectResult();
+    if (alphaweights::Weighed(*src))
+        return BlurWeighed(*src, *dst, threshold, honourSelection, [&](CDibImage& part) {
+            return GaussianBlurPerPixel(&part, &part, radius, 0, honourSelection);
+        });
     try {
         LONG x0 = 0, y0 = 0, width = LONG(src->GetWidth()), height = LONG(src->GetHeight());
         if (src->SelectionIsValid() && honourSelection) {

@@ -81,6 +81,7 @@ public:
     BYTE* RowAt(LONG x, LONG y) const { return m_bits + size_t(y) * m_stride + size_t(x) * 3; }
     const BYTE* AlphaAt(LONG x, LONG y) const { return m_alpha ? m_alpha + size_t(y) * m_width + size_t(x) : nullptr; }
     BYTE Fourth() const { return m_fourth; }
+    bool HasAlpha() const { return m_alpha != nullptr; }
 
 protected:
     const CDibImage* m_img;

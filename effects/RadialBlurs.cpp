@@ -6,6 +6,7 @@
 #include "ToneMath.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -129,7 +130,7 @@ EffectResult CEffectProcessor::MotionBlur(const CDibImage* src, CDibImage* dst, 
         for (LONG y = first; y < end; y++) {
             std::fill(sum.begin(), sum.end(), 0u);
             std::fill(alphaSum.begin(), alphaSum.end(), 0u);
-            std::fill(weight.begin(), weight.end(), 1u);
+            std::fill(weight.begin(), weight.end(), 0u);
             std::fill(counted.begin(), counted.end(), 0u);
             for (const POINT& o : offsets) {
                 const LONG sy = y + o.y;
@@ -165,9 +166,12 @@ EffectResult CEffectProcessor::MotionBlur(const CDibImage* src, CDibImage* dst, 
             for (LONG x = area.left; x < area.right; x++) {
                 if (area.masked && !src->SelectionIsInside(x, y)) continue;
                 const size_t i = size_t(x - area.left);
+                // Each sample counts by its alpha: the colours of samples all
+                // hidden give black.
                 const uint32_t div = plane ? weight[i] : counted[i];
                 const uint32_t* s = &sum[i * 4];
-                out.Set(x, y, Rgb(int(s[2] / div), int(s[1] / div), int(s[0] / div)));
+                if (div) out.Set(x, y, Rgb(int(s[2] / div), int(s[1] / div), int(s[0] / div)));
+                else out.Set(x, y, Rgb(0, 0, 0));
                 if (plane) dst->AlphaSet(x, y, BYTE(alphaSum[i] / counted[i]));
             }
         }
@@ -187,13 +191,16 @@ EffectResult CEffectProcessor::RadialBlurZoom(const CDibImage* src, CDibImage* d
     const Bounds bounds = SampleBounds(VisitArea(*src), *src);
     LONG xc, yc;
     Centre(bounds, centreX, centreY, xc, yc);
+    // Each sample counts by its alpha where the picture has a plane: a
+    // hidden colour adds nothing.
+    const bool weighed = source->AlphaIsValid();
     const PixelReader in(*source);
     ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
         const double ax = x == xc ? 1 : std::abs(x - xc), ay = std::abs(y - yc);
         const double r = std::sqrt(ax * ax + ay * ay);
         const int n = int(r * k);
         const double ux = ax / r, uy = ay / r;
-        int sums[3] = {0, 0, 0}, m = 0;
+        int64_t sums[3] = {0, 0, 0}, m = 0;
         for (int i = -n; i <= n; i += step) {
             double ox = i * ux, oy = i * uy;
             if (ox > -1 && ox < 0) ox = -1;
@@ -201,14 +208,15 @@ EffectResult CEffectProcessor::RadialBlurZoom(const CDibImage* src, CDibImage* d
             const LONG sx = LONG(x < xc ? x + ox : x - ox), sy = LONG(y < yc ? y + oy : y - oy);
             if (!bounds.Holds(sx, sy)) continue;
             const RGBQUAD s = in.Get(sx, sy);
-            sums[0] += s.rgbRed;
-            sums[1] += s.rgbGreen;
-            sums[2] += s.rgbBlue;
-            m++;
+            const int weight = weighed ? s.rgbReserved : 1;
+            sums[0] += s.rgbRed * weight;
+            sums[1] += s.rgbGreen * weight;
+            sums[2] += s.rgbBlue * weight;
+            m += weight;
         }
-        // No sample inside: the pixel keeps its own colour.
+        // No sample inside (or none seen): the pixel keeps its own colour.
         if (m == 0) return true;
-        auto mean = [m](int s) { return BYTE(double(s) / m + 0.5); };
+        auto mean = [m](int64_t s) { return BYTE(double(s) / double(m) + 0.5); };
         c = Rgb(mean(sums[0]), mean(sums[1]), mean(sums[2]), c.rgbReserved);
         return true;
     });
@@ -231,9 +239,13 @@ EffectResult CEffectProcessor::RadialBlurSpin(const CDibImage* src, CDibImage* d
     Centre(bounds, centreX, centreY, xc, yc);
     const bool withAlpha = !area.masked && source->AlphaIsValid();
     const PixelReader in(*source);
+    // Each sample's colour counts by its alpha where the picture has a
+    // plane: a hidden colour adds nothing.
+    const bool weighed = source->AlphaIsValid();
     ForEachPixelInBands(*this, *src, *dst, [&](RGBQUAD& c, LONG x, LONG y) {
-        int sums[4] = {c.rgbRed, c.rgbGreen, c.rgbBlue, withAlpha ? c.rgbReserved : 0};
-        int count = 1;
+        int weight = weighed ? c.rgbReserved : 1;
+        int sums[4] = {c.rgbRed * weight, c.rgbGreen * weight, c.rgbBlue * weight, withAlpha ? c.rgbReserved : 0};
+        int count = 1, weights = weight;
         double dx = x - xc, dy = y - yc;
         for (int i = 0; i < 64; i++) {
             const double nx = clockwise ? dx + t * dy - q * dx : dx - t * dy - q * dx;
@@ -243,13 +255,16 @@ EffectResult CEffectProcessor::RadialBlurSpin(const CDibImage* src, CDibImage* d
             const LONG sx = LONG(dx) + xc, sy = LONG(dy) + yc;
             if (!bounds.Holds(sx, sy)) continue;
             const RGBQUAD s = in.Get(sx, sy);
-            sums[0] += s.rgbRed;
-            sums[1] += s.rgbGreen;
-            sums[2] += s.rgbBlue;
+            weight = weighed ? s.rgbReserved : 1;
+            sums[0] += s.rgbRed * weight;
+            sums[1] += s.rgbGreen * weight;
+            sums[2] += s.rgbBlue * weight;
             sums[3] += s.rgbReserved;
             count++;
+            weights += weight;
         }
-        c = Rgb(ClampByte(sums[0] / count), ClampByte(sums[1] / count), ClampByte(sums[2] / count));
+        // Samples all hidden: the pixel keeps its own colour.
+        if (weights > 0) c = Rgb(ClampByte(sums[0] / weights), ClampByte(sums[1] / weights), ClampByte(sums[2] / weights));
         if (withAlpha) dst->AlphaSet(x, y, BYTE(ClampByte(sums[3] / count)));
         return true;
     });

@@ -3,6 +3,7 @@
 #include "BlurPasses.h"
 #include "ToneMath.h"
 #include "WorkingCopies.h"
+#include "imagelib/DibAlphaWeights.h"
 
 #include <memory>
 #include <new>
@@ -38,7 +39,10 @@ EffectResult CEffectProcessor::UnsharpMask(const CDibImage* src, CDibImage* dst,
     if (EffectResult r = CheckFrame(src, dst); !r) return r;
     if (!SharpenParamsValid(amount, radius, threshold)) return EffectError::BadParameter;
     if (radius == 0.0) return EffectResult();
-    if (src->IsIndexed() || src->SelectionIsValid()) return UnsharpMaskPerPixel(src, dst, amount, radius, threshold);
+    // A picture with an alpha plane sharpens against its blur weighed by
+    // alpha, which the per-pixel path's blur gives.
+    if (src->IsIndexed() || src->SelectionIsValid() || alphaweights::Weighed(*src))
+        return UnsharpMaskPerPixel(src, dst, amount, radius, threshold);
     // The raw-row path sharpens each byte as it is blurred, so the picture
     // may be its own source without a copy.
     if (src != dst) {

@@ -1,16 +1,18 @@
 // CDibImage: the edge picture (Contour) and the random displacement of
 // pixels (Jitter).
+#include "DibAlphaWeights.h"
 #include "DibImage.h"
 #include "DibFilterRows.h"
 
 #include <cstdint>
 #include <vector>
 
-bool CDibImage::Contour()
+namespace {
+
+bool ContourRows(CDibImage& img)
 {
-    if (!dib) return false;
     return filterrows::Guarded([&] {
-        return filterrows::RunFilter(*this, 1, 1, [&](filterrows::PaddedRows& rows) {
+        return filterrows::RunFilter(img, 1, 1, [&](filterrows::PaddedRows& rows) {
             return [&, bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
                 // Each channel byte of the run from its nine neighbours, x
                 // offset outer, y offset inner: the order decides which rise
@@ -31,10 +33,20 @@ bool CDibImage::Contour()
                     }
                     bgr[t] = BYTE(255 - m);
                 }
-                filterrows::WriteRun(*this, y, x0, x1, bgr.data());
+                filterrows::WriteRun(img, y, x0, x1, bgr.data());
             };
         });
     });
+}
+
+} // namespace
+
+bool CDibImage::Contour()
+{
+    if (!dib) return false;
+    // A hidden neighbour takes no part: it reads as 0, which rises above
+    // no pixel.
+    return alphaweights::PickVisible(*this, 0, ContourRows);
 }
 
 bool CDibImage::Jitter(LONG radius)

@@ -1,8 +1,11 @@
 // CDibImage::Filter: convolution with a square integer kernel, computed on
-// whole rows; a kernel of equal weights runs on box sums.
+// whole rows; a kernel of equal weights runs on box sums, and a picture
+// with an alpha plane weighs each neighbour's colour by its alpha.
+#include "DibAlphaWeights.h"
 #include "DibImage.h"
 #include "DibFilterRows.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -97,6 +100,72 @@ void ConvolveBox(filterrows::PaddedRows& rows, Acc w, LONG k, LONG y, LONG x0, s
     }
 }
 
+// The same for a picture with an alpha plane, whose colours count by their
+// alpha: each neighbour reads as its alpha's share of its own colour and the
+// rest of the window's mean colour m (its colours weighed by alpha and by the
+// kernel's magnitudes), so that a hidden colour reaches no result. With S
+// and A the sums of weight x alpha x colour and of weight x alpha, and W the
+// kernel's sum, a channel's sum is (S + m (255 W - A)) / 255: the kernel's
+// own sum where every alpha is 255. Positions outside the picture read the
+// alpha of the colour that reads there.
+class WeighedConvolution {
+public:
+    WeighedConvolution(const CDibImage& img, const LONG* kernel, LONG k)
+        : m_kernel(kernel), m_k(k), m_plane(img.AlphaGetBits()), m_w(LONG(img.GetWidth())),
+          m_h(LONG(img.GetHeight())), m_outside(img.GetPixelColor(-1, -1).rgbReserved)
+    {
+        for (size_t i = 0; i < size_t(k) * size_t(k); i++) m_sum += double(kernel[i]);
+    }
+
+    void Run(filterrows::PaddedRows& rows, LONG y, LONG x0, size_t pixels, const KernelResult& result,
+             std::vector<double>& acc, BYTE* out) const
+    {
+        const LONG h = Before(m_k);
+        acc.assign(8 * pixels, 0.0);   // per pixel: S (3), A, the magnitudes' S (3) and A
+        for (LONG j = -h; j <= After(m_k); j++) {
+            for (LONG i = -h; i <= After(m_k); i++) {
+                const double w = double(m_kernel[(j + h) + m_k * (i + h)]);
+                if (w == 0.0) continue;
+                const double mag = w < 0 ? -w : w;
+                const BYTE* src = rows.Row(y + i) + 3 * size_t(x0 + j + h);
+                const LONG ay = y + i;
+                for (size_t t = 0; t < pixels; t++, src += 3) {
+                    const double a = Alpha(LONG(x0 + j) + LONG(t), ay);
+                    if (a == 0.0) continue;
+                    double* p = &acc[8 * t];
+                    for (int c = 0; c < 3; c++) {
+                        p[c] += w * a * src[c];
+                        p[4 + c] += mag * a * src[c];
+                    }
+                    p[3] += w * a;
+                    p[7] += mag * a;
+                }
+            }
+        }
+        for (size_t t = 0; t < pixels; t++) {
+            const double* p = &acc[8 * t];
+            for (int c = 0; c < 3; c++) {
+                const double mean = p[7] > 0.0 ? p[4 + c] / p[7] : 0.0;
+                const double sum = (p[c] + mean * (255.0 * m_sum - p[3])) / 255.0;
+                out[3 * t + size_t(c)] = result.Compute(int64_t(std::llround(sum)));
+            }
+        }
+    }
+
+private:
+    double Alpha(LONG x, LONG y) const
+    {
+        return x >= 0 && x < m_w && y >= 0 && y < m_h ? m_plane[size_t(y) * size_t(m_w) + size_t(x)] : m_outside;
+    }
+
+    const LONG* m_kernel;
+    LONG m_k;
+    const BYTE* m_plane;
+    LONG m_w, m_h;
+    BYTE m_outside;
+    double m_sum = 0.0;
+};
+
 } // namespace
 
 bool CDibImage::Filter(LONG* kernel, LONG ksize, LONG kfactor, LONG koffset)
@@ -120,11 +189,19 @@ bool CDibImage::Filter(LONG* kernel, LONG ksize, LONG kfactor, LONG koffset)
 
     return filterrows::Guarded([&] {
         const KernelResult result(lo, hi, kfactor, koffset);
+        const bool weighed = alphaweights::Weighed(*this);
+        const WeighedConvolution convolution(*this, kernel, ksize);
         return filterrows::RunFilter(*this, Before(ksize), After(ksize), [&](filterrows::PaddedRows& rows) {
             return [&, acc16 = std::vector<int16_t>(), acc32 = std::vector<int32_t>(), cols = std::vector<int32_t>(),
-                    acc64 = std::vector<int64_t>(), bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
+                    acc64 = std::vector<int64_t>(), accw = std::vector<double>(),
+                    bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
                 const size_t n = 3 * size_t(x1 - x0);
                 bgr.resize(n);
+                if (weighed) {
+                    convolution.Run(rows, y, x0, size_t(x1 - x0), result, accw, bgr.data());
+                    filterrows::WriteRun(*this, y, x0, x1, bgr.data());
+                    return;
+                }
                 // Box sums cost the same for any side; the taps win up to 5 x 5
                 // while 16-bit sums hold.
                 if (narrow && uniform && (ksize >= 7 || (ksize > 3 && !small))) {

@@ -1,6 +1,7 @@
 // CDibImage: the rank filters: channel minimum and maximum over a window
 // (Erode, Dilate, separable on whole rows) and the window's median colour
 // by grey level (Median, sorting networks on whole rows for 3 x 3 and 5 x 5).
+#include "DibAlphaWeights.h"
 #include "DibImage.h"
 #include "DibFilterRows.h"
 
@@ -141,14 +142,19 @@ void Median5(const int32_t* const rows[5], size_t n, int32_t* out)
 
 } // namespace
 
+// A hidden neighbour takes no part: it reads as the level that never wins.
 bool CDibImage::Erode(LONG ksize)
 {
-    return RankChannels(*this, ksize, [](BYTE a, BYTE b) { return a < b ? a : b; });
+    return alphaweights::PickVisible(*this, 255, [ksize](CDibImage& img) {
+        return RankChannels(img, ksize, [](BYTE a, BYTE b) { return a < b ? a : b; });
+    });
 }
 
 bool CDibImage::Dilate(LONG ksize)
 {
-    return RankChannels(*this, ksize, [](BYTE a, BYTE b) { return a > b ? a : b; });
+    return alphaweights::PickVisible(*this, 0, [ksize](CDibImage& img) {
+        return RankChannels(img, ksize, [](BYTE a, BYTE b) { return a > b ? a : b; });
+    });
 }
 
 bool CDibImage::Median(LONG ksize)
@@ -157,6 +163,16 @@ bool CDibImage::Median(LONG ksize)
     const LONG k = ksize, before = Before(k);
     const size_t length = size_t(before) + head.biWidth + size_t(After(k));
     const size_t rank = size_t(k) * size_t(k) / 2;
+    // With hidden pixels the median is that of the visible neighbours (a
+    // pixel with none keeps its colour). Positions outside the picture read
+    // the alpha of the colour that reads there.
+    const bool weighed = alphaweights::Weighed(*this);
+    const BYTE outsideAlpha = GetPixelColor(-1, -1).rgbReserved;
+    const auto alphaAt = [&](LONG x, LONG y) {
+        return x >= 0 && x < head.biWidth && y >= 0 && y < head.biHeight
+                   ? alpha[size_t(y) * size_t(head.biWidth) + size_t(x)]
+                   : outsideAlpha;
+    };
     return filterrows::Guarded([&] {
         return filterrows::RunFilter(*this, before, After(k), [&](filterrows::PaddedRows& rows) {
             filterrows::RowRing<int32_t> keys(length, head.biHeight, k, [&rows, length](LONG y, int32_t* dst) {
@@ -168,7 +184,22 @@ bool CDibImage::Median(LONG ksize)
                     med = std::vector<int32_t>(), bgr = std::vector<BYTE>()](LONG y, LONG x0, LONG x1) mutable {
                 const size_t n = size_t(x1 - x0);
                 med.resize(n);
-                if (k == 3) {
+                if (weighed) {
+                    for (size_t t = 0; t < n; t++) {
+                        size_t count = 0;
+                        for (LONG i = -before; i <= After(k); i++) {
+                            const int32_t* src = keys.Row(y + i) + x0 + t;
+                            for (LONG j = 0; j < k; j++)
+                                if (alphaAt(x0 + LONG(t) + j - before, y + i)) window[count++] = src[j];
+                        }
+                        if (!count) {
+                            med[t] = keys.Row(y)[size_t(x0) + t + size_t(before)];
+                            continue;
+                        }
+                        std::nth_element(window.begin(), window.begin() + count / 2, window.begin() + count);
+                        med[t] = window[count / 2];
+                    }
+                } else if (k == 3) {
                     lo.resize(n + 2);
                     mid.resize(n + 2);
                     hi.resize(n + 2);

@@ -1,5 +1,7 @@
-// CDibImage::Resample: choosing the method, the alpha plane by nearest
-// neighbour, and the nearest-neighbour method itself.
+// CDibImage::Resample: choosing the method, the colours of a picture with
+// an alpha plane weighed by it, the alpha plane by nearest neighbour, and the
+// nearest-neighbour method itself.
+#include "DibAlphaWeights.h"
 #include "DibImage.h"
 #include "DibResample.h"
 #include "DibRows.h"
@@ -56,34 +58,46 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
         into.Transfer(scaled);
         return true;
     }
-    resample::Job job;
-    job.xScale = float(head.biWidth) / float(newx);
-    job.yScale = float(head.biHeight) / float(newy);
     CDibImage tmp;
     if (!dibrows::CreateWithInfo(tmp, *this, DWORD(newx), DWORD(newy), head.biBitCount)) return false;
     if (alpha) {
         tmp.AlphaCreate();
         if (!tmp.AlphaIsValid()) return false;
     }
-    job.src = this;
-    job.dst = &tmp;
-    job.self = &progress;
-
-    long done;
-    if (mode == 1) done = resample::Nearest(job);
-    else if (mode == 2) done = resample::Bicubic(job);
-    else if (head.biBitCount == 24 && newx < head.biWidth && newy < head.biHeight) done = resample::AreaAverage(job);
-    else done = resample::Bilinear(job);
-    dibrows::ClearRowsFrom(tmp, done);
+    const float xScale = float(head.biWidth) / float(newx), yScale = float(head.biHeight) / float(newy);
+    if (mode != 1 && alphaweights::Weighed(*this)) {
+        // The blends weigh each source pixel's colour by its alpha: the
+        // colours times alpha and the alpha, scaled alike, then divided.
+        CDibImage colours, weights, mixed[2];
+        if (!alphaweights::Split(*this, colours, weights, false) ||
+            !colours.ResampleInto(newx, newy, mode, progress, mixed[0]) ||
+            !weights.ResampleInto(newx, newy, mode, progress, mixed[1]))
+            return false;
+        alphaweights::Join(mixed[0], mixed[1], tmp);
+    } else {
+        resample::Job job;
+        job.xScale = xScale;
+        job.yScale = yScale;
+        job.src = this;
+        job.dst = &tmp;
+        job.self = &progress;
+        long done;
+        if (mode == 1) done = resample::Nearest(job);
+        else if (mode == 2) done = resample::Bicubic(job);
+        else if (head.biBitCount == 24 && newx < head.biWidth && newy < head.biHeight)
+            done = resample::AreaAverage(job);
+        else done = resample::Bilinear(job);
+        dibrows::ClearRowsFrom(tmp, done);
+    }
 
     if (alpha) {
         // Nearest neighbour in every mode; positions outside read 0.
         const LONG w = head.biWidth, h = head.biHeight;
         std::vector<LONG> sx(static_cast<size_t>(newx));
-        for (LONG x = 0; x < newx; x++) sx[x] = LONG(float(x) * job.xScale);
+        for (LONG x = 0; x < newx; x++) sx[x] = LONG(float(x) * xScale);
         BYTE* out = tmp.AlphaGetBits();
         for (LONG y = 0; y < newy; y++) {
-            const LONG sy = LONG(float(y) * job.yScale);
+            const LONG sy = LONG(float(y) * yScale);
             const BYTE* row = sy < h ? alpha + size_t(sy) * w : NULL;
             for (LONG x = 0; x < newx; x++) *out++ = row && sx[x] < w ? row[sx[x]] : 0;
         }

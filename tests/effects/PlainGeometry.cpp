@@ -41,8 +41,18 @@ RGBQUAD Bilinear(const CDibImage& img, LONG x, LONG y, double fx, double fy)
     const LONG x1 = x + 1 > W - 1 ? W - 1 : x + 1, y1 = y + 1 > H - 1 ? H - 1 : y + 1;
     const RGBQUAD a = img.GetPixelColor(x, y), b = img.GetPixelColor(x1, y), c = img.GetPixelColor(x, y1),
                   d = img.GetPixelColor(x1, y1);
+    // With an alpha plane each corner also counts by its alpha (unless all
+    // four are alike); four hidden corners give black.
+    double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    const BYTE al[4] = {a.rgbReserved, b.rgbReserved, c.rgbReserved, d.rgbReserved};
+    if (img.AlphaIsValid() && !(al[0] == al[1] && al[0] == al[2] && al[0] == al[3])) {
+        double sum = 0;
+        for (int i = 0; i < 4; i++) sum += w[i] *= al[i];
+        if (sum == 0) return RGBQUAD{0, 0, 0, 0};
+        for (double& v : w) v /= sum;
+    }
     auto f = [&](int p00, int p10, int p01, int p11) {
-        const double v = (1 - fx) * (1 - fy) * p00 + fx * (1 - fy) * p10 + (1 - fx) * fy * p01 + fx * fy * p11;
+        const double v = w[0] * p00 + w[1] * p10 + w[2] * p01 + w[3] * p11;
         return BYTE(v <= 0 ? 0 : v >= 255 ? 255 : int(v));
     };
     RGBQUAD out = {f(a.rgbBlue, b.rgbBlue, c.rgbBlue, d.rgbBlue), f(a.rgbGreen, b.rgbGreen, c.rgbGreen, d.rgbGreen),
@@ -204,7 +214,7 @@ void MotionBlur(const CDibImage& src, CDibImage& dst, int angle, int distance)
     const RECT b = Bounds(src);
     const bool alpha = src.AlphaIsValid();
     ref::Each(src, dst, [&](RGBQUAD& c, LONG x, LONG y) {
-        long s[3] = {0, 0, 0}, as = 0, w = 1, cnt = 0;
+        long s[3] = {0, 0, 0}, as = 0, w = 0, cnt = 0;
         for (const POINT& o : pts) {
             const LONG sx = x + o.x, sy = y + o.y;
             if (sx < b.left || sx >= b.right || sy < b.bottom || sy >= b.top) continue;
@@ -215,8 +225,10 @@ void MotionBlur(const CDibImage& src, CDibImage& dst, int angle, int distance)
             s[0] += q.rgbRed * a, s[1] += q.rgbGreen * a, s[2] += q.rgbBlue * a;
             if (alpha) as += a, w += a;
         }
+        // Samples counted by their alpha; all hidden gives black.
         const long div = alpha ? w : cnt;
-        c.rgbRed = BYTE(s[0] / div), c.rgbGreen = BYTE(s[1] / div), c.rgbBlue = BYTE(s[2] / div);
+        if (div == 0) c.rgbRed = c.rgbGreen = c.rgbBlue = 0;
+        else c.rgbRed = BYTE(s[0] / div), c.rgbGreen = BYTE(s[1] / div), c.rgbBlue = BYTE(s[2] / div);
         if (alpha) dst.AlphaSet(x, y, BYTE(as / cnt));
         return true;
     });
@@ -232,7 +244,8 @@ void ZoomBlur(const CDibImage& src, CDibImage& dst, int distance, int cx, int cy
         if (ax == 0) ax = 1;
         const double ay = std::abs(y - yc), r = std::sqrt(ax * ax + ay * ay);
         const int n = int(r * k);
-        int s[3] = {0, 0, 0}, m = 0;
+        // Each sample counted by its alpha where there is a plane.
+        double s[3] = {0, 0, 0}, m = 0;
         for (int i = -n; i <= n; i += step) {
             double ox = i * (ax / r), oy = i * (ay / r);
             if (ox > -1 && ox < 0) ox = -1;
@@ -240,11 +253,12 @@ void ZoomBlur(const CDibImage& src, CDibImage& dst, int distance, int cx, int cy
             const LONG sx = x < xc ? LONG(x + ox) : LONG(x - ox), sy = y < yc ? LONG(y + oy) : LONG(y - oy);
             if (sx < b.left || sx >= b.right || sy < b.bottom || sy >= b.top) continue;
             const RGBQUAD q = src.GetPixelColor(sx, sy);
-            s[0] += q.rgbRed, s[1] += q.rgbGreen, s[2] += q.rgbBlue, m++;
+            const double a = src.AlphaIsValid() ? src.AlphaGet(sx, sy) : 1;
+            s[0] += q.rgbRed * a, s[1] += q.rgbGreen * a, s[2] += q.rgbBlue * a, m += a;
         }
         if (m == 0) return true;
-        c.rgbRed = BYTE(double(s[0]) / m + 0.5), c.rgbGreen = BYTE(double(s[1]) / m + 0.5);
-        c.rgbBlue = BYTE(double(s[2]) / m + 0.5);
+        c.rgbRed = BYTE(s[0] / m + 0.5), c.rgbGreen = BYTE(s[1] / m + 0.5);
+        c.rgbBlue = BYTE(s[2] / m + 0.5);
         return true;
     });
 }
@@ -257,7 +271,11 @@ void SpinBlur(const CDibImage& src, CDibImage& dst, int angle, int cx, int cy, i
     const double f = (angle % 360) * 0.017453292222222222, t = f * 0.015625, q = f * f * 0.0001220703125;
     const bool alpha = !src.SelectionIsValid() && src.AlphaIsValid();
     ref::Each(src, dst, [&](RGBQUAD& c, LONG x, LONG y) {
-        int s[4] = {c.rgbRed, c.rgbGreen, c.rgbBlue, alpha ? src.AlphaGet(x, y) : 0}, count = 1;
+        // Colours counted by their alpha where there is a plane.
+        const bool weigh = src.AlphaIsValid();
+        const int a0 = weigh ? src.AlphaGet(x, y) : 1;
+        int s[4] = {c.rgbRed * a0, c.rgbGreen * a0, c.rgbBlue * a0, alpha ? src.AlphaGet(x, y) : 0}, count = 1;
+        int weights = a0;
         double dx = x - xc, dy = y - yc;
         for (int i = 0; i < 64; i++) {
             double nx, ny;
@@ -267,11 +285,16 @@ void SpinBlur(const CDibImage& src, CDibImage& dst, int angle, int cx, int cy, i
             const LONG sx = LONG(dx) + xc, sy = LONG(dy) + yc;
             if (sx < b.left || sx >= b.right || sy < b.bottom || sy >= b.top) continue;
             const RGBQUAD p = src.GetPixelColor(sx, sy);
-            s[0] += p.rgbRed, s[1] += p.rgbGreen, s[2] += p.rgbBlue, s[3] += alpha ? src.AlphaGet(sx, sy) : 0;
+            const int a = weigh ? src.AlphaGet(sx, sy) : 1;
+            s[0] += p.rgbRed * a, s[1] += p.rgbGreen * a, s[2] += p.rgbBlue * a;
+            s[3] += alpha ? src.AlphaGet(sx, sy) : 0;
             count++;
+            weights += a;
         }
-        c.rgbRed = BYTE(std::min(255, s[0] / count)), c.rgbGreen = BYTE(std::min(255, s[1] / count));
-        c.rgbBlue = BYTE(std::min(255, s[2] / count));
+        if (weights > 0) {
+            c.rgbRed = BYTE(std::min(255, s[0] / weights)), c.rgbGreen = BYTE(std::min(255, s[1] / weights));
+            c.rgbBlue = BYTE(std::min(255, s[2] / weights));
+        }
         if (alpha) dst.AlphaSet(x, y, BYTE(std::min(255, s[3] / count)));
         return true;
     });

@@ -1,5 +1,6 @@
 // Plain Gaussian blur, unsharp mask and alpha composites: direct sums over
 // the kernel for every pixel, through the per-pixel accessors.
+#include "EffectPictures.h"
 #include "Reference.h"
 
 #include <algorithm>
@@ -110,9 +111,55 @@ void Buffer(const CDibImage& src, CDibImage& dst, double radius, int threshold)
 
 BYTE Clip(double v) { return BYTE(v <= 0 ? 0 : v >= 255 ? 255 : int(v)); }
 
+// A colour under a low alpha counts for little: a picture with an alpha
+// plane that hides something blurs its colours times alpha (rounded to
+// bytes) and its alpha alike, and takes their quotient, rounded; a pixel
+// whose weighed colour and alpha the blur left as they were keeps its colour.
+bool WeighedByAlpha(const CDibImage& src, CDibImage& dst, double radius, int threshold, int honour)
+{
+    if (src.GetBpp() != 24 || !src.AlphaIsValid()) return false;
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    bool hides = false;
+    for (LONG y = 0; y < h; y++)
+        for (LONG x = 0; x < w; x++) hides = hides || src.AlphaGet(x, y) < 255;
+    if (!hides) return false;
+    CDibImage colours(src, true, honour != 0, false), weights(src, true, honour != 0, false);
+    auto weigh = [](int c, int a) { return (c * a + 127) / 255; };
+    for (LONG y = 0; y < h; y++)
+        for (LONG x = 0; x < w; x++) {
+            const RGBQUAD c = src.GetPixelColor(x, y);
+            const int a = src.AlphaGet(x, y);
+            colours.SetPixelColor(x, y, effecttest::Pixel(weigh(c.rgbRed, a), weigh(c.rgbGreen, a), weigh(c.rgbBlue, a)), false);
+            weights.SetPixelColor(x, y, effecttest::Pixel(a, a, a), false);
+        }
+    GaussianBlur(colours, colours, radius, 0, honour);
+    GaussianBlur(weights, weights, radius, 0, honour);
+    for (LONG y = 0; y < h; y++)
+        for (LONG x = 0; x < w; x++) {
+            if (honour && src.SelectionIsValid() && !src.SelectionIsInside(x, y)) continue;
+            const RGBQUAD o = src.GetPixelColor(x, y), m = colours.GetPixelColor(x, y);
+            const int a = src.AlphaGet(x, y), wt = weights.GetPixelColor(x, y).rgbRed;
+            const int orig[3] = {o.rgbRed, o.rgbGreen, o.rgbBlue}, mixed[3] = {m.rgbRed, m.rgbGreen, m.rgbBlue};
+            bool moved = wt != a;
+            for (int i = 0; i < 3; i++) moved = moved || mixed[i] != weigh(orig[i], a);
+            int out[3];
+            for (int i = 0; i < 3; i++) {
+                int v = !moved ? orig[i] : wt == 0 ? 0 : std::min(255, (mixed[i] * 255 + wt / 2) / wt);
+                const int d = v - orig[i];
+                if (d > threshold) v -= threshold;
+                else if (d < -threshold) v += threshold;
+                else v = orig[i];
+                out[i] = v;
+            }
+            dst.SetPixelColor(x, y, effecttest::Pixel(out[0], out[1], out[2]), false);
+        }
+    return true;
+}
+
 void GaussianBlur(const CDibImage& src, CDibImage& dst, double radius, int threshold, int honour)
 {
     if (radius <= 0) return;
+    if (WeighedByAlpha(src, dst, radius, threshold, honour)) return;
     CDibImage copy(src);
     const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
     const bool reduce = (w > 1024 || h > 768) && (!src.SelectionIsValid() || !honour);

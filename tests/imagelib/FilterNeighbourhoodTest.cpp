@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -32,8 +33,54 @@ void RefFrame(CDibImage& img, const std::function<RGBQUAD(LONG, LONG)>& at)
     img.Transfer(out);
 }
 
+// A true-colour picture whose alpha plane hides something: each neighbour
+// reads as alpha / 255 of its colour and the rest of the window's mean colour
+// weighed by alpha and the kernel's magnitudes (a hidden neighbour reads as
+// that mean, an opaque one as itself).
+bool HidesSomething(const CDibImage& img)
+{
+    if (img.GetBpp() != 24 || !img.AlphaIsValid()) return false;
+    for (LONG y = 0; y < LONG(img.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(img.GetWidth()); x++)
+            if (img.AlphaGet(x, y) < 255) return true;
+    return false;
+}
+
+void RefFilterWeighed(CDibImage& img, const std::vector<LONG>& kernel, LONG k, LONG factor, LONG offset)
+{
+    double total = 0;
+    for (LONG e : kernel) total += double(e);
+    RefFrame(img, [&](LONG x, LONG y) {
+        double s[3] = {0, 0, 0}, a = 0, mag[3] = {0, 0, 0}, magA = 0;
+        for (LONG j = Lo(k); j <= Hi(k); j++) {
+            for (LONG i = Lo(k); i <= Hi(k); i++) {
+                const RGBQUAD c = img.GetPixelColor(x + j, y + i);
+                const double w = double(kernel[size_t((j - Lo(k)) + k * (i - Lo(k)))]);
+                const double al = c.rgbReserved, m = std::fabs(w);
+                if (w == 0 || al == 0) continue;
+                const int ch[3] = {c.rgbRed, c.rgbGreen, c.rgbBlue};
+                for (int n = 0; n < 3; n++) s[n] += w * al * ch[n], mag[n] += m * al * ch[n];
+                a += w * al;
+                magA += m * al;
+            }
+        }
+        int v[3];
+        for (int n = 0; n < 3; n++) {
+            const double mean = magA > 0 ? mag[n] / magA : 0;
+            const int64_t sum = std::llround((s[n] + mean * (255 * total - a)) / 255);
+            const int64_t r = (factor ? sum / factor : sum) + offset;
+            v[n] = int(std::min<int64_t>(255, std::max<int64_t>(0, r)));
+        }
+        return Bgr(v[0], v[1], v[2]);
+    });
+}
+
 void RefFilter(CDibImage& img, const std::vector<LONG>& kernel, LONG k, LONG factor, LONG offset)
 {
+    if (HidesSomething(img)) {
+        RefFilterWeighed(img, kernel, k, factor, offset);
+        return;
+    }
     RefFrame(img, [&](LONG x, LONG y) {
         int64_t s[3] = {0, 0, 0};
         for (LONG j = Lo(k); j <= Hi(k); j++) {
@@ -54,12 +101,22 @@ void RefFilter(CDibImage& img, const std::vector<LONG>& kernel, LONG k, LONG fac
     });
 }
 
+// With hidden pixels the picks pass over hidden neighbours, and a hidden
+// pixel keeps its colour (the median's takes that of its visible ones).
+bool Hidden(const CDibImage& img, bool hides, LONG x, LONG y)
+{
+    return hides && img.GetPixelColor(x, y).rgbReserved == 0;
+}
+
 void RefRank(CDibImage& img, LONG k, bool minimum)
 {
+    const bool hides = HidesSomething(img);
     RefFrame(img, [&](LONG x, LONG y) {
         int v[3] = {minimum ? 255 : 0, minimum ? 255 : 0, minimum ? 255 : 0};
+        if (Hidden(img, hides, x, y)) return img.GetPixelColor(x, y);
         for (LONG j = Lo(k); j <= Hi(k); j++) {
             for (LONG i = Lo(k); i <= Hi(k); i++) {
+                if (Hidden(img, hides, x + j, y + i)) continue;
                 const RGBQUAD c = img.GetPixelColor(x + j, y + i);
                 const int ch[3] = {c.rgbRed, c.rgbGreen, c.rgbBlue};
                 for (int n = 0; n < 3; n++) v[n] = minimum ? std::min(v[n], ch[n]) : std::max(v[n], ch[n]);
@@ -74,10 +131,13 @@ void RefRank(CDibImage& img, LONG k, bool minimum)
 void RefMedian(CDibImage& img, LONG k)
 {
     std::vector<RGBQUAD> window;
+    const bool hides = HidesSomething(img);
     RefFrame(img, [&](LONG x, LONG y) {
         window.clear();
         for (LONG j = Lo(k); j <= Hi(k); j++)
-            for (LONG i = Lo(k); i <= Hi(k); i++) window.push_back(img.GetPixelColor(x + j, y + i));
+            for (LONG i = Lo(k); i <= Hi(k); i++)
+                if (!Hidden(img, hides, x + j, y + i)) window.push_back(img.GetPixelColor(x + j, y + i));
+        if (window.empty()) return img.GetPixelColor(x, y);
         std::sort(window.begin(), window.end(), [](const RGBQUAD& a, const RGBQUAD& b) {
             const int d = CDibImage::CompareColors(&a, &b);
             if (d) return d < 0;
@@ -92,11 +152,14 @@ void RefMedian(CDibImage& img, LONG k)
 
 void RefContour(CDibImage& img)
 {
+    const bool hides = HidesSomething(img);
     RefFrame(img, [&](LONG x, LONG y) {
         const RGBQUAD p = img.GetPixelColor(x, y);
+        if (Hidden(img, hides, x, y)) return p;
         int mr = 0, mg = 0, mb = 0;
         for (LONG j = -1; j <= 1; j++) {
             for (LONG i = -1; i <= 1; i++) {
+                if (Hidden(img, hides, x + j, y + i)) continue;
                 const RGBQUAD q = img.GetPixelColor(x + j, y + i);
                 if (q.rgbBlue - p.rgbBlue > mb) mb = q.rgbBlue;
                 if (q.rgbGreen - p.rgbGreen > mg) mg = q.rgbGreen;

@@ -184,6 +184,39 @@ void ExpectNearestAlpha(const CDibImage& src, const CDibImage& out)
             ASSERT_EQ(out.AlphaGet(x, y), src.AlphaGet(LONG(x * xs), LONG(y * ys))) << x << "," << y;
 }
 
+// A true-colour picture whose alpha plane hides something scales its colours
+// weighed by alpha: its colours times alpha (rounded to bytes) and its alpha
+// as grey, each scaled by scale(picture), then divided and rounded; black
+// where only hidden pixels met.
+template <class Scale>
+std::unique_ptr<CDibImage> ScaledByAlpha(const CDibImage& src, Scale scale)
+{
+    bool hides = false;
+    if (src.GetBpp() == 24 && src.AlphaIsValid())
+        for (LONG y = 0; y < LONG(src.GetHeight()); y++)
+            for (LONG x = 0; x < LONG(src.GetWidth()); x++) hides = hides || src.AlphaGet(x, y) < 255;
+    if (!hides) return scale(src);
+    CDibImage colours(src, true, false, false), weights(src, true, false, false);
+    for (LONG y = 0; y < LONG(src.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(src.GetWidth()); x++) {
+            const RGBQUAD c = src.GetPixelColor(x, y);
+            const int a = src.AlphaGet(x, y);
+            colours.SetPixelColor(x, y, Quad(BYTE((c.rgbRed * a + 127) / 255), BYTE((c.rgbGreen * a + 127) / 255),
+                                             BYTE((c.rgbBlue * a + 127) / 255)));
+            weights.SetPixelColor(x, y, Quad(BYTE(a), BYTE(a), BYTE(a)));
+        }
+    std::unique_ptr<CDibImage> out = scale(colours);
+    const std::unique_ptr<CDibImage> w = scale(weights);
+    for (LONG y = 0; y < LONG(out->GetHeight()); y++)
+        for (LONG x = 0; x < LONG(out->GetWidth()); x++) {
+            const RGBQUAD c = out->GetPixelColor(x, y);
+            const int a = w->GetPixelColor(x, y).rgbRed;
+            auto unmix = [a](int v) { return BYTE(a ? std::min(255, (v * 255 + a / 2) / a) : 0); };
+            out->SetPixelColor(x, y, Quad(unmix(c.rgbRed), unmix(c.rgbGreen), unmix(c.rgbBlue)));
+        }
+    return out;
+}
+
 class ResampleMethods : public ::testing::TestWithParam<std::tuple<int, DWORD>> {};
 
 TEST_P(ResampleMethods, MatchTheArithmetic)
@@ -199,9 +232,11 @@ TEST_P(ResampleMethods, MatchTheArithmetic)
         if (bpp == 1 && mode != 1) ASSERT_TRUE(wide.IncreaseBpp(24));
         std::unique_ptr<CDibImage> expected;
         if (mode == 1) expected = ReferenceNearest(wide, c.nw, c.nh);
-        else if (mode == 2) expected = ReferenceBicubic(wide, c.nw, c.nh);
-        else if (wide.GetBpp() == 24 && c.nw < LONG(c.w) && c.nh < LONG(c.h)) expected = ReferenceArea(wide, c.nw, c.nh);
-        else expected = ReferenceBilinear(wide, c.nw, c.nh);
+        else if (mode == 2)
+            expected = ScaledByAlpha(wide, [&](const CDibImage& p) { return ReferenceBicubic(p, c.nw, c.nh); });
+        else if (wide.GetBpp() == 24 && c.nw < LONG(c.w) && c.nh < LONG(c.h))
+            expected = ScaledByAlpha(wide, [&](const CDibImage& p) { return ReferenceArea(p, c.nw, c.nh); });
+        else expected = ScaledByAlpha(wide, [&](const CDibImage& p) { return ReferenceBilinear(p, c.nw, c.nh); });
         CDibImage out;
         ASSERT_TRUE(img->Resample(c.nw, c.nh, mode, &out));
         out.AlphaDelete();
@@ -365,11 +400,12 @@ TEST(Resample, OneBitPaletteAlphaCountsOnlyWhereItIsSwitchedOn)
         CDibImage out;
         ASSERT_TRUE(bits.ResampleTo(8, 6, 0, out));
         ASSERT_EQ(out.AlphaIsValid(), on);
-        // Left the second entry's, right the first's.
+        // Left the second entry's, right the first's (whose colour, hidden
+        // when the alpha is on, is no colour of the picture).
         if (on) EXPECT_EQ(255, out.AlphaGet(0, 0));
         if (on) EXPECT_EQ(0, out.AlphaGet(7, 0));
         EXPECT_EQ(250, out.GetPixelColor(0, 0).rgbRed);
-        EXPECT_EQ(200, out.GetPixelColor(7, 0).rgbBlue);
+        if (!on) EXPECT_EQ(200, out.GetPixelColor(7, 0).rgbBlue);
     }
 }
 
