@@ -59,6 +59,9 @@ protected:
     // The transparent mode's result stretches the photo to its size; the
     // layers above are stretched with it.
     bool ContentMoved(ContentMap* map) const override;
+    // The colour and picture modes' result: the mask's front over the photo
+    // through its matrix.
+    std::unique_ptr<CDibImage> Compose() const override;
 
 private:
     // The mask turned into the front image of the colour or picture mode.
@@ -67,7 +70,7 @@ private:
     void ApplyFitMode();
     // The photo for the transparent mode's result, at the result's size and
     // shaped by the mask; null when it cannot be made.
-    std::unique_ptr<CDibImage> MaskedResult();
+    std::unique_ptr<CDibImage> MaskedResult() const;
 
     int m_backgroundMode = kColourBackground;
     int m_fitMode = 0;
