@@ -108,8 +108,27 @@ void CDlgAddMask::SetMask(const CString& path)
             m_pWorkImage = shaped.release();
         }
     }
+    PlacePhoto();
     FitView();
     Recompose();
+}
+
+void CDlgAddMask::OnPhotoMoved()
+{
+    RenderPhoto();
+    PlacePhoto();
+    Recompose();
+}
+
+void CDlgAddMask::PlacePhoto()
+{
+    m_placedPhoto.reset();
+    if (!m_pSrcImage || m_backgroundMode == kTransparentBackground) return;
+    // Rendered as the layers above it are, so that they stay over it; the
+    // photo as the panel reads it, a palette picture in true colour.
+    std::unique_ptr<CDibImage> placed(new (std::nothrow) CDibImage);
+    if (placed && RenderThroughMatrix(m_pSrcImage, placed.get(), m_photoMatrix, kAffineBicubic))
+        m_placedPhoto = std::move(placed);
 }
 
 void CDlgAddMask::ComposeMaskFront()
@@ -157,14 +176,12 @@ std::unique_ptr<CDibImage> CDlgAddMask::MaskedResult() const
 
 std::unique_ptr<CDibImage> CDlgAddMask::Compose() const
 {
-    if (!m_mask || !m_pSrcImage || m_backgroundMode == kTransparentBackground) return nullptr;
-    // Rendered as the layers above it are, so that they stay over it; the
-    // photo as the panel reads it, a palette picture in true colour.
-    CDibImage photo;
+    if (!m_mask || !m_placedPhoto || m_backgroundMode == kTransparentBackground) return nullptr;
     std::unique_ptr<CDibImage> result(new (std::nothrow) CDibImage);
     CEffectProcessor processor;
-    if (!result || !RenderThroughMatrix(m_pSrcImage, &photo, m_photoMatrix, kAffineBicubic) ||
-        !processor.CompositeBehindAt(m_mask.get(), &photo, result.get(), m_photoRect.left, m_photoRect.top) ||
+    if (!result ||
+        !processor.CompositeBehindAt(m_mask.get(), m_placedPhoto.get(), result.get(), m_photoRect.left,
+                                     m_photoRect.top) ||
         !result->IsValid())
         return nullptr;
     return result;

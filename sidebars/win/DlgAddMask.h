@@ -62,6 +62,7 @@ protected:
     // The colour and picture modes' result: the mask's front over the photo
     // through its matrix.
     std::unique_ptr<CDibImage> Compose() const override;
+    void OnPhotoMoved() override;
 
 private:
     // The mask turned into the front image of the colour or picture mode.
@@ -71,6 +72,10 @@ private:
     // The photo for the transparent mode's result, at the result's size and
     // shaped by the mask; null when it cannot be made.
     std::unique_ptr<CDibImage> MaskedResult() const;
+    // The photo through its matrix for the colour and picture modes, made
+    // again when the matrix changes, so that a new colour or picture only
+    // composes afresh.
+    void PlacePhoto();
 
     int m_backgroundMode = kColourBackground;
     int m_fitMode = 0;
@@ -83,4 +88,5 @@ private:
     CSize m_stretchedFrom;
     CString m_path;
     std::unique_ptr<CDibImage> m_mask;
+    std::unique_ptr<CDibImage> m_placedPhoto;
 };
