@@ -165,6 +165,26 @@ void CCompositionPanelDlg::RenderPhoto()
     m_pWorkImage = photo.release();
 }
 
+void CCompositionPanelDlg::OnPhotoMoved()
+{
+    RenderPhoto();
+    Recompose();
+}
+
+void CCompositionPanelDlg::Recompose()
+{
+    m_composed = Compose();
+    Repaint();
+}
+
+bool CCompositionPanelDlg::CommitComposed()
+{
+    if (!m_composed) return false;
+    delete m_pWorkImage;
+    m_pWorkImage = m_composed.release();
+    return true;
+}
+
 BOOL CCompositionPanelDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CCompositionPanelDlg::OnPaint()
@@ -189,13 +209,25 @@ void CCompositionPanelDlg::Paint(CDC& canvas, const CRect& client)
     const DisplayRects shown = Arrange(client);
     m_photoShown = shown.photo;
     m_materialShown = shown.material;
-    struct Layer {
-        CDibImage* picture;
-        const CRect* rect;
-    } layers[] = {{m_pWorkImage, &m_photoShown}, {GetMaterialImage(), &m_materialShown}};
-    if (MaterialUnderPhoto()) std::swap(layers[0], layers[1]);
-    for (const Layer& layer : layers)
-        if (layer.picture) DrawImageInRect(canvas.m_hDC, layer.picture, *layer.rect, kDrawStretch);
+    if (m_composed) {
+        // What OK commits on the material's place; the photo only beside it.
+        if (m_pWorkImage) {
+            const int saved = ::SaveDC(canvas.m_hDC);
+            ::ExcludeClipRect(canvas.m_hDC, m_materialShown.left, m_materialShown.top, m_materialShown.right,
+                              m_materialShown.bottom);
+            DrawImageInRect(canvas.m_hDC, m_pWorkImage, m_photoShown, kDrawStretch);
+            ::RestoreDC(canvas.m_hDC, saved);
+        }
+        DrawImageInRect(canvas.m_hDC, m_composed.get(), m_materialShown, kDrawStretch);
+    } else {
+        struct Layer {
+            CDibImage* picture;
+            const CRect* rect;
+        } layers[] = {{m_pWorkImage, &m_photoShown}, {GetMaterialImage(), &m_materialShown}};
+        if (MaterialUnderPhoto()) std::swap(layers[0], layers[1]);
+        for (const Layer& layer : layers)
+            if (layer.picture) DrawImageInRect(canvas.m_hDC, layer.picture, *layer.rect, kDrawStretch);
+    }
 
     CCachedPicture dark(g_strAppFolder + kDarkening);
     if (dark.Get()) {
@@ -296,8 +328,8 @@ void CCompositionPanelDlg::Drag(UINT nFlags, CPoint point)
     }
     m_photoMatrix =
         ApplyDrag(m_photoMatrix, m_tracker.GetResultTransform(), m_zoom, m_photoBase, m_materialRect.Size());
-    OnPhotoMoved();
     m_photoRect = MappedBounds(m_photoBase, m_photoMatrix);
+    OnPhotoMoved();
     m_tracker.Hide(nullptr);
     Repaint();
 }

@@ -5,7 +5,10 @@
 // button at the bottom centre, a Close button at the top right and a matrix
 // tracker on the photo with which the user moves, scales, rotates and
 // shears it. The working image is the photo as drawn (stretched into its
-// display rectangle). OK commits one undo step named by the caption.
+// display rectangle). A panel whose OK composes photo and material shows,
+// over the material's place, the composition its OK commits, made by the
+// same routine each time the photo, the material or a mode changes: OK
+// commits that picture. OK commits one undo step named by the caption.
 #pragma once
 
 #include "document/LayerMatrix.h"
@@ -14,12 +17,15 @@
 #include "panels/win/EffectPanelDlg.h"
 #include "skin/win/ClientMemory.h"
 
+#include <memory>
+
 class CCompositionPanelDlg : public CEffectPanelDlg {
 public:
     CCompositionPanelDlg(UINT nIDTemplate, CDemoDoc* pDoc, int reduceLarge, int previewSelection, CWnd* pView);
     ~CCompositionPanelDlg() override;
 
-    CDibImage* GetPreviewImage() override { return m_pWorkImage; }
+    // The composition OK would commit, or the photo as drawn without one.
+    CDibImage* GetPreviewImage() override { return m_composed ? m_composed.get() : m_pWorkImage; }
     CRect GetVisibleRect() override;
     CRect GetImageRect() override;
     CRect GetImageExtent() override;
@@ -63,8 +69,18 @@ protected:
     // The working image: the source through the photo matrix,
     // nearest-neighbour.
     virtual void RenderPhoto();
-    // The working image after a drag moved the photo (the default renders it).
-    virtual void OnPhotoMoved() { RenderPhoto(); }
+    // The working image after a drag moved the photo (the default renders it
+    // and composes afresh).
+    virtual void OnPhotoMoved();
+    // The picture OK commits for what the panel holds now, with the photo
+    // through its matrix; null without one (no material, or a panel whose
+    // OK composes nothing).
+    virtual std::unique_ptr<CDibImage> Compose() const { return nullptr; }
+    // The composition made afresh (Compose); repaints.
+    void Recompose();
+    // OK's picture: the composition shown moves into the working image.
+    // False, nothing moved, without one.
+    bool CommitComposed();
     // Whether the material is drawn under the photo (else over it).
     virtual bool MaterialUnderPhoto() const { return false; }
     // Whether the photo has its tracker and can be dragged.
@@ -105,6 +121,7 @@ private:
 
     CMatrixTracker m_tracker;
     CClientMemory m_canvas;
+    std::unique_ptr<CDibImage> m_composed;  // Compose's last picture
     CRect m_photoShown;
     CRect m_materialShown;
     CRect m_okRect;

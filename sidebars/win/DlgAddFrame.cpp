@@ -51,8 +51,11 @@ void CDlgAddFrame::SetMaterial(const CString& path)
     if (!m_material) m_material.reset(new (std::nothrow) CDibImage);
     if (!m_material) return;
     m_material->Destroy();
-    if (!LoadImageFile(m_material.get(), path, 0, 0)) return;
-    if (!m_pSrcImage) return;
+    if (!LoadImageFile(m_material.get(), path, 0, 0) || !m_pSrcImage) {
+        // Nothing to compose: the last composition goes with its picture.
+        Recompose();
+        return;
+    }
     // The photo afresh: a drag made on the last picture is dropped.
     std::unique_ptr<CDibImage> photo(new (std::nothrow) CDibImage(*m_pSrcImage));
     if (!photo || !photo->IsValid()) return;
@@ -75,21 +78,20 @@ void CDlgAddFrame::SetMaterial(const CString& path)
     m_materialRect = CRect(0, 0, LONG(m_material->GetWidth()), LONG(m_material->GetHeight()));
     m_photoRect = MappedBounds(m_photoBase, m_photoMatrix);
     FitView();
-    Repaint();
+    Recompose();
 }
 
-void CDlgAddFrame::OnOK()
+std::unique_ptr<CDibImage> CDlgAddFrame::Compose() const
 {
-    bool placed = false;
-    CDibImage* material = GetMaterialImage();
-    if (material && m_pLayerImage && m_pWorkImage) {
-        std::unique_ptr<CDibImage> result(new (std::nothrow) CDibImage(*material));
-        if (result && result->IsValid() &&
-            PlacePhotoBehind(result.get(), m_pLayerImage, m_photoMatrix, m_photoRect.TopLeft())) {
-            delete m_pWorkImage;
-            m_pWorkImage = result.release();
-            placed = true;
-        }
-    }
-    FinishOK(placed);
+    // The photo as the panel reads it: a palette picture in true colour, its
+    // see-through pixels in an alpha plane.
+    const CDibImage* material = GetMaterialImage();
+    if (!material || !m_pSrcImage) return nullptr;
+    std::unique_ptr<CDibImage> result(new (std::nothrow) CDibImage(*material));
+    if (!result || !result->IsValid() ||
+        !PlacePhotoBehind(result.get(), m_pSrcImage, m_photoMatrix, m_photoRect.TopLeft()))
+        return nullptr;
+    return result;
 }
+
+void CDlgAddFrame::OnOK() { FinishOK(CommitComposed()); }

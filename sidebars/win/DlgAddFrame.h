@@ -41,6 +41,7 @@ public:
 
 protected:
     CDibImage* GetMaterialImage() const override;
+    std::unique_ptr<CDibImage> Compose() const override;
 
 private:
     int m_fitMode = 0;

@@ -60,7 +60,7 @@ void CDlgAddMask::SetBackgroundMode(int mode)
         return;
     }
     ComposeMaskFront();
-    Repaint();
+    Recompose();
 }
 
 void CDlgAddMask::SetBackgroundPicture(const CDibImage* picture, UINT64 source)
@@ -69,7 +69,7 @@ void CDlgAddMask::SetBackgroundPicture(const CDibImage* picture, UINT64 source)
     m_background = picture && picture->IsValid() ? CopyOf(*picture) : nullptr;
     m_backgroundSource = m_background ? source : 0;
     ComposeMaskFront();
-    Repaint();
+    Recompose();
 }
 
 void CDlgAddMask::SetBackgroundColor(COLORREF colour)
@@ -77,7 +77,7 @@ void CDlgAddMask::SetBackgroundColor(COLORREF colour)
     if (colour == m_colour) return;
     m_colour = colour;
     ComposeMaskFront();
-    Repaint();
+    Recompose();
 }
 
 void CDlgAddMask::SetMask(const CString& path)
@@ -101,11 +101,34 @@ void CDlgAddMask::SetMask(const CString& path)
     m_photoMatrix = LayerMatrix();
 
     ApplyFitMode();
-    // The transparent mode shows the photo already shaped; a mask that
-    // cannot be brought to its size leaves it whole.
-    if (m_backgroundMode == kTransparentBackground) ShapeByMask(m_pWorkImage, *m_mask);
+    // The transparent mode shows the photo already shaped, as OK commits it.
+    if (m_backgroundMode == kTransparentBackground) {
+        if (std::unique_ptr<CDibImage> shaped = MaskedResult()) {
+            delete m_pWorkImage;
+            m_pWorkImage = shaped.release();
+        }
+    }
+    PlacePhoto();
     FitView();
-    Repaint();
+    Recompose();
+}
+
+void CDlgAddMask::OnPhotoMoved()
+{
+    RenderPhoto();
+    PlacePhoto();
+    Recompose();
+}
+
+void CDlgAddMask::PlacePhoto()
+{
+    m_placedPhoto.reset();
+    if (!m_pSrcImage || m_backgroundMode == kTransparentBackground) return;
+    // Rendered as the layers above it are, so that they stay over it; the
+    // photo as the panel reads it, a palette picture in true colour.
+    std::unique_ptr<CDibImage> placed(new (std::nothrow) CDibImage);
+    if (placed && RenderThroughMatrix(m_pSrcImage, placed.get(), m_photoMatrix, kAffineBicubic))
+        m_placedPhoto = std::move(placed);
 }
 
 void CDlgAddMask::ComposeMaskFront()
@@ -139,47 +162,39 @@ void CDlgAddMask::ApplyFitMode()
     m_photoRect = MappedBounds(m_photoBase, m_photoMatrix);
 }
 
-std::unique_ptr<CDibImage> CDlgAddMask::MaskedResult()
+std::unique_ptr<CDibImage> CDlgAddMask::MaskedResult() const
 {
-    std::unique_ptr<CDibImage> scaled = CopyOf(*m_pSrcImage);
-    if (!scaled) return nullptr;
+    // The photo does not move in this mode: stretched to the result's size,
+    // it needs no matrix.
+    std::unique_ptr<CDibImage> result = CopyOf(*m_pSrcImage);
+    if (!result) return nullptr;
     const CSize size = m_materialRect.Size();
-    if (SizeOf(*scaled) != size) scaled->Resample(size.cx, size.cy, kResampleBicubic);
+    if (SizeOf(*result) != size) result->Resample(size.cx, size.cy, kResampleBicubic);
+    if (SizeOf(*result) != size || !ShapeByMask(result.get(), *m_mask)) return nullptr;
+    return result;
+}
+
+std::unique_ptr<CDibImage> CDlgAddMask::Compose() const
+{
+    if (!m_mask || !m_placedPhoto || m_backgroundMode == kTransparentBackground) return nullptr;
     std::unique_ptr<CDibImage> result(new (std::nothrow) CDibImage);
-    if (!result || SizeOf(*scaled) != size) return nullptr;
-    TransformImage(scaled.get(), result.get(), m_photoMatrix.m, kAffineBicubic);
-    if (!result->IsValid() || !ShapeByMask(result.get(), *m_mask)) return nullptr;
+    CEffectProcessor processor;
+    if (!result ||
+        !processor.CompositeBehindAt(m_mask.get(), m_placedPhoto.get(), result.get(), m_photoRect.left,
+                                     m_photoRect.top) ||
+        !result->IsValid())
+        return nullptr;
     return result;
 }
 
 void CDlgAddMask::OnOK()
 {
-    std::unique_ptr<CDibImage> result;
-    bool placed = false;
-    if (m_mask && m_pLayerImage && m_pSrcImage) {
-        if (m_backgroundMode == kTransparentBackground) {
-            result = MaskedResult();
-            if (result) m_stretchedFrom = SizeOf(*m_pSrcImage);
-        } else {
-            // Rendered as the layers above it are, so that they stay over it.
-            CDibImage photo;
-            RenderThroughMatrix(m_pLayerImage, &photo, m_photoMatrix, kAffineBicubic);
-            result.reset(new (std::nothrow) CDibImage);
-            CEffectProcessor processor;
-            if (!result || !photo.IsValid() ||
-                !processor.CompositeBehindAt(m_mask.get(), &photo, result.get(), m_photoRect.left, m_photoRect.top))
-                result.reset();
-            placed = result != nullptr;
-        }
-    }
-    if (result && result->IsValid()) {
-        delete m_pWorkImage;
-        m_pWorkImage = result.release();
-    } else {
-        placed = false;
-        m_stretchedFrom = CSize();
-    }
-    FinishOK(placed);
+    // The transparent mode's working image is its result already (SetMask),
+    // the photo stretched to the result's size.
+    const bool stretched = m_mask && m_pSrcImage && m_pWorkImage && m_backgroundMode == kTransparentBackground &&
+                           SizeOf(*m_pWorkImage) == m_materialRect.Size();
+    m_stretchedFrom = stretched ? SizeOf(*m_pSrcImage) : CSize();
+    FinishOK(CommitComposed());
 }
 
 bool CDlgAddMask::ContentMoved(ContentMap* map) const

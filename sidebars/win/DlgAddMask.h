@@ -59,6 +59,10 @@ protected:
     // The transparent mode's result stretches the photo to its size; the
     // layers above are stretched with it.
     bool ContentMoved(ContentMap* map) const override;
+    // The colour and picture modes' result: the mask's front over the photo
+    // through its matrix.
+    std::unique_ptr<CDibImage> Compose() const override;
+    void OnPhotoMoved() override;
 
 private:
     // The mask turned into the front image of the colour or picture mode.
@@ -67,7 +71,11 @@ private:
     void ApplyFitMode();
     // The photo for the transparent mode's result, at the result's size and
     // shaped by the mask; null when it cannot be made.
-    std::unique_ptr<CDibImage> MaskedResult();
+    std::unique_ptr<CDibImage> MaskedResult() const;
+    // The photo through its matrix for the colour and picture modes, made
+    // again when the matrix changes, so that a new colour or picture only
+    // composes afresh.
+    void PlacePhoto();
 
     int m_backgroundMode = kColourBackground;
     int m_fitMode = 0;
@@ -80,4 +88,5 @@ private:
     CSize m_stretchedFrom;
     CString m_path;
     std::unique_ptr<CDibImage> m_mask;
+    std::unique_ptr<CDibImage> m_placedPhoto;
 };
