@@ -16,8 +16,9 @@
 #include <functional>
 #include <vector>
 
-// Bytes of filtered rows a piece takes at least: enough that the pieces'
-// flushes and fresh starts cost the file next to nothing.
+// Bytes of filtered rows a piece of the PNG writer takes (whole rows, one
+// at least): enough that the pieces' flushes and fresh starts cost the file
+// next to nothing, few enough that every core gets several.
 const size_t kPngPieceBytes = 512 * 1024;
 
 struct PngRowSource {
