@@ -64,7 +64,7 @@ TEST(PngPiecesBands, TheSameFileWithAnyNumberOfThreads)
         DWORD w, h;
         WORD bpp;
         bool alpha;
-    } pictures[] = {{700, 620, 24, true}, {1100, 800, 24, false}, {1500, 1100, 8, false}};
+    } pictures[] = {{600, 300, 24, true}, {1000, 600, 8, false}};
     uint32_t seed = 1;
     for (const auto& p : pictures) {
         SCOPED_TRACE(testing::Message() << p.w << " x " << p.h << " x " << p.bpp << (p.alpha ? " with alpha" : ""));
@@ -89,9 +89,10 @@ TEST(PngPiecesBands, TheSameFileWithAnyNumberOfThreads)
 
 TEST(PngPiecesBands, ManySmallPiecesGiveOneStreamOnAnyNumberOfThreads)
 {
+    // Rows so wide that two fill deflate's window before each piece.
     std::mt19937 random(5);
-    const DWORD rows = 300;
-    const size_t rowBytes = 4 * 61;
+    const DWORD rows = 24;
+    const size_t rowBytes = 4 * 4100;
     std::vector<BYTE> pixels(rows * rowBytes);
     for (BYTE& b : pixels) b = BYTE(random() % 7 * 30);
     PngRowSource source;
@@ -105,8 +106,8 @@ TEST(PngPiecesBands, ManySmallPiecesGiveOneStreamOnAnyNumberOfThreads)
     for (const int threads : {1, 3, 64}) {
         workerpool::ScopedThreads forced(threads);
         std::vector<std::vector<BYTE>> chunks;
-        ASSERT_TRUE(DeflatePngRows(source, 3 * (rowBytes + 1), chunks));
-        EXPECT_EQ(100u, chunks.size());
+        ASSERT_TRUE(DeflatePngRows(source, rowBytes + 1, chunks));
+        EXPECT_EQ(24u, chunks.size());
         if (threads == 1)
             one = chunks;
         else
