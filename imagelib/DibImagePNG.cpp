@@ -287,7 +287,8 @@ bool CDibImagePNG::EncodeRows(png_structp png, png_infop pinfo, std::vector<std:
     png_write_info(png, pinfo);
 
     if (!DeflateRows(channels, chunks)) return false;
-    for (const std::vector<BYTE>& data : *chunks) png_write_chunk(png, (png_const_bytep) "IDAT", data.data(), data.size());
+    for (const std::vector<BYTE>& data : *chunks)
+        png_write_chunk(png, (png_const_bytep) "IDAT", data.data(), data.size());
     // Nothing more than the end: no chunk of the info goes after the data.
     png_write_chunk(png, (png_const_bytep) "IEND", nullptr, 0);
     return true;

@@ -13,7 +13,7 @@
 
 namespace {
 
-// As the PNG writer of the library asks deflate for: the default level,
+// What libpng's own writer asks of deflate: the default level,
 // the filtered strategy for filtered rows, the largest window.
 const int kLevel = 6;
 const int kWindowBits = 15;

@@ -29,7 +29,8 @@ CDibImage RandomPicture(DWORD w, DWORD h, WORD bpp, bool alpha, uint32_t seed)
 {
     std::mt19937 random(seed);
     CDibImage img(w, h, bpp);
-    for (DWORD i = 0; i < img.GetNumColors(); i++) img.SetPaletteColor(BYTE(i), BYTE(random()), BYTE(random()), BYTE(random()));
+    for (DWORD i = 0; i < img.GetNumColors(); i++)
+        img.SetPaletteColor(BYTE(i), BYTE(random()), BYTE(random()), BYTE(random()));
     for (DWORD y = 0; y < h; y++) {
         BYTE* row = img.GetBits(y);
         for (DWORD i = 0; i < img.GetEffWidth(); i++) row[i] = y % 4 ? BYTE(random()) : BYTE(i + y);
