@@ -1,9 +1,15 @@
 // JPEG and PNG decoding and encoding of a 6000 x 4000 photo-like picture.
+// The PNG encoder runs with one thread and with all cores (the argument
+// "threads"), beside libpng's own row writer on the same rows, as the
+// encoder was before it deflated in pieces; scripts/bench-png.sh sets
+// Pillow's time for the same pixels beside them.
 #include "BenchPhoto.h"
 #include "DibImageJPG.h"
 #include "DibMemFile.h"
+#include "WorkerPool.h"
 
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -60,9 +66,58 @@ void BM_JpegDecodeForThumbnail(benchmark::State& state)
     }
 }
 
+// The machine's count, read before any benchmark forces one.
+const int kAllCores = workerpool::Threads();
+
+void Threads(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("threads")->Arg(1);
+    if (kAllCores > 1) b->Arg(kAllCores);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void BM_PngEncodeThreads(benchmark::State& state)
+{
+    workerpool::ScopedThreads threads(int(state.range(0)));
+    Encode(state, 4);
+}
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t n)
+{
+    auto* out = static_cast<std::vector<BYTE>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+
+// The photo's rows through libpng's row writer with its own filter choice
+// and deflate, one thread, as the PNG writer wrote them before.
+void BM_PngEncodeLibpngRows(benchmark::State& state)
+{
+    const CDibImage& photo = BenchPhoto();
+    std::vector<BYTE> out;
+    for (auto _ : state) {
+        out.clear();
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        if (setjmp(png_jmpbuf(png))) {
+            state.SkipWithError("libpng failed");
+            png_destroy_write_struct(&png, &info);
+            break;
+        }
+        png_set_write_fn(png, &out, AppendBytes, nullptr);
+        png_set_IHDR(png, info, kBenchWidth, kBenchHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        png_set_bgr(png);
+        for (DWORD y = kBenchHeight; y-- > 0;) png_write_row(png, photo.GetBits(y));
+        png_write_end(png, info);
+        png_destroy_write_struct(&png, &info);
+        state.counters["bytes"] = double(out.size());
+    }
+    state.SetItemsProcessed(state.iterations() * (int64_t)kBenchWidth * kBenchHeight);
+}
+
 void BM_JpegEncode(benchmark::State& state) { Encode(state, 3); }
 void BM_JpegDecode(benchmark::State& state) { Decode(state, 3); }
-void BM_PngEncode(benchmark::State& state) { Encode(state, 4); }
 void BM_PngDecode(benchmark::State& state) { Decode(state, 4); }
 
 }  // namespace
@@ -70,5 +125,6 @@ void BM_PngDecode(benchmark::State& state) { Decode(state, 4); }
 BENCHMARK(BM_JpegEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecodeForThumbnail)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PngEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngEncodeThreads)->Apply(Threads);
+BENCHMARK(BM_PngEncodeLibpngRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PngDecode)->Unit(benchmark::kMillisecond);

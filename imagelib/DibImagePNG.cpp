@@ -1,7 +1,9 @@
 // PNG reading and writing over CDibFile through libpng.
 #include "DibImagePNG.h"
 #include "DibReader.h"
+#include "PngDeflate.h"
 #include "PngStream.h"
+#include "WorkProgress.h"
 
 #include <cmath>
 #include <cstring>
@@ -221,10 +223,10 @@ bool CDibImagePNG::Encode(CDibFile* stream)
         info.transIndex = 0;
     }
 
-    std::vector<BYTE> buffer;
+    std::vector<std::vector<BYTE>> chunks;
     bool ok;
     try {
-        ok = EncodeRows(session.png, session.info, &buffer);
+        ok = EncodeRows(session.png, session.info, &chunks);
     } catch (const std::bad_alloc&) {
         ok = false;
     }
@@ -232,7 +234,7 @@ bool CDibImagePNG::Encode(CDibFile* stream)
     return ok;
 }
 
-bool CDibImagePNG::EncodeRows(png_structp png, png_infop pinfo, std::vector<BYTE>* buffer)
+bool CDibImagePNG::EncodeRows(png_structp png, png_infop pinfo, std::vector<std::vector<BYTE>>* chunks)
 {
     if (setjmp(png_jmpbuf(png))) return false;
     const DWORD width = head.biWidth, height = head.biHeight;
@@ -284,13 +286,29 @@ bool CDibImagePNG::EncodeRows(png_structp png, png_infop pinfo, std::vector<BYTE
     png_set_pHYs(png, pinfo, head.biXPelsPerMeter, head.biYPelsPerMeter, PNG_RESOLUTION_METER);
     png_write_info(png, pinfo);
 
-    buffer->resize((size_t)width * 4 + info.effWidth);
-    for (DWORD y = height; y-- > 0;) {
-        BuildRow(y, buffer->data(), channels);
-        png_write_row(png, buffer->data());
-    }
-    png_write_end(png, pinfo);
+    if (!DeflateRows(channels, chunks)) return false;
+    for (const std::vector<BYTE>& data : *chunks)
+        png_write_chunk(png, (png_const_bytep) "IDAT", data.data(), data.size());
+    // Nothing more than the end: no chunk of the info goes after the data.
+    png_write_chunk(png, (png_const_bytep) "IEND", nullptr, 0);
     return true;
+}
+
+// The image data from the rows BuildRow makes, deflated in pieces on every
+// core; the progress is the share of rows done.
+bool CDibImagePNG::DeflateRows(int channels, std::vector<std::vector<BYTE>>* chunks) const
+{
+    const DWORD width = head.biWidth, height = head.biHeight;
+    PngRowSource rows;
+    rows.rows = height;
+    rows.rowBytes = channels == 1 ? (size_t(width) * head.biBitCount + 7) / 8 : size_t(width) * channels;
+    // A palette picture's rows stay unfiltered, as libpng's own writer leaves them.
+    rows.pixelBytes = size_t(channels);
+    rows.filtered = channels > 1;
+    rows.buildBytes = size_t(width) * 4 + info.effWidth;
+    rows.build = [this, height, channels](DWORD r, BYTE* out) { BuildRow(height - 1 - r, out, channels); };
+    return DeflatePngRows(rows, kPngPieceBytes, *chunks,
+                          [height](DWORD done) { ReportWorkProgress(int(100 * uint64_t(done) / height)); });
 }
 
 // One output row from stored row y: the packed indices, R,G,B or R,G,B,A.

@@ -20,7 +20,8 @@ public:
 private:
     // The libpng work; each keeps its setjmp region free of owning locals.
     bool DecodeRows(struct png_struct_def* png, struct png_info_def* pinfo, std::vector<BYTE>* buffer);
-    bool EncodeRows(struct png_struct_def* png, struct png_info_def* pinfo, std::vector<BYTE>* buffer);
+    bool EncodeRows(struct png_struct_def* png, struct png_info_def* pinfo, std::vector<std::vector<BYTE>>* chunks);
+    bool DeflateRows(int channels, std::vector<std::vector<BYTE>>* chunks) const;
     void StoreRow(DWORD y, BYTE* raw, bool expand2);
     void BuildRow(DWORD y, BYTE* out, int channels) const;
 };

@@ -2,6 +2,7 @@
 // so that a failed save never costs the file it was meant to replace.
 #include "DemoDoc.h"
 
+#include "DemoDocFrameLink.h"
 #include "DemoDocShell.h"
 #include "app/DocTypeTable.h"
 #include "app/win/LangText.h"
@@ -11,6 +12,7 @@
 #include "document/PictureForFormat.h"
 #include "imagelib/DibFormat.h"
 #include "imagelib/DibImage.h"
+#include "imagelib/WorkProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -124,6 +126,43 @@ void TellSaveFailed(const CString& reason = CString())
     GetAppShell().MessageBox(text, MB_OK);
 }
 
+// The main window's parts that wait to be painted, painted now: the place
+// the save prompt left first of all.
+void PaintWaitingParts()
+{
+    if (CWnd* main = AfxGetMainWnd())
+        ::RedrawWindow(main->GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+// While a picture is written its writer runs on this thread, which handles
+// no message until it is done: the bottom bar shows how far the writer has
+// come, and what waits to be painted is painted at each step.
+class CWriteProgress {
+public:
+    CWriteProgress() : m_receiver([this](int percent) { Show(percent); }) { PaintWaitingParts(); }
+    ~CWriteProgress()
+    {
+        if (m_shown) {
+            if (CMainFrameLink* frame = GetMainFrameLink()) frame->SetProgress(101);
+        }
+    }
+    CWriteProgress(const CWriteProgress&) = delete;
+    CWriteProgress& operator=(const CWriteProgress&) = delete;
+
+private:
+    void Show(int percent)
+    {
+        if (CMainFrameLink* frame = GetMainFrameLink()) {
+            frame->SetProgress(std::clamp(percent, 1, 100));
+            m_shown = true;
+        }
+        PaintWaitingParts();
+    }
+
+    bool m_shown = false;
+    ScopedProgressReceiver m_receiver;
+};
+
 // Writes the document's picture in the format, converted as the format
 // needs; on failure the user is told why and an existing file at the path
 // is left as it was.
@@ -152,8 +191,11 @@ BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
     const DWORD option = written->GetEncodeOption();
     if (const DWORD chosen = SaveEncodeOption(*written, type)) written->SetEncodeOption(chosen);
     CTempFileBeside temp(path);
-    const DibSaveResult result =
-        temp.Path().IsEmpty() ? DibSaveResult::kNotWritten : DibSave(*written, temp.Path(), DWORD(type));
+    DibSaveResult result = DibSaveResult::kNotWritten;
+    if (!temp.Path().IsEmpty()) {
+        CWriteProgress progress;
+        result = DibSave(*written, temp.Path(), DWORD(type));
+    }
     const bool saved = result == DibSaveResult::kSaved && temp.Replace(path);
     written->SetEncodeOption(option);
     if (saved) return TRUE;

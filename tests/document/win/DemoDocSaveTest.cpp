@@ -14,7 +14,9 @@
 #include "effects/OptimalPalette.h"
 #include "imagelib/DibImageGIF.h"
 #include "imagelib/DibMemFile.h"
+#include "imagelib/WorkerPool.h"
 #include "Utf8Text.h"
+#include "win/TestWindow.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -194,6 +196,40 @@ TEST_F(DemoDocSaveTest, SaveAsWritesTheChosenFormatAndTakesItsName)
         EXPECT_TRUE(m_prompt.m_messages.empty()) << c.name;
         doc->OnCloseDocument();
     }
+}
+
+// A photo whose rows the PNG writer takes in several pieces, one after
+// another on one thread: the bottom bar shows the share of rows written as it
+// grows, full at the end, and is hidden after; the view, waiting for a paint
+// when the save began (as under a closing prompt), is painted before the save
+// returns, though no message is handled meanwhile.
+TEST_F(DemoDocSaveTest, APngSaveShowsItsProgressAndPaintsWhatWaits)
+{
+    CDibImage photo(900, 700, 24, 3);
+    for (DWORD y = 0; y < photo.GetHeight(); ++y)
+        for (DWORD i = 0; i < photo.GetEffWidth(); ++i) photo.GetBits(y)[i] = BYTE((i * 7 + y * 13) ^ (i * y));
+    CDemoDoc* doc = Doc(photo);
+    POSITION pos = doc->GetFirstViewPosition();
+    CView* view = doc->GetNextView(pos);
+    ASSERT_NE(nullptr, view);
+    testsupport::PumpPending();
+    view->InvalidateRect(nullptr);
+    ASSERT_TRUE(::GetUpdateRect(view->m_hWnd, nullptr, FALSE));
+    s_link.m_progress.clear();
+    workerpool::ScopedThreads oneThread(1);
+    Choose("big.png", 4);
+    Send(ID_FILE_SAVE_AS_PICTURE);
+    EXPECT_FALSE(::GetUpdateRect(view->m_hWnd, nullptr, FALSE)) << "the view waited for its paint through the save";
+
+    const std::vector<int> shown = s_link.m_progress;
+    ASSERT_GE(shown.size(), 4u) << "a step between the start and the end";
+    EXPECT_EQ(101, shown.back()) << "hidden after";
+    EXPECT_EQ(100, shown[shown.size() - 2]) << "full at the end";
+    for (size_t i = 0; i + 2 < shown.size(); ++i) {
+        EXPECT_GE(shown[i], 1) << i;
+        EXPECT_LT(shown[i], shown[i + 1]) << i;
+    }
+    EXPECT_TRUE(SamePixelsAndAlpha(photo, LoadFile(Wide(m_dir.File("big.png")))));
 }
 
 TEST_F(DemoDocSaveTest, ATrueColourPictureSavedAsGifIsOneFrameWithItsOwnPalette)

@@ -28,6 +28,7 @@ public:
     std::vector<CDemoDoc*> m_added, m_removed;
     std::vector<std::pair<int, CDemoDoc*>> m_broadcasts;
     std::vector<int> m_panelsShown;
+    std::vector<int> m_progress;  // what the progress display was set to
 
     void AddDocument(CDemoDoc* doc) override { m_added.push_back(doc); }
     void RemoveDocument(CDemoDoc* doc) override { m_removed.push_back(doc); }
@@ -36,7 +37,8 @@ public:
     BOOL m_functionBarVisible = TRUE;
     BOOL IsFunctionBarVisible() override { return m_functionBarVisible; }
     CPreviewZoom* GetActivePanelZoom() override { return m_panel; }
-    void Clear() { m_panel = nullptr; m_functionBarVisible = TRUE; m_added.clear(); m_removed.clear(); m_broadcasts.clear(); m_panelsShown.clear(); }
+    void SetProgress(int percent) override { m_progress.push_back(percent); }
+    void Clear() { m_panel = nullptr; m_functionBarVisible = TRUE; m_added.clear(); m_removed.clear(); m_broadcasts.clear(); m_panelsShown.clear(); m_progress.clear(); }
 };
 
 // Whether a message holds an English word: two or more ASCII letters in a
