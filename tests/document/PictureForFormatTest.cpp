@@ -396,6 +396,8 @@ CDibImage SoftSprite()
                                       : RGBQUAD{0, 0, 0, 0});
             img.AlphaSet(x, y, BYTE(a));
         }
+    // Beside a pixel at 127, one at the least alpha a GIF shows.
+    img.AlphaSet(19, 3, 128);
     return img;
 }
 
