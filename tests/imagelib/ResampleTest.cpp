@@ -196,7 +196,9 @@ TEST_P(ResampleMethods, MatchTheArithmetic)
         // A 1-bit picture (of two colours that are not grey) is scaled
         // smoothly as its true-colour copy.
         CDibImage wide(*img);
-        if (bpp == 1 && mode != 1) ASSERT_TRUE(wide.IncreaseBpp(24));
+        if (bpp == 1 && mode != 1) {
+            ASSERT_TRUE(wide.IncreaseBpp(24));
+        }
         std::unique_ptr<CDibImage> expected;
         if (mode == 1) expected = ReferenceNearest(wide, c.nw, c.nh);
         else if (mode == 2) expected = ReferenceBicubic(wide, c.nw, c.nh);
@@ -328,7 +330,9 @@ TEST(Resample, OneBitFineDetailAveragesAsInTrueColour)
                 CDibImage out, expected;
                 ASSERT_TRUE(bits.ResampleTo(nw, 6, mode, out));
                 ASSERT_TRUE(wide.ResampleTo(nw, 6, mode, expected));
-                if (grey) ASSERT_TRUE(expected.GrayScale());
+                if (grey) {
+                    ASSERT_TRUE(expected.GrayScale());
+                }
                 EXPECT_EQ(out.GetBpp(), grey ? 8u : 24u);
                 EXPECT_EQ(dibtest::Difference(out, expected), "");
             }
@@ -366,8 +370,10 @@ TEST(Resample, OneBitPaletteAlphaCountsOnlyWhereItIsSwitchedOn)
         ASSERT_TRUE(bits.ResampleTo(8, 6, 0, out));
         ASSERT_EQ(out.AlphaIsValid(), on);
         // Left the second entry's, right the first's.
-        if (on) EXPECT_EQ(255, out.AlphaGet(0, 0));
-        if (on) EXPECT_EQ(0, out.AlphaGet(7, 0));
+        if (on) {
+            EXPECT_EQ(255, out.AlphaGet(0, 0));
+            EXPECT_EQ(0, out.AlphaGet(7, 0));
+        }
         EXPECT_EQ(250, out.GetPixelColor(0, 0).rgbRed);
         EXPECT_EQ(200, out.GetPixelColor(7, 0).rgbBlue);
     }

@@ -175,11 +175,14 @@ void ExpectEachKindAsItsTrueColourCopy(const PictureKind (&kinds)[N], Run run)
         for (size_t i = 0; i < got.size(); ++i) {
             SCOPED_TRACE(got[i].name);
             // A hue turn leaves greys as they are.
-            if (!picture.IsGrayScale())
+            if (!picture.IsGrayScale()) {
                 EXPECT_FALSE(SameColours(picture, expected[i].committed)) << "the effect must change the picture";
+            }
             EXPECT_TRUE(SameColours(expected[i].committed, got[i].committed));
             EXPECT_TRUE(SameColours(expected[i].preview, got[i].preview));
-            if (got[i].wholePreview) EXPECT_TRUE(SameColours(got[i].preview, got[i].committed));
+            if (got[i].wholePreview) {
+                EXPECT_TRUE(SameColours(got[i].preview, got[i].committed));
+            }
         }
     }
 }
