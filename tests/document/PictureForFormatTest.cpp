@@ -324,7 +324,8 @@ int Opacity(const CDibImage& picture, LONG x, LONG y)
 {
     if (picture.IsIndexed() && LONG(picture.GetPixelIndex(x, y)) == picture.GetTransIndex()) return 0;
     int a = picture.AlphaIsValid() ? picture.AlphaGet(x, y) : 255;
-    if (picture.IsIndexed() && picture.AlphaPaletteIsEnabled()) a = a * picture.GetPixelColor(x, y).rgbReserved / 255;
+    if (picture.IsIndexed() && picture.AlphaPaletteIsEnabled())
+        a = a * picture.GetPaletteColor(picture.GetPixelIndex(x, y)).rgbReserved / 255;
     return a;
 }
 
@@ -438,6 +439,13 @@ CDibImage PalettePngWithClearCorner()
     return img;
 }
 
+// The picture turned by 20 degrees, as the turn by any angle leaves it.
+CDibImage TurnedByAnAngle(CDibImage picture)
+{
+    EXPECT_TRUE(picture.Rotate(20.0f));
+    return picture;
+}
+
 // A colour of opacity `a` drawn onto white.
 BYTE OnWhite(int colour, int a) { return BYTE((255 * (255 - a) + colour * a) / 255); }
 
@@ -460,6 +468,10 @@ TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
         {"palette with a transparent index", PaletteWithClearIndex},
         {"grey with a transparent index", GreyWithClearIndex},
         {"palette PNG with entries under half opaque", PalettePngWithClearCorner},
+        // A turn keeps the palette and gives the new corners an alpha plane.
+        {"palette with a transparent index, turned", [] { return TurnedByAnAngle(PaletteWithClearIndex()); }},
+        {"palette PNG with entries under half opaque, turned",
+         [] { return TurnedByAnAngle(PalettePngWithClearCorner()); }},
     };
     const struct {
         const char* name;
