@@ -214,6 +214,12 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
         if (source->IsIndexed() && source->IsGrayScale()) return source;
         made = working().GrayScale();
         break;
+    case kDibIco:
+        // The icon's mask leaves out every entry of alpha 0, also where the
+        // view leaves the palette's alpha bytes aside: such bytes are no alpha.
+        if (!source->IsIndexed() || source->AlphaPaletteIsEnabled() || !source->AlphaPaletteIsValid()) return source;
+        working().AlphaPaletteClear();
+        break;
     case kDibTga:
         // Palettes of 2 and 16 entries are written as 256.
         if (source->GetBpp() >= 8) return source;

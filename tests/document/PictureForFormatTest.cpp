@@ -468,6 +468,12 @@ TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
         {"palette with a transparent index", PaletteWithClearIndex},
         {"grey with a transparent index", GreyWithClearIndex},
         {"palette PNG with entries under half opaque", PalettePngWithClearCorner},
+        {"palette PNG with its alpha switched off",
+         [] {
+             CDibImage picture = PalettePngWithClearCorner();
+             picture.AlphaPaletteEnable(false);
+             return picture;
+         }},
         // A turn keeps the palette and gives the new corners an alpha plane.
         {"palette with a transparent index, turned", [] { return TurnedByAnAngle(PaletteWithClearIndex()); }},
         {"palette PNG with entries under half opaque, turned",
@@ -557,6 +563,8 @@ TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
                     measured += 3;
                 }
             EXPECT_EQ(0u, wrongAlpha) << "pixels of another alpha";
+            // An opaque picture has no see-through pixels to measure.
+            if (format.measure == Measure::kSeeThrough && measured == 0) continue;
             ASSERT_NE(0u, measured);
             EXPECT_LE(std::abs(format.measure == Measure::kEachPixel ? difference : drift) / double(measured),
                       format.tolerance);
