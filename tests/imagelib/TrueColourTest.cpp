@@ -76,6 +76,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TrueColourCase{"KeyAndEntryAlpha8", 8, 0, true, true, {0, 255, 128, 255}}),
     [](const ::testing::TestParamInfo<TrueColourCase>& info) { return std::string(info.param.name); });
 
+// A palette picture with an alpha plane, as a turn by any angle leaves one:
+// each pixel shows its plane's alpha weighed by its entry's, none for the
+// transparent index.
+TEST(TrueColourAsShownPlane, ThePlanesAlphaIsWeighedByTheEntrys)
+{
+    const TrueColourCase cases[] = {
+        {"plane alone", 8, -1, true, false, {255, 255, 255, 255}},
+        {"plane and entry alpha", 8, -1, true, true, {0, 255, 128, 255}},
+        {"plane and a transparent index", 4, 2, false, false, {255, 255, 0, 255}},
+    };
+    for (const TrueColourCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CDibImage original = [&] {
+            CDibImage picture = FourEntryPicture(c);
+            picture.AlphaCreate();
+            for (LONG y = 0; y < 2; y++)
+                for (LONG x = 0; x < 8; x++) picture.AlphaSet(x, y, BYTE(x < 4 ? 200 : 255));
+            return picture;
+        }();
+        CDibImage picture = original;
+        ASSERT_TRUE(ToTrueColourAsShown(picture));
+        ASSERT_EQ(picture.GetBpp(), 24);
+        EXPECT_EQ(picture.GetTransIndex(), -1);
+        ASSERT_TRUE(picture.AlphaIsValid());
+        for (LONG y = 0; y < 2; y++)
+            for (LONG x = 0; x < 8; x++) {
+                const int entry = (x + y) % 4;
+                EXPECT_TRUE(SameRgb(picture.GetPixelColor(x, y), original.GetPaletteColor(BYTE(entry)))) << x << "," << y;
+                EXPECT_EQ(picture.AlphaGet(x, y), (x < 4 ? 200 : 255) * c.alpha[entry] / 255) << x << "," << y;
+            }
+    }
+}
+
 TEST(TrueColourAsShownGrey, AGreyPictureTakesItsLevels)
 {
     CDibImage grey(3, 1, 8);
