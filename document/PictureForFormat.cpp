@@ -131,7 +131,7 @@ bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
 enum class Keeps {
     kNothing,       // drawn onto white
     kOneLevel,      // a GIF's transparent index
-    kAlphaPlane,    // true colour with an alpha plane, not a palette's transparency
+    kAlphaPlane,    // true colour with an alpha plane, not a key colour or a palette's transparency
     kPlaneOrEntry,  // an alpha plane, or a palette's alpha and its transparent index
 };
 
@@ -168,7 +168,8 @@ CDibImage* SeeThroughForFormat(CDibImage& picture, int type, CDibImage& converte
     const Keeps keeps = KeptBy(type);
     const bool asItIs = keeps == Keeps::kOneLevel ||
                         (keeps == Keeps::kPlaneOrEntry && !SeeThroughInPlaneAndEntries(picture)) ||
-                        (keeps == Keeps::kAlphaPlane && !picture.IsIndexed() && picture.AlphaIsValid());
+                        (keeps == Keeps::kAlphaPlane && !picture.IsIndexed() && !picture.IsTransparent() &&
+                         picture.AlphaIsValid());
     if (asItIs || !HasSeeThrough(picture)) return &picture;
     const bool made = keeps == Keeps::kNothing ? OntoWhite(picture, converted) : WithAlphaPlane(picture, converted);
     return made ? &converted : nullptr;

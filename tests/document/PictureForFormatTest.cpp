@@ -4,6 +4,7 @@
 // lossless; WBMP comes out dithered black and white, PGX grey, GIF keeps its
 // transparency, TIFF is lossless, the code stream has no container.
 #include "document/PictureForFormat.h"
+#include "imagelib/TrueColour.h"
 #include "tests/imagelib/CodecInterop.h"
 
 #include <gtest/gtest.h>
@@ -319,10 +320,13 @@ CDibImage LevelRamp(int n)
 }
 
 // A pixel's opacity as the view draws it: its alpha, its palette entry's
-// alpha, none for the transparent index.
+// alpha, none for the transparent index or a true-colour picture's key.
 int Opacity(const CDibImage& picture, LONG x, LONG y)
 {
     if (picture.IsIndexed() && LONG(picture.GetPixelIndex(x, y)) == picture.GetTransIndex()) return 0;
+    if (!picture.IsIndexed() && picture.GetTransIndex() >= 0 &&
+        interop::SameColour(picture.GetPixelColor(x, y), picture.GetTransColor(), x, y))
+        return 0;
     int a = picture.AlphaIsValid() ? picture.AlphaGet(x, y) : 255;
     if (picture.IsIndexed() && picture.AlphaPaletteIsEnabled())
         a = a * picture.GetPaletteColor(picture.GetPixelIndex(x, y)).rgbReserved / 255;
@@ -478,6 +482,13 @@ TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
         {"palette with a transparent index, turned", [] { return TurnedByAnAngle(PaletteWithClearIndex()); }},
         {"palette PNG with entries under half opaque, turned",
          [] { return TurnedByAnAngle(PalettePngWithClearCorner()); }},
+        // Its transparent index then becomes a key colour beside the plane.
+        {"palette with a transparent index, turned and raised to true colour",
+         [] {
+             CDibImage picture = TurnedByAnAngle(PaletteWithClearIndex());
+             EXPECT_TRUE(IncreaseToTrueColour(picture));
+             return picture;
+         }},
     };
     const struct {
         const char* name;
