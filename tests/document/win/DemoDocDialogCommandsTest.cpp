@@ -17,8 +17,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -258,6 +261,87 @@ TEST_F(DemoDocDialogTest, ASaveAfterATurnThatFollowsAnUndoneMergeWritesTheTurned
     Send(ID_EDIT_UNDO_STEP);
     EXPECT_EQ(index - 1, doc->m_layers.GetHistoryIndex());
     EXPECT_EQ(40u, doc->GetBackgroundImage()->GetWidth());
+}
+
+// Each command that changes the picture's size or geometry, on every kind
+// of picture, then a save in each format that keeps see-through pixels: the
+// file read back shows what the screen showed, the opacity of every pixel
+// (a GIF's one level: shown from half opaque) and its colour where it shows.
+TEST_F(DemoDocDialogTest, AfterATurnOrAResizeEachFormatWithSeeThroughPixelsSavesWhatTheScreenShows)
+{
+    const struct {
+        const char* name;
+        UINT id;
+        float degrees;
+        ResampleChoice resample;
+    } commands[] = {
+        {"turned by 20 degrees", ID_IMAGE_ROTATE_ANGLE, 20.0f, {}},
+        {"turned by -125 degrees", ID_IMAGE_ROTATE_ANGLE, -125.0f, {}},
+        {"turned left", ID_IMAGE_ROTATE_LEFT, 0, {}},
+        {"turned right", ID_IMAGE_ROTATE_RIGHT, 0, {}},
+        {"enlarged smoothly", ID_IMAGE_RESIZE, 0, {31, 23, 96, 0}},
+        {"reduced smoothly", ID_IMAGE_RESIZE, 0, {17, 13, 96, 0}},
+        {"enlarged by nearest neighbour", ID_IMAGE_RESIZE, 0, {31, 23, 96, 1}},
+        {"reduced by nearest neighbour", ID_IMAGE_RESIZE, 0, {17, 13, 96, 1}},
+        {"enlarged bicubically", ID_IMAGE_RESIZE, 0, {31, 23, 96, 2}},
+        {"reduced bicubically", ID_IMAGE_RESIZE, 0, {17, 13, 96, 2}},
+    };
+    const struct {
+        const char* extension;
+        bool oneLevel;  // see-through or not, as a GIF keeps it
+    } formats[] = {{"png", false}, {"tif", false}, {"tga", false}, {"ico", false}, {"gif", true}};
+    std::vector<testsupport::PictureKind> kinds(std::begin(testsupport::PictureKinds()),
+                                                std::end(testsupport::PictureKinds()));
+    kinds.insert(kinds.end(), std::begin(testsupport::SeeThroughPaletteKinds()),
+                 std::end(testsupport::SeeThroughPaletteKinds()));
+    testsupport::TempDir dir;
+    for (const testsupport::PictureKind& kind : kinds) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + command.name);
+            const CDibImage picture = kind.make();
+            CDemoDoc* doc = NewDoc(&picture);
+            ASSERT_NE(nullptr, doc);
+            m_dialogs.m_degrees = command.degrees;
+            m_dialogs.m_resample = command.resample;
+            Send(command.id);
+            ASSERT_EQ(2, doc->m_layers.GetHistoryCount());
+            const CDibImage screen(*doc->GetBackgroundImage());
+            const LONG w = LONG(screen.GetWidth()), h = LONG(screen.GetHeight());
+            for (const auto& format : formats) {
+                SCOPED_TRACE(format.extension);
+                const CString path = testsupport::Wide(dir.File(std::string("saved.") + format.extension));
+                ASSERT_TRUE(doc->OnSaveDocument(path));
+                CDibImage file;
+                ASSERT_TRUE(LoadImageFile(&file, path, 0, 0));
+                ASSERT_EQ(w, LONG(file.GetWidth()));
+                ASSERT_EQ(h, LONG(file.GetHeight()));
+                // A GIF of a picture of more colours than it holds is
+                // dithered: its colours are compared on the mean.
+                const bool exact = !format.oneLevel || screen.IsIndexed();
+                int otherOpacity = 0, otherColour = 0;
+                double colourDifference = 0;
+                long shownChannels = 0;
+                for (LONG y = 0; y < h; ++y)
+                    for (LONG x = 0; x < w; ++x) {
+                        int opacity = ShownOpacity(screen, x, y);
+                        if (format.oneLevel) opacity = opacity < 128 ? 0 : 255;
+                        otherOpacity += ShownOpacity(file, x, y) != opacity;
+                        if (opacity == 0) continue;
+                        const RGBQUAD want = screen.GetPixelColor(x, y), got = file.GetPixelColor(x, y);
+                        otherColour += exact && !testsupport::SameRgb(want, got);
+                        colourDifference += std::abs(want.rgbRed - got.rgbRed) +
+                                            std::abs(want.rgbGreen - got.rgbGreen) +
+                                            std::abs(want.rgbBlue - got.rgbBlue);
+                        shownChannels += 3;
+                    }
+                EXPECT_EQ(0, otherOpacity) << "pixels of another opacity";
+                EXPECT_EQ(0, otherColour) << "shown pixels of another colour";
+                ASSERT_LT(0, shownChannels);
+                EXPECT_LE(colourDifference / double(shownChannels), 3.0);
+            }
+            doc->OnCloseDocument();
+        }
+    }
 }
 
 TEST_F(DemoDocTest, WithoutDialogsEveryAskIsACancel)
