@@ -10,6 +10,7 @@
 #include "document/ImageLoader.h"
 #include "document/SeeThrough.h"
 #include "effects/OctreeQuantizer.h"
+#include "AsShown.h"
 #include "KindsOfPicture.h"
 #include "PixelQuad.h"
 #include "TestFiles.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -286,10 +286,6 @@ TEST_F(DemoDocDialogTest, AfterATurnOrAResizeEachFormatWithSeeThroughPixelsSaves
         {"enlarged bicubically", ID_IMAGE_RESIZE, 0, {31, 23, 96, 2}},
         {"reduced bicubically", ID_IMAGE_RESIZE, 0, {17, 13, 96, 2}},
     };
-    const struct {
-        const char* extension;
-        bool oneLevel;  // see-through or not, as a GIF keeps it
-    } formats[] = {{"png", false}, {"tif", false}, {"tga", false}, {"ico", false}, {"gif", true}};
     std::vector<testsupport::PictureKind> kinds(std::begin(testsupport::PictureKinds()),
                                                 std::end(testsupport::PictureKinds()));
     kinds.insert(kinds.end(), std::begin(testsupport::SeeThroughPaletteKinds()),
@@ -305,40 +301,8 @@ TEST_F(DemoDocDialogTest, AfterATurnOrAResizeEachFormatWithSeeThroughPixelsSaves
             m_dialogs.m_resample = command.resample;
             Send(command.id);
             ASSERT_EQ(2, doc->m_layers.GetHistoryCount());
-            const CDibImage screen(*doc->GetBackgroundImage());
-            const LONG w = LONG(screen.GetWidth()), h = LONG(screen.GetHeight());
-            for (const auto& format : formats) {
-                SCOPED_TRACE(format.extension);
-                const CString path = testsupport::Wide(dir.File(std::string("saved.") + format.extension));
-                ASSERT_TRUE(doc->OnSaveDocument(path));
-                CDibImage file;
-                ASSERT_TRUE(LoadImageFile(&file, path, 0, 0));
-                ASSERT_EQ(w, LONG(file.GetWidth()));
-                ASSERT_EQ(h, LONG(file.GetHeight()));
-                // A GIF of a picture of more colours than it holds is
-                // dithered: its colours are compared on the mean.
-                const bool exact = !format.oneLevel || screen.IsIndexed();
-                int otherOpacity = 0, otherColour = 0;
-                double colourDifference = 0;
-                long shownChannels = 0;
-                for (LONG y = 0; y < h; ++y)
-                    for (LONG x = 0; x < w; ++x) {
-                        int opacity = ShownOpacity(screen, x, y);
-                        if (format.oneLevel) opacity = opacity < 128 ? 0 : 255;
-                        otherOpacity += ShownOpacity(file, x, y) != opacity;
-                        if (opacity == 0) continue;
-                        const RGBQUAD want = screen.GetPixelColor(x, y), got = file.GetPixelColor(x, y);
-                        otherColour += exact && !testsupport::SameRgb(want, got);
-                        colourDifference += std::abs(want.rgbRed - got.rgbRed) +
-                                            std::abs(want.rgbGreen - got.rgbGreen) +
-                                            std::abs(want.rgbBlue - got.rgbBlue);
-                        shownChannels += 3;
-                    }
-                EXPECT_EQ(0, otherOpacity) << "pixels of another opacity";
-                EXPECT_EQ(0, otherColour) << "shown pixels of another colour";
-                ASSERT_LT(0, shownChannels);
-                EXPECT_LE(colourDifference / double(shownChannels), 3.0);
-            }
+            testsupport::ExpectEachFormatSavesAsShown(*doc->GetBackgroundImage(), dir,
+                                                      [&](const CString& path) { return doc->OnSaveDocument(path); });
             doc->OnCloseDocument();
         }
     }
