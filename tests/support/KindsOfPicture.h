@@ -75,6 +75,21 @@ inline CDibImage WithAlpha()
     return picture;
 }
 
+// The 8-bit palette whose entries carry alpha, 200 and 0 in turn, which
+// the view uses or, as in a palette PNG's after its palette alpha is
+// switched off, leaves aside.
+inline CDibImage WithEntryAlpha(bool used)
+{
+    CDibImage picture = Palette(8);
+    for (int i = 0; i < 256; ++i) {
+        RGBQUAD c = picture.GetPaletteColor(BYTE(i));
+        c.rgbReserved = BYTE(i % 2 ? 0 : 200);
+        picture.SetPaletteColor(BYTE(i), c);
+    }
+    picture.AlphaPaletteEnable(used);
+    return picture;
+}
+
 }  // namespace kinds
 
 inline const PictureKind (&PictureKinds())[6]
@@ -103,17 +118,7 @@ inline const PictureKind (&SeeThroughPaletteKinds())[2]
              picture.SetTransIndex(3);
              return picture;
          }},
-        {"8-bit palette with its alpha switched off",
-         [] {
-             CDibImage picture = kinds::Palette(8);
-             for (int i = 0; i < 256; ++i) {
-                 RGBQUAD c = picture.GetPaletteColor(BYTE(i));
-                 c.rgbReserved = BYTE(i % 2 ? 0 : 100);
-                 picture.SetPaletteColor(BYTE(i), c);
-             }
-             picture.AlphaPaletteEnable(false);
-             return picture;
-         }},
+        {"8-bit palette with its alpha switched off", [] { return kinds::WithEntryAlpha(false); }},
     };
     return table;
 }

@@ -389,18 +389,8 @@ TEST_F(CropPanelTest, ACropOfEveryKindShowsAndSavesTheFramedPartAsTheScreenShowe
                       }},
                      true});
     // A palette PNG's.
-    cases.push_back({{"8-bit palette whose entries carry alpha",
-                      [] {
-                          CDibImage picture = testsupport::kinds::Palette(8);
-                          for (int i = 0; i < 256; ++i) {
-                              RGBQUAD c = picture.GetPaletteColor(BYTE(i));
-                              c.rgbReserved = BYTE(i % 2 ? 255 : 100);
-                              picture.SetPaletteColor(BYTE(i), c);
-                          }
-                          picture.AlphaPaletteEnable(true);
-                          return picture;
-                      }},
-                     true});
+    cases.push_back(
+        {{"8-bit palette whose entries carry alpha", [] { return testsupport::kinds::WithEntryAlpha(true); }}, true});
     testsupport::TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind.name) + (c.turned ? ", turned" : ""));
