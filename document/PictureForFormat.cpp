@@ -129,17 +129,17 @@ bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
 
 // How a format's writer keeps see-through pixels.
 enum class Keeps {
-    kNothing,     // drawn onto white
-    kOneLevel,    // a GIF's transparent index
-    kAlphaPlane,  // true colour with an alpha plane, not a palette's transparency
-    kAll,         // an alpha plane, a palette's alpha and its transparent index
+    kNothing,       // drawn onto white
+    kOneLevel,      // a GIF's transparent index
+    kAlphaPlane,    // true colour with an alpha plane, not a key colour or a palette's transparency
+    kPlaneOrEntry,  // an alpha plane, or a palette's alpha and its transparent index
 };
 
 Keeps KeptBy(int type)
 {
     switch (type) {
     case kDibPng:
-        return Keeps::kAll;
+        return Keeps::kPlaneOrEntry;
     case kDibGif:
         return Keeps::kOneLevel;
     case kDibIco:
@@ -151,14 +151,25 @@ Keeps KeptBy(int type)
     }
 }
 
+// Whether a palette picture's see-through pixels lie in its alpha plane and
+// its entries at once, as a turn by any angle leaves a GIF: the writer of
+// an alpha plane writes each pixel's colour with that alpha alone.
+bool SeeThroughInPlaneAndEntries(const CDibImage& picture)
+{
+    return picture.IsIndexed() && picture.AlphaIsValid() &&
+           (picture.IsTransparent() || picture.AlphaPaletteIsEnabled());
+}
+
 // See-through pixels in the form the format keeps: `picture` itself when
 // it keeps them as they are (or there are none), else `converted`; null
 // without memory.
 CDibImage* SeeThroughForFormat(CDibImage& picture, int type, CDibImage& converted)
 {
     const Keeps keeps = KeptBy(type);
-    const bool asItIs = keeps == Keeps::kAll || keeps == Keeps::kOneLevel ||
-                        (keeps == Keeps::kAlphaPlane && !picture.IsIndexed() && picture.AlphaIsValid());
+    const bool asItIs = keeps == Keeps::kOneLevel ||
+                        (keeps == Keeps::kPlaneOrEntry && !SeeThroughInPlaneAndEntries(picture)) ||
+                        (keeps == Keeps::kAlphaPlane && !picture.IsIndexed() && !picture.IsTransparent() &&
+                         picture.AlphaIsValid());
     if (asItIs || !HasSeeThrough(picture)) return &picture;
     const bool made = keeps == Keeps::kNothing ? OntoWhite(picture, converted) : WithAlphaPlane(picture, converted);
     return made ? &converted : nullptr;
@@ -203,6 +214,12 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
     case kDibPgx:
         if (source->IsIndexed() && source->IsGrayScale()) return source;
         made = working().GrayScale();
+        break;
+    case kDibIco:
+        // The icon's mask leaves out every entry of alpha 0, also where the
+        // view leaves the palette's alpha bytes aside: such bytes are no alpha.
+        if (!source->IsIndexed() || source->AlphaPaletteIsEnabled() || !source->AlphaPaletteIsValid()) return source;
+        working().AlphaPaletteClear();
         break;
     case kDibTga:
         // Palettes of 2 and 16 entries are written as 256.

@@ -2,9 +2,10 @@
 // a palette for GIF (its transparency kept), dithered to black and white for
 // WBMP, grey for PGX, without a colour palette for JPEG and the JPEG-2000
 // family, at least 8 bits for TGA, and TIFF written without loss. Its
-// see-through pixels are kept where the format holds them (an alpha plane
-// for ICO, TIFF and TGA; one level for GIF, those under half opaque); a
-// format that holds none gets the picture drawn onto white.
+// see-through pixels are kept where the format holds them (for PNG an
+// alpha plane or a palette's, but both at once as one alpha plane; an alpha
+// plane for ICO, TIFF and TGA; one level for GIF, those under half opaque);
+// a format that holds none gets the picture drawn onto white.
 #pragma once
 
 #include "DibImage.h"

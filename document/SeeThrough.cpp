@@ -40,10 +40,9 @@ int EntryOpacity(const CDibImage& picture, BYTE index)
 
 int ShownOpacity(const CDibImage& picture, LONG x, LONG y)
 {
-    if (!picture.AlphaIsValid() && !picture.IsIndexed())
-        return picture.IsTransparent() && SameColour(picture.GetPixelColor(x, y), picture.GetTransColor()) ? 0 : 255;
     const int own = picture.AlphaIsValid() ? picture.AlphaGet(x, y) : 255;
-    return picture.IsIndexed() ? own * EntryOpacity(picture, picture.GetPixelIndex(x, y)) / 255 : own;
+    if (picture.IsIndexed()) return own * EntryOpacity(picture, picture.GetPixelIndex(x, y)) / 255;
+    return picture.IsTransparent() && SameColour(picture.GetPixelColor(x, y), picture.GetTransColor()) ? 0 : own;
 }
 
 std::vector<bool> SeeThroughPixels(const CDibImage& picture)

@@ -15,8 +15,8 @@ const BYTE kOpaqueFrom = 128;
 int EntryOpacity(const CDibImage& picture, BYTE index);
 
 // The opacity the view gives a pixel: its alpha and its palette entry's;
-// for a true-colour picture without an alpha plane, none for its
-// transparent colour.
+// for a true-colour picture, none for its transparent colour, with an
+// alpha plane too.
 int ShownOpacity(const CDibImage& picture, LONG x, LONG y);
 
 // The pixels under half opaque, row after row as the picture stores them

@@ -53,6 +53,22 @@ bool ClearInAlpha(CDibImage& rgb, const CDibImage& source, Clear clear)
     return true;
 }
 
+// Weighs rgb's alpha (the plane of source, a palette picture whose entries
+// carry alpha the view uses) by each pixel's entry's alpha, as the view does.
+void WeighByEntries(CDibImage& rgb, const CDibImage& source)
+{
+    BYTE entryAlpha[256];
+    for (int i = 0; i < 256; ++i) entryAlpha[i] = source.GetPaletteColor(BYTE(i)).rgbReserved;
+    BYTE* alpha = rgb.AlphaGetBits();
+    const LONG w = LONG(source.GetWidth()), h = LONG(source.GetHeight());
+    const int bpp = source.GetBpp();
+    for (LONG y = 0; y < h; ++y) {
+        const BYTE* row = source.GetBits(DWORD(y));
+        BYTE* a = alpha + size_t(y) * w;
+        for (LONG x = 0; x < w; ++x) a[x] = BYTE(a[x] * entryAlpha[dibrows::RawIndex(row, x, bpp)] / 255);
+    }
+}
+
 }  // namespace
 
 bool IncreaseToTrueColour(CDibImage& picture)
@@ -83,6 +99,8 @@ bool ToTrueColourAsShown(CDibImage& picture)
     CDibImage rgb;
     rgb.Copy(picture);
     if (!rgb.IsValid() || !IncreaseToTrueColour(rgb)) return false;
+    // The raise takes an alpha plane's alpha alone.
+    if (picture.AlphaIsValid() && picture.AlphaPaletteIsEnabled()) WeighByEntries(rgb, picture);
     if (picture.GetTransIndex() != -1) {
         bool clear[256];
         SeeThroughEntries(picture, clear);

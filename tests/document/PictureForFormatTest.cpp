@@ -4,6 +4,7 @@
 // lossless; WBMP comes out dithered black and white, PGX grey, GIF keeps its
 // transparency, TIFF is lossless, the code stream has no container.
 #include "document/PictureForFormat.h"
+#include "imagelib/TrueColour.h"
 #include "tests/imagelib/CodecInterop.h"
 
 #include <gtest/gtest.h>
@@ -319,12 +320,16 @@ CDibImage LevelRamp(int n)
 }
 
 // A pixel's opacity as the view draws it: its alpha, its palette entry's
-// alpha, none for the transparent index.
+// alpha, none for the transparent index or a true-colour picture's key.
 int Opacity(const CDibImage& picture, LONG x, LONG y)
 {
     if (picture.IsIndexed() && LONG(picture.GetPixelIndex(x, y)) == picture.GetTransIndex()) return 0;
+    if (!picture.IsIndexed() && picture.GetTransIndex() >= 0 &&
+        interop::SameColour(picture.GetPixelColor(x, y), picture.GetTransColor(), x, y))
+        return 0;
     int a = picture.AlphaIsValid() ? picture.AlphaGet(x, y) : 255;
-    if (picture.IsIndexed() && picture.AlphaPaletteIsEnabled()) a = a * picture.GetPixelColor(x, y).rgbReserved / 255;
+    if (picture.IsIndexed() && picture.AlphaPaletteIsEnabled())
+        a = a * picture.GetPaletteColor(picture.GetPixelIndex(x, y)).rgbReserved / 255;
     return a;
 }
 
@@ -396,6 +401,8 @@ CDibImage SoftSprite()
                                       : RGBQUAD{0, 0, 0, 0});
             img.AlphaSet(x, y, BYTE(a));
         }
+    // Beside a pixel at 127, one at the least alpha a GIF shows.
+    img.AlphaSet(19, 3, 128);
     return img;
 }
 
@@ -436,6 +443,13 @@ CDibImage PalettePngWithClearCorner()
     return img;
 }
 
+// The picture turned by 20 degrees, as the turn by any angle leaves it.
+CDibImage TurnedByAnAngle(CDibImage picture)
+{
+    EXPECT_TRUE(picture.Rotate(20.0f));
+    return picture;
+}
+
 // A colour of opacity `a` drawn onto white.
 BYTE OnWhite(int colour, int a) { return BYTE((255 * (255 - a) + colour * a) / 255); }
 
@@ -458,6 +472,23 @@ TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
         {"palette with a transparent index", PaletteWithClearIndex},
         {"grey with a transparent index", GreyWithClearIndex},
         {"palette PNG with entries under half opaque", PalettePngWithClearCorner},
+        {"palette PNG with its alpha switched off",
+         [] {
+             CDibImage picture = PalettePngWithClearCorner();
+             picture.AlphaPaletteEnable(false);
+             return picture;
+         }},
+        // A turn keeps the palette and gives the new corners an alpha plane.
+        {"palette with a transparent index, turned", [] { return TurnedByAnAngle(PaletteWithClearIndex()); }},
+        {"palette PNG with entries under half opaque, turned",
+         [] { return TurnedByAnAngle(PalettePngWithClearCorner()); }},
+        // Its transparent index then becomes a key colour beside the plane.
+        {"palette with a transparent index, turned and raised to true colour",
+         [] {
+             CDibImage picture = TurnedByAnAngle(PaletteWithClearIndex());
+             EXPECT_TRUE(IncreaseToTrueColour(picture));
+             return picture;
+         }},
     };
     const struct {
         const char* name;
@@ -543,6 +574,8 @@ TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
                     measured += 3;
                 }
             EXPECT_EQ(0u, wrongAlpha) << "pixels of another alpha";
+            // An opaque picture has no see-through pixels to measure.
+            if (format.measure == Measure::kSeeThrough && measured == 0) continue;
             ASSERT_NE(0u, measured);
             EXPECT_LE(std::abs(format.measure == Measure::kEachPixel ? difference : drift) / double(measured),
                       format.tolerance);

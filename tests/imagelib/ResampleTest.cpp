@@ -229,7 +229,9 @@ TEST_P(ResampleMethods, MatchTheArithmetic)
         // A 1-bit picture (of two colours that are not grey) is scaled
         // smoothly as its true-colour copy.
         CDibImage wide(*img);
-        if (bpp == 1 && mode != 1) ASSERT_TRUE(wide.IncreaseBpp(24));
+        if (bpp == 1 && mode != 1) {
+            ASSERT_TRUE(wide.IncreaseBpp(24));
+        }
         std::unique_ptr<CDibImage> expected;
         if (mode == 1) expected = ReferenceNearest(wide, c.nw, c.nh);
         else if (mode == 2)
@@ -363,7 +365,9 @@ TEST(Resample, OneBitFineDetailAveragesAsInTrueColour)
                 CDibImage out, expected;
                 ASSERT_TRUE(bits.ResampleTo(nw, 6, mode, out));
                 ASSERT_TRUE(wide.ResampleTo(nw, 6, mode, expected));
-                if (grey) ASSERT_TRUE(expected.GrayScale());
+                if (grey) {
+                    ASSERT_TRUE(expected.GrayScale());
+                }
                 EXPECT_EQ(out.GetBpp(), grey ? 8u : 24u);
                 EXPECT_EQ(dibtest::Difference(out, expected), "");
             }
@@ -402,8 +406,10 @@ TEST(Resample, OneBitPaletteAlphaCountsOnlyWhereItIsSwitchedOn)
         ASSERT_EQ(out.AlphaIsValid(), on);
         // Left the second entry's, right the first's (whose colour, hidden
         // when the alpha is on, is no colour of the picture).
-        if (on) EXPECT_EQ(255, out.AlphaGet(0, 0));
-        if (on) EXPECT_EQ(0, out.AlphaGet(7, 0));
+        if (on) {
+            EXPECT_EQ(255, out.AlphaGet(0, 0));
+            EXPECT_EQ(0, out.AlphaGet(7, 0));
+        }
         EXPECT_EQ(250, out.GetPixelColor(0, 0).rgbRed);
         if (!on) EXPECT_EQ(200, out.GetPixelColor(7, 0).rgbBlue);
     }

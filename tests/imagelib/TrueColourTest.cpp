@@ -57,7 +57,9 @@ TEST_P(TrueColourAsShown, EveryPixelKeepsItsColourAndWhatShowsSeeThrough)
         for (LONG x = 0; x < 8; x++) {
             const int entry = (x + y) % 4;
             EXPECT_TRUE(SameRgb(picture.GetPixelColor(x, y), original.GetPaletteColor(BYTE(entry)))) << x << "," << y;
-            if (!opaque) EXPECT_EQ(picture.AlphaGet(x, y), c.alpha[entry]) << x << "," << y;
+            if (!opaque) {
+                EXPECT_EQ(picture.AlphaGet(x, y), c.alpha[entry]) << x << "," << y;
+            }
         }
 }
 
@@ -73,6 +75,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TrueColourCase{"EntryAlpha8", 8, -1, true, true, {0, 255, 128, 255}},
                       TrueColourCase{"KeyAndEntryAlpha8", 8, 0, true, true, {0, 255, 128, 255}}),
     [](const ::testing::TestParamInfo<TrueColourCase>& info) { return std::string(info.param.name); });
+
+// A palette picture with an alpha plane, as a turn by any angle leaves one:
+// each pixel shows its plane's alpha weighed by its entry's, none for the
+// transparent index.
+TEST(TrueColourAsShownPlane, ThePlanesAlphaIsWeighedByTheEntrys)
+{
+    const TrueColourCase cases[] = {
+        {"plane alone", 8, -1, true, false, {255, 255, 255, 255}},
+        {"plane and entry alpha", 8, -1, true, true, {0, 255, 128, 255}},
+        {"plane and a transparent index", 4, 2, false, false, {255, 255, 0, 255}},
+    };
+    for (const TrueColourCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CDibImage original = [&] {
+            CDibImage picture = FourEntryPicture(c);
+            picture.AlphaCreate();
+            for (LONG y = 0; y < 2; y++)
+                for (LONG x = 0; x < 8; x++) picture.AlphaSet(x, y, BYTE(x < 4 ? 200 : 255));
+            return picture;
+        }();
+        CDibImage picture = original;
+        ASSERT_TRUE(ToTrueColourAsShown(picture));
+        ASSERT_EQ(picture.GetBpp(), 24);
+        EXPECT_EQ(picture.GetTransIndex(), -1);
+        ASSERT_TRUE(picture.AlphaIsValid());
+        for (LONG y = 0; y < 2; y++)
+            for (LONG x = 0; x < 8; x++) {
+                const int entry = (x + y) % 4;
+                EXPECT_TRUE(SameRgb(picture.GetPixelColor(x, y), original.GetPaletteColor(BYTE(entry)))) << x << "," << y;
+                EXPECT_EQ(picture.AlphaGet(x, y), (x < 4 ? 200 : 255) * c.alpha[entry] / 255) << x << "," << y;
+            }
+    }
+}
 
 TEST(TrueColourAsShownGrey, AGreyPictureTakesItsLevels)
 {
@@ -138,6 +173,21 @@ TEST(BackToPalette, OnlyAPictureOfThePalettesOwnColoursGoesBack)
             EXPECT_EQ(back.GetPixelIndex(x, y), want) << x << "," << y;
         }
 
+    // A shown pixel made fully see-through takes the transparent index, the
+    // first entry too; its neighbours keep theirs.
+    for (const LONG key : {2, 0}) {
+        SCOPED_TRACE(key);
+        const CDibImage keyed = FourEntryPicture(TrueColourCase{"", 4, key, false, false, {}});
+        CDibImage hidden = keyed;
+        ASSERT_TRUE(ToTrueColourAsShown(hidden));
+        hidden.AlphaSet(1, 0, 0);
+        ASSERT_TRUE(BackToPaletteOf(hidden, keyed));
+        EXPECT_EQ(hidden.GetTransIndex(), key);
+        EXPECT_EQ(hidden.GetPixelIndex(1, 0), key);
+        EXPECT_EQ(hidden.GetPixelIndex(2, 0), 2);
+        EXPECT_EQ(hidden.GetPixelIndex(1, 1), 2);
+    }
+
     // Black is no see-through entry of a picture without a transparent index.
     CDibImage bits(8, 2, 1);
     bits.SetGrayPalette();
@@ -166,6 +216,7 @@ TEST(BackToPalette, OnlyAPictureOfThePalettesOwnColoursGoesBack)
     } refused[] = {
         {"a colour of its own", model, 5, 1, Q(11, 200, 10), 255},
         {"half see-through", model, 5, 1, Q(10, 200, 10), 128},
+        {"half see-through in its own entry's colour", model, 1, 0, Q(10, 200, 10), 128},
         {"opaque in the see-through entry's colour", model, 5, 1, Q(10, 10, 200), 255},
         {"shown where the model's alpha plane hid it", withPlane, 4, 1, Q(10, 200, 10), 255},
         {"opaque in a half-opaque entry's colour", entryAlpha, -1, -1, Q(10, 10, 200), 255},

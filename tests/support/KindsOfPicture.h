@@ -75,6 +75,21 @@ inline CDibImage WithAlpha()
     return picture;
 }
 
+// The 8-bit palette whose entries carry alpha, 200 and 0 in turn, which
+// the view uses or, as in a palette PNG's after its palette alpha is
+// switched off, leaves aside.
+inline CDibImage WithEntryAlpha(bool used)
+{
+    CDibImage picture = Palette(8);
+    for (int i = 0; i < 256; ++i) {
+        RGBQUAD c = picture.GetPaletteColor(BYTE(i));
+        c.rgbReserved = BYTE(i % 2 ? 0 : 200);
+        picture.SetPaletteColor(BYTE(i), c);
+    }
+    picture.AlphaPaletteEnable(used);
+    return picture;
+}
+
 }  // namespace kinds
 
 inline const PictureKind (&PictureKinds())[6]
@@ -103,17 +118,7 @@ inline const PictureKind (&SeeThroughPaletteKinds())[2]
              picture.SetTransIndex(3);
              return picture;
          }},
-        {"8-bit palette with its alpha switched off",
-         [] {
-             CDibImage picture = kinds::Palette(8);
-             for (int i = 0; i < 256; ++i) {
-                 RGBQUAD c = picture.GetPaletteColor(BYTE(i));
-                 c.rgbReserved = BYTE(i % 2 ? 0 : 100);
-                 picture.SetPaletteColor(BYTE(i), c);
-             }
-             picture.AlphaPaletteEnable(false);
-             return picture;
-         }},
+        {"8-bit palette with its alpha switched off", [] { return kinds::WithEntryAlpha(false); }},
     };
     return table;
 }
@@ -175,11 +180,14 @@ void ExpectEachKindAsItsTrueColourCopy(const PictureKind (&kinds)[N], Run run)
         for (size_t i = 0; i < got.size(); ++i) {
             SCOPED_TRACE(got[i].name);
             // A hue turn leaves greys as they are.
-            if (!picture.IsGrayScale())
+            if (!picture.IsGrayScale()) {
                 EXPECT_FALSE(SameColours(picture, expected[i].committed)) << "the effect must change the picture";
+            }
             EXPECT_TRUE(SameColours(expected[i].committed, got[i].committed));
             EXPECT_TRUE(SameColours(expected[i].preview, got[i].preview));
-            if (got[i].wholePreview) EXPECT_TRUE(SameColours(got[i].preview, got[i].committed));
+            if (got[i].wholePreview) {
+                EXPECT_TRUE(SameColours(got[i].preview, got[i].committed));
+            }
         }
     }
 }

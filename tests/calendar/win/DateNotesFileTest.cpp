@@ -217,7 +217,9 @@ TEST_F(DateNotesFileTest, ANoteWithANulOrHalfASurrogatePairReadsAsOneThatSavesAg
         std::vector<DateNoteRow> rows = LoadDateNotesFile(path);
         ASSERT_EQ(1u, rows.size());
         EXPECT_EQ(c.read, rows[0].text);
-        if (c.asTheSystemReadsIt) EXPECT_EQ(std::vector<CString>{c.read}, SystemTexts(path, {0}));
+        if (c.asTheSystemReadsIt) {
+            EXPECT_EQ(std::vector<CString>{c.read}, SystemTexts(path, {0}));
+        }
 
         rows.push_back({L"2024-6-1", L"added"});
         ASSERT_TRUE(SaveDateNotesFile(path, rows) == IniSave::Saved);

@@ -10,6 +10,7 @@
 #include "document/ImageLoader.h"
 #include "document/SeeThrough.h"
 #include "effects/OctreeQuantizer.h"
+#include "AsShown.h"
 #include "KindsOfPicture.h"
 #include "PixelQuad.h"
 #include "TestFiles.h"
@@ -18,7 +19,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -258,6 +261,51 @@ TEST_F(DemoDocDialogTest, ASaveAfterATurnThatFollowsAnUndoneMergeWritesTheTurned
     Send(ID_EDIT_UNDO_STEP);
     EXPECT_EQ(index - 1, doc->m_layers.GetHistoryIndex());
     EXPECT_EQ(40u, doc->GetBackgroundImage()->GetWidth());
+}
+
+// Each command that changes the picture's size or geometry, on every kind
+// of picture, then a save in each format that keeps see-through pixels: the
+// file read back shows what the screen showed, the opacity of every pixel
+// (a GIF's one level: shown from half opaque) and its colour where it shows.
+TEST_F(DemoDocDialogTest, AfterATurnOrAResizeEachFormatWithSeeThroughPixelsSavesWhatTheScreenShows)
+{
+    const struct {
+        const char* name;
+        UINT id;
+        float degrees;
+        ResampleChoice resample;
+    } commands[] = {
+        {"turned by 20 degrees", ID_IMAGE_ROTATE_ANGLE, 20.0f, {}},
+        {"turned by -125 degrees", ID_IMAGE_ROTATE_ANGLE, -125.0f, {}},
+        {"turned left", ID_IMAGE_ROTATE_LEFT, 0, {}},
+        {"turned right", ID_IMAGE_ROTATE_RIGHT, 0, {}},
+        {"enlarged smoothly", ID_IMAGE_RESIZE, 0, {31, 23, 96, 0}},
+        {"reduced smoothly", ID_IMAGE_RESIZE, 0, {17, 13, 96, 0}},
+        {"enlarged by nearest neighbour", ID_IMAGE_RESIZE, 0, {31, 23, 96, 1}},
+        {"reduced by nearest neighbour", ID_IMAGE_RESIZE, 0, {17, 13, 96, 1}},
+        {"enlarged bicubically", ID_IMAGE_RESIZE, 0, {31, 23, 96, 2}},
+        {"reduced bicubically", ID_IMAGE_RESIZE, 0, {17, 13, 96, 2}},
+    };
+    std::vector<testsupport::PictureKind> kinds(std::begin(testsupport::PictureKinds()),
+                                                std::end(testsupport::PictureKinds()));
+    kinds.insert(kinds.end(), std::begin(testsupport::SeeThroughPaletteKinds()),
+                 std::end(testsupport::SeeThroughPaletteKinds()));
+    testsupport::TempDir dir;
+    for (const testsupport::PictureKind& kind : kinds) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + command.name);
+            const CDibImage picture = kind.make();
+            CDemoDoc* doc = NewDoc(&picture);
+            ASSERT_NE(nullptr, doc);
+            m_dialogs.m_degrees = command.degrees;
+            m_dialogs.m_resample = command.resample;
+            Send(command.id);
+            ASSERT_EQ(2, doc->m_layers.GetHistoryCount());
+            testsupport::ExpectEachFormatSavesAsShown(*doc->GetBackgroundImage(), dir,
+                                                      [&](const CString& path) { return doc->OnSaveDocument(path); });
+            doc->OnCloseDocument();
+        }
+    }
 }
 
 TEST_F(DemoDocTest, WithoutDialogsEveryAskIsACancel)

@@ -90,7 +90,9 @@ protected:
         CDemoDoc* doc = NewDoc(&picture);
         const CDibImage opened(*doc->GetBackgroundImage());
         for (UINT id : ids) {
-            if (selection) EXPECT_TRUE(ActiveImageLayer(doc)->GetImage()->SelectionAddRect(*selection)) << id;
+            if (selection) {
+                EXPECT_TRUE(ActiveImageLayer(doc)->GetImage()->SelectionAddRect(*selection)) << id;
+            }
             Send(id);
             results.push_back(*doc->GetBackgroundImage());
             Send(ID_EDIT_UNDO_STEP);
@@ -227,6 +229,50 @@ TEST_F(DemoDocKindsTest, EveryKindOfPictureTakesACommandAsItsTrueColourCopyDoes)
     }
 }
 
+// The commands left out above, whose colours no second run repeats (spray,
+// oil paint) or which change alpha, leave the kind their change needs, on
+// every kind they are offered for: spray makes colours a palette lacks and
+// the strip mixes colours with the background, so both give true colour;
+// oil paint moves pixels and the alpha commands change alpha alone, so a
+// palette picture keeps its palette.
+TEST_F(DemoDocTest, CommandsOfRandomColoursOrOfAlphaLeaveTheKindTheirChangeNeeds)
+{
+    const struct {
+        UINT id;
+        bool trueColour;  // the result is true colour whatever the picture
+    } cases[] = {{ID_IMAGE_SPRAY, true},     {ID_IMAGE_OIL, false},   {ID_ALPHA_DELETE, false},
+                 {ID_ALPHA_INVERT, false},   {ID_ALPHA_STRIP, true},  {ID_ALPHA_PALETTE_TOGGLE, false}};
+    std::vector<testsupport::PictureKind> kinds(std::begin(testsupport::PictureKinds()),
+                                                std::end(testsupport::PictureKinds()));
+    kinds.insert(kinds.end(), std::begin(testsupport::SeeThroughPaletteKinds()),
+                 std::end(testsupport::SeeThroughPaletteKinds()));
+    // A palette with an alpha plane, as a turn by an angle leaves it.
+    kinds.push_back({"8-bit palette with an alpha plane", [] {
+                         CDibImage picture = testsupport::kinds::Palette(8);
+                         picture.AlphaCreate();
+                         picture.AlphaSet(BYTE(255));
+                         for (LONG x = 0; x < 5; ++x) picture.AlphaSet(x, 0, BYTE(40 * x));
+                         return picture;
+                     }});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        int onPalettes = 0;
+        for (const testsupport::PictureKind& kind : kinds) {
+            SCOPED_TRACE(kind.name);
+            const CDibImage picture = kind.make();
+            CDemoDoc* doc = NewDoc(&picture);
+            if (StateOf(c.id).enabled) {
+                Send(c.id);
+                ASSERT_EQ(2, doc->m_layers.GetHistoryCount());
+                EXPECT_EQ(c.trueColour ? 24u : DWORD(picture.GetBpp()), DWORD(doc->GetBackgroundImage()->GetBpp()));
+                onPalettes += picture.IsIndexed();
+            }
+            doc->OnCloseDocument();
+        }
+        EXPECT_LT(0, onPalettes) << "never offered for a palette picture";
+    }
+}
+
 // A selection near a corner on every kind of picture, see-through palettes
 // included: each command that honours a selection changes only the selected
 // pixels, to what it gives them on the picture's true-colour copy. A palette
@@ -268,9 +314,13 @@ TEST_F(DemoDocKindsTest, ACommandOnASelectionNearACornerLeavesEveryPixelOutsideI
             EXPECT_EQ(0, outsideChanged);
             EXPECT_EQ(0, insideWrong);
             // Grey stays grey under a tint without colour.
-            if (!(picture.IsGrayScale() && ids[i] == ID_IMAGE_DESATURATE)) EXPECT_LT(0, insideChanged);
+            if (!(picture.IsGrayScale() && ids[i] == ID_IMAGE_DESATURATE)) {
+                EXPECT_LT(0, insideChanged);
+            }
             // A part's negative of grey is grey: the picture keeps its palette.
-            if (picture.IsGrayScale() && ids[i] == ID_IMAGE_NEGATIVE) EXPECT_TRUE(results[i].IsGrayScale());
+            if (picture.IsGrayScale() && ids[i] == ID_IMAGE_NEGATIVE) {
+                EXPECT_TRUE(results[i].IsGrayScale());
+            }
         }
     }
 }

@@ -4,6 +4,8 @@
 // scale that must commit nothing and the whole picture committed as it is.
 #include "ShellTestApp.h"
 
+#include "AsShown.h"
+#include "KindsOfPicture.h"
 #include "app/shell/win/ProgramPanels.h"
 #include "app/win/LangText.h"
 #include "document/LayerUndoRecord.h"
@@ -12,7 +14,9 @@
 #include "win/TestWindow.h"
 #include "Utf8Text.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,10 +58,12 @@ protected:
 
     // A photo of its own with the panel open over it, large enough for the
     // frame to show at 100 %, so that a drag moves it by whole pixels.
-    CDlgCrop* OpenOn(const CDibImage& picture)
+    CDlgCrop* OpenOn(const CDibImage& picture, float turn = 0.0f)
     {
         m_doc = OpenPicture(picture);
         if (!m_doc) return nullptr;
+        // Turned by the command, as a user turns it before the crop.
+        if (turn != 0.0f) m_doc->ApplyRotateAngle(turn);
         m_view = ViewOf(m_doc);
         m_view->SendMessage(WM_COMMAND, kCropCommand, 0);
         m_panel = dynamic_cast<CDlgCrop*>(m_view->GetPanel());
@@ -357,6 +363,58 @@ TEST_F(CropPanelTest, OkThatCannotScaleCommitsNothingAndTheWholePictureCommitsAs
     ASSERT_EQ(kCropPhotoHeight, Photo()->GetHeight());
     EXPECT_EQ(0, Differing(*Photo(), before, 1));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+}
+
+// A crop at the top-left corner of every kind of picture, palettes turned
+// by the turn command among them (see-through in their alpha plane and in
+// their entries at once), commits the framed part as the screen showed it,
+// and each format that keeps see-through pixels saves it as the screen
+// shows it then.
+TEST_F(CropPanelTest, ACropOfEveryKindShowsAndSavesTheFramedPartAsTheScreenShowedIt)
+{
+    struct Case {
+        testsupport::PictureKind kind;
+        bool turned;
+    };
+    std::vector<Case> cases;
+    for (const testsupport::PictureKind& kind : testsupport::PictureKinds()) cases.push_back({kind, false});
+    for (const testsupport::PictureKind& kind : testsupport::SeeThroughPaletteKinds()) cases.push_back({kind, false});
+    // A GIF's: its transparent entry a colour of its own.
+    cases.push_back({{"8-bit palette with a transparent index",
+                      [] {
+                          CDibImage picture = testsupport::kinds::Palette(8);
+                          picture.SetPaletteColor(3, RGBQUAD{255, 0, 255, 0});
+                          picture.SetTransIndex(3);
+                          return picture;
+                      }},
+                     true});
+    // A palette PNG's.
+    cases.push_back(
+        {{"8-bit palette whose entries carry alpha", [] { return testsupport::kinds::WithEntryAlpha(true); }}, true});
+    testsupport::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind.name) + (c.turned ? ", turned" : ""));
+        ASSERT_NE(nullptr, OpenOn(c.kind.make(), c.turned ? 20.0f : 0.0f));
+        const CDibImage shown(*Photo());
+        const int history = History();
+        Type(CDlgCrop::kXId, L"0");
+        Type(CDlgCrop::kYId, L"0");
+        const SIZE framed = FrameSize();
+        m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_EQ(history + 1, History());
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }));
+        const CDibImage& cropped = *Photo();
+        ASSERT_EQ(framed.cx, LONG(cropped.GetWidth()));
+        ASSERT_EQ(framed.cy, LONG(cropped.GetHeight()));
+        // The frame's top rows are the picture's, stored last.
+        const testsupport::ShownDifference d =
+            testsupport::CompareAsShown(shown, cropped, false, true, LONG(shown.GetHeight()) - framed.cy);
+        EXPECT_EQ(0, d.otherOpacity) << "pixels of another opacity than the screen showed";
+        EXPECT_EQ(0, d.otherColour) << "shown pixels of another colour than the screen showed";
+        testsupport::ExpectEachFormatSavesAsShown(cropped, dir,
+                                                  [&](const CString& path) { return m_doc->OnSaveDocument(path); });
+        m_doc->OnCloseDocument();
+    }
 }
 
 TEST_F(CropPanelTest, CancelLeavesLayerAndHistory)
