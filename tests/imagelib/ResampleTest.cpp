@@ -411,7 +411,9 @@ TEST(Resample, OneBitPaletteAlphaCountsOnlyWhereItIsSwitchedOn)
             EXPECT_EQ(0, out.AlphaGet(7, 0));
         }
         EXPECT_EQ(250, out.GetPixelColor(0, 0).rgbRed);
-        if (!on) EXPECT_EQ(200, out.GetPixelColor(7, 0).rgbBlue);
+        if (!on) {
+            EXPECT_EQ(200, out.GetPixelColor(7, 0).rgbBlue);
+        }
     }
 }
 
