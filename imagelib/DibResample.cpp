@@ -65,15 +65,17 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
         if (!tmp.AlphaIsValid()) return false;
     }
     const float xScale = float(head.biWidth) / float(newx), yScale = float(head.biHeight) / float(newy);
+    // The weights of a blend that weighs each source pixel's colour by its
+    // alpha: the colours times alpha and the alpha, scaled alike, then
+    // divided.
+    CDibImage mixedWeights;
     if (mode != 1 && alphaweights::Weighed(*this)) {
-        // The blends weigh each source pixel's colour by its alpha: the
-        // colours times alpha and the alpha, scaled alike, then divided.
-        CDibImage colours, weights, mixed[2];
+        CDibImage colours, weights, mixedColours;
         if (!alphaweights::Split(*this, colours, weights, false) ||
-            !colours.ResampleInto(newx, newy, mode, progress, mixed[0]) ||
-            !weights.ResampleInto(newx, newy, mode, progress, mixed[1]))
+            !colours.ResampleInto(newx, newy, mode, progress, mixedColours) ||
+            !weights.ResampleInto(newx, newy, mode, progress, mixedWeights))
             return false;
-        alphaweights::Join(mixed[0], mixed[1], tmp);
+        alphaweights::Join(mixedColours, mixedWeights, tmp);
     } else {
         resample::Job job;
         job.xScale = xScale;
@@ -91,7 +93,10 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
     }
 
     if (alpha) {
-        // Nearest neighbour in every mode; positions outside read 0.
+        // Nearest neighbour in every mode; positions outside read 0. Where a
+        // weighed blend met hidden pixels only, the colour is the nearest
+        // one too: a hidden part keeps the colour it hid (a transparent
+        // colour stays itself), as it shows nowhere.
         const LONG w = head.biWidth, h = head.biHeight;
         std::vector<LONG> sx(static_cast<size_t>(newx));
         for (LONG x = 0; x < newx; x++) sx[x] = LONG(float(x) * xScale);
@@ -99,7 +104,14 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
         for (LONG y = 0; y < newy; y++) {
             const LONG sy = LONG(float(y) * yScale);
             const BYTE* row = sy < h ? alpha + size_t(sy) * w : NULL;
-            for (LONG x = 0; x < newx; x++) *out++ = row && sx[x] < w ? row[sx[x]] : 0;
+            // Rows a stop left undone stay as they were left.
+            const BYTE* weight = mixedWeights.IsValid() && !progress.GetEscape() ? dibrows::Row(mixedWeights, y) : NULL;
+            for (LONG x = 0; x < newx; x++) {
+                const bool inside = row && sx[x] < w;
+                *out++ = inside ? row[sx[x]] : 0;
+                if (weight && !weight[size_t(x) * 3] && inside)
+                    memcpy(dibrows::Row(tmp, y) + size_t(x) * 3, dibrows::Row(*this, sy) + size_t(sx[x]) * 3, 3);
+            }
         }
     }
     into.Transfer(tmp);

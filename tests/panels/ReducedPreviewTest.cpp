@@ -45,16 +45,21 @@ struct Difference {
     double strays = 0;  // share of channels off by more than 40
 };
 
+// What each shows over black: a colour under alpha 0 is no colour of the
+// picture (a warp leaves the pixels it sampled from outside see-through).
 Difference Compare(CDibImage& a, CDibImage& b)
 {
     Difference d;
     const LONG w = LONG(a.GetWidth()), h = LONG(a.GetHeight());
     long long sum = 0, strays = 0;
+    const auto shown = [](CDibImage& img, LONG x, LONG y, BYTE RGBQUAD::*channel) {
+        const int alpha = img.AlphaIsValid() ? img.AlphaGet(x, y) : 255;
+        return img.GetPixelColor(x, y).*channel * alpha / 255;
+    };
     for (LONG y = 0; y < h; ++y)
         for (LONG x = 0; x < w; ++x) {
-            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
-            for (int c : {std::abs(p.rgbRed - q.rgbRed), std::abs(p.rgbGreen - q.rgbGreen),
-                          std::abs(p.rgbBlue - q.rgbBlue)}) {
+            for (BYTE RGBQUAD::*channel : {&RGBQUAD::rgbRed, &RGBQUAD::rgbGreen, &RGBQUAD::rgbBlue}) {
+                const int c = std::abs(shown(a, x, y, channel) - shown(b, x, y, channel));
                 sum += c;
                 strays += c > 40;
             }

@@ -137,7 +137,7 @@ TEST(ScaleMaskTest, TheAlphaEdgeIsScaledSmoothlyNotInSteps)
     // A 12 x 12 front whose window lies right of the diagonal, keyed to
     // alpha, scaled eight times: along every row the alpha climbs through
     // values between clear and solid instead of jumping in 8-pixel steps,
-    // and the colours are scaled with it.
+    // and the colour the clear part hides never reaches a pixel that shows.
     CDibImage mask = Solid(12, 12, RGB(255, 255, 255));
     for (LONG y = 0; y < 12; ++y)
         for (LONG x = 0; x <= y; ++x) mask.SetPixelColor(x, y, RGB(0, 0, 0));
@@ -160,9 +160,10 @@ TEST(ScaleMaskTest, TheAlphaEdgeIsScaledSmoothlyNotInSteps)
         }
         EXPECT_GE(between, 16) << "an edge of intermediate alpha";
         EXPECT_LT(longestFlat, 2) << "no step of one alpha along the edge";
-        const BYTE mid = mask.GetPixelColor(y, y).rgbRed;
-        EXPECT_GT(mid, 0);
-        EXPECT_LT(mid, 255) << "the colours are scaled smoothly too";
+        for (LONG x = 0; x < 96; ++x)
+            if (mask.AlphaGet(x, y) > 0) {
+                ASSERT_EQ(0, mask.GetPixelColor(x, y).rgbRed) << "the clear part's white tints the edge at x " << x;
+            }
     }
 }
 
