@@ -70,6 +70,13 @@ public:
     Benchmark* ArgNames(const std::vector<std::string>& names);
     Benchmark* ArgsProduct(const std::vector<std::vector<int64_t>>& lists);
     Benchmark* Iterations(int64_t n);
+    Benchmark* Apply(void (*settings)(Benchmark*))
+    {
+        settings(this);
+        return this;
+    }
+    // Times are always of the wall clock here.
+    Benchmark* UseRealTime() { return this; }
 
     std::string name;
     std::function<void(State&)> fn;
@@ -78,6 +85,10 @@ public:
     std::vector<std::string> argNames;
     std::vector<std::vector<int64_t>> argSets;
 };
+
+namespace internal {
+using Benchmark = ::benchmark::Benchmark;
+}
 
 Benchmark* RegisterBenchmark(const char* name, std::function<void(State&)> fn);
 std::vector<int64_t> CreateDenseRange(int64_t start, int64_t limit, int step);
