@@ -153,8 +153,8 @@ BOOL CFileDialog::TypedNamesCanBeFiles() {
     int longest = 0;
     FileNameCheck fault;
     for (const CString& name : names) {
-        if (IsFilterPattern(name)) continue;
         longest = std::max(longest, PathInFolder(WithAddedExtension(FileNameAsTaken(name), addedExt), folder).GetLength());
+        if (IsFilterPattern(name)) continue;
         // The folder the prompt is in holds files already: only the name is
         // asked, as the prompt completes it; one of only dots and spaces stays
         // empty however it is completed.

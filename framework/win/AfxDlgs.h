@@ -110,7 +110,8 @@ protected:
     // cannot be a file (CheckFileName). A name the system would take without
     // the dots and spaces at its end is put in the box as it takes it, so
     // that the prompt adds the chosen type's extension to what is written.
-    // A name with a wildcard is a filter, left to the system.
+    // A name with a wildcard is a filter the system applies: only its length
+    // is asked.
     BOOL TypedNamesCanBeFiles();
     // The extension the prompt adds to a name without one: the chosen
     // type's, else the default one; none without a default.
