@@ -69,6 +69,10 @@ int ConfirmCreatePath(const wchar_t* path, PathFolders& folders, PathPrompts& pr
 {
     const CString text(path ? path : L"");
     int result = CheckPath(path, TRUE, folders);
+    if (result == PATH_OK && CheckFileName(text).fault != FileNameFault::kNone) {
+        prompts.ShowError(PATH_NOT_A_NAME, text);
+        return PATH_NOT_A_NAME;
+    }
     if (result == PATH_OK && !folders.IsFolder(WithoutEndSeparator(text))) {
         const CString file = FileOnThePath(WithoutEndSeparator(text), folders);
         if (!file.IsEmpty()) {

@@ -25,6 +25,7 @@ enum PathCheck {
     PATH_ILL_FORMED = 1,
     PATH_NOT_CREATED = 2,
     PATH_IS_FILE = 3,  // a file has the name of one of the path's folders
+    PATH_NOT_A_NAME = 4,  // a folder's name cannot be one on a disk (CheckFileName): a device's
 };
 
 // The longest path taken, in characters.
@@ -46,12 +47,14 @@ public:
     // Whether the missing folder may be created.
     virtual bool AskCreate(const CString& path) = 0;
     // Tells why the path cannot be used: the PathCheck error and the path
-    // (for PATH_IS_FILE, the file's).
+    // (for PATH_IS_FILE, the file's; for PATH_NOT_A_NAME, the whole path,
+    // whose CheckFileName says why).
     virtual void ShowError(int error, const CString& path) = 0;
 };
 
 // 0 when the path may be used (a missing folder created on the user's
 // word), -1 when the user declined, else the error after it was shown. A
 // path through a file is refused before any question: no folder can be
-// made there.
+// made there, and so is a path through a name that cannot be a folder on a
+// disk (a device's: the system finds it in every folder).
 int ConfirmCreatePath(const wchar_t* path, PathFolders& folders, PathPrompts& prompts);

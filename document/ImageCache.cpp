@@ -29,9 +29,9 @@ BOOL CImageCache::LoadInto(CDibImage* picture, const CString& fullPath) const
     if (!LoadImageFile(picture, fullPath, 0, 0)) return FALSE;
     LONG frames = picture->GetNumFrames();
     if (frames > 1) {
+        // Read as the first frame was: by its name's check, in the format found.
         CDibImage last;
-        last.SetFrame(frames - 1);
-        if (last.Load(fullPath, kDibAnyFormat) && last.IsValid() &&
+        if (LoadImageFile(&last, fullPath, int(picture->GetType()), int(frames - 1)) &&
             (last.GetWidth() > picture->GetWidth() || last.GetHeight() > picture->GetHeight()))
             picture->Transfer(last);
     }

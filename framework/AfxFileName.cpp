@@ -1,23 +1,95 @@
 #include "AfxFileName.h"
 
+#include <cwchar>
+
 namespace {
 
 bool IsSlash(wchar_t ch) { return ch == L'\\' || ch == L'/'; }
 
-// The device a name part stands for: the system drops the dots and spaces
-// at its end, then reads the text before the first dot (or a stream's
-// colon), spaces at its end dropped again.
+bool IsLetter(wchar_t ch) { return (ch >= L'A' && ch <= L'Z') || (ch >= L'a' && ch <= L'z'); }
+
+// The device a name part stands for: the system reads the text before the
+// first dot (or a stream's colon), spaces at its end dropped.
 bool NamesDevice(const CString& part)
 {
     CString base = part;
-    base.TrimRight(L". ");
     const int end = base.FindOneOf(L".:");
     if (end >= 0) base = base.Left(end);
     base.TrimRight(L' ');
     base.MakeUpper();
-    if (base == L"CON" || base == L"PRN" || base == L"AUX" || base == L"NUL") return true;
-    return base.GetLength() == 4 && (base.Left(3) == L"COM" || base.Left(3) == L"LPT") && base[3] >= L'1' &&
-           base[3] <= L'9';
+    for (const wchar_t* device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
+        if (base == device) return true;
+    if (base.GetLength() != 4 || !(base.Left(3) == L"COM" || base.Left(3) == L"LPT")) return false;
+    // The system takes the superscript one, two and three for digits too.
+    const wchar_t digit = base[3];
+    return (digit >= L'1' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' || digit == L'\u00B3';
+}
+
+// Where the parts of a path start, and how the system reads them.
+struct PathStart {
+    int at = 0;
+    bool asWritten = false;  // after "\\?\": parts are taken as they are written
+    bool device = false;     // the system's device space
+};
+
+PathStart StartOf(const CString& path)
+{
+    const int n = path.GetLength();
+    const auto slash = [&](int i) { return i < n && IsSlash(path[i]); };
+    const auto is = [&](int i, wchar_t ch) { return i < n && path[i] == ch; };
+    PathStart start;
+    if (slash(0) && slash(1) && is(2, L'.') && slash(3)) {
+        start.device = true;
+        return start;
+    }
+    const bool passedOn = (slash(0) && slash(1) && is(2, L'?') && slash(3)) ||
+                          (is(0, L'\\') && is(1, L'?') && is(2, L'?') && is(3, L'\\'));
+    if (!passedOn) return start;
+    start.asWritten = true;
+    // Only a drive's path or a share's ("UNC\server\share") names a file there.
+    if (n > 4 && IsLetter(path[4]) && is(5, L':') && is(6, L'\\'))
+        start.at = 4;
+    else if (path.Mid(4, 4).CompareNoCase(L"UNC\\") == 0)
+        start.at = 8;
+    else
+        start.device = true;
+    return start;
+}
+
+// The first character of path[begin, end) that no name may hold; 0 for none.
+wchar_t RefusedCharacter(const CString& path, int begin, int end, int driveColon)
+{
+    for (int i = begin; i < end; ++i) {
+        const wchar_t ch = path[i];
+        if (i == driveColon) continue;
+        if (ch < L' ' || std::wcschr(L"<>:\"|?*", ch)) return ch;
+    }
+    return 0;
+}
+
+bool IsDotOrDotDot(const CString& part) { return part == L"." || part == L".."; }
+
+// A last part of which nothing is left once its end's dots and spaces go.
+bool NothingLeftOf(const CString& part)
+{
+    return !part.IsEmpty() && !IsDotOrDotDot(part) && part.SpanIncluding(L". ").GetLength() == part.GetLength();
+}
+
+// The character as the message names it.
+CString CharacterName(wchar_t ch)
+{
+    CString name;
+    switch (ch) {
+    case L'\t': name = L"制表符"; break;
+    case L'\n': name = L"换行符"; break;
+    case L'\r': name = L"回车符"; break;
+    default:
+        if (ch < L' ')
+            name.Format(L"控制字符（编码 %d）", int(ch));
+        else
+            name.Format(L"“%c”", ch);
+    }
+    return name;
 }
 
 // The start of the name a long part is shown by.
@@ -28,26 +100,44 @@ const int kShownPartChars = 24;
 FileNameCheck CheckFileName(const CString& path)
 {
     FileNameCheck check;
-    if (path.GetLength() >= 4 && IsSlash(path[0]) && IsSlash(path[1]) && path[2] == L'.' && IsSlash(path[3])) {
+    const PathStart start = StartOf(path);
+    if (start.device) {
         check.fault = FileNameFault::kDevice;
         check.part = path;
         return check;
     }
-    for (int start = 0; start <= path.GetLength();) {
-        int end = start;
-        while (end < path.GetLength() && !IsSlash(path[end])) ++end;
-        const CString part = path.Mid(start, end - start);
+    const int n = path.GetLength();
+    const int driveColon = n > start.at + 1 && IsLetter(path[start.at]) && path[start.at + 1] == L':' ? start.at + 1 : -1;
+    for (int begin = start.at; begin <= n;) {
+        int end = begin;
+        while (end < n && !IsSlash(path[end])) ++end;
+        const CString part = path.Mid(begin, end - begin);
         if (part.GetLength() > kMostNamePartChars)
             check.fault = FileNameFault::kPartTooLong;
-        else if (NamesDevice(part))
+        else if (!start.asWritten && NamesDevice(part))
             check.fault = FileNameFault::kDevice;
+        else if ((check.character = RefusedCharacter(path, begin, end, driveColon)) != 0)
+            check.fault = FileNameFault::kCharacter;
+        else if (end == n && !start.asWritten && NothingLeftOf(part))
+            check.fault = FileNameFault::kEmptyName;
         if (check.fault != FileNameFault::kNone) {
             check.part = part;
             return check;
         }
-        start = end + 1;
+        begin = end + 1;
     }
     return check;
+}
+
+CString FileNameAsTaken(const CString& path)
+{
+    if (StartOf(path).asWritten) return path;
+    int begin = path.GetLength();
+    while (begin > 0 && !IsSlash(path[begin - 1])) --begin;
+    CString part = path.Mid(begin);
+    if (IsDotOrDotDot(part)) return path;
+    part.TrimRight(L". ");
+    return path.Left(begin) + part;
 }
 
 CString FileNameFaultText(const FileNameCheck& check)
@@ -56,14 +146,22 @@ CString FileNameFaultText(const FileNameCheck& check)
     switch (check.fault) {
     case FileNameFault::kNone: break;
     case FileNameFault::kDevice:
-        text.Format(L"“%s”是系统留给设备的名字（CON、PRN、AUX、NUL、COM1 到 COM9、LPT1 到 LPT9，"
-                    L"不论大小写和扩展名），不是磁盘上的文件。\n请换一个文件名。",
+        text.Format(L"“%s”是系统留给设备的名字（CON、CONIN$、CONOUT$、PRN、AUX、NUL、COM1 到 COM9、"
+                    L"LPT1 到 LPT9，不论大小写和扩展名），不是磁盘上的文件。\n请换一个文件名。",
                     check.part);
         break;
     case FileNameFault::kPartTooLong:
         text.Format(L"文件名太长：“%s…”一段共 %d 个字符，超过了文件名每一段最多 %d 个字符的限制。\n"
                     L"请换一个短一些的文件名。",
                     check.part.Left(kShownPartChars), check.part.GetLength(), kMostNamePartChars);
+        break;
+    case FileNameFault::kCharacter:
+        text.Format(L"“%s”里有%s，系统不许文件名里有它。\n文件名里不能有 < > : \" / \\ | ? * 和制表符等控制字符。\n"
+                    L"请换一个文件名。",
+                    check.part, CharacterName(check.character));
+        break;
+    case FileNameFault::kEmptyName:
+        text.Format(L"“%s”去掉末尾的点和空格后什么也不剩，系统不把它当作文件名。\n请换一个文件名。", check.part);
         break;
     }
     return text;

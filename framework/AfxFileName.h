@@ -2,7 +2,9 @@
 // alone, so that a prompt can refuse it and a reader or writer never opens
 // it: no part of the path may name a device (the system opens a serial port
 // or the console for "COM1.jpg" in any folder, and a read from it waits for
-// ever), and no part may be longer than a file system takes.
+// ever), hold a character the system refuses in a name, or be longer than a
+// file system takes; and the name must not vanish when the system drops the
+// dots and spaces at its end.
 #pragma once
 
 #include "AfxString.h"
@@ -12,19 +14,31 @@ const int kMostNamePartChars = 255;
 
 enum class FileNameFault {
     kNone,
-    kDevice,       // a part names a device: CON, PRN, AUX, NUL, COM1-9, LPT1-9
+    kDevice,       // a part names a device (CON, CONIN$, NUL, COM1...), or the path is the system's device space
     kPartTooLong,  // a part is longer than kMostNamePartChars
+    kCharacter,    // a part holds `character`, which no name may hold
+    kEmptyName,    // the last part is dots and spaces only: nothing is left of it
 };
 
 struct FileNameCheck {
     FileNameFault fault = FileNameFault::kNone;
-    CString part;  // the part at fault
+    CString part;            // the part at fault (the whole path for the device space)
+    wchar_t character = 0;   // for kCharacter
 };
 
 // The first part of `path` at fault: parts are split at either slash; a
 // device's name holds in any case, with any extension and with dots and
-// spaces after it; the system's device space ("\\.\") is a device too.
+// spaces after it; the system's device space ("\\.\", and "\\?\" or "\??\"
+// followed by anything but a drive or "UNC\") is a device too. After
+// "\\?\" the system takes each part as it is written: no part there names a
+// device or loses its dots and spaces. A drive's colon ("C:") is no
+// character at fault.
 FileNameCheck CheckFileName(const CString& path);
+
+// The path as the system takes it: the dots and spaces at the end of its
+// last part dropped ("trail.jpg. " names "trail.jpg"); "." and ".." and a
+// path after "\\?\" stay as they are.
+CString FileNameAsTaken(const CString& path);
 
 // Why the name cannot be a file, in the user's words; empty for none.
 CString FileNameFaultText(const FileNameCheck& check);

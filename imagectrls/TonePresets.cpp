@@ -5,12 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 std::vector<BYTE> EncodeCurves(const CurveSet& curves)
 {
     std::vector<BYTE> out;
@@ -86,26 +80,7 @@ bool ReadPresetFile(const CString& path, size_t limit, std::vector<BYTE>& bytes)
     return true;
 }
 
-namespace {
-
-void RemoveFile(const CString& path)
-{
-#ifdef _WIN32
-    DeleteFileW(path);
-#else
-    unlink(path.ToUtf8().c_str());
-#endif
-}
-
-}  // namespace
-
 bool WritePresetFile(const CString& path, const std::vector<BYTE>& bytes)
 {
-    FilePtr f = OpenForWriting(path);
-    if (!f) return false;
-    const bool written = fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
-    const bool closed = fclose(f.release()) == 0;
-    if (written && closed) return true;
-    RemoveFile(path);
-    return false;
+    return WriteWholeFile(path, bytes.data(), bytes.size());
 }

@@ -1,9 +1,9 @@
 #include "GifAnimation.h"
 
+#include "document/ImageLoader.h"
 #include "document/SeeThrough.h"
 #include "effects/OptimalPalette.h"
 #include "imagelib/DibImageGIF.h"
-#include "imagelib/DibIOFile.h"
 #include "imagelib/DibMemFile.h"
 
 #include <algorithm>
@@ -137,13 +137,15 @@ BOOL EncodeGifAnimation(CDibFile* out, const std::vector<GifAnimationFrame>& fra
 BOOL WriteGifAnimation(const CString& path, const std::vector<GifAnimationFrame>& frames,
                        const GifAnimationChoice& choice, CString* error)
 {
+    const FileNameCheck name = CheckFileName(path);
+    if (name.fault != FileNameFault::kNone) {
+        if (error) *error = FileNameFaultText(name);
+        return FALSE;
+    }
     CDibMemFile encoded;
     encoded.Open();
     if (!EncodeGifAnimation(&encoded, frames, choice, error)) return FALSE;
-    CDibIOFile file;
-    const size_t size = size_t(encoded.Size());
-    if (!file.Open(path.ToUtf8().c_str(), "wb") || file.Write(encoded.GetBuffer(false), 1, size) != size ||
-        !file.Close()) {
+    if (!WriteWholeFile(path, encoded.GetBuffer(false), size_t(encoded.Size()))) {
         if (error) *error = L"无法写入文件：" + path;
         return FALSE;
     }

@@ -45,6 +45,7 @@ BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool tran
 BOOL EncodeGifAnimation(CDibFile* out, const std::vector<GifAnimationFrame>& frames, const GifAnimationChoice& choice,
                         CString* error);
 // The same into the file at path, which is left alone when the frames
-// cannot be encoded.
+// cannot be encoded; a name that cannot be a file (CheckFileName) is
+// refused unopened, its cause in *error.
 BOOL WriteGifAnimation(const CString& path, const std::vector<GifAnimationFrame>& frames,
                        const GifAnimationChoice& choice, CString* error);

@@ -7,6 +7,8 @@
 
 bool ReadFirstLine(const CString& path, CString& line)
 {
+    // A device's name is not even opened: a read from the console waits.
+    if (CheckFileName(path).fault != FileNameFault::kNone) return false;
     FILE* file = _wfopen(path, L"rb");
     if (!file) return false;
     std::vector<BYTE> bytes(kFirstLineFileBytes);

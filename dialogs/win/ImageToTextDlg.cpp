@@ -41,12 +41,7 @@ bool WriteCharacterPicture(const CString& path, const std::string& text)
         if (c == '\n') lines += '\r';
         lines += c;
     }
-    FilePtr file = OpenForWriting(path);
-    if (!file) return false;
-    const bool written = std::fwrite(lines.data(), 1, lines.size(), file.get()) == lines.size();
-    if (std::fclose(file.release()) == 0 && written) return true;
-    ::DeleteFileW(path);
-    return false;
+    return WriteWholeFile(path, lines.data(), lines.size());
 }
 
 BEGIN_MESSAGE_MAP(CImageToTextDlg, CZTDialog)

@@ -25,6 +25,12 @@ public:
     }
     void ShowError(int error, const CString& path) override
     {
+        // The prompts' own words for a name that cannot be on a disk.
+        if (error == PATH_NOT_A_NAME) {
+            AfxShowMessageBox(m_owner, FileNameFaultText(CheckFileName(path)), AfxGetAppName(),
+                              MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
         const wchar_t* const texts[][2] = {{L"PathDialog3", L"PathDialog4"},
                                            {L"PathDialog5", L"PathDialog6"},
                                            {L"PathDialog7", L"PathDialog8"}};

@@ -176,7 +176,12 @@ void CPicToAllDlg::OnStart()
         return;
     }
     // Only a folder counts as the source; a missing destination is offered
-    // for creation.
+    // for creation. A device's name is told as the prompts tell it.
+    const FileNameCheck sourceName = CheckFileName(source);
+    if (sourceName.fault != FileNameFault::kNone) {
+        GetAppShell().MessageBox(FileNameFaultText(sourceName), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     CWinPathFolders folders;
     if (!folders.IsFolder(source)) {
         ShowToolMessage(L"PicToAllDlg15", MB_OK | MB_ICONEXCLAMATION);

@@ -44,10 +44,17 @@ std::vector<CString> TypedNames(const CString& text) {
     return names;
 }
 
+// Where the last part of a typed name starts.
+int LastPartStart(const CString& name) { return std::max(name.ReverseFind(L'\\'), name.ReverseFind(L'/')) + 1; }
+
+// A name with a wildcard in its last part: the prompt shows the files it
+// matches.
+bool IsFilterPattern(const CString& name) { return name.Mid(LastPartStart(name)).FindOneOf(L"*?") >= 0; }
+
 // The typed name as the prompt completes it: a last part without an
 // extension gets the one the prompt adds.
 CString WithAddedExtension(const CString& name, const CString& addedExt) {
-    const int lastPart = std::max(name.ReverseFind(L'\\'), name.ReverseFind(L'/')) + 1;
+    const int lastPart = LastPartStart(name);
     const bool bare = !addedExt.IsEmpty() && name.GetLength() > lastPart && name.Find(L'.', lastPart) < 0;
     return bare ? name + L"." + addedExt : name;
 }
@@ -142,13 +149,17 @@ BOOL CFileDialog::TypedNamesCanBeFiles() {
     wchar_t folder[MAX_PATH * 4] = {};
     if (::SendMessageW(hPrompt, CDM_GETFOLDERPATH, (WPARAM)_countof(folder), (LPARAM)folder) <= 0) folder[0] = 0;
     const CString addedExt = AddedExtension();
+    const std::vector<CString> names = TypedNames(typed.c_str());
     int longest = 0;
     FileNameCheck fault;
-    for (const CString& name : TypedNames(typed.c_str())) {
-        const CString completed = WithAddedExtension(name, addedExt);
-        longest = std::max(longest, PathInFolder(completed, folder).GetLength());
-        // The folder the prompt is in holds files already: only the name is asked.
-        if (fault.fault == FileNameFault::kNone) fault = CheckFileName(completed);
+    for (const CString& name : names) {
+        longest = std::max(longest, PathInFolder(WithAddedExtension(FileNameAsTaken(name), addedExt), folder).GetLength());
+        if (IsFilterPattern(name)) continue;
+        // The folder the prompt is in holds files already: only the name is
+        // asked, as the prompt completes it; one of only dots and spaces stays
+        // empty however it is completed.
+        if (fault.fault == FileNameFault::kNone) fault = CheckFileName(WithAddedExtension(name, addedExt));
+        if (fault.fault == FileNameFault::kNone) fault = CheckFileName(name);
     }
     CString text;
     if (longest > kMostPathChars)
@@ -157,7 +168,11 @@ BOOL CFileDialog::TypedNamesCanBeFiles() {
                     longest, kMostPathChars);
     else
         text = FileNameFaultText(fault);
-    if (text.IsEmpty()) return TRUE;
+    if (text.IsEmpty()) {
+        if (names.size() == 1 && !IsFilterPattern(names[0]) && FileNameAsTaken(names[0]) != names[0])
+            ::SetWindowTextW(hName, FileNameAsTaken(names[0]));
+        return TRUE;
+    }
     {
         CModalScope scope(hPrompt);
         AfxShowMessageBox(hPrompt, text, AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);

@@ -107,7 +107,11 @@ protected:
     static UINT_PTR CALLBACK HookProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
     // FALSE, after telling the user over the prompt, when a typed name with
     // the prompt's folder makes a path longer than a file can have, or
-    // cannot be a file (a device's name, a part too long).
+    // cannot be a file (CheckFileName). A name the system would take without
+    // the dots and spaces at its end is put in the box as it takes it, so
+    // that the prompt adds the chosen type's extension to what is written.
+    // A name with a wildcard is a filter the system applies: only its length
+    // is asked.
     BOOL TypedNamesCanBeFiles();
     // The extension the prompt adds to a name without one: the chosen
     // type's, else the default one; none without a default.

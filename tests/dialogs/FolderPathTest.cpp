@@ -130,6 +130,11 @@ TEST(FolderPath, ConfirmAsksOnceForAMissingFolderAndTellsEveryRefusal)
         {L"C:\\report", true, PATH_IS_FILE, 0, {PATH_IS_FILE}, false},
         {L"C:\\report\\", true, PATH_IS_FILE, 0, {PATH_IS_FILE}, false},
         {L"C:\\report\\2010\\out", true, PATH_IS_FILE, 0, {PATH_IS_FILE}, false},
+        // A name that cannot be a folder on a disk, a device's above all:
+        // refused without a question, the whole path named for its cause.
+        {L"C:\\CON", true, PATH_NOT_A_NAME, 0, {PATH_NOT_A_NAME}, false},
+        {L"D:\\photos\\conin$\\out\\", true, PATH_NOT_A_NAME, 0, {PATH_NOT_A_NAME}, false},
+        {L"D:\\photos\\2010\\o\tut", true, PATH_NOT_A_NAME, 0, {PATH_NOT_A_NAME}, false},
     };
     for (const auto& r : rows) {
         FakeFolders folders;
@@ -141,6 +146,8 @@ TEST(FolderPath, ConfirmAsksOnceForAMissingFolderAndTellsEveryRefusal)
         EXPECT_EQ(r.errors, prompts.errors) << CString(r.path).ToUtf8();
         if (r.result == PATH_IS_FILE)
             EXPECT_EQ(std::vector<CString>{L"C:\\report"}, prompts.named) << CString(r.path).ToUtf8();
+        if (r.result == PATH_NOT_A_NAME)
+            EXPECT_EQ(std::vector<CString>{r.path}, prompts.named) << CString(r.path).ToUtf8();
         EXPECT_EQ(r.madeOut, folders.IsFolder(L"D:\\photos\\2010\\out")) << CString(r.path).ToUtf8();
     }
 }

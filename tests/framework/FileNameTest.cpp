@@ -1,12 +1,14 @@
 // The rule for names that can be files: devices in every spelling the system
-// takes for one, names that only look like them, and parts too long.
+// takes for one, names that only look like them, parts too long, characters
+// no name may hold, names of which nothing is left, and the name the system
+// takes for one with dots and spaces at its end.
 #include "AfxFileName.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-TEST(FileNameTest, DevicesAndLongPartsAreFoundWhereverTheyStand) {
+TEST(FileNameTest, EveryFaultIsFoundWhereverItStands) {
     const CString longPart(std::wstring(256, L'n').c_str());
     const CString longestPart(std::wstring(255, L'n').c_str());
     const struct {
@@ -30,6 +32,36 @@ TEST(FileNameTest, DevicesAndLongPartsAreFoundWhereverTheyStand) {
         {L"\\\\.\\PhysicalDrive0", FileNameFault::kDevice, L"\\\\.\\PhysicalDrive0"},
         {L"//./pipe/x", FileNameFault::kDevice, L"//./pipe/x"},
         {L"\\\\.\\", FileNameFault::kDevice, L"\\\\.\\"},
+        // The console's two devices, and the ports the system numbers with
+        // superscript digits.
+        {L"CONIN$", FileNameFault::kDevice, L"CONIN$"},
+        {L"C:\\photos\\conout$.jpg", FileNameFault::kDevice, L"conout$.jpg"},
+        {L"CONIN$ .png", FileNameFault::kDevice, L"CONIN$ .png"},
+        {L"COM\u00B9.jpg", FileNameFault::kDevice, L"COM\u00B9.jpg"},
+        {L"lpt\u00B2", FileNameFault::kDevice, L"lpt\u00B2"},
+        {L"C:\\LPT\u00B3\\a.png", FileNameFault::kDevice, L"LPT\u00B3"},
+        // After "\\?\" or "\??\" only a drive or a share names a file;
+        // anything else is the system's device space.
+        {L"\\\\?\\GLOBALROOT\\Device\\Null", FileNameFault::kDevice, L"\\\\?\\GLOBALROOT\\Device\\Null"},
+        {L"\\\\?\\pipe\\x.jpg", FileNameFault::kDevice, L"\\\\?\\pipe\\x.jpg"},
+        {L"\\??\\Volume{1}\\a.jpg", FileNameFault::kDevice, L"\\??\\Volume{1}\\a.jpg"},
+        {L"\\\\?\\C:", FileNameFault::kDevice, L"\\\\?\\C:"},
+        {L"\\\\?\\", FileNameFault::kDevice, L"\\\\?\\"},
+        // Characters no name may hold, wherever the part stands.
+        {L"C:\\photos\\a\tb.jpg", FileNameFault::kCharacter, L"a\tb.jpg"},
+        {L"new\nline.png", FileNameFault::kCharacter, L"new\nline.png"},
+        {L"C:\\x<y\\a.jpg", FileNameFault::kCharacter, L"x<y"},
+        {L"a>b.jpg", FileNameFault::kCharacter, L"a>b.jpg"},
+        {L"say\"hi\".jpg", FileNameFault::kCharacter, L"say\"hi\".jpg"},
+        {L"a|b.jpg", FileNameFault::kCharacter, L"a|b.jpg"},
+        {L"what?.jpg", FileNameFault::kCharacter, L"what?.jpg"},
+        {L"C:\\*.jpg", FileNameFault::kCharacter, L"*.jpg"},
+        {L"C:\\photo:stream.jpg", FileNameFault::kCharacter, L"photo:stream.jpg"},
+        {L"C:\\a\\C:\\b.jpg", FileNameFault::kCharacter, L"C:"},
+        // Nothing left once the end's dots and spaces go.
+        {L"   ", FileNameFault::kEmptyName, L"   "},
+        {L"C:\\photos\\. .", FileNameFault::kEmptyName, L". ."},
+        {L"D:/...", FileNameFault::kEmptyName, L"..."},
         // Only look like devices.
         {L"COM10.jpg", FileNameFault::kNone, L""},
         {L"COM0.jpg", FileNameFault::kNone, L""},
@@ -41,6 +73,20 @@ TEST(FileNameTest, DevicesAndLongPartsAreFoundWhereverTheyStand) {
         {L"\\\\server\\share\\a.jpg", FileNameFault::kNone, L""},
         {L"\\\\s\\share\\a.jpg", FileNameFault::kNone, L""},
         {L"\\\\?\\C:\\photos\\a.jpg", FileNameFault::kNone, L""},
+        // After "\\?\" a part is taken as written: a device's name there is a file's.
+        {L"\\\\?\\C:\\photos\\CON", FileNameFault::kNone, L""},
+        {L"\\??\\c:\\NUL.png", FileNameFault::kNone, L""},
+        {L"\\\\?\\UNC\\server\\share\\COM1.jpg", FileNameFault::kNone, L""},
+        {L"\\\\?\\C:\\photos\\a.jpg. ", FileNameFault::kNone, L""},
+        {L"CONIN.jpg", FileNameFault::kNone, L""},
+        {L"CONOUT$$.jpg", FileNameFault::kNone, L""},
+        {L"COM\u2074.jpg", FileNameFault::kNone, L""},
+        {L"C:a.jpg", FileNameFault::kNone, L""},
+        {L"C:\\photos\\..\\.\\a.jpg", FileNameFault::kNone, L""},
+        {L"..", FileNameFault::kNone, L""},
+        {L"trail.jpg. ", FileNameFault::kNone, L""},
+        {L" .jpg", FileNameFault::kNone, L""},
+        {L"C:\\照片\\#1 (2)&[3]{4}+$~'.jpg", FileNameFault::kNone, L""},
         {L"\\x.\\a.jpg", FileNameFault::kNone, L""},
         {L"C:\\", FileNameFault::kNone, L""},
         {L"", FileNameFault::kNone, L""},
@@ -75,5 +121,48 @@ TEST(FileNameTest, TheMessageNamesTheCause) {
     EXPECT_GE(longText.Find(L" 255 "), 0) << longText.ToUtf8();
     EXPECT_LT(longText.GetLength(), 120) << "the whole part shown";
 
+    // The character is named, a control character in words.
+    const struct {
+        CString path;
+        wchar_t character;
+        const wchar_t* named;
+    } characters[] = {
+        {L"C:\\photos\\a\tb.jpg", L'\t', L"制表符"},
+        {L"a\x01" L"b<.png", L'\x01', L"编码 1"},
+        {L"C:\\x\\a<b>.png", L'<', L"“<”"},
+        {L"C:\\photo:1.jpg", L':', L"“:”"},
+    };
+    for (const auto& c : characters) {
+        SCOPED_TRACE(c.path.ToUtf8());
+        const FileNameCheck check = CheckFileName(c.path);
+        ASSERT_EQ(FileNameFault::kCharacter, check.fault);
+        EXPECT_EQ(c.character, check.character);
+        const CString text = FileNameFaultText(check);
+        EXPECT_GE(text.Find(c.named), 0) << text.ToUtf8();
+        EXPECT_GE(text.Find(L"“" + check.part + L"”"), 0) << text.ToUtf8();
+    }
+
+    const CString empty = FileNameFaultText(CheckFileName(L"C:\\photos\\ . "));
+    EXPECT_GE(empty.Find(L"“ . ”"), 0) << empty.ToUtf8();
+    EXPECT_GE(empty.Find(L"点和空格"), 0) << empty.ToUtf8();
+
     EXPECT_TRUE(FileNameFaultText(FileNameCheck()).IsEmpty());
+}
+
+TEST(FileNameTest, TheSystemDropsTheDotsAndSpacesAtTheEndOfTheLastPart) {
+    const struct {
+        CString path, taken;
+    } cases[] = {
+        {L"trail.jpg.", L"trail.jpg"},
+        {L"C:\\photos\\trail.jpg. .", L"C:\\photos\\trail.jpg"},
+        {L"D:/a. b/c . ", L"D:/a. b/c"},
+        {L"C:\\my.photos\\   ", L"C:\\my.photos\\"},
+        {L" a .png", L" a .png"},
+        {L"C:\\photos\\..", L"C:\\photos\\.."},
+        {L".", L"."},
+        {L"C:\\photos.\\", L"C:\\photos.\\"},
+        {L"\\\\?\\C:\\photos\\trail.jpg.", L"\\\\?\\C:\\photos\\trail.jpg."},
+        {L"", L""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileNameAsTaken(c.path), c.taken) << c.path.ToUtf8();
 }

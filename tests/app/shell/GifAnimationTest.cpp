@@ -504,6 +504,22 @@ TEST(GifAnimation, NothingToWriteIsAClearErrorAndNoFile)
     EXPECT_TRUE(testsupport::ReadFileBytes(dir.File("none.gif")).empty());
 }
 
+// A name that cannot be a file is refused before anything is opened, with
+// the prompts' cause: "NUL.gif" would take every byte and keep none.
+TEST(GifAnimation, ANameThatCannotBeAFileIsRefusedWithItsCause)
+{
+    testsupport::TempDir dir;
+    const CDibImage picture = Picture(12, 9, 1);
+    for (const char* name : {"NUL.gif", "CONOUT$.gif", "a\tb.gif"}) {
+        const CString path = CString::FromUtf8(dir.File(name));
+        CString error;
+        EXPECT_FALSE(WriteGifAnimation(path, {{&picture, 7}}, GifAnimationChoice(), &error)) << name;
+        EXPECT_EQ(FileNameFaultText(CheckFileName(path)), error) << name;
+        EXPECT_FALSE(error.IsEmpty()) << name;
+        EXPECT_TRUE(testsupport::ReadFileBytes(dir.File(name)).empty()) << name;
+    }
+}
+
 TEST(GifAnimation, WritesTheFileAtAChinesePath)
 {
     testsupport::TempDir dir;

@@ -124,6 +124,21 @@ protected:
         return testsupport::PumpUntil([&] { return m_shell.m_messages.size() >= messages; }, kConversionRounds);
     }
 
+    // Starts from the source folder into `destination`, an offer to make it
+    // declined; the messages shown over the dialog, which converts nothing.
+    std::vector<CString> RefusedDestination(const CString& destination)
+    {
+        ModalScript script;
+        script.Then(script.AnswerFirstOf({IDOK, IDNO}));
+        Type(m_dlg, IDC_ALLTO_SOURCE, m_source);
+        Type(m_dlg, IDC_ALLTO_DESTINATION, destination);
+        Click(m_dlg, IDC_ALLTO_START);
+        EXPECT_TRUE(script.Finished()) << destination.ToUtf8();
+        EXPECT_FALSE(m_dlg.IsConverting());
+        EXPECT_TRUE(m_dlg.GetDlgItem(IDC_ALLTO_START)->IsWindowEnabled());
+        return script.Messages();
+    }
+
     CString m_root, m_source, m_out;
     CPicToAllDlg m_dlg;
 };
@@ -193,20 +208,44 @@ TEST_F(PicToAllDlgTest, AFileAsTheDestinationIsRefusedAsAFile)
     WriteBytes(m_out, {'x'});
     // The file itself, and a folder to be made in it.
     for (const CString& destination : {m_out, m_out + L"\\jpg"}) {
-        ModalScript script;
-        script.Then(script.AnswerFirstOf({IDOK, IDNO}));  // an offer to make it is declined
-        Type(m_dlg, IDC_ALLTO_SOURCE, m_source);
-        Type(m_dlg, IDC_ALLTO_DESTINATION, destination);
-        Click(m_dlg, IDC_ALLTO_START);
-        EXPECT_TRUE(script.Finished()) << destination.ToUtf8();
-        ASSERT_EQ(1u, script.Messages().size()) << destination.ToUtf8();
+        const std::vector<CString> messages = RefusedDestination(destination);
+        ASSERT_EQ(1u, messages.size()) << destination.ToUtf8();
         const CString isFile = g_messageText.GetText(L"PathDialog7") + L"\n\n" + m_out + L"\n\n";
-        EXPECT_EQ(0, script.Messages()[0].Find(isFile)) << script.Messages()[0].ToUtf8();
-        EXPECT_FALSE(m_dlg.IsConverting());
-        EXPECT_TRUE(m_dlg.GetDlgItem(IDC_ALLTO_START)->IsWindowEnabled());
+        EXPECT_EQ(0, messages[0].Find(isFile)) << messages[0].ToUtf8();
     }
     EXPECT_TRUE(m_shell.m_messages.empty());
     EXPECT_EQ(std::vector<BYTE>{'x'}, FileBytes(m_out));
+}
+
+// A device's name in either folder box is told as the file prompts tell it,
+// not as a folder that is missing or a file: the system finds the device in
+// every folder.
+TEST_F(PicToAllDlgTest, ADevicesNameInAFolderBoxIsToldAsTheFilePromptsTellIt)
+{
+    ASSERT_TRUE(SavePicture(m_source + L"\\a.png", 10, 10, 4));
+    const CString deviceSource = m_root + L"\\CON";
+    Type(m_dlg, IDC_ALLTO_SOURCE, deviceSource);
+    Type(m_dlg, IDC_ALLTO_DESTINATION, m_out);
+    Click(m_dlg, IDC_ALLTO_START);
+    EXPECT_EQ(std::vector<CString>{FileNameFaultText(CheckFileName(deviceSource))}, m_shell.m_messages);
+    ASSERT_EQ(1u, m_shell.m_messages.size());
+    EXPECT_GE(m_shell.m_messages[0].Find(L"“CON”"), 0) << m_shell.m_messages[0].ToUtf8();
+    EXPECT_GE(m_shell.m_messages[0].Find(L"设备"), 0) << m_shell.m_messages[0].ToUtf8();
+    m_shell.m_messages.clear();
+
+    const struct {
+        CString destination;
+        const wchar_t* device;
+    } destinations[] = {{m_root + L"\\NUL", L"“NUL”"}, {m_root + L"\\conout$\\jpg", L"“conout$”"}};
+    for (const auto& d : destinations) {
+        const std::vector<CString> messages = RefusedDestination(d.destination);
+        ASSERT_EQ(1u, messages.size()) << d.destination.ToUtf8();
+        EXPECT_GE(messages[0].Find(d.device), 0) << messages[0].ToUtf8();
+        EXPECT_GE(messages[0].Find(L"设备"), 0) << messages[0].ToUtf8();
+    }
+    EXPECT_TRUE(m_shell.m_messages.empty());
+    EXPECT_FALSE(m_dlg.IsConverting());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(m_out));
 }
 
 TEST_F(PicToAllDlgTest, WithNothingConvertedTheMessageSaysSo)

@@ -219,6 +219,15 @@ TEST(CommonDialogTest, ANameThatCannotBeAFileIsRefusedOverThePromptWhichKeepsIt)
         {"a device among a multiple selection", TRUE, nullptr, kAll, 1, L"\"b.jpg\" \"prn.gif\"", kDevice,
          L"“prn.gif”"},
         {"a name that only looks like a device", FALSE, nullptr, kAll, 1, L"COM10.jpg", nullptr, L"", L""},
+        {"the console's input with the default extension", FALSE, L"png", kAll, 1, L"CONIN$", kDevice,
+         L"“CONIN$.png”"},
+        {"the console's output", TRUE, nullptr, kAll, 1, L"conout$.jpg", kDevice, L"“conout$.jpg”"},
+        {"a port numbered with a superscript", FALSE, nullptr, kAll, 1, L"COM\u00B2.jpg", kDevice,
+         L"“COM\u00B2.jpg”"},
+        {"a name with a tab", FALSE, L"jpg", kTiffJpeg, 2, L"trail\tmap", L"制表符", L"“trail\tmap.jpg”"},
+        {"a name with a bar", TRUE, nullptr, kAll, 1, L"a|b.png", L"“|”", L"“a|b.png”"},
+        {"a name of spaces", FALSE, L"jpg", kTiffJpeg, 2, L"   ", L"点和空格", L"“   ”"},
+        {"a name of dots and spaces", TRUE, nullptr, kAll, 1, L". .", L"点和空格", L"“. .”"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,6 +249,34 @@ TEST(CommonDialogTest, ANameThatCannotBeAFileIsRefusedOverThePromptWhichKeepsIt)
         EXPECT_GE(dlg.m_message.Find(c.cause), 0) << dlg.m_message.ToUtf8();
         EXPECT_GE(dlg.m_message.Find(c.shown), 0) << dlg.m_message.ToUtf8();
         EXPECT_EQ(dlg.m_nameAfterRefusal, c.typed) << "the name box lost the name";
+    }
+}
+
+// The system drops the dots and spaces at the end of a name: the prompt
+// takes the name so, and the chosen type's extension comes after what is
+// left, so that the type chosen is the type the name says.
+TEST(CommonDialogTest, ANameIsTakenWithoutTheDotsAndSpacesAtItsEnd) {
+    const CString folder = TempFolder();
+    const wchar_t* const kTiffJpeg = L"TIFF|*.tiff;*.tif|JPEG|*.jpg||";
+    const struct {
+        DWORD filterIndex;
+        const wchar_t* typed;
+        const wchar_t* taken;
+    } cases[] = {
+        {2, L"trail.jpg.", L"trail.jpg"},
+        {2, L"trail . .", L"trail.jpg"},
+        {1, L"scan.", L"scan.tiff"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.typed).ToUtf8());
+        CLongNameDialog dlg(FALSE, L"jpg", nullptr, OFN_HIDEREADONLY, kTiffJpeg);
+        dlg.m_ofn.lpstrInitialDir = folder;
+        dlg.m_ofn.nFilterIndex = c.filterIndex;
+        dlg.m_typed = c.typed;
+        ASSERT_EQ(IDOK, dlg.DoModal());
+        EXPECT_EQ(0, dlg.m_boxes) << dlg.m_message.ToUtf8();
+        EXPECT_EQ(dlg.GetPathName().ToUtf8(), (folder + L"\\" + c.taken).ToUtf8());
+        EXPECT_EQ(c.filterIndex, dlg.m_ofn.nFilterIndex);
     }
 }
 

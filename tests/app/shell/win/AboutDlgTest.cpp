@@ -23,6 +23,11 @@ TEST(ReadFirstLineTest, ReadsTheStartOfTheFileOnly)
     ASSERT_TRUE(ReadFirstLine(path, line));
     EXPECT_EQ(int(kFirstLineFileBytes), line.GetLength());
     EXPECT_FALSE(ReadFirstLine(CString::FromUtf8(dir.File("missing.ini").c_str()), line));
+    // A device's name is no file: not opened, as if missing (the null
+    // device would read as an empty line).
+    line = L"stale";
+    EXPECT_FALSE(ReadFirstLine(CString::FromUtf8(dir.File("NUL.ini").c_str()), line));
+    EXPECT_EQ(CString(L"stale"), line);
 }
 
 class AboutDlgTest : public ShellTest {};
