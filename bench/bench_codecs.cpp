@@ -1,7 +1,7 @@
 // JPEG and PNG decoding and encoding of a 6000 x 4000 photo-like picture.
 // The PNG encoder runs with one thread and with all cores (the argument
 // "threads"), beside libpng's own row writer on the same rows, as the
-// encoder was before it deflated in pieces; scripts/bench-png.sh sets
+// encoder was before it deflated in slices; scripts/bench-png.sh sets
 // Pillow's time for the same pixels beside them.
 #include "BenchPhoto.h"
 #include "DibImageJPG.h"

@@ -294,7 +294,7 @@ bool CDibImagePNG::EncodeRows(png_structp png, png_infop pinfo, std::vector<std:
     return true;
 }
 
-// The image data from the rows BuildRow makes, deflated in pieces on every
+// The image data from the rows BuildRow makes, deflated in slices on every
 // core; the progress is the share of rows done.
 bool CDibImagePNG::DeflateRows(int channels, std::vector<std::vector<BYTE>>* chunks) const
 {
@@ -307,7 +307,7 @@ bool CDibImagePNG::DeflateRows(int channels, std::vector<std::vector<BYTE>>* chu
     rows.filtered = channels > 1;
     rows.buildBytes = size_t(width) * 4 + info.effWidth;
     rows.build = [this, height, channels](DWORD r, BYTE* out) { BuildRow(height - 1 - r, out, channels); };
-    return DeflatePngRows(rows, kPngPieceBytes, *chunks,
+    return DeflatePngRows(rows, kPngSliceBytes, *chunks,
                           [height](DWORD done) { ReportWorkProgress(int(100 * uint64_t(done) / height)); });
 }
 

@@ -22,7 +22,7 @@ const int kMemLevel = 8;
 // The zlib header of that window and level (FLEVEL 2); the two bytes read
 // as a big-endian number are a multiple of 31.
 const BYTE kZlibHeader[2] = {0x78, 0x9C};
-// What one call of deflate takes or gives at most: a piece's bytes.
+// What one call of deflate takes or gives at most: a slice's bytes.
 const size_t kMostIn = size_t(1) << 30;
 
 // A filtered byte's distance from zero as a signed byte.
@@ -66,9 +66,9 @@ uint64_t Filter(int type, const BYTE* cur, const BYTE* up, size_t n, size_t bpp,
 }
 
 // Appends the deflate of size bytes (at most kMostIn) to out: a raw stream
-// primed with the dictionary, ended by a sync flush or, for the last piece,
+// primed with the dictionary, ended by a sync flush or, for the last slice,
 // as the end of the stream. False when zlib fails.
-bool DeflatePiece(const BYTE* data, size_t size, const BYTE* dictionary, size_t dictionaryBytes, int strategy,
+bool DeflateSlice(const BYTE* data, size_t size, const BYTE* dictionary, size_t dictionaryBytes, int strategy,
                   bool last, std::vector<BYTE>& out)
 {
     z_stream z = {};
@@ -113,23 +113,23 @@ void FilterPngRow(const BYTE* row, const BYTE* above, size_t n, size_t pixelByte
     if (best != out) memcpy(out, best, n + 1);
 }
 
-bool DeflatePngRows(const PngRowSource& source, size_t pieceBytes, std::vector<std::vector<BYTE>>& chunks,
+bool DeflatePngRows(const PngRowSource& source, size_t sliceBytes, std::vector<std::vector<BYTE>>& chunks,
                     const PngRowsDoneFn& rowsDone)
 {
     const size_t line = source.rowBytes + 1;
     if (source.rows == 0 || line > kMostIn) return false;
-    const DWORD pieceRows = DWORD(std::clamp<size_t>(std::min(pieceBytes, kMostIn) / line, 1, source.rows));
-    const LONG pieces = LONG((uint64_t(source.rows) + pieceRows - 1) / pieceRows);
-    // The rows before a piece that fill deflate's window.
+    const DWORD sliceRows = DWORD(std::clamp<size_t>(std::min(sliceBytes, kMostIn) / line, 1, source.rows));
+    const LONG slices = LONG((uint64_t(source.rows) + sliceRows - 1) / sliceRows);
+    // The rows before a slice that fill deflate's window.
     const DWORD windowRows = DWORD(std::min<size_t>((kWindowBytes + line - 1) / line, source.rows));
     const int strategy = source.filtered ? Z_FILTERED : Z_DEFAULT_STRATEGY;
-    chunks.assign(size_t(pieces), std::vector<BYTE>());
-    std::vector<uLong> checks(static_cast<size_t>(pieces));
+    chunks.assign(size_t(slices), std::vector<BYTE>());
+    std::vector<uLong> checks(static_cast<size_t>(slices));
     std::atomic<bool> failed{false};
 
-    const auto piece = [&](LONG k) {
-        const DWORD first = DWORD(k) * pieceRows;
-        const DWORD end = std::min(source.rows, first + pieceRows);
+    const auto slice = [&](LONG k) {
+        const DWORD first = DWORD(k) * sliceRows;
+        const DWORD end = std::min(source.rows, first + sliceRows);
         const DWORD from = first - std::min(first, windowRows);
         std::vector<BYTE> filtered(size_t(end - from) * line);
         std::vector<BYTE> rows(2 * source.buildBytes + line);
@@ -156,23 +156,23 @@ bool DeflatePngRows(const PngRowSource& source, size_t pieceBytes, std::vector<s
         checks[size_t(k)] = adler32(adler32(0, nullptr, 0), own, uInt(ownBytes));
         std::vector<BYTE>& chunk = chunks[size_t(k)];
         if (k == 0) chunk.assign(kZlibHeader, kZlibHeader + sizeof kZlibHeader);
-        if (!DeflatePiece(own, ownBytes, own - window, window, strategy, k == pieces - 1, chunk)) failed = true;
+        if (!DeflateSlice(own, ownBytes, own - window, window, strategy, k == slices - 1, chunk)) failed = true;
     };
     workerpool::ForEachBand(
-        0, pieces,
-        [&](LONG firstPiece, LONG endPiece) {
-            for (LONG k = firstPiece; k < endPiece && !failed; ++k) piece(k);
+        0, slices,
+        [&](LONG firstSlice, LONG endSlice) {
+            for (LONG k = firstSlice; k < endSlice && !failed; ++k) slice(k);
             return !failed;
         },
-        [&](LONG piecesDone) {
-            if (rowsDone) rowsDone(DWORD(std::min<uint64_t>(uint64_t(piecesDone) * pieceRows, source.rows)));
+        [&](LONG slicesDone) {
+            if (rowsDone) rowsDone(DWORD(std::min<uint64_t>(uint64_t(slicesDone) * sliceRows, source.rows)));
         },
         1);
     if (failed) return false;
 
     uLong check = adler32(0, nullptr, 0);
-    for (LONG k = 0; k < pieces; ++k) {
-        const DWORD rowsOf = std::min(source.rows - DWORD(k) * pieceRows, pieceRows);
+    for (LONG k = 0; k < slices; ++k) {
+        const DWORD rowsOf = std::min(source.rows - DWORD(k) * sliceRows, sliceRows);
         check = adler32_combine(check, checks[size_t(k)], z_off_t(rowsOf * line));
     }
     std::vector<BYTE>& tail = chunks.back();

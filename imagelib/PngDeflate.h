@@ -1,13 +1,13 @@
 // The image data of a PNG, its filtered rows as one zlib stream, made in
-// pieces of rows on the worker pool.
+// slices of rows on the worker pool.
 //
-// Each piece filters its rows (the row above its first row is the picture's
+// Each slice filters its rows (the row above its first row is the picture's
 // own, so every row's bytes are what one pass from the top would give) and
 // deflates them on its own, primed with the window of filtered bytes before
 // it; all but the last end on a byte boundary with a sync flush, the last
 // ends the stream. Joined behind the zlib header, with the Adler-32 of the
-// whole combined from the pieces', they are one valid stream. The pieces
-// depend on the rows and the piece size alone, never on the thread count.
+// whole combined from the slices', they are one valid stream. The slices
+// depend on the rows and the slice size alone, never on the thread count.
 #pragma once
 
 #include "WinTypes.h"
@@ -16,10 +16,10 @@
 #include <functional>
 #include <vector>
 
-// Bytes of filtered rows a piece of the PNG writer takes (whole rows, one
-// at least): enough that the pieces' flushes and fresh starts cost the file
+// Bytes of filtered rows a slice of the PNG writer takes (whole rows, one
+// at least): enough that the slices' flushes and fresh starts cost the file
 // next to nothing, few enough that every core gets several.
-const size_t kPngPieceBytes = 512 * 1024;
+const size_t kPngSliceBytes = 512 * 1024;
 
 struct PngRowSource {
     DWORD rows;          // counted from the top
@@ -34,9 +34,9 @@ struct PngRowSource {
 // Called on the calling thread with the rows finished so far, growing.
 using PngRowsDoneFn = std::function<void(DWORD rows)>;
 
-// The zlib stream in its IDAT chunks' data, one a piece; false when zlib
+// The zlib stream in its IDAT chunks' data, one a slice; false when zlib
 // fails (memory running out throws std::bad_alloc).
-bool DeflatePngRows(const PngRowSource& source, size_t pieceBytes, std::vector<std::vector<BYTE>>& chunks,
+bool DeflatePngRows(const PngRowSource& source, size_t sliceBytes, std::vector<std::vector<BYTE>>& chunks,
                     const PngRowsDoneFn& rowsDone = nullptr);
 
 // Filters row (n bytes; above is the row above, all zeros for the top row)

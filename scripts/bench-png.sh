@@ -1,7 +1,7 @@
 #!/bin/bash
 # Times the PNG writer on the 6000 x 4000 benchmark photo (bench_codecs: one
 # thread and all cores, and libpng's own row writer on one thread, as the
-# writer was before it deflated in pieces) and Pillow's PNG save of the same
+# writer was before it deflated in slices) and Pillow's PNG save of the same
 # pixels at its default level, and prints one table: the median time in
 # milliseconds and the file's size. Pillow's time is of the save alone, the
 # photo already read.

@@ -1,8 +1,8 @@
-// The PNG writer's image data, filtered and deflated in pieces of rows: one
+// The PNG writer's image data, filtered and deflated in slices of rows: one
 // valid zlib stream whose rows are what one pass from the top gives, whatever
-// the piece size; each row's filter as libpng's own writer chooses it; and
+// the slice size; each row's filter as libpng's own writer chooses it; and
 // every kind of picture, of one pixel, one row, a few rows and more rows than
-// a piece holds, read back exact here and by Pillow.
+// a slice holds, read back exact here and by Pillow.
 #include "CodecInterop.h"
 #include "KindsOfPicture.h"
 #include "PngDeflate.h"
@@ -124,7 +124,7 @@ Bytes ImageData(const Bytes& png)
     return data;
 }
 
-TEST(PngPieces, TheStreamIsTheRowsFilteredFromTheTopWhateverThePieces)
+TEST(PngDeflate, TheStreamIsTheRowsFilteredFromTheTopWhateverTheSlices)
 {
     const struct {
         const char* name;
@@ -143,13 +143,13 @@ TEST(PngPieces, TheStreamIsTheRowsFilteredFromTheTopWhateverThePieces)
         const RowTable table = MixedRows(c.rowBytes, c.pixelBytes, c.filtered, c.rows, 7);
         const size_t line = c.rowBytes + 1;
         Bytes whole;
-        for (const size_t pieceBytes : {size_t(1), 2 * line + 1, 5000 + line, size_t(1) << 24}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", pieces of " << pieceBytes << " bytes");
+        for (const size_t sliceBytes : {size_t(1), 2 * line + 1, 5000 + line, size_t(1) << 24}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", slices of " << sliceBytes << " bytes");
             std::vector<std::vector<BYTE>> chunks;
             std::vector<DWORD> done;
-            ASSERT_TRUE(DeflatePngRows(table.Source(), pieceBytes, chunks, [&](DWORD rows) { done.push_back(rows); }));
-            const size_t pieceRows = std::max<size_t>(1, std::min(pieceBytes / line, c.rows));
-            EXPECT_EQ((c.rows + pieceRows - 1) / pieceRows, chunks.size());
+            ASSERT_TRUE(DeflatePngRows(table.Source(), sliceBytes, chunks, [&](DWORD rows) { done.push_back(rows); }));
+            const size_t sliceRows = std::max<size_t>(1, std::min(sliceBytes / line, c.rows));
+            EXPECT_EQ((c.rows + sliceRows - 1) / sliceRows, chunks.size());
             ASSERT_FALSE(done.empty());
             EXPECT_EQ(DWORD(c.rows), done.back());
             const Bytes data = Inflated(Joined(chunks), c.rows * line);
@@ -191,7 +191,7 @@ Bytes LibpngFile(const RowTable& table, int colourType)
     return out;
 }
 
-TEST(PngPieces, EachRowTakesTheFilterLibpngsWriterTakes)
+TEST(PngDeflate, EachRowTakesTheFilterLibpngsWriterTakes)
 {
     for (const size_t pixelBytes : {size_t(3), size_t(4)}) {
         SCOPED_TRACE(pixelBytes);
@@ -266,11 +266,11 @@ CDibImage RandomPicture(const WrittenKind& kind, DWORD w, DWORD h, uint32_t seed
     return img;
 }
 
-// Rows for at least two pieces of the writer, at the picture's width.
-DWORD TwoPiecesOfRows(DWORD w, WORD bpp)
+// Rows for at least two slices of the writer, at the picture's width.
+DWORD TwoSlicesOfRows(DWORD w, WORD bpp)
 {
     const size_t rowBytes = bpp == 24 ? size_t(w) * 3 : (size_t(w) * bpp + 7) / 8;
-    return DWORD(kPngPieceBytes * 3 / 2 / rowBytes + 1);
+    return DWORD(kPngSliceBytes * 3 / 2 / rowBytes + 1);
 }
 
 // What the file must show: the picture in true colour as it shows, alpha
@@ -296,9 +296,9 @@ class PngWrittenKind : public ::testing::TestWithParam<WrittenKind> {};
 TEST_P(PngWrittenKind, EverySizeReadsBackExactHereAndInPillow)
 {
     const WrittenKind& kind = GetParam();
-    // Two pieces of 1- and 4-bit rows take millions of pixels; their rows
-    // are cut into pieces as any other (the first test).
-    const DWORD tall = kind.bpp >= 8 ? TwoPiecesOfRows(700, kind.bpp) : 0;
+    // Two slices of 1- and 4-bit rows take millions of pixels; their rows
+    // are cut into slices as any other (the first test).
+    const DWORD tall = kind.bpp >= 8 ? TwoSlicesOfRows(700, kind.bpp) : 0;
     const struct {
         DWORD w, h;
     } sizes[] = {{1, 1}, {37, 1}, {24, 18}, {700, tall}};
@@ -310,28 +310,28 @@ TEST_P(PngWrittenKind, EverySizeReadsBackExactHereAndInPillow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PngPieces, PngWrittenKind, ::testing::ValuesIn(kWrittenKinds));
+INSTANTIATE_TEST_SUITE_P(PngDeflate, PngWrittenKind, ::testing::ValuesIn(kWrittenKinds));
 
-TEST(PngPieces, EveryKindOfPictureReadsBackExactHereAndInPillow)
+TEST(PngDeflate, EveryKindOfPictureReadsBackExactHereAndInPillow)
 {
     for (const testsupport::PictureKind& kind : testsupport::PictureKinds()) ExpectWrittenExact(kind.make(), kind.name);
     for (const testsupport::PictureKind& kind : testsupport::SeeThroughPaletteKinds())
         ExpectWrittenExact(kind.make(), kind.name);
 }
 
-TEST(PngPieces, APictureOfSeveralPiecesIsWithinAHairOfOneStream)
+TEST(PngDeflate, APictureOfSeveralSlicesIsWithinAHairOfOneStream)
 {
-    // Photo-like rows: the pieces' flushes and fresh starts cost little
+    // Photo-like rows: the slices' flushes and fresh starts cost little
     // when each is primed with the bytes before it.
     const CDibImage photo = MakeRgb(1200, 900);
     RowTable table{1200 * 3, 3, true, {}};
     for (DWORD y = 900; y-- > 0;) table.rows.emplace_back(photo.GetBits(y), photo.GetBits(y) + table.rowBytes);
-    std::vector<std::vector<BYTE>> pieces, one;
-    ASSERT_TRUE(DeflatePngRows(table.Source(), kPngPieceBytes, pieces));
+    std::vector<std::vector<BYTE>> slices, one;
+    ASSERT_TRUE(DeflatePngRows(table.Source(), kPngSliceBytes, slices));
     ASSERT_TRUE(DeflatePngRows(table.Source(), size_t(1) << 30, one));
-    ASSERT_GE(pieces.size(), 5u);
+    ASSERT_GE(slices.size(), 5u);
     ASSERT_EQ(1u, one.size());
-    EXPECT_LE(double(Joined(pieces).size()), one[0].size() * 1.02);
+    EXPECT_LE(double(Joined(slices).size()), one[0].size() * 1.02);
 }
 
 }  // namespace

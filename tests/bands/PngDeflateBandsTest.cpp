@@ -1,7 +1,7 @@
-// The PNG writer deflates its rows in pieces on the worker pool: random
-// pictures of several pieces give the same file with one thread, with a few
-// and with more threads than pieces, and it reads back exact; rows cut into
-// many small pieces give the same stream on any number of threads.
+// The PNG writer deflates its rows in slices on the worker pool: random
+// pictures of several slices give the same file with one thread, with a few
+// and with more threads than slices, and it reads back exact; rows cut into
+// many small slices give the same stream on any number of threads.
 #include "imagelib/DibImage.h"
 #include "imagelib/PngDeflate.h"
 #include "imagelib/WorkerPool.h"
@@ -59,7 +59,7 @@ bool SameRowsAndAlpha(const CDibImage& a, const CDibImage& b)
     return !alphaA || memcmp(alphaA, b.AlphaGetBits(), size_t(a.GetWidth()) * a.GetHeight()) == 0;
 }
 
-TEST(PngPiecesBands, TheSameFileWithAnyNumberOfThreads)
+TEST(PngDeflateBands, TheSameFileWithAnyNumberOfThreads)
 {
     const struct {
         DWORD w, h;
@@ -88,9 +88,9 @@ TEST(PngPiecesBands, TheSameFileWithAnyNumberOfThreads)
     }
 }
 
-TEST(PngPiecesBands, ManySmallPiecesGiveOneStreamOnAnyNumberOfThreads)
+TEST(PngDeflateBands, ManySmallSlicesGiveOneStreamOnAnyNumberOfThreads)
 {
-    // Rows so wide that two fill deflate's window before each piece.
+    // Rows so wide that two fill deflate's window before each slice.
     std::mt19937 random(5);
     const DWORD rows = 24;
     const size_t rowBytes = 4 * 4100;
