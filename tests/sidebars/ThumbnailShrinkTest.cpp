@@ -96,6 +96,8 @@ TEST(ThumbnailShrink, OneBitAveragesAreThePlainAreaAverage)
         {5, 3, 2, 2, {0, 0, 0, 0}, {255, 255, 255, 0}},          {31, 44, 7, 10, {200, 30, 90, 0}, {10, 250, 60, 0}},
         {113, 160, 112, 159, {0, 0, 0, 0}, {255, 255, 255, 0}},  {64, 9, 63, 3, {40, 40, 40, 0}, {170, 170, 170, 0}},
         {203, 131, 3, 3, {0, 0, 0, 0}, {255, 255, 255, 0}},
+        // Spans of 61 pixels, most starting inside a byte and reaching into a ninth.
+        {1220, 40, 20, 20, {0, 0, 0, 0}, {255, 255, 255, 0}},
     };
     unsigned seed = 12345;
     for (const auto& c : cases) {
@@ -130,6 +132,29 @@ TEST(ThumbnailShrink, OneBitAveragesAreThePlainAreaAverage)
                 ASSERT_EQ(mix(c.zero.rgbGreen, c.one.rgbGreen), got.rgbGreen) << u << "," << v;
                 ASSERT_EQ(mix(c.zero.rgbBlue, c.one.rgbBlue), got.rgbBlue) << u << "," << v;
             }
+    }
+}
+
+// Palette entries that carry alpha the view uses are not two colours to
+// average: the copy keeps each side's see-through.
+TEST(ThumbnailShrink, OneBitPictureWhoseEntriesCarryAlphaKeepsThem)
+{
+    CDibImage picture(40, 20, 1);
+    picture.SetPaletteColor(0, 255, 0, 0, 255);
+    picture.SetPaletteColor(1, 0, 0, 255, 60);
+    picture.AlphaPaletteEnable(true);
+    for (LONG y = 0; y < 20; y++)
+        for (LONG x = 0; x < 40; x++) picture.SetPixelIndex(x, y, x < 20 ? 0 : 1);
+    CDibImage copy;
+    ASSERT_TRUE(ShrinkIntoBox(picture, 10, 10, copy));
+    ASSERT_EQ(10u, copy.GetWidth());
+    ASSERT_TRUE(copy.AlphaIsValid());
+    // Columns two copy pixels away from where the entries meet.
+    for (LONG y = 0; y < 5; y++) {
+        EXPECT_EQ(255, copy.GetPixelColor(1, y).rgbRed) << y;
+        EXPECT_EQ(255, copy.AlphaGet(1, y)) << y;
+        EXPECT_EQ(255, copy.GetPixelColor(8, y).rgbBlue) << y;
+        EXPECT_EQ(60, copy.AlphaGet(8, y)) << y;
     }
 }
 
