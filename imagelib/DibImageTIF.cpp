@@ -218,6 +218,40 @@ const SpreadTable& Spread(WORD bitsPerSample)
     return tables[bitsPerSample == 1 ? 0 : bitsPerSample == 2 ? 1 : 2];
 }
 
+// Whether the colours have been multiplied by the alpha that follows them.
+bool AlphaIsAssociated(TIFF* tif)
+{
+    uint16_t count = 0;
+    uint16_t* types = NULL;
+    return TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &types) && count > 0 && types &&
+           types[count - 1] == EXTRASAMPLE_ASSOCALPHA;
+}
+
+// A row's samples as bytes, in place: 16-bit ones (in the machine's order, as
+// libtiff hands them over) keep their high byte. Colours multiplied by their
+// pixel's alpha, its last sample, are first divided back at their own depth
+// to the nearest level; under alpha 0 they are black.
+void NarrowSamples(BYTE* row, size_t pixels, WORD samples, WORD bitsPerSample, bool premultiplied)
+{
+    const bool wide = bitsPerSample == 16;
+    const uint64_t most = wide ? 65535 : 255;
+    const auto at = [&](size_t i) -> uint64_t {
+        if (!wide) return row[i];
+        uint16_t v;
+        memcpy(&v, row + 2 * i, 2);
+        return v;
+    };
+    // Each byte is written below the wide samples still to be read.
+    for (size_t first = 0; first < pixels * samples; first += samples) {
+        const uint64_t a = premultiplied ? at(first + samples - 1) : 0;
+        for (WORD k = 0; k < samples; ++k) {
+            uint64_t v = at(first + k);
+            if (premultiplied && k + 1 < samples) v = a ? std::min(most, (v * most + a / 2) / a) : 0;
+            row[first + k] = (BYTE)(wide ? v >> 8 : v);
+        }
+    }
+}
+
 }  // namespace
 
 CDibImageTIF::CDibImageTIF() : CDibImage(kDibTiff), m_tif(NULL), m_multipage(false), m_pages(0) {}
@@ -361,7 +395,7 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     const uint64_t least = LeastStripBytes(tif, codedWidth, codedHeight, samples, bitsPerSample);
     if (StripBytesInFile(tif, least) < least) throw kCorrupted;
     if (width == 0 || height == 0 || !Create(width, height, depth, 6)) throw "CDibImageTIF can't create image";
-    const bool withAlpha = samples == 4 || (samples == 2 && bitsPerSample == 8);
+    const bool withAlpha = samples == 4 || (samples == 2 && wide);
     if (withAlpha) {
         AlphaCreate();
         if (!alpha) throw "CDibImageTIF can't create image";
@@ -375,7 +409,13 @@ void CDibImageTIF::DecodePage(TIFF* tif)
         ReadYCbCrTiles(tif);
     } else {
         SetStripPalette(tif, bitsPerSample, photometric);
-        ReadStrips(tif, samples, bitsPerSample, photometric == PHOTOMETRIC_CIELAB);
+        StripColours colours = StripColours::kAsStored;
+        if (photometric == PHOTOMETRIC_CIELAB)
+            colours = StripColours::kLab;
+        else if (withAlpha && (photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_MINISBLACK) &&
+                 AlphaIsAssociated(tif))
+            colours = StripColours::kPremultiplied;
+        ReadStrips(tif, samples, bitsPerSample, colours);
     }
     Orient(orientation);
 }
@@ -548,7 +588,7 @@ void CDibImageTIF::SetStripPalette(TIFF* tif, WORD bitsPerSample, WORD photometr
 // Samples in separate planes, each a whole number of bytes, are read plane by
 // plane and laid side by side as samples together are, so that a page reads
 // as its twin with samples together does.
-void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool lab)
+void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, StripColours colours)
 {
     const DWORD width = head.biWidth, height = head.biHeight;
     uint16_t planar = PLANARCONFIG_CONTIG;
@@ -603,7 +643,7 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, bool 
             if (planes > 1) InterleavePlane(bandBuffer.data(), planeBuffer.data(), rows, p, samples, bitsPerSample / 8);
         }
         for (DWORD r = rows; r-- > 0;)
-            StoreBandRow(height - 1 - (top + r), bandBuffer.data() + r * rowBytes, samples, bitsPerSample, lab);
+            StoreBandRow(height - 1 - (top + r), bandBuffer.data() + r * rowBytes, samples, bitsPerSample, colours);
     }
 }
 
@@ -621,19 +661,11 @@ void CDibImageTIF::InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WO
 }
 
 // One row as libtiff delivered it, into stored row y.
-void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSample, bool lab)
+void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSample, StripColours colours)
 {
     const DWORD width = head.biWidth;
-    const size_t values = (size_t)width * samples;
-    if (bitsPerSample == 16) {
-        // libtiff hands 16-bit samples over in the machine's order.
-        const uint16_t* wide = reinterpret_cast<const uint16_t*>(row);
-        for (size_t i = 0; i < values; ++i) {
-            uint16_t v;
-            memcpy(&v, wide + i, 2);
-            row[i] = (BYTE)(v >> 8);
-        }
-    }
+    const bool premultiplied = colours == StripColours::kPremultiplied;
+    if (bitsPerSample == 16 || premultiplied) NarrowSamples(row, width, samples, bitsPerSample, premultiplied);
     BYTE* dst = GetBits(y);
     if (samples == 1) {
         if (head.biBitCount == 8 && bitsPerSample < 8) {
@@ -659,7 +691,7 @@ void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSa
     for (DWORD x = 0; x < width; ++x) {
         const BYTE* s = row + (size_t)x * samples;
         BYTE* d = dst + 3 * x;
-        if (lab) {
+        if (colours == StripColours::kLab) {
             LabToBgr(s[0], (signed char)s[1], (signed char)s[2], d);
         } else {
             d[0] = s[2];

@@ -36,14 +36,18 @@ protected:
     bool EncodeBody(struct tiff* tif, bool multipage, int page, int pages);
 
 private:
+    // What the strip route's samples stand for: levels as stored, L*a*b*,
+    // or levels multiplied by their alpha.
+    enum class StripColours { kAsStored, kLab, kPremultiplied };
+
     void DecodePage(struct tiff* tif);
     void ReadRgba(struct tiff* tif, bool withAlpha);
     static bool OwnYCbCrTiles(struct tiff* tif, WORD samples, WORD bitsPerSample);
     void ReadYCbCrTiles(struct tiff* tif);
     void Orient(WORD orientation);
-    void ReadStrips(struct tiff* tif, WORD samples, WORD bitsPerSample, bool lab);
+    void ReadStrips(struct tiff* tif, WORD samples, WORD bitsPerSample, StripColours colours);
     void InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WORD p, WORD samples, WORD bytes);
-    void StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSample, bool lab);
+    void StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSample, StripColours colours);
     void SetStripPalette(struct tiff* tif, WORD bitsPerSample, WORD photometric);
     bool CloseHandle();
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -490,26 +491,82 @@ TEST(TiffCodec, YCbCrTilesOfEverySubsamplingReadAsTheirStrippedTwins)
     }
 }
 
-// A page of 8 x 3 pixels whose samples say where they came from, the last of
-// them alpha where there are two or four.
-Bytes MakeSampledTiff(uint16_t samples, uint16_t bits, uint16_t planar, uint16_t compression, uint32_t tile)
+// A page written sample by sample, together or in separate planes, in
+// strips or tiles, through libtiff; LZW and deflate take the horizontal
+// predictor, as writers of 8- and 16-bit samples mostly ask.
+struct SampledPage {
+    uint32_t width, height;
+    uint16_t samples, bits, planar, compression;
+    uint32_t tile;                            // tile width and length, 0 for strips
+    uint32_t stripRows = 0;                   // 0 for one strip a plane
+    uint16_t extra = EXTRASAMPLE_UNASSALPHA;  // the last of two or four samples
+};
+
+// Sample k of pixel (x, y from the top) at the page's depth.
+using SampleAt = std::function<uint32_t(uint32_t x, uint32_t y, int k)>;
+
+Bytes WriteSampledTiff(const SampledPage& s, const SampleAt& sample)
 {
-    const uint32_t width = 8, height = 3;
     CDibMemFile file;
     file.Open();
     TIFF* tif = TiffStreamOpen(&file, "w");
     EXPECT_NE(nullptr, tif);
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bits);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, planar);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
-    if (samples == 2 || samples == 4) {
-        const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
-        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, s.width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.height);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, s.samples);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, s.bits);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, s.samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, s.planar);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, s.compression);
+    if (s.compression == COMPRESSION_LZW || s.compression == COMPRESSION_ADOBE_DEFLATE)
+        TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    if (s.samples == 2 || s.samples == 4) TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &s.extra);
+    const uint32_t bandRows = s.tile ? s.tile : s.stripRows ? s.stripRows : s.height;
+    if (s.tile) {
+        TIFFSetField(tif, TIFFTAG_TILEWIDTH, s.tile);
+        TIFFSetField(tif, TIFFTAG_TILELENGTH, s.tile);
+    } else {
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, bandRows);
     }
+    const int bytes = s.bits / 8, planes = s.planar == PLANARCONFIG_SEPARATE ? s.samples : 1, per = s.samples / planes;
+    // A block of one plane's rows, top first, in the machine's order of
+    // 16-bit samples; zeros beyond the picture.
+    const auto block = [&](int p, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h) {
+        Bytes out;
+        for (uint32_t y = y0; y < y0 + h; ++y)
+            for (uint32_t x = x0; x < x0 + w; ++x)
+                for (int k = p * per; k < (p + 1) * per; ++k) {
+                    const uint16_t v = (uint16_t)(x < s.width && y < s.height ? sample(x, y, k) : 0);
+                    const BYTE* b = reinterpret_cast<const BYTE*>(&v);
+                    out.insert(out.end(), b, b + bytes);
+                }
+        return out;
+    };
+    for (int p = 0; p < planes; ++p)
+        for (uint32_t y = 0; y < s.height; y += bandRows) {
+            if (!s.tile) {
+                Bytes data = block(p, 0, y, s.width, std::min(bandRows, s.height - y));
+                EXPECT_GE(TIFFWriteEncodedStrip(tif, TIFFComputeStrip(tif, y, (uint16_t)p), data.data(),
+                                                (tmsize_t)data.size()),
+                          0);
+                continue;
+            }
+            for (uint32_t x = 0; x < s.width; x += s.tile) {
+                Bytes data = block(p, x, y, s.tile, s.tile);
+                EXPECT_GE(TIFFWriteEncodedTile(tif, TIFFComputeTile(tif, x, y, 0, (uint16_t)p), data.data(),
+                                               (tmsize_t)data.size()),
+                          0);
+            }
+        }
+    TIFFClose(tif);
+    BYTE* data = file.GetBuffer(false);
+    return Bytes(data, data + file.Size());
+}
+
+// A page of 8 x 3 pixels whose samples say where they came from, the last of
+// them alpha where there are two or four.
+Bytes MakeSampledTiff(uint16_t samples, uint16_t bits, uint16_t planar, uint16_t compression, uint32_t tile)
+{
     // Pixel 0 is 111, 202, 37 at alpha 128; pixel 1 is see-through.
     const auto sample = [&](uint32_t x, uint32_t y, int k) -> uint32_t {
         const bool isAlpha = (samples == 2 || samples == 4) && k == samples - 1;
@@ -517,35 +574,8 @@ Bytes MakeSampledTiff(uint16_t samples, uint16_t bits, uint16_t planar, uint16_t
         if (x == 1 && y == 0 && isAlpha) return 0;
         return isAlpha ? 255 : (x * 29 + y * 53 + k * 71) & 255;
     };
-    const int bytes = bits / 8, planes = planar == PLANARCONFIG_SEPARATE ? samples : 1, per = samples / planes;
-    // One plane's rows, top first, in the machine's order of 16-bit samples.
-    const auto plane = [&](int p, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h) {
-        Bytes out;
-        for (uint32_t y = y0; y < y0 + h; ++y)
-            for (uint32_t x = x0; x < x0 + w; ++x)
-                for (int k = p * per; k < (p + 1) * per; ++k) {
-                    const uint32_t v = x < width && y < height ? sample(x, y, k) * (bytes == 2 ? 257 : 1) : 0;
-                    const uint16_t wide = (uint16_t)v;
-                    const BYTE* b = reinterpret_cast<const BYTE*>(&wide);
-                    out.insert(out.end(), b, b + bytes);
-                }
-        return out;
-    };
-    if (tile) {
-        TIFFSetField(tif, TIFFTAG_TILEWIDTH, tile);
-        TIFFSetField(tif, TIFFTAG_TILELENGTH, tile);
-    }
-    for (int p = 0; p < planes; ++p) {
-        Bytes data = tile ? plane(p, 0, 0, tile, tile) : plane(p, 0, 0, width, height);
-        EXPECT_GE(tile ? TIFFWriteEncodedTile(tif, TIFFComputeTile(tif, 0, 0, 0, (uint16_t)p), data.data(),
-                                              (tmsize_t)data.size())
-                       : TIFFWriteEncodedStrip(tif, TIFFComputeStrip(tif, 0, (uint16_t)p), data.data(),
-                                               (tmsize_t)data.size()),
-                  0);
-    }
-    TIFFClose(tif);
-    BYTE* data = file.GetBuffer(false);
-    return Bytes(data, data + file.Size());
+    return WriteSampledTiff({8, 3, samples, bits, planar, compression, tile},
+                            [&](uint32_t x, uint32_t y, int k) { return sample(x, y, k) * (bits == 16 ? 257 : 1); });
 }
 
 TEST(TiffCodec, SamplesInSeparatePlanesReadAsTheirTwinTogether)
@@ -583,6 +613,120 @@ TEST(TiffCodec, SamplesInSeparatePlanesReadAsTheirTwinTogether)
             EXPECT_EQ(202, first.rgbGreen);
             EXPECT_EQ(37, first.rgbBlue);
         }
+    }
+}
+
+// 150 x 100 pixels whose colour and alpha say where they came from, every
+// alpha among them; top left 96, 208, 104 at alpha 137, and beside it a
+// colour under alpha 0, then alpha 255 and alpha 1.
+CDibImage AlphaPicture(bool colour)
+{
+    const DWORD w = 150, h = 100;
+    CDibImage picture(w, h, colour ? 24 : 8);
+    if (!colour) picture.SetGrayPalette();
+    picture.AlphaCreate();
+    for (DWORD yTop = 0; yTop < h; ++yTop)
+        for (DWORD x = 0; x < w; ++x) {
+            const DWORD y = h - 1 - yTop;
+            const BYTE r = (BYTE)(x * 37 + yTop * 11), g = (BYTE)(x * 5 + yTop * 29 + 60), b = (BYTE)(255 - x - yTop);
+            const BYTE corner[][4] = {{96, 208, 104, 137}, {180, 90, 30, 0}, {77, 1, 254, 255}, {250, 120, 3, 1}};
+            const bool set = yTop == 0 && x < 4;
+            const BYTE* c = corner[set ? x : 0];
+            const BYTE a = set ? c[3] : (BYTE)(x * 23 + yTop * 41 + 7);
+            if (colour)
+                picture.SetPixelColor(x, y, set ? RGBQUAD{c[2], c[1], c[0], 0} : RGBQUAD{b, g, r, 0});
+            else
+                picture.SetPixelIndex(x, y, set ? c[0] : r);
+            picture.AlphaSet(x, y, a);
+        }
+    return picture;
+}
+
+// The picture's samples at 8 or 16 bits (levels v x 257 of 65535), the
+// colours multiplied by alpha where it is associated: red, green, blue or
+// grey, then alpha.
+uint32_t StoredSample(const CDibImage& picture, uint16_t bits, bool associated, uint32_t x, uint32_t yTop, int k)
+{
+    const DWORD y = picture.GetHeight() - 1 - yTop;
+    const double most = bits == 16 ? 65535 : 255, scale = most / 255;
+    const double a = picture.AlphaGet(x, y) * scale;
+    const bool colour = picture.GetBpp() == 24;
+    if (k == (colour ? 3 : 1)) return (uint32_t)a;
+    const RGBQUAD c = picture.GetPixelColor(x, y);
+    const double v = (k == 0 ? c.rgbRed : k == 1 ? c.rgbGreen : c.rgbBlue) * scale;
+    return (uint32_t)std::lround(associated ? v * a / most : v);
+}
+
+// What a stored colour sample must read as, at 8 bits: an associated one
+// divided by its alpha, rounded (0 under alpha 0); 16-bit samples lose
+// their low byte.
+int UnassociatedLevel(uint32_t stored, uint32_t storedAlpha, uint16_t bits, bool associated)
+{
+    const double most = bits == 16 ? 65535 : 255;
+    double v = stored;
+    if (associated) v = storedAlpha ? std::min(most, std::floor(stored * most / storedAlpha + 0.5)) : 0;
+    return bits == 16 ? (int)v >> 8 : (int)v;
+}
+
+struct AlphaLayout {
+    uint16_t bits;
+    bool colour, associated;
+    uint16_t planar;
+    bool tiles;  // one deflate tile of 256 x 256, else LZW strips of 16 rows
+};
+
+// The page of the layout read back: alpha exact, colours exact or divided
+// back from the stored samples.
+void ExpectAlphaPageReadsAsItsPicture(const AlphaLayout& c)
+{
+    const CDibImage picture = AlphaPicture(c.colour);
+    SampledPage page{picture.GetWidth(), picture.GetHeight(), (uint16_t)(c.colour ? 4 : 2), c.bits, c.planar,
+                     (uint16_t)(c.tiles ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_LZW), c.tiles ? 256u : 0u};
+    page.stripRows = 16;
+    page.extra = c.associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+    const auto stored = [&](uint32_t x, uint32_t yTop, int k) {
+        return StoredSample(picture, c.bits, c.associated, x, yTop, k);
+    };
+    CDibImage img;
+    ASSERT_TRUE(DecodeBytes(img, WriteSampledTiff(page, stored), 6)) << img.GetLastError();
+    ASSERT_EQ(picture.GetBpp(), img.GetBpp());
+    ASSERT_TRUE(img.AlphaIsValid());
+    const int alphaSample = page.samples - 1;
+    for (DWORD yTop = 0; yTop < page.height; ++yTop)
+        for (DWORD x = 0; x < page.width; ++x) {
+            const DWORD y = page.height - 1 - yTop;
+            const BYTE a = picture.AlphaGet(x, y);
+            ASSERT_EQ(a, img.AlphaGet(x, y)) << x << ", " << yTop;
+            const RGBQUAD got = img.GetPixelColor(x, y), own = picture.GetPixelColor(x, y);
+            const BYTE levels[] = {got.rgbRed, got.rgbGreen, got.rgbBlue};
+            const BYTE owns[] = {own.rgbRed, own.rgbGreen, own.rgbBlue};
+            for (int k = 0; k < alphaSample; ++k) {
+                ASSERT_EQ(UnassociatedLevel(stored(x, yTop, k), stored(x, yTop, alphaSample), c.bits, c.associated),
+                          levels[k])
+                    << x << ", " << yTop << " sample " << k;
+                // The multiplying left the picture's own level within
+                // half a level of 255 / alpha.
+                if (c.associated && a) {
+                    ASSERT_LE(std::abs(levels[k] - owns[k]), 0.5 + 127.5 / a) << x << ", " << yTop << " sample " << k;
+                }
+            }
+        }
+}
+
+TEST(TiffCodec, GreyAndColourWithAlphaReadAsThePictureTheyWereMadeFrom)
+{
+    std::vector<AlphaLayout> layouts;
+    for (const uint16_t bits : {8, 16})
+        for (const bool colour : {false, true})
+            for (const bool associated : {false, true})
+                for (const uint16_t planar : {PLANARCONFIG_CONTIG, PLANARCONFIG_SEPARATE})
+                    for (const bool tiles : {false, true}) layouts.push_back({bits, colour, associated, planar, tiles});
+    for (const AlphaLayout& c : layouts) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, " << (c.colour ? "RGBA" : "grey and alpha") << ", "
+                                        << (c.associated ? "associated" : "unassociated") << ", "
+                                        << (c.planar == PLANARCONFIG_SEPARATE ? "planes" : "together") << ", "
+                                        << (c.tiles ? "a tile of 256" : "LZW strips of 16 rows"));
+        ExpectAlphaPageReadsAsItsPicture(c);
     }
 }
 
