@@ -1,8 +1,9 @@
 // The PNG writer's image data, filtered and deflated in slices of rows: one
 // valid zlib stream whose rows are what one pass from the top gives, whatever
-// the slice size; each row's filter as libpng's own writer chooses it; and
-// every kind of picture, of one pixel, one row, a few rows and more rows than
-// a slice holds, read back exact here and by Pillow.
+// the slice size; each slice copying from the rows before it; each row's
+// filter as libpng's own writer chooses it; and every kind of picture, of one
+// pixel, one row, a few rows and more rows than a slice holds, read back
+// exact here and by Pillow.
 #include "CodecInterop.h"
 #include "KindsOfPicture.h"
 #include "PngDeflate.h"
@@ -296,15 +297,14 @@ class PngWrittenKind : public ::testing::TestWithParam<WrittenKind> {};
 TEST_P(PngWrittenKind, EverySizeReadsBackExactHereAndInPillow)
 {
     const WrittenKind& kind = GetParam();
-    // Two slices of 1- and 4-bit rows take millions of pixels; their rows
-    // are cut into slices as any other (the first test).
-    const DWORD tall = kind.bpp >= 8 ? TwoSlicesOfRows(700, kind.bpp) : 0;
+    // Two slices of 1- and 4-bit rows take millions of pixels: rows of 64 KB
+    // make them few.
+    const DWORD wide = kind.bpp >= 8 ? 700 : 65536 * 8 / kind.bpp;
     const struct {
         DWORD w, h;
-    } sizes[] = {{1, 1}, {37, 1}, {24, 18}, {700, tall}};
+    } sizes[] = {{1, 1}, {37, 1}, {24, 18}, {wide, TwoSlicesOfRows(wide, kind.bpp)}};
     uint32_t seed = 1;
     for (const auto& size : sizes) {
-        if (!size.h) continue;
         ExpectWrittenExact(RandomPicture(kind, size.w, size.h, seed++),
                            std::string(kind.name) + " " + std::to_string(size.w) + " x " + std::to_string(size.h));
     }
@@ -317,6 +317,29 @@ TEST(PngDeflate, EveryKindOfPictureReadsBackExactHereAndInPillow)
     for (const testsupport::PictureKind& kind : testsupport::PictureKinds()) ExpectWrittenExact(kind.make(), kind.name);
     for (const testsupport::PictureKind& kind : testsupport::SeeThroughPaletteKinds())
         ExpectWrittenExact(kind.make(), kind.name);
+}
+
+TEST(PngDeflate, ASliceCopiesFromTheRowsBeforeIt)
+{
+    // Random rows, unfiltered, that repeat slice after slice: a slice primed
+    // with the window before it codes its rows as copies of the slice
+    // before, where a slice on its own would spell the random bytes out again.
+    const size_t rowBytes = 999, sliceRows = 8, slices = 4;
+    RowTable table{rowBytes, 1, false, {}};
+    std::mt19937 random(3);
+    for (size_t r = 0; r < sliceRows * slices; ++r) {
+        Bytes row(rowBytes);
+        for (BYTE& b : row) b = BYTE(random());
+        table.rows.push_back(r < sliceRows ? row : table.rows[r - sliceRows]);
+    }
+    std::vector<std::vector<BYTE>> chunks;
+    ASSERT_TRUE(DeflatePngRows(table.Source(), sliceRows * (rowBytes + 1), chunks));
+    ASSERT_EQ(slices, chunks.size());
+    const Bytes data = Inflated(Joined(chunks), table.rows.size() * (rowBytes + 1));
+    ASSERT_FALSE(data.empty()) << "zlib found the stream damaged";
+    EXPECT_EQ(table.rows, Unfiltered(data, rowBytes, 1));
+    ASSERT_GT(chunks[0].size(), sliceRows * rowBytes);
+    for (size_t k = 1; k < slices; ++k) EXPECT_LT(chunks[k].size(), chunks[0].size() / 10) << "slice " << k;
 }
 
 TEST(PngDeflate, APictureOfSeveralSlicesIsWithinAHairOfOneStream)
