@@ -227,27 +227,47 @@ bool AlphaIsAssociated(TIFF* tif)
            types[count - 1] == EXTRASAMPLE_ASSOCALPHA;
 }
 
+// Level v of a colour multiplied by its alpha a (levels 0 to most) divided
+// back to the nearest level; black under alpha 0. v x most + a / 2 stays
+// below 2^32.
+uint32_t Unmultiplied(uint32_t v, uint32_t a, uint32_t most) { return a ? std::min(most, (v * most + a / 2) / a) : 0; }
+
+// Every 8-bit level divided back by every alpha, [a][v]: a division for
+// each sample takes several times as long as the rest of reading a page.
+using UnmultiplyTable = std::array<std::array<BYTE, 256>, 256>;
+const UnmultiplyTable& Unmultiply8()
+{
+    static const UnmultiplyTable table = [] {
+        UnmultiplyTable t{};
+        for (uint32_t a = 0; a < 256; ++a)
+            for (uint32_t v = 0; v < 256; ++v) t[a][v] = (BYTE)Unmultiplied(v, a, 255);
+        return t;
+    }();
+    return table;
+}
+
 // A row's samples as bytes, in place: 16-bit ones (in the machine's order, as
 // libtiff hands them over) keep their high byte. Colours multiplied by their
-// pixel's alpha, its last sample, are first divided back at their own depth
-// to the nearest level; under alpha 0 they are black.
-void NarrowSamples(BYTE* row, size_t pixels, WORD samples, WORD bitsPerSample, bool premultiplied)
+// pixel's alpha, its last sample, are first divided back at their own depth.
+template <bool kWide>
+void NarrowSamples(BYTE* row, size_t pixels, WORD samples, bool premultiplied)
 {
-    const bool wide = bitsPerSample == 16;
-    const uint64_t most = wide ? 65535 : 255;
-    const auto at = [&](size_t i) -> uint64_t {
-        if (!wide) return row[i];
+    const uint32_t most = kWide ? 65535 : 255;
+    const UnmultiplyTable& unmultiply8 = Unmultiply8();
+    const auto at = [row](size_t i) -> uint32_t {
+        if (!kWide) return row[i];
         uint16_t v;
         memcpy(&v, row + 2 * i, 2);
         return v;
     };
+    const WORD colours = premultiplied ? samples - 1 : samples;
     // Each byte is written below the wide samples still to be read.
     for (size_t first = 0; first < pixels * samples; first += samples) {
-        const uint64_t a = premultiplied ? at(first + samples - 1) : 0;
+        const uint32_t a = premultiplied ? at(first + samples - 1) : most;
         for (WORD k = 0; k < samples; ++k) {
-            uint64_t v = at(first + k);
-            if (premultiplied && k + 1 < samples) v = a ? std::min(most, (v * most + a / 2) / a) : 0;
-            row[first + k] = (BYTE)(wide ? v >> 8 : v);
+            uint32_t v = at(first + k);
+            if (k < colours && a != most) v = kWide ? Unmultiplied(v, a, most) : unmultiply8[a][v];
+            row[first + k] = (BYTE)(kWide ? v >> 8 : v);
         }
     }
 }
@@ -665,7 +685,10 @@ void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSa
 {
     const DWORD width = head.biWidth;
     const bool premultiplied = colours == StripColours::kPremultiplied;
-    if (bitsPerSample == 16 || premultiplied) NarrowSamples(row, width, samples, bitsPerSample, premultiplied);
+    if (bitsPerSample == 16)
+        NarrowSamples<true>(row, width, samples, premultiplied);
+    else if (premultiplied)
+        NarrowSamples<false>(row, width, samples, true);
     BYTE* dst = GetBits(y);
     if (samples == 1) {
         if (head.biBitCount == 8 && bitsPerSample < 8) {
