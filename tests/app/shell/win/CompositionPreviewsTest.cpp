@@ -40,7 +40,8 @@ int QuarterOf(LONG x, LONG yFromTop) { return (x >= kPictureWidth / 2) + 2 * (yF
 // entries spread over their palette (the transparent index among them, in
 // the top right quarter, where a kind has one), true colour in four colours,
 // an alpha plane opaque, hidden, partly and fully opaque. A placement that
-// turns, mirrors or moves the photo by a pixel shows in every kind.
+// turns, mirrors or moves the photo by a pixel shows in every kind (but a
+// 1-bit palette's two entries tell only its top from its bottom).
 CDibImage InQuarters(CDibImage picture)
 {
     const RGBQUAD colours[4] = {Q(200, 60, 40), Q(40, 160, 70), Q(50, 70, 210), Q(230, 200, 40)};
@@ -97,7 +98,8 @@ Expected PhotoAt(const CDibImage& photo, const Placement& p, LONG x, LONG y)
     const double u = (x + 0.5 - p.left) / p.scaleX, v = (y + 0.5 - p.top) / p.scaleY;
     const bool whole = p.scaleX == 1 && p.scaleY == 1 && p.left == std::floor(p.left) && p.top == std::floor(p.top);
     const double reach = whole ? 0.0 : 3.0;
-    if (u < -reach || v < -reach || u > kPictureWidth + reach || v > kPictureHeight + reach) return Pixel{Q(0, 0, 0), 0};
+    const bool outside = u < -reach || v < -reach || u > kPictureWidth + reach || v > kPictureHeight + reach;
+    if (outside) return Pixel{Q(0, 0, 0), 0};
     const bool inside = u >= reach && v >= reach && u <= kPictureWidth - reach && v <= kPictureHeight - reach;
     const bool amidQuarter =
         std::fabs(u - kPictureWidth / 2.0) >= reach && std::fabs(v - kPictureHeight / 2.0) >= reach;
