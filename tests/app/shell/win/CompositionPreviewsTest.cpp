@@ -210,7 +210,7 @@ bool Matches(const Pixel& want, RGBQUAD colour, int alpha)
 // folder of the tests has no tile for it.
 const int kCanvasBackground = 255;
 
-std::string Show(RGBQUAD c, int alpha)
+std::string Described(RGBQUAD c, int alpha)
 {
     return std::to_string(c.rgbRed) + "," + std::to_string(c.rgbGreen) + "," + std::to_string(c.rgbBlue) + " alpha " +
            std::to_string(alpha);
@@ -270,8 +270,8 @@ void ExpectComposition(const CDibImage& committed, const testsupport::Capture& s
             const RGBQUAD got = committed.GetPixelColor(x, stored);
             const int alpha = committed.AlphaIsValid() ? committed.AlphaGet(x, stored) : 255;
             if (!Matches(*want, got, alpha) && wrong++ == 0)
-                first = "committed " + std::to_string(x) + ", " + std::to_string(y) + ": " + Show(got, alpha) +
-                        " for " + Show(want->colour, want->alpha);
+                first = "committed " + std::to_string(x) + ", " + std::to_string(y) + ": " + Described(got, alpha) +
+                        " for " + Described(want->colour, want->alpha);
             const CPoint at(shown.left + x * shown.Width() / size.cx + shown.Width() / size.cx / 2,
                             shown.top + y * shown.Height() / size.cy + shown.Height() / size.cy / 2);
             const bool nearHandles = handles.PtInRect(at) && !clear.PtInRect(at);
