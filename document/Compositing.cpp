@@ -164,7 +164,9 @@ void CompositeBehindInPlace(CDibImage* front, CDibImage* back, int x, int y)
                 front->SetPixelColor(fx, fy, Mix(b, f, a + 1), false);
                 front->AlphaSet(fx, fy, 255);
             } else {
-                front->AlphaSet(fx, fy, BYTE(255 - (((255 - s) * (255 - a)) >> 8)));
+                // Both partly see-through: the back's colour shows through
+                // the front in proportion, as behind a layer.
+                BehindPixel(*front, fx, fy, b, s);
             }
         } else if (a == 0) {
             front->SetPixelColor(fx, fy, b, false);

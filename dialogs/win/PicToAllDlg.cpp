@@ -6,6 +6,7 @@
 #include "app/win/LangText.h"
 #include "document/win/DemoDocShell.h"
 #include "dialogs/BatchJpegConversion.h"
+#include "dialogs/DialogNumbers.h"
 #include "res/resource.h"
 
 #include <atomic>
@@ -150,7 +151,10 @@ void CPicToAllDlg::OnLockClicked() { GetDlgItem(IDC_ALLTO_HEIGHT)->EnableWindow(
 void CPicToAllDlg::Couple(int typedId, int otherId, int typedUnit, int otherUnit, const wchar_t* unitText)
 {
     if (!m_coupling.TakesEdits() || m_lock.GetCheck() != BST_CHECKED) return;
-    const LockedSize size = CoupledSize(ControlText(*this, typedId), typedUnit, otherUnit);
+    // A box emptied to type a new size afresh waits for its digits.
+    const CString typed = ControlText(*this, typedId);
+    if (IsNumberBegun(typed)) return;
+    const LockedSize size = CoupledSize(typed, typedUnit, otherUnit);
     if (size.resetTyped) {
         // The unit written back runs this again and sets the other box.
         SetDlgItemText(typedId, unitText);

@@ -117,7 +117,10 @@ void CResampleDlg::OnPixelsChanged(UINT nID)
     const bool width = nID == IDC_RESAMPLE_WIDTH;
     const SideRow& side = width ? kWidthSide : kHeightSide;
     const int start = width ? m_nStartWidth : m_nStartHeight, otherStart = width ? m_nStartHeight : m_nStartWidth;
-    const int value = LeadingInt(ControlText(*this, side.pixels));
+    const CString typed = ControlText(*this, side.pixels);
+    // An edit emptied to type a new size afresh waits for its digits.
+    if (IsNumberBegun(typed)) return;
+    const int value = LeadingInt(typed);
     if (value < 1) {
         // Back to the starting size, which runs this again.
         ShowNumber(*this, side.pixels, start);
@@ -136,7 +139,9 @@ void CResampleDlg::OnPrintChanged(UINT nID)
     const bool width = nID == IDC_RESAMPLE_PRINT_WIDTH;
     const SideRow& side = width ? kWidthSide : kHeightSide;
     const int start = width ? m_nStartWidth : m_nStartHeight, otherStart = width ? m_nStartHeight : m_nStartWidth;
-    const double value = LeadingDouble(ControlText(*this, side.print));
+    const CString typed = ControlText(*this, side.print);
+    if (IsNumberBegun(typed)) return;
+    const double value = LeadingDouble(typed);
     if (!(value > 0)) {
         ShowNumber(*this, side.pixels, start);
         return;

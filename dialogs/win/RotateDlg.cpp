@@ -1,6 +1,7 @@
 #include "RotateDlg.h"
 
 #include "ToolDialogLook.h"
+#include "dialogs/DialogNumbers.h"
 #include "res/resource.h"
 
 #include <cfloat>
@@ -70,5 +71,10 @@ LRESULT CRotateDlg::OnSliderMoving(WPARAM wParam, LPARAM lParam)
 void CRotateDlg::OnAngleChanged()
 {
     if (!m_coupling.TakesEdits() || !m_slider.m_hWnd) return;
-    if (UpdateData(TRUE)) m_slider.SetPos(SliderPlace(m_fAngle));
+    // The slider follows a number; any other text ("-" on the way to -125,
+    // or an emptied edit) waits for more keys, and only OK refuses it.
+    double angle = 0;
+    if (!ReadWholeDouble(ControlText(*this, IDC_TOOL_VALUE), angle) || std::fabs(angle) > FLT_MAX) return;
+    m_fAngle = float(angle);
+    m_slider.SetPos(SliderPlace(m_fAngle));
 }

@@ -177,12 +177,17 @@ void CCompositionPanelDlg::Recompose()
     Repaint();
 }
 
-bool CCompositionPanelDlg::CommitComposed()
+void CCompositionPanelDlg::OnOK()
 {
-    if (!m_composed) return false;
+    // A second OK before the view removes the panel finds no composition.
+    if (IsAccepted()) return;
+    if (!m_composed) {
+        OnCancel();
+        return;
+    }
     delete m_pWorkImage;
     m_pWorkImage = m_composed.release();
-    return true;
+    FinishOK(true);
 }
 
 BOOL CCompositionPanelDlg::OnEraseBkgnd(CDC*) { return TRUE; }

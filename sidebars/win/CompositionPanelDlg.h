@@ -8,7 +8,8 @@
 // display rectangle). A panel whose OK composes photo and material shows,
 // over the material's place, the composition its OK commits, made by the
 // same routine each time the photo, the material or a mode changes: OK
-// commits that picture. OK commits one undo step named by the caption.
+// commits that picture, or nothing when there is none. OK commits one undo
+// step named by the caption.
 #pragma once
 
 #include "document/LayerMatrix.h"
@@ -39,6 +40,12 @@ public:
     // Tells the view (which deletes the panel) and returns the left bar to
     // the composition page; nothing is committed.
     void OnCancel() override;
+    // Commits the composition shown, the photo placed through its matrix.
+    // Without one (no material yet, or one that could not be loaded for
+    // the present mode) there is nothing to commit, and OK ends the panel
+    // as Close does: never with a picture made for another material or
+    // mode. A panel that composes in its OK overrides this.
+    void OnOK() override;
 
     // The material chosen on the page: its item in the page's browser, kept
     // for the page, and its path.
@@ -78,9 +85,6 @@ protected:
     virtual std::unique_ptr<CDibImage> Compose() const { return nullptr; }
     // The composition made afresh (Compose); repaints.
     void Recompose();
-    // OK's picture: the composition shown moves into the working image.
-    // False, nothing moved, without one.
-    bool CommitComposed();
     // Whether the material is drawn under the photo (else over it).
     virtual bool MaterialUnderPhoto() const { return false; }
     // Whether the photo has its tracker and can be dragged.

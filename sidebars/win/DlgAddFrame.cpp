@@ -7,6 +7,7 @@
 #include "sidebars/CompositionLayout.h"
 
 #include <new>
+#include <utility>
 
 using namespace composition;
 
@@ -48,17 +49,20 @@ void CDlgAddFrame::SetMaterial(const CString& path)
 {
     if (path.IsEmpty()) return;
     m_path = path;
-    if (!m_material) m_material.reset(new (std::nothrow) CDibImage);
-    if (!m_material) return;
-    m_material->Destroy();
-    if (!LoadImageFile(m_material.get(), path, 0, 0) || !m_pSrcImage) {
-        // Nothing to compose: the last composition goes with its picture.
-        Recompose();
-        return;
-    }
+    // Nothing of the last picture may stay to be shown or committed.
+    if (!PlaceMaterial()) m_material.reset();
+    Recompose();
+}
+
+bool CDlgAddFrame::PlaceMaterial()
+{
+    std::unique_ptr<CDibImage> material(new (std::nothrow) CDibImage);
     // The photo afresh: a drag made on the last picture is dropped.
-    std::unique_ptr<CDibImage> photo(new (std::nothrow) CDibImage(*m_pSrcImage));
-    if (!photo || !photo->IsValid()) return;
+    std::unique_ptr<CDibImage> photo(m_pSrcImage ? new (std::nothrow) CDibImage(*m_pSrcImage) : nullptr);
+    if (!material || !photo || !photo->IsValid() || !LoadImageFile(material.get(), m_path, 0, 0) ||
+        !material->IsValid())
+        return false;
+    m_material = std::move(material);
     delete m_pWorkImage;
     m_pWorkImage = photo.release();
 
@@ -78,7 +82,7 @@ void CDlgAddFrame::SetMaterial(const CString& path)
     m_materialRect = CRect(0, 0, LONG(m_material->GetWidth()), LONG(m_material->GetHeight()));
     m_photoRect = MappedBounds(m_photoBase, m_photoMatrix);
     FitView();
-    Recompose();
+    return true;
 }
 
 std::unique_ptr<CDibImage> CDlgAddFrame::Compose() const
@@ -93,5 +97,3 @@ std::unique_ptr<CDibImage> CDlgAddFrame::Compose() const
         return nullptr;
     return result;
 }
-
-void CDlgAddFrame::OnOK() { FinishOK(CommitComposed()); }

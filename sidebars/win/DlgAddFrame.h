@@ -16,7 +16,8 @@ public:
     ~CDlgAddFrame() override;
 
     // Loads the picture and shows it with the photo fitted and centred; an
-    // empty path does nothing.
+    // empty path does nothing. A picture that cannot be loaded and placed
+    // leaves the panel with none, and nothing to commit.
     void SetMaterial(const CString& path);
     const CString& GetMaterialPath() const { return m_path; }
     // The chosen item of the page's browser, kept for the page.
@@ -37,13 +38,15 @@ public:
     }
     int GetMaterialItem() const override { return m_materialIndex; }
 
-    void OnOK() override;
-
 protected:
     CDibImage* GetMaterialImage() const override;
     std::unique_ptr<CDibImage> Compose() const override;
 
 private:
+    // The picture of the path loaded, keyed and fitted, with the photo
+    // afresh at its place; false, the panel as it was, when it cannot be.
+    bool PlaceMaterial();
+
     int m_fitMode = 0;
     int m_overlayMode = 0;
     int m_materialIndex = -1;

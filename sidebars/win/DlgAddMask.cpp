@@ -47,7 +47,7 @@ void CDlgAddMask::SetFitMode(int mode)
 {
     if (mode == m_fitMode) return;
     m_fitMode = mode;
-    SetMask(m_path);
+    ReloadMask();
 }
 
 void CDlgAddMask::SetBackgroundMode(int mode)
@@ -56,7 +56,7 @@ void CDlgAddMask::SetBackgroundMode(int mode)
     const bool reload = mode == kTransparentBackground || m_backgroundMode == kTransparentBackground;
     m_backgroundMode = mode;
     if (reload) {
-        SetMask(m_path);
+        ReloadMask();
         return;
     }
     ComposeMaskFront();
@@ -82,11 +82,24 @@ void CDlgAddMask::SetBackgroundColor(COLORREF colour)
 
 void CDlgAddMask::SetMask(const CString& path)
 {
-    if (path.IsEmpty() || !m_pSrcImage) return;
+    if (!path.IsEmpty()) LoadMask(path);
+}
+
+void CDlgAddMask::ReloadMask()
+{
+    if (m_path.IsEmpty() || LoadMask(m_path)) return;
+    m_mask.reset();
+    m_placedPhoto.reset();
+    Recompose();
+}
+
+bool CDlgAddMask::LoadMask(const CString& path)
+{
+    if (!m_pSrcImage) return false;
     std::unique_ptr<CDibImage> mask(new (std::nothrow) CDibImage);
-    if (!mask || !LoadImageFile(mask.get(), path, 0, 0) || !mask->IsValid()) return;
+    if (!mask || !LoadImageFile(mask.get(), path, 0, 0) || !mask->IsValid()) return false;
     std::unique_ptr<CDibImage> photo = CopyOf(*m_pSrcImage);
-    if (!photo) return;
+    if (!photo) return false;
     m_path = path;
     m_mask = std::move(mask);
     delete m_pWorkImage;
@@ -101,16 +114,10 @@ void CDlgAddMask::SetMask(const CString& path)
     m_photoMatrix = LayerMatrix();
 
     ApplyFitMode();
-    // The transparent mode shows the photo already shaped, as OK commits it.
-    if (m_backgroundMode == kTransparentBackground) {
-        if (std::unique_ptr<CDibImage> shaped = MaskedResult()) {
-            delete m_pWorkImage;
-            m_pWorkImage = shaped.release();
-        }
-    }
     PlacePhoto();
     FitView();
     Recompose();
+    return true;
 }
 
 void CDlgAddMask::OnPhotoMoved()
@@ -166,6 +173,7 @@ std::unique_ptr<CDibImage> CDlgAddMask::MaskedResult() const
 {
     // The photo does not move in this mode: stretched to the result's size,
     // it needs no matrix.
+    if (!m_pSrcImage) return nullptr;
     std::unique_ptr<CDibImage> result = CopyOf(*m_pSrcImage);
     if (!result) return nullptr;
     const CSize size = m_materialRect.Size();
@@ -176,7 +184,9 @@ std::unique_ptr<CDibImage> CDlgAddMask::MaskedResult() const
 
 std::unique_ptr<CDibImage> CDlgAddMask::Compose() const
 {
-    if (!m_mask || !m_placedPhoto || m_backgroundMode == kTransparentBackground) return nullptr;
+    if (!m_mask) return nullptr;
+    if (m_backgroundMode == kTransparentBackground) return MaskedResult();
+    if (!m_placedPhoto) return nullptr;
     std::unique_ptr<CDibImage> result(new (std::nothrow) CDibImage);
     CEffectProcessor processor;
     if (!result ||
@@ -189,12 +199,10 @@ std::unique_ptr<CDibImage> CDlgAddMask::Compose() const
 
 void CDlgAddMask::OnOK()
 {
-    // The transparent mode's working image is its result already (SetMask),
-    // the photo stretched to the result's size.
-    const bool stretched = m_mask && m_pSrcImage && m_pWorkImage && m_backgroundMode == kTransparentBackground &&
-                           SizeOf(*m_pWorkImage) == m_materialRect.Size();
-    m_stretchedFrom = stretched ? SizeOf(*m_pSrcImage) : CSize();
-    FinishOK(CommitComposed());
+    // The transparent mode's result is the photo stretched to its size.
+    if (!IsAccepted())
+        m_stretchedFrom = m_backgroundMode == kTransparentBackground && m_pSrcImage ? SizeOf(*m_pSrcImage) : CSize();
+    CCompositionPanelDlg::OnOK();
 }
 
 bool CDlgAddMask::ContentMoved(ContentMap* map) const

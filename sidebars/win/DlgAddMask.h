@@ -27,11 +27,11 @@ public:
     void SetMaskIndex(int index) { m_maskIndex = index; }
     int GetMaskIndex() const { return m_maskIndex; }
     // 0 the photo fits the mask, 1 the mask fits the photo; a change reloads
-    // the mask.
+    // the mask (ReloadMask).
     void SetFitMode(int mode);
     int GetFitMode() const { return m_fitMode; }
-    // A change into or out of the transparent mode reloads the mask; colour
-    // and picture modes only recolour it.
+    // A change into or out of the transparent mode reloads the mask
+    // (ReloadMask); colour and picture modes only recolour it.
     void SetBackgroundMode(int mode);
     int GetBackgroundMode() const { return m_backgroundMode; }
     // The picture mode's picture: the panel keeps a copy of its own (null:
@@ -60,11 +60,19 @@ protected:
     // layers above are stretched with it.
     bool ContentMoved(ContentMap* map) const override;
     // The colour and picture modes' result: the mask's front over the photo
-    // through its matrix.
+    // through its matrix; the transparent mode's: the photo shaped by the
+    // mask (MaskedResult).
     std::unique_ptr<CDibImage> Compose() const override;
     void OnPhotoMoved() override;
 
 private:
+    // The mask of the path loaded and shown for the present modes; false,
+    // the panel as it was, when it cannot be.
+    bool LoadMask(const CString& path);
+    // The mask loaded again for a new mode or fit; when it cannot be, the
+    // panel holds none, so that what was made for the last one is neither
+    // shown nor committed.
+    void ReloadMask();
     // The mask turned into the front image of the colour or picture mode.
     void ComposeMaskFront();
     // Photo and mask fitted to each other and the photo centred.

@@ -1,6 +1,7 @@
 // The dialogs that only collect values, created modelessly and driven by
-// messages: the resample sizes in pixels and print units, the refusals at
-// OK, the rotate angle and its slider, and the colour limit's one message.
+// messages: the resample sizes in pixels and print units, which wait on a
+// number still being typed, the refusals at OK, the rotate angle and its
+// slider, and the colour limit's one message.
 #include "DialogTestApp.h"
 
 #include "dialogs/DialogNumbers.h"
@@ -55,7 +56,10 @@ TEST_F(ParameterDlgTest, ResampleKeepsPixelsAndPrintSizesInStep)
         {"centimetres", [&] { Select(dlg, IDC_RESAMPLE_WIDTH_UNIT, 1); }, {L"800", L"600", L"21.17", L"15.88"}},
         {"millimetres", [&] { Select(dlg, IDC_RESAMPLE_HEIGHT_UNIT, 0); }, {L"800", L"600", L"211.67", L"158.75"}},
         {"print width typed", [&] { Type(dlg, IDC_RESAMPLE_PRINT_WIDTH, L"423.3334"); }, {L"1600", L"1200", L"423.3334", L"317.50"}},
+        {"print width begun", [&] { Type(dlg, IDC_RESAMPLE_PRINT_WIDTH, L"."); }, {L"1600", L"1200", L".", L"317.50"}},
         {"width below 1", [&] { Type(dlg, IDC_RESAMPLE_WIDTH, L"0"); }, {L"1600", L"1200", L"423.33", L"317.50"}},
+        {"width emptied", [&] { Type(dlg, IDC_RESAMPLE_WIDTH, L""); }, {L"", L"1200", L"423.33", L"317.50"}},
+        {"width begun", [&] { Type(dlg, IDC_RESAMPLE_WIDTH, L"+"); }, {L"+", L"1200", L"423.33", L"317.50"}},
         {"unlocked", [&] { Click(dlg, IDC_RESAMPLE_LOCK); Type(dlg, IDC_RESAMPLE_WIDTH, L"400"); }, {L"400", L"1200", L"105.83", L"317.50"}},
         {"huge width", [&] { Type(dlg, IDC_RESAMPLE_WIDTH, L"99999999999"); }, {L"99999999999", L"1200", L"568188381.60", L"317.50"}},
     };
@@ -103,7 +107,10 @@ TEST_F(ParameterDlgTest, ResampleRefusesSizesAndResolutionsTheDocumentCannotTake
     }
 }
 
-TEST_F(ParameterDlgTest, RotateStartsItsSliderAtTheAngleAndRefusesWhatIsNoFiniteNumber)
+// The slider follows each number typed; what is no number yet ("-" on the
+// way to -125, an emptied edit) or at all waits without a word, and only OK
+// refuses it, with the framework's message, the dialog staying.
+TEST_F(ParameterDlgTest, RotateFollowsTypedNumbersAndOnlyOkRefusesWhatIsNone)
 {
     CRotateDlg dlg;
     dlg.m_fAngle = 15.5f;
@@ -114,10 +121,10 @@ TEST_F(ParameterDlgTest, RotateStartsItsSliderAtTheAngleAndRefusesWhatIsNoFinite
         const wchar_t* typed;
         float angle;
         int slider;
-        size_t messages;
     } steps[] = {
-        {L"-90", -90.0f, -90, 0}, {L"720", 720.0f, 360, 0}, {L"inf", 720.0f, 360, 1},
-        {L"nan", 720.0f, 360, 1}, {L"1e39", 720.0f, 360, 1}, {L"abc", 720.0f, 360, 1},
+        {L"-90", -90.0f, -90}, {L"720", 720.0f, 360}, {L"inf", 720.0f, 360}, {L"nan", 720.0f, 360},
+        {L"1e39", 720.0f, 360}, {L"abc", 720.0f, 360}, {L"", 720.0f, 360},  {L"-", 720.0f, 360},
+        {L"-.", 720.0f, 360},   {L"-1", -1.0f, -1},    {L"-12", -12.0f, -12}, {L"-125", -125.0f, -125},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(CString(s.typed).ToUtf8());
@@ -125,7 +132,14 @@ TEST_F(ParameterDlgTest, RotateStartsItsSliderAtTheAngleAndRefusesWhatIsNoFinite
         Type(dlg, IDC_TOOL_VALUE, s.typed);
         EXPECT_EQ(s.angle, dlg.m_fAngle);
         EXPECT_EQ(s.slider, dlg.GetSlider().GetPos());
-        EXPECT_EQ(s.messages, TakeFrameworkMessages().size());
+        EXPECT_EQ(0u, TakeFrameworkMessages().size());
+        EXPECT_EQ(CString(s.typed), TextOf(dlg, IDC_TOOL_VALUE));
+    }
+    for (const wchar_t* none : {L"-", L"abc"}) {
+        Type(dlg, IDC_TOOL_VALUE, none);
+        dlg.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(1u, TakeFrameworkMessages().size()) << CString(none).ToUtf8();
+        EXPECT_EQ(-1, dlg.GetModalResult()) << CString(none).ToUtf8();
     }
     dlg.SendMessage(WM_SLIDER_MOVING, IDC_ROTATE_SLIDER, -45);
     EXPECT_EQ(CString(L"-45"), TextOf(dlg, IDC_TOOL_VALUE));

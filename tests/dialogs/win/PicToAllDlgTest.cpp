@@ -157,7 +157,8 @@ TEST_F(PicToAllDlgTest, TheLockCouplesTheSizeBoxes)
         const wchar_t* height;
     } rows[] = {
         {IDC_ALLTO_WIDTH, L"1024", L"1024", L"768"},
-        {IDC_ALLTO_WIDTH, L"", L"800", L"600"},               // cleared: the unit comes back
+        {IDC_ALLTO_WIDTH, L"", L"", L"768"},                  // emptied: it waits for digits
+        {IDC_ALLTO_WIDTH, L"0", L"800", L"600"},              // no size: the unit comes back
         {IDC_ALLTO_WIDTH, L"99999999999", L"99999999999", L"1610612735"},  // no overflow
         {IDC_ALLTO_HEIGHT, L"300", L"400", L"300"},
         {IDC_ALLTO_HEIGHT, L"-2", L"800", L"600"},

@@ -4,7 +4,8 @@
 // left bar and with the pointer resting over a window that follows hover;
 // a double click in a panel's number box selects its text and nothing else;
 // typed digits and letters after a click on a page command of the left bar
-// leave the program answering.
+// leave the program answering; a negative angle is typed key by key into
+// the rotate dialog.
 #include "PanelSteps.h"
 #include "document/win/DemoDocCommandIds.h"
 #include "driver/ProgramWindows.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -184,6 +186,83 @@ TEST(KeysAndPointer, KeysTypedAfterALeftBarPageCommandLeaveTheProgramAnswering)
             << "the program took no click after the keys";
         ASSERT_NE(SendBounded(mainWindow, WM_NULL), -1) << "the program does not answer";
     }
+    CloseConfirmed(program.Run(), mainWindow);
+}
+
+// 旋转任意角度 as a user types into it: the angle's text selected and
+// deleted, then -125 key by key (the minus and the emptied edit are no
+// number yet and must not be refused), OK clicked. The photo turns 125
+// degrees counter-clockwise, as one step of the history: each quarter's
+// middle lies where a plain turn of the point puts it on the grown canvas,
+// and one undo gives the opened photo back.
+TEST(KeysAndPointer, ANegativeAngleIsTypedKeyByKeyIntoTheRotateDialog)
+{
+    QuarterPhotoRun program;
+    ASSERT_TRUE(program.Ready()) << "no upright photo";
+    HWND mainWindow = program.MainWindow();
+    const int row = ShownHistoryRow(mainWindow);
+    ASSERT_GE(row, 0) << "the history shows no current step";
+    std::wstring why;
+    ASSERT_TRUE(ChooseCommand(program, kRotateAngle, &why)) << Narrow(why);
+    HWND dialog = WaitForDialog(program.Id(), kStepRounds);
+    ASSERT_TRUE(dialog) << Narrow(DescribeTopLevelWindows(program.Id()));
+    HWND edit = FindDescendant(dialog, IDC_TOOL_VALUE);
+    ASSERT_TRUE(edit) << Narrow(DescribeControls(dialog));
+    WaitUntilSettled(dialog);
+    ASSERT_TRUE(ClickOn(MiddleOf(edit)));
+    TypeChord({VK_HOME});
+    TypeChord({VK_SHIFT, VK_END});
+    const LRESULT length = SendBounded(edit, WM_GETTEXTLENGTH);
+    ASSERT_GT(length, 0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return SendBounded(edit, EM_GETSEL) == MAKELRESULT(0, length); },
+                                       kStepRounds))
+        << "the angle's text was not selected";
+
+    // Each key's text stands in the edit, with no message over the dialog.
+    const struct {
+        WORD key;
+        const wchar_t* shows;
+    } keys[] = {{VK_DELETE, L""}, {VK_OEM_MINUS, L"-"}, {'1', L"-1"}, {'2', L"-12"}, {'5', L"-125"}};
+    for (const auto& k : keys) {
+        TypeChord({k.key});
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return TextOf(edit) == k.shows; }, kStepRounds))
+            << "typed towards -125, the edit shows \"" << Narrow(TextOf(edit)) << "\" for \"" << Narrow(k.shows)
+            << "\"; the program shows:\n"
+            << Narrow(DescribeTopLevelWindows(program.Id()));
+        ASSERT_EQ(dialog, FindDialog(program.Id())) << "a message came over the dialog: "
+                                                    << Narrow(MessageOf(FindDialog(program.Id())));
+    }
+    ASSERT_TRUE(ClickOn(MiddleOf(GetDlgItem(dialog, IDOK))));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(dialog); }, kStepRounds)) << "OK left the dialog open";
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return HistoryRowOf(mainWindow) == row + 1; }, kStepRounds))
+        << "the history did not move on by one step";
+
+    CDibImage turned;
+    ASSERT_TRUE(program.SaveAs("turned.png", &turned, &why)) << Narrow(why);
+    // A counter-clockwise turn on the screen, whose rows run down: the
+    // right-hand side goes up.
+    const double kPi = 3.14159265358979323846, a = 125.0 * kPi / 180.0;
+    const double w = kPhotoWidth, h = kPhotoHeight;
+    const double turnedWidth = w * std::fabs(std::cos(a)) + h * std::sin(a);
+    const double turnedHeight = w * std::sin(a) + h * std::fabs(std::cos(a));
+    EXPECT_NEAR(turnedWidth, double(turned.GetWidth()), 2.0);
+    EXPECT_NEAR(turnedHeight, double(turned.GetHeight()), 2.0);
+    const struct {
+        double x, y;  // a quarter's middle from the photo's, upright
+        Quarter quarter;
+    } middles[] = {{-w / 4, -h / 4, Quarter::Red},
+                   {w / 4, -h / 4, Quarter::Green},
+                   {-w / 4, h / 4, Quarter::Blue},
+                   {w / 4, h / 4, Quarter::Yellow}};
+    for (const auto& m : middles) {
+        const double x = turned.GetWidth() / 2.0 + m.x * std::cos(a) + m.y * std::sin(a);
+        const double y = turned.GetHeight() / 2.0 - m.x * std::sin(a) + m.y * std::cos(a);
+        const COLORREF c = ColourAt(turned, LONG(x), LONG(y));
+        const uint32_t rgb = uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+        EXPECT_EQ(m.quarter, ClassifyPixel(rgb))
+            << QuarterName(m.quarter) << "'s middle at " << LONG(x) << ", " << LONG(y) << " shows " << Show(c);
+    }
+    EXPECT_TRUE(program.UndoGivesOpenedBack(&why)) << Narrow(why);
     CloseConfirmed(program.Run(), mainWindow);
 }
 

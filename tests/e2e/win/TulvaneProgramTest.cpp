@@ -669,7 +669,7 @@ TEST_F(TulvaneProgram, TheFramePanelPutsTheFirstSampleFrameAroundThePhotoOnOk)
         kStepRounds))
         << "no composition panel in the photo window";
     ASSERT_TRUE(panel);
-    SaveScreenshot(mainWindow, L"frame-panel.png");
+    SaveSettledScreenshot(mainWindow, L"frame-panel.png");
 
     // Its OK button: 230 x 60, centred, 25 pixels above the bottom.
     RECT client = {};
