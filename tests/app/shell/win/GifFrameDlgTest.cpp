@@ -166,9 +166,11 @@ TEST_F(GifFrameDlgTest, OkWritesTheFramesInListOrderWithTheirDelaysAndChoices)
 
 // The lined animation opened as a file, every frame a picture of its own
 // (the program asks first; the answer is OK), its pictures inserted in
-// order and written keyed: the project's reader finds each frame showing
-// its line alone. Before, the first came out inside out.
-TEST_F(GifFrameDlgTest, KeyedFramesOfAnOpenedAnimationShowTheirLinesAlone)
+// order and written keyed: the project's reader finds the first frame
+// showing its line alone, and each later one its line on its opaque
+// ground. Before, the first came out inside out, and the later ones lost
+// their ground.
+TEST_F(GifFrameDlgTest, KeyedFramesOfAnOpenedAnimationShowWhatTheirPicturesShow)
 {
     using namespace linedanimation;
     const std::string source = ProgramFolder() + "\\lines.gif";
@@ -214,11 +216,11 @@ TEST_F(GifFrameDlgTest, KeyedFramesOfAnOpenedAnimationShowTheirLinesAlone)
         for (LONG y = 0; y < kHeight; ++y)
             for (LONG x = 0; x < kWidth; ++x) {
                 const LONG row = kHeight - 1 - y;
-                ASSERT_EQ(y != f, gif.IsTransparent(x, row)) << x << "," << y << " from the top";
-                const RGBQUAD c = gif.GetPixelColor(x, row), line = LineColour();
-                if (y == f)
-                    ASSERT_TRUE(c.rgbRed == line.rgbRed && c.rgbGreen == line.rgbGreen && c.rgbBlue == line.rgbBlue)
-                        << x << " of the line: " << int(c.rgbRed) << "," << int(c.rgbGreen) << "," << int(c.rgbBlue);
+                ASSERT_EQ(y != f && f == 0, gif.IsTransparent(x, row)) << x << "," << y << " from the top";
+                const RGBQUAD c = gif.GetPixelColor(x, row), want = y == f ? LineColour() : GroundColour();
+                if (y == f || f > 0)
+                    ASSERT_TRUE(c.rgbRed == want.rgbRed && c.rgbGreen == want.rgbGreen && c.rgbBlue == want.rgbBlue)
+                        << x << "," << y << ": " << int(c.rgbRed) << "," << int(c.rgbGreen) << "," << int(c.rgbBlue);
             }
     }
 }
