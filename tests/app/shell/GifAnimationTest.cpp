@@ -250,7 +250,9 @@ TEST(GifAnimation, ASquareFrameIsCentredOnItsBackgroundNotStretched)
         // 40 x 40 in the middle: columns 10 to 49; the black square inside
         // it spans about 32 of them, as tall as it is wide.
         int blackColumns = 0, blackRows = 0;
-        const auto black = [&](LONG x, LONG y) { return !made.IsTransparent(x, y) && made.GetPixelColor(x, y).rgbRed < 128; };
+        const auto black = [&](LONG x, LONG y) {
+            return !made.IsTransparent(x, y) && made.GetPixelColor(x, y).rgbRed < 128;
+        };
         for (LONG x = 0; x < 60; ++x) blackColumns += black(x, 20);
         for (LONG y = 0; y < 40; ++y) blackRows += black(30, y);
         EXPECT_NEAR(32, blackColumns, 1);
@@ -402,13 +404,13 @@ testing::AssertionResult ShowsAs(const CDibImage& made, const CDibImage& shown, 
     if (made.GetWidth() != shown.GetWidth() || made.GetHeight() != shown.GetHeight())
         return testing::AssertionFailure() << "size " << made.GetWidth() << " x " << made.GetHeight();
     const LONG h = LONG(made.GetHeight());
-    const auto near = [tolerance](BYTE a, BYTE b) { return std::abs(a - b) <= tolerance; };
+    const auto close = [tolerance](BYTE a, BYTE b) { return std::abs(a - b) <= tolerance; };
     for (LONG y = 0; y < h; ++y)
         for (LONG x = 0; x < LONG(made.GetWidth()); ++x) {
             const bool clear = made.GetPixelIndex(x, y) == made.GetTransIndex(), want = shown.IsTransparent(x, y);
             const RGBQUAD got = made.GetPixelColor(x, y), c = shown.GetPixelColor(x, y);
-            if (clear != want ||
-                (!clear && !(near(got.rgbRed, c.rgbRed) && near(got.rgbGreen, c.rgbGreen) && near(got.rgbBlue, c.rgbBlue))))
+            const bool same = close(got.rgbRed, c.rgbRed) && close(got.rgbGreen, c.rgbGreen) && close(got.rgbBlue, c.rgbBlue);
+            if (clear != want || (!clear && !same))
                 return testing::AssertionFailure()
                        << "at (" << x << ", " << h - 1 - y << " from the top): " << (clear ? "see-through " : "")
                        << int(got.rgbRed) << "," << int(got.rgbGreen) << "," << int(got.rgbBlue) << " for "

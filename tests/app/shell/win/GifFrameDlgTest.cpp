@@ -104,6 +104,7 @@ struct WrittenGif {
     std::vector<DWORD> delays;
     std::vector<std::pair<DWORD, DWORD>> sizes;
     std::vector<bool> topLeftSeeThrough;
+    std::vector<bool> keyed;  // a frame's control block names a transparent index
     bool loops = false;
 };
 
@@ -112,6 +113,10 @@ WrittenGif ReadGif(const std::string& path)
     WrittenGif read;
     const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(path);
     read.loops = std::string(bytes.begin(), bytes.end()).find("NETSCAPE2.0") != std::string::npos;
+    // Each frame's graphic control block: 21 F9 04, its flags, a delay, the
+    // index; the first flag bit says the index is transparent.
+    for (size_t i = 0; i + 4 < bytes.size(); ++i)
+        if (bytes[i] == 0x21 && bytes[i + 1] == 0xF9 && bytes[i + 2] == 4) read.keyed.push_back(bytes[i + 3] & 1);
     for (int f = 0; read.frames == 0 || f < read.frames; ++f) {
         CDibIOFile file;
         if (!file.Open(path.c_str(), "rb")) break;
@@ -159,7 +164,10 @@ TEST_F(GifFrameDlgTest, OkWritesTheFramesInListOrderWithTheirDelaysAndChoices)
         // The first frame's 60 x 40 sets every frame's size.
         for (const auto& size : read.sizes) EXPECT_EQ((std::pair<DWORD, DWORD>{60, 40}), size);
         EXPECT_EQ(c.loop == 0, read.loops);
-        for (bool seeThrough : read.topLeftSeeThrough) EXPECT_EQ(c.transparent == 1, seeThrough);
+        EXPECT_EQ(std::vector<bool>(3, c.transparent == 1), read.keyed);
+        // A photo's corner is no key: keyed, the frames filling the screen
+        // have no pixel see-through.
+        for (bool seeThrough : read.topLeftSeeThrough) EXPECT_FALSE(seeThrough);
         dlg.DestroyWindow();
     }
 }
@@ -218,9 +226,10 @@ TEST_F(GifFrameDlgTest, KeyedFramesOfAnOpenedAnimationShowWhatTheirPicturesShow)
                 const LONG row = kHeight - 1 - y;
                 ASSERT_EQ(y != f && f == 0, gif.IsTransparent(x, row)) << x << "," << y << " from the top";
                 const RGBQUAD c = gif.GetPixelColor(x, row), want = y == f ? LineColour() : GroundColour();
-                if (y == f || f > 0)
+                if (y == f || f > 0) {
                     ASSERT_TRUE(c.rgbRed == want.rgbRed && c.rgbGreen == want.rgbGreen && c.rgbBlue == want.rgbBlue)
                         << x << "," << y << ": " << int(c.rgbRed) << "," << int(c.rgbGreen) << "," << int(c.rgbBlue);
+                }
             }
     }
 }
