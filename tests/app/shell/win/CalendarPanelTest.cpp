@@ -223,4 +223,28 @@ TEST_F(CalendarPanelTest, ARenderThatDrawsNothingCommitsNothingAndSaysSo)
     EXPECT_EQ(m_panel, m_view->GetPanel());
 }
 
+// Before, on a picture of one pixel the calendar drew nothing yet OK made a
+// step of it.
+TEST_F(CalendarPanelTest, OnAOnePixelPictureOkMakesNoStepOfNothingDrawn)
+{
+    m_panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }))
+        << "the panel did not close";
+    CDemoDoc* doc = OpenPicture(SolidPicture(1, 1, RGB(40, 90, 160)));
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    const int history = doc->m_layers.GetHistoryCount();
+    view->SendMessage(WM_COMMAND, kCalendarCommand, 0);
+    CCalendarPanel* panel = dynamic_cast<CCalendarPanel*>(view->GetPanel());
+    ASSERT_NE(nullptr, panel);
+    panel->Place(CRect(0, 0, 900, 700));
+    panel->Calendar().UpdateWindow();
+    g_shellApp.Clear();
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    const RGBQUAD pixel = doc->GetBackgroundImage()->GetPixelColor(0, 0);
+    EXPECT_EQ(RGB(40, 90, 160), RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue));
+    EXPECT_EQ(history, doc->m_layers.GetHistoryCount());
+    EXPECT_EQ(1u, g_shellApp.m_messages.size());
+}
+
 }  // namespace
