@@ -7,6 +7,7 @@
 #include "imagelib/DibImageGIF.h"
 #include "imagelib/DibMemFile.h"
 #include "imagelib/TrueColour.h"
+#include "imagelib/WorkProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -107,6 +108,9 @@ BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool tran
     // The margins take the frame's background colour.
     if (!FitOnScreen(*out, width, height, kScaleMode)) return FALSE;
     out->AlphaDelete();
+    ReportWorkProgress(20);
+    // The reduction to a palette takes the rest of the time.
+    ScopedProgressStage reduction(20, 100);
     if (!transparent) return ReduceToOptimalPalette(*out, false);
     const RGBQUAD clear = {255, 255, 255, 0};
     return FitOnScreen(seeThrough, width, height, kNearestMode, &clear) && KeepSeeThrough(*out, seeThrough);
@@ -122,7 +126,11 @@ BOOL EncodeGifAnimation(CDibFile* out, const std::vector<GifAnimationFrame>& fra
     const DWORD width = frames[0].picture->GetWidth(), height = frames[0].picture->GetHeight();
     std::vector<std::unique_ptr<CDibImage>> made;
     std::vector<CDibImage*> pointers;
+    // Making the frames is the first half of the work, writing them the second.
+    const int count = int(frames.size());
     for (const GifAnimationFrame& frame : frames) {
+        const int done = int(made.size());
+        ScopedProgressStage stage(50 * done / count, 50 * (done + 1) / count);
         made.emplace_back(new CDibImage());
         if (!frame.picture || !MakeGifFrame(*frame.picture, width, height, choice.transparent, made.back().get())) {
             if (error) *error = frame.picture ? kNoMemoryText : kNoFramesText;
@@ -136,6 +144,7 @@ BOOL EncodeGifAnimation(CDibFile* out, const std::vector<GifAnimationFrame>& fra
     // A keyed frame clears to the background before the next one, so that
     // frames do not show through each other's holes.
     writer.SetDisposalMethod(choice.transparent ? 2 : 1);
+    ScopedProgressStage writing(50, 100);
     if (!writer.Encode(out, pointers.data(), int(pointers.size()), true)) {
         if (error) *error = CString(writer.GetLastError());
         return FALSE;

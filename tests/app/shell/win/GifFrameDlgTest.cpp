@@ -11,6 +11,7 @@
 #include "document/win/DemoDoc.h"
 #include "imagelib/DibImageGIF.h"
 #include "imagelib/DibIOFile.h"
+#include "ProgressShown.h"
 #include "TestFiles.h"
 
 #include <string>
@@ -170,6 +171,37 @@ TEST_F(GifFrameDlgTest, OkWritesTheFramesInListOrderWithTheirDelaysAndChoices)
         for (bool seeThrough : read.topLeftSeeThrough) EXPECT_FALSE(seeThrough);
         dlg.DestroyWindow();
     }
+}
+
+// Before, the save of a large frame kept the dialog frozen, without a
+// word of how far it had come: the bottom bar shows the frames made and
+// written, rising to full, and nothing waits for its paint.
+TEST_F(GifFrameDlgTest, OkShowsHowFarTheWriteHasComeAndKeepsTheDialogPainted)
+{
+    CDibImage picture(600, 400, 24);
+    for (LONG y = 0; y < 400; ++y)
+        for (LONG x = 0; x < 600; ++x) picture.SetPixelColor(x, y, RGBQUAD{BYTE(x), BYTE(y), BYTE(x ^ y), 0});
+    CDemoDoc* doc = OpenPicture(picture);
+    ASSERT_NE(nullptr, doc);
+    CGifFrameDlg dlg;
+    dlg.AddOpenPicture(L"大.png", doc);
+    ASSERT_TRUE(dlg.Create(IDD_GIFANIMATION));
+    for (int i = 0; i < 2; ++i) Command(dlg, IDC_GIF_INSERT, BN_CLICKED);
+    dlg.ShowWindow(SW_SHOW);
+    testsupport::TempDir dir;
+    const std::string path = dir.File("large.gif");
+    g_shellApp.m_promptAnswers.push_back({CString::FromUtf8(path), InitialFilterIndex(2, FALSE)});
+    Frame()->m_progress.clear();
+    testsupport::PumpPending();
+    // As the prompt leaves it: waiting for its paint.
+    dlg.InvalidateRect(nullptr);
+    ASSERT_TRUE(::GetUpdateRect(dlg.m_hWnd, nullptr, FALSE));
+    Command(dlg, IDOK, BN_CLICKED);
+    ASSERT_EQ(CString::FromUtf8(path), dlg.WrittenPath());
+    EXPECT_FALSE(::GetUpdateRect(dlg.m_hWnd, nullptr, FALSE)) << "the dialog waited for its paint through the save";
+    // Steps of making and of writing between the start and the end.
+    EXPECT_TRUE(testsupport::RisesToFullThenHides(Frame()->m_progress, 6));
+    dlg.DestroyWindow();
 }
 
 // The lined animation opened as a file, every frame a picture of its own
