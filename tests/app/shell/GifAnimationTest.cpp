@@ -27,7 +27,7 @@ namespace {
 
 // A picture whose pixels say where they came from: red across, green down,
 // blue from the seed; a plain white border, a twentieth of the width, that a
-// key can take out (halving the picture leaves it white).
+// key must leave (halving the picture leaves it white).
 CDibImage Picture(LONG w, LONG h, int seed)
 {
     CDibImage img;
@@ -141,8 +141,9 @@ protected:
 };
 
 // Each frame is its picture at the first one's size within the
-// quantisation's error; keyed, the whole white border is the key and
-// nothing inside it.
+// quantisation's error; keyed, a frame has a transparent index, but an
+// opaque picture filling the screen has no pixel see-through, its white
+// border neither.
 TEST_P(GifAnimationFile, FramesAreTheirPicturesAtTheFirstOnesSize)
 {
     CDibImage scaled(m_second);
@@ -157,11 +158,10 @@ TEST_P(GifAnimationFile, FramesAreTheirPicturesAtTheFirstOnesSize)
             EXPECT_EQ(-1, m_made[f].GetTransIndex());
             continue;
         }
+        ASSERT_LE(0, m_made[f].GetTransIndex());
         for (LONG y = 0; y < 30; ++y)
-            for (LONG x = 0; x < 40; ++x) {
-                const bool border = x < 2 || y < 2 || x >= 38 || y >= 28;
-                ASSERT_EQ(border, m_made[f].GetPixelIndex(x, y) == BYTE(m_made[f].GetTransIndex())) << x << "," << y;
-            }
+            for (LONG x = 0; x < 40; ++x)
+                ASSERT_NE(m_made[f].GetPixelIndex(x, y), BYTE(m_made[f].GetTransIndex())) << x << "," << y;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "document/LayerUndoRecord.h"
 #include "imagelib/DibImage.h"
 #include "win/TestWindow.h"
+#include "HiddenColours.h"
 
 namespace {
 
@@ -221,6 +222,36 @@ TEST_F(CalendarPanelTest, ARenderThatDrawsNothingCommitsNothingAndSaysSo)
     ASSERT_EQ(1u, g_shellApp.m_messages.size());
     EXPECT_EQ(g_messageText.GetText(L"EffectPanel1"), g_shellApp.m_messages[0].text);
     EXPECT_EQ(m_panel, m_view->GetPanel());
+}
+
+// The calendar lies over what the picture shows: its boxes' fill, less
+// than opaque, over the pixels a sprite shows see-through, never over the
+// colour they hide.
+TEST_F(CalendarPanelTest, TheCalendarShowsNoColourThePictureHides)
+{
+    m_panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }))
+        << "the panel did not close";
+    // The sprite's left half green under alpha 0, the rest soft.
+    CDibImage sprite(800, 600, 24);
+    sprite.AlphaCreate();
+    for (LONG y = 0; y < 600; ++y)
+        for (LONG x = 0; x < 800; ++x) {
+            sprite.SetPixelColor(x, y, x < 400 ? RGB(0, 255, 0) : RGB(200, 60, 40));
+            sprite.AlphaSet(x, y, BYTE(x < 400 ? 0 : 255 - x % 4 * 55));
+        }
+    CDemoDoc* doc = OpenPicture(sprite);
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    const int history = doc->m_layers.GetHistoryCount();
+    view->SendMessage(WM_COMMAND, kCalendarCommand, 0);
+    CCalendarPanel* panel = dynamic_cast<CCalendarPanel*>(view->GetPanel());
+    ASSERT_NE(nullptr, panel);
+    panel->Place(CRect(0, 0, 900, 700));
+    panel->Calendar().UpdateWindow();
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(history + 1, doc->m_layers.GetHistoryCount());
+    EXPECT_EQ(0, testsupport::HiddenShown(*doc->GetBackgroundImage(), testsupport::hidden::kGreen));
 }
 
 // Before, on a picture of one pixel the calendar drew nothing yet OK made a
