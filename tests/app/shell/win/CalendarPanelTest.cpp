@@ -22,7 +22,17 @@ protected:
     {
         ShellTest::SetUp();
         RegisterProgramPanels();
-        m_doc = OpenPicture(SolidPicture(800, 600, RGB(40, 90, 160)));
+        OpenOn(SolidPicture(800, 600, RGB(40, 90, 160)));
+    }
+    // The panel on a new photo of the picture, the one open before cancelled.
+    void OpenOn(const CDibImage& picture)
+    {
+        if (m_panel) {
+            m_panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }))
+                << "the panel did not close";
+        }
+        m_doc = OpenPicture(picture);
         ASSERT_NE(nullptr, m_doc);
         m_view = ViewOf(m_doc);
         m_view->SendMessage(WM_COMMAND, kCalendarCommand, 0);
@@ -229,9 +239,6 @@ TEST_F(CalendarPanelTest, ARenderThatDrawsNothingCommitsNothingAndSaysSo)
 // colour they hide.
 TEST_F(CalendarPanelTest, TheCalendarShowsNoColourThePictureHides)
 {
-    m_panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }))
-        << "the panel did not close";
     // The sprite's left half green under alpha 0, the rest soft.
     CDibImage sprite(800, 600, 24);
     sprite.AlphaCreate();
@@ -240,41 +247,24 @@ TEST_F(CalendarPanelTest, TheCalendarShowsNoColourThePictureHides)
             sprite.SetPixelColor(x, y, x < 400 ? RGB(0, 255, 0) : RGB(200, 60, 40));
             sprite.AlphaSet(x, y, BYTE(x < 400 ? 0 : 255 - x % 4 * 55));
         }
-    CDemoDoc* doc = OpenPicture(sprite);
-    ASSERT_NE(nullptr, doc);
-    CDemoView* view = ViewOf(doc);
-    const int history = doc->m_layers.GetHistoryCount();
-    view->SendMessage(WM_COMMAND, kCalendarCommand, 0);
-    CCalendarPanel* panel = dynamic_cast<CCalendarPanel*>(view->GetPanel());
-    ASSERT_NE(nullptr, panel);
-    panel->Place(CRect(0, 0, 900, 700));
-    panel->Calendar().UpdateWindow();
-    panel->SendMessage(WM_COMMAND, IDOK, 0);
-    ASSERT_EQ(history + 1, doc->m_layers.GetHistoryCount());
-    EXPECT_EQ(0, testsupport::HiddenShown(*doc->GetBackgroundImage(), testsupport::hidden::kGreen));
+    OpenOn(sprite);
+    const int history = History();
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(history + 1, History());
+    EXPECT_EQ(0, testsupport::HiddenShown(*m_doc->GetBackgroundImage(), testsupport::hidden::kGreen));
 }
 
 // Before, on a picture of one pixel the calendar drew nothing yet OK made a
 // step of it.
 TEST_F(CalendarPanelTest, OnAOnePixelPictureOkMakesNoStepOfNothingDrawn)
 {
-    m_panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }))
-        << "the panel did not close";
-    CDemoDoc* doc = OpenPicture(SolidPicture(1, 1, RGB(40, 90, 160)));
-    ASSERT_NE(nullptr, doc);
-    CDemoView* view = ViewOf(doc);
-    const int history = doc->m_layers.GetHistoryCount();
-    view->SendMessage(WM_COMMAND, kCalendarCommand, 0);
-    CCalendarPanel* panel = dynamic_cast<CCalendarPanel*>(view->GetPanel());
-    ASSERT_NE(nullptr, panel);
-    panel->Place(CRect(0, 0, 900, 700));
-    panel->Calendar().UpdateWindow();
+    OpenOn(SolidPicture(1, 1, RGB(40, 90, 160)));
+    const int history = History();
     g_shellApp.Clear();
-    panel->SendMessage(WM_COMMAND, IDOK, 0);
-    const RGBQUAD pixel = doc->GetBackgroundImage()->GetPixelColor(0, 0);
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    const RGBQUAD pixel = m_doc->GetBackgroundImage()->GetPixelColor(0, 0);
     EXPECT_EQ(RGB(40, 90, 160), RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue));
-    EXPECT_EQ(history, doc->m_layers.GetHistoryCount());
+    EXPECT_EQ(history, History());
     EXPECT_EQ(1u, g_shellApp.m_messages.size());
 }
 
