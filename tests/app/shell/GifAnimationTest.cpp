@@ -409,7 +409,8 @@ testing::AssertionResult ShowsAs(const CDibImage& made, const CDibImage& shown, 
         for (LONG x = 0; x < LONG(made.GetWidth()); ++x) {
             const bool clear = made.GetPixelIndex(x, y) == made.GetTransIndex(), want = shown.IsTransparent(x, y);
             const RGBQUAD got = made.GetPixelColor(x, y), c = shown.GetPixelColor(x, y);
-            const bool same = close(got.rgbRed, c.rgbRed) && close(got.rgbGreen, c.rgbGreen) && close(got.rgbBlue, c.rgbBlue);
+            const bool same =
+                close(got.rgbRed, c.rgbRed) && close(got.rgbGreen, c.rgbGreen) && close(got.rgbBlue, c.rgbBlue);
             if (clear != want || (!clear && !same))
                 return testing::AssertionFailure()
                        << "at (" << x << ", " << h - 1 - y << " from the top): " << (clear ? "see-through " : "")
