@@ -2,6 +2,7 @@
 
 #include "DecodeBudget.h"
 #include "PictureHeader.h"
+#include "document/PictureForFormat.h"
 #include "imagelib/DibFormat.h"
 #include "imagelib/DibImage.h"
 
@@ -153,17 +154,26 @@ bool BatchJpegConversion::ConvertOne(const Item& item, const BatchJpegRequest& r
             return false;
         }
         std::vector<BYTE>().swap(bytes);
-        const PictureSize size =
-            ReducedSize(picture.GetWidth(), picture.GetHeight(), request.maxWidth, request.maxHeight);
-        if ((size.width != picture.GetWidth() || size.height != picture.GetHeight()) &&
-            !picture.Resample((LONG)size.width, (LONG)size.height, 0)) {
+        // The copy holds no see-through pixels: it shows the picture drawn
+        // onto white, as a save as JPEG does, never the colours they hide.
+        CDibImage onWhite;
+        CDibImage* shown = ShownOnWhite(picture, onWhite);
+        if (!shown) {
+            fault = FAULT_TOO_LARGE;
+            return false;
+        }
+        if (shown != &picture) picture.Destroy();
+        CDibImage& copy = *shown;
+        const PictureSize size = ReducedSize(copy.GetWidth(), copy.GetHeight(), request.maxWidth, request.maxHeight);
+        if ((size.width != copy.GetWidth() || size.height != copy.GetHeight()) &&
+            !copy.Resample((LONG)size.width, (LONG)size.height, 0)) {
             fault = FAULT_TOO_LARGE;
             return false;
         }
         BYTE* encoded = nullptr;
         LONG length = 0;
-        picture.SetJpegQuality(95);
-        if (!ReadyForJpeg(picture) || !picture.Encode(encoded, length, kDibJpeg)) {
+        copy.SetJpegQuality(95);
+        if (!ReadyForJpeg(copy) || !copy.Encode(encoded, length, kDibJpeg)) {
             free(encoded);
             fault = FAULT_NOT_SAVED;
             return false;

@@ -243,6 +243,12 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
     return nullptr;
 }
 
+CDibImage* ShownOnWhite(CDibImage& picture, CDibImage& converted)
+{
+    if (!HasSeeThrough(picture)) return &picture;
+    return OntoWhite(picture, converted) ? &converted : nullptr;
+}
+
 DWORD SaveEncodeOption(const CDibImage& picture, int type)
 {
     return type == kDibTiff && picture.GetBpp() > 8 ? kTiffLzw : 0;

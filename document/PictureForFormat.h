@@ -21,6 +21,13 @@ enum class FormatRefusal {
 // hold it, with `refusal` saying why. The picture itself is not changed.
 CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, FormatRefusal& refusal);
 
+// The picture as the screen shows it, drawn onto white as the formats that
+// hold no see-through pixels get it: for a result that holds none either
+// (a JPEG copy, a text picture, a frame without a key). `picture` itself
+// when it shows none see-through, else `converted`, made from it; null
+// without memory. The picture itself is not changed.
+CDibImage* ShownOnWhite(CDibImage& picture, CDibImage& converted);
+
 // The codec option a picture is written with in the format: TIFF's own
 // choice for a true-colour picture is lossy, and a saved photo must come
 // back as it was; 0 keeps the codec's choice.

@@ -3,6 +3,7 @@
 #include "OctreeQuantizer.h"
 #include "imagelib/DibImage.h"
 #include "imagelib/DibRows.h"
+#include "imagelib/WorkProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -54,6 +55,8 @@ bool ReduceToOptimalPalette(CDibImage& picture, bool errorDiffusion, unsigned co
     }
     COctreeQuantizer quantizer(colours, 7);
     if (!quantizer.ProcessImage(picture.GetDIB())) return false;
+    // The tree and the mapping onto its palette take about as long.
+    ReportWorkProgress(50);
     quantizer.GetColorTable(palette);
     const DWORD colors = quantizer.GetLeafCount() < colours ? quantizer.GetLeafCount() : colours;
     return picture.DecreaseBpp(8, errorDiffusion, palette, colors);

@@ -6,6 +6,7 @@
 #include "DibIOFile.h"
 #include "DibReader.h"
 #include "DibWriter.h"
+#include "WorkProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -82,10 +83,15 @@ bool CDibImageGIF::Encode(CDibFile* stream, CDibImage** frames, int count, bool 
         frame.m_dispmeth = m_dispmeth;
         frame.EncodeExtension(stream);
         EncodeComment(stream);
-        frame.EncodeBody(stream, frame.info.xOffset, frame.info.yOffset, false);
+        {
+            ScopedProgressStage stage(0, 100 / count);
+            frame.EncodeBody(stream, frame.info.xOffset, frame.info.yOffset, false);
+        }
 
         const WORD firstBpp = frames[0]->GetBpp();
         for (int i = 1; i < count; ++i) {
+            // Each frame's rows are its share of the whole.
+            ScopedProgressStage stage(100 * i / count, 100 * (i + 1) / count);
             // A frame whose colours differ from the global table gets its own,
             // or its indices would show in the wrong colours.
             const bool ownColors =
@@ -217,6 +223,9 @@ int CDibImageGIF::GifNextPixel()
     if (++m_curX == (int)GetWidth()) {
         m_curX = 0;
         --m_curY;
+        // How far the rows have come, each time it reaches another per cent.
+        const int64_t height = GetHeight(), done = height - 1 - m_curY;
+        if (done * 100 / height != (done - 1) * 100 / height) ReportWorkProgress(int(done * 100 / height));
     }
     return index;
 }

@@ -20,3 +20,10 @@ void ReportWorkProgress(int percent)
 {
     if (t_receiver && t_receiver->m_receiver) t_receiver->m_receiver(percent);
 }
+
+ScopedProgressStage::ScopedProgressStage(int from, int to)
+    : m_receiver([outer = t_receiver, from, to](int percent) {
+          if (outer && outer->m_receiver) outer->m_receiver(from + (to - from) * percent / 100);
+      })
+{
+}

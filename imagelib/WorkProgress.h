@@ -17,8 +17,21 @@ public:
 
 private:
     friend void ReportWorkProgress(int percent);
+    friend class ScopedProgressStage;
     ProgressReceiver m_receiver;
     const ScopedProgressReceiver* m_outer;
+};
+
+// Work that is one stage of a larger one, for the life of a scope: what it
+// reports reaches the receiver around it as the part from..to of the whole.
+class ScopedProgressStage {
+public:
+    ScopedProgressStage(int from, int to);
+    ScopedProgressStage(const ScopedProgressStage&) = delete;
+    ScopedProgressStage& operator=(const ScopedProgressStage&) = delete;
+
+private:
+    ScopedProgressReceiver m_receiver;
 };
 
 // Tells the calling thread's innermost receiver the percentage (0 to 100);

@@ -125,14 +125,16 @@ NavigatorMap MapNavigator(const CRect& area, const CRect& canvas, const CRect& v
     const int cw = canvas.Width(), ch = canvas.Height();
     if (cw <= 0 || ch <= 0 || area.Width() <= 0 || area.Height() <= 0) return map;
     map.scale = std::min(float(area.Width()) / float(cw), float(area.Height()) / float(ch));
-    const int tw = int(float(cw) * map.scale), th = int(float(ch) * map.scale);
-    if (tw <= 0 || th <= 0) return map;
+    // A side scaled under a pixel (a picture of 20000 x 50) still shows, a
+    // line one pixel across.
+    const auto across = [&](int side) { return side > 0 ? std::max(int(float(side) * map.scale), 1) : 0; };
+    const int tw = across(cw), th = across(ch);
     map.valid = true;
     map.thumb = CRect(CPoint(area.left + (area.Width() - tw) / 2, area.top + (area.Height() - th) / 2), CSize(tw, th));
     const auto mapped = [&](const CRect& r) {
         const int left = int(float(r.left) * map.scale) + map.thumb.left;
         const int top = int(float(r.top) * map.scale) + map.thumb.top;
-        return CRect(left, top, left + int(float(r.Width()) * map.scale), top + int(float(r.Height()) * map.scale));
+        return CRect(left, top, left + across(r.Width()), top + across(r.Height()));
     };
     map.background = mapped(background);
     // The visible part relative to the canvas, within it.

@@ -1,10 +1,13 @@
 #include "GifAnimation.h"
 
 #include "document/ImageLoader.h"
+#include "document/PictureForFormat.h"
 #include "document/SeeThrough.h"
 #include "effects/OptimalPalette.h"
 #include "imagelib/DibImageGIF.h"
 #include "imagelib/DibMemFile.h"
+#include "imagelib/TrueColour.h"
+#include "imagelib/WorkProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,17 +23,16 @@ constexpr int kScaleMode = 0;
 constexpr int kNearestMode = 1;
 
 // The pixels the picture shows see-through, white in a two-colour picture of
-// its size, which fits the screen as the picture does; left empty when there
-// are none. FALSE without memory.
+// its size, which fits the screen as the picture does; black all over when
+// there are none. FALSE without memory.
 BOOL SeeThroughMask(const CDibImage& picture, CDibImage* mask)
 {
     const std::vector<bool> clear = SeeThroughPixels(picture);
-    if (clear.empty()) return TRUE;
     const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
     if (!mask->Create(DWORD(w), DWORD(h), 1)) return FALSE;
     mask->SetGrayPalette();
     for (LONG y = 0; y < h; ++y)
-        for (LONG x = 0; x < w; ++x) mask->SetPixelIndex(x, y, clear[size_t(y) * w + x] ? 1 : 0);
+        for (LONG x = 0; x < w; ++x) mask->SetPixelIndex(x, y, !clear.empty() && clear[size_t(y) * w + x] ? 1 : 0);
     return TRUE;
 }
 
@@ -48,7 +50,8 @@ BOOL FitOnScreen(CDibImage& img, DWORD width, DWORD height, int mode, const RGBQ
 }
 
 // The frame's see-through pixels, marked in the fitted mask, take the
-// palette's transparent index.
+// palette's transparent index. A frame without any has one all the same:
+// readers clear a keyed frame to see-through only after one that has it.
 BOOL KeepSeeThrough(CDibImage& frame, const CDibImage& mask)
 {
     const LONG w = LONG(frame.GetWidth()), h = LONG(frame.GetHeight());
@@ -76,31 +79,41 @@ GifFrameSize FitInside(DWORD width, DWORD height, DWORD boxWidth, DWORD boxHeigh
 
 BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool transparent, CDibImage* out)
 {
-    // Keyed, a picture that shows pixels see-through has them as its
-    // background: they stay so, the margins with them, and its opaque
-    // pixels all keep their colours (its top-left corner may be a line).
+    // Keyed, what the picture shows see-through stays so, the margins with
+    // it, and every pixel it shows opaque keeps its colour: a photo's dark
+    // corner is no key, since the reduced palette gives its entry to every
+    // pixel near that colour.
     CDibImage seeThrough;
     if (transparent && !SeeThroughMask(picture, &seeThrough)) return FALSE;
     out->Copy(picture);
     if (!out->IsValid()) return FALSE;
-    // A transparent index of the picture's own would outlive the palette
-    // it named and key whatever colour the reduced one puts there.
-    out->SetTransIndex(-1);
     // Every frame fills the animation's screen: a place another reader gave
     // the picture (a TIFF page's position) is not the frame's.
     out->SetOffset(0, 0);
-    out->AlphaDelete();
-    out->AlphaPaletteEnable(false);
-    if (out->GetBpp() < 24 && !out->IncreaseBpp(24)) return FALSE;
-    // The margins take the frame's background colour, so they are keyed with it.
-    if (!FitOnScreen(*out, width, height, kScaleMode)) return FALSE;
-    if (seeThrough.IsValid()) {
-        const RGBQUAD clear = {255, 255, 255, 0};
-        return FitOnScreen(seeThrough, width, height, kNearestMode, &clear) && KeepSeeThrough(*out, seeThrough);
+    // Keyed, the see-through pixels go into an alpha plane, which keeps their
+    // hidden colours out of the scaling; unkeyed, the frame holds none, and
+    // the picture is drawn onto white as a save without them draws it.
+    if (transparent) {
+        if (!ToTrueColourAsShown(*out)) return FALSE;
+    } else {
+        CDibImage onWhite;
+        CDibImage* shown = ShownOnWhite(*out, onWhite);
+        if (!shown) return FALSE;
+        if (shown != out) out->Transfer(onWhite);
+        // Left by a picture that shows nothing see-through, they name no pixel.
+        out->SetTransIndex(-1);
+        out->AlphaPaletteEnable(false);
     }
-    if (!ReduceToOptimalPalette(*out, false)) return FALSE;
-    if (transparent) out->SetTransIndex(out->GetPixelIndex(0, LONG(height) - 1));
-    return TRUE;
+    if (out->GetBpp() < 24 && !IncreaseToTrueColour(*out)) return FALSE;
+    // The margins take the frame's background colour.
+    if (!FitOnScreen(*out, width, height, kScaleMode)) return FALSE;
+    out->AlphaDelete();
+    ReportWorkProgress(20);
+    // The reduction to a palette takes the rest of the time.
+    ScopedProgressStage reduction(20, 100);
+    if (!transparent) return ReduceToOptimalPalette(*out, false);
+    const RGBQUAD clear = {255, 255, 255, 0};
+    return FitOnScreen(seeThrough, width, height, kNearestMode, &clear) && KeepSeeThrough(*out, seeThrough);
 }
 
 BOOL EncodeGifAnimation(CDibFile* out, const std::vector<GifAnimationFrame>& frames, const GifAnimationChoice& choice,
@@ -113,7 +126,11 @@ BOOL EncodeGifAnimation(CDibFile* out, const std::vector<GifAnimationFrame>& fra
     const DWORD width = frames[0].picture->GetWidth(), height = frames[0].picture->GetHeight();
     std::vector<std::unique_ptr<CDibImage>> made;
     std::vector<CDibImage*> pointers;
+    // Making the frames is the first half of the work, writing them the second.
+    const int count = int(frames.size());
     for (const GifAnimationFrame& frame : frames) {
+        const int done = int(made.size());
+        ScopedProgressStage stage(50 * done / count, 50 * (done + 1) / count);
         made.emplace_back(new CDibImage());
         if (!frame.picture || !MakeGifFrame(*frame.picture, width, height, choice.transparent, made.back().get())) {
             if (error) *error = frame.picture ? kNoMemoryText : kNoFramesText;
@@ -127,6 +144,7 @@ BOOL EncodeGifAnimation(CDibFile* out, const std::vector<GifAnimationFrame>& fra
     // A keyed frame clears to the background before the next one, so that
     // frames do not show through each other's holes.
     writer.SetDisposalMethod(choice.transparent ? 2 : 1);
+    ScopedProgressStage writing(50, 100);
     if (!writer.Encode(out, pointers.data(), int(pointers.size()), true)) {
         if (error) *error = CString(writer.GetLastError());
         return FALSE;

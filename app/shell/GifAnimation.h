@@ -2,8 +2,8 @@
 // each scaled to fit inside the first one's size keeping its proportions,
 // centred on its own background, and given its own optimal palette, with
 // their delays, looping forever or played once, and on request each frame's
-// background see-through: the pixels a picture shows see-through, or, for a
-// picture with none, the colour of its top-left corner keyed out.
+// background see-through: the pixels a picture shows see-through and the
+// margins around it, never a pixel it shows opaque.
 #pragma once
 
 #include "framework/Afx.h"
@@ -32,12 +32,14 @@ struct GifFrameSize {
 // box keeping its proportions, touching two of its sides.
 GifFrameSize FitInside(DWORD width, DWORD height, DWORD boxWidth, DWORD boxHeight);
 
-// The frame as the file holds it: fitted inside width x height and centred,
-// the margins in the colour of the picture's top-left corner (its
-// background), quantised to an 8-bit palette. Unkeyed every pixel shows its
-// colour; keyed, the picture's own see-through pixels and the margins stay
-// see-through and every other pixel keeps its colour, or, when it has none,
-// the top-left corner's colour is the key. FALSE without memory.
+// The frame as the file holds it: the picture as it shows, fitted inside
+// width x height and centred, the margins in the colour of the picture's
+// top-left corner (its background), quantised to an 8-bit palette. Unkeyed
+// the frame holds no see-through pixels: the picture is drawn onto white.
+// Keyed, the picture's own see-through pixels (under half opaque) and the
+// margins are see-through and every other pixel keeps its colour; a picture
+// without see-through pixels has only its margins keyed. FALSE without
+// memory.
 BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool transparent, CDibImage* out);
 
 // Writes the animation to the stream; FALSE, with the reason in *error, for

@@ -239,6 +239,13 @@ BOOL CCalendarWnd::Render()
     EnsureLaidOut();
     if (m_layout.GetZoom() <= 0)
         return FALSE;
+    // Boxes wholly off the picture (on one of a pixel or two they lie past
+    // it) would draw nothing: no step is made of that.
+    const CRect picture(0, 0, int(m_image->GetWidth()), int(m_image->GetHeight()));
+    const CRect title = m_layout.BoxInImage(m_layout.Title()), grid = m_layout.BoxInImage(m_layout.Grid());
+    CRect drawn;
+    if (!drawn.IntersectRect(&title, &picture) && !drawn.IntersectRect(&grid, &picture))
+        return FALSE;
     std::unique_ptr<Gdiplus::Bitmap> overlay(
         new Gdiplus::Bitmap(INT(m_image->GetWidth()), INT(m_image->GetHeight()), PixelFormat32bppARGB));
     if (overlay->GetLastStatus() != Gdiplus::Ok)

@@ -4,6 +4,7 @@
 #include "ToolFilePrompts.h"
 #include "dialogs/DialogNumbers.h"
 #include "document/ImageLoader.h"
+#include "document/PictureForFormat.h"
 #include "effects/CharacterCandidates.h"
 #include "res/resource.h"
 #include "skin/win/SystemLinkShell.h"
@@ -111,10 +112,22 @@ void CImageToTextDlg::OnEditChange(UINT nID)
 
 void CImageToTextDlg::OnOK()
 {
+    const int cellWidth = m_sliders[0].GetPos(), cellHeight = m_sliders[1].GetPos();
+    // A picture smaller than a character's block would make a text of no
+    // characters: the dialog stays, for smaller blocks.
+    if (m_pImage && m_pImage->IsValid() &&
+        (m_pImage->GetWidth() < DWORD(cellWidth) || m_pImage->GetHeight() < DWORD(cellHeight))) {
+        ShowToolMessage(L"DlgImageToText3", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    // The text holds no see-through pixels: it stands for the picture drawn
+    // onto white, as a save without them shows it.
+    CDibImage onWhite;
+    const CDibImage* shown = m_pImage ? ShownOnWhite(*m_pImage, onWhite) : nullptr;
     std::string text;
     CString path;
-    if (m_processor.ImageToText(m_pImage, ToCodePage(ControlText(*this, IDC_TEXTPIC_CHARS)), m_sliders[0].GetPos(),
-                                m_sliders[1].GetPos(), text)) {
+    if (m_processor.ImageToText(shown, ToCodePage(ControlText(*this, IDC_TEXTPIC_CHARS)), cellWidth, cellHeight,
+                                text)) {
         // A save prompt cancelled (or a replace declined) goes back to the
         // dialog with its settings, for another place or another try.
         if (!AskSavePath(path, L"DlgImageToText2", L"DlgImageToText1", L".txt")) return;

@@ -2,6 +2,7 @@
 
 #include "dialogs/IdPhotoSheet.h"
 #include "document/AffineResample.h"
+#include "document/PictureForFormat.h"
 #include "imagelib/DibImage.h"
 
 
@@ -194,6 +195,15 @@ CDibImage* CLayoutSheetWnd::Prepared(int group, CDibImage* photo, const CellGrou
         p.ready = base;
     } else {
         if (!base->Crop(keep, &p.image) || !p.image.IsValid()) return nullptr;
+        p.ready = &p.image;
+    }
+    // The sheet is paper: the photo lies on it as it shows, what it shows
+    // see-through taking the sheet's white, never the colours it hides.
+    CDibImage onWhite;
+    CDibImage* shown = ShownOnWhite(*p.ready, onWhite);
+    if (!shown) return nullptr;
+    if (shown == &onWhite) {
+        p.image.Transfer(onWhite);
         p.ready = &p.image;
     }
     p.source = photo;

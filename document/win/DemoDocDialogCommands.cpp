@@ -7,6 +7,7 @@
 #include "app/win/LangText.h"
 #include "document/ImageLayer.h"
 #include "document/OpacityPercent.h"
+#include "document/PictureForFormat.h"
 #include "effects/OctreeQuantizer.h"
 #include "imagelib/DibImage.h"
 #include "imagelib/TrueColour.h"
@@ -219,6 +220,21 @@ void BlendOverlay(CDibImage& photo, CDibImage& overlay, const OverlayChoice& cho
     photo.Mix(overlay, ImageOpAlphaBlend);
 }
 
+// The picture in true colour as it shows drawn onto white, for a mix whose
+// result holds no see-through pixels: never the colours they hide. False
+// without memory.
+bool OntoWhiteInTrueColour(CDibImage& picture)
+{
+    CDibImage onWhite;
+    CDibImage* shown = ShownOnWhite(picture, onWhite);
+    if (!shown) return false;
+    if (shown == &onWhite) picture.Transfer(onWhite);
+    // Left by a picture that shows nothing see-through, they name no pixel.
+    picture.SetTransIndex(-1);
+    picture.AlphaPaletteEnable(false);
+    return !picture.IsIndexed() || IncreaseToTrueColour(picture);
+}
+
 }  // namespace
 
 void CDemoDoc::ApplyOverlay(const OverlayChoice& choice)
@@ -227,9 +243,10 @@ void CDemoDoc::ApplyOverlay(const OverlayChoice& choice)
     CImageLayer* layer = ActiveImageLayer(this);
     if (!layer || !layer->GetImage()) return;
     CWaitCursor wait;
-    CDibImage overlay(*choice.overlay, true, false, false);
+    CDibImage overlay(*choice.overlay, true, false, true);
     std::unique_ptr<CDibImage> photo(new (std::nothrow) CDibImage(*layer->GetImage(), true, true, true));
-    if (overlay.IsValid() && photo && photo->IsValid()) {
+    if (overlay.IsValid() && photo && photo->IsValid() && OntoWhiteInTrueColour(overlay) &&
+        OntoWhiteInTrueColour(*photo)) {
         if (choice.sizeMode == 1) overlay.Resample(LONG(photo->GetWidth()), LONG(photo->GetHeight()), 0);
         else if (choice.sizeMode == 2) photo->Resample(LONG(overlay.GetWidth()), LONG(overlay.GetHeight()), 0);
         if (choice.mixMode == 0) BlendOverlay(*photo, overlay, choice);

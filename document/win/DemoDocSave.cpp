@@ -4,6 +4,7 @@
 
 #include "DemoDocFrameLink.h"
 #include "DemoDocShell.h"
+#include "WriteProgress.h"
 #include "app/DocTypeTable.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
@@ -12,7 +13,6 @@
 #include "document/PictureForFormat.h"
 #include "imagelib/DibFormat.h"
 #include "imagelib/DibImage.h"
-#include "imagelib/WorkProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -125,43 +125,6 @@ void TellSaveFailed(const CString& reason = CString())
     if (!reason.IsEmpty()) text += L"\n" + reason;
     GetAppShell().MessageBox(text, MB_OK);
 }
-
-// The main window's parts that wait to be painted, painted now: the place
-// the save prompt left first of all.
-void PaintWaitingParts()
-{
-    if (CWnd* main = AfxGetMainWnd())
-        ::RedrawWindow(main->GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
-// While a picture is written its writer runs on this thread, which handles
-// no message until it is done: the bottom bar shows how far the writer has
-// come, and what waits to be painted is painted at each step.
-class CWriteProgress {
-public:
-    CWriteProgress() : m_receiver([this](int percent) { Show(percent); }) { PaintWaitingParts(); }
-    ~CWriteProgress()
-    {
-        if (m_shown) {
-            if (CMainFrameLink* frame = GetMainFrameLink()) frame->SetProgress(101);
-        }
-    }
-    CWriteProgress(const CWriteProgress&) = delete;
-    CWriteProgress& operator=(const CWriteProgress&) = delete;
-
-private:
-    void Show(int percent)
-    {
-        if (CMainFrameLink* frame = GetMainFrameLink()) {
-            frame->SetProgress(std::clamp(percent, 1, 100));
-            m_shown = true;
-        }
-        PaintWaitingParts();
-    }
-
-    bool m_shown = false;
-    ScopedProgressReceiver m_receiver;
-};
 
 // Writes the document's picture in the format, converted as the format
 // needs; on failure the user is told why and an existing file at the path

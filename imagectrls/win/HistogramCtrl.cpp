@@ -2,6 +2,9 @@
 
 #include <gdiplus.h>
 
+#include <algorithm>
+#include <vector>
+
 BEGIN_MESSAGE_MAP(CHistogramCtrl, CButton)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
@@ -59,18 +62,27 @@ void CHistogramCtrl::OnPaint()
         g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
         g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
         g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-        const float scale = float(client.Width()) / 255.0f;
         const int cap = HistogramCap(m_picture->GetWidth(), m_picture->GetHeight(), m_mode);
         const float factor = HistogramFactor(client.Height(), counts.maximum, cap);
-        Gdiplus::PointF points[258];
-        BYTE types[258];
-        for (int i = 0; i < 256; i++)
-            points[i] = Gdiplus::PointF(float(client.left) + float(i) * scale,
-                                        float(client.bottom) - float(counts.count[i]) * factor);
-        points[256] = Gdiplus::PointF(float(client.right), float(client.bottom));
-        points[257] = Gdiplus::PointF(float(client.left), float(client.bottom));
-        for (BYTE& t : types) t = Gdiplus::PathPointTypeLine;
-        Gdiplus::GraphicsPath path(points, types, 258, Gdiplus::FillModeAlternate);
+        // Narrower than the levels, a column shows the highest of its levels:
+        // a level alone (every level of a flat picture) is then a spike a
+        // pixel wide, not one of a fraction that draws nothing.
+        const int steps = std::min(256, std::max(client.Width(), 2));
+        // From the first column to the last: level 255 stays inside.
+        const float scale = float(client.Width() - 1) / float(steps - 1);
+        std::vector<int> highest(size_t(steps), 0);
+        for (int i = 0; i < 256; i++) {
+            int& column = highest[size_t(i * (steps - 1) / 255)];
+            column = std::max(column, counts.count[i]);
+        }
+        std::vector<Gdiplus::PointF> points;
+        for (int i = 0; i < steps; i++)
+            points.emplace_back(float(client.left) + float(i) * scale,
+                                float(client.bottom) - float(highest[size_t(i)]) * factor);
+        points.emplace_back(float(client.right), float(client.bottom));
+        points.emplace_back(float(client.left), float(client.bottom));
+        const std::vector<BYTE> types(points.size(), BYTE(Gdiplus::PathPointTypeLine));
+        Gdiplus::GraphicsPath path(points.data(), types.data(), INT(points.size()), Gdiplus::FillModeAlternate);
         path.CloseFigure();
         const Gdiplus::Rect area(client.left, client.top, client.Width(), client.Height());
         Gdiplus::LinearGradientBrush brush(area, FromColorRef(kGradientTop), FromColorRef(kGradientBottom), 90.0f);

@@ -4,7 +4,9 @@
 #include "dialogs/BatchJpegConversion.h"
 #include "dialogs/DecodeBudget.h"
 #include "dialogs/PictureHeader.h"
+#include "HiddenColours.h"
 
+#include "imagelib/DibFormat.h"
 #include "imagelib/DibImage.h"
 #include "imagelib/WorkerPool.h"
 
@@ -296,6 +298,34 @@ TEST(BatchJpegEngine, TheCopyKeepsThePicturesPixels)
         EXPECT_NEAR(p.x * 7, c.rgbBlue, 12);
         EXPECT_NEAR(p.y * 5, c.rgbGreen, 12);
         EXPECT_NEAR(200, c.rgbRed, 12);
+    }
+}
+
+// Before, the copy showed what the picture hides: a GIF's colour under its
+// transparent index, a PNG sprite's under alpha 0.
+TEST(BatchJpegEngine, TheCopyShowsThePictureOnWhiteNotTheColoursItHides)
+{
+    const struct {
+        int type;
+        const wchar_t* name;
+    } files[] = {{kDibGif, L"sprite.gif"}, {kDibPng, L"sprite.png"}};
+    for (size_t k = 0; k < 2; ++k) {
+        const testsupport::HiddenColourKind& kind = testsupport::HiddenColourKinds()[k];
+        for (const SIZE bound : {SIZE{800, 600}, SIZE{12, 9}}) {
+            SCOPED_TRACE(std::string(kind.name) + (bound.cx < 800 ? ", reduced" : ""));
+            CDibImage picture = kind.make();
+            BYTE* buffer = nullptr;
+            LONG size = 0;
+            ASSERT_TRUE(picture.Encode(buffer, size, DWORD(files[k].type)));
+            FakeFiles folder;
+            folder.Add(kSource, files[k].name, std::vector<BYTE>(buffer, buffer + size));
+            free(buffer);
+            ASSERT_EQ(1, Convert(folder, 1, L"C:\\out", bound).converted);
+            CDibImage copy;
+            std::vector<BYTE>& bytes = folder.contents[kOut + L"sprite.jpg"];
+            ASSERT_TRUE(copy.Decode(bytes.data(), (DWORD)bytes.size(), kDibJpeg));
+            EXPECT_EQ(0, testsupport::HiddenShown(copy, kind.hidden));
+        }
     }
 }
 

@@ -141,13 +141,34 @@ TEST(InfoPageRulesTest, TheNavigatorFitsThePictureIntoItsArea)
     } invalid[] = {
         {"empty canvas", area, CRect(0, 0, 0, 0)},
         {"panel under 40 pixels", CRect(0, 20, 132, 10), canvas},
-        {"thumbnail 0 wide", area, CRect(0, 0, 1, 100000)},
     };
     for (const auto& c : invalid) {
         const NavigatorMap m = MapNavigator(c.area, c.canvas, CRect(0, 0, 10, 10), c.canvas);
         EXPECT_FALSE(m.valid) << c.name;
         const NavigatorScroll s = NavigatorDragTo(m, CPoint(50, 50), CRect(0, 0, 10, 10), c.canvas.Size());
         EXPECT_FALSE(s.scrollX || s.scrollY) << c.name;
+    }
+}
+
+// Before, a picture whose short side scaled under a pixel had no thumbnail:
+// the navigator drew nothing for one of 20000 x 50.
+TEST(InfoPageRulesTest, APictureThinnerThanAPixelInTheThumbnailIsALineOfOne)
+{
+    const CRect area(0, 20, 132, 160);
+    const struct {
+        const char* name;
+        CRect canvas, visible, thumb, frame;
+    } cases[] = {
+        {"wide", CRect(0, 0, 20000, 50), CRect(10000, 0, 10400, 50), CRect(0, 89, 132, 90), CRect(66, 89, 68, 90)},
+        {"tall", CRect(0, 0, 1, 100000), CRect(0, 0, 1, 500), CRect(65, 20, 66, 160), CRect(65, 20, 66, 21)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NavigatorMap map = MapNavigator(area, c.canvas, c.visible, c.canvas);
+        ASSERT_TRUE(map.valid);
+        EXPECT_EQ(c.thumb, map.thumb);
+        EXPECT_EQ(map.thumb, map.background);
+        EXPECT_EQ(c.frame, map.frame);
     }
 }
 

@@ -11,9 +11,11 @@
 #include "imagelib/DibMemFile.h"
 #include "tests/imagelib/CodecInterop.h"
 #include "tests/app/shell/LinedAnimation.h"
+#include "HiddenColours.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -25,7 +27,7 @@ namespace {
 
 // A picture whose pixels say where they came from: red across, green down,
 // blue from the seed; a plain white border, a twentieth of the width, that a
-// key can take out (halving the picture leaves it white).
+// key must leave (halving the picture leaves it white).
 CDibImage Picture(LONG w, LONG h, int seed)
 {
     CDibImage img;
@@ -139,8 +141,9 @@ protected:
 };
 
 // Each frame is its picture at the first one's size within the
-// quantisation's error; keyed, the whole white border is the key and
-// nothing inside it.
+// quantisation's error; keyed, a frame has a transparent index, but an
+// opaque picture filling the screen has no pixel see-through, its white
+// border neither.
 TEST_P(GifAnimationFile, FramesAreTheirPicturesAtTheFirstOnesSize)
 {
     CDibImage scaled(m_second);
@@ -155,11 +158,10 @@ TEST_P(GifAnimationFile, FramesAreTheirPicturesAtTheFirstOnesSize)
             EXPECT_EQ(-1, m_made[f].GetTransIndex());
             continue;
         }
+        ASSERT_LE(0, m_made[f].GetTransIndex());
         for (LONG y = 0; y < 30; ++y)
-            for (LONG x = 0; x < 40; ++x) {
-                const bool border = x < 2 || y < 2 || x >= 38 || y >= 28;
-                ASSERT_EQ(border, m_made[f].GetPixelIndex(x, y) == BYTE(m_made[f].GetTransIndex())) << x << "," << y;
-            }
+            for (LONG x = 0; x < 40; ++x)
+                ASSERT_NE(m_made[f].GetPixelIndex(x, y), BYTE(m_made[f].GetTransIndex())) << x << "," << y;
     }
 }
 
@@ -248,15 +250,20 @@ TEST(GifAnimation, ASquareFrameIsCentredOnItsBackgroundNotStretched)
         // 40 x 40 in the middle: columns 10 to 49; the black square inside
         // it spans about 32 of them, as tall as it is wide.
         int blackColumns = 0, blackRows = 0;
-        for (LONG x = 0; x < 60; ++x) blackColumns += made.GetPixelColor(x, 20).rgbRed < 128;
-        for (LONG y = 0; y < 40; ++y) blackRows += made.GetPixelColor(30, y).rgbRed < 128;
+        const auto black = [&](LONG x, LONG y) {
+            return !made.IsTransparent(x, y) && made.GetPixelColor(x, y).rgbRed < 128;
+        };
+        for (LONG x = 0; x < 60; ++x) blackColumns += black(x, 20);
+        for (LONG y = 0; y < 40; ++y) blackRows += black(30, y);
         EXPECT_NEAR(32, blackColumns, 1);
         EXPECT_NEAR(blackColumns, blackRows, 1);
-        // The margins are the white ground, one palette entry, keyed when asked.
+        // The margins are the white ground, one palette entry, or see-through
+        // when asked.
         const BYTE ground = made.GetPixelIndex(0, 39);
-        EXPECT_GE(made.GetPixelColor(0, 39).rgbRed, 250);
         if (transparent) {
             EXPECT_EQ(BYTE(made.GetTransIndex()), ground);
+        } else {
+            EXPECT_GE(made.GetPixelColor(0, 39).rgbRed, 250);
         }
         for (LONG y = 0; y < 40; ++y)
             for (LONG x : {0L, 9L, 50L, 59L}) ASSERT_EQ(ground, made.GetPixelIndex(x, y)) << x << "," << y;
@@ -344,41 +351,67 @@ CDibImage OwnClearPicture(OwnClear kind, LONG w, LONG h, LONG scale)
     return img;
 }
 
+// How opaque the picture of `kind` shows a pixel of `part` in column x.
+int PartOpacity(OwnClear kind, Part part, LONG x)
+{
+    if (kind == OwnClear::kAlphaPlane) return part == kClear ? int(x % 2 * 100) : int(128 + x % 2 * 127);
+    return part == kClear && kind != OwnClear::kNone ? 0 : 255;
+}
+
+// The colour drawn onto white at an opacity out of 255.
+RGBQUAD OnWhite(const RGBQUAD& c, double opacity)
+{
+    const auto mix = [opacity](BYTE channel) {
+        return BYTE(std::lround((channel * opacity + 255 * (255 - opacity)) / 255));
+    };
+    return RGBQUAD{mix(c.rgbBlue), mix(c.rgbGreen), mix(c.rgbRed), 0};
+}
+
 // The maker's frame of that picture on a 24 x 18 screen, a scale 1 picture
 // filling it and a scale 2 one of 18 x 18 cells centred on it, see-through
-// pixels with an alpha of 0. Unkeyed, every pixel shows its colour and the
-// margins the top-left corner's (the line's); keyed, a picture with
-// see-through pixels of its own keeps them and the margins see-through, and
-// one with none has its corner's colour keyed.
+// pixels with an alpha of 0. Unkeyed, the picture shows on white, each
+// pixel of the frame at the mean opacity of the pixels it was scaled from,
+// and the margins show the top-left corner's colour; keyed, a picture's own
+// see-through pixels and the margins are see-through and the rest keeps its
+// colours.
 CDibImage ShownFrame(OwnClear kind, LONG scale, bool keyed)
 {
     const LONG w = 24, h = 18, content = scale == 1 ? w : h, left = (w - content) / 2;
     CDibImage shown(DWORD(w), DWORD(h), 24);
     shown.AlphaCreate();
+    const auto onWhite = [&](Part part, LONG x) {
+        double opacity = 0;
+        for (LONG i = 0; i < scale; ++i) opacity += PartOpacity(kind, part, x * scale + i);
+        return OnWhite(PartColour(kind, part), opacity / scale);
+    };
     for (LONG yTop = 0; yTop < h; ++yTop)
         for (LONG x = 0; x < w; ++x) {
             const bool margin = x < left || x >= left + content;
             const Part part = margin ? kLine : PartAt(x - left, yTop, content, h);
-            const bool clear =
-                keyed && (margin || part == (kind == OwnClear::kNone ? kLine : kClear));
-            shown.SetPixelColor(x, h - 1 - yTop, PartColour(kind, part));
+            const bool clear = keyed && (margin || (part == kClear && kind != OwnClear::kNone));
+            shown.SetPixelColor(x, h - 1 - yTop,
+                                keyed ? PartColour(kind, part) : onWhite(part, margin ? 0 : x - left));
             shown.AlphaSet(x, h - 1 - yTop, clear ? 0 : 255);
         }
     return shown;
 }
 
 // The made frame shows as `shown`: the same see-through pixels (by its
-// transparent index, by alpha 0 in `shown`) and elsewhere the same colours.
-testing::AssertionResult ShowsAs(const CDibImage& made, const CDibImage& shown)
+// transparent index, by alpha 0 in `shown`) and elsewhere the same colours,
+// within `tolerance` a channel.
+testing::AssertionResult ShowsAs(const CDibImage& made, const CDibImage& shown, int tolerance = 0)
 {
     if (made.GetWidth() != shown.GetWidth() || made.GetHeight() != shown.GetHeight())
         return testing::AssertionFailure() << "size " << made.GetWidth() << " x " << made.GetHeight();
     const LONG h = LONG(made.GetHeight());
+    const auto close = [tolerance](BYTE a, BYTE b) { return std::abs(a - b) <= tolerance; };
     for (LONG y = 0; y < h; ++y)
         for (LONG x = 0; x < LONG(made.GetWidth()); ++x) {
             const bool clear = made.GetPixelIndex(x, y) == made.GetTransIndex(), want = shown.IsTransparent(x, y);
             const RGBQUAD got = made.GetPixelColor(x, y), c = shown.GetPixelColor(x, y);
-            if (clear != want || (!clear && (got.rgbRed != c.rgbRed || got.rgbGreen != c.rgbGreen || got.rgbBlue != c.rgbBlue)))
+            const bool same =
+                close(got.rgbRed, c.rgbRed) && close(got.rgbGreen, c.rgbGreen) && close(got.rgbBlue, c.rgbBlue);
+            if (clear != want || (!clear && !same))
                 return testing::AssertionFailure()
                        << "at (" << x << ", " << h - 1 - y << " from the top): " << (clear ? "see-through " : "")
                        << int(got.rgbRed) << "," << int(got.rgbGreen) << "," << int(got.rgbBlue) << " for "
@@ -400,8 +433,9 @@ const struct {
 
 // Before, keyed, a picture's own see-through pixels showed their hidden
 // colour and the colour of its top-left corner was keyed though it was a
-// line: the frame came out inside out.
-TEST(GifAnimation, KeyedFramesKeepThePicturesOwnSeeThroughPixelsAndColours)
+// line: the frame came out inside out. Unkeyed, the hidden colours showed,
+// and keyed, a picture without see-through pixels lost its line.
+TEST(GifAnimation, FramesShowThePicturesOwnSeeThroughPixelsAndColours)
 {
     for (const auto& k : kOwnClearKinds)
         for (LONG scale : {1, 2})
@@ -411,7 +445,9 @@ TEST(GifAnimation, KeyedFramesKeepThePicturesOwnSeeThroughPixelsAndColours)
                 const CDibImage picture = OwnClearPicture(k.kind, scale == 1 ? 24 : 18, 18, scale);
                 CDibImage made;
                 ASSERT_TRUE(MakeGifFrame(picture, 24, 18, keyed, &made));
-                EXPECT_TRUE(ShowsAs(made, ShownFrame(k.kind, scale, keyed)));
+                // Colours mixed by alpha (with white, or with neighbours weighed
+                // by it) are rounded twice.
+                EXPECT_TRUE(ShowsAs(made, ShownFrame(k.kind, scale, keyed), 2));
             }
 }
 
@@ -422,7 +458,10 @@ TEST(GifAnimation, PillowReadsFramesWithSeeThroughPixelsOfTheirOwnAsTheyShow)
         for (bool keyed : {false, true}) {
             SCOPED_TRACE(std::string(k.name) + (keyed ? ", keyed" : ""));
             const CDibImage filling = OwnClearPicture(k.kind, 24, 18, 1), scaled = OwnClearPicture(k.kind, 18, 18, 2);
-            const CDibImage shown[] = {ShownFrame(k.kind, 1, keyed), ShownFrame(k.kind, 2, keyed)};
+            // The frames as made, which the test above holds to how the pictures show.
+            CDibImage shown[2];
+            ASSERT_TRUE(MakeGifFrame(filling, 24, 18, keyed, &shown[0]));
+            ASSERT_TRUE(MakeGifFrame(scaled, 24, 18, keyed, &shown[1]));
             EXPECT_TRUE(PillowComposesFrames(Encode({{&filling, 10}, {&scaled, 10}}, {true, keyed}),
                                              {&shown[0], &shown[1]}));
         }
@@ -439,13 +478,14 @@ protected:
         for (int f = 0; f < kFrames; ++f) {
             ASSERT_TRUE(LoadImageFile(&m_pictures[f], CString::FromUtf8(path), 0, f)) << f;
             m_frames.push_back({&m_pictures[f], 10});
-            // As it shows keyed: its line, and nothing else.
+            // As it shows keyed: its line, on the ground of a later frame,
+            // which shows it opaque.
             m_shown[f].Create(kWidth, kHeight, 24);
             m_shown[f].AlphaCreate();
             for (LONG y = 0; y < kHeight; ++y)
                 for (LONG x = 0; x < kWidth; ++x) {
-                    m_shown[f].SetPixelColor(x, kHeight - 1 - y, LineColour());
-                    m_shown[f].AlphaSet(x, kHeight - 1 - y, y == f ? 255 : 0);
+                    m_shown[f].SetPixelColor(x, kHeight - 1 - y, y == f ? LineColour() : GroundColour());
+                    m_shown[f].AlphaSet(x, kHeight - 1 - y, y == f || f > 0 ? 255 : 0);
                 }
         }
     }
@@ -456,8 +496,9 @@ protected:
 };
 
 // Before, the first frame came out inside out: its see-through pixels
-// opaque in their hidden colour, its line keyed as the top-left colour.
-TEST_F(OpenedAnimation, KeyedFramesShowOnlyTheirLines)
+// opaque in their hidden colour, its line keyed as the top-left colour; and
+// the later frames lost their opaque ground.
+TEST_F(OpenedAnimation, KeyedFramesShowWhatTheirPicturesShow)
 {
     for (int f = 0; f < linedanimation::kFrames; ++f) {
         CDibImage made;
@@ -471,6 +512,79 @@ TEST_F(OpenedAnimation, PillowReadsTheKeyedFramesAsTheyShow)
     SKIP_WITHOUT_PILLOW();
     EXPECT_TRUE(PillowComposesFrames(Encode(m_frames, {true, true}),
                                      {&m_shown[0], &m_shown[1], &m_shown[2], &m_shown[3], &m_shown[4], &m_shown[5]}));
+}
+
+// Before, unkeyed, a frame showed what its picture hides: the blue under a
+// transparent index, the green under a sprite's alpha 0.
+TEST(GifAnimation, NoFrameShowsAColourItsPictureHides)
+{
+    for (const testsupport::HiddenColourKind& kind : testsupport::HiddenColourKinds())
+        for (bool keyed : {false, true})
+            for (const GifFrameSize screen : {GifFrameSize{24, 18}, GifFrameSize{40, 18}, GifFrameSize{12, 9}}) {
+                SCOPED_TRACE(std::string(kind.name) + (keyed ? ", keyed, " : ", ") + std::to_string(screen.width));
+                CDibImage made;
+                ASSERT_TRUE(MakeGifFrame(kind.make(), screen.width, screen.height, keyed, &made));
+                EXPECT_EQ(0, testsupport::HiddenShown(made, kind.hidden));
+            }
+}
+
+// A photo whose dark top-left corner shares its colour with dark parts
+// inside, and pictures of one colour: keyed, each shows every pixel of its
+// own opaque, and only the margins around it see-through.
+CDibImage DarkCornerPhoto(LONG w, LONG h)
+{
+    CDibImage photo(DWORD(w), DWORD(h), 24);
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            // Dark bands across, and a gradient between them.
+            const bool dark = (h - 1 - y) % 10 < 3;
+            const BYTE v = dark ? BYTE(20) : BYTE(40 + 200 * x / w);
+            photo.SetPixelColor(x, y, RGBQUAD{BYTE(v / 2), BYTE(v * 3 / 4), v, 0});
+        }
+    return photo;
+}
+
+CDibImage OneColour(LONG w, LONG h, COLORREF colour)
+{
+    CDibImage picture(DWORD(w), DWORD(h), 24);
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) picture.SetPixelColor(x, y, colour);
+    return picture;
+}
+
+// Before, keyed, the colour of the top-left corner was the key: every pixel
+// the reduced palette gave its entry went see-through, holes in a photo's
+// dark parts and a flat picture nearly all gone.
+TEST(GifAnimation, KeyedOpaquePicturesLoseNoPixelOnlyTheirMargins)
+{
+    const struct {
+        const char* name;
+        CDibImage picture;
+    } pictures[] = {
+        {"photo", DarkCornerPhoto(60, 40)},
+        {"one colour", OneColour(60, 40, RGB(200, 30, 30))},
+        {"black", OneColour(60, 40, RGB(0, 0, 0))},
+    };
+    for (const auto& p : pictures)
+        for (const GifFrameSize screen : {GifFrameSize{60, 40}, GifFrameSize{80, 40}, GifFrameSize{60, 60}}) {
+            SCOPED_TRACE(std::string(p.name) + " on " + std::to_string(screen.width) + " x " +
+                         std::to_string(screen.height));
+            CDibImage made;
+            ASSERT_TRUE(MakeGifFrame(p.picture, screen.width, screen.height, true, &made));
+            const GifFrameSize fitted = FitInside(60, 40, screen.width, screen.height);
+            const LONG left = LONG(screen.width - fitted.width) / 2, bottom = LONG(screen.height - fitted.height) / 2;
+            int holes = 0, shownMargins = 0;
+            for (LONG y = 0; y < LONG(screen.height); ++y)
+                for (LONG x = 0; x < LONG(screen.width); ++x) {
+                    const bool inside = x >= left && x < left + LONG(fitted.width) && y >= bottom &&
+                                        y < bottom + LONG(fitted.height);
+                    const bool clear = made.GetPixelIndex(x, y) == made.GetTransIndex();
+                    holes += inside && clear;
+                    shownMargins += !inside && !clear;
+                }
+            EXPECT_EQ(0, holes) << "see-through pixels inside the picture";
+            EXPECT_EQ(0, shownMargins) << "margins that show";
+        }
 }
 
 TEST(GifAnimation, APicturePlacedByAnotherReaderFillsTheScreenLikeTheRest)

@@ -2,8 +2,8 @@
 // it: the first see-through but for a line along its top row (through its
 // top-left corner), each later one a line along row f on an opaque ground
 // of its table's entry 2. Opened, every frame is a picture of its own; made
-// into an animation with the background keyed, each frame shows its line
-// alone.
+// into an animation with the background keyed, the first frame shows its
+// line alone and each later one its line on its ground.
 #pragma once
 
 #include "tests/imagelib/GifTestFiles.h"
@@ -29,5 +29,8 @@ inline codectest::Bytes File()
 
 // The colour of every frame's line.
 inline RGBQUAD LineColour() { return giftest::TableColour(1, 0); }
+
+// The colour of the later frames' ground.
+inline RGBQUAD GroundColour() { return giftest::TableColour(2, 0); }
 
 }  // namespace linedanimation

@@ -7,6 +7,7 @@
 
 #include "dialogs/IdPhotoSheet.h"
 #include "dialogs/win/DocumentLayoutDlg.h"
+#include "HiddenColours.h"
 #include "TestFiles.h"
 #include "res/resource.h"
 
@@ -150,6 +151,24 @@ TEST_F(DocumentLayoutDlgTest, TwoPhotosFillTheirGroupsAndOneFillsBoth)
     const CDibImage* sheet = m_sheetWnd.ComposeSheet();
     EXPECT_EQ(kWhite, At(*sheet, 200, 300));
     EXPECT_EQ(kCut, At(*sheet, 525, 300));
+}
+
+// Before, every cell showed the colour a GIF hides under its transparent
+// index (or a sprite under alpha 0), where the dialog's preview of the photo
+// showed it see-through: the photo lies on the sheet's white as it shows.
+TEST_F(DocumentLayoutDlgTest, EveryCellShowsThePhotoOnTheSheetNotTheColoursItHides)
+{
+    MakeSheet();
+    for (const testsupport::HiddenColourKind& kind : testsupport::HiddenColourKinds())
+        for (int fit : {1, 2}) {
+            SCOPED_TRACE(std::string(kind.name) + (fit == 1 ? ", cropped" : ", stretched"));
+            CDibImage photo = kind.make();
+            m_sheetWnd.SetFitMode(fit);
+            m_sheetWnd.SetPhoto1(&photo);
+            const CDibImage* sheet = m_sheetWnd.ComposeSheet();
+            EXPECT_EQ(0, testsupport::HiddenShown(*sheet, kind.hidden));
+        }
+    m_sheetWnd.SetPhoto1(nullptr);
 }
 
 TEST_F(DocumentLayoutDlgTest, ResolutionScalesTheSheetAndThePreviewShowsItScaled)

@@ -4,6 +4,7 @@
 // dialog made and destroyed again leaves no GDI object behind.
 #include "DialogTestApp.h"
 
+#include "HiddenColours.h"
 #include "TestFiles.h"
 #include "dialogs/win/ColorBalanceDlg.h"
 #include "dialogs/win/ColorDepthDlgs.h"
@@ -132,6 +133,20 @@ public:
     int Run(const CString&) override { return 0; }
 };
 
+// The character picture dialog made on the image, with these characters
+// and blocks of width x height.
+::testing::AssertionResult OpenCharacterPicture(CImageToTextDlg& dlg, CDibImage& image, LinkShell& opener,
+                                                const wchar_t* characters, int width, int height)
+{
+    dlg.SetImage(&image);
+    dlg.SetShell(&opener);
+    if (!dlg.Create(IDD_IMAGETOTEXT)) return ::testing::AssertionFailure() << "the dialog was not made";
+    dlg.SetDlgItemText(IDC_TEXTPIC_CHARS, characters);
+    dlg.GetSlider(0).SetPos(width);
+    dlg.GetSlider(1).SetPos(height);
+    return ::testing::AssertionSuccess();
+}
+
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -150,7 +165,6 @@ TEST_F(WorkingDlgTest, CharacterPictureFileIsWrittenUnderTheChosenNameAndOpened)
         int lines, columns;  // of each line, in bytes
     } cases[] = {
         {"default blocks", CDibImage(100, 100, 24), L"$@o*+:.,", "picture.jpg", "picture.txt", 8, 12},
-        {"narrower than a block", CDibImage(5, 30, 24), L"$@", "narrow", "narrow.txt", 2, 0},
         {"Chinese fill", CDibImage(16, 12, 24), L"国", "wide.txt", "wide.txt", 1, 4},
     };
     for (Case& c : cases) {
@@ -197,6 +211,71 @@ TEST_F(WorkingDlgTest, CharacterPictureFileIsWrittenUnderTheChosenNameAndOpened)
     }
 }
 
+// Before, a picture smaller than a block wrote a text of no characters and
+// said nothing.
+TEST_F(WorkingDlgTest, APictureSmallerThanABlockIsToldAndWritesNothing)
+{
+    testsupport::TempDir dir;
+    for (const SIZE size : {SIZE{1, 1}, SIZE{5, 30}, SIZE{30, 11}}) {
+        SCOPED_TRACE(std::to_string(size.cx) + " x " + std::to_string(size.cy));
+        CDibImage image(DWORD(size.cx), DWORD(size.cy), 24);
+        image.Clear(0);
+        CRecordingOpener opener;
+        CImageToTextDlg dlg;
+        ASSERT_TRUE(OpenCharacterPicture(dlg, image, opener, L"$@", 8, 12));
+        m_shell.m_messages.clear();
+        const std::string path = dir.File("small " + std::to_string(size.cx) + ".txt");
+        m_shell.m_savePath = CString::FromUtf8(path);
+        dlg.SendMessage(WM_COMMAND, IDOK);
+        // Told, still open for smaller blocks, and nothing written.
+        ASSERT_EQ(1u, m_shell.m_messages.size());
+        EXPECT_NE(-1, m_shell.m_messages[0].Find(L"块"));
+        EXPECT_EQ(-1, dlg.GetModalResult());
+        EXPECT_TRUE(opener.m_opened.empty());
+        EXPECT_FALSE(std::ifstream(path).good());
+        // Blocks of one pixel take any picture.
+        dlg.GetSlider(0).SetPos(1);
+        dlg.GetSlider(1).SetPos(1);
+        dlg.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(IDOK, dlg.GetModalResult());
+        EXPECT_EQ(size_t(size.cy) * (size_t(size.cx) + 2), ReadBytes(path).size());
+        dlg.DestroyWindow();
+    }
+}
+
+// Before, the see-through pixels of a GIF or a sprite were written as the
+// colour they hide ('@' for a hidden blue): the text stands for the picture
+// on white, where they are blank.
+TEST_F(WorkingDlgTest, SeeThroughPixelsAreBlankInTheCharacterPicture)
+{
+    testsupport::TempDir dir;
+    for (const testsupport::HiddenColourKind& kind : testsupport::HiddenColourKinds()) {
+        SCOPED_TRACE(kind.name);
+        CDibImage image = kind.make();
+        CRecordingOpener opener;
+        CImageToTextDlg dlg;
+        ASSERT_TRUE(OpenCharacterPicture(dlg, image, opener, L"@", 1, 1));
+        const std::string path = dir.File("sprite.txt");
+        m_shell.m_savePath = CString::FromUtf8(path);
+        dlg.SendMessage(WM_COMMAND, IDOK);
+        ASSERT_EQ(IDOK, dlg.GetModalResult());
+        dlg.DestroyWindow();
+        const std::string text = ReadBytes(path);
+        const LONG w = LONG(image.GetWidth()), h = LONG(image.GetHeight());
+        ASSERT_EQ(size_t(h) * size_t(w + 2), text.size());
+        int clear = 0, written = 0;
+        for (LONG y = 0; y < h; ++y)
+            for (LONG x = 0; x < w; ++x) {
+                if (ShownOpacity(image, x, y) > 0) continue;
+                ++clear;
+                // The text's first line is the picture's top row.
+                written += text[size_t(h - 1 - y) * size_t(w + 2) + size_t(x)] != ' ';
+            }
+        EXPECT_LT(0, clear);
+        EXPECT_EQ(0, written) << "see-through pixels written as characters";
+    }
+}
+
 TEST_F(WorkingDlgTest, ACancelledSavePromptGoesBackToTheCharacterPictureWithItsSettings)
 {
     testsupport::TempDir dir;
@@ -218,12 +297,7 @@ TEST_F(WorkingDlgTest, ACancelledSavePromptGoesBackToTheCharacterPictureWithItsS
         SCOPED_TRACE(c.name);
         CRecordingOpener opener;
         CImageToTextDlg dlg;
-        dlg.SetImage(&image);
-        dlg.SetShell(&opener);
-        ASSERT_TRUE(dlg.Create(IDD_IMAGETOTEXT));
-        dlg.SetDlgItemText(IDC_TEXTPIC_CHARS, L"#=");
-        dlg.GetSlider(0).SetPos(5);
-        dlg.GetSlider(1).SetPos(9);
+        ASSERT_TRUE(OpenCharacterPicture(dlg, image, opener, L"#=", 5, 9));
         m_shell.m_messages.clear();
         m_shell.m_answer = c.answer;
         m_shell.m_savePath = *c.chosen ? CString::FromUtf8(dir.File(c.chosen)) : CString();

@@ -11,6 +11,7 @@
 #include "document/SeeThrough.h"
 #include "effects/OctreeQuantizer.h"
 #include "AsShown.h"
+#include "HiddenColours.h"
 #include "KindsOfPicture.h"
 #include "PixelQuad.h"
 #include "TestFiles.h"
@@ -479,13 +480,36 @@ TEST_F(DemoDocDialogTest, OverlayMixModesCallTheirOperation)
         ASSERT_NE(nullptr, doc);
         m_dialogs.m_overlay = OverlayChoice{&overlay, 0, c.mixMode, 10, 20};
         Send(ID_IMAGE_OVERLAY);
-        CDibImage expected = fixture;
+        // The photo mixed as it shows, on white.
+        CDibImage expected = Flattened(fixture);
         CDibImage over(overlay, true, false, false);
         expected.Mix(over, c.op);
-        expected = Flattened(expected);
         EXPECT_FALSE(SamePixelsAndAlpha(Flattened(fixture), expected));
         EXPECT_TRUE(SamePixelsAndAlpha(expected, *doc->GetBackgroundImage()));
     }
+}
+
+// Before, the mix took the colours a sprite hides under alpha 0 or a GIF
+// under its transparent index, as photo or as overlay: the result showed
+// them where the screen had shown the pictures see-through.
+TEST_F(DemoDocDialogTest, AnOverlayMixesThePicturesAsTheyShowNotTheColoursTheyHide)
+{
+    CDibImage white(DWORD(testsupport::kinds::kWidth), DWORD(testsupport::kinds::kHeight), 24);
+    white.Clear(0xFF);
+    for (const testsupport::HiddenColourKind& kind : testsupport::HiddenColourKinds())
+        for (bool asOverlay : {false, true})
+            for (int mixMode : {0, 1}) {
+                SCOPED_TRACE(std::string(kind.name) + (asOverlay ? " as the overlay" : " as the photo") + ", mode " +
+                             std::to_string(mixMode));
+                CDibImage hiding = kind.make();
+                CDemoDoc* doc = NewDoc(asOverlay ? &white : &hiding);
+                ASSERT_NE(nullptr, doc);
+                CDibImage overlay = asOverlay ? hiding : white;
+                m_dialogs.m_overlay = OverlayChoice{&overlay, 1, mixMode, 128, 128};
+                Send(ID_IMAGE_OVERLAY);
+                ASSERT_EQ(CString(L"相片透明叠加"), CurrentCaption(doc));
+                EXPECT_EQ(0, testsupport::HiddenShown(*doc->GetBackgroundImage(), kind.hidden));
+            }
 }
 
 TEST_F(DemoDocDialogTest, OverlayMakesALayerOfOtherOpacityOpaqueWithAStepOfItsOwn)

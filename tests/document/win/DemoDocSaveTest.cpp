@@ -3,6 +3,7 @@
 // name and modified state afterwards, the changed state following the undo
 // history, failures that keep the old file, the decoration save and the
 // save commands' enable rules.
+#include "ProgressShown.h"
 #include "DemoDocTestApp.h"
 
 #include "TestFiles.h"
@@ -221,14 +222,8 @@ TEST_F(DemoDocSaveTest, APngSaveShowsItsProgressAndPaintsWhatWaits)
     Send(ID_FILE_SAVE_AS_PICTURE);
     EXPECT_FALSE(::GetUpdateRect(view->m_hWnd, nullptr, FALSE)) << "the view waited for its paint through the save";
 
-    const std::vector<int> shown = s_link.m_progress;
-    ASSERT_GE(shown.size(), 4u) << "a step between the start and the end";
-    EXPECT_EQ(101, shown.back()) << "hidden after";
-    EXPECT_EQ(100, shown[shown.size() - 2]) << "full at the end";
-    for (size_t i = 0; i + 2 < shown.size(); ++i) {
-        EXPECT_GE(shown[i], 1) << i;
-        EXPECT_LT(shown[i], shown[i + 1]) << i;
-    }
+    // A step between the start and the end.
+    EXPECT_TRUE(testsupport::RisesToFullThenHides(s_link.m_progress, 4));
     EXPECT_TRUE(SamePixelsAndAlpha(photo, LoadFile(Wide(m_dir.File("big.png")))));
 }
 

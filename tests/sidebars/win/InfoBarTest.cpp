@@ -240,6 +240,39 @@ TEST_F(InfoBarTest, TheFileInformationShowsTheCamerasLines)
     EXPECT_EQ(m_page.ExifPanel().GetExifButtonRect(), CRect(109, 136, 125, 152));
 }
 
+// Whether the histogram is filled from its top to its bottom near where
+// `level` lies across it (spikes of flat pictures run off the top).
+bool SpikeAt(CWnd& histogram, int level)
+{
+    CRect client;
+    histogram.GetClientRect(&client);
+    ::RedrawWindow(histogram.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const auto shown = testsupport::CaptureClient(histogram.m_hWnd);
+    const int x = level * client.Width() / 256;
+    bool top = false, bottom = false;
+    for (int dx = std::max(-x, -2); dx <= 2 && x + dx < client.Width(); ++dx) {
+        top = top || shown.At(x + dx, 1) != 0xF3F3F3u;
+        bottom = bottom || shown.At(x + dx, client.Height() - 2) != 0xF3F3F3u;
+    }
+    return top && bottom;
+}
+
+// Before, the page's histogram of a picture of one pixel was empty, as of
+// any flat picture: a level alone was a spike narrower than a pixel.
+TEST_F(InfoBarTest, TheHistogramOfAFlatPictureOfOnePixelOrManyShowsItsLevels)
+{
+    for (const SIZE size : {SIZE{1, 1}, SIZE{400, 300}})
+        for (COLORREF colour : {RGB(40, 90, 160), RGB(0, 0, 0), RGB(255, 255, 255)}) {
+            SCOPED_TRACE(std::to_string(size.cx) + " x " + std::to_string(size.cy) + ", colour " +
+                         std::to_string(colour));
+            m_docs.push_back(LayeredDocument({colour}, size.cx, size.cy));
+            m_page.OnDocUpdate(0x2, m_docs.back().get());
+            CWnd& histogram = m_page.ExifPanel().Histogram();
+            for (int level : {GetRValue(colour), GetGValue(colour), GetBValue(colour)})
+                EXPECT_TRUE(SpikeAt(histogram, level)) << level;
+        }
+}
+
 TEST_F(InfoBarTest, AHistoryClickStepsToTheRecordWithItsChainArguments)
 {
     CDemoDoc* doc = ReopenedDocument();

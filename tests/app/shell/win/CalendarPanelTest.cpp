@@ -10,6 +10,7 @@
 #include "document/LayerUndoRecord.h"
 #include "imagelib/DibImage.h"
 #include "win/TestWindow.h"
+#include "HiddenColours.h"
 
 namespace {
 
@@ -21,7 +22,17 @@ protected:
     {
         ShellTest::SetUp();
         RegisterProgramPanels();
-        m_doc = OpenPicture(SolidPicture(800, 600, RGB(40, 90, 160)));
+        OpenOn(SolidPicture(800, 600, RGB(40, 90, 160)));
+    }
+    // The panel on a new photo of the picture, the one open before cancelled.
+    void OpenOn(const CDibImage& picture)
+    {
+        if (m_panel) {
+            m_panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            ASSERT_TRUE(testsupport::PumpUntil([&] { return m_view->GetPanel() == nullptr; }))
+                << "the panel did not close";
+        }
+        m_doc = OpenPicture(picture);
         ASSERT_NE(nullptr, m_doc);
         m_view = ViewOf(m_doc);
         m_view->SendMessage(WM_COMMAND, kCalendarCommand, 0);
@@ -221,6 +232,40 @@ TEST_F(CalendarPanelTest, ARenderThatDrawsNothingCommitsNothingAndSaysSo)
     ASSERT_EQ(1u, g_shellApp.m_messages.size());
     EXPECT_EQ(g_messageText.GetText(L"EffectPanel1"), g_shellApp.m_messages[0].text);
     EXPECT_EQ(m_panel, m_view->GetPanel());
+}
+
+// The calendar lies over what the picture shows: its boxes' fill, less
+// than opaque, over the pixels a sprite shows see-through, never over the
+// colour they hide.
+TEST_F(CalendarPanelTest, TheCalendarShowsNoColourThePictureHides)
+{
+    // The sprite's left half green under alpha 0, the rest soft.
+    CDibImage sprite(800, 600, 24);
+    sprite.AlphaCreate();
+    for (LONG y = 0; y < 600; ++y)
+        for (LONG x = 0; x < 800; ++x) {
+            sprite.SetPixelColor(x, y, x < 400 ? RGB(0, 255, 0) : RGB(200, 60, 40));
+            sprite.AlphaSet(x, y, BYTE(x < 400 ? 0 : 255 - x % 4 * 55));
+        }
+    OpenOn(sprite);
+    const int history = History();
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(history + 1, History());
+    EXPECT_EQ(0, testsupport::HiddenShown(*m_doc->GetBackgroundImage(), testsupport::hidden::kGreen));
+}
+
+// Before, on a picture of one pixel the calendar drew nothing yet OK made a
+// step of it.
+TEST_F(CalendarPanelTest, OnAOnePixelPictureOkMakesNoStepOfNothingDrawn)
+{
+    OpenOn(SolidPicture(1, 1, RGB(40, 90, 160)));
+    const int history = History();
+    g_shellApp.Clear();
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    const RGBQUAD pixel = m_doc->GetBackgroundImage()->GetPixelColor(0, 0);
+    EXPECT_EQ(RGB(40, 90, 160), RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue));
+    EXPECT_EQ(history, History());
+    EXPECT_EQ(1u, g_shellApp.m_messages.size());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "document/win/DemoDoc.h"
 #include "imagelib/DibImageGIF.h"
 #include "imagelib/DibIOFile.h"
+#include "ProgressShown.h"
 #include "TestFiles.h"
 
 #include <string>
@@ -104,6 +105,7 @@ struct WrittenGif {
     std::vector<DWORD> delays;
     std::vector<std::pair<DWORD, DWORD>> sizes;
     std::vector<bool> topLeftSeeThrough;
+    std::vector<bool> keyed;  // a frame's control block names a transparent index
     bool loops = false;
 };
 
@@ -112,6 +114,10 @@ WrittenGif ReadGif(const std::string& path)
     WrittenGif read;
     const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(path);
     read.loops = std::string(bytes.begin(), bytes.end()).find("NETSCAPE2.0") != std::string::npos;
+    // Each frame's graphic control block: 21 F9 04, its flags, a delay, the
+    // index; the first flag bit says the index is transparent.
+    for (size_t i = 0; i + 4 < bytes.size(); ++i)
+        if (bytes[i] == 0x21 && bytes[i + 1] == 0xF9 && bytes[i + 2] == 4) read.keyed.push_back(bytes[i + 3] & 1);
     for (int f = 0; read.frames == 0 || f < read.frames; ++f) {
         CDibIOFile file;
         if (!file.Open(path.c_str(), "rb")) break;
@@ -159,16 +165,52 @@ TEST_F(GifFrameDlgTest, OkWritesTheFramesInListOrderWithTheirDelaysAndChoices)
         // The first frame's 60 x 40 sets every frame's size.
         for (const auto& size : read.sizes) EXPECT_EQ((std::pair<DWORD, DWORD>{60, 40}), size);
         EXPECT_EQ(c.loop == 0, read.loops);
-        for (bool seeThrough : read.topLeftSeeThrough) EXPECT_EQ(c.transparent == 1, seeThrough);
+        EXPECT_EQ(std::vector<bool>(3, c.transparent == 1), read.keyed);
+        // A photo's corner is no key: keyed, the frames filling the screen
+        // have no pixel see-through.
+        for (bool seeThrough : read.topLeftSeeThrough) EXPECT_FALSE(seeThrough);
         dlg.DestroyWindow();
     }
 }
 
+// Before, the save of a large frame kept the dialog frozen, without a
+// word of how far it had come: the bottom bar shows the frames made and
+// written, rising to full, and nothing waits for its paint.
+TEST_F(GifFrameDlgTest, OkShowsHowFarTheWriteHasComeAndKeepsTheDialogPainted)
+{
+    CDibImage picture(600, 400, 24);
+    for (LONG y = 0; y < 400; ++y)
+        for (LONG x = 0; x < 600; ++x) picture.SetPixelColor(x, y, RGBQUAD{BYTE(x), BYTE(y), BYTE(x ^ y), 0});
+    CDemoDoc* doc = OpenPicture(picture);
+    ASSERT_NE(nullptr, doc);
+    CGifFrameDlg dlg;
+    dlg.AddOpenPicture(L"大.png", doc);
+    ASSERT_TRUE(dlg.Create(IDD_GIFANIMATION));
+    for (int i = 0; i < 2; ++i) Command(dlg, IDC_GIF_INSERT, BN_CLICKED);
+    dlg.ShowWindow(SW_SHOW);
+    testsupport::TempDir dir;
+    const std::string path = dir.File("large.gif");
+    g_shellApp.m_promptAnswers.push_back({CString::FromUtf8(path), InitialFilterIndex(2, FALSE)});
+    Frame()->m_progress.clear();
+    testsupport::PumpPending();
+    // As the prompt leaves it: waiting for its paint.
+    dlg.InvalidateRect(nullptr);
+    ASSERT_TRUE(::GetUpdateRect(dlg.m_hWnd, nullptr, FALSE));
+    Command(dlg, IDOK, BN_CLICKED);
+    ASSERT_EQ(CString::FromUtf8(path), dlg.WrittenPath());
+    EXPECT_FALSE(::GetUpdateRect(dlg.m_hWnd, nullptr, FALSE)) << "the dialog waited for its paint through the save";
+    // Steps of making and of writing between the start and the end.
+    EXPECT_TRUE(testsupport::RisesToFullThenHides(Frame()->m_progress, 6));
+    dlg.DestroyWindow();
+}
+
 // The lined animation opened as a file, every frame a picture of its own
 // (the program asks first; the answer is OK), its pictures inserted in
-// order and written keyed: the project's reader finds each frame showing
-// its line alone. Before, the first came out inside out.
-TEST_F(GifFrameDlgTest, KeyedFramesOfAnOpenedAnimationShowTheirLinesAlone)
+// order and written keyed: the project's reader finds the first frame
+// showing its line alone, and each later one its line on its opaque
+// ground. Before, the first came out inside out, and the later ones lost
+// their ground.
+TEST_F(GifFrameDlgTest, KeyedFramesOfAnOpenedAnimationShowWhatTheirPicturesShow)
 {
     using namespace linedanimation;
     const std::string source = ProgramFolder() + "\\lines.gif";
@@ -214,11 +256,12 @@ TEST_F(GifFrameDlgTest, KeyedFramesOfAnOpenedAnimationShowTheirLinesAlone)
         for (LONG y = 0; y < kHeight; ++y)
             for (LONG x = 0; x < kWidth; ++x) {
                 const LONG row = kHeight - 1 - y;
-                ASSERT_EQ(y != f, gif.IsTransparent(x, row)) << x << "," << y << " from the top";
-                const RGBQUAD c = gif.GetPixelColor(x, row), line = LineColour();
-                if (y == f)
-                    ASSERT_TRUE(c.rgbRed == line.rgbRed && c.rgbGreen == line.rgbGreen && c.rgbBlue == line.rgbBlue)
-                        << x << " of the line: " << int(c.rgbRed) << "," << int(c.rgbGreen) << "," << int(c.rgbBlue);
+                ASSERT_EQ(y != f && f == 0, gif.IsTransparent(x, row)) << x << "," << y << " from the top";
+                const RGBQUAD c = gif.GetPixelColor(x, row), want = y == f ? LineColour() : GroundColour();
+                if (y == f || f > 0) {
+                    ASSERT_TRUE(c.rgbRed == want.rgbRed && c.rgbGreen == want.rgbGreen && c.rgbBlue == want.rgbBlue)
+                        << x << "," << y << ": " << int(c.rgbRed) << "," << int(c.rgbGreen) << "," << int(c.rgbBlue);
+                }
             }
     }
 }
