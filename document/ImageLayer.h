@@ -68,8 +68,9 @@ public:
     void SetFixedDisplayRect(int left, int top, int right, int bottom, BOOL on);
 
     // Brings the display copy up to date for the view when a tick changed or
-    // it is dirty; answers the target rectangle relative to the canvas origin.
-    // FALSE when there is nothing to draw.
+    // it is dirty: the picture the merge takes, through the view's zoom as
+    // the background goes through it. Answers the target rectangle relative
+    // to the canvas origin; FALSE when there is nothing to draw.
     BOOL UpdateDisplay(RECT* target);
 
 private:
@@ -90,6 +91,19 @@ private:
     // After a change of the source: the next drawing renders the display
     // copy anew, unless the change ran on it too.
     void SourceChanged(bool displayFollowed);
+    // The picture the layer lays on the canvas with its top-left corner at
+    // *bounds' (the layer's bounds): the source itself where the matrix only
+    // moves it by whole pixels, else the source resampled through the matrix
+    // (bicubic), kept until the source or the matrix changes. The view and
+    // the merge both start from it, so that a scaled or turned layer shows
+    // what a merge commits, and a repaint does not resample it again. NULL
+    // without memory.
+    const CDibImage* Placed(RECT* bounds);
+    // A copy of the placed picture with an alpha plane; FALSE without memory.
+    bool CopyPlaced(CDibImage* out);
+    // After every change of the source's pixels: the placed picture is
+    // resampled anew when next asked for.
+    void DropPlaced();
 
     BOOL m_bFixedRect = FALSE;
     RECT m_rcFixed = {0, 0, 0, 0};
@@ -98,5 +112,7 @@ private:
     CString m_strSourcePath;
     CDibImage* m_pSource = nullptr;
     CDibImage* m_pDisplay = nullptr;
+    CDibImage* m_pPlaced = nullptr;
+    LayerMatrix m_placedMatrix;
     BOOL m_bDirty = FALSE;
 };
