@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 #include <new>
 
 namespace {
@@ -87,7 +86,7 @@ BOOL CImageLayer::SetOpacity(BYTE opacity, BOOL commit)
         CLayerUndoRecord* record = BeginUndo(flags);
         ReleaseImage(m_pSource);
         m_pSource = baked;
-        DropPlaced();
+        DropDrawingCache();
         if (m_pOwner) m_pOwner->AddObjectRef(baked);
         m_nOpacity = opacity;
         m_nBakedOpacity = opacity;
@@ -149,7 +148,7 @@ void CImageLayer::RefreshFromSource()
 {
     if (!m_pSource) return;
     GetBounds(nullptr);
-    DropPlaced();
+    DropDrawingCache();
     m_bDirty = TRUE;
     Touch();
 }
@@ -176,7 +175,7 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
     if ((flags & kUndoImage) && state->m_pImage && state->m_pImage != m_pSource) {
         ReleaseImage(m_pSource);
         m_pSource = state->m_pImage;
-        DropPlaced();
+        DropDrawingCache();
         m_pSource->SelectionDelete();
         if (m_pOwner) m_pOwner->AddObjectRef(m_pSource);
     }
@@ -246,7 +245,7 @@ BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy, const Cont
     if (record && (flags & kUndoCanvas)) m_pOwner->GetCanvasRect(&record->m_rcCanvasBefore);
     ReleaseImage(m_pSource);
     m_pSource = copy;
-    DropPlaced();
+    DropDrawingCache();
     if (m_pOwner) m_pOwner->AddObjectRef(copy);
     // The background stays at the canvas origin.
     if (IsBackground() && m_pOwner && resized) m_pOwner->ResizeCanvas(int(copy->GetWidth()), int(copy->GetHeight()));
@@ -296,7 +295,7 @@ bool CImageLayer::RunInPlace(InPlaceChange change, bool displayFollows, bool* fo
     *followed = false;
     const DWORD width = m_pSource->GetWidth(), height = m_pSource->GetHeight();
     if (!change(*m_pSource)) return false;
-    DropPlaced();
+    DropDrawingCache();
     if (m_pSource->GetWidth() == width && m_pSource->GetHeight() == height) {
         *followed = displayFollows && change(*m_pDisplay);
         return true;
@@ -324,15 +323,10 @@ const CDibImage* CImageLayer::Placed(RECT* bounds)
     GetBounds(bounds);
     if (IsWholePixelTranslation(m_matrix)) return m_pSource;
     if (m_pPlaced && std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), m_placedMatrix.m)) return m_pPlaced;
-    DropPlaced();
-    // The resampler reads colours and an alpha plane: what a colour key or a
-    // palette's alpha hides comes into an alpha plane first.
-    const bool keyed = m_pSource->GetTransIndex() >= 0 || m_pSource->AlphaPaletteIsEnabled();
-    std::unique_ptr<CDibImage> asShown(keyed ? TrueColourCopy(m_pSource) : nullptr);
-    if (keyed && !asShown) return nullptr;
+    DropDrawingCache();
     CDibImage* placed = new (std::nothrow) CDibImage();
     if (!placed) return nullptr;
-    if (!RenderThroughMatrix(keyed ? asShown.get() : m_pSource, placed, m_matrix, kAffineBicubic)) {
+    if (!RenderThroughMatrix(m_pSource, placed, m_matrix, kAffineBicubic)) {
         delete placed;
         return nullptr;
     }
@@ -349,7 +343,7 @@ bool CImageLayer::CopyPlaced(CDibImage* out)
     return placed && RenderThroughMatrix(placed, out, LayerMatrix(), kAffineBicubic);
 }
 
-void CImageLayer::DropPlaced()
+void CImageLayer::DropDrawingCache()
 {
     delete m_pPlaced;
     m_pPlaced = nullptr;

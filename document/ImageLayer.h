@@ -25,6 +25,9 @@ public:
     void RefreshFromSource() override;
     void SaveState(int flags, CLayerState* state) override;
     void RestoreState(int flags, CLayerState* state) override;
+    // The placed picture, which is also let go after every change of the
+    // source's pixels and resampled anew when next asked for.
+    void DropDrawingCache() override;
 #ifdef _WIN32
     void Draw(CDC* dc, RECT clip) override;
 #endif
@@ -101,9 +104,6 @@ private:
     const CDibImage* Placed(RECT* bounds);
     // A copy of the placed picture with an alpha plane; FALSE without memory.
     bool CopyPlaced(CDibImage* out);
-    // After every change of the source's pixels: the placed picture is
-    // resampled anew when next asked for.
-    void DropPlaced();
 
     BOOL m_bFixedRect = FALSE;
     RECT m_rcFixed = {0, 0, 0, 0};
