@@ -130,11 +130,9 @@ void CImageLayer::GetDisplayBounds(RECT* out)
         GetBounds(out);
         return;
     }
-    LayerMatrix m = m_matrix;
-    m.Append(m_pOwner->GetViewMatrix());
-    RECT r = ImageRect(m_pSource);
-    TransformRectBounds(&r, m.m);
-    *out = r;
+    RECT bounds;
+    GetBounds(&bounds);
+    ShownMatrix(bounds, out);
 }
 
 BOOL CImageLayer::HitTest(int x, int y)
@@ -343,6 +341,16 @@ bool CImageLayer::CopyPlaced(CDibImage* out)
     return placed && RenderThroughMatrix(placed, out, LayerMatrix(), kAffineBicubic);
 }
 
+LayerMatrix CImageLayer::ShownMatrix(const RECT& bounds, RECT* target) const
+{
+    // The placed picture goes through the view as the background does.
+    LayerMatrix shown = LayerMatrix::Translation(float(bounds.left), float(bounds.top));
+    shown.Append(m_pOwner->GetViewMatrix());
+    *target = RECT{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
+    LayerRectBounds(target, shown);
+    return shown;
+}
+
 void CImageLayer::DropDrawingCache()
 {
     delete m_pPlaced;
@@ -440,14 +448,10 @@ BOOL CImageLayer::UpdateDisplay(RECT* target)
         m_displayMatrix = m_matrix;
         m_displayMatrix.Append(m_pOwner->GetViewMatrix());
     }
-    // The placed picture goes through the view as the background does.
-    RECT r;
-    const CDibImage* placed = Placed(&r);
+    RECT bounds, r;
+    const CDibImage* placed = Placed(&bounds);
     if (!placed) return FALSE;
-    LayerMatrix shown = LayerMatrix::Translation(float(r.left), float(r.top));
-    shown.Append(m_pOwner->GetViewMatrix());
-    r = ImageRect(placed);
-    LayerRectBounds(&r, shown);
+    const LayerMatrix shown = ShownMatrix(bounds, &r);
     if (ticked || m_bDirty || !m_pDisplay) {
         CDibImage rendered;
         if (!RenderThroughMatrix(placed, &rendered, shown, kAffineNearest)) return FALSE;

@@ -104,6 +104,9 @@ private:
     const CDibImage* Placed(RECT* bounds);
     // A copy of the placed picture with an alpha plane; FALSE without memory.
     bool CopyPlaced(CDibImage* out);
+    // The matrix that takes the placed picture (of the bounds' size, its
+    // corner at their top left) into the view, and where it lands there.
+    LayerMatrix ShownMatrix(const RECT& bounds, RECT* target) const;
 
     BOOL m_bFixedRect = FALSE;
     RECT m_rcFixed = {0, 0, 0, 0};
