@@ -1,6 +1,7 @@
 // Layer stack: undo and redo of a full-picture change, a flip in place with
-// its undo, rendering a stack's display copies, flattening and merging, and
-// the memory of a full history, and of one within its byte budget.
+// its undo, rendering a stack's display copies and those of a turned photo
+// layer, flattening and merging, and the memory of a full history, and of
+// one within its byte budget.
 #include "BenchLayerStack.h"
 #include "DibImage.h"
 #include "ImageLayer.h"
@@ -104,6 +105,31 @@ void BM_RenderFiveLayerView(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RenderFiveLayerView)->Unit(benchmark::kMillisecond);
+
+// A 6000 x 4000 photo as a layer turned 20 degrees and scaled to 0.6 over
+// a background of its size, viewed at 25 %: a repaint after a scroll draws
+// the kept resampled picture through the zoom (0); one after the layer was
+// turned again resamples it anew (1), as a drop of its handles does.
+void BM_RepaintTurnedPhotoLayer(benchmark::State& state)
+{
+    const bool turned = state.range(0) != 0;
+    CLayerStack stack;
+    stack.OpenImage(&BenchPhoto());
+    CImageLayer* layer = stack.AddImageLayer(&BenchPhoto());
+    LayerMatrix m;
+    m.PrependScale(0.6f, 0.6f);
+    m.AppendRotate(20.0f);
+    layer->Transform(m, FALSE);
+    stack.SetZoom(0.25f);
+    stack.UpdateLayerDisplays();
+    int shift = 0;
+    for (auto _ : state) {
+        if (turned) layer->Rotate(++shift & 1 ? 1.0f : -1.0f, FALSE);
+        else stack.SetCanvasOrigin(++shift & 1, 0);
+        stack.UpdateLayerDisplays();
+    }
+}
+BENCHMARK(BM_RepaintTurnedPhotoLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Over a true-colour background (24) and a palette one (8), which is
 // composed in true colour.

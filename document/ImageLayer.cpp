@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 namespace {
 
@@ -44,6 +45,7 @@ CImageLayer::~CImageLayer()
 {
     ReleaseImage(m_pSource);
     delete m_pDisplay;
+    delete m_pPlaced;
 }
 
 BOOL CImageLayer::TakeSource(CDibImage* source)
@@ -84,6 +86,7 @@ BOOL CImageLayer::SetOpacity(BYTE opacity, BOOL commit)
         CLayerUndoRecord* record = BeginUndo(flags);
         ReleaseImage(m_pSource);
         m_pSource = baked;
+        DropDrawingCache();
         if (m_pOwner) m_pOwner->AddObjectRef(baked);
         m_nOpacity = opacity;
         m_nBakedOpacity = opacity;
@@ -127,11 +130,9 @@ void CImageLayer::GetDisplayBounds(RECT* out)
         GetBounds(out);
         return;
     }
-    LayerMatrix m = m_matrix;
-    m.Append(m_pOwner->GetViewMatrix());
-    RECT r = ImageRect(m_pSource);
-    TransformRectBounds(&r, m.m);
-    *out = r;
+    RECT bounds;
+    GetBounds(&bounds);
+    ShownMatrix(bounds, out);
 }
 
 BOOL CImageLayer::HitTest(int x, int y)
@@ -145,6 +146,7 @@ void CImageLayer::RefreshFromSource()
 {
     if (!m_pSource) return;
     GetBounds(nullptr);
+    DropDrawingCache();
     m_bDirty = TRUE;
     Touch();
 }
@@ -171,6 +173,7 @@ void CImageLayer::RestoreState(int flags, CLayerState* state)
     if ((flags & kUndoImage) && state->m_pImage && state->m_pImage != m_pSource) {
         ReleaseImage(m_pSource);
         m_pSource = state->m_pImage;
+        DropDrawingCache();
         m_pSource->SelectionDelete();
         if (m_pOwner) m_pOwner->AddObjectRef(m_pSource);
     }
@@ -240,6 +243,7 @@ BOOL CImageLayer::AdoptImage(const CString& caption, CDibImage* copy, const Cont
     if (record && (flags & kUndoCanvas)) m_pOwner->GetCanvasRect(&record->m_rcCanvasBefore);
     ReleaseImage(m_pSource);
     m_pSource = copy;
+    DropDrawingCache();
     if (m_pOwner) m_pOwner->AddObjectRef(copy);
     // The background stays at the canvas origin.
     if (IsBackground() && m_pOwner && resized) m_pOwner->ResizeCanvas(int(copy->GetWidth()), int(copy->GetHeight()));
@@ -289,6 +293,7 @@ bool CImageLayer::RunInPlace(InPlaceChange change, bool displayFollows, bool* fo
     *followed = false;
     const DWORD width = m_pSource->GetWidth(), height = m_pSource->GetHeight();
     if (!change(*m_pSource)) return false;
+    DropDrawingCache();
     if (m_pSource->GetWidth() == width && m_pSource->GetHeight() == height) {
         *followed = displayFollows && change(*m_pDisplay);
         return true;
@@ -311,11 +316,52 @@ void CImageLayer::SourceChanged(bool displayFollowed)
     else m_bDirty = TRUE;
 }
 
+const CDibImage* CImageLayer::Placed(RECT* bounds)
+{
+    GetBounds(bounds);
+    if (IsWholePixelTranslation(m_matrix)) return m_pSource;
+    if (m_pPlaced && std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), m_placedMatrix.m)) return m_pPlaced;
+    DropDrawingCache();
+    CDibImage* placed = new (std::nothrow) CDibImage();
+    if (!placed) return nullptr;
+    if (!RenderThroughMatrix(m_pSource, placed, m_matrix, kAffineBicubic)) {
+        delete placed;
+        return nullptr;
+    }
+    m_pPlaced = placed;
+    m_placedMatrix = m_matrix;
+    return m_pPlaced;
+}
+
+bool CImageLayer::CopyPlaced(CDibImage* out)
+{
+    RECT bounds;
+    const CDibImage* placed = Placed(&bounds);
+    // Through no matrix: a copy, given an alpha plane where it has none.
+    return placed && RenderThroughMatrix(placed, out, LayerMatrix(), kAffineBicubic);
+}
+
+LayerMatrix CImageLayer::ShownMatrix(const RECT& bounds, RECT* target) const
+{
+    // The placed picture goes through the view as the background does.
+    LayerMatrix shown = LayerMatrix::Translation(float(bounds.left), float(bounds.top));
+    shown.Append(m_pOwner->GetViewMatrix());
+    *target = RECT{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
+    LayerRectBounds(target, shown);
+    return shown;
+}
+
+void CImageLayer::DropDrawingCache()
+{
+    delete m_pPlaced;
+    m_pPlaced = nullptr;
+}
+
 BOOL CImageLayer::RenderTo(CDibImage* out)
 {
     if (!out || !m_pSource || !m_pSource->IsValid()) return FALSE;
     CDibImage rendered;
-    if (!RenderThroughMatrix(m_pSource, &rendered, m_matrix, kAffineBicubic)) return FALSE;
+    if (!CopyPlaced(&rendered)) return FALSE;
     if (m_nOpacity != 255) {
         // The float nearest 1/255 lies just above it: an opaque pixel gets
         // exactly the opacity.
@@ -357,7 +403,7 @@ CDibImage* CImageLayer::GetDisplayImageWithSelection()
     LayerMatrix m = m_displayMatrix;
     if (!IsBackground()) {
         CDibImage rendered;
-        if (RenderThroughMatrix(m_pSource, &rendered, m_matrix, kAffineBicubic)) {
+        if (CopyPlaced(&rendered)) {
             if (m_nOpacity != m_nBakedOpacity) ScaleImageAlpha(&rendered, m_nOpacity, m_nBakedOpacity);
             if (!m_pDisplay) m_pDisplay = new CDibImage();
             m_pDisplay->Transfer(rendered);
@@ -402,11 +448,13 @@ BOOL CImageLayer::UpdateDisplay(RECT* target)
         m_displayMatrix = m_matrix;
         m_displayMatrix.Append(m_pOwner->GetViewMatrix());
     }
-    RECT r = ImageRect(m_pSource);
-    LayerRectBounds(&r, m_displayMatrix);
+    RECT bounds, r;
+    const CDibImage* placed = Placed(&bounds);
+    if (!placed) return FALSE;
+    const LayerMatrix shown = ShownMatrix(bounds, &r);
     if (ticked || m_bDirty || !m_pDisplay) {
         CDibImage rendered;
-        if (!RenderThroughMatrix(m_pSource, &rendered, m_displayMatrix, kAffineNearest)) return FALSE;
+        if (!RenderThroughMatrix(placed, &rendered, shown, kAffineNearest)) return FALSE;
         if (m_nShownOpacity != m_nBakedOpacity) ScaleImageAlpha(&rendered, m_nShownOpacity, m_nBakedOpacity);
         if (!m_pDisplay) m_pDisplay = new CDibImage();
         m_pDisplay->Transfer(rendered);

@@ -25,6 +25,9 @@ public:
     void RefreshFromSource() override;
     void SaveState(int flags, CLayerState* state) override;
     void RestoreState(int flags, CLayerState* state) override;
+    // The placed picture, which is also let go after every change of the
+    // source's pixels and resampled anew when next asked for.
+    void DropDrawingCache() override;
 #ifdef _WIN32
     void Draw(CDC* dc, RECT clip) override;
 #endif
@@ -68,8 +71,9 @@ public:
     void SetFixedDisplayRect(int left, int top, int right, int bottom, BOOL on);
 
     // Brings the display copy up to date for the view when a tick changed or
-    // it is dirty; answers the target rectangle relative to the canvas origin.
-    // FALSE when there is nothing to draw.
+    // it is dirty: the picture the merge takes, through the view's zoom as
+    // the background goes through it. Answers the target rectangle relative
+    // to the canvas origin; FALSE when there is nothing to draw.
     BOOL UpdateDisplay(RECT* target);
 
 private:
@@ -90,6 +94,19 @@ private:
     // After a change of the source: the next drawing renders the display
     // copy anew, unless the change ran on it too.
     void SourceChanged(bool displayFollowed);
+    // The picture the layer lays on the canvas with its top-left corner at
+    // *bounds' (the layer's bounds): the source itself where the matrix only
+    // moves it by whole pixels, else the source resampled through the matrix
+    // (bicubic), kept until the source or the matrix changes. The view and
+    // the merge both start from it, so that a scaled or turned layer shows
+    // what a merge commits, and a repaint does not resample it again. NULL
+    // without memory.
+    const CDibImage* Placed(RECT* bounds);
+    // A copy of the placed picture with an alpha plane; FALSE without memory.
+    bool CopyPlaced(CDibImage* out);
+    // The matrix that takes the placed picture (of the bounds' size, its
+    // corner at their top left) into the view, and where it lands there.
+    LayerMatrix ShownMatrix(const RECT& bounds, RECT* target) const;
 
     BOOL m_bFixedRect = FALSE;
     RECT m_rcFixed = {0, 0, 0, 0};
@@ -98,5 +115,7 @@ private:
     CString m_strSourcePath;
     CDibImage* m_pSource = nullptr;
     CDibImage* m_pDisplay = nullptr;
+    CDibImage* m_pPlaced = nullptr;
+    LayerMatrix m_placedMatrix;
     BOOL m_bDirty = FALSE;
 };

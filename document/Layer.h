@@ -36,6 +36,10 @@ public:
     virtual void RefreshFromSource() = 0;
     virtual void SaveState(int flags, CLayerState* state);
     virtual void RestoreState(int flags, CLayerState* state);
+    // A picture kept only to draw the layer faster is let go: the layer
+    // left the stack (deleted, merged or undone), and the history keeps no
+    // more than the pictures its budget counts.
+    virtual void DropDrawingCache() {}
 #ifdef _WIN32
     // With the DC's viewport origin at the canvas origin.
     virtual void Draw(CDC* dc, RECT clip) = 0;

@@ -3,8 +3,10 @@
 #include "AffineMatrix.h"
 #include "AffineResample.h"
 #include "DibImage.h"
+#include "ImageCopy.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -64,6 +66,12 @@ bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix
             dst->AlphaSet(BYTE(255));
         }
         if (turn && dst->IsValid() && !turn(*dst)) dst->Destroy();
+    } else if (src->GetTransIndex() >= 0 || src->AlphaPaletteIsEnabled()) {
+        // The resampler reads colours and an alpha plane: what a colour key
+        // or a palette's alpha hides comes into an alpha plane first.
+        const std::unique_ptr<CDibImage> asShown(TrueColourCopy(src));
+        if (!asShown) return false;
+        TransformImage(asShown.get(), dst, m.m, quality, kAffineGridCentred);
     } else {
         TransformImage(const_cast<CDibImage*>(src), dst, m.m, quality, kAffineGridCentred);
     }

@@ -16,9 +16,11 @@ void LayerRectBounds(RECT* rect, const LayerMatrix& m);
 
 // dst = src through m with the quality of TransformImage, on the centred
 // grid: dst's pixel (0, 0) lies at the corner of LayerRectBounds, and the
-// content where m puts it. A whole-pixel translation, a quarter or half
-// turn or a mirror, also one up to float rounding (a turn made from a sine
-// and a cosine), is copied exactly. FALSE when dst could not be made.
+// content where m puts it, see-through where src shows see-through (by its
+// alpha, transparent index or key colour, or palette alpha). A whole-pixel
+// translation, a quarter or half turn or a mirror, also one up to float
+// rounding (a turn made from a sine and a cosine), is copied exactly.
+// FALSE when dst could not be made.
 bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& m, int quality);
 
 // Every alpha becomes min(255, alpha x num / den), truncated; a picture

@@ -210,6 +210,7 @@ BOOL CLayerStack::DeleteLayerAtPosition(POSITION pos, int index, BOOL addUndo)
     CLayer* layer = static_cast<CLayer*>(m_layers.GetAt(pos));
     if (!layer) return FALSE;
     m_layers.RemoveAt(pos);
+    layer->DropDrawingCache();
     if (addUndo) PushUndoRecord(CreateUndoRecord(), layer, index, kCaptionDelete, kUndoDelete);
     --m_nLayerCount;
     Touch();

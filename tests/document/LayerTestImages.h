@@ -5,7 +5,9 @@
 #include "ImageLayer.h"
 #include "LayerStack.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 // A w x h 24-bit picture whose every pixel differs (colour from x and y),
@@ -94,6 +96,33 @@ inline CDibImage KindStamp()
     CDibImage stamp = Pattern(7, 5, 3, 255);
     stamp.SetPixelColor(1, 3, kKeyColour);
     return stamp;
+}
+
+// A sticker as the decorations are: a disc of many colours whose edge is
+// half see-through, on pixels hidden under alpha 0 that hold green.
+inline CDibImage Sticker(DWORD w, DWORD h)
+{
+    CDibImage img = Pattern(w, h, 90, 0);
+    const double cx = w / 2.0, cy = h / 2.0, r = std::min(cx, cy) - 0.5;
+    for (LONG y = 0; y < LONG(h); y++)
+        for (LONG x = 0; x < LONG(w); x++) {
+            const double inside = r - std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            const int alpha = int(std::clamp(inside * 128.0 + 128.0, 0.0, 255.0));
+            if (!alpha) img.SetPixelColor(x, y, RGBQUAD{0, 255, 0, 0});
+            img.AlphaSet(x, y, BYTE(alpha));
+        }
+    return img;
+}
+
+// Scaled by 1.5 across and 1.25 down, turned 25 degrees clockwise, then
+// moved by (dx, dy): no pixel of the layer lands on a whole pixel.
+inline LayerMatrix ScaledAndTurned(float dx, float dy)
+{
+    LayerMatrix m;
+    m.PrependScale(1.5f, 1.25f);
+    m.AppendRotate(25.0f);
+    m.AppendTranslate(dx, dy);
+    return m;
 }
 
 // Everything undo and redo must bring back: per layer its identity, source

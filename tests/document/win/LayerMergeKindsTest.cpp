@@ -5,8 +5,13 @@
 // one (a keyed background's key colour among them) and a half see-through
 // one along the bottom edge. Composing in the background's palette turned
 // each layer pixel into the nearest entry; a key kept through the merge
-// took the layer's pixels of its colour for see-through.
+// took the layer's pixels of its colour for see-through. And a sticker
+// scaled and turned past the bottom-right corner of a background of each
+// kind the user can open, shown at 1:1, zoomed in and out, shows what the
+// merged picture shows: the view drew such a layer by nearest pixels where
+// the merge resamples it.
 #include "../LayerTestImages.h"
+#include "KindsOfPicture.h"
 #include "win/DrawImage.h"
 #include "win/GdiCanvas.h"
 #include "win/GdiplusSession.h"
@@ -19,6 +24,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,15 +33,26 @@ using testsupport::GdiCanvas;
 // What shows where the picture is see-through.
 constexpr uint32_t kBackdrop = 0x3070B0;
 
-// The largest difference of one channel between the canvases over the picture.
-int LargestChannelApart(const GdiCanvas& a, const GdiCanvas& b)
+// The largest difference of one channel between the canvases over the
+// picture: the view covers what lies past its edges.
+int LargestChannelApart(const GdiCanvas& a, const GdiCanvas& b, const RECT& picture)
 {
     int most = 0;
-    for (int y = 0; y < kKindHeight; y++)
-        for (int x = 0; x < kKindWidth; x++)
+    for (int y = picture.top; y < picture.bottom; y++)
+        for (int x = picture.left; x < picture.right; x++)
             for (int shift : {0, 8, 16})
                 most = std::max(most, std::abs(int(a.At(x, y) >> shift & 0xFF) - int(b.At(x, y) >> shift & 0xFF)));
     return most;
+}
+
+// The view: every layer drawn on the backdrop.
+void DrawStack(CLayerStack& stack, GdiCanvas& canvas)
+{
+    canvas.Fill(kBackdrop);
+    CDC dc;
+    dc.Attach(canvas.Dc());
+    stack.DrawLayers(&dc);
+    dc.Detach();
 }
 
 class MergeKindsAsShown : public ::testing::TestWithParam<KindCase> {
@@ -55,15 +72,6 @@ protected:
         CImageLayer* seeThrough = stack.AddImageLayer(&faint);
         seeThrough->Move(1, 8, FALSE);
         ASSERT_TRUE(seeThrough->SetOpacity(150, TRUE));
-    }
-    // The view: every layer drawn on the backdrop.
-    void DrawStack(CLayerStack& stack, GdiCanvas& canvas)
-    {
-        canvas.Fill(kBackdrop);
-        CDC dc;
-        dc.Attach(canvas.Dc());
-        stack.DrawLayers(&dc);
-        dc.Detach();
     }
     void DrawPicture(CDibImage& picture, GdiCanvas& canvas)
     {
@@ -88,11 +96,38 @@ TEST_P(MergeKindsAsShown, MergedAndFlattenedShowWhatTheViewShowed)
     ASSERT_TRUE(stack.MergeAllLayers(0));
     DrawPicture(*ImageLayerAt(stack, 0)->GetImage(), mergedShown);
     // The view blends by 256ths where the merge divides by 255.
-    EXPECT_LE(LargestChannelApart(flattenedShown, shown), 2) << "flattened";
-    EXPECT_LE(LargestChannelApart(mergedShown, shown), 2) << "merged";
+    const RECT picture = {0, 0, kKindWidth, kKindHeight};
+    EXPECT_LE(LargestChannelApart(flattenedShown, shown, picture), 2) << "flattened";
+    EXPECT_LE(LargestChannelApart(mergedShown, shown, picture), 2) << "merged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backgrounds, MergeKindsAsShown, ::testing::ValuesIn(kKindCases),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+TEST(MergeKindsAsShownScaled, AScaledAndTurnedLayerShowsWhatTheMergeCommits)
+{
+    std::vector<testsupport::PictureKind> kinds(std::begin(testsupport::PictureKinds()),
+                                                std::end(testsupport::PictureKinds()));
+    for (const testsupport::PictureKind& kind : testsupport::SeeThroughPaletteKinds()) kinds.push_back(kind);
+    const CDibImage sticker = Sticker(12, 10);
+    for (const testsupport::PictureKind& kind : kinds)
+        for (const float zoom : {1.0f, 2.0f, 0.5f}) {
+            SCOPED_TRACE(std::string(kind.name) + " at zoom " + std::to_string(zoom));
+            // The 24 x 18 background; the sticker from (10, 7) past its corner.
+            const CDibImage background = kind.make();
+            CLayerStack stack;
+            ASSERT_NE(stack.OpenImage(&background), nullptr);
+            stack.AddImageLayer(&sticker)->Transform(ScaledAndTurned(14.3f, 6.6f), FALSE);
+            stack.SetZoom(zoom);
+            RECT picture;
+            stack.GetDisplayRect(&picture);
+            GdiCanvas shown(50, 40), merged(50, 40);
+            DrawStack(stack, shown);
+            ASSERT_TRUE(stack.MergeAllLayers(0));
+            DrawStack(stack, merged);
+            // The view blends by 256ths where the merge divides by 255.
+            EXPECT_LE(LargestChannelApart(shown, merged, picture), 2);
+        }
+}
 
 }  // namespace
