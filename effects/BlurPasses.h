@@ -177,21 +177,39 @@ EffectResult BlurRawArea(const CEffectProcessor& proc, const BYTE* src, BYTE* ds
 
 // The blur of a true-colour picture whose colours weigh by alpha
 // (alphaweights::Weighed): its pixels premultiplied and blurred in one pass
-// over four channels, and divided once (alphaweights::Unmix: a pixel that
-// met hidden pixels only keeps its own colour). Over the box (x0, y0,
-// width, height), or, when reducedWidth is set, over the whole picture at
-// that reduced size (bicubic down, bilinear back up, as GaussianBlur scales
-// a large picture), the radius already scaled. write(y, x0, x1, colours)
-// gets the blurred colours of each run of a row of the box, three bytes a
-// pixel, from several threads at once, each run its own.
+// over four channels, and divided once (a pixel that met hidden pixels only
+// keeps its own colour). Over the box (x0, y0, width, height), or, when
+// reducedWidth is set, over the whole picture at that reduced size (bicubic
+// down, bilinear back up, as GaussianBlur scales a large picture), the
+// radius already scaled. write(y, x0, x1, levels) gets the blurred levels
+// of each run of a row of the box, three a pixel as the write-backs of
+// blursums take them (truncated, they are the rounded colours), from
+// several threads at once, each run its own.
 struct WeighedBlur {
     LONG x0, y0, width, height;
     double radius;
     bool perPixelKernel;
     LONG reducedWidth = 0, reducedHeight = 0;
 };
-using WeighedWrite = std::function<void(LONG y, LONG x0, LONG x1, const BYTE* colours)>;
+using WeighedWrite = std::function<void(LONG y, LONG x0, LONG x1, const double* levels)>;
 
 // src is read throughout and must not be what write changes.
 EffectResult BlurWeighed(const CEffectProcessor& proc, const CDibImage& src, const WeighedBlur& how,
                          const WeighedWrite& write);
+
+// Runs write(first, end) over the runs of pixels of row y, columns x0 ... x1
+// - 1, that lie inside src's selection (all of them unless masked).
+template <class Write>
+void InsideRuns(const CDibImage& src, bool masked, LONG y, LONG x0, LONG x1, Write&& write)
+{
+    for (LONG x = x0; x < x1;) {
+        if (masked && !src.SelectionIsInside(x, y)) {
+            x++;
+            continue;
+        }
+        LONG end = x + 1;
+        while (end < x1 && (!masked || src.SelectionIsInside(end, y))) end++;
+        write(x, end);
+        x = end;
+    }
+}

@@ -72,17 +72,13 @@ EffectResult GaussianWeighed(const CEffectProcessor& proc, const CDibImage& src,
     // dst. The reduced one has read it all before it writes.
     const StableSource source(src, dst, !how.reducedWidth);
     if (!source) return EffectError::NoMemory;
-    return BlurWeighed(proc, *source, how, [&](LONG y, LONG x0, LONG x1, const BYTE* colours) {
+    return BlurWeighed(proc, *source, how, [&](LONG y, LONG x0, LONG x1, const double* levels) {
         const BYTE* s = dibrows::Row(*source, y);
         BYTE* d = dibrows::Row(dst, y);
-        for (LONG x = x0; x < x1; x++, colours += 3) {
-            if (box && !src.SelectionIsInside(x, y)) continue;
-            const size_t i = 3 * size_t(x);
-            for (int c = 0; c < 3; c++) {
-                const int moved = blursums::ThresholdMove(colours[c], s[i + c], threshold);
-                d[i + c] = BYTE(moved >= 0 ? moved : s[i + c]);
-            }
-        }
+        InsideRuns(src, box, y, x0, x1, [&](LONG first, LONG end) {
+            blursums::WriteBlurred(s + 3 * size_t(first), d + 3 * size_t(first), levels + 3 * size_t(first - x0),
+                                   3 * size_t(end - first), threshold);
+        });
     });
 }
 

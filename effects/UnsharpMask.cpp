@@ -45,18 +45,13 @@ try {
     const WeighedBlur how{std::min(area.left, area.right), std::min(area.bottom, area.top), area.Width(),
                           area.Height(), radius, masked};
     const double share = amount * 0.01;
-    return BlurWeighed(proc, *src, how, [&](LONG y, LONG x0, LONG x1, const BYTE* colours) {
+    return BlurWeighed(proc, *src, how, [&](LONG y, LONG x0, LONG x1, const double* levels) {
         const BYTE* s = dibrows::Row(*src, y);
         BYTE* d = dibrows::Row(*dst, y);
-        for (LONG x = x0; x < x1; x++, colours += 3) {
-            if (masked && !src->SelectionIsInside(x, y)) continue;
-            const size_t i = 3 * size_t(x);
-            for (int c = 0; c < 3; c++) {
-                const int moved = blursums::ThresholdMove(colours[c], s[i + c], threshold);
-                const int blurred = moved >= 0 ? moved : s[i + c];
-                d[i + c] = TruncByte(s[i + c] + share * (s[i + c] - blurred));
-            }
-        }
+        InsideRuns(*src, masked, y, x0, x1, [&](LONG first, LONG end) {
+            blursums::WriteSharpened(s + 3 * size_t(first), d + 3 * size_t(first), levels + 3 * size_t(first - x0),
+                                     3 * size_t(end - first), threshold, share);
+        });
     });
 } catch (const std::bad_alloc&) {
     return EffectError::NoMemory;

@@ -37,10 +37,10 @@ inline void Unmix(const T* sums, const BYTE* own, BYTE* out)
         if (out != own) out[0] = own[0], out[1] = own[1], out[2] = own[2];
         return;
     }
-    const double f = 1.0 / double(sums[3]);
+    const T f = T(1) / sums[3];
     for (int i = 0; i < 3; i++) {
-        const double v = double(sums[i]) * f + 0.5;
-        out[i] = BYTE(v >= 255.0 ? 255 : v <= 0.0 ? 0 : int(v));
+        const T v = sums[i] * f + T(0.5);
+        out[i] = BYTE(v >= T(255) ? 255 : v <= T(0) ? 0 : int(v));
     }
 }
 

@@ -21,7 +21,7 @@ long MixPremultiplied(const AxisTaps& tx, const AxisTaps& ty, long w, long first
     std::vector<long> cached(per, -1);
     for (long y = first; y < end; y++) {
         if (self && self->GetEscape()) return y;
-        std::fill(acc.begin(), acc.end(), 0.0f);
+        bool empty = true;   // no tap weighed yet
         for (size_t m = 0; m < per; m++) {
             const float wy = ty.w[size_t(y) * per + m];
             if (wy == 0.0f) continue;
@@ -40,8 +40,14 @@ long MixPremultiplied(const AxisTaps& tx, const AxisTaps& ty, long w, long first
                 }
                 cached[size_t(sy) % per] = sy;
             }
-            for (size_t i = 0; i < nw * 4; i++) acc[i] += wy * mixed[i];
+            if (empty) {
+                for (size_t i = 0; i < nw * 4; i++) acc[i] = wy * mixed[i];
+            } else {
+                for (size_t i = 0; i < nw * 4; i++) acc[i] += wy * mixed[i];
+            }
+            empty = false;
         }
+        if (empty) std::fill(acc.begin(), acc.end(), 0.0f);
         sink(y, acc.data());
     }
     return end;
