@@ -63,7 +63,7 @@ void BlurRows(const BYTE* src, size_t srcStride, BYTE* tmp, LONG width, LONG hei
                     for (int c = 0; c < 3; c++) sum[c] += w * in[size_t(xx) * 3 + size_t(c)];
                     wsum += w;
                 }
-                for (int c = 0; c < 3; c++) out[size_t(x) * 3 + size_t(c)] = TruncByte(sum[c] / wsum);
+                for (int c = 0; c < 3; c++) out[size_t(x) * 3 + size_t(c)] = BYTE(blursums::BlurredLevel(sum[c] / wsum));
             }
         }
     };

@@ -38,18 +38,23 @@ private:
     CDibImage m_pixel;
 };
 
+// A reduced picture keeps at least this many rows and columns.
+const LONG kLeastReducedSide = 256;
+
 // The size a large picture is blurred at (the smaller of the two scales
 // that fit it into 1024 x 768) and that scale; false for a picture that is
-// blurred at its own size.
+// blurred at its own size. A long, thin picture is: reduced by one scale it
+// would keep a few rows (or columns), each a sample of many, and the
+// enlargement would stretch the last over all of them, moving the
+// picture's mean (a 20000 x 50 picture of ramps came back a third darker).
 bool ReducedSize(LONG w, LONG h, LONG& nw, LONG& nh, float& scale)
 {
     if (w <= kReduceWidth && h <= kReduceHeight) return false;
     const float sx = float(kReduceWidth) / float(w), sy = float(kReduceHeight) / float(h);
     scale = sx / sy < 1.0f ? sx : sy;
-    // A very thin picture keeps at least one row and column.
-    nw = std::max<LONG>(1, LONG(float(w) * scale));
-    nh = std::max<LONG>(1, LONG(float(h) * scale));
-    return true;
+    nw = LONG(float(w) * scale);
+    nh = LONG(float(h) * scale);
+    return std::min(nw, nh) >= kLeastReducedSide;
 }
 
 // The blur of a picture whose colours weigh by alpha: one premultiplied

@@ -44,6 +44,9 @@ double Convolve(const std::vector<double>& k, int g, LONG at, LONG n, Get get)
     return at >= g && at < n - g ? sum : sum / wsum;
 }
 
+// A blurred sum as a level, a sum a hair below a whole level counting as it.
+BYTE Level(double v) { return Clip(v + 1e-9); }
+
 int Threshold(int blurred, int source, int t)
 {
     if (std::abs(blurred - source) <= t) return -1;
@@ -77,7 +80,7 @@ void PerPixel(const CDibImage& src, CDibImage& dst, double radius, int threshold
         for (LONG col = 0; col < w; col++) {
             RGBQUAD c = {0, 0, 0, 0};
             for (int i = 0; i < 3; i++)
-                SetChannel(c, i, Clip(Convolve(k, g, col, w, [&](LONG x) {
+                SetChannel(c, i, Level(Convolve(k, g, col, w, [&](LONG x) {
                                return Channel(src.GetPixelColor(x0 + x, y0 + row), i);
                            })));
             work.SetPixelColor(col, row, c, false);
@@ -88,7 +91,7 @@ void PerPixel(const CDibImage& src, CDibImage& dst, double radius, int threshold
             RGBQUAD c = src.GetPixelColor(x, y);
             for (int i = 0; i < 3; i++) {
                 const double v = Convolve(k, g, row, h, [&](LONG yy) { return Channel(work.GetPixelColor(col, yy), i); });
-                const int moved = Threshold(Clip(v), Channel(c, i), threshold);
+                const int moved = Threshold(Level(v), Channel(c, i), threshold);
                 if (moved >= 0) SetChannel(c, i, moved);
             }
             if (!src.SelectionIsValid() || src.SelectionIsInside(x, y)) dst.SetPixelColor(x, y, c, false);
@@ -105,12 +108,12 @@ void Buffer(const CDibImage& src, CDibImage& dst, double radius, int threshold)
         for (LONG x = 0; x < w; x++)
             for (int i = 0; i < 3; i++)
                 tmp[(size_t(y) * w + x) * 3 + i] =
-                    Clip(Convolve(k, g, x, w, [&](LONG xx) { return src.GetBits(y)[xx * 3 + i]; }));
+                    Level(Convolve(k, g, x, w, [&](LONG xx) { return src.GetBits(y)[xx * 3 + i]; }));
     for (LONG x = 0; x < w; x++)
         for (LONG y = 0; y < h; y++)
             for (int i = 0; i < 3; i++) {
                 const double v = Convolve(k, g, y, h, [&](LONG yy) { return tmp[(size_t(yy) * w + x) * 3 + i]; });
-                const int moved = Threshold(Clip(v), src.GetBits(y)[x * 3 + i], threshold);
+                const int moved = Threshold(Level(v), src.GetBits(y)[x * 3 + i], threshold);
                 if (moved >= 0) dst.GetBits(y)[x * 3 + i] = BYTE(moved);
             }
 }
@@ -175,12 +178,14 @@ void GaussianBlur(const CDibImage& src, CDibImage& dst, double radius, int thres
     if (WeighedByAlpha(src, dst, radius, threshold, box, [](int, int blurred) { return blurred; })) return;
     CDibImage copy(src);
     const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
-    const bool reduce = (w > 1024 || h > 768) && (!src.SelectionIsValid() || !honour);
+    // Reduced to fit 1024 x 768 by one scale, unless that leaves fewer than
+    // 256 rows or columns.
+    const float sx = 1024.0f / float(w), sy = 768.0f / float(h);
+    const float s = sx / sy < 1 ? sx : sy;
+    const LONG nw = LONG(float(w) * s), nh = LONG(float(h) * s);
+    const bool reduce = (w > 1024 || h > 768) && (!src.SelectionIsValid() || !honour) && std::min(nw, nh) >= 256;
     CDibImage planes(dst);
     if (reduce) {
-        const float sx = 1024.0f / float(w), sy = 768.0f / float(h);
-        const float s = sx / sy < 1 ? sx : sy;
-        const LONG nw = std::max<LONG>(1, LONG(float(w) * s)), nh = std::max<LONG>(1, LONG(float(h) * s));
         copy.Resample(nw, nh, 2);
         dst.Resample(nw, nh, 2);
         radius *= s;
