@@ -10,23 +10,27 @@ namespace {
 // The blurred levels of a run of premultiplied sums at row y, columns x0
 // ... x1 - 1 of src, written through write: each colour sum over the alpha
 // sum plus one half, so that the write-backs' truncation rounds it; where
-// only hidden pixels were met, the pixel's own colour.
+// only hidden pixels were met, the pixel's own colour. A long run goes in
+// pieces whose levels stay in the cache.
 template <class T>
-void WriteRun(const CDibImage& src, LONG y, LONG x0, LONG x1, const T* sums, std::vector<double>& levels,
-              const WeighedWrite& write)
+void WriteRun(const CDibImage& src, LONG y, LONG x0, LONG x1, const T* sums, const WeighedWrite& write)
 {
-    levels.resize(size_t(x1 - x0) * 3);
+    const LONG piece = 256;
+    double levels[3 * piece];
     const BYTE* own = dibrows::Row(src, y) + size_t(x0) * 3;
-    double* out = levels.data();
-    for (LONG x = x0; x < x1; x++, sums += 4, own += 3, out += 3) {
-        if (!(sums[3] > 0)) {
-            for (int c = 0; c < 3; c++) out[c] = own[c] + 0.5;
-            continue;
+    for (LONG from = x0; from < x1; from += piece) {
+        const LONG to = std::min(x1, from + piece);
+        double* out = levels;
+        for (LONG x = from; x < to; x++, sums += 4, own += 3, out += 3) {
+            if (!(sums[3] > 0)) {
+                for (int c = 0; c < 3; c++) out[c] = own[c] + 0.5;
+                continue;
+            }
+            const double f = 1.0 / double(sums[3]);
+            for (int c = 0; c < 3; c++) out[c] = double(sums[c]) * f + 0.5;
         }
-        const double f = 1.0 / double(sums[3]);
-        for (int c = 0; c < 3; c++) out[c] = double(sums[c]) * f + 0.5;
+        write(y, from, to, levels);
     }
-    write(y, x0, x1, levels.data());
 }
 
 // A row of src premultiplied, columns lo ... hi - 1.
@@ -48,8 +52,7 @@ EffectResult BlurFullSize(const CEffectProcessor& proc, const CDibImage& src, co
             LoadPremultiplied(src, how.y0 + row, how.x0 + lo, how.x0 + hi, out);
         },
         [&](LONG row, LONG c0, LONG c1, const double* sums) {
-            thread_local std::vector<double> levels;
-            WriteRun(src, how.y0 + row, how.x0 + c0, how.x0 + c1, sums, levels, write);
+            WriteRun(src, how.y0 + row, how.x0 + c0, how.x0 + c1, sums, write);
         });
     return EffectResult();
 }
@@ -101,8 +104,7 @@ EffectResult BlurReduced(const CEffectProcessor& proc, const CDibImage& src, con
             std::copy(p, p + size_t(nw) * 4, out);
         },
         [&](long y, const float* sums) {
-            thread_local std::vector<double> levels;
-            WriteRun(src, LONG(y), 0, w, sums, levels, write);
+            WriteRun(src, LONG(y), 0, w, sums, write);
         });
     return EffectResult();
 }
