@@ -58,8 +58,8 @@ bool ReducedSize(LONG w, LONG h, LONG& nw, LONG& nh, float& scale)
 }
 
 // The blur of a picture whose colours weigh by alpha: one premultiplied
-// pass (over the selection's box when it is honoured, else the whole
-// picture, reduced when `reduce` allows and the picture is large), each
+// pass over the selection's box when it is honoured, else over the whole
+// picture (reduced as a large one is, but on the per-pixel path), each
 // blurred colour then moved by the threshold rule against src's. dst's
 // alpha is not touched.
 EffectResult GaussianWeighed(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, double radius,
