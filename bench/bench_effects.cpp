@@ -62,19 +62,22 @@ void RunEffect(benchmark::State& state, const Routine& routine)
     }                                                                                                      \
     BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)
 
-SPRITE_BENCH(GaussianBlurWithAlpha_r2, p.GaussianBlur(s, d, 2.0, 0, 1));
-SPRITE_BENCH(GaussianBlurWithAlpha_r10, p.GaussianBlur(s, d, 10.0, 0, 1));
-SPRITE_BENCH(UnsharpMaskWithAlpha_a100_r2, p.UnsharpMask(s, d, 100, 2.0, 0));
-
 #define EFFECT_BENCH(name, call)                                                                          \
     void BM_##name(benchmark::State& state) { RunEffect(state, [](auto& p, auto s, auto d) { return call; }); } \
     BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)
 
+// Each blur of the photo beside the same blur of the sprite, whose colours
+// weigh by alpha.
 EFFECT_BENCH(GaussianBlur_r2, p.GaussianBlur(s, d, 2.0, 0, 1));
+SPRITE_BENCH(GaussianBlurWithAlpha_r2, p.GaussianBlur(s, d, 2.0, 0, 1));
 EFFECT_BENCH(GaussianBlur_r10, p.GaussianBlur(s, d, 10.0, 0, 1));
+SPRITE_BENCH(GaussianBlurWithAlpha_r10, p.GaussianBlur(s, d, 10.0, 0, 1));
 EFFECT_BENCH(GaussianBlur_r50, p.GaussianBlur(s, d, 50.0, 0, 1));
+SPRITE_BENCH(GaussianBlurWithAlpha_r50, p.GaussianBlur(s, d, 50.0, 0, 1));
 EFFECT_BENCH(UnsharpMask_a100_r2, p.UnsharpMask(s, d, 100, 2.0, 0));
+SPRITE_BENCH(UnsharpMaskWithAlpha_a100_r2, p.UnsharpMask(s, d, 100, 2.0, 0));
 EFFECT_BENCH(UnsharpMask_a100_r10, p.UnsharpMask(s, d, 100, 10.0, 0));
+SPRITE_BENCH(UnsharpMaskWithAlpha_a100_r10, p.UnsharpMask(s, d, 100, 10.0, 0));
 EFFECT_BENCH(WhiteBalance, p.WhiteBalance(s, d, 210, 180, 120));
 EFFECT_BENCH(YellowFilter, p.YellowFilter(s, d, 50));
 EFFECT_BENCH(BlackAndWhite, p.BlackAndWhite(s, d, 50, 0));

@@ -1,8 +1,9 @@
 // Reading a picture between pixels: the four neighbours weighed by the
 // fractions, a neighbour past the last column or row repeating it. In a
 // picture with an alpha plane each neighbour's colour also counts by its
-// alpha, so that a hidden colour adds nothing (black where all four are
-// hidden); four equal alphas weigh alike and change nothing.
+// alpha, so that a hidden colour adds nothing (where all four are hidden,
+// the colour of the pixel the position falls in); four equal alphas weigh
+// alike and change nothing.
 #pragma once
 
 #include "PixelLoop.h"
@@ -21,7 +22,7 @@ inline RGBQUAD Bilinear(const PixelReader& in, LONG width, LONG height, LONG x, 
         w01 *= p01.rgbReserved;
         w11 *= p11.rgbReserved;
         const double sum = w00 + w10 + w01 + w11;
-        if (!(sum > 0.0)) return Rgb(0, 0, 0);
+        if (!(sum > 0.0)) return Rgb(p00.rgbRed, p00.rgbGreen, p00.rgbBlue);
         w00 /= sum;
         w10 /= sum;
         w01 /= sum;

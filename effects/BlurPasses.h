@@ -31,35 +31,38 @@ BlurKernel MakeBlurKernel(double radius, LONG width, LONG height, bool perPixel,
 void BlurRows(const BYTE* src, size_t srcStride, BYTE* tmp, LONG width, LONG height, const BlurKernel& k,
               const RowProgress& progress, const std::function<void(BYTE* row, LONG width)>& requantize);
 
-// Vertical pass over tmp (rows of width x 3 bytes) in strips of columns; for
-// every row of a strip sink(row, firstColumn, endColumn, values) gets the
-// 3 x (endColumn - firstColumn) blurred values, not yet truncated. Progress
-// per column, after its strip. With inBands the strips run on the worker
-// pool, so that sink is called from several threads at once, each call for
-// its own strip's pixels.
-template <class Sink>
-void BlurColumns(const BYTE* tmp, LONG width, LONG height, const BlurKernel& k, const RowProgress& progress,
-                 bool inBands, Sink&& sink)
+// Vertical pass in strips of columns over rows of C values a pixel, each
+// row of a strip given by fill(row, firstColumn, endColumn, values,
+// scratch) as doubles (scratch: the calling thread's own, for fill to use);
+// for every row of a strip sink(row, firstColumn, endColumn, values) gets
+// the C x (endColumn - firstColumn) blurred values. Progress per column,
+// after its strip. With inBands the strips run on the worker pool, so that
+// fill and sink are called from several threads at once, each call for its
+// own strip's pixels.
+struct StripScratch {
+    std::vector<double> in;
+    std::vector<const double*> taps;
+};
+
+template <int C, class Fill, class Sink>
+void BlurStrips(LONG width, LONG height, const BlurKernel& k, const RowProgress& progress, bool inBands, Fill&& fill,
+                Sink&& sink)
 {
     const LONG strip = 256;
-    const size_t rowBytes = size_t(width) * 3;
-    // The rows of a strip that the kernel spans, as doubles: each row is
-    // converted once, into the slot of its number modulo the span.
-    const size_t span = size_t(2 * k.g + 1), slot = size_t(strip) * 3;
+    // The rows of a strip that the kernel spans: each row is filled once,
+    // into the slot of its number modulo the span.
+    const size_t span = size_t(2 * k.g + 1), slot = size_t(strip) * C;
     const auto blurStrips = [&](LONG first, LONG end) {
         std::vector<double> acc(slot), window(span * slot);
         std::vector<const double*> rows(span);
+        StripScratch scratch;
         for (LONG c0 = first * strip; c0 < std::min(width, end * strip); c0 += strip) {
             const LONG c1 = std::min(width, c0 + strip);
-            const size_t n = size_t(c1 - c0) * 3;
-            LONG converted = 0;
+            const size_t n = size_t(c1 - c0) * C;
+            LONG filled = 0;
             for (LONG y = 0; y < height; y++) {
                 const LONG lo = std::max<LONG>(0, y - k.g), hi = std::min<LONG>(height - 1, y + k.g);
-                for (; converted <= hi; converted++) {
-                    const BYTE* s = tmp + size_t(converted) * rowBytes + size_t(c0) * 3;
-                    double* d = window.data() + size_t(converted) % span * slot;
-                    for (size_t i = 0; i < n; i++) d[i] = s[i];
-                }
+                for (; filled <= hi; filled++) fill(filled, c0, c1, window.data() + size_t(filled) % span * slot, scratch);
                 double wsum = 0.0;
                 for (LONG yy = lo; yy <= hi; yy++) {
                     rows[size_t(yy - lo)] = window.data() + size_t(yy) % span * slot;
@@ -88,6 +91,49 @@ void BlurColumns(const BYTE* tmp, LONG width, LONG height, const BlurKernel& k, 
             return true;
         },
         [&](LONG done) { progress.DoneBefore(std::min(width, done * strip), reported); }, 1);
+}
+
+// Vertical pass over tmp (rows of width x 3 bytes): BlurStrips of its bytes.
+template <class Sink>
+void BlurColumns(const BYTE* tmp, LONG width, LONG height, const BlurKernel& k, const RowProgress& progress,
+                 bool inBands, Sink&& sink)
+{
+    const size_t rowBytes = size_t(width) * 3;
+    BlurStrips<3>(
+        width, height, k, progress, inBands,
+        [&](LONG row, LONG c0, LONG c1, double* d, StripScratch&) {
+            const BYTE* s = tmp + size_t(row) * rowBytes + size_t(c0) * 3;
+            for (size_t i = 0; i < size_t(c1 - c0) * 3; i++) d[i] = s[i];
+        },
+        sink);
+}
+
+// The horizontal pass of premultiplied pixels (four values: blue, green and
+// red times alpha, and alpha) over columns c0 ... c1 - 1 of a row of width
+// pixels, whose columns lo ... hi - 1 (those the kernel reaches) are in `in`
+// from column lo on; out gets four doubles a column. As BlurRows, near the
+// edges only the offsets inside count, over the sum of their weights.
+void BlurPremultipliedRow(const double* in, LONG lo, LONG width, LONG c0, LONG c1, const BlurKernel& k,
+                          std::vector<const double*>& taps, double* out);
+
+// The blur of width x height premultiplied pixels in one pass over four
+// channels: load(row, lo, hi, values) gives columns lo ... hi - 1 of a row
+// as four doubles a pixel; sink(row, c0, c1, sums) gets the blurred sums of
+// each run of a row, on the worker pool. The sums are not divided: their
+// colours over their alpha is the blurred colour.
+template <class Load, class Sink>
+void BlurPremultiplied(LONG width, LONG height, const BlurKernel& k, const RowProgress& progress, Load&& load,
+                       Sink&& sink)
+{
+    BlurStrips<4>(
+        width, height, k, progress, true,
+        [&](LONG row, LONG c0, LONG c1, double* d, StripScratch& scratch) {
+            const LONG lo = std::max<LONG>(0, c0 - k.g), hi = std::min<LONG>(width, c1 + k.g);
+            scratch.in.resize(size_t(hi - lo) * 4);
+            load(row, lo, hi, scratch.in.data());
+            BlurPremultipliedRow(scratch.in.data(), lo, width, c0, c1, k, scratch.taps, d);
+        },
+        sink);
 }
 
 // An area of raw 24-bit rows: its corner, size and the row stride in bytes.
@@ -126,5 +172,44 @@ EffectResult BlurRawArea(const CEffectProcessor& proc, const BYTE* src, BYTE* ds
         return EffectResult();
     } catch (const std::bad_alloc&) {
         return EffectError::NoMemory;
+    }
+}
+
+// The blur of a true-colour picture whose colours weigh by alpha
+// (alphaweights::Weighed): its pixels premultiplied and blurred in one pass
+// over four channels, and divided once (a pixel that met hidden pixels only
+// keeps its own colour). Over the box (x0, y0, width, height), or, when
+// reducedWidth is set, over the whole picture at that reduced size (bicubic
+// down, bilinear back up, as GaussianBlur scales a large picture), the
+// radius already scaled. write(y, x0, x1, levels) gets the blurred levels
+// of each run of a row of the box, three a pixel as the write-backs of
+// blursums take them (truncated, they are the rounded colours), from
+// several threads at once, each run its own.
+struct WeighedBlur {
+    LONG x0, y0, width, height;
+    double radius;
+    bool perPixelKernel;
+    LONG reducedWidth = 0, reducedHeight = 0;
+};
+using WeighedWrite = std::function<void(LONG y, LONG x0, LONG x1, const double* levels)>;
+
+// src is read throughout and must not be what write changes.
+EffectResult BlurWeighed(const CEffectProcessor& proc, const CDibImage& src, const WeighedBlur& how,
+                         const WeighedWrite& write);
+
+// Runs write(first, end) over the runs of pixels of row y, columns x0 ... x1
+// - 1, that lie inside src's selection (all of them unless masked).
+template <class Write>
+void InsideRuns(const CDibImage& src, bool masked, LONG y, LONG x0, LONG x1, Write&& write)
+{
+    for (LONG x = x0; x < x1;) {
+        if (masked && !src.SelectionIsInside(x, y)) {
+            x++;
+            continue;
+        }
+        LONG end = x + 1;
+        while (end < x1 && (!masked || src.SelectionIsInside(end, y))) end++;
+        write(x, end);
+        x = end;
     }
 }

@@ -81,7 +81,9 @@ __attribute__((target("avx2"))) inline void Store4(BYTE* p, __m128i lanes)
 // The threshold rule on four lanes: the moved levels, or d where it keeps.
 __attribute__((target("avx2"))) inline __m128i KeptLanes(__m128i s, __m128i d, const double* v, __m128i t)
 {
-    const __m128i level = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_loadu_pd(v), _mm256_set1_pd(255.0)));
+    const __m256d slack = _mm256_set1_pd(kLevelSlack);
+    const __m128i level =
+        _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_add_pd(_mm256_loadu_pd(v), slack), _mm256_set1_pd(255.0)));
     const __m128i diff = _mm_sub_epi32(level, s);
     const __m128i moved = _mm_blendv_epi8(_mm_add_epi32(level, t), _mm_sub_epi32(level, t),
                                           _mm_cmpgt_epi32(diff, _mm_setzero_si128()));

@@ -16,9 +16,18 @@ namespace blursums {
 // the horizontal pass are one row at shifts of one pixel (three values).
 void SumRows(const double* const* rows, const double* w, int count, double* out, size_t n);
 
+// Weights that add up to one times a level can sum to a hair below it: a
+// sum within this of a whole level counts as that level, so that a flat
+// picture stays flat whatever the kernel.
+const double kLevelSlack = 1e-9;
+
 // A blurred sum as a level: sums of non-negative weights times bytes are
 // never negative, so only the upper limit is needed.
-inline int BlurredLevel(double v) { return int(v < 255.0 ? v : 255.0); }
+inline int BlurredLevel(double v)
+{
+    v += kLevelSlack;
+    return int(v < 255.0 ? v : 255.0);
+}
 
 // The threshold rule: a blurred value within threshold levels of the source
 // keeps the source (-1 here); others move toward it by the threshold.

@@ -1,8 +1,10 @@
 // The Gaussian blur: the entry that blurs large pictures at reduced size, the
 // per-pixel path (palettes, selections) and the raw-row path.
 #include "BlurPasses.h"
+#include "StableSource.h"
 #include "ToneMath.h"
 #include "imagelib/DibAlphaWeights.h"
+#include "imagelib/DibRows.h"
 
 #include <cmath>
 #include <memory>
@@ -36,40 +38,53 @@ private:
     CDibImage m_pixel;
 };
 
-// The blur of a picture with an alpha plane: blur(part) blurs its colours
-// weighed by alpha and its alpha alike (threshold 0, which the blurred colour
-// meets here), and dst's pixels in the area take their quotient moved by the
-// threshold rule against src's colours. dst's alpha is not touched.
-template <class Blur>
-EffectResult BlurWeighed(const CDibImage& src, CDibImage& dst, int threshold, bool honourSelection, Blur blur)
+// A reduced picture keeps at least this many rows and columns.
+const LONG kLeastReducedSide = 256;
+
+// The size a large picture is blurred at (the smaller of the two scales
+// that fit it into 1024 x 768) and that scale; false for a picture that is
+// blurred at its own size. A long, thin picture is: reduced by one scale it
+// would keep a few rows (or columns), each a sample of many, and the
+// enlargement would stretch the last over all of them, moving the
+// picture's mean (a 20000 x 50 picture of ramps came back a third darker).
+bool ReducedSize(LONG w, LONG h, LONG& nw, LONG& nh, float& scale)
 {
-    CDibImage colours, weights;
-    if (!alphaweights::Split(src, colours, weights, honourSelection)) return EffectError::NoMemory;
-    if (EffectResult r = blur(colours); !r) return r;
-    if (EffectResult r = blur(weights); !r) return r;
-    const EffectArea area = VisitArea(src, honourSelection ? Visit::Selection : Visit::WholeImage);
-    const BYTE* alpha = src.AlphaGetBits();
-    const size_t w = src.GetWidth();
-    workerpool::ForEachBand(area.bottom, area.top, [&](LONG first, LONG end) {
-        for (LONG y = first; y < end; y++) {
-            const BYTE* s = src.GetBits(0) + size_t(y) * src.GetEffWidth();
-            BYTE* d = dst.GetBits(0) + size_t(y) * dst.GetEffWidth();
-            const BYTE* c = colours.GetBits(0) + size_t(y) * colours.GetEffWidth();
-            const BYTE* g = weights.GetBits(0) + size_t(y) * weights.GetEffWidth();
-            for (LONG x = area.left; x < area.right; x++) {
-                if (area.masked && !src.SelectionIsInside(x, y)) continue;
-                const size_t i = 3 * size_t(x);
-                BYTE v[3];
-                alphaweights::UnmixAt(c + i, g[i], s + i, alpha[size_t(y) * w + size_t(x)], v);
-                for (int k = 0; k < 3; k++) {
-                    const int moved = blursums::ThresholdMove(v[k], s[i + k], threshold);
-                    d[i + k] = BYTE(moved >= 0 ? moved : s[i + k]);
-                }
-            }
-        }
-        return true;
+    if (w <= kReduceWidth && h <= kReduceHeight) return false;
+    const float sx = float(kReduceWidth) / float(w), sy = float(kReduceHeight) / float(h);
+    scale = sx / sy < 1.0f ? sx : sy;
+    nw = LONG(float(w) * scale);
+    nh = LONG(float(h) * scale);
+    return std::min(nw, nh) >= kLeastReducedSide;
+}
+
+// The blur of a picture whose colours weigh by alpha: one premultiplied
+// pass over the selection's box when it is honoured, else over the whole
+// picture (reduced as a large one is, but on the per-pixel path), each
+// blurred colour then moved by the threshold rule against src's. dst's
+// alpha is not touched.
+EffectResult GaussianWeighed(const CEffectProcessor& proc, const CDibImage& src, CDibImage& dst, double radius,
+                             int threshold, bool honourSelection, bool perPixel)
+{
+    const bool box = honourSelection && src.SelectionIsValid();
+    const EffectArea area = VisitArea(src, box ? Visit::Selection : Visit::WholeImage);
+    WeighedBlur how{std::min(area.left, area.right), std::min(area.bottom, area.top), area.Width(), area.Height(),
+                    radius, perPixel};
+    if (how.width == 0 || how.height == 0) return EffectResult();
+    float scale = 1.0f;
+    if (!perPixel && !box && ReducedSize(how.width, how.height, how.reducedWidth, how.reducedHeight, scale))
+        how.radius *= scale;
+    // The full-size blur reads its source throughout: a copy when it is
+    // dst. The reduced one has read it all before it writes.
+    const StableSource source(src, dst, !how.reducedWidth);
+    if (!source) return EffectError::NoMemory;
+    return BlurWeighed(proc, *source, how, [&](LONG y, LONG x0, LONG x1, const double* levels) {
+        const BYTE* s = dibrows::Row(*source, y);
+        BYTE* d = dibrows::Row(dst, y);
+        InsideRuns(src, box, y, x0, x1, [&](LONG first, LONG end) {
+            blursums::WriteBlurred(s + 3 * size_t(first), d + 3 * size_t(first), levels + 3 * size_t(first - x0),
+                                   3 * size_t(end - first), threshold);
+        });
     });
-    return EffectResult();
 }
 
 }  // namespace
@@ -83,22 +98,17 @@ EffectResult CEffectProcessor::GaussianBlur(const CDibImage* src, CDibImage* dst
     if (EffectResult r = CheckFrame(src, dst); !r) return r;
     if (!(radius >= 0.0) || !InRange(threshold, 0, 255)) return EffectError::BadParameter;
     if (radius == 0.0) return EffectResult();
-    if (alphaweights::Weighed(*src))
-        return BlurWeighed(*src, *dst, threshold, honourSelection, [&](CDibImage& part) {
-            return GaussianBlur(&part, &part, radius, 0, honourSelection);
-        });
+    if (alphaweights::Weighed(*src)) return GaussianWeighed(*this, *src, *dst, radius, threshold, honourSelection, false);
     try {
         const LONG w = LONG(src->GetWidth()), h = LONG(src->GetHeight());
-        const bool reduce = (w > kReduceWidth || h > kReduceHeight) && (!src->SelectionIsValid() || !honourSelection);
+        LONG nw = 0, nh = 0;
+        float s = 1.0f;
+        const bool reduce = (!src->SelectionIsValid() || !honourSelection) && ReducedSize(w, h, nw, nh, s);
         const CDibImage* from = src;
         CDibImage reduced;
         // dst's selection and alpha survive the trip through the reduced size.
         std::unique_ptr<CDibImage> planes;
         if (reduce) {
-            const float sx = float(kReduceWidth) / float(w), sy = float(kReduceHeight) / float(h);
-            const float s = sx / sy < 1.0f ? sx : sy;
-            // A very thin picture keeps at least one row and column.
-            const LONG nw = std::max<LONG>(1, LONG(float(w) * s)), nh = std::max<LONG>(1, LONG(float(h) * s));
             planes = std::make_unique<CDibImage>(DWORD(w), DWORD(h), 1);
             if (!planes->IsValid()) return EffectError::NoMemory;
             if (dst->SelectionIsValid()) planes->SelectionCopy(*dst);
@@ -134,10 +144,7 @@ EffectResult CEffectProcessor::GaussianBlurPerPixel(const CDibImage* src, CDibIm
     if (EffectResult r = CheckFrame(src, dst); !r) return r;
     if (!(radius >= 0.0) || !InRange(threshold, 0, 255)) return EffectError::BadParameter;
     if (radius == 0.0) return EffectResult();
-    if (alphaweights::Weighed(*src))
-        return BlurWeighed(*src, *dst, threshold, honourSelection, [&](CDibImage& part) {
-            return GaussianBlurPerPixel(&part, &part, radius, 0, honourSelection);
-        });
+    if (alphaweights::Weighed(*src)) return GaussianWeighed(*this, *src, *dst, radius, threshold, honourSelection, true);
     try {
         LONG x0 = 0, y0 = 0, width = LONG(src->GetWidth()), height = LONG(src->GetHeight());
         if (src->SelectionIsValid() && honourSelection) {

@@ -166,11 +166,14 @@ EffectResult CEffectProcessor::MotionBlur(const CDibImage* src, CDibImage* dst, 
             for (LONG x = area.left; x < area.right; x++) {
                 if (area.masked && !src->SelectionIsInside(x, y)) continue;
                 const size_t i = size_t(x - area.left);
-                // Each sample counts by its alpha: the colours of samples all
-                // hidden give black.
+                // Each sample counts by its alpha: where the samples were all
+                // hidden the pixel keeps its own colour (without a plane,
+                // where none lay inside, black).
                 const uint32_t div = plane ? weight[i] : counted[i];
                 const uint32_t* s = &sum[i * 4];
+                const BYTE* own = rows.Row(y) + size_t(x) * 3;
                 if (div) out.Set(x, y, Rgb(int(s[2] / div), int(s[1] / div), int(s[0] / div)));
+                else if (plane) out.Set(x, y, Rgb(own[2], own[1], own[0]));
                 else out.Set(x, y, Rgb(0, 0, 0));
                 if (plane) dst->AlphaSet(x, y, BYTE(alphaSum[i] / counted[i]));
             }

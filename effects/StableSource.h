@@ -1,5 +1,6 @@
 // A source that is also the destination is read from a copy, so that pixels
-// already written are never read back as input.
+// already written are never read back as input (unless the routine says it
+// needs none).
 #pragma once
 
 #include "EffectProcessor.h"
@@ -9,9 +10,9 @@
 
 class StableSource {
 public:
-    StableSource(const CDibImage& src, const CDibImage& dst) : m_src(&src)
+    StableSource(const CDibImage& src, const CDibImage& dst, bool needed = true) : m_src(&src)
     {
-        if (&src != &dst) return;
+        if (&src != &dst || !needed) return;
         try {
             m_copy = std::make_unique<CDibImage>(src);
         } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include "ToneMath.h"
 #include "WorkingCopies.h"
 #include "imagelib/DibAlphaWeights.h"
+#include "imagelib/DibRows.h"
 
 #include <memory>
 #include <new>
@@ -31,6 +32,31 @@ std::unique_ptr<CDibImage> PrepareTarget(const CDibImage*& src, CDibImage* dst)
     return copy;
 }
 
+// The unsharp mask of a picture whose colours weigh by alpha, against its
+// blur weighed alike (over the selection's box, written inside the mask,
+// when it has one): out = orig + amount% of (orig - blurred), blurred moved
+// by the threshold rule. dst's alpha is that of src.
+EffectResult SharpenWeighed(const CEffectProcessor& proc, const CDibImage* src, CDibImage* dst, int amount,
+                            double radius, int threshold)
+try {
+    const std::unique_ptr<CDibImage> copy = PrepareTarget(src, dst);
+    const bool masked = src->SelectionIsValid();
+    const EffectArea area = VisitArea(*src);
+    const WeighedBlur how{std::min(area.left, area.right), std::min(area.bottom, area.top), area.Width(),
+                          area.Height(), radius, masked};
+    const double share = amount * 0.01;
+    return BlurWeighed(proc, *src, how, [&](LONG y, LONG x0, LONG x1, const double* levels) {
+        const BYTE* s = dibrows::Row(*src, y);
+        BYTE* d = dibrows::Row(*dst, y);
+        InsideRuns(*src, masked, y, x0, x1, [&](LONG first, LONG end) {
+            blursums::WriteSharpened(s + 3 * size_t(first), d + 3 * size_t(first), levels + 3 * size_t(first - x0),
+                                     3 * size_t(end - first), threshold, share);
+        });
+    });
+} catch (const std::bad_alloc&) {
+    return EffectError::NoMemory;
+}
+
 }  // namespace
 
 EffectResult CEffectProcessor::UnsharpMask(const CDibImage* src, CDibImage* dst, int amount, double radius,
@@ -39,10 +65,8 @@ EffectResult CEffectProcessor::UnsharpMask(const CDibImage* src, CDibImage* dst,
     if (EffectResult r = CheckFrame(src, dst); !r) return r;
     if (!SharpenParamsValid(amount, radius, threshold)) return EffectError::BadParameter;
     if (radius == 0.0) return EffectResult();
-    // A picture with an alpha plane sharpens against its blur weighed by
-    // alpha, which the per-pixel path's blur gives.
-    if (src->IsIndexed() || src->SelectionIsValid() || alphaweights::Weighed(*src))
-        return UnsharpMaskPerPixel(src, dst, amount, radius, threshold);
+    if (src->IsIndexed() || src->SelectionIsValid()) return UnsharpMaskPerPixel(src, dst, amount, radius, threshold);
+    if (alphaweights::Weighed(*src)) return SharpenWeighed(*this, src, dst, amount, radius, threshold);
     // The raw-row path sharpens each byte as it is blurred, so the picture
     // may be its own source without a copy.
     if (src != dst) {
@@ -79,6 +103,7 @@ EffectResult CEffectProcessor::UnsharpMaskPerPixel(const CDibImage* src, CDibIma
     if (!SharpenParamsValid(amount, radius, threshold)) return EffectError::BadParameter;
     if (radius == 0.0) return EffectResult();
     try {
+        if (alphaweights::Weighed(*src)) return SharpenWeighed(*this, src, dst, amount, radius, threshold);
         const std::unique_ptr<CDibImage> copy = PrepareTarget(src, dst);
         if (EffectResult r = GaussianBlurPerPixel(src, dst, radius, threshold, 1); !r) return r;
         const EffectArea area = VisitArea(*src);

@@ -1,9 +1,10 @@
 // Mixing neighbours by their alpha. A colour under alpha 0 is no colour of
 // the picture, and one under a low alpha counts for little: a routine that
 // mixes neighbouring colours of a picture with an alpha plane mixes the
-// colours times alpha ("premultiplied") and the alpha itself with the same
-// weights, and divides the one by the other. A picture without an alpha
-// plane mixes its colours as they are.
+// colours times alpha ("premultiplied") and the alpha itself in one pass,
+// with the same weights and sums wider than bytes, and divides the one by
+// the other at the end. A picture without an alpha plane mixes its colours
+// as they are.
 #pragma once
 
 #include "DibImage.h"
@@ -16,45 +17,32 @@ namespace alphaweights {
 // mixes as one without a plane, bit for bit.
 bool Weighed(const CDibImage& img);
 
-// colours: img's colours times alpha / 255, rounded; weights: the alpha
-// as grey. Both true colour without an alpha plane, with img's info,
-// resolution and (when asked) its selection. False when out of memory.
-bool Split(const CDibImage& img, CDibImage& colours, CDibImage& weights, bool withSelection = true);
-
-// A colour byte times alpha / 255, rounded.
-inline BYTE Weigh(BYTE c, BYTE a) { return BYTE((c * a + 127) / 255); }
-
-// The colour of a mixed pair: colour x 255 / weight, rounded and limited;
-// black where the weight is 0 (only hidden pixels were mixed).
-inline void Unmix(const BYTE* colour, BYTE weight, BYTE* out)
+// A pixel premultiplied: blue, green and red times alpha, and alpha.
+template <class T>
+inline void Premultiply(const BYTE* bgr, BYTE a, T* out)
 {
-    if (!weight) {
-        out[0] = out[1] = out[2] = 0;
+    for (int i = 0; i < 3; i++) out[i] = T(bgr[i] * a);
+    out[3] = T(a);
+}
+
+// The colour of mixed premultiplied sums: each colour sum over the alpha
+// sum, rounded once. Where the mix met hidden pixels only (no alpha), the
+// pixel keeps the colour it had, `own` (in a resize the colour of the
+// source pixel its alpha comes from): it shows nowhere, and a hidden part
+// keeps what it hid.
+template <class T>
+inline void Unmix(const T* sums, const BYTE* own, BYTE* out)
+{
+    if (!(sums[3] > 0)) {
+        if (out != own) out[0] = own[0], out[1] = own[1], out[2] = own[2];
         return;
     }
+    const T f = T(1) / sums[3];
     for (int i = 0; i < 3; i++) {
-        const int v = (colour[i] * 255 + weight / 2) / weight;
-        out[i] = BYTE(v > 255 ? 255 : v);
+        const T v = sums[i] * f + T(0.5);
+        out[i] = BYTE(v >= T(255) ? 255 : v <= T(0) ? 0 : int(v));
     }
 }
-
-// The colour of a mixed pair at a pixel that was orig under alpha a: orig
-// itself when the mix left its weighed colour and its weight as they were
-// (a pixel the mix did not move keeps its colour bit for bit), else Unmix.
-inline void UnmixAt(const BYTE* colour, BYTE weight, const BYTE* orig, BYTE a, BYTE* out)
-{
-    if (weight == a && colour[0] == Weigh(orig[0], a) && colour[1] == Weigh(orig[1], a) &&
-        colour[2] == Weigh(orig[2], a)) {
-        if (out != orig) out[0] = orig[0], out[1] = orig[1], out[2] = orig[2];
-        return;
-    }
-    Unmix(colour, weight, out);
-}
-
-// Writes the colours of mixed colours and weights (Unmix) into the colour
-// bytes of out, of their size, in bands of rows. out's alpha plane is not
-// touched.
-void Join(const CDibImage& colours, const CDibImage& weights, CDibImage& out);
 
 // For the routines that pick among neighbours rather than mix them: a copy
 // of img's colours (true colour without an alpha plane, with img's info and

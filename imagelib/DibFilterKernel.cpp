@@ -142,10 +142,16 @@ public:
                 }
             }
         }
+        const BYTE* own = rows.Row(y) + 3 * size_t(x0 + h);
         for (size_t t = 0; t < pixels; t++) {
             const double* p = &acc[8 * t];
+            // Only hidden pixels met: the pixel keeps its own colour.
+            if (p[7] == 0.0) {
+                for (size_t c = 0; c < 3; c++) out[3 * t + c] = own[3 * t + c];
+                continue;
+            }
             for (int c = 0; c < 3; c++) {
-                const double mean = p[7] > 0.0 ? p[4 + c] / p[7] : 0.0;
+                const double mean = p[4 + c] / p[7];
                 const double sum = (p[c] + mean * (255.0 * m_sum - p[3])) / 255.0;
                 out[3 * t + size_t(c)] = result.Compute(int64_t(std::llround(sum)));
             }

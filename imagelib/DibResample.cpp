@@ -65,38 +65,37 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
         if (!tmp.AlphaIsValid()) return false;
     }
     const float xScale = float(head.biWidth) / float(newx), yScale = float(head.biHeight) / float(newy);
-    // The weights of a blend that weighs each source pixel's colour by its
-    // alpha: the colours times alpha and the alpha, scaled alike, then
-    // divided.
-    CDibImage mixedWeights;
-    if (mode != 1 && alphaweights::Weighed(*this)) {
-        CDibImage colours, weights, mixedColours;
-        if (!alphaweights::Split(*this, colours, weights, false) ||
-            !colours.ResampleInto(newx, newy, mode, progress, mixedColours) ||
-            !weights.ResampleInto(newx, newy, mode, progress, mixedWeights))
-            return false;
-        alphaweights::Join(mixedColours, mixedWeights, tmp);
+    resample::Job job;
+    job.xScale = xScale;
+    job.yScale = yScale;
+    job.src = this;
+    job.dst = &tmp;
+    job.self = &progress;
+    const bool shrinks = head.biBitCount == 24 && newx < head.biWidth && newy < head.biHeight;
+    long done;
+    if (mode == 1) {
+        done = resample::Nearest(job);
+    } else if (alphaweights::Weighed(*this)) {
+        // Colours weighed by alpha, with the method's own taps.
+        const LONG w = head.biWidth, h = head.biHeight;
+        if (mode == 2)
+            done = resample::Weighed(job, resample::BicubicTaps(newx, xScale, w, false),
+                                     resample::BicubicTaps(newy, yScale, h, true));
+        else if (shrinks)
+            done = resample::Weighed(job, resample::AreaTaps(newx, w), resample::AreaTaps(newy, h));
+        else
+            done = resample::Weighed(job, resample::BilinearTaps(newx, xScale, w), resample::BilinearTaps(newy, yScale, h));
+    } else if (mode == 2) {
+        done = resample::Bicubic(job);
+    } else if (shrinks) {
+        done = resample::AreaAverage(job);
     } else {
-        resample::Job job;
-        job.xScale = xScale;
-        job.yScale = yScale;
-        job.src = this;
-        job.dst = &tmp;
-        job.self = &progress;
-        long done;
-        if (mode == 1) done = resample::Nearest(job);
-        else if (mode == 2) done = resample::Bicubic(job);
-        else if (head.biBitCount == 24 && newx < head.biWidth && newy < head.biHeight)
-            done = resample::AreaAverage(job);
-        else done = resample::Bilinear(job);
-        dibrows::ClearRowsFrom(tmp, done);
+        done = resample::Bilinear(job);
     }
+    dibrows::ClearRowsFrom(tmp, done);
 
     if (alpha) {
-        // Nearest neighbour in every mode; positions outside read 0. Where a
-        // weighed blend met hidden pixels only, the colour is the nearest
-        // one too: a hidden part keeps the colour it hid (a transparent
-        // colour stays itself), as it shows nowhere.
+        // Nearest neighbour in every mode; positions outside read 0.
         const LONG w = head.biWidth, h = head.biHeight;
         std::vector<LONG> sx(static_cast<size_t>(newx));
         for (LONG x = 0; x < newx; x++) sx[x] = LONG(float(x) * xScale);
@@ -104,14 +103,7 @@ bool CDibImage::ResampleInto(LONG newx, LONG newy, int mode, CDibImage& progress
         for (LONG y = 0; y < newy; y++) {
             const LONG sy = LONG(float(y) * yScale);
             const BYTE* row = sy < h ? alpha + size_t(sy) * w : NULL;
-            // Rows a stop left undone stay as they were left.
-            const BYTE* weight = mixedWeights.IsValid() && !progress.GetEscape() ? dibrows::Row(mixedWeights, y) : NULL;
-            for (LONG x = 0; x < newx; x++) {
-                const bool inside = row && sx[x] < w;
-                *out++ = inside ? row[sx[x]] : 0;
-                if (weight && !weight[size_t(x) * 3] && inside)
-                    memcpy(dibrows::Row(tmp, y) + size_t(x) * 3, dibrows::Row(*this, sy) + size_t(sx[x]) * 3, 3);
-            }
+            for (LONG x = 0; x < newx; x++) *out++ = row && sx[x] < w ? row[sx[x]] : 0;
         }
     }
     into.Transfer(tmp);

@@ -5,6 +5,7 @@
 #include "DibImage.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -26,6 +27,40 @@ long Nearest(const Job& job);
 long Bicubic(const Job& job);
 long Bilinear(const Job& job);
 long AreaAverage(const Job& job);   // 24-bit pictures shrinking in both directions
+
+// One axis of a separable method: destination position i mixes the source
+// positions pos[i * per + k] (inside the picture) with the weights
+// w[i * per + k], k < per.
+struct AxisTaps {
+    int per = 0;
+    std::vector<long> pos;
+    std::vector<float> w;
+};
+
+// The taps of each method along an axis of n destination positions over
+// size source ones: the B-spline's four (rows weigh b3spline(m - a),
+// columns b3spline(b - n)), the two of the bilinear blend, and the area's
+// share of every source pixel its destination pixel covers.
+AxisTaps BicubicTaps(long n, float scale, long size, bool rows);
+AxisTaps BilinearTaps(long n, float scale, long size);
+AxisTaps AreaTaps(long n, long size);
+
+// Four floats a pixel: blue, green and red times alpha, and alpha.
+using PremultipliedRow = std::function<void(long y, float* out)>;
+
+// The separable mix of premultiplied rows of width w into destination rows
+// first ... end - 1 of tx's width: sink(y, sums) gets each row's 4 x width
+// sums. Source rows come through load, each once for the rows that share
+// it. Returns the first row not mixed: end, unless self's escape value
+// (when self is given) stopped it.
+long MixPremultiplied(const AxisTaps& tx, const AxisTaps& ty, long w, long first, long end,
+                      const PremultipliedRow& load, const std::function<void(long y, const float* sums)>& sink,
+                      const CDibImage* self);
+
+// A method's weighed scale of job.src, a true-colour picture with an alpha
+// plane, into job.dst's colours: its colours times alpha and the alpha
+// mixed alike, and divided once.
+long Weighed(const Job& job, const AxisTaps& tx, const AxisTaps& ty);
 
 // Puts blended colours into the new picture as SetPixelColor does, one
 // writer a band of rows. In a palette picture that is each colour's nearest

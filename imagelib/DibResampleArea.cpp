@@ -12,6 +12,7 @@
 #include "DibRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -269,6 +270,28 @@ long Spread(const Job& job)
 }
 
 } // namespace
+
+AxisTaps AreaTaps(long n, long size)
+{
+    // Destination pixel i covers the source from i x s to (i + 1) x s;
+    // each source pixel weighs the part of it covered, over s.
+    const double s = double(size) / double(n);
+    AxisTaps t;
+    t.per = int(std::ceil(s)) + 1;
+    t.pos.assign(size_t(n) * size_t(t.per), 0);
+    t.w.assign(t.pos.size(), 0.0f);
+    for (long i = 0; i < n; i++) {
+        const double from = double(i) * s, to = std::min(double(size), double(i + 1) * s);
+        const long first = long(from);
+        for (int k = 0; k < t.per; k++) {
+            const long p = std::min(first + k, size - 1);
+            const double cover = std::min(to, double(p + 1)) - std::max(from, double(p));
+            t.pos[size_t(i) * size_t(t.per) + size_t(k)] = p;
+            if (first + k < size && cover > 0.0) t.w[size_t(i) * size_t(t.per) + size_t(k)] = float(cover / s);
+        }
+    }
+    return t;
+}
 
 long AreaAverage(const Job& job)
 {

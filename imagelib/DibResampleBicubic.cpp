@@ -12,18 +12,11 @@
 
 namespace resample {
 
-namespace {
-
-// Taps of one destination row or column: four clamped source positions and
-// their weights b3spline(m - a) (rows) or b3spline(b - n) (columns).
-struct Taps {
-    std::vector<long> pos;   // 4 a destination position
-    std::vector<float> w;
-};
-
-Taps MakeTaps(long n, float scale, long size, bool rows)
+// Four clamped source positions a destination position.
+AxisTaps BicubicTaps(long n, float scale, long size, bool rows)
 {
-    Taps t;
+    AxisTaps t;
+    t.per = 4;
     t.pos.resize(size_t(n) * 4);
     t.w.resize(size_t(n) * 4);
     for (long i = 0; i < n; i++) {
@@ -41,13 +34,15 @@ Taps MakeTaps(long n, float scale, long size, bool rows)
     return t;
 }
 
+namespace {
+
 BYTE ToByte(float v)
 {
     const int i = int(v);
     return BYTE(i < 0 ? 0 : i > 255 ? 255 : i);
 }
 
-long Generic(const Job& job, const Taps& tx, const Taps& ty)
+long Generic(const Job& job, const AxisTaps& tx, const AxisTaps& ty)
 {
     const CDibImage& src = *job.src;
     CDibImage& dst = *job.dst;
@@ -79,7 +74,7 @@ long Generic(const Job& job, const Taps& tx, const Taps& ty)
 }
 
 #if defined(__SSE2__)
-long Rows24(const Job& job, const Taps& tx, const Taps& ty)
+long Rows24(const Job& job, const AxisTaps& tx, const AxisTaps& ty)
 {
     const CDibImage& src = *job.src;
     CDibImage& dst = *job.dst;
@@ -147,7 +142,7 @@ long Bicubic(const Job& job)
 {
     const long w = long(job.src->GetWidth()), h = long(job.src->GetHeight());
     const long nw = long(job.dst->GetWidth()), nh = long(job.dst->GetHeight());
-    const Taps tx = MakeTaps(nw, job.xScale, w, false), ty = MakeTaps(nh, job.yScale, h, true);
+    const AxisTaps tx = BicubicTaps(nw, job.xScale, w, false), ty = BicubicTaps(nh, job.yScale, h, true);
 #if defined(__SSE2__)
     if (job.src->GetBpp() == 24 && w > 0 && h > 0) return Rows24(job, tx, ty);
 #endif

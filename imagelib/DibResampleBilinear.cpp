@@ -134,6 +134,20 @@ long Rows24(const Job& job, const Axis& ax, const Axis& ay)
 
 } // namespace
 
+AxisTaps BilinearTaps(long n, float scale, long size)
+{
+    const Axis a = Positions(n, scale, size);
+    AxisTaps t;
+    t.per = 2;
+    for (long i = 0; i < n; i++) {
+        t.pos.push_back(a.i0[i] < size ? a.i0[i] : size - 1);
+        t.pos.push_back(a.i1[i]);
+        t.w.push_back(1.0f - a.f[i]);
+        t.w.push_back(a.f[i]);
+    }
+    return t;
+}
+
 long Bilinear(const Job& job)
 {
     const long w = long(job.src->GetWidth()), h = long(job.src->GetHeight());

@@ -2,6 +2,7 @@
 // alpha, and those that pick among them pass over hidden ones: a colour under alpha 0 never reaches a visible pixel, and a picture
 // without alpha mixes as it always did.
 #include "EffectPictures.h"
+#include "Reference.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 using namespace effecttest;
@@ -141,7 +143,9 @@ TEST(AlphaWeights, NoVisiblePixelTakesAHiddenColour)
 TEST(AlphaWeights, AMixOfOneColourIsThatColour)
 {
     const RGBQUAD brown = Pixel(153, 109, 78);
-    const char* exact[] = {"zoom blur", "spin blur", "motion blur", "kernel 3x3 blur", "kernel 7x7 box"};
+    const char* exact[] = {"gaussian",    "gaussian threshold", "gaussian per pixel", "unsharp mask",
+                           "zoom blur",   "spin blur",          "motion blur",        "kernel 3x3 blur",
+                           "kernel 7x7 box"};
     for (const char* name : exact) {
         SCOPED_TRACE(name);
         const auto row = std::find_if(MixRows().begin(), MixRows().end(),
@@ -159,6 +163,105 @@ TEST(AlphaWeights, AMixOfOneColourIsThatColour)
                 ASSERT_TRUE(c.rgbRed == 153 && c.rgbGreen == 109 && c.rgbBlue == 78)
                     << x << "," << y << ": " << int(c.rgbRed) << " " << int(c.rgbGreen) << " " << int(c.rgbBlue)
                     << " at " << int(c.rgbReserved);
+            }
+    }
+}
+
+// The first visible pixel of a whose colour is more than a level from b's.
+std::string ShownColourOff(const CDibImage& a, const CDibImage& b)
+{
+    for (LONG y = 0; y < LONG(a.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(a.GetWidth()); x++) {
+            const RGBQUAD p = a.GetPixelColor(x, y), q = b.GetPixelColor(x, y);
+            if (!p.rgbReserved) continue;
+            if (std::abs(p.rgbRed - q.rgbRed) > 1 || std::abs(p.rgbGreen - q.rgbGreen) > 1 ||
+                std::abs(p.rgbBlue - q.rgbBlue) > 1)
+                return std::to_string(x) + "," + std::to_string(y) + " at " + std::to_string(p.rgbReserved) + ": " +
+                       std::to_string(p.rgbRed) + " " + std::to_string(p.rgbGreen) + " " + std::to_string(p.rgbBlue) +
+                       " against " + std::to_string(q.rgbRed) + " " + std::to_string(q.rgbGreen) + " " +
+                       std::to_string(q.rgbBlue);
+        }
+    return "";
+}
+
+// A photo-like picture under an alpha plane of every kind of level: hidden,
+// faint (1 to 15), partial and opaque, in patches of a few pixels, so that
+// many pixels mix only faint neighbours.
+std::unique_ptr<CDibImage> PatchySprite(DWORD w, DWORD h, uint32_t seed)
+{
+    auto img = MakePicture(Kind::Photo, w, h, seed);
+    img->AlphaCreate();
+    std::mt19937 rng(seed);
+    const BYTE levels[] = {0, 0, 0, 1, 3, 9, 15, 40, 128, 255};
+    std::vector<BYTE> patch(size_t((w + 2) / 3) * ((h + 2) / 3));
+    for (BYTE& a : patch) a = levels[rng() % 10];
+    for (LONG y = 0; y < LONG(h); y++)
+        for (LONG x = 0; x < LONG(w); x++) img->AlphaSet(x, y, patch[size_t(y / 3) * ((w + 2) / 3) + size_t(x / 3)]);
+    return img;
+}
+
+// The blurs against a plain sum in doubles of the colours times alpha and
+// the alpha, divided and rounded once: every shown colour within a level,
+// faint neighbourhoods included.
+TEST(AlphaWeights, BlursMatchAPlainWeighedSum)
+{
+    struct Case {
+        int amount;   // 0: the blur, else the unsharp mask's
+        double radius;
+        int threshold;
+        bool selection;
+    };
+    const Case cases[] = {{0, 3.0, 0, false},  {0, 10.0, 0, false},  {0, 2.5, 6, false},
+                          {0, 4.0, 0, true},   {120, 3.0, 0, false}, {80, 2.0, 3, true}};
+    uint32_t seed = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.amount) + " " + std::to_string(c.radius) + " " + std::to_string(c.threshold) +
+                     (c.selection ? " selection" : ""));
+        auto img = PatchySprite(61, 47, seed++);
+        if (c.selection) AddSelection(*img);
+        CDibImage plain(*img);
+        CEffectProcessor proc;
+        if (c.amount) {
+            ref::UnsharpMask(*img, plain, c.amount, c.radius, c.threshold);
+            ASSERT_TRUE(proc.UnsharpMask(img.get(), img.get(), c.amount, c.radius, c.threshold));
+        } else {
+            ref::GaussianBlur(*img, plain, c.radius, c.threshold, 1);
+            ASSERT_TRUE(proc.GaussianBlur(img.get(), img.get(), c.radius, c.threshold, 1));
+        }
+        EXPECT_EQ(ShownColourOff(*img, plain), "");
+    }
+}
+
+// An opaque line of one colour over hidden pixels: whatever the radius, at
+// full size and at the reduced size of a large picture, the line shows its
+// own colour (byte-rounded weighed sums brought it back up to 9 levels off).
+TEST(AlphaWeights, ALineOverHiddenPixelsKeepsItsColour)
+{
+    struct Case {
+        DWORD w, h, thickness;
+        double radius;
+    };
+    const Case cases[] = {{80, 60, 2, 3.0},   {80, 60, 2, 10.0},  {80, 60, 1, 3.0},
+                          {120, 90, 1, 25.0}, {1500, 60, 2, 10.0}, {1500, 60, 1, 40.0}};
+    const RGBQUAD brown = Pixel(153, 109, 78);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " line " + std::to_string(c.thickness) +
+                     " radius " + std::to_string(c.radius));
+        auto img = MakePicture(Kind::Noise, c.w, c.h, 5);
+        img->AlphaCreate();   // all hidden
+        for (LONG y = 20; y < LONG(20 + c.thickness); y++)
+            for (LONG x = 0; x < LONG(c.w); x++) {
+                img->SetPixelColor(x, y, brown, false);
+                img->AlphaSet(x, y, 255);
+            }
+        CEffectProcessor proc;
+        ASSERT_TRUE(proc.GaussianBlur(img.get(), img.get(), c.radius, 0, 1));
+        for (LONG y = 20; y < LONG(20 + c.thickness); y++)
+            for (LONG x = 0; x < LONG(c.w); x++) {
+                const RGBQUAD p = img->GetPixelColor(x, y);
+                ASSERT_TRUE(std::abs(p.rgbRed - 153) <= 1 && std::abs(p.rgbGreen - 109) <= 1 &&
+                            std::abs(p.rgbBlue - 78) <= 1)
+                    << x << "," << y << ": " << int(p.rgbRed) << " " << int(p.rgbGreen) << " " << int(p.rgbBlue);
             }
     }
 }

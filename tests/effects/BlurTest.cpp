@@ -6,15 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace effecttest;
 
 namespace {
 
+// Reduced (1300 x 900, 1100 x 300) or, when one scale would leave fewer
+// than 256 rows or columns, blurred as they are.
 TEST(GaussianBlur, LargePicturesAreBlurredReducedAndComeBackAtTheirSize)
 {
     struct Case {
         DWORD w, h;
-    } cases[] = {{1100, 40}, {1025, 10}, {30, 800}};
+    } cases[] = {{1300, 900}, {1100, 300}, {1100, 40}, {1025, 10}, {30, 800}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         auto src = MakePicture(Kind::Photo, c.w, c.h, 11);
@@ -144,6 +150,63 @@ TEST(UnsharpMask, SharpensAStepAndLimitsTheResult)
     EXPECT_EQ(int(dst.GetPixelColor(4, 1).rgbRed), 255);
     EXPECT_LT(int(dst.GetPixelColor(3, 1).rgbRed), 200);
     EXPECT_EQ(int(dst.GetPixelColor(0, 1).rgbRed), 200 - 0);
+}
+
+// Blurs whose radius reaches past the picture's width, height or both: a
+// flat picture stays flat, and one of ramps keeps each channel's mean
+// (with its edges extended, a ramp's blur is as much above it at one end as
+// below it at the other), but for the two truncations to bytes, which may
+// take up to a level. A 20000 x 50 picture of ramps,
+// reduced by one scale to 1024 x 2 and stretched back, lost 57 levels of
+// blue; a large kernel's weights summed a hair below one and a flat picture
+// lost a level.
+TEST(BlurMeans, AnyRadiusKeepsAFlatPictureFlatAndTheMean)
+{
+    struct Blur {
+        const char* name;
+        std::function<bool(CDibImage&, double)> run;
+    };
+    const Blur blurs[] = {
+        {"gaussian", [](CDibImage& i, double r) { return bool(CEffectProcessor().GaussianBlur(&i, &i, r, 0, 1)); }},
+        {"gaussian per pixel",
+         [](CDibImage& i, double r) { return bool(CEffectProcessor().GaussianBlurPerPixel(&i, &i, r, 0, 1)); }},
+        {"unsharp mask",
+         [](CDibImage& i, double r) { return bool(CEffectProcessor().UnsharpMask(&i, &i, 100, r, 0)); }},
+    };
+    struct Size {
+        DWORD w, h;
+        double radius;
+    };
+    const Size sizes[] = {{1, 1, 5.0},   {1, 300, 400.0}, {300, 1, 400.0}, {300, 20, 50.0},
+                          {20, 300, 50.0}, {90, 60, 250.0}, {20000, 50, 250.0}};
+    for (const Blur& b : blurs)
+        for (const Size& z : sizes) {
+            SCOPED_TRACE(std::string(b.name) + " " + std::to_string(z.w) + "x" + std::to_string(z.h) + " radius " +
+                         std::to_string(z.radius));
+            auto flat = Solid(z.w, z.h, Pixel(77, 154, 231));
+            ASSERT_TRUE(b.run(*flat, z.radius));
+            EXPECT_EQ(ColourDifference(*flat, *Solid(z.w, z.h, Pixel(77, 154, 231))), "");
+            CDibImage ramps(z.w, z.h, 24);
+            double before[3] = {0, 0, 0}, after[3] = {0, 0, 0};
+            for (LONG y = 0; y < LONG(z.h); y++)
+                for (LONG x = 0; x < LONG(z.w); x++) {
+                    const int across = z.w > 1 ? int(255 * x / (z.w - 1)) : 128;
+                    const int down = z.h > 1 ? int(255 * y / (z.h - 1)) : 128;
+                    ramps.SetPixelColor(x, y, Pixel(across, down, (across + down) / 2), false);
+                }
+            const auto sum = [&](double* out) {
+                for (LONG y = 0; y < LONG(z.h); y++)
+                    for (LONG x = 0; x < LONG(z.w); x++) {
+                        const RGBQUAD c = ramps.GetPixelColor(x, y);
+                        out[0] += c.rgbRed, out[1] += c.rgbGreen, out[2] += c.rgbBlue;
+                    }
+            };
+            sum(before);
+            ASSERT_TRUE(b.run(ramps, z.radius));
+            sum(after);
+            const double n = double(z.w) * z.h;
+            for (int c = 0; c < 3; c++) EXPECT_NEAR(after[c] / n, before[c] / n, 1.5) << "channel " << c;
+        }
 }
 
 }  // namespace

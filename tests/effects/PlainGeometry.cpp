@@ -42,13 +42,13 @@ RGBQUAD Bilinear(const CDibImage& img, LONG x, LONG y, double fx, double fy)
     const RGBQUAD a = img.GetPixelColor(x, y), b = img.GetPixelColor(x1, y), c = img.GetPixelColor(x, y1),
                   d = img.GetPixelColor(x1, y1);
     // With an alpha plane each corner also counts by its alpha (unless all
-    // four are alike); four hidden corners give black.
+    // four are alike); four hidden corners give the first corner's colour.
     double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     const BYTE al[4] = {a.rgbReserved, b.rgbReserved, c.rgbReserved, d.rgbReserved};
     if (img.AlphaIsValid() && !(al[0] == al[1] && al[0] == al[2] && al[0] == al[3])) {
         double sum = 0;
         for (int i = 0; i < 4; i++) sum += w[i] *= al[i];
-        if (sum == 0) return RGBQUAD{0, 0, 0, 0};
+        if (sum == 0) return RGBQUAD{a.rgbBlue, a.rgbGreen, a.rgbRed, 0};
         for (double& v : w) v /= sum;
     }
     auto f = [&](int p00, int p10, int p01, int p11) {
@@ -225,10 +225,14 @@ void MotionBlur(const CDibImage& src, CDibImage& dst, int angle, int distance)
             s[0] += q.rgbRed * a, s[1] += q.rgbGreen * a, s[2] += q.rgbBlue * a;
             if (alpha) as += a, w += a;
         }
-        // Samples counted by their alpha; all hidden gives black.
+        // Samples counted by their alpha; all hidden keeps the pixel's
+        // colour (none inside a picture without alpha gives black).
         const long div = alpha ? w : cnt;
-        if (div == 0) c.rgbRed = c.rgbGreen = c.rgbBlue = 0;
-        else c.rgbRed = BYTE(s[0] / div), c.rgbGreen = BYTE(s[1] / div), c.rgbBlue = BYTE(s[2] / div);
+        if (div == 0) {
+            if (!alpha) c.rgbRed = c.rgbGreen = c.rgbBlue = 0;
+        } else {
+            c.rgbRed = BYTE(s[0] / div), c.rgbGreen = BYTE(s[1] / div), c.rgbBlue = BYTE(s[2] / div);
+        }
         if (alpha) dst.AlphaSet(x, y, BYTE(as / cnt));
         return true;
     });

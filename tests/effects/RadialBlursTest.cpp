@@ -90,11 +90,8 @@ TEST(MotionBlur, TransparentAreaStaysClear)
     CDibImage dst(*src);
     CEffectProcessor proc;
     ASSERT_TRUE(proc.MotionBlur(src.get(), &dst, 30, 12));
-    for (LONG y = 0; y < 10; y++)
-        for (LONG x = 0; x < 20; x++) {
-            const RGBQUAD c = dst.GetPixelColor(x, y);
-            ASSERT_EQ(c.rgbRed + c.rgbGreen + c.rgbBlue + c.rgbReserved, 0);
-        }
+    // Every sample hidden: each pixel stays hidden with the colour it hid.
+    EXPECT_EQ(ColourDifference(dst, *src), "");
 }
 
 TEST(ZoomBlur, CentrePixelKeepsItself)

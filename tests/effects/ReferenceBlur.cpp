@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace ref {
 
@@ -43,21 +44,31 @@ double Convolve(const std::vector<double>& k, int g, LONG at, LONG n, Get get)
     return at >= g && at < n - g ? sum : sum / wsum;
 }
 
+// A blurred sum as a level, a sum a hair below a whole level counting as it.
+BYTE Level(double v) { return Clip(v + 1e-9); }
+
 int Threshold(int blurred, int source, int t)
 {
     if (std::abs(blurred - source) <= t) return -1;
     return blurred > source ? blurred - t : blurred + t;
 }
 
+// The area a blur works in: the selection's box, or the whole picture.
+struct Area {
+    LONG x0, y0, w, h;
+};
+
+Area AreaOf(const CDibImage& src, bool box)
+{
+    if (!box) return {0, 0, LONG(src.GetWidth()), LONG(src.GetHeight())};
+    RECT r;
+    src.SelectionGetBox(r);
+    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::abs(r.right - r.left), std::abs(r.top - r.bottom)};
+}
+
 void PerPixel(const CDibImage& src, CDibImage& dst, double radius, int threshold, int honour)
 {
-    LONG x0 = 0, y0 = 0, w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
-    if (src.SelectionIsValid() && honour) {
-        RECT box;
-        src.SelectionGetBox(box);
-        x0 = std::min(box.left, box.right), y0 = std::min(box.top, box.bottom);
-        w = std::abs(box.right - box.left), h = std::abs(box.top - box.bottom);
-    }
+    const auto [x0, y0, w, h] = AreaOf(src, src.SelectionIsValid() && honour);
     int g;
     const std::vector<double> k = Kernel(radius, w, h, true, g);
     CDibImage work(DWORD(w), DWORD(h), src.GetBpp());
@@ -69,7 +80,7 @@ void PerPixel(const CDibImage& src, CDibImage& dst, double radius, int threshold
         for (LONG col = 0; col < w; col++) {
             RGBQUAD c = {0, 0, 0, 0};
             for (int i = 0; i < 3; i++)
-                SetChannel(c, i, Clip(Convolve(k, g, col, w, [&](LONG x) {
+                SetChannel(c, i, Level(Convolve(k, g, col, w, [&](LONG x) {
                                return Channel(src.GetPixelColor(x0 + x, y0 + row), i);
                            })));
             work.SetPixelColor(col, row, c, false);
@@ -80,7 +91,7 @@ void PerPixel(const CDibImage& src, CDibImage& dst, double radius, int threshold
             RGBQUAD c = src.GetPixelColor(x, y);
             for (int i = 0; i < 3; i++) {
                 const double v = Convolve(k, g, row, h, [&](LONG yy) { return Channel(work.GetPixelColor(col, yy), i); });
-                const int moved = Threshold(Clip(v), Channel(c, i), threshold);
+                const int moved = Threshold(Level(v), Channel(c, i), threshold);
                 if (moved >= 0) SetChannel(c, i, moved);
             }
             if (!src.SelectionIsValid() || src.SelectionIsInside(x, y)) dst.SetPixelColor(x, y, c, false);
@@ -97,12 +108,12 @@ void Buffer(const CDibImage& src, CDibImage& dst, double radius, int threshold)
         for (LONG x = 0; x < w; x++)
             for (int i = 0; i < 3; i++)
                 tmp[(size_t(y) * w + x) * 3 + i] =
-                    Clip(Convolve(k, g, x, w, [&](LONG xx) { return src.GetBits(y)[xx * 3 + i]; }));
+                    Level(Convolve(k, g, x, w, [&](LONG xx) { return src.GetBits(y)[xx * 3 + i]; }));
     for (LONG x = 0; x < w; x++)
         for (LONG y = 0; y < h; y++)
             for (int i = 0; i < 3; i++) {
                 const double v = Convolve(k, g, y, h, [&](LONG yy) { return tmp[(size_t(yy) * w + x) * 3 + i]; });
-                const int moved = Threshold(Clip(v), src.GetBits(y)[x * 3 + i], threshold);
+                const int moved = Threshold(Level(v), src.GetBits(y)[x * 3 + i], threshold);
                 if (moved >= 0) dst.GetBits(y)[x * 3 + i] = BYTE(moved);
             }
 }
@@ -112,46 +123,50 @@ void Buffer(const CDibImage& src, CDibImage& dst, double radius, int threshold)
 BYTE Clip(double v) { return BYTE(v <= 0 ? 0 : v >= 255 ? 255 : int(v)); }
 
 // A colour under a low alpha counts for little: a picture with an alpha
-// plane that hides something blurs its colours times alpha (rounded to
-// bytes) and its alpha alike, and takes their quotient, rounded; a pixel
-// whose weighed colour and alpha the blur left as they were keeps its colour.
-bool WeighedByAlpha(const CDibImage& src, CDibImage& dst, double radius, int threshold, int honour)
+// plane that hides something blurs its colours times alpha and its alpha
+// alike in doubles, across and then down as the plain blur does, and takes
+// their quotient, rounded once (a pixel that met hidden pixels only keeps
+// its colour); each colour then moves by the threshold rule.
+// sharpen(orig, blurred) gives the written level.
+bool WeighedByAlpha(const CDibImage& src, CDibImage& dst, double radius, int threshold, bool box,
+                    const std::function<int(int, int)>& sharpen)
 {
     if (src.GetBpp() != 24 || !src.AlphaIsValid()) return false;
-    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
     bool hides = false;
-    for (LONG y = 0; y < h; y++)
-        for (LONG x = 0; x < w; x++) hides = hides || src.AlphaGet(x, y) < 255;
+    for (LONG y = 0; y < LONG(src.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(src.GetWidth()); x++) hides = hides || src.AlphaGet(x, y) < 255;
     if (!hides) return false;
-    CDibImage colours(src, true, honour != 0, false), weights(src, true, honour != 0, false);
-    auto weigh = [](int c, int a) { return (c * a + 127) / 255; };
+    const auto [x0, y0, w, h] = AreaOf(src, box);
+    int g;
+    const std::vector<double> k = Kernel(radius, w, h, box, g);
+    auto premultiplied = [&](LONG x, LONG y, int i) {
+        const RGBQUAD c = src.GetPixelColor(x0 + x, y0 + y);
+        const double a = src.AlphaGet(x0 + x, y0 + y);
+        return i == 3 ? a : a * Channel(c, i);
+    };
+    std::vector<double> across(size_t(w) * size_t(h) * 4);
+    for (LONG y = 0; y < h; y++)
+        for (LONG x = 0; x < w; x++)
+            for (int i = 0; i < 4; i++)
+                across[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(i)] =
+                    Convolve(k, g, x, w, [&](LONG xx) { return premultiplied(xx, y, i); });
+    const CDibImage orig(src);
     for (LONG y = 0; y < h; y++)
         for (LONG x = 0; x < w; x++) {
-            const RGBQUAD c = src.GetPixelColor(x, y);
-            const int a = src.AlphaGet(x, y);
-            colours.SetPixelColor(x, y, effecttest::Pixel(weigh(c.rgbRed, a), weigh(c.rgbGreen, a), weigh(c.rgbBlue, a)), false);
-            weights.SetPixelColor(x, y, effecttest::Pixel(a, a, a), false);
-        }
-    GaussianBlur(colours, colours, radius, 0, honour);
-    GaussianBlur(weights, weights, radius, 0, honour);
-    for (LONG y = 0; y < h; y++)
-        for (LONG x = 0; x < w; x++) {
-            if (honour && src.SelectionIsValid() && !src.SelectionIsInside(x, y)) continue;
-            const RGBQUAD o = src.GetPixelColor(x, y), m = colours.GetPixelColor(x, y);
-            const int a = src.AlphaGet(x, y), wt = weights.GetPixelColor(x, y).rgbRed;
-            const int orig[3] = {o.rgbRed, o.rgbGreen, o.rgbBlue}, mixed[3] = {m.rgbRed, m.rgbGreen, m.rgbBlue};
-            bool moved = wt != a;
-            for (int i = 0; i < 3; i++) moved = moved || mixed[i] != weigh(orig[i], a);
-            int out[3];
+            if (box && !src.SelectionIsInside(x0 + x, y0 + y)) continue;
+            double sums[4];
+            for (int i = 0; i < 4; i++)
+                sums[i] = Convolve(k, g, y, h, [&](LONG yy) {
+                    return across[(size_t(yy) * size_t(w) + size_t(x)) * 4 + size_t(i)];
+                });
+            RGBQUAD c = orig.GetPixelColor(x0 + x, y0 + y);
             for (int i = 0; i < 3; i++) {
-                int v = !moved ? orig[i] : wt == 0 ? 0 : std::min(255, (mixed[i] * 255 + wt / 2) / wt);
-                const int d = v - orig[i];
-                if (d > threshold) v -= threshold;
-                else if (d < -threshold) v += threshold;
-                else v = orig[i];
-                out[i] = v;
+                const int o = Channel(c, i);
+                int v = sums[3] > 0 ? int(std::min(255.0, std::floor(sums[i] / sums[3] + 0.5))) : o;
+                const int moved = Threshold(v, o, threshold);
+                SetChannel(c, i, sharpen(o, moved >= 0 ? moved : o));
             }
-            dst.SetPixelColor(x, y, effecttest::Pixel(out[0], out[1], out[2]), false);
+            dst.SetPixelColor(x0 + x, y0 + y, c, false);
         }
     return true;
 }
@@ -159,15 +174,18 @@ bool WeighedByAlpha(const CDibImage& src, CDibImage& dst, double radius, int thr
 void GaussianBlur(const CDibImage& src, CDibImage& dst, double radius, int threshold, int honour)
 {
     if (radius <= 0) return;
-    if (WeighedByAlpha(src, dst, radius, threshold, honour)) return;
+    const bool box = honour && src.SelectionIsValid();
+    if (WeighedByAlpha(src, dst, radius, threshold, box, [](int, int blurred) { return blurred; })) return;
     CDibImage copy(src);
     const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
-    const bool reduce = (w > 1024 || h > 768) && (!src.SelectionIsValid() || !honour);
+    // Reduced to fit 1024 x 768 by one scale, unless that leaves fewer than
+    // 256 rows or columns.
+    const float sx = 1024.0f / float(w), sy = 768.0f / float(h);
+    const float s = sx / sy < 1 ? sx : sy;
+    const LONG nw = LONG(float(w) * s), nh = LONG(float(h) * s);
+    const bool reduce = (w > 1024 || h > 768) && (!src.SelectionIsValid() || !honour) && std::min(nw, nh) >= 256;
     CDibImage planes(dst);
     if (reduce) {
-        const float sx = 1024.0f / float(w), sy = 768.0f / float(h);
-        const float s = sx / sy < 1 ? sx : sy;
-        const LONG nw = std::max<LONG>(1, LONG(float(w) * s)), nh = std::max<LONG>(1, LONG(float(h) * s));
         copy.Resample(nw, nh, 2);
         dst.Resample(nw, nh, 2);
         radius *= s;
@@ -193,6 +211,8 @@ void UnsharpMask(const CDibImage& src, CDibImage& dst, int amount, double radius
     if (radius <= 0) return;
     const CDibImage orig(src);
     dst.Copy(orig, true, true, true);
+    const auto sharpen = [amount](int o, int blurred) { return int(Clip(o + amount * 0.01 * (o - blurred))); };
+    if (WeighedByAlpha(orig, dst, radius, threshold, orig.SelectionIsValid(), sharpen)) return;
     if (orig.IsIndexed() || orig.SelectionIsValid()) {
         PerPixel(orig, dst, radius, threshold, 1);
         Each(orig, dst, [&](RGBQUAD& o, LONG x, LONG y) {

@@ -70,6 +70,15 @@ std::string Name(DWORD w, DWORD h, DWORD bpp)
     return s.str();
 }
 
+bool HidesSomething(const CDibImage& img)
+{
+    if (img.GetBpp() != 24 || !img.AlphaIsValid()) return false;
+    for (LONG y = 0; y < LONG(img.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(img.GetWidth()); x++)
+            if (img.AlphaGet(x, y) < 255) return true;
+    return false;
+}
+
 std::string Difference(const CDibImage& a, const CDibImage& b)
 {
     std::ostringstream s;

@@ -33,6 +33,10 @@ RGBQUAD Quad(BYTE r, BYTE g, BYTE b, BYTE a = 0);
 // (row padding aside) and alpha plane; otherwise the first difference.
 std::string Difference(const CDibImage& a, const CDibImage& b);
 
+// True for a true-colour picture whose alpha plane hides something: its
+// colour mixes weigh by alpha.
+bool HidesSomething(const CDibImage& img);
+
 // A test name part such as "13x11x4".
 std::string Name(DWORD w, DWORD h, DWORD bpp);
 

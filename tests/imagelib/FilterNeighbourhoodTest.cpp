@@ -36,16 +36,8 @@ void RefFrame(CDibImage& img, const std::function<RGBQUAD(LONG, LONG)>& at)
 // A true-colour picture whose alpha plane hides something: each neighbour
 // reads as alpha / 255 of its colour and the rest of the window's mean colour
 // weighed by alpha and the kernel's magnitudes (a hidden neighbour reads as
-// that mean, an opaque one as itself).
-bool HidesSomething(const CDibImage& img)
-{
-    if (img.GetBpp() != 24 || !img.AlphaIsValid()) return false;
-    for (LONG y = 0; y < LONG(img.GetHeight()); y++)
-        for (LONG x = 0; x < LONG(img.GetWidth()); x++)
-            if (img.AlphaGet(x, y) < 255) return true;
-    return false;
-}
-
+// that mean, an opaque one as itself). A pixel whose window met hidden
+// neighbours only keeps its own colour.
 void RefFilterWeighed(CDibImage& img, const std::vector<LONG>& kernel, LONG k, LONG factor, LONG offset)
 {
     double total = 0;
@@ -64,9 +56,10 @@ void RefFilterWeighed(CDibImage& img, const std::vector<LONG>& kernel, LONG k, L
                 magA += m * al;
             }
         }
+        if (magA == 0) return img.GetPixelColor(x, y);
         int v[3];
         for (int n = 0; n < 3; n++) {
-            const double mean = magA > 0 ? mag[n] / magA : 0;
+            const double mean = mag[n] / magA;
             const int64_t sum = std::llround((s[n] + mean * (255 * total - a)) / 255);
             const int64_t r = (factor ? sum / factor : sum) + offset;
             v[n] = int(std::min<int64_t>(255, std::max<int64_t>(0, r)));
@@ -77,7 +70,7 @@ void RefFilterWeighed(CDibImage& img, const std::vector<LONG>& kernel, LONG k, L
 
 void RefFilter(CDibImage& img, const std::vector<LONG>& kernel, LONG k, LONG factor, LONG offset)
 {
-    if (HidesSomething(img)) {
+    if (dibtest::HidesSomething(img)) {
         RefFilterWeighed(img, kernel, k, factor, offset);
         return;
     }
@@ -110,7 +103,7 @@ bool Hidden(const CDibImage& img, bool hides, LONG x, LONG y)
 
 void RefRank(CDibImage& img, LONG k, bool minimum)
 {
-    const bool hides = HidesSomething(img);
+    const bool hides = dibtest::HidesSomething(img);
     RefFrame(img, [&](LONG x, LONG y) {
         int v[3] = {minimum ? 255 : 0, minimum ? 255 : 0, minimum ? 255 : 0};
         if (Hidden(img, hides, x, y)) return img.GetPixelColor(x, y);
@@ -131,7 +124,7 @@ void RefRank(CDibImage& img, LONG k, bool minimum)
 void RefMedian(CDibImage& img, LONG k)
 {
     std::vector<RGBQUAD> window;
-    const bool hides = HidesSomething(img);
+    const bool hides = dibtest::HidesSomething(img);
     RefFrame(img, [&](LONG x, LONG y) {
         window.clear();
         for (LONG j = Lo(k); j <= Hi(k); j++)
@@ -152,7 +145,7 @@ void RefMedian(CDibImage& img, LONG k)
 
 void RefContour(CDibImage& img)
 {
-    const bool hides = HidesSomething(img);
+    const bool hides = dibtest::HidesSomething(img);
     RefFrame(img, [&](LONG x, LONG y) {
         const RGBQUAD p = img.GetPixelColor(x, y);
         if (Hidden(img, hides, x, y)) return p;

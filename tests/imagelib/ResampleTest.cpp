@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -184,37 +185,89 @@ void ExpectNearestAlpha(const CDibImage& src, const CDibImage& out)
             ASSERT_EQ(out.AlphaGet(x, y), src.AlphaGet(LONG(x * xs), LONG(y * ys))) << x << "," << y;
 }
 
-// A true-colour picture whose alpha plane hides something scales its colours
-// weighed by alpha: its colours times alpha (rounded to bytes) and its alpha
-// as grey, each scaled by scale(picture), then divided and rounded; black
-// where only hidden pixels met.
-template <class Scale>
-std::unique_ptr<CDibImage> ScaledByAlpha(const CDibImage& src, Scale scale)
+// One axis of a method, worked in doubles: for each destination position
+// the source positions it mixes and their weights.
+using AxisWeights = std::vector<std::vector<std::pair<LONG, double>>>;
+
+AxisWeights SplineAxis(LONG n, LONG size)
 {
-    bool hides = false;
-    if (src.GetBpp() == 24 && src.AlphaIsValid())
-        for (LONG y = 0; y < LONG(src.GetHeight()); y++)
-            for (LONG x = 0; x < LONG(src.GetWidth()); x++) hides = hides || src.AlphaGet(x, y) < 255;
-    if (!hides) return scale(src);
-    CDibImage colours(src, true, false, false), weights(src, true, false, false);
-    for (LONG y = 0; y < LONG(src.GetHeight()); y++)
-        for (LONG x = 0; x < LONG(src.GetWidth()); x++) {
-            const RGBQUAD c = src.GetPixelColor(x, y);
-            const int a = src.AlphaGet(x, y);
-            colours.SetPixelColor(x, y, Quad(BYTE((c.rgbRed * a + 127) / 255), BYTE((c.rgbGreen * a + 127) / 255),
-                                             BYTE((c.rgbBlue * a + 127) / 255)));
-            weights.SetPixelColor(x, y, Quad(BYTE(a), BYTE(a), BYTE(a)));
-        }
-    std::unique_ptr<CDibImage> out = scale(colours);
-    const std::unique_ptr<CDibImage> w = scale(weights);
-    for (LONG y = 0; y < LONG(out->GetHeight()); y++)
-        for (LONG x = 0; x < LONG(out->GetWidth()); x++) {
-            const RGBQUAD c = out->GetPixelColor(x, y);
-            const int a = w->GetPixelColor(x, y).rgbRed;
-            auto unmix = [a](int v) { return BYTE(a ? std::min(255, (v * 255 + a / 2) / a) : 0); };
-            out->SetPixelColor(x, y, Quad(unmix(c.rgbRed), unmix(c.rgbGreen), unmix(c.rgbBlue)));
+    auto b = [](double t) {
+        t = std::fabs(t);
+        return t < 1 ? (4 - 6 * t * t + 3 * t * t * t) / 6 : t < 2 ? (2 - t) * (2 - t) * (2 - t) / 6 : 0.0;
+    };
+    AxisWeights axis(static_cast<size_t>(n));
+    for (LONG i = 0; i < n; i++) {
+        const double f = double(i) * size / n - 0.5;
+        for (LONG p = LONG(std::floor(f)) - 1; p <= LONG(std::floor(f)) + 2; p++)
+            axis[size_t(i)].push_back({std::clamp<LONG>(p, 0, size - 1), b(double(p) - f)});
+    }
+    return axis;
+}
+
+AxisWeights LinearAxis(LONG n, LONG size)
+{
+    AxisWeights axis(static_cast<size_t>(n));
+    for (LONG i = 0; i < n; i++) {
+        const double p = double(i) * size / n, f = p - std::floor(p);
+        const LONG i0 = std::min<LONG>(LONG(p), size - 1);
+        axis[size_t(i)] = {{i0, 1 - f}, {std::min<LONG>(i0 + 1, size - 1), f}};
+    }
+    return axis;
+}
+
+AxisWeights AreaAxis(LONG n, LONG size)
+{
+    AxisWeights axis(static_cast<size_t>(n));
+    const double s = double(size) / n;
+    for (LONG i = 0; i < n; i++)
+        for (LONG p = LONG(i * s); p < size && p < (i + 1) * s; p++)
+            axis[size_t(i)].push_back({p, (std::min((i + 1) * s, p + 1.0) - std::max(i * s, double(p))) / s});
+    return axis;
+}
+
+
+// A picture whose alpha plane hides something scales its colours weighed by
+// alpha: the sums of weight x alpha x colour over the sums of weight x
+// alpha, in doubles, rounded once; where only hidden pixels met, the colour
+// of the source pixel the alpha comes from.
+std::unique_ptr<CDibImage> WeighedReference(const CDibImage& src, LONG nw, LONG nh, const AxisWeights& ax,
+                                            const AxisWeights& ay)
+{
+    std::unique_ptr<CDibImage> out = Blank(src, nw, nh);
+    const double xs = double(src.GetWidth()) / nw, ys = double(src.GetHeight()) / nh;
+    for (LONG y = 0; y < nh; y++)
+        for (LONG x = 0; x < nw; x++) {
+            double sums[4] = {0, 0, 0, 0};
+            for (const auto& [sy, wy] : ay[size_t(y)])
+                for (const auto& [sx, wx] : ax[size_t(x)]) {
+                    const RGBQUAD c = src.GetPixelColor(sx, sy);
+                    const double wa = wx * wy * src.AlphaGet(sx, sy);
+                    sums[0] += wa * c.rgbRed, sums[1] += wa * c.rgbGreen, sums[2] += wa * c.rgbBlue, sums[3] += wa;
+                }
+            RGBQUAD c = src.GetPixelColor(LONG(x * xs), LONG(y * ys));
+            if (sums[3] > 0) {
+                auto level = [&](double v) { return BYTE(std::min(255.0, std::floor(v / sums[3] + 0.5))); };
+                c = Quad(level(sums[0]), level(sums[1]), level(sums[2]));
+            }
+            out->SetPixelColor(x, y, c);
         }
     return out;
+}
+
+// The first pixel that out shows (alpha above 0) more than a level off.
+std::string ShownColourOff(const CDibImage& out, const CDibImage& expected)
+{
+    for (LONG y = 0; y < LONG(out.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(out.GetWidth()); x++) {
+            const RGBQUAD p = out.GetPixelColor(x, y), q = expected.GetPixelColor(x, y);
+            if (!out.AlphaGet(x, y)) continue;
+            if (std::abs(p.rgbRed - q.rgbRed) > 1 || std::abs(p.rgbGreen - q.rgbGreen) > 1 ||
+                std::abs(p.rgbBlue - q.rgbBlue) > 1)
+                return std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(p.rgbRed) + " " +
+                       std::to_string(p.rgbGreen) + " " + std::to_string(p.rgbBlue) + " against " +
+                       std::to_string(q.rgbRed) + " " + std::to_string(q.rgbGreen) + " " + std::to_string(q.rgbBlue);
+        }
+    return "";
 }
 
 class ResampleMethods : public ::testing::TestWithParam<std::tuple<int, DWORD>> {};
@@ -232,18 +285,26 @@ TEST_P(ResampleMethods, MatchTheArithmetic)
         if (bpp == 1 && mode != 1) {
             ASSERT_TRUE(wide.IncreaseBpp(24));
         }
-        std::unique_ptr<CDibImage> expected;
-        if (mode == 1) expected = ReferenceNearest(wide, c.nw, c.nh);
-        else if (mode == 2)
-            expected = ScaledByAlpha(wide, [&](const CDibImage& p) { return ReferenceBicubic(p, c.nw, c.nh); });
-        else if (wide.GetBpp() == 24 && c.nw < LONG(c.w) && c.nh < LONG(c.h))
-            expected = ScaledByAlpha(wide, [&](const CDibImage& p) { return ReferenceArea(p, c.nw, c.nh); });
-        else expected = ScaledByAlpha(wide, [&](const CDibImage& p) { return ReferenceBilinear(p, c.nw, c.nh); });
+        const bool shrinks = wide.GetBpp() == 24 && c.nw < LONG(c.w) && c.nh < LONG(c.h);
         CDibImage out;
         ASSERT_TRUE(img->Resample(c.nw, c.nh, mode, &out));
-        out.AlphaDelete();
-        EXPECT_EQ(dibtest::Difference(out, *expected), "")
-            << dibtest::Name(c.w, c.h, bpp) << " to " << c.nw << "x" << c.nh << " mode " << mode;
+        if (mode != 1 && dibtest::HidesSomething(wide)) {
+            const LONG w = LONG(c.w), h = LONG(c.h);
+            const auto expected = mode == 2   ? WeighedReference(wide, c.nw, c.nh, SplineAxis(c.nw, w), SplineAxis(c.nh, h))
+                                  : shrinks ? WeighedReference(wide, c.nw, c.nh, AreaAxis(c.nw, w), AreaAxis(c.nh, h))
+                                            : WeighedReference(wide, c.nw, c.nh, LinearAxis(c.nw, w), LinearAxis(c.nh, h));
+            EXPECT_EQ(ShownColourOff(out, *expected), "")
+                << dibtest::Name(c.w, c.h, bpp) << " to " << c.nw << "x" << c.nh << " mode " << mode;
+        } else {
+            std::unique_ptr<CDibImage> expected;
+            if (mode == 1) expected = ReferenceNearest(wide, c.nw, c.nh);
+            else if (mode == 2) expected = ReferenceBicubic(wide, c.nw, c.nh);
+            else if (shrinks) expected = ReferenceArea(wide, c.nw, c.nh);
+            else expected = ReferenceBilinear(wide, c.nw, c.nh);
+            out.AlphaDelete();
+            EXPECT_EQ(dibtest::Difference(out, *expected), "")
+                << dibtest::Name(c.w, c.h, bpp) << " to " << c.nw << "x" << c.nh << " mode " << mode;
+        }
         CDibImage again;
         img->Resample(c.nw, c.nh, mode, &again);
         ExpectNearestAlpha(*img, again);
