@@ -1,6 +1,6 @@
-// Numbers typed into the slider edit and the spin box: reading a text as one
-// number (never overflowing), the slider edit's judgement of its text, and
-// the spin box's steps and typed-text rule.
+// Numbers typed into edits: reading a text as one number (never
+// overflowing), the slider edit's judgement of its text, a number still
+// being typed, and the spin box's steps and typed-text rule.
 #include "skin/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +68,21 @@ TEST(NumberText, SliderEditJudgesItsText)
     EXPECT_EQ(int(SliderTextCheck::OutOfRange), int(CheckSliderText(longText, 0, 100)));
     longText += L'x';
     EXPECT_EQ(int(SliderTextCheck::NotANumber), int(CheckSliderText(longText, 0, 100)));
+}
+
+// What may still become a number waits; a digit, or anything a number
+// cannot start with, ends the typing's grace.
+TEST(NumberText, ANumberIsBegunUntilItHasADigitOrSomethingElse)
+{
+    const struct {
+        const wchar_t* text;
+        bool begun;
+    } cases[] = {
+        {L"", true},     {L"-", true},    {L"+", true},    {L".", true},    {L"-.", true},   {L"+.", true},
+        {L"  - ", true}, {L"-1", false},  {L"0", false},   {L".5", false},  {L"--", false},  {L"..", false},
+        {L".-", false},  {L"- .", false}, {L"e", false},   {L"abc", false}, {L"-x", false},  {L"1-", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.begun, IsNumberBegun(c.text)) << CString(c.text).ToUtf8();
 }
 
 TEST(NumberText, SpinSteps)
