@@ -38,7 +38,7 @@ bool IsNumberBegun(const CString& text)
 
 bool SpinTypedValue(const CString& text, int minLength, int min, int max, int& value)
 {
-    if (text.IsEmpty() || text.GetLength() < minLength) return false;
+    if (IsNumberBegun(text) || text.GetLength() < minLength) return false;
     value = SpinClampedText(text, min, max);
     return true;
 }

@@ -29,8 +29,8 @@ int SpinStepValue(int value, int step, bool up, int min, int max);
 bool IsNumberBegun(const CString& text);
 
 // What the spin box does with a text typed into its edit: nothing while it
-// is empty or shorter than minLength; otherwise the number read from it,
-// clamped to the range.
+// is a number still being typed or shorter than minLength; otherwise the
+// number read from it, clamped to the range.
 bool SpinTypedValue(const CString& text, int minLength, int min, int max, int& value);
 
 // The value a spin box holds for its text, whatever its length: the number

@@ -117,6 +117,9 @@ TEST(NumberText, SpinTypedText)
         {L"05", 1, 0, 255, true, 5},
         {L"300", 1, 0, 255, true, 255},
         {L"", 1, 0, 255, false, 0},
+        {L"-", 1, -10, 10, false, 0},   // on the way to a negative number
+        {L"+", 1, 0, 255, false, 0},
+        {L" ", 1, 0, 255, false, 0},
         {L"x", 1, 0, 255, true, 0},
         {L"2", 4, 1901, 2050, false, 0},
         {L"201", 4, 1901, 2050, false, 0},
