@@ -270,10 +270,15 @@ TEST_F(CropPanelTest, NumbersAreTypedKeyByKeyIntoEmptiedBoxes)
         const char* shows;
         LONG width, height, left;  // the frame's afterwards
     } steps[] = {
-        {CDlgCrop::kWidthId, VK_DELETE, "", 500, 400, 250}, {CDlgCrop::kWidthId, '3', "3", 3, 400, 250},
-        {CDlgCrop::kWidthId, '2', "32", 32, 400, 250},      {CDlgCrop::kWidthId, '0', "320", 320, 400, 250},
-        {CDlgCrop::kHeightId, VK_DELETE, "", 320, 400, 250}, {CDlgCrop::kXId, VK_DELETE, "", 320, 400, 250},
-        {CDlgCrop::kXId, '1', "1", 320, 400, 1},            {CDlgCrop::kXId, '2', "12", 320, 400, 12},
+        {CDlgCrop::kWidthId, VK_DELETE, "", 500, 400, 250},
+        {CDlgCrop::kWidthId, '3', "3", 3, 400, 250},
+        {CDlgCrop::kWidthId, '2', "32", 32, 400, 250},
+        {CDlgCrop::kWidthId, '0', "320", 320, 400, 250},
+        {CDlgCrop::kRatioFirstId, VK_DELETE, "", 320, 400, 250},
+        {CDlgCrop::kHeightId, VK_DELETE, "", 320, 400, 250},
+        {CDlgCrop::kXId, VK_DELETE, "", 320, 400, 250},
+        {CDlgCrop::kXId, '1', "1", 320, 400, 1},
+        {CDlgCrop::kXId, '2', "12", 320, 400, 12},
     };
     UINT focused = 0;
     for (const auto& step : steps) {
@@ -289,7 +294,9 @@ TEST_F(CropPanelTest, NumbersAreTypedKeyByKeyIntoEmptiedBoxes)
         EXPECT_EQ(CSize(step.width, step.height), CSize(FrameSize()));
         EXPECT_EQ(CPoint(step.left, 200), CPoint(FramePos()));
     }
-    // The height was left empty for the X box.
+    // The ratio's first term (320 : 400 since the size was typed) was left
+    // empty for the height, the height for the X box.
+    EXPECT_EQ("320", Text(CDlgCrop::kRatioFirstId));
     EXPECT_EQ("400", Text(CDlgCrop::kHeightId));
 
     m_panel->SendMessage(WM_COMMAND, IDOK, 0);
