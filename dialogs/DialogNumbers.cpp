@@ -67,11 +67,3 @@ bool ReadWholeDouble(const CString& text, double& value)
     value = read;
     return true;
 }
-
-bool IsNumberBegun(const CString& text)
-{
-    const wchar_t* p = SkipBlanks(text);
-    if (*p == L'+' || *p == L'-') ++p;
-    if (*p == L'.') ++p;
-    return OnlyBlanksFrom(p);
-}

@@ -1,6 +1,6 @@
 // How the tool dialogs read numbers typed into their edits as they change:
 // never past the range of the type they land in, never a value that is not
-// finite, and never a refusal of a number that is still being typed.
+// finite.
 #pragma once
 
 #include "framework/Afx.h"
@@ -18,8 +18,3 @@ double LeadingDouble(const CString& text);
 // value untouched, when anything else is in it or the number does not fit.
 bool ReadWholeInt(const CString& text, int& value);
 bool ReadWholeDouble(const CString& text, double& value);
-
-// Whether the text is a number still being typed: no digit yet, only blanks,
-// a sign and a point ("", "-", "+", ".", "-."). An edit that acts on each
-// change waits on such a text, and only OK refuses what is then no number.
-bool IsNumberBegun(const CString& text);

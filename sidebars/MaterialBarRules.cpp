@@ -1,6 +1,7 @@
 #include "MaterialBarRules.h"
 
 #include "imagectrls/MaterialModel.h"
+#include "skin/NumberText.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -189,11 +190,14 @@ int ChosenBackgroundMode(int selection, int count)
 
 OpacityText TypedOpacity(const CString& typed)
 {
+    OpacityText out;
+    CString bare = typed;
+    bare.Remove(L'%');
+    out.begun = IsNumberBegun(bare);
     CString text = typed;
     if (text.Find(L'%') < 0) text += L"%";
     // strtol saturates a long number, which the clamp then brings to 100.
     const long number = std::wcstol(text.GetString(), nullptr, 10);
-    OpacityText out;
     out.value = int(std::clamp(number, 0L, 100L));
     out.text.Format(L"%d%%", out.value);
     out.caret = std::min(text.Find(L'%'), out.text.GetLength() - 1);

@@ -143,11 +143,14 @@ int ComboBackgroundMode(int selection, int count);
 // last item, which prompts for a picture, asks for a picture (1).
 int ChosenBackgroundMode(int selection, int count);
 
-// The art page's opacity edit after the user typed: the text shown, the
-// value (the number at the start of the text, 0 without one, clamped to 0
-// to 100) and the caret just before the percent sign (where the typed text
-// has it, or gets it appended, and never past the shown text's).
+// The art page's opacity edit after the user typed: whether the text is a
+// number still being typed, its percent sign aside ("", "%", "-"), which the
+// edit keeps as it is; otherwise the text shown, the value (the number at
+// the start of the text, 0 without one, clamped to 0 to 100) and the caret
+// just before the percent sign (where the typed text has it, or gets it
+// appended, and never past the shown text's).
 struct OpacityText {
+    bool begun;
     CString text;
     int value;
     int caret;

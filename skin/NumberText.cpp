@@ -26,9 +26,19 @@ int SpinStepValue(int value, int step, bool up, int min, int max)
     return Clamp(up ? (long long)value + step : (long long)value - step, min, max);
 }
 
+bool IsNumberBegun(const CString& text)
+{
+    CString bare = text;
+    bare.Trim();
+    int i = 0;
+    if (i < bare.GetLength() && (bare[i] == L'+' || bare[i] == L'-')) ++i;
+    if (i < bare.GetLength() && bare[i] == L'.') ++i;
+    return i == bare.GetLength();
+}
+
 bool SpinTypedValue(const CString& text, int minLength, int min, int max, int& value)
 {
-    if (text.IsEmpty() || text.GetLength() < minLength) return false;
+    if (IsNumberBegun(text) || text.GetLength() < minLength) return false;
     value = SpinClampedText(text, min, max);
     return true;
 }

@@ -6,8 +6,8 @@
 #include "app/win/LangText.h"
 #include "document/win/DemoDocShell.h"
 #include "dialogs/BatchJpegConversion.h"
-#include "dialogs/DialogNumbers.h"
 #include "res/resource.h"
+#include "skin/NumberText.h"
 
 #include <atomic>
 #include <thread>

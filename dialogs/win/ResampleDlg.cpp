@@ -5,6 +5,7 @@
 #include "dialogs/DialogNumbers.h"
 #include "dialogs/PrintUnits.h"
 #include "res/resource.h"
+#include "skin/NumberText.h"
 
 #include <climits>
 

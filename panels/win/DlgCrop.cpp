@@ -11,6 +11,10 @@
 #include "panels/CropPanelRules.h"
 #include "panels/SliderValue.h"
 #include "res/resource.h"
+#include "skin/NumberText.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -44,6 +48,15 @@ const ControlPlace kControls[] = {
     {CDlgCrop::kScaleId, 1, 281, 102, kCheckHeight},   {CDlgCrop::kXId, 2, 102, 40, kEditHeight},
     {CDlgCrop::kYId, 2, 205, 40, kEditHeight},
 };
+
+// The edits that take numbers.
+const UINT kNumberBoxes[] = {CDlgCrop::kRatioFirstId, CDlgCrop::kRatioSecondId, CDlgCrop::kWidthId,
+                             CDlgCrop::kHeightId,     CDlgCrop::kXId,           CDlgCrop::kYId};
+
+bool IsNumberBox(UINT id)
+{
+    return std::find(std::begin(kNumberBoxes), std::end(kNumberBoxes), id) != std::end(kNumberBoxes);
+}
 
 CString Key(const wchar_t* member) { return CString(member) + kResourceName; }
 
@@ -323,6 +336,28 @@ void CDlgCrop::OnPosTyped()
     m_nReady = 1;
 }
 
+void CDlgCrop::OnNumberBoxLeft(UINT id)
+{
+    CEdit& edit = Edit(id);
+    if (!m_nReady || !IsNumberBegun(ReadText(edit))) return;
+    POINT pos = {};
+    m_frame.GetFramePos(&pos);
+    int size[2] = {0, 0};
+    m_frame.GetFrameSize(size);
+    CString text;
+    switch (id) {
+    case kRatioFirstId: text = ShowRatioTerm(m_frame.GetRatioWidth()); break;
+    case kRatioSecondId: text = ShowRatioTerm(m_frame.GetRatioHeight()); break;
+    case kWidthId: text.Format(L"%d", size[0]); break;
+    case kHeightId: text.Format(L"%d", size[1]); break;
+    case kXId: text.Format(L"%d", int(pos.x)); break;
+    default: text.Format(L"%d", int(pos.y)); break;
+    }
+    m_nReady = 0;
+    Show(edit, text);
+    m_nReady = 1;
+}
+
 BOOL CDlgCrop::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
@@ -343,7 +378,11 @@ BOOL CDlgCrop::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     }
+    if (lParam && code == EN_KILLFOCUS && IsNumberBox(id)) OnNumberBoxLeft(id);
     if (lParam && code == EN_CHANGE) {
+        // A box emptied, or holding a lone sign or point, waits for the
+        // digits of its number.
+        if (IsNumberBox(id) && IsNumberBegun(ReadText(Edit(id)))) return TRUE;
         switch (id) {
         case kRatioFirstId:
         case kRatioSecondId: OnRatioTerm(id); return TRUE;

@@ -63,6 +63,9 @@ private:
     void OnRatioTerm(UINT id);
     void OnSizeTyped();
     void OnPosTyped();
+    // A number box left while it holds no number yet shows the frame's
+    // value again.
+    void OnNumberBoxLeft(UINT id);
     void EnableRatioEdits(BOOL enable);
     // Rewrites an edit; one with the focus keeps its caret at the end.
     void Show(CEdit& edit, const CString& text);

@@ -16,6 +16,7 @@ const wchar_t kBackgroundFolder[] = L"\\艺术照背景素材";
 BEGIN_MESSAGE_MAP(CArtComposeBar, CMaterialBarDlg)
     ON_CBN_SELCHANGE(kArtBackgroundCombo, OnBackgroundChosen)
     ON_EN_CHANGE(kOpacityEdit, OnOpacityTyped)
+    ON_EN_KILLFOCUS(kOpacityEdit, OnOpacityLeft)
     ON_MESSAGE(WM_SLIDER_MOVING, OnSliderMoved)
     ON_MESSAGE(WM_SLIDER_RELEASED, OnSliderMoved)
 END_MESSAGE_MAP()
@@ -89,12 +90,24 @@ void CArtComposeBar::OnOpacityTyped()
     CString typed;
     m_edit.GetWindowText(typed);
     const OpacityText shown = TypedOpacity(typed);
+    // An emptied edit or a lone sign waits for the digits; the opacity
+    // stays meanwhile.
+    if (shown.begun) return;
     m_quiet = true;
     if (m_slider.m_hWnd) m_slider.SetPos(shown.value);
     m_edit.SetWindowText(shown.text);
     m_edit.SetSel(shown.caret, shown.caret);
     m_quiet = false;
     if (CDlgArtPhoto* panel = ArtPanel()) panel->SetOpacity(SliderOpacity());
+}
+
+void CArtComposeBar::OnOpacityLeft()
+{
+    if (!m_edit.m_hWnd) return;
+    CString typed;
+    m_edit.GetWindowText(typed);
+    // Left without a number, the edit shows the opacity it kept.
+    if (TypedOpacity(typed).begun) ShowOpacity(SliderOpacity());
 }
 
 LRESULT CArtComposeBar::OnSliderMoved(WPARAM, LPARAM)

@@ -30,6 +30,7 @@ protected:
 
     afx_msg void OnBackgroundChosen();
     afx_msg void OnOpacityTyped();
+    afx_msg void OnOpacityLeft();
     afx_msg LRESULT OnSliderMoved(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

@@ -37,21 +37,6 @@ TEST(DialogNumbers, LeadingNumbersAreReadWithoutOverflow)
     for (const auto& c : doubles) EXPECT_DOUBLE_EQ(c.value, LeadingDouble(c.text)) << CString(c.text).ToUtf8();
 }
 
-// What may still become a number waits; a digit, or anything a number
-// cannot start with, ends the typing's grace.
-TEST(DialogNumbers, ANumberIsBegunUntilItHasADigitOrSomethingElse)
-{
-    const struct {
-        const wchar_t* text;
-        bool begun;
-    } cases[] = {
-        {L"", true},     {L"-", true},    {L"+", true},    {L".", true},    {L"-.", true},   {L"+.", true},
-        {L"  - ", true}, {L"-1", false},  {L"0", false},   {L".5", false},  {L"--", false},  {L"..", false},
-        {L".-", false},  {L"- .", false}, {L"e", false},   {L"abc", false}, {L"-x", false},  {L"1-", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(c.begun, IsNumberBegun(c.text)) << CString(c.text).ToUtf8();
-}
-
 TEST(EditCoupling, QuietForTheScopeOnly)
 {
     EditCoupling coupling;

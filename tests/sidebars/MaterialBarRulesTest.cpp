@@ -116,14 +116,25 @@ TEST(TypedOpacityTest, TheNumberAtTheStartIsClampedAndShownWithTheCaretBeforeThe
         {L"99999999999999999999999", "100%", 100, 3},
         {L"-5", "0%", 0, 1},
         {L"abc", "0%", 0, 1},
-        {L"", "0%", 0, 0},
+        {L"%5", "0%", 0, 0},
     };
     for (const auto& c : cases) {
         const OpacityText shown = TypedOpacity(c.typed);
+        EXPECT_FALSE(shown.begun) << CString(c.typed).ToUtf8();
         EXPECT_EQ(c.text, shown.text.ToUtf8()) << CString(c.typed).ToUtf8();
         EXPECT_EQ(c.value, shown.value) << CString(c.typed).ToUtf8();
         EXPECT_EQ(c.caret, shown.caret) << CString(c.typed).ToUtf8();
     }
+}
+
+// An emptied edit, or one with a lone sign or point beside the percent sign,
+// is a number still being typed.
+TEST(TypedOpacityTest, ANumberStillBeingTypedIsKeptAsItIs)
+{
+    for (const wchar_t* typed : {L"", L"%", L"-", L"-%", L"+", L" . %"})
+        EXPECT_TRUE(TypedOpacity(typed).begun) << CString(typed).ToUtf8();
+    for (const wchar_t* typed : {L"5", L"-5%", L"%5", L"x%", L"%%x"})
+        EXPECT_FALSE(TypedOpacity(typed).begun) << CString(typed).ToUtf8();
 }
 
 TEST(MaterialBarLayoutTest, AMissingControlIsSkippedWithoutAdvancing)

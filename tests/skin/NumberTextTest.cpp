@@ -1,6 +1,6 @@
-// Numbers typed into the slider edit and the spin box: reading a text as one
-// number (never overflowing), the slider edit's judgement of its text, and
-// the spin box's steps and typed-text rule.
+// Numbers typed into edits: reading a text as one number (never
+// overflowing), the slider edit's judgement of its text, a number still
+// being typed, and the spin box's steps and typed-text rule.
 #include "skin/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +70,21 @@ TEST(NumberText, SliderEditJudgesItsText)
     EXPECT_EQ(int(SliderTextCheck::NotANumber), int(CheckSliderText(longText, 0, 100)));
 }
 
+// What may still become a number waits; a digit, or anything a number
+// cannot start with, ends the typing's grace.
+TEST(NumberText, ANumberIsBegunUntilItHasADigitOrSomethingElse)
+{
+    const struct {
+        const wchar_t* text;
+        bool begun;
+    } cases[] = {
+        {L"", true},     {L"-", true},    {L"+", true},    {L".", true},    {L"-.", true},   {L"+.", true},
+        {L"  - ", true}, {L"-1", false},  {L"0", false},   {L".5", false},  {L"--", false},  {L"..", false},
+        {L".-", false},  {L"- .", false}, {L"e", false},   {L"abc", false}, {L"-x", false},  {L"1-", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.begun, IsNumberBegun(c.text)) << CString(c.text).ToUtf8();
+}
+
 TEST(NumberText, SpinSteps)
 {
     struct Case {
@@ -102,6 +117,9 @@ TEST(NumberText, SpinTypedText)
         {L"05", 1, 0, 255, true, 5},
         {L"300", 1, 0, 255, true, 255},
         {L"", 1, 0, 255, false, 0},
+        {L"-", 1, -10, 10, false, 0},   // on the way to a negative number
+        {L"+", 1, 0, 255, false, 0},
+        {L" ", 1, 0, 255, false, 0},
         {L"x", 1, 0, 255, true, 0},
         {L"2", 4, 1901, 2050, false, 0},
         {L"201", 4, 1901, 2050, false, 0},

@@ -1,6 +1,7 @@
 // The number spin box on a captioned window: the triangles' steps and what
-// the parent is sent, typed text with a minimum length, completion when the
-// edit loses the focus, and its looks by pixels.
+// the parent is sent, typed text with a minimum length, a negative number
+// typed by real keys, completion when the edit loses the focus, and its
+// looks by pixels.
 #include "ControlHost.h"
 #include "SkinTestApp.h"
 
@@ -136,6 +137,30 @@ TEST_F(NumberSpin, TypedTextAndItsMinimumLength)
         EXPECT_EQ(CString(c.shown), EditText());
         EXPECT_EQ(c.sent, Sent());
     }
+}
+
+// Real keys into the edit: its text selected and deleted, then -3 key by
+// key. The emptied edit and the lone minus are a number still being typed:
+// kept as they are and not reported; the number is taken.
+TEST_F(NumberSpin, ANegativeNumberIsTypedKeyByKey)
+{
+    m_spin->SetRange(-10, 10);
+    m_spin->SetValue(5);
+    Sent();
+    ::SetForegroundWindow(m_host.m_hWnd);
+    ASSERT_TRUE(testsupport::SelectTextByKeys(m_spin->GetEdit()->m_hWnd)) << "the edit's text selected";
+    const struct {
+        WORD key;
+        const wchar_t* shows;
+        std::vector<CString> sent;
+    } keys[] = {{VK_DELETE, L"", {}}, {VK_OEM_MINUS, L"-", {}}, {'3', L"-3", {L"-3"}}};
+    for (const auto& k : keys) {
+        ASSERT_TRUE(testsupport::PressKeys({k.key}));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return EditText() == k.shows && !(::GetQueueStatus(QS_INPUT) >> 16); }))
+            << "the edit to show \"" << CString(k.shows).ToUtf8() << "\"; it shows " << EditText().ToUtf8();
+        EXPECT_EQ(k.sent, Sent()) << CString(k.shows).ToUtf8();
+    }
+    EXPECT_EQ(-3, int(m_spin->GetValue()));
 }
 
 TEST_F(NumberSpin, SettersReportThroughTheEdit)

@@ -336,6 +336,33 @@ void Mouse(HWND wnd, UINT message, int x, int y, WPARAM keys)
     SendMessageW(wnd, message, keys, MAKELPARAM(x, y));
 }
 
+bool PressKeys(const std::vector<WORD>& keys, bool shift)
+{
+    std::vector<INPUT> inputs;
+    const auto event = [&inputs](WORD key, DWORD flags) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = key;
+        in.ki.dwFlags = flags;
+        inputs.push_back(in);
+    };
+    if (shift) event(VK_SHIFT, 0);
+    for (const WORD key : keys) {
+        event(key, 0);
+        event(key, KEYEVENTF_KEYUP);
+    }
+    if (shift) event(VK_SHIFT, KEYEVENTF_KEYUP);
+    return SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
+}
+
+bool SelectTextByKeys(HWND edit)
+{
+    SetFocus(edit);
+    if (GetFocus() != edit || !PressKeys({VK_HOME}) || !PressKeys({VK_END}, true)) return false;
+    const LRESULT all = MAKELRESULT(0, GetWindowTextLengthW(edit));
+    return PumpUntil([edit, all] { return SendMessageW(edit, EM_GETSEL, 0, 0) == all; });
+}
+
 Capture CaptureClient(HWND wnd)
 {
     RECT rc;

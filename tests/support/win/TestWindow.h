@@ -53,6 +53,15 @@ void PumpPending(const Dispatcher& dispatch);
 // keys, as the system would: a left press carries MK_LBUTTON.
 void Mouse(HWND wnd, UINT message, int x, int y, WPARAM keys = 0);
 
+// Real keys to the window with the keyboard focus, as a keyboard sends
+// them: each virtual key pressed and released in turn, with the shift key
+// held down around them when asked. True when the system took every event.
+bool PressKeys(const std::vector<WORD>& keys, bool shift = false);
+
+// Gives an edit the keyboard focus and selects its whole text with the keys
+// a user presses, Home and Shift+End; true once the text is selected.
+bool SelectTextByKeys(HWND edit);
+
 // Puts the real pointer back where it was when it ends: a test that parks it
 // over its window leaves no stray moves for the windows of the tests after.
 class PointerKept {

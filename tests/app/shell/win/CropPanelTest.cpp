@@ -1,7 +1,8 @@
 // The free-crop panel inside the view, opened by its command: its opening
 // state, the ratio list, drags of the frame, typed sizes, ratio terms and
-// positions, scaling to a typed size, and OK and Cancel, including the
-// scale that must commit nothing and the whole picture committed as it is.
+// positions (by real keys into emptied boxes too), scaling to a typed size,
+// and OK and Cancel, including the scale that must commit nothing and the
+// whole picture committed as it is.
 #include "ShellTestApp.h"
 
 #include "AsShown.h"
@@ -250,6 +251,61 @@ TEST_F(CropPanelTest, TypedSizesAndPositionsAreClampedAndMoveTheFrame)
         EXPECT_EQ(c.pos.x, FramePos().x);
         EXPECT_EQ(c.pos.y, FramePos().y);
         EXPECT_EQ(c.shown, Text(c.edit));
+    }
+}
+
+// Real keys, as a user types a new number: the box's text selected with
+// Home and Shift+End, deleted, then the digits one by one. An emptied box
+// waits, the frame as it was; each number typed moves the frame; a box left
+// empty shows the frame's value again; OK crops to what was typed.
+TEST_F(CropPanelTest, NumbersAreTypedKeyByKeyIntoEmptiedBoxes)
+{
+    ASSERT_NE(nullptr, m_panel);
+    Frame()->ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(Frame()->m_hWnd);
+    const CDibImage before(*Photo());
+    const struct {
+        UINT box;
+        WORD key;
+        const char* shows;
+        LONG width, height, left;  // the frame's afterwards
+    } steps[] = {
+        {CDlgCrop::kWidthId, VK_DELETE, "", 500, 400, 250},
+        {CDlgCrop::kWidthId, '3', "3", 3, 400, 250},
+        {CDlgCrop::kWidthId, '2', "32", 32, 400, 250},
+        {CDlgCrop::kWidthId, '0', "320", 320, 400, 250},
+        {CDlgCrop::kRatioFirstId, VK_DELETE, "", 320, 400, 250},
+        {CDlgCrop::kHeightId, VK_DELETE, "", 320, 400, 250},
+        {CDlgCrop::kXId, VK_DELETE, "", 320, 400, 250},
+        {CDlgCrop::kXId, '1', "1", 320, 400, 1},
+        {CDlgCrop::kXId, '2', "12", 320, 400, 12},
+    };
+    UINT focused = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.box) + " shows \"" + step.shows + "\"");
+        CEdit& box = m_panel->Edit(step.box);
+        if (step.box != focused) {
+            focused = step.box;
+            ASSERT_TRUE(testsupport::SelectTextByKeys(box.m_hWnd)) << "the box's text selected";
+        }
+        ASSERT_TRUE(testsupport::PressKeys({step.key}));
+        ASSERT_TRUE(HandleUntil([&] { return Text(step.box) == step.shows && !(::GetQueueStatus(QS_INPUT) >> 16); }))
+            << "the box shows " << Text(step.box);
+        EXPECT_EQ(CSize(step.width, step.height), CSize(FrameSize()));
+        EXPECT_EQ(CPoint(step.left, 200), CPoint(FramePos()));
+    }
+    // The ratio's first term (320 : 400 since the size was typed) was left
+    // empty for the height, the height for the X box.
+    EXPECT_EQ("320", Text(CDlgCrop::kRatioFirstId));
+    EXPECT_EQ("400", Text(CDlgCrop::kHeightId));
+
+    m_panel->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(320u, Photo()->GetWidth());
+    ASSERT_EQ(400u, Photo()->GetHeight());
+    // Rows are stored bottom up: the cut's last row is the photo's 600th from the top.
+    for (const POINT p : {POINT{0, 0}, POINT{319, 399}}) {
+        const RGBQUAD a = Photo()->GetPixelColor(p.x, p.y), b = before.GetPixelColor(p.x + 12, p.y + 200);
+        EXPECT_TRUE(a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue) << p.x << ", " << p.y;
     }
 }
 

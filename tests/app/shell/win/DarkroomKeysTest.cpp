@@ -11,7 +11,6 @@
 #include "panels/win/SliderPanels.h"
 #include "win/TestWindow.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,40 +29,7 @@ CDibImage PalettePhoto(LONG w, LONG h)
     return picture;
 }
 
-class DarkroomKeysTest : public SliderPanelsTest {
-protected:
-    // Real key presses and releases, each key once after the other, to the
-    // window with the keyboard focus.
-    static UINT PressKeys(WORD key, int times)
-    {
-        std::vector<INPUT> inputs;
-        for (int i = 0; i < times; ++i)
-            for (DWORD flags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)}) {
-                INPUT in = {};
-                in.type = INPUT_KEYBOARD;
-                in.ki.wVk = key;
-                in.ki.dwFlags = flags;
-                inputs.push_back(in);
-            }
-        return ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-    }
-    // Until pred() holds, with what is pending handled as the program's own
-    // loop handles it: each message pre-translated by the application first.
-    // At most 500 rounds, each waiting at most 10 ms for a new message.
-    static bool HandleUntil(const std::function<bool()>& pred)
-    {
-        for (int round = 0; round < 500; ++round) {
-            testsupport::PumpPending([](MSG& msg) {
-                if (g_shellApp.PreTranslateMessage(&msg)) return;
-                ::TranslateMessage(&msg);
-                ::DispatchMessageW(&msg);
-            });
-            if (pred()) return true;
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-        return pred();
-    }
-};
+using DarkroomKeysTest = SliderPanelsTest;
 
 TEST_F(DarkroomKeysTest, ReturnCommitsThePreviewAfterTheArrowKeysMovedTheSlider)
 {
@@ -86,7 +52,7 @@ TEST_F(DarkroomKeysTest, ReturnCommitsThePreviewAfterTheArrowKeysMovedTheSlider)
         ASSERT_EQ(panel->Slider(0).m_hWnd, ::GetFocus());
         const int start = panel->Slider(0).GetPos();
         const std::string moved = std::to_string(start + 20);
-        ASSERT_EQ(40u, PressKeys(VK_RIGHT, 20));
+        ASSERT_TRUE(testsupport::PressKeys(std::vector<WORD>(20, VK_RIGHT)));
         EXPECT_TRUE(HandleUntil([&] {
             return slidertest::Narrow(EditText(*panel, 0)) == moved && !(::GetQueueStatus(QS_INPUT) & 0xFFFF0000);
         })) << "the edit showing " << moved << "; it shows " << slidertest::Narrow(EditText(*panel, 0));
@@ -97,7 +63,7 @@ TEST_F(DarkroomKeysTest, ReturnCommitsThePreviewAfterTheArrowKeysMovedTheSlider)
         ASSERT_TRUE(panel->LastRenderSucceeded());
         const CDibImage preview(*panel->GetPreviewImage());
         const int step = m_doc->m_layers.GetHistoryIndex();
-        ASSERT_EQ(2u, PressKeys(VK_RETURN, 1));
+        ASSERT_TRUE(testsupport::PressKeys({VK_RETURN}));
         EXPECT_TRUE(HandleUntil([&] { return m_view->GetPanel() == nullptr; }))
             << "the view removing the panel after Return";
         if (m_view->GetPanel()) {

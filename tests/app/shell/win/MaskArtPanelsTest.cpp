@@ -1,10 +1,11 @@
 // The mask and art-photo pages with their panels inside real views: the
 // corner rule of each mask by the committed pixels, every background mode
 // with both fits, the page's colour button and background combo, a document
-// shown again bringing its panel's state back, the art page's typed opacity,
-// the fade and its fast path, OK as one undo step and Close and Esc as
-// none, a layer carried with the photo; and the faults mended: pictures of
-// closed documents, a panel of another kind, a mask file that does not load.
+// shown again bringing its panel's state back, the art page's typed opacity
+// (by real keys into the emptied edit too), the fade and its fast path, OK
+// as one undo step and Close and Esc as none, a layer carried with the
+// photo; and the faults mended: pictures of closed documents, a panel of
+// another kind, a mask file that does not load.
 #include "ShellTestApp.h"
 
 #include "app/shell/win/ProgramPanels.h"
@@ -591,6 +592,43 @@ TEST_F(ArtPageTest, ATypedNumberIsShownWithItsSignAndFadesThePhoto)
         EXPECT_EQ(c.opacity, panel->GetOpacity());
     }
     EXPECT_EQ(255, AlphaAt(*panel->GetPreviewImage(), 20, 15));
+}
+
+// Real keys, as a user types a new opacity: the edit's text selected with
+// Home and Shift+End, deleted, then the digits one by one. The emptied edit
+// waits, the photo as opaque as it was; each number typed fades it; the
+// edit left empty shows the opacity it kept.
+TEST_F(ArtPageTest, AnOpacityIsTypedKeyByKeyIntoTheEmptiedEdit)
+{
+    ChooseMask(L"A-white.pfw");
+    CDlgArtPhoto* panel = ArtPanel();
+    ASSERT_NE(nullptr, panel);
+    Frame()->ShowWindow(SW_SHOW);
+    m_art.ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(Frame()->m_hWnd);
+    CWnd* edit = m_art.GetDlgItem(1616);
+    ASSERT_NE(nullptr, edit);
+    const struct {
+        bool selectFirst;
+        WORD key;
+        const char* shows;
+        int opacity;
+    } keys[] = {{true, VK_DELETE, "", 100}, {false, '4', "4%", 4}, {false, '0', "40%", 40}, {true, VK_DELETE, "", 40}};
+    for (const auto& k : keys) {
+        if (k.selectFirst) {
+            ASSERT_TRUE(testsupport::SelectTextByKeys(edit->m_hWnd)) << "the edit's text selected";
+        }
+        ASSERT_TRUE(testsupport::PressKeys({k.key}));
+        ASSERT_TRUE(HandleUntil([&] { return EditText().ToUtf8() == k.shows && !(::GetQueueStatus(QS_INPUT) >> 16); }))
+            << "the edit to show \"" << k.shows << "\"; it shows " << EditText().ToUtf8();
+        EXPECT_EQ(k.opacity, panel->GetOpacity()) << k.shows;
+        EXPECT_EQ(k.opacity, m_art.GetOpacitySlider().GetPos()) << k.shows;
+    }
+    // Left empty.
+    m_art.GetOpacitySlider().SetFocus();
+    testsupport::PumpPending();
+    EXPECT_EQ("40%", EditText().ToUtf8());
+    EXPECT_EQ(40, panel->GetOpacity());
 }
 
 TEST_F(ArtPageTest, OpacityChangesFadeFromTheMasksAlphaExactly)

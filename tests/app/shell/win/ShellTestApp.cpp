@@ -240,6 +240,20 @@ CRecordingMainFrame* ShellTest::Frame() { return g_frame; }
 
 const std::string& ShellTest::ProgramFolder() { return g_programPath; }
 
+bool ShellTest::HandleUntil(const std::function<bool()>& pred)
+{
+    for (int round = 0; round < 500; ++round) {
+        testsupport::PumpPending([](MSG& msg) {
+            if (g_shellApp.PreTranslateMessage(&msg)) return;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        });
+        if (pred()) return true;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return pred();
+}
+
 CSpareMainFrame::CSpareMainFrame(CMainFrame* before) : m_before(before)
 {
     m_frame = new CRecordingMainFrame;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -147,6 +148,10 @@ protected:
     static COLORREF NavigatorShows(const CDibImage& photo, CPoint p);
     // The program folder of the test pictures.
     static const std::string& ProgramFolder();
+    // Until pred() holds, with what is pending handled as the program's own
+    // loop handles it: each message pre-translated by the application first.
+    // At most 500 rounds, each waiting at most 10 ms for a new message.
+    static bool HandleUntil(const std::function<bool()>& pred);
 };
 
 // Colours of the test program folder's pictures.
