@@ -152,15 +152,15 @@ void CDibImage::AlphaStrip()
     const DWORD w = GetWidth(), h = GetHeight();
     const int amax = info.alphaMax;
 
-    // Pixel number i of colour c, whose entry shows it with opacity entry,
-    // flattened into out's three bytes. Members are read once: a byte
-    // written could be any of them for the compiler.
+    // Pixel number i of colour c, whose fourth byte is the opacity its
+    // entry shows it with, flattened into out's three bytes. Members are
+    // read once: a byte written could be any of them for the compiler.
     const BYTE* const plane = alpha;
     const bool indexed = head.biClrUsed != 0;
     const int bpp = head.biBitCount;
-    const auto flatten = [&](const RGBQUAD& c, int entry, size_t i, BYTE* out) {
+    const auto flatten = [&](const RGBQUAD& c, size_t i, BYTE* out) {
         int o = plane ? plane[i] * amax / 255 : amax;
-        o = o * entry / 255;
+        o = o * c.rgbReserved / 255;
         out[0] = BYTE((bg.rgbBlue * (255 - o) + c.rgbBlue * o) / 255);
         out[1] = BYTE((bg.rgbGreen * (255 - o) + c.rgbGreen * o) / 255);
         out[2] = BYTE((bg.rgbRed * (255 - o) + c.rgbRed * o) / 255);
@@ -168,11 +168,7 @@ void CDibImage::AlphaStrip()
     // A palette picture's pixels are see-through as the view shows them:
     // its transparent index's, and its entries' alpha only where switched on.
     RGBQUAD entries[256];
-    BYTE opacity[256];
-    for (int i = 0; i < 256; i++) {
-        entries[i] = GetPaletteColor(BYTE(i));
-        opacity[i] = EntryOpacity(*this, BYTE(i));
-    }
+    ShownPalette(*this, entries);
 
     // Each pixel is flattened on its own: rows in bands on the worker pool,
     // in this picture's rows or, for a palette picture, into a 24-bit one.
@@ -182,13 +178,9 @@ void CDibImage::AlphaStrip()
                 const BYTE* from = dibrows::Row(*this, y);
                 BYTE* p = dibrows::Row(out, y);
                 for (DWORD x = 0; x < w; x++, p += 3) {
-                    const size_t i = size_t(y) * w + x;
-                    if (!indexed) {
-                        flatten(RGBQUAD{p[0], p[1], p[2], 0}, 255, i, p);
-                        continue;
-                    }
-                    const BYTE index = dibrows::RawIndex(from, LONG(x), bpp);
-                    flatten(entries[index], opacity[index], i, p);
+                    const RGBQUAD c = indexed ? entries[dibrows::RawIndex(from, LONG(x), bpp)]
+                                              : RGBQUAD{p[0], p[1], p[2], 255};
+                    flatten(c, size_t(y) * w + x, p);
                 }
             }
             return true;

@@ -10,3 +10,8 @@
 // index, the entry's own alpha byte where the palette's alpha is switched
 // on (a palette PNG's), full otherwise.
 BYTE EntryOpacity(const CDibImage& picture, BYTE index);
+
+// The 256 entries of a palette picture as the view shows them: each
+// entry's colour (black past the palette), its fourth byte the entry's
+// opacity.
+void ShownPalette(const CDibImage& picture, RGBQUAD shown[256]);

@@ -50,8 +50,8 @@ bool TakeShownAlpha(CDibImage& rgb, const CDibImage& source)
 {
     if (!rgb.AlphaIsValid()) rgb.AlphaCreate();
     if (!rgb.AlphaIsValid()) return false;
-    BYTE opacity[256];
-    for (int i = 0; i < 256; ++i) opacity[i] = EntryOpacity(source, BYTE(i));
+    RGBQUAD shown[256];
+    ShownPalette(source, shown);
     const BYTE* own = source.AlphaGetBits();
     BYTE* alpha = rgb.AlphaGetBits();
     const LONG w = LONG(source.GetWidth()), h = LONG(source.GetHeight());
@@ -60,7 +60,7 @@ bool TakeShownAlpha(CDibImage& rgb, const CDibImage& source)
         const BYTE* row = source.GetBits(DWORD(y));
         const size_t at = size_t(y) * w;
         for (LONG x = 0; x < w; ++x) {
-            const int entry = opacity[dibrows::RawIndex(row, x, bpp)];
+            const int entry = shown[dibrows::RawIndex(row, x, bpp)].rgbReserved;
             alpha[at + x] = BYTE((own ? own[at + x] : 255) * entry / 255);
         }
     }
@@ -111,8 +111,10 @@ bool BackToPaletteOf(CDibImage& picture, const CDibImage& model)
         model.AlphaPaletteIsEnabled() || picture.GetWidth() != model.GetWidth() ||
         picture.GetHeight() != model.GetHeight())
         return false;
+    RGBQUAD shown[256];
+    ShownPalette(model, shown);
     bool clear[256];
-    for (int i = 0; i < 256; ++i) clear[i] = EntryOpacity(model, BYTE(i)) == 0;
+    for (int i = 0; i < 256; ++i) clear[i] = shown[i].rgbReserved == 0;
     const LONG transIndex = model.GetTransIndex();
     const bool keyed = transIndex >= 0 && DWORD(transIndex) < model.GetNumColors();
     // An opaque colour takes the first entry of it that shows.

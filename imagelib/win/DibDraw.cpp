@@ -201,10 +201,7 @@ LONG CDibImage::Draw(HDC dc, LONG x, LONG y, LONG dw, LONG dh, RECT* clip)
     s.width = head.biWidth;
     s.height = head.biHeight;
     s.indexed = head.biClrUsed != 0;
-    for (int i = 0; i < 256; i++) {
-        s.palette[i] = GetPaletteColor(BYTE(i));
-        s.palette[i].rgbReserved = EntryOpacity(*this, BYTE(i));
-    }
+    ShownPalette(*this, s.palette);
     s.alpha = alpha;
     s.alphaMax = info.alphaMax;
     // A true-colour picture's see-through pixels are those of its colour.
