@@ -216,8 +216,8 @@ CDibImage* PictureForFormat(CDibImage& picture, int type, CDibImage& converted, 
         made = working().GrayScale();
         break;
     case kDibIco:
-        // The icon's mask leaves out every entry of alpha 0, also where the
-        // view leaves the palette's alpha bytes aside: such bytes are no alpha.
+        // Alpha bytes the view leaves aside are no alpha: the icon's palette
+        // carries none of them.
         if (!source->IsIndexed() || source->AlphaPaletteIsEnabled() || !source->AlphaPaletteIsValid()) return source;
         working().AlphaPaletteClear();
         break;

@@ -32,12 +32,6 @@ void HideUnseenColours(CDibImage& picture, const std::vector<bool>& clear)
 
 }  // namespace
 
-int EntryOpacity(const CDibImage& picture, BYTE index)
-{
-    if (LONG(index) == picture.GetTransIndex()) return 0;
-    return picture.AlphaPaletteIsEnabled() ? picture.GetPaletteColor(index).rgbReserved : 255;
-}
-
 int ShownOpacity(const CDibImage& picture, LONG x, LONG y)
 {
     const int own = picture.AlphaIsValid() ? picture.AlphaGet(x, y) : 255;

@@ -3,16 +3,13 @@
 #pragma once
 
 #include "DibImage.h"
+#include "imagelib/ShownOpacity.h"
 
 #include <vector>
 
 // The alpha under which a pixel counts as see-through where only on and off
 // are kept (a GIF's transparent index).
 const BYTE kOpaqueFrom = 128;
-
-// The opacity the view gives a palette entry: none for the transparent
-// index, the entry's own where the palette carries alpha (a palette PNG's).
-int EntryOpacity(const CDibImage& picture, BYTE index);
 
 // The opacity the view gives a pixel: its alpha and its palette entry's;
 // for a true-colour picture, none for its transparent colour, with an

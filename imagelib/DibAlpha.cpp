@@ -4,6 +4,7 @@
 #include "DibImage.h"
 #include "DibRowKernels.h"
 #include "DibRows.h"
+#include "ShownOpacity.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -151,26 +152,34 @@ void CDibImage::AlphaStrip()
     const DWORD w = GetWidth(), h = GetHeight();
     const int amax = info.alphaMax;
 
-    // Pixel number i of colour c flattened into out's three bytes. Members
-    // are read once: a byte written could be any of them for the compiler.
+    // Pixel number i of colour c, whose fourth byte is the opacity its
+    // entry shows it with, flattened into out's three bytes. Members are
+    // read once: a byte written could be any of them for the compiler.
     const BYTE* const plane = alpha;
     const bool indexed = head.biClrUsed != 0;
+    const int bpp = head.biBitCount;
     const auto flatten = [&](const RGBQUAD& c, size_t i, BYTE* out) {
         int o = plane ? plane[i] * amax / 255 : amax;
-        if (indexed && paletteAlpha) o = o * c.rgbReserved / 255;
+        o = o * c.rgbReserved / 255;
         out[0] = BYTE((bg.rgbBlue * (255 - o) + c.rgbBlue * o) / 255);
         out[1] = BYTE((bg.rgbGreen * (255 - o) + c.rgbGreen * o) / 255);
         out[2] = BYTE((bg.rgbRed * (255 - o) + c.rgbRed * o) / 255);
     };
+    // A palette picture's pixels are see-through as the view shows them:
+    // its transparent index's, and its entries' alpha only where switched on.
+    RGBQUAD entries[256];
+    ShownPalette(*this, entries);
 
     // Each pixel is flattened on its own: rows in bands on the worker pool,
     // in this picture's rows or, for a palette picture, into a 24-bit one.
     const auto flattenRows = [&](CDibImage& out) {
         workerpool::ForEachBand(0, LONG(h), [&](LONG first, LONG end) {
             for (LONG y = first; y < end; y++) {
+                const BYTE* from = dibrows::Row(*this, y);
                 BYTE* p = dibrows::Row(out, y);
                 for (DWORD x = 0; x < w; x++, p += 3) {
-                    const RGBQUAD c = indexed ? GetPixelColor(LONG(x), y) : RGBQUAD{p[0], p[1], p[2], 0};
+                    const RGBQUAD c = indexed ? entries[dibrows::RawIndex(from, LONG(x), bpp)]
+                                              : RGBQUAD{p[0], p[1], p[2], 255};
                     flatten(c, size_t(y) * w + x, p);
                 }
             }

@@ -6,6 +6,7 @@
 #include "DibImagePNG.h"
 #include "DibReader.h"
 #include "DibWriter.h"
+#include "ShownOpacity.h"
 
 #include <cstring>
 #include <vector>
@@ -238,21 +239,18 @@ bool CDibImageICO::Encode(CDibFile* stream)
 
         std::vector<BYTE> mask(maskBytes, 0);
         const bool alphaPlane = AlphaIsValid();
-        const bool paletteAlpha = AlphaPaletteIsValid();
         const bool transparent = info.transIndex != -1;
         const RGBQUAD trans = GetTransColor();
-        // A palette picture's transparent pixels are those of its index:
-        // another entry may hold the same colour and stays visible.
-        auto isTransparent = [&](LONG x, LONG y, const RGBQUAD& c) {
-            if (!transparent) return false;
-            if (colors) return (LONG)GetPixelIndex(x, y) == info.transIndex;
-            return memcmp(&c, &trans, sizeof(c)) == 0;
+        // A palette picture's see-through pixels are as the view shows its
+        // entries: another entry of the transparent one's colour shows.
+        auto isTransparent = [&](LONG x, LONG y) {
+            if (colors) return EntryOpacity(*this, GetPixelIndex(x, y)) == 0;
+            const RGBQUAD c = GetPixelColor(x, y);
+            return transparent && memcmp(&c, &trans, sizeof(c)) == 0;
         };
         for (DWORD y = 0; y < height; ++y) {
             for (DWORD x = 0; x < width; ++x) {
-                const RGBQUAD c = GetPixelColor((LONG)x, (LONG)y);
-                const bool clear = (alphaPlane && AlphaGet((LONG)x, (LONG)y) == 0) ||
-                                   (paletteAlpha && c.rgbReserved == 0) || isTransparent((LONG)x, (LONG)y, c);
+                const bool clear = (alphaPlane && AlphaGet((LONG)x, (LONG)y) == 0) || isTransparent((LONG)x, (LONG)y);
                 if (clear) mask[y * maskRow + (x >> 3)] |= (BYTE)(0x80 >> (x & 7));
             }
         }

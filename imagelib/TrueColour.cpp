@@ -2,15 +2,13 @@
 
 #include "DibImage.h"
 #include "DibRows.h"
+#include "ShownOpacity.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 namespace {
-
-bool SameQuad(const RGBQUAD& a, const RGBQUAD& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 uint32_t Key(BYTE r, BYTE g, BYTE b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | b; }
 
@@ -18,17 +16,6 @@ uint32_t Key(BYTE r, BYTE g, BYTE b) { return uint32_t(r) << 16 | uint32_t(g) <<
 bool SameColour(const RGBQUAD& c, const BYTE* bgr)
 {
     return c.rgbBlue == bgr[0] && c.rgbGreen == bgr[1] && c.rgbRed == bgr[2];
-}
-
-// The entries the view leaves out: every one equal to the transparent one,
-// alpha byte and all; none without a transparent index.
-void SeeThroughEntries(const CDibImage& picture, bool clear[256])
-{
-    std::memset(clear, 0, 256);
-    if (picture.GetTransIndex() == -1) return;
-    const RGBQUAD key = picture.GetTransColor();
-    const RGBQUAD* palette = picture.GetPalette();
-    for (DWORD i = 0; i < picture.GetNumColors() && i < 256; ++i) clear[i] = SameQuad(palette[i], key);
 }
 
 // Gives rgb an alpha plane (opaque where it had none) with 0 at each pixel
@@ -53,20 +40,32 @@ bool ClearInAlpha(CDibImage& rgb, const CDibImage& source, Clear clear)
     return true;
 }
 
-// Weighs rgb's alpha (the plane of source, a palette picture whose entries
-// carry alpha the view uses) by each pixel's entry's alpha, as the view does.
-void WeighByEntries(CDibImage& rgb, const CDibImage& source)
+// Gives rgb, the palette picture source in true colour, an alpha plane of
+// what the view shows of each pixel: source's own alpha (full without a
+// plane) weighed by its entry's opacity. The colour key that the raise made
+// of the transparent index goes: the index's pixels alone are see-through,
+// not the other entries of its colour. False without memory, rgb then as
+// it was.
+bool TakeShownAlpha(CDibImage& rgb, const CDibImage& source)
 {
-    BYTE entryAlpha[256];
-    for (int i = 0; i < 256; ++i) entryAlpha[i] = source.GetPaletteColor(BYTE(i)).rgbReserved;
+    if (!rgb.AlphaIsValid()) rgb.AlphaCreate();
+    if (!rgb.AlphaIsValid()) return false;
+    RGBQUAD shown[256];
+    ShownPalette(source, shown);
+    const BYTE* own = source.AlphaGetBits();
     BYTE* alpha = rgb.AlphaGetBits();
     const LONG w = LONG(source.GetWidth()), h = LONG(source.GetHeight());
     const int bpp = source.GetBpp();
     for (LONG y = 0; y < h; ++y) {
         const BYTE* row = source.GetBits(DWORD(y));
-        BYTE* a = alpha + size_t(y) * w;
-        for (LONG x = 0; x < w; ++x) a[x] = BYTE(a[x] * entryAlpha[dibrows::RawIndex(row, x, bpp)] / 255);
+        const size_t at = size_t(y) * w;
+        for (LONG x = 0; x < w; ++x) {
+            const int entry = shown[dibrows::RawIndex(row, x, bpp)].rgbReserved;
+            alpha[at + x] = BYTE((own ? own[at + x] : 255) * entry / 255);
+        }
     }
+    rgb.SetTransIndex(-1);
+    return true;
 }
 
 }  // namespace
@@ -99,15 +98,9 @@ bool ToTrueColourAsShown(CDibImage& picture)
     CDibImage rgb;
     rgb.Copy(picture);
     if (!rgb.IsValid() || !IncreaseToTrueColour(rgb)) return false;
-    // The raise takes an alpha plane's alpha alone.
-    if (picture.AlphaIsValid() && picture.AlphaPaletteIsEnabled()) WeighByEntries(rgb, picture);
-    if (picture.GetTransIndex() != -1) {
-        bool clear[256];
-        SeeThroughEntries(picture, clear);
-        const int bpp = picture.GetBpp();
-        if (!ClearInAlpha(rgb, picture, [&](const BYTE* row, LONG x) { return clear[dibrows::RawIndex(row, x, bpp)]; }))
-            return false;
-    }
+    const bool seeThrough =
+        picture.AlphaIsValid() || picture.AlphaPaletteIsEnabled() || picture.GetTransIndex() != -1;
+    if (seeThrough && !TakeShownAlpha(rgb, picture)) return false;
     picture.Transfer(rgb);
     return true;
 }
@@ -118,8 +111,10 @@ bool BackToPaletteOf(CDibImage& picture, const CDibImage& model)
         model.AlphaPaletteIsEnabled() || picture.GetWidth() != model.GetWidth() ||
         picture.GetHeight() != model.GetHeight())
         return false;
+    RGBQUAD shown[256];
+    ShownPalette(model, shown);
     bool clear[256];
-    SeeThroughEntries(model, clear);
+    for (int i = 0; i < 256; ++i) clear[i] = shown[i].rgbReserved == 0;
     const LONG transIndex = model.GetTransIndex();
     const bool keyed = transIndex >= 0 && DWORD(transIndex) < model.GetNumColors();
     // An opaque colour takes the first entry of it that shows.

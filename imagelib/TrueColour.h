@@ -12,7 +12,7 @@ class CDibImage;
 bool IncreaseToTrueColour(CDibImage& picture);
 
 // The picture in 24 bits as it shows: each pixel its entry's colour, and
-// what shows see-through (the transparent index's colour, an enabled
+// what shows see-through (the transparent index's pixels, an enabled
 // entry's alpha, a true-colour picture's key colour) in an alpha plane
 // instead of a colour key, so that no colour put on it later is taken for
 // see-through. A true-colour picture without a key stays as it is. False

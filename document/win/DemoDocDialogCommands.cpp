@@ -94,7 +94,7 @@ void CDemoDoc::ApplyIncreaseBpp(int bits)
 {
     if (bits != 4 && bits != 8 && bits != 24) return;
     ChangeBackground(this, L"增加颜色位数", kHintRedraw, [&](CDibImage& copy) {
-        if (bits == 24) IncreaseToTrueColour(copy);
+        if (bits == 24) ToTrueColourAsShown(copy);
         else copy.IncreaseBpp(DWORD(bits));
     });
 }

@@ -1,7 +1,8 @@
 // CDibImage on a device context: Draw (nearest-pixel scaling, blending with
-// what the DC shows), Draw2 (a colour key through raster operations),
+// what the DC shows), Draw2 (see-through pixels through raster operations),
 // Stretch and Tile.
 #include "DibImage.h"
+#include "ShownOpacity.h"
 #include "win/GdiScoped.h"
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 
 namespace {
 
-// What Draw reads of a picture, gathered once per call.
+// What Draw reads of a picture, gathered once per call. A palette
+// picture's entries carry the opacity the view gives them in their fourth
+// byte, so that its see-through pixels are its transparent index's alone.
 struct DrawSource {
     const BYTE* bits;
     DWORD stride;
@@ -22,7 +25,7 @@ struct DrawSource {
     RGBQUAD palette[256];
     const BYTE* alpha;
     int alphaMax;
-    bool paletteAlpha;
+    bool indexed;
     bool keyed;
     RGBQUAD key;
 };
@@ -92,7 +95,7 @@ void PaintArea(const DrawSource& s, bool transparent, LONG x, LONG y, LONG dw, L
             const RGBQUAD c = colours[size_t(i)];
             int o = alphaRow ? alphaRow[cols[size_t(i)]] : 255;
             o = (o * (s.alphaMax + 1)) >> 8;
-            if (s.paletteAlpha) o = (o * (c.rgbReserved + 1)) >> 8;
+            if (s.indexed) o = (o * (c.rgbReserved + 1)) >> 8;
             if (o == 0 || (s.keyed && SameQuad(c, s.key))) continue;
             if (o == 255) {
                 out[0] = c.rgbBlue;
@@ -149,6 +152,20 @@ int64_t FirstTile(int64_t origin, int64_t edge, int64_t size)
     return edge <= origin ? origin : origin + (edge - origin) / size * size;
 }
 
+// A monochrome bitmap of the picture's size, 1 where the picture shows
+// see-through: a palette picture's transparent index (not the entries that
+// share its colour), a true-colour picture's key colour.
+HBITMAP SeeThroughMask(const CDibImage& picture)
+{
+    const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
+    const size_t stride = size_t((w + 15) / 16) * 2;   // rows of whole words, the top row first
+    std::vector<BYTE> bits(stride * size_t(h));
+    for (LONG top = 0; top < h; top++)
+        for (LONG x = 0; x < w; x++)
+            if (picture.IsTransparent(x, h - 1 - top)) bits[size_t(top) * stride + size_t(x >> 3)] |= BYTE(0x80 >> (x & 7));
+    return ::CreateBitmap(w, h, 1, 1, bits.data());
+}
+
 }  // namespace
 
 LONG CDibImage::Draw(HDC dc, LONG x, LONG y, LONG dw, LONG dh, RECT* clip)
@@ -183,12 +200,12 @@ LONG CDibImage::Draw(HDC dc, LONG x, LONG y, LONG dw, LONG dh, RECT* clip)
     s.bpp = head.biBitCount;
     s.width = head.biWidth;
     s.height = head.biHeight;
-    memset(s.palette, 0, sizeof s.palette);
-    if (head.biClrUsed) memcpy(s.palette, GetPalette(), std::min<DWORD>(head.biClrUsed, 256) * sizeof(RGBQUAD));
+    s.indexed = head.biClrUsed != 0;
+    ShownPalette(*this, s.palette);
     s.alpha = alpha;
     s.alphaMax = info.alphaMax;
-    s.paletteAlpha = head.biClrUsed && info.alphaPaletteEnabled;
-    s.keyed = info.transIndex != -1;
+    // A true-colour picture's see-through pixels are those of its colour.
+    s.keyed = !s.indexed && info.transIndex != -1;
     s.key = GetTransColor();
 
     gdiscoped::MemoryDC mem(dc);
@@ -222,17 +239,15 @@ LONG CDibImage::Draw2(HDC dc, LONG x, LONG y, LONG dw, LONG dh)
                  LONG(std::min<int64_t>(int64_t(y) + dh, INT32_MAX))};
     if (!::RectVisible(dc, &dest)) return 1;
 
-    // A: the picture at its own size; B: 1 where A has the key colour.
+    // A: the picture at its own size; B: 1 where it shows see-through.
     gdiscoped::MemoryDC a(dc), b(dc);
     gdiscoped::Object<HBITMAP> picture(::CreateCompatibleBitmap(dc, w, h));
-    gdiscoped::Object<HBITMAP> mask(::CreateBitmap(w, h, 1, 1, nullptr));
+    gdiscoped::Object<HBITMAP> mask(SeeThroughMask(*this));
     if (!a || !b || !picture || !mask) return 0;
     gdiscoped::Select selPicture(a.Get(), picture.Get());
     gdiscoped::Select selMask(b.Get(), mask.Get());
     ::SetDIBitsToDevice(a.Get(), 0, 0, DWORD(w), DWORD(h), 0, 0, 0, DWORD(h), GetBits(0),
                         static_cast<BITMAPINFO*>(dib), DIB_RGB_COLORS);
-    ::SetBkColor(a.Get(), RGBQUADtoRGB(GetTransColor()));
-    ::BitBlt(b.Get(), 0, 0, w, h, a.Get(), 0, 0, SRCCOPY);
 
     // The mask's 0 bits become black and its 1 bits white on the DC only
     // with these colours.

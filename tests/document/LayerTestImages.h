@@ -85,6 +85,10 @@ inline CDibImage KindBackground(const KindCase& c)
     const int stride = c.grey ? 23 : 1;
     for (LONG y = 0; y < kKindHeight; y++)
         for (LONG x = 0; x < kKindWidth; x++) img.SetPixelIndex(x, y, BYTE((x + 2 * y) * stride % entries));
+    // The entry after the transparent one shows its colour, as encoders
+    // often repeat the transparent entry's colour.
+    if (c.transIndex >= 0 && c.transIndex + 1 < entries)
+        img.SetPaletteColor(BYTE(c.transIndex + 1), img.GetPaletteColor(BYTE(c.transIndex)));
     img.SetTransIndex(c.transIndex);
     return img;
 }

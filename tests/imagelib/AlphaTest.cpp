@@ -156,22 +156,52 @@ TEST(AlphaStrip, GlobalOpacityScalesThePlane)
     EXPECT_EQ(img.GetPixelColor(0, 0).rgbGreen, 100 * 51 / 255);
 }
 
-TEST(AlphaStrip, PalettePictureBecomesAFresh24BitPicture)
+// Pixels of entries 0 to 3 onto black: white of alpha 255, white of alpha
+// 0, green (0, 200, 0) of alpha 102 and white again. A pixel is flattened
+// as the view shows it: the entries' alpha only where switched on, none for
+// the transparent index while its twin entry 0 shows, and the plane's
+// alpha times the entry's.
+TEST(AlphaStrip, PalettePictureFlattensAsTheViewShowsIt)
 {
-    CDibImage img(2, 1, 8);
-    img.Clear(0);
-    img.SetXDPI(300);
-    img.SetTransIndex(3);
-    img.SetTransColor(Quad(0, 0, 0));
-    img.SetPaletteColor(0, 255, 255, 255, 255);
-    img.SetPaletteColor(1, 255, 255, 255, 0);
-    img.SetPixelIndex(1, 0, 1);
-    img.AlphaStrip();
-    EXPECT_EQ(img.GetBpp(), 24);
-    EXPECT_EQ(img.GetXDPI(), 96);
-    EXPECT_EQ(img.GetTransIndex(), -1);
-    EXPECT_EQ(img.GetPixelColor(0, 0).rgbRed, 255);   // opaque entry
-    EXPECT_EQ(img.GetPixelColor(1, 0).rgbRed, 0);     // transparent entry: the background
+    const struct {
+        const char* name;
+        bool paletteAlpha;
+        LONG transIndex;
+        int plane;   // -1 for none
+        BYTE red[4], green[4];
+    } cases[] = {
+        {"entry alpha", true, -1, -1, {255, 0, 0, 255}, {255, 0, 80, 255}},
+        {"entry alpha switched off", false, -1, -1, {255, 255, 0, 255}, {255, 255, 200, 255}},
+        {"a transparent index and a plane", false, 3, 255, {255, 255, 0, 0}, {255, 255, 200, 0}},
+        {"entry alpha and a plane", true, -1, 128, {128, 0, 0, 128}, {128, 0, 40, 128}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDibImage img(4, 1, 8);
+        img.SetXDPI(300);
+        img.SetTransColor(Quad(0, 0, 0));
+        img.SetPaletteColor(0, 255, 255, 255, 255);
+        img.SetPaletteColor(1, 255, 255, 255, 0);
+        img.SetPaletteColor(2, 0, 200, 0, 102);
+        img.SetPaletteColor(3, 255, 255, 255, 255);
+        for (LONG x = 0; x < 4; x++) img.SetPixelIndex(x, 0, BYTE(x));
+        img.AlphaPaletteEnable(c.paletteAlpha);
+        img.SetTransIndex(c.transIndex);
+        if (c.plane >= 0) {
+            img.AlphaCreate();
+            img.AlphaSet(BYTE(c.plane));
+        }
+        img.AlphaStrip();
+        EXPECT_EQ(img.GetBpp(), 24);
+        EXPECT_EQ(img.GetXDPI(), 96);
+        EXPECT_EQ(img.GetTransIndex(), -1);
+        EXPECT_FALSE(img.AlphaIsValid());
+        for (LONG x = 0; x < 4; x++) {
+            const RGBQUAD p = img.GetPixelColor(x, 0);
+            EXPECT_EQ(p.rgbRed, c.red[x]) << x;
+            EXPECT_EQ(p.rgbGreen, c.green[x]) << x;
+        }
+    }
 }
 
 TEST(AlphaStrip, NothingToFlatten)

@@ -212,9 +212,17 @@ TEST(IcoCodec, WritingAndReadingBackEveryDepth)
 {
     CDibImage transparent = MakeIndexed(7, 5, 8);
     transparent.SetTransIndex(4);
+    // Alpha bytes of 0 and 200 in turn, which the view leaves aside: no alpha.
+    CDibImage unusedAlpha = MakeIndexed(9, 5, 8);
+    for (DWORD i = 0; i < unusedAlpha.GetNumColors(); ++i) {
+        RGBQUAD c = unusedAlpha.GetPaletteColor(BYTE(i));
+        c.rgbReserved = BYTE(i % 2 ? 0 : 200);
+        unusedAlpha.SetPaletteColor(BYTE(i), c);
+    }
     for (CDibImage* img : {new CDibImage(MakeIndexed(9, 5, 1)), new CDibImage(MakeIndexed(9, 5, 4)),
                            new CDibImage(MakeIndexed(9, 5, 8)), new CDibImage(MakeRgb(9, 5)),
-                           new CDibImage(transparent), new CDibImage(MakeTransparentWithTwins())}) {
+                           new CDibImage(transparent), new CDibImage(MakeTransparentWithTwins()),
+                           new CDibImage(unusedAlpha)}) {
         SCOPED_TRACE(testing::Message() << img->GetWidth() << " x " << img->GetHeight() << " x " << img->GetBpp());
         Bytes b = EncodeBytes(*img, 5);
         ASSERT_FALSE(b.empty());

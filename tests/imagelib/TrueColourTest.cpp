@@ -63,13 +63,13 @@ TEST_P(TrueColourAsShown, EveryPixelKeepsItsColourAndWhatShowsSeeThrough)
         }
 }
 
-// Entry 3 has entry 0's colour: the view leaves both out when entry 0 is
-// the transparent one, alpha bytes equal, and only entry 0 when they differ;
-// alpha bytes the view does not use are no alpha.
+// Entry 3 has entry 0's colour: when entry 0 is the transparent one, entry
+// 3 still shows, as it does on screen and in every file; alpha bytes the
+// view does not use are no alpha.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TrueColourAsShown,
     ::testing::Values(TrueColourCase{"Opaque4", 4, -1, false, false, {255, 255, 255, 255}},
-                      TrueColourCase{"KeyWithItsTwin8", 8, 0, false, false, {0, 255, 255, 0}},
+                      TrueColourCase{"KeyWithItsTwin8", 8, 0, false, false, {0, 255, 255, 255}},
                       TrueColourCase{"KeyOfAnotherColour4", 4, 2, false, false, {255, 255, 0, 255}},
                       TrueColourCase{"UnusedAlphaBytes8", 8, -1, true, false, {255, 255, 255, 255}},
                       TrueColourCase{"EntryAlpha8", 8, -1, true, true, {0, 255, 128, 255}},
@@ -174,18 +174,23 @@ TEST(BackToPalette, OnlyAPictureOfThePalettesOwnColoursGoesBack)
         }
 
     // A shown pixel made fully see-through takes the transparent index, the
-    // first entry too; its neighbours keep theirs.
+    // first entry too; its neighbours keep theirs. A pixel painted opaque in
+    // entries 0 and 3's colour takes the first of them that is not the
+    // transparent one; entry 3's own pixels keep it.
     for (const LONG key : {2, 0}) {
         SCOPED_TRACE(key);
         const CDibImage keyed = FourEntryPicture(TrueColourCase{"", 4, key, false, false, {}});
         CDibImage hidden = keyed;
         ASSERT_TRUE(ToTrueColourAsShown(hidden));
         hidden.AlphaSet(1, 0, 0);
+        hidden.SetPixelColor(5, 0, Q(200, 10, 10));
         ASSERT_TRUE(BackToPaletteOf(hidden, keyed));
         EXPECT_EQ(hidden.GetTransIndex(), key);
         EXPECT_EQ(hidden.GetPixelIndex(1, 0), key);
         EXPECT_EQ(hidden.GetPixelIndex(2, 0), 2);
         EXPECT_EQ(hidden.GetPixelIndex(1, 1), 2);
+        EXPECT_EQ(hidden.GetPixelIndex(5, 0), key == 0 ? 3 : 0);
+        EXPECT_EQ(hidden.GetPixelIndex(3, 0), 3);
     }
 
     // Black is no see-through entry of a picture without a transparent index.

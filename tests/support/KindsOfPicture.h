@@ -106,15 +106,18 @@ inline const PictureKind (&PictureKinds())[6]
 }
 
 // Palette pictures whose see-through pixels are not in their colours: one
-// with a transparent index (the blocks at x 0 to 3, y 3 to 5), and one whose
-// palette holds alpha bytes the view leaves aside, as a palette PNG's after
-// its palette alpha is switched off.
+// with a transparent index (the blocks at x 0 to 3, y 3 to 5) whose colour
+// another entry shows (the blocks at x 4 to 7, y 0 to 2, as encoders often
+// repeat the transparent entry's colour), and one whose palette holds alpha
+// bytes the view leaves aside, as a palette PNG's after its palette alpha
+// is switched off.
 inline const PictureKind (&SeeThroughPaletteKinds())[2]
 {
     static const PictureKind table[] = {
         {"8-bit palette with a transparent index",
          [] {
              CDibImage picture = kinds::Palette(8);
+             picture.SetPaletteColor(5, picture.GetPaletteColor(3));
              picture.SetTransIndex(3);
              return picture;
          }},

@@ -203,8 +203,9 @@ TEST_F(DemoDocDialogTest, RotateByAngleIsOneStepAndRefusesAngleThatIsNoNumber)
 }
 
 // Raised to 24 bits, a palette picture shows as it showed: its transparent
-// index as the key colour, and alpha bytes its palette has switched off as
-// no alpha. One undo gives it back.
+// index's pixels see-through and another entry of their colour opaque, and
+// alpha bytes its palette has switched off as no alpha. One undo gives it
+// back.
 TEST_F(DemoDocDialogTest, ARaiseToTrueColourShowsThePictureAsItShowed)
 {
     m_dialogs.m_bits = 24;

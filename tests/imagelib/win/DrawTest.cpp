@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 namespace {
 
@@ -133,6 +134,43 @@ TEST(Draw, TransparentColourLeavesTheBackground)
     img.SetTransIndex(-1);
     img.Draw(canvas.Dc(), 0, 0);
     EXPECT_EQ(canvas.At(0, 0), Rgb(255, 255, 255));
+}
+
+// Entries 0 and 2 hold one colour, entry 0 the transparent one: only its
+// pixels leave the background, at the picture's size and scaled, through
+// Draw and Draw2 alike; with the palette's alpha switched on, entry 1's
+// alpha of 0 hides it too.
+TEST(Draw, APalettePicturesSeeThroughPixelsAreItsTransparentIndexsAlone)
+{
+    const uint32_t kRed = Rgb(255, 0, 0);
+    for (DWORD bpp : {4u, 8u}) {
+        CDibImage img(3, 1, bpp);
+        img.SetPaletteColor(0, 255, 0, 255, 255);
+        img.SetPaletteColor(1, 10, 20, 30, 0);
+        img.SetPaletteColor(2, 255, 0, 255, 255);
+        for (LONG x = 0; x < 3; x++) img.SetPixelIndex(x, 0, BYTE(x));
+        img.SetTransIndex(0);
+        for (const bool paletteAlpha : {false, true}) {
+            img.AlphaPaletteEnable(paletteAlpha);
+            const uint32_t second = paletteAlpha ? kRed : Rgb(10, 20, 30);
+            for (const int scale : {1, 2}) {
+                GdiCanvas canvas(6, 2);
+                canvas.Fill(kRed);
+                img.Draw(canvas.Dc(), 0, 0, 3 * scale, scale);
+                SCOPED_TRACE(std::to_string(bpp) + " bits, scale " + std::to_string(scale) +
+                             (paletteAlpha ? ", palette alpha" : ""));
+                EXPECT_EQ(canvas.At(0, 0), kRed);
+                EXPECT_EQ(canvas.At(scale, 0), second);
+                EXPECT_EQ(canvas.At(2 * scale, 0), Rgb(255, 0, 255));
+            }
+        }
+        GdiCanvas canvas(6, 2);
+        canvas.Fill(kRed);
+        EXPECT_EQ(img.Draw2(canvas.Dc(), 0, 0, 6, 2), 1);
+        EXPECT_EQ(canvas.At(1, 1), kRed) << bpp;
+        EXPECT_EQ(canvas.At(2, 0), Rgb(10, 20, 30)) << bpp;
+        EXPECT_EQ(canvas.At(5, 1), Rgb(255, 0, 255)) << bpp;
+    }
 }
 
 TEST(Draw, AlphaPlaneAndGlobalOpacityBlend)

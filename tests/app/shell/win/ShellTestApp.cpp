@@ -225,6 +225,11 @@ CDemoDoc* ShellTest::OpenPicture(const CDibImage& picture)
     const std::string path = g_programPath + "\\photo" + std::to_string(++count) + ".png";
     CDibImage copy(picture);
     if (!copy.Save(CString::FromUtf8(path.c_str()), 4)) return nullptr;
+    return OpenFile(path);
+}
+
+CDemoDoc* ShellTest::OpenFile(const std::string& path)
+{
     CDemoDoc* doc = DYNAMIC_DOWNCAST(CDemoDoc, g_shellApp.OpenDocumentFile(CString::FromUtf8(path.c_str())));
     testsupport::PumpPending();
     return doc;

@@ -140,6 +140,8 @@ protected:
     // A photo of the size written as PNG and opened as the program opens
     // files: a document with its child frame and view.
     CDemoDoc* OpenPicture(const CDibImage& picture);
+    // The file at path (UTF-8) opened as the program opens files.
+    static CDemoDoc* OpenFile(const std::string& path);
     static CDemoView* ViewOf(CDemoDoc* doc);
     static CRecordingMainFrame* Frame();
     // The colour the navigator shows for a point of the photo (y from the
