@@ -8,12 +8,6 @@
 #include <memory>
 #include <new>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 struct ExtensionType {
@@ -102,31 +96,9 @@ BOOL LoadImageFile(CDibImage* image, const CString& path, int type, int frame)
     return image->Load(path, (DWORD)type) && image->IsValid();
 }
 
-namespace {
-
-FilePtr OpenOnDisk(const CString& path, bool write)
+FilePtr OpenForReading(const CString& path)
 {
     // A device's name is not even opened: opening a serial port can wait.
     if (CheckFileName(path).fault != FileNameFault::kNone) return FilePtr();
-    return FilePtr(DibOpenFile(path, write));
-}
-
-}  // namespace
-
-FilePtr OpenForReading(const CString& path) { return OpenOnDisk(path, false); }
-
-FilePtr OpenForWriting(const CString& path) { return OpenOnDisk(path, true); }
-
-bool WriteWholeFile(const CString& path, const void* bytes, size_t size)
-{
-    FilePtr file = OpenForWriting(path);
-    if (!file) return false;
-    const bool written = size == 0 || fwrite(bytes, 1, size, file.get()) == size;
-    if (fclose(file.release()) == 0 && written) return true;
-#ifdef _WIN32
-    DeleteFileW(path);
-#else
-    unlink(path.ToUtf8().c_str());
-#endif
-    return false;
+    return FilePtr(DibOpenFile(path, false));
 }

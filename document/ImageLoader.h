@@ -32,11 +32,6 @@ typedef std::unique_ptr<FILE, FileCloser> FilePtr;
 // elsewhere); null when it cannot be opened or is no file on a disk (its
 // name a device's, or a device or pipe behind it).
 FilePtr OpenForReading(const CString& path);
-// The same for binary writing, made empty.
-FilePtr OpenForWriting(const CString& path);
-// The bytes written as the whole of the file at path (OpenForWriting); a
-// file not written whole is removed again. False when it was not written.
-bool WriteWholeFile(const CString& path, const void* bytes, size_t size);
 
 // Size of an existing readable file in bytes; 0 when it cannot be opened or
 // does not fit in 32 bits.

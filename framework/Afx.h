@@ -10,3 +10,4 @@
 #include "AfxColl.h"
 #include "AfxException.h"
 #include "AfxFileName.h"
+#include "AfxWholeFile.h"

@@ -28,9 +28,27 @@ bool NamesDevice(const CString& part)
 // Where the parts of a path start, and how the system reads them.
 struct PathStart {
     int at = 0;
-    bool asWritten = false;  // after "\\?\": parts are taken as they are written
+    bool asWritten = false;  // after "\\?\": parts are taken as written, split at backslashes only
     bool device = false;     // the system's device space
 };
+
+bool IsHexDigit(wchar_t ch) { return (ch >= L'0' && ch <= L'9') || (ch >= L'a' && ch <= L'f') || (ch >= L'A' && ch <= L'F'); }
+
+// "Volume{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" at `at`: a volume by its
+// own name, mounted or not; its length, or 0.
+int VolumeNameAt(const CString& path, int at)
+{
+    const int length = 44;
+    if (path.Mid(at, 7).CompareNoCase(L"Volume{") != 0 || path.GetLength() < at + length ||
+        path[at + length - 1] != L'}')
+        return 0;
+    for (int i = 0; i < 36; ++i) {
+        const wchar_t ch = path[at + 7 + i];
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? ch != L'-' : !IsHexDigit(ch)) return 0;
+    }
+    return length;
+}
 
 PathStart StartOf(const CString& path)
 {
@@ -38,31 +56,32 @@ PathStart StartOf(const CString& path)
     const auto slash = [&](int i) { return i < n && IsSlash(path[i]); };
     const auto is = [&](int i, wchar_t ch) { return i < n && path[i] == ch; };
     PathStart start;
-    if (slash(0) && slash(1) && is(2, L'.') && slash(3)) {
-        start.device = true;
-        return start;
-    }
-    const bool passedOn = (slash(0) && slash(1) && is(2, L'?') && slash(3)) ||
-                          (is(0, L'\\') && is(1, L'?') && is(2, L'?') && is(3, L'\\'));
-    if (!passedOn) return start;
-    start.asWritten = true;
-    // Only a drive's path or a share's ("UNC\server\share") names a file there.
-    if (n > 4 && IsLetter(path[4]) && is(5, L':') && is(6, L'\\'))
+    // "\\.\" (or with forward slashes, or "//?/") is read as any path
+    // after it; only "\\?\" and "\??\" with backslashes pass it on as written.
+    const bool local = slash(0) && slash(1) && (is(2, L'.') || is(2, L'?')) && slash(3);
+    start.asWritten = path.Left(4) == L"\\\\?\\" || path.Left(4) == L"\\??\\";
+    if (!local && !start.asWritten) return start;
+    // There only a drive's path, a share's ("UNC\server\share") or a
+    // volume's by its name names a file.
+    if (n > 4 && IsLetter(path[4]) && is(5, L':') && slash(6))
         start.at = 4;
-    else if (path.Mid(4, 4).CompareNoCase(L"UNC\\") == 0)
+    else if (path.Mid(4, 3).CompareNoCase(L"UNC") == 0 && slash(7))
         start.at = 8;
+    else if (const int volume = VolumeNameAt(path, 4); volume > 0 && slash(4 + volume))
+        start.at = 4;
     else
         start.device = true;
     return start;
 }
 
-// The first character of path[begin, end) that no name may hold; 0 for none.
+// The first character of path[begin, end) that no name may hold; 0 for
+// none. A forward slash is one only where it separates no parts.
 wchar_t RefusedCharacter(const CString& path, int begin, int end, int driveColon)
 {
     for (int i = begin; i < end; ++i) {
         const wchar_t ch = path[i];
         if (i == driveColon) continue;
-        if (ch < L' ' || std::wcschr(L"<>:\"|?*", ch)) return ch;
+        if (ch < L' ' || std::wcschr(L"<>:\"|?*/", ch)) return ch;
     }
     return 0;
 }
@@ -110,7 +129,7 @@ FileNameCheck CheckFileName(const CString& path)
     const int driveColon = n > start.at + 1 && IsLetter(path[start.at]) && path[start.at + 1] == L':' ? start.at + 1 : -1;
     for (int begin = start.at; begin <= n;) {
         int end = begin;
-        while (end < n && !IsSlash(path[end])) ++end;
+        while (end < n && !(start.asWritten ? path[end] == L'\\' : IsSlash(path[end]))) ++end;
         const CString part = path.Mid(begin, end - begin);
         if (part.GetLength() > kMostNamePartChars)
             check.fault = FileNameFault::kPartTooLong;
@@ -140,28 +159,34 @@ CString FileNameAsTaken(const CString& path)
     return path.Left(begin) + part;
 }
 
-CString FileNameFaultText(const FileNameCheck& check)
+CString FileNameFaultText(const FileNameCheck& check, NameKind kind)
 {
+    // "文件" or "文件夹": what the name is asked for, in every sentence.
+    const wchar_t* const what = kind == NameKind::kFolder ? L"文件夹" : L"文件";
     CString text;
     switch (check.fault) {
     case FileNameFault::kNone: break;
     case FileNameFault::kDevice:
-        text.Format(L"“%s”是系统留给设备的名字（CON、CONIN$、CONOUT$、PRN、AUX、NUL、COM1 到 COM9、"
-                    L"LPT1 到 LPT9，不论大小写和扩展名），不是磁盘上的文件。\n请换一个文件名。",
-                    check.part);
+        // In short lines: a message box keeps a line of Chinese to a narrow
+        // width and may break a longer one anywhere, inside a device's name too.
+        text.Format(L"“%s”是系统留给设备的名字\n（CON、CONIN$、CONOUT$、PRN、AUX、\n"
+                    L"NUL、COM1\u00A0到\u00A0COM9、LPT1\u00A0到\u00A0LPT9，\n"
+                    L"不论大小写和扩展名），不是磁盘上的%s。\n请换一个%s名。",
+                    check.part, what, what);
         break;
     case FileNameFault::kPartTooLong:
-        text.Format(L"文件名太长：“%s…”一段共 %d 个字符，超过了文件名每一段最多 %d 个字符的限制。\n"
-                    L"请换一个短一些的文件名。",
-                    check.part.Left(kShownPartChars), check.part.GetLength(), kMostNamePartChars);
+        text.Format(L"%s名太长：“%s…”一段共 %d 个字符，超过了文件名每一段最多 %d 个字符的限制。\n"
+                    L"请换一个短一些的%s名。",
+                    what, check.part.Left(kShownPartChars), check.part.GetLength(), kMostNamePartChars, what);
         break;
     case FileNameFault::kCharacter:
-        text.Format(L"“%s”里有%s，系统不许文件名里有它。\n文件名里不能有 < > : \" / \\ | ? * 和制表符等控制字符。\n"
-                    L"请换一个文件名。",
-                    check.part, CharacterName(check.character));
+        text.Format(L"“%s”里有%s，系统不许%s名里有它。\n%s名里不能有 < > : \" / \\ | ? * 和制表符等控制字符。\n"
+                    L"请换一个%s名。",
+                    check.part, CharacterName(check.character), what, what, what);
         break;
     case FileNameFault::kEmptyName:
-        text.Format(L"“%s”去掉末尾的点和空格后什么也不剩，系统不把它当作文件名。\n请换一个文件名。", check.part);
+        text.Format(L"“%s”去掉末尾的点和空格后什么也不剩，系统不把它当作%s名。\n请换一个%s名。", check.part, what,
+                    what);
         break;
     }
     return text;

@@ -28,11 +28,12 @@ struct FileNameCheck {
 
 // The first part of `path` at fault: parts are split at either slash; a
 // device's name holds in any case, with any extension and with dots and
-// spaces after it; the system's device space ("\\.\", and "\\?\" or "\??\"
-// followed by anything but a drive or "UNC\") is a device too. After
-// "\\?\" the system takes each part as it is written: no part there names a
-// device or loses its dots and spaces. A drive's colon ("C:") is no
-// character at fault.
+// spaces after it; the system's device space ("\\.\", "\\?\" or "\??\"
+// followed by anything but a drive's path, "UNC\" or a volume's name
+// "Volume{...}\") is a device too. After "\\?\" the system takes each part
+// as it is written: only a backslash separates parts there (a forward slash
+// is a character no name may hold), and no part names a device or loses its
+// dots and spaces. A drive's colon ("C:") is no character at fault.
 FileNameCheck CheckFileName(const CString& path);
 
 // The path as the system takes it: the dots and spaces at the end of its
@@ -40,5 +41,8 @@ FileNameCheck CheckFileName(const CString& path);
 // path after "\\?\" stay as they are.
 CString FileNameAsTaken(const CString& path);
 
-// Why the name cannot be a file, in the user's words; empty for none.
-CString FileNameFaultText(const FileNameCheck& check);
+// What a name is asked for: a file's, or a folder's.
+enum class NameKind { kFile, kFolder };
+
+// Why the name cannot be a file or folder, in the user's words; empty for none.
+CString FileNameFaultText(const FileNameCheck& check, NameKind kind = NameKind::kFile);

@@ -8,7 +8,11 @@
 #include <functional>
 
 // `text` with a line break put into each line wider than `most` (as
-// `width` measures it): after the last slash, backslash or space that
-// keeps the piece within it, else before the character that would pass it.
-// Lines that fit, and the breaks already there, stay as they are.
+// `width` measures it), at the last place that keeps the piece within it:
+// between words (after a slash, backslash or space, or next to a Chinese
+// character; never inside a word of letters and digits, at a no-break
+// space, after an opening mark or before a closing one) and outside a
+// quoted name (“...”); where none is, after a separator inside one; else
+// before the character that would pass the width. Lines that fit, and the
+// breaks already there, stay as they are.
 CString BreakLongLines(const CString& text, int most, const std::function<int(const CString&)>& width);

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the program and starts it under Wine with the photos given.
 # With a DISPLAY the window opens there, in a Wine prefix kept for the user
-# (~/.local/share/tulvane-wine, or $WINEPREFIX). Without one the program runs
+# (~/.local/share/tulvane-wine, or $WINEPREFIX), which gets the font settings
+# of scripts/wine-settings.sh once and nothing else. Without one the program runs
 # on an Xvfb display of its own: once its main window has painted, a
 # screenshot of the screen is saved, its path printed, and the program
 # stopped.
@@ -83,12 +84,20 @@ esac
 build
 
 if [ -n "${DISPLAY:-}" ]; then
+    # The user's prefix gets only the font settings the program needs; the
+    # tests' window, pointer and debugger settings stay in their own prefixes.
     export WINEPREFIX=${WINEPREFIX:-$HOME/.local/share/tulvane-wine}
-    if [ ! -f "$WINEPREFIX/.tulvane-settings" ]; then
+    if [ ! -f "$WINEPREFIX/.tulvane-fonts" ]; then
         mkdir -p "$WINEPREFIX"
         wineboot -i >/dev/null 2>&1
+        # An earlier run.sh wrote the tests' settings here too: Wine's own
+        # come back.
+        if [ -f "$WINEPREFIX/.tulvane-settings" ]; then
+            "$ROOT/scripts/wine-settings.sh" --undo-tests
+            rm "$WINEPREFIX/.tulvane-settings"
+        fi
         "$ROOT/scripts/wine-settings.sh"
-        touch "$WINEPREFIX/.tulvane-settings"
+        touch "$WINEPREFIX/.tulvane-fonts"
     fi
     mapfile -t photos < <(windows_paths "$@")
     exec wine "$PROGRAM_DIR/Tulvane.exe" "${photos[@]}"

@@ -54,7 +54,7 @@ for folder in "$WINEPREFIX"/drive_c/users/*/*; do
     mkdir "$folder"
 done
 ls -a "$WINEPREFIX"/drive_c/users/*/ "$WINEPREFIX"/drive_c/users/*/*/ >/dev/null
-"$HERE/wine-settings.sh"
+"$HERE/wine-settings.sh" --tests
 # Drive T: is an empty folder of the prefix, for tests that work on a whole
 # drive's root.
 mkdir -p "$WINEPREFIX/drive_t"

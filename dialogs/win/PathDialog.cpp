@@ -27,7 +27,7 @@ public:
     {
         // The prompts' own words for a name that cannot be on a disk.
         if (error == PATH_NOT_A_NAME) {
-            AfxShowMessageBox(m_owner, FileNameFaultText(CheckFileName(path)), AfxGetAppName(),
+            AfxShowMessageBox(m_owner, FileNameFaultText(CheckFileName(path), NameKind::kFolder), AfxGetAppName(),
                               MB_OK | MB_ICONEXCLAMATION);
             return;
         }

@@ -183,7 +183,7 @@ void CPicToAllDlg::OnStart()
     // for creation. A device's name is told as the prompts tell it.
     const FileNameCheck sourceName = CheckFileName(source);
     if (sourceName.fault != FileNameFault::kNone) {
-        GetAppShell().MessageBox(FileNameFaultText(sourceName), MB_OK | MB_ICONEXCLAMATION);
+        GetAppShell().MessageBox(FileNameFaultText(sourceName, NameKind::kFolder), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CWinPathFolders folders;

@@ -1,5 +1,7 @@
 #include "WinFolders.h"
 
+#include "framework/AfxWholeFile.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -11,33 +13,18 @@ namespace {
 class FileHandle {
 public:
     explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    ~FileHandle() { Close(); }
+    ~FileHandle()
+    {
+        if (Valid()) ::CloseHandle(m_handle);
+    }
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
     HANDLE Get() const { return m_handle; }
-    bool Close()
-    {
-        const bool closed = !Valid() || ::CloseHandle(m_handle);
-        m_handle = INVALID_HANDLE_VALUE;
-        return closed;
-    }
 
 private:
     HANDLE m_handle;
 };
-
-bool WriteAll(HANDLE file, const std::vector<BYTE>& bytes)
-{
-    size_t at = 0;
-    while (at < bytes.size()) {
-        const DWORD chunk = DWORD(bytes.size() - at > (1u << 30) ? (1u << 30) : bytes.size() - at);
-        DWORD written = 0;
-        if (!::WriteFile(file, bytes.data() + at, chunk, &written, nullptr) || written != chunk) return false;
-        at += chunk;
-    }
-    return ::FlushFileBuffers(file) != FALSE;
-}
 
 }  // namespace
 
@@ -97,16 +84,5 @@ FileRead CWinConversionFiles::Read(const CString& path, std::vector<BYTE>& bytes
 
 bool CWinConversionFiles::WriteReplacing(const CString& path, const std::vector<BYTE>& bytes)
 {
-    const int slash = path.ReverseFind(L'\\');
-    if (slash < 0) return false;
-    wchar_t temporary[MAX_PATH + 16] = {};
-    // A unique name beside the copy, so that the move below stays on one disk.
-    if (!::GetTempFileNameW(path.Left(slash), L"tlv", 0, temporary)) return false;
-    FileHandle file(::CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    const bool written = file.Valid() && WriteAll(file.Get(), bytes);
-    if (file.Close() && written &&
-        ::MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    ::DeleteFileW(temporary);
-    return false;
+    return WriteWholeFile(path, bytes.data(), bytes.size());
 }

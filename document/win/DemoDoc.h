@@ -32,6 +32,10 @@ public:
     static int ExtToDocType(const CString& ext);
     // The text after the last dot of the path, "" without a dot.
     static CString GetFileExt(const CString& path);
+    // Whether the open step refuses the path without a word: a name without
+    // an extension, or a material container's or thumbnail's ("dct", "pfw",
+    // "prs"); the companion program's list ("KV") is no such name.
+    static bool RefusesName(const CString& path);
     // One picture of the companion list as a new document.
     static int ImportCompanionPicture(const CString& path, const CString& name);
     // DemoDocHandOffs.cpp: the companion program checked, its buffer's

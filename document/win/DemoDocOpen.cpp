@@ -154,6 +154,14 @@ CString CDemoDoc::GetFileExt(const CString& path)
     return dot >= 0 ? path.Mid(dot + 1) : CString();
 }
 
+bool CDemoDoc::RefusesName(const CString& path)
+{
+    // In the open step's order: the list's name, then a name that cannot be
+    // a file, which is refused with its cause.
+    return FileNameOf(path) != L"KV" && CheckFileName(path).fault == FileNameFault::kNone &&
+           IsRefusedExtension(LowerExtension(path));
+}
+
 // The picture is read before its document is made, so that one that cannot
 // be read leaves no empty window behind.
 int CDemoDoc::ImportCompanionPicture(const CString& path, const CString& name)

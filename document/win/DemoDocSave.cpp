@@ -53,38 +53,6 @@ int WriteTypeOf(const CString& path, const CDibImage& image)
     return IsTypeWritable(own) ? own : kJpegType;
 }
 
-// A file beside the target that goes away with this object (or when
-// discarded) unless it replaced the target.
-class CTempFileBeside {
-public:
-    explicit CTempFileBeside(const CString& target)
-    {
-        const int slash = std::max(target.ReverseFind(L'\\'), target.ReverseFind(L'/'));
-        const CString folder = slash >= 0 ? target.Left(slash + 1) : CString(L".");
-        wchar_t path[MAX_PATH] = {0};
-        if (::GetTempFileNameW(folder, L"tlv", 0, path)) m_path = path;
-    }
-    ~CTempFileBeside() { Discard(); }
-    CTempFileBeside(const CTempFileBeside&) = delete;
-    CTempFileBeside& operator=(const CTempFileBeside&) = delete;
-
-    const CString& Path() const { return m_path; }
-    BOOL Replace(const CString& target)
-    {
-        if (!::MoveFileExW(m_path, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return FALSE;
-        m_path.Empty();
-        return TRUE;
-    }
-    void Discard()
-    {
-        if (!m_path.IsEmpty()) ::DeleteFileW(m_path);
-        m_path.Empty();
-    }
-
-private:
-    CString m_path;
-};
-
 // The picture as the views show it: the visible floating layers merged onto
 // a copy of the background (which keeps its JPEG quality); the background
 // itself when there are none. NULL when the copy cannot be made.

@@ -2,6 +2,7 @@
 
 #include "app/AppFolder.h"
 #include "app/win/WindowsFolders.h"
+#include "framework/AfxWholeFile.h"
 
 #include <windows.h>
 
@@ -49,17 +50,7 @@ IniSave CIniFile::Save() const
     if (!m_whole) return IniSave::Failed;
     if (!m_exact) return IniSave::NotText;
     const std::vector<BYTE> bytes = EncodeIniText(m_text.GetText(), IniEncodingToWrite(m_text.GetText(), m_encoding));
-    const CString temporary = m_path + L".new";
-    HANDLE file = ::CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return IniSave::Failed;
-    DWORD written = 0;
-    const bool wrote = ::WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-                       written == DWORD(bytes.size());
-    const bool closed = ::CloseHandle(file) != 0;
-    if (wrote && closed && ::MoveFileExW(temporary, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return IniSave::Saved;
-    ::DeleteFileW(temporary);
-    return IniSave::Failed;
+    return WriteWholeFile(m_path, bytes.data(), bytes.size()) ? IniSave::Saved : IniSave::Failed;
 }
 
 CString UserGradientPresetsPath()

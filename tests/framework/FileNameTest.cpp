@@ -47,6 +47,15 @@ TEST(FileNameTest, EveryFaultIsFoundWhereverItStands) {
         {L"\\??\\Volume{1}\\a.jpg", FileNameFault::kDevice, L"\\??\\Volume{1}\\a.jpg"},
         {L"\\\\?\\C:", FileNameFault::kDevice, L"\\\\?\\C:"},
         {L"\\\\?\\", FileNameFault::kDevice, L"\\\\?\\"},
+        {L"\\\\?\\Volume{8a3f0c2e-51b7-4d09-9e6a-0c7d2b14f3a9}", FileNameFault::kDevice,
+         L"\\\\?\\Volume{8a3f0c2e-51b7-4d09-9e6a-0c7d2b14f3a9}"},
+        {L"\\\\.\\Volume{8a3f0c2e-51b7-4d09-9e6a-0c7d2bXXf3a9}\\a.jpg", FileNameFault::kDevice,
+         L"\\\\.\\Volume{8a3f0c2e-51b7-4d09-9e6a-0c7d2bXXf3a9}\\a.jpg"},
+        // After "\\.\" a drive's path is read as any other: its devices too.
+        {L"\\\\.\\C:\\photos\\NUL.png", FileNameFault::kDevice, L"NUL.png"},
+        // After "\\?\" a forward slash separates nothing: it is in a name.
+        {L"\\\\?\\C:/a/b.jpg", FileNameFault::kCharacter, L"C:/a/b.jpg"},
+        {L"\\\\?\\C:\\photos/a.jpg", FileNameFault::kCharacter, L"photos/a.jpg"},
         // Characters no name may hold, wherever the part stands.
         {L"C:\\photos\\a\tb.jpg", FileNameFault::kCharacter, L"a\tb.jpg"},
         {L"new\nline.png", FileNameFault::kCharacter, L"new\nline.png"},
@@ -78,6 +87,13 @@ TEST(FileNameTest, EveryFaultIsFoundWhereverItStands) {
         {L"\\??\\c:\\NUL.png", FileNameFault::kNone, L""},
         {L"\\\\?\\UNC\\server\\share\\COM1.jpg", FileNameFault::kNone, L""},
         {L"\\\\?\\C:\\photos\\a.jpg. ", FileNameFault::kNone, L""},
+        // Files the system opens through its own spaces: a drive after
+        // "\\.\", and a volume by its name.
+        {L"\\\\.\\C:\\a.jpg", FileNameFault::kNone, L""},
+        {L"//./d:/photos/a.jpg", FileNameFault::kNone, L""},
+        {L"\\\\.\\UNC\\server\\share\\a.jpg", FileNameFault::kNone, L""},
+        {L"\\\\?\\Volume{8a3f0c2e-51b7-4d09-9e6a-0c7d2b14f3a9}\\a.jpg", FileNameFault::kNone, L""},
+        {L"\\\\.\\volume{8A3F0C2E-51B7-4D09-9E6A-0C7D2B14F3A9}\\photos\\a.jpg", FileNameFault::kNone, L""},
         {L"CONIN.jpg", FileNameFault::kNone, L""},
         {L"CONOUT$$.jpg", FileNameFault::kNone, L""},
         {L"COM\u2074.jpg", FileNameFault::kNone, L""},
@@ -162,6 +178,7 @@ TEST(FileNameTest, TheSystemDropsTheDotsAndSpacesAtTheEndOfTheLastPart) {
         {L".", L"."},
         {L"C:\\photos.\\", L"C:\\photos.\\"},
         {L"\\\\?\\C:\\photos\\trail.jpg.", L"\\\\?\\C:\\photos\\trail.jpg."},
+        {L"\\\\.\\C:\\photos\\trail.jpg.", L"\\\\.\\C:\\photos\\trail.jpg"},
         {L"", L""},
     };
     for (const auto& c : cases) EXPECT_EQ(FileNameAsTaken(c.path), c.taken) << c.path.ToUtf8();

@@ -159,8 +159,27 @@ BOOL CDemoApp::InitInstance()
     frame->ShowWindow(StartShowCommand(m_nCmdShow));
     frame->UpdateWindow();
     frame->DragAcceptFiles();
-    for (const CString& file : SplitCommandLineFiles(m_lpCmdLine)) OpenDocumentFile(file);
+    for (const CString& file : SplitCommandLineFiles(m_lpCmdLine)) OpenCommandLineFile(file);
     return TRUE;
+}
+
+// Taken as the prompts take it, the dots and spaces at its end dropped
+// ("trail.jpg." opens trail.jpg); a name the document would refuse without
+// a word is refused here with the cause.
+void CDemoApp::OpenCommandLineFile(const CString& name)
+{
+    const CString path = FileNameAsTaken(name);
+    if (!CDemoDoc::RefusesName(path)) {
+        OpenDocumentFile(path);
+        return;
+    }
+    const CString ext = CDemoDoc::GetFileExt(path);
+    CString text;
+    if (ext.IsEmpty())
+        text.Format(L"没有打开“%s”：它的名字没有扩展名，看不出是哪种图片。", path);
+    else
+        text.Format(L"没有打开“%s”：扩展名为“.%s”的是素材或缩略图文件，不作为照片打开。", path, ext);
+    MessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 int CDemoApp::ExitInstance()

@@ -111,6 +111,9 @@ protected:
 
 private:
     static void CALLBACK OnIdleTimer(HWND, UINT, UINT_PTR, DWORD);
+    // A name of the command line opened as the prompts take it, or refused
+    // with the cause.
+    void OpenCommandLineFile(const CString& name);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,5 +1,7 @@
 #include "WebFile.h"
 
+#include "framework/AfxWholeFile.h"
+
 namespace {
 
 const wchar_t kAcceptHeader[] =
@@ -14,21 +16,18 @@ bool IsRedirect(int status) { return status == 301 || status == 302 || status ==
 // A plain name: nothing that could leave the folder.
 bool IsPlainName(const CString& name) { return !name.IsEmpty() && name.FindOneOf(L"\\/:") < 0 && name != L".."; }
 
-// A file written beside its target and put in its place only when complete.
+// A file written beside its target as it arrives and put in its place only
+// when complete.
 class CPendingFile {
 public:
-    explicit CPendingFile(const CString& folder)
+    explicit CPendingFile(const CString& target) : m_beside(target)
     {
-        wchar_t path[MAX_PATH] = {0};
-        if (!::GetTempFileNameW(folder, L"web", 0, path)) return;
-        m_path = path;
-        m_file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (!m_beside.Path().IsEmpty())
+            m_file = ::CreateFileW(m_beside.Path(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
     }
-    ~CPendingFile()
-    {
-        Finish();
-        if (!m_path.IsEmpty()) ::DeleteFileW(m_path);
-    }
+    // Closed before the file beside it goes.
+    ~CPendingFile() { Finish(); }
     CPendingFile(const CPendingFile&) = delete;
     CPendingFile& operator=(const CPendingFile&) = delete;
 
@@ -41,9 +40,7 @@ public:
     bool Replace(const CString& target)
     {
         Finish();
-        if (!::MoveFileExW(m_path, target, MOVEFILE_REPLACE_EXISTING)) return false;
-        m_path.Empty();
-        return true;
+        return m_beside.Replace(target);
     }
 
 private:
@@ -53,7 +50,7 @@ private:
         m_file = INVALID_HANDLE_VALUE;
     }
 
-    CString m_path;
+    CTempFileBeside m_beside;
     HANDLE m_file = INVALID_HANDLE_VALUE;
 };
 
@@ -92,10 +89,11 @@ int FetchWebFile(LPCTSTR agent, LPCTSTR server, int port, LPCTSTR remoteName, co
     }
     if (status != 200) return status;
 
-    CPendingFile file(folder);
+    const CString target = folder + L"\\" + name;
+    CPendingFile file(target);
     if (!file.IsOpen()) return 0;
     const auto read = request.ReadBody(kPieceSize, limits.maxBytes,
                                        [&file](const BYTE* data, DWORD size) { return file.Write(data, size); });
-    if (read != CWebRequest::ReadResult::Done || !file.Replace(folder + L"\\" + name)) return 0;
+    if (read != CWebRequest::ReadResult::Done || !file.Replace(target)) return 0;
     return status;
 }

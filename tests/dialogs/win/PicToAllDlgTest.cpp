@@ -218,9 +218,9 @@ TEST_F(PicToAllDlgTest, AFileAsTheDestinationIsRefusedAsAFile)
     EXPECT_EQ(std::vector<BYTE>{'x'}, FileBytes(m_out));
 }
 
-// A device's name in either folder box is told as the file prompts tell it,
-// not as a folder that is missing or a file: the system finds the device in
-// every folder.
+// A device's name in either folder box is told in the file prompts' words,
+// not as a folder that is missing or a file (the system finds the device in
+// every folder), and what it asks for is another folder's name.
 TEST_F(PicToAllDlgTest, ADevicesNameInAFolderBoxIsToldAsTheFilePromptsTellIt)
 {
     ASSERT_TRUE(SavePicture(m_source + L"\\a.png", 10, 10, 4));
@@ -228,10 +228,10 @@ TEST_F(PicToAllDlgTest, ADevicesNameInAFolderBoxIsToldAsTheFilePromptsTellIt)
     Type(m_dlg, IDC_ALLTO_SOURCE, deviceSource);
     Type(m_dlg, IDC_ALLTO_DESTINATION, m_out);
     Click(m_dlg, IDC_ALLTO_START);
-    EXPECT_EQ(std::vector<CString>{FileNameFaultText(CheckFileName(deviceSource))}, m_shell.m_messages);
     ASSERT_EQ(1u, m_shell.m_messages.size());
-    EXPECT_GE(m_shell.m_messages[0].Find(L"“CON”"), 0) << m_shell.m_messages[0].ToUtf8();
-    EXPECT_GE(m_shell.m_messages[0].Find(L"设备"), 0) << m_shell.m_messages[0].ToUtf8();
+    for (const wchar_t* said : {L"“CON”", L"设备", L"请换一个文件夹名"})
+        EXPECT_GE(m_shell.m_messages[0].Find(said), 0) << m_shell.m_messages[0].ToUtf8();
+    EXPECT_LT(m_shell.m_messages[0].Find(L"文件名"), 0) << m_shell.m_messages[0].ToUtf8();
     m_shell.m_messages.clear();
 
     const struct {
@@ -241,8 +241,9 @@ TEST_F(PicToAllDlgTest, ADevicesNameInAFolderBoxIsToldAsTheFilePromptsTellIt)
     for (const auto& d : destinations) {
         const std::vector<CString> messages = RefusedDestination(d.destination);
         ASSERT_EQ(1u, messages.size()) << d.destination.ToUtf8();
-        EXPECT_GE(messages[0].Find(d.device), 0) << messages[0].ToUtf8();
-        EXPECT_GE(messages[0].Find(L"设备"), 0) << messages[0].ToUtf8();
+        for (const wchar_t* said : {d.device, L"设备", L"请换一个文件夹名"})
+            EXPECT_GE(messages[0].Find(said), 0) << messages[0].ToUtf8();
+        EXPECT_LT(messages[0].Find(L"文件名"), 0) << messages[0].ToUtf8();
     }
     EXPECT_TRUE(m_shell.m_messages.empty());
     EXPECT_FALSE(m_dlg.IsConverting());

@@ -2,6 +2,7 @@
 
 #include <tlhelp32.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -12,6 +13,44 @@ namespace {
 
 // How long an ended program is given to go.
 const DWORD kEndBoundMs = 10000;
+// A start the machine refused for want of memory, processes or handles is
+// tried again this often, after a pause that grows by the first each time.
+const int kStartAttempts = 5;
+const DWORD kStartPauseMs = 250;
+
+// The system's text for an error code, on one line.
+std::string ErrorText(DWORD error)
+{
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string narrow;
+    for (const wchar_t* c = text; c && *c; ++c)
+        if (*c != L'\r' && *c != L'\n') narrow += *c < 0x80 ? char(*c) : '?';
+    LocalFree(text);
+    char line[64];
+    snprintf(line, sizeof line, "error %lu", static_cast<unsigned long>(error));
+    return narrow.empty() ? line : std::string(line) + " (" + narrow + ")";
+}
+
+// Errors of a start that are the machine's, which a busy machine gives
+// back a moment later: no memory to fork the loader or commit its pages,
+// no process slot, no handle or file left. Any other fails at once.
+bool IsMachinesRefusal(DWORD error)
+{
+    switch (error) {
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+    case ERROR_NO_SYSTEM_RESOURCES:
+    case ERROR_COMMITMENT_LIMIT:
+    case ERROR_NOT_ENOUGH_QUOTA:
+    case ERROR_NO_PROC_SLOTS:
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // A Windows path for a folder that may be given as a Unix path (the build
 // sets the environment from Linux); relative and Unix paths resolve on the
@@ -70,7 +109,9 @@ void EndStrayInstances(const std::wstring& exe)
         if (_wcsicmp(entry.szExeFile, name.c_str()) != 0 || OwnRuns().count(entry.th32ProcessID)) continue;
         if (HANDLE stray = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID)) {
             TerminateProcess(stray, 1);
-            WaitForSingleObject(stray, kEndBoundMs);
+            const bool ended = WaitForSingleObject(stray, kEndBoundMs) == WAIT_OBJECT_0;
+            fprintf(stderr, "ProgramRun: ended an instance left running (process %lu)%s\n",
+                    static_cast<unsigned long>(entry.th32ProcessID), ended ? "" : ", which still runs after 10 s");
             CloseHandle(stray);
         }
     }
@@ -90,12 +131,23 @@ ProgramRun::ProgramRun(const std::wstring& exe, const std::wstring& arguments)
     const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
     EndStrayInstances(exe);
     // Started suspended so that it is in the job before it can start anything.
-    if (!CreateProcessW(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, folder.c_str(),
-                        &startup, &m_info)) {
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessW(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                           folder.c_str(), &startup, &m_info))
+            break;
+        const DWORD error = GetLastError();
         m_info = {};
-        return;
+        const bool again = IsMachinesRefusal(error) && attempt < kStartAttempts;
+        fprintf(stderr, "ProgramRun: %ls did not start, attempt %d of %d: CreateProcessW gave %s%s\n", exe.c_str(),
+                attempt, kStartAttempts, ErrorText(error).c_str(),
+                again ? "; the machine's own refusal, so it is tried again" : "");
+        if (!again) return;
+        Sleep(kStartPauseMs * DWORD(attempt));
     }
-    if (HANDLE job = ProgramsJob()) AssignProcessToJobObject(job, m_info.hProcess);
+    HANDLE job = ProgramsJob();
+    if (!job || !AssignProcessToJobObject(job, m_info.hProcess))
+        fprintf(stderr, "ProgramRun: process %lu is in no job (%s): it may outlive this test program\n",
+                static_cast<unsigned long>(m_info.dwProcessId), ErrorText(GetLastError()).c_str());
     ResumeThread(m_info.hThread);
     OwnRuns().insert(m_info.dwProcessId);
 }
@@ -106,7 +158,9 @@ ProgramRun::~ProgramRun()
     OwnRuns().erase(m_info.dwProcessId);
     if (Running()) {
         TerminateProcess(m_info.hProcess, 1);
-        WaitForSingleObject(m_info.hProcess, kEndBoundMs);
+        if (WaitForSingleObject(m_info.hProcess, kEndBoundMs) != WAIT_OBJECT_0)
+            fprintf(stderr, "ProgramRun: process %lu still runs 10 s after it was ended\n",
+                    static_cast<unsigned long>(m_info.dwProcessId));
     }
     CloseHandle(m_info.hThread);
     CloseHandle(m_info.hProcess);

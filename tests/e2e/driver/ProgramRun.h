@@ -2,7 +2,9 @@
 // when the object goes if it still runs, so that a failed check never leaves
 // a program behind (the next start would meet the single-instance guard);
 // it also ends with the test program however that ends, and an instance an
-// earlier attempt left is ended before the start.
+// earlier attempt left is ended before the start. A start that fails writes
+// the system's error code and text to the log; one the machine refused for
+// want of memory, processes or handles is tried again a few times.
 #pragma once
 
 #include <windows.h>

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -142,6 +143,21 @@ bool TileAndSeeBigAndSmall(HWND client, const std::vector<HWND>& documents, size
             return shows((*seen)[*big], 400, 200) && shows((*seen)[1 - *big], 200, 100);
         },
         kStepRounds);
+}
+
+// A message box of the process, among the dialogs its start makes before
+// it shows; null when none came within the start's bound.
+HWND WaitForMessageBox(DWORD processId)
+{
+    HWND box = nullptr;
+    testsupport::PumpUntil(
+        [&] {
+            for (HWND wnd : TopLevelWindows(processId))
+                if (ClassOf(wnd) == L"#32770" && IsWindowVisible(wnd) && !MessageOf(wnd).empty()) box = wnd;
+            return box != nullptr;
+        },
+        kStartRounds);
+    return box;
 }
 
 class TulvaneProgram : public ::testing::Test {
@@ -348,6 +364,32 @@ TEST_F(TulvaneProgram, OpensEveryPhotoOfTheCommandLine)
     }
 }
 
+// A name of the command line is taken as the prompts take it: "trail.jpg."
+// opens trail.jpg; one that cannot be opened is told of with the cause, not
+// passed over without a word.
+TEST_F(TulvaneProgram, TakesANameOfTheCommandLineAsThePromptsDo)
+{
+    const std::wstring trail = PhotoFile("trail.jpg"), bare = PhotoFile("picture");
+    ASSERT_TRUE(WritePhoto(trail, 400, 200));
+    ASSERT_TRUE(WritePhoto(bare, 200, 100));
+    ProgramRun run(m_exe, Quoted(bare) + L" " + Quoted(trail + L"."));
+    ASSERT_TRUE(run.Started());
+    const HWND box = WaitForMessageBox(run.Id());
+    ASSERT_TRUE(box) << "no message about the name without an extension: " << Narrow(DescribeTopLevelWindows(run.Id()));
+    std::wstring message = MessageOf(box);
+    message.erase(std::remove(message.begin(), message.end(), L'\n'), message.end());
+    EXPECT_NE(message.find(L"“" + bare + L"”"), std::wstring::npos) << Narrow(message);
+    EXPECT_NE(message.find(L"没有扩展名"), std::wstring::npos) << Narrow(message);
+    PressButton(box, IDOK);
+    HWND mainWindow = nullptr;
+    const std::vector<HWND> documents = Start(run, 1, &mainWindow);
+    ASSERT_TRUE(mainWindow) << "no main window";
+    ASSERT_EQ(documents.size(), 1u) << "trail.jpg. opened no photo";
+    EXPECT_TRUE(WaitToSee(FindView(documents[0]), [](const Seen& s) { return s.HasSize(400, 200); }).HasSize(400, 200))
+        << "the photo window does not show trail.jpg";
+    CloseConfirmed(run, mainWindow);
+}
+
 // What a user is told when a save or an open cannot be done: a photo larger
 // than an icon holds, saved as ICO, names both sizes and leaves no file; a
 // damaged icon file, opened, is named damaged with its reader's reason.
@@ -383,15 +425,7 @@ TEST_F(TulvaneProgram, TellsWhyAPhotoIsNoIconAndADamagedIconDoesNotOpen)
             ASSERT_TRUE(AnswerSavePrompt(prompt, L"ICO", iconPath, &why)) << Narrow(why);
             testsupport::PumpUntil([&] { return !IsWindow(prompt); }, kStepRounds);
         }
-        // The message box, among the dialogs the start makes before it shows.
-        HWND box = nullptr;
-        testsupport::PumpUntil(
-            [&] {
-                for (HWND wnd : TopLevelWindows(run.Id()))
-                    if (ClassOf(wnd) == L"#32770" && IsWindowVisible(wnd) && !MessageOf(wnd).empty()) box = wnd;
-                return box != nullptr;
-            },
-            kStartRounds);
+        const HWND box = WaitForMessageBox(run.Id());
         ASSERT_TRUE(box) << "no message came: " << Narrow(DescribeTopLevelWindows(run.Id()));
         const std::wstring message = MessageOf(box);
         EXPECT_NE(message.find(step.told), std::wstring::npos) << Narrow(message);

@@ -1,6 +1,8 @@
 // The system's message box with a path in its text: the box is as wide as
 // the longest word it holds, and a path has no space, so its lines are
 // broken to stay within the screen; a message that fits is shown as it is.
+// The device message keeps each line within the box's text, which the box
+// would break anywhere, inside a device's name too.
 #include "FrameworkTestApp.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@ namespace {
 struct SeenBox {
     RECT rect = {};
     std::wstring text;
+    int widestLine = 0;  // in the text's own font
+    int textWidth = 0;   // of the box's text control
     bool seen = false;
 };
 SeenBox g_seenBox;
@@ -28,6 +32,22 @@ BOOL CALLBACK ReadBox(HWND wnd, LPARAM)
     wchar_t text[2048] = {};
     ::GetDlgItemTextW(wnd, 0xFFFF, text, 2048);
     g_seenBox.text = text;
+    const HWND textControl = ::GetDlgItem(wnd, 0xFFFF);
+    RECT client = {};
+    ::GetClientRect(textControl, &client);
+    g_seenBox.textWidth = client.right;
+    const HDC dc = ::GetDC(textControl);
+    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(textControl, WM_GETFONT, 0, 0)));
+    for (size_t start = 0; start <= g_seenBox.text.size();) {
+        size_t end = g_seenBox.text.find(L'\n', start);
+        if (end == std::wstring::npos) end = g_seenBox.text.size();
+        SIZE size = {};
+        ::GetTextExtentPoint32W(dc, g_seenBox.text.c_str() + start, int(end - start), &size);
+        g_seenBox.widestLine = std::max(g_seenBox.widestLine, int(size.cx));
+        start = end + 1;
+    }
+    ::SelectObject(dc, old);
+    ::ReleaseDC(textControl, dc);
     g_seenBox.seen = true;
     ::PostMessageW(wnd, WM_COMMAND, IDOK, 0);
     return FALSE;
@@ -68,4 +88,23 @@ TEST(MessageBoxTest, AMessageWithALongPathStaysWithinTheScreen) {
         EXPECT_EQ(WithoutBreaks(g_seenBox.text), WithoutBreaks(c.text)) << "the text changed";
         EXPECT_EQ(g_seenBox.text != c.text, c.broken);
     }
+}
+
+// The message about a device's name is shown in lines within what the box
+// gives its text, so that the box breaks none itself: it breaks a line of
+// Chinese anywhere, inside "CONIN$" or "LPT1 到 LPT9" too.
+TEST(MessageBoxTest, TheDeviceMessageKeepsItsLinesWithinTheBoxsText) {
+    FileNameCheck device;
+    device.fault = FileNameFault::kDevice;
+    device.part = L"COM1.jpg";
+    const CString text = FileNameFaultText(device);
+    g_seenBox = SeenBox();
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, &CloseBox);
+    EXPECT_EQ(IDOK, AfxShowMessageBox(nullptr, text, L"Tulvane", MB_OK | MB_ICONEXCLAMATION));
+    ::KillTimer(nullptr, timer);
+    ASSERT_TRUE(g_seenBox.seen) << "no message box";
+    EXPECT_EQ(WithoutBreaks(g_seenBox.text), WithoutBreaks(std::wstring(text))) << "the text changed";
+    EXPECT_LE(g_seenBox.widestLine, g_seenBox.textWidth) << CString(g_seenBox.text.c_str()).ToUtf8();
+    for (const wchar_t* word : {L"“COM1.jpg”", L"CONIN$", L"CONOUT$", L"COM1\u00A0到\u00A0COM9", L"LPT1\u00A0到\u00A0LPT9"})
+        EXPECT_NE(g_seenBox.text.find(word), std::wstring::npos) << CString(g_seenBox.text.c_str()).ToUtf8();
 }
