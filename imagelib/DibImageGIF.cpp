@@ -7,6 +7,7 @@
 #include "DibReader.h"
 #include "DibRows.h"
 #include "GifScreen.h"
+#include "WorkProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -546,10 +547,12 @@ int CDibImageGIF::decoder(CDibFile* stream, int linewidth)
     int oc = 0, fc = 0;
 
     // Moves one decoded pixel into the row, handing full rows on.
+    uint64_t rows = 0;
     auto put = [&](BYTE pixel) -> bool {
         *bufptr++ = pixel;
         if (--bufcnt == 0) {
             if (out_line(buf, linewidth) < 0) return false;
+            ReportWorkShare(++rows, uint64_t(m_iheight));
             bufptr = buf;
             bufcnt = linewidth;
         }

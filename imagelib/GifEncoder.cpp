@@ -6,6 +6,7 @@
 #include "DibIOFile.h"
 #include "DibReader.h"
 #include "DibWriter.h"
+#include "WorkProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -82,7 +83,10 @@ bool CDibImageGIF::Encode(CDibFile* stream, CDibImage** frames, int count, bool 
         frame.m_dispmeth = m_dispmeth;
         frame.EncodeExtension(stream);
         EncodeComment(stream);
-        frame.EncodeBody(stream, frame.info.xOffset, frame.info.yOffset, false);
+        {
+            ScopedProgressPart part(0, 100 / count);
+            frame.EncodeBody(stream, frame.info.xOffset, frame.info.yOffset, false);
+        }
 
         const WORD firstBpp = frames[0]->GetBpp();
         for (int i = 1; i < count; ++i) {
@@ -94,6 +98,7 @@ bool CDibImageGIF::Encode(CDibFile* stream, CDibImage** frames, int count, bool 
             frame.Ghost(frames[i]);
             frame.m_dispmeth = m_dispmeth;
             frame.EncodeExtension(stream);
+            ScopedProgressPart part(100 * i / count, 100 * (i + 1) / count);
             frame.EncodeBody(stream, frame.info.xOffset, frame.info.yOffset, localcolormap || ownColors);
         }
         CDibWriter(stream, kWriteError).U8(';');
@@ -217,6 +222,7 @@ int CDibImageGIF::GifNextPixel()
     if (++m_curX == (int)GetWidth()) {
         m_curX = 0;
         --m_curY;
+        ReportWorkShare(GetHeight() - 1 - m_curY, GetHeight());
     }
     return index;
 }
@@ -251,6 +257,9 @@ bool CDibImageGIF::EncodeRGB(CDibFile* stream)
                 }
             }
             tile.EncodeExtension(stream);
+            // A tile's rows are not the picture's: its share is that of its band.
+            const int done = int(100 * int64_t(top) / height);
+            ScopedProgressPart part(done, done);
             tile.EncodeBody(stream, left, top, true);
         }
     }
