@@ -66,11 +66,10 @@ TEST(WorkProgress, LargePicturesReportTheirReadingAndWritingRowByRow)
         const char* what;
         const CDibImage& picture;
         DWORD type;
+        bool writerReports;  // else only the reader: the writer takes the picture in one stride
     } formats[] = {
-        {"GIF", palette, kDibGif},
-        {"JPEG", photo, kDibJpeg},
-        {"TIFF", photo, kDibTiff},
-        {"PCX", photo, kDibPcx},
+        {"GIF", palette, kDibGif, true},   {"JPEG", photo, kDibJpeg, true}, {"TIFF", photo, kDibTiff, true},
+        {"PCX", photo, kDibPcx, true},     {"PNG", photo, kDibPng, false},  {"PNM", photo, kDibPnm, false},
     };
     for (const auto& f : formats) {
         CDibImage picture(f.picture);
@@ -80,10 +79,13 @@ TEST(WorkProgress, LargePicturesReportTheirReadingAndWritingRowByRow)
         CDibImage read;
         const Heard reading = Hear([&] { return read.Decode(bytes, DWORD(size), f.type); });
         free(bytes);
-        for (const auto& [how, heard] : {std::pair<std::string, const Heard&>{"writing", written}, {"reading", reading}}) {
+        ASSERT_TRUE(written.done) << f.what;
+        std::vector<std::pair<std::string, const Heard*>> heardOf = {{"reading", &reading}};
+        if (f.writerReports) heardOf.push_back({"writing", &written});
+        for (const auto& [how, heard] : heardOf) {
             const std::string name = std::string(f.what) + " " + how;
-            ASSERT_TRUE(heard.done) << name;
-            const std::vector<int>& r = heard.reports;
+            ASSERT_TRUE(heard->done) << name;
+            const std::vector<int>& r = heard->reports;
             EXPECT_GE(std::set<int>(r.begin(), r.end()).size(), 20u) << name;
             for (size_t i = 1; i < r.size(); ++i) ASSERT_LE(r[i - 1], r[i]) << name << " at " << i;
             ASSERT_FALSE(r.empty()) << name;
