@@ -238,12 +238,12 @@ TEST_F(DemoDocSaveTest, APngSaveShowsItsProgressAndPaintsWhatWaits)
     EXPECT_TRUE(SamePixelsAndAlpha(photo, LoadFile(Wide(m_dir.File("big.png")))));
 }
 
-// A photo of more colours than a GIF holds, saved in each format whose
-// writer (or the colour reduction before it) takes it row by row: the
-// bottom bar grows in steps and is hidden after, the colours reduced for a
-// GIF showing their own steps before a byte of the file is written; the
-// view, waiting for a paint as under the closed prompt, is painted while
-// the work goes on, though no message is handled.
+// A photo of more colours than a GIF holds, saved as or over a file in each
+// format whose writer (or the colour reduction before it) takes it row by
+// row: the bottom bar grows in steps and is hidden after, the colours
+// reduced for a GIF showing their own steps before a byte of the file is
+// written; the view, waiting for a paint as under the closed prompt, is
+// painted while the work goes on, though no message is handled.
 TEST_F(DemoDocSaveTest, EveryLargeSaveShowsItsProgressAndPaintsWhatWaits)
 {
     const CDibImage photo = MakeFixture(900, 700);
@@ -251,9 +251,16 @@ TEST_F(DemoDocSaveTest, EveryLargeSaveShowsItsProgressAndPaintsWhatWaits)
         std::string name;
         int type;
         bool reduced;  // colours reduced to a palette before writing
-    } cases[] = {{"big.gif", 2, true}, {"big.jpg", 3, false}, {"big.tif", 6, false}};
+        UINT command;
+    } cases[] = {
+        {"big.gif", 2, true, ID_FILE_SAVE_AS_PICTURE},
+        {"big.gif", 2, true, ID_FILE_SAVE_CURRENT},  // Ctrl+S of a photo named as a GIF
+        {"big.jpg", 3, false, ID_FILE_SAVE_AS_PICTURE},
+        {"big.tif", 6, false, ID_FILE_SAVE_AS_PICTURE},
+    };
     for (const auto& c : cases) {
-        CDemoDoc* doc = Doc(photo);
+        CDemoDoc* doc = Doc(Typed(DWORD(c.type), photo));
+        if (c.command == ID_FILE_SAVE_CURRENT) doc->SetPathName(Wide(m_dir.File(c.name)));
         CView* view = WaitingView(doc);
         ASSERT_NE(nullptr, view) << c.name;
         s_link.m_progress.clear();
@@ -265,8 +272,10 @@ TEST_F(DemoDocSaveTest, EveryLargeSaveShowsItsProgressAndPaintsWhatWaits)
             viewWaited += ::GetUpdateRect(view->m_hWnd, nullptr, FALSE);
         };
         Choose(c.name, c.type);
-        Send(ID_FILE_SAVE_AS_PICTURE);
+        m_prompt.m_prompts.clear();
+        Send(c.command);
         s_link.m_onProgress = nullptr;
+        EXPECT_EQ(c.command == ID_FILE_SAVE_AS_PICTURE, m_prompt.m_prompts.size() == 1) << c.name;
 
         EXPECT_TRUE(GrewAndWasHidden(s_link.m_progress, 40)) << c.name;
         EXPECT_EQ(0, viewWaited) << c.name << ": steps shown while the view waited for its paint";
