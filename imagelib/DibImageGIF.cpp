@@ -416,8 +416,11 @@ LONG CDibImageGIF::SkipSubBlocks(CDibFile* stream, bool* whole)
     LONG bytes = 0;
     *whole = true;
     try {
+        // Read past, not sought past: a seek measures the stream and drops
+        // its buffer, and a large frame has a sub-block every 255 bytes.
         CDibReader in(stream, kShort);
-        for (BYTE n; (n = in.U8()) != 0; bytes += n) in.Skip(n);
+        BYTE block[255];
+        for (BYTE n; (n = in.U8()) != 0; bytes += n) in.Read(block, n);
     } catch (const char*) {
         *whole = false;
     }
