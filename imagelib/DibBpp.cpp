@@ -5,6 +5,7 @@
 #include "DibRowKernels.h"
 #include "DibRows.h"
 #include "PixelWalk.h"
+#include "WorkProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -198,6 +199,7 @@ bool CDibImage::DecreaseBpp(DWORD nbit, bool errordiffusion, RGBQUAD* palette, D
         LONG y = 0;
         for (; y < h && !info.escape; y++) {
             info.progress = LONG(100 * int64_t(y) / h);
+            ReportWorkShare(uint64_t(y), uint64_t(h));
             BYTE* s = Row(*this, y);
             BYTE* up = y + 1 < h ? Row(*this, y + 1) : NULL;
             BYTE* d = Row(tmp, y);
@@ -235,6 +237,7 @@ bool CDibImage::DecreaseBpp(DWORD nbit, bool errordiffusion, RGBQUAD* palette, D
         LONG y = 0;
         for (; y < h && !info.escape; y++) {
             info.progress = LONG(100 * int64_t(y) / h);
+            ReportWorkShare(uint64_t(y), uint64_t(h));
             for (LONG x = 0; x < w; x++) {
                 const RGBQUAD c = GetPixelColor(x, y);
                 tmp.SetPixelColor(x, y, c);

@@ -2,6 +2,7 @@
 // a grey threshold.
 #include "DibImage.h"
 #include "DibRows.h"
+#include "WorkProgress.h"
 
 #include <cstdint>
 
@@ -50,6 +51,7 @@ bool CDibImage::Dither(LONG method)
         LONG y = 0;
         for (; y < h && !info.escape; y++) {
             info.progress = LONG(100 * int64_t(y) / h);
+            ReportWorkShare(uint64_t(y), uint64_t(h));
             BYTE* g = Row(*this, y);
             BYTE* up = y + 1 < h ? Row(*this, y + 1) : NULL;
             BYTE* d = Row(tmp, y);

@@ -7,6 +7,7 @@
 #include "DibReader.h"
 #include "DibRows.h"
 #include "GifScreen.h"
+#include "WorkProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -415,8 +416,11 @@ LONG CDibImageGIF::SkipSubBlocks(CDibFile* stream, bool* whole)
     LONG bytes = 0;
     *whole = true;
     try {
+        // Read past, not sought past: a seek measures the stream and drops
+        // its buffer, and a large frame has a sub-block every 255 bytes.
         CDibReader in(stream, kShort);
-        for (BYTE n; (n = in.U8()) != 0; bytes += n) in.Skip(n);
+        BYTE block[255];
+        for (BYTE n; (n = in.U8()) != 0; bytes += n) in.Read(block, n);
     } catch (const char*) {
         *whole = false;
     }
@@ -546,10 +550,12 @@ int CDibImageGIF::decoder(CDibFile* stream, int linewidth)
     int oc = 0, fc = 0;
 
     // Moves one decoded pixel into the row, handing full rows on.
+    uint64_t rows = 0;
     auto put = [&](BYTE pixel) -> bool {
         *bufptr++ = pixel;
         if (--bufcnt == 0) {
             if (out_line(buf, linewidth) < 0) return false;
+            ReportWorkShare(++rows, uint64_t(m_iheight));
             bufptr = buf;
             bufcnt = linewidth;
         }

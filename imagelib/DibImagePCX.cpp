@@ -6,6 +6,7 @@
 #include "DibMemFile.h"
 #include "DibReader.h"
 #include "DibWriter.h"
+#include "WorkProgress.h"
 
 #include <cstdint>
 #include <cstring>
@@ -84,7 +85,12 @@ bool CDibImagePCX::Decode(CDibFile* stream)
         if (info.escape) throw "Cancelled";
 
         std::vector<BYTE> data(total);
-        for (size_t i = 0; i < total;) {
+        // Runs may cross lines: the share read is told as a line is passed.
+        for (size_t i = 0, line = 0; i < total;) {
+            if (i >= line) {
+                ReportWorkShare(i, total);
+                line = i + lineBytes;
+            }
             const BYTE c = in.U8();
             if (c < 0xC0) {
                 data[i++] = c;
@@ -280,6 +286,7 @@ bool CDibImagePCX::Encode(CDibFile* stream)
         if (!hasPalette) {
             static const int kChannel[4] = {2, 1, 0, -1};  // red, green, blue in BGR order; alpha
             for (LONG y = height - 1; y >= 0; --y) {
+                ReportWorkShare(uint64_t(height - 1 - y), uint64_t(height));
                 const BYTE* src = GetBits((DWORD)y);
                 for (int p = 0; p < planes; ++p) {
                     int current = -1, count = 0;
@@ -292,6 +299,7 @@ bool CDibImagePCX::Encode(CDibFile* stream)
             }
         } else if (bpp == 8) {
             for (LONG y = height - 1; y >= 0; --y) {
+                ReportWorkShare(uint64_t(height - 1 - y), uint64_t(height));
                 const BYTE* src = GetBits((DWORD)y);
                 int current = -1, count = 0;
                 for (LONG x = 0; x < width; ++x) PutRun(src[x], current, count, &data);
@@ -311,6 +319,7 @@ bool CDibImagePCX::Encode(CDibFile* stream)
             std::vector<BYTE> indices((size_t)width);
             std::vector<BYTE> plane((size_t)bytesPerLine, 0);
             for (LONG y = height - 1; y >= 0; --y) {
+                ReportWorkShare(uint64_t(height - 1 - y), uint64_t(height));
                 for (LONG x = 0; x < width; ++x) {
                     const BYTE i = GetPixelIndex(x, y);
                     indices[(size_t)x] = invert ? (BYTE)(1 - i) : i;

@@ -174,6 +174,7 @@ bool CDibImagePNG::DecodeRows(png_structp png, png_infop pinfo, std::vector<BYTE
     for (int pass = 0; pass < passes; ++pass) {
         for (DWORD row = 0; row < height; ++row) {
             if (info.escape) return false;
+            ReportWorkShare(uint64_t(pass) * height + row, uint64_t(passes) * height);
             BYTE* raw = buffer->data() + (passes > 1 ? stride * row : 0);
             png_read_row(png, raw, NULL);
             if (pass == passes - 1) StoreRow(height - 1 - row, raw, pixelDepth == 2);

@@ -5,6 +5,7 @@
 #include "DibMemFile.h"
 #include "DibReader.h"
 #include "TiffStream.h"
+#include "WorkProgress.h"
 
 #include <algorithm>
 #include <array>
@@ -512,6 +513,7 @@ void CDibImageTIF::ReadYCbCrTiles(TIFF* tif)
     Resize(tile, (size_t)tileBytes, kCorrupted);
     for (DWORD ty = 0; ty < height; ty += tileLength) {
         if (info.escape) throw "Cancelled";
+        ReportWorkShare(ty, height);
         // Only the rows of blocks the picture reaches are decoded.
         const DWORD rows = std::min<DWORD>(tileLength, height - ty);
         const tmsize_t want = (tmsize_t)(blockRowBytes * ((rows + down - 1) / down));
@@ -555,6 +557,7 @@ void CDibImageTIF::ReadRgba(TIFF* tif, bool withAlpha)
     std::vector<uint32_t> raster;
     Resize(raster, (size_t)width * band, "No space for raster buffer");
     for (DWORD top = 0; top < height; top += band) {
+        ReportWorkShare(top, height);
         const DWORD rows = std::min(band, height - top);
         img.row_offset = (int)top;
         img.col_offset = 0;
@@ -643,6 +646,7 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, Strip
 
     for (DWORD top = 0; top < height; top += bandRows) {
         if (info.escape) throw "Cancelled";
+        ReportWorkShare(top, height);
         const DWORD rows = std::min<DWORD>(bandRows, height - top);
         for (WORD p = 0; p < planes; ++p) {
             BYTE* band = planes > 1 ? planeBuffer.data() : bandBuffer.data();
@@ -885,6 +889,7 @@ bool CDibImageTIF::EncodeBody(TIFF* tif, bool multipage, int page, int pages)
             }
         }
         if (TIFFWriteScanline(tif, row.data(), height - 1 - y, 0) < 0) return false;
+        ReportWorkShare(height - y, height);
     }
     return true;
 }

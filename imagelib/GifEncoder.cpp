@@ -84,14 +84,12 @@ bool CDibImageGIF::Encode(CDibFile* stream, CDibImage** frames, int count, bool 
         frame.EncodeExtension(stream);
         EncodeComment(stream);
         {
-            ScopedProgressStage stage(0, 100 / count);
+            ScopedProgressPart part(0, 100 / count);
             frame.EncodeBody(stream, frame.info.xOffset, frame.info.yOffset, false);
         }
 
         const WORD firstBpp = frames[0]->GetBpp();
         for (int i = 1; i < count; ++i) {
-            // Each frame's rows are its share of the whole.
-            ScopedProgressStage stage(100 * i / count, 100 * (i + 1) / count);
             // A frame whose colours differ from the global table gets its own,
             // or its indices would show in the wrong colours.
             const bool ownColors =
@@ -100,6 +98,7 @@ bool CDibImageGIF::Encode(CDibFile* stream, CDibImage** frames, int count, bool 
             frame.Ghost(frames[i]);
             frame.m_dispmeth = m_dispmeth;
             frame.EncodeExtension(stream);
+            ScopedProgressPart part(100 * i / count, 100 * (i + 1) / count);
             frame.EncodeBody(stream, frame.info.xOffset, frame.info.yOffset, localcolormap || ownColors);
         }
         CDibWriter(stream, kWriteError).U8(';');
@@ -223,9 +222,7 @@ int CDibImageGIF::GifNextPixel()
     if (++m_curX == (int)GetWidth()) {
         m_curX = 0;
         --m_curY;
-        // How far the rows have come, each time it reaches another per cent.
-        const int64_t height = GetHeight(), done = height - 1 - m_curY;
-        if (done * 100 / height != (done - 1) * 100 / height) ReportWorkProgress(int(done * 100 / height));
+        ReportWorkShare(GetHeight() - 1 - m_curY, GetHeight());
     }
     return index;
 }
@@ -260,6 +257,9 @@ bool CDibImageGIF::EncodeRGB(CDibFile* stream)
                 }
             }
             tile.EncodeExtension(stream);
+            // A tile's rows are not the picture's: its share is that of its band.
+            const int done = int(100 * int64_t(top) / height);
+            ScopedProgressPart part(done, done);
             tile.EncodeBody(stream, left, top, true);
         }
     }

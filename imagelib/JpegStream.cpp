@@ -3,7 +3,9 @@
 #include "JpegStream.h"
 #include "DibFile.h"
 #include "DibReader.h"
+#include "WorkProgress.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include <jerror.h>
@@ -93,10 +95,21 @@ void JpegOutputMessage(j_common_ptr cinfo)
     CopyErrorText(err->lastError, text);
 }
 
+// Every pass of the library over the picture (a progressive file's scans,
+// the pass that gathers statistics before coding) as an equal part.
+void JpegProgress(j_common_ptr cinfo)
+{
+    const jpeg_progress_mgr* p = cinfo->progress;
+    if (p->total_passes <= 0 || p->pass_limit <= 0 || p->pass_counter < 0) return;
+    const uint64_t limit = uint64_t(p->pass_limit);
+    ReportWorkShare(uint64_t(p->completed_passes) * limit + uint64_t(p->pass_counter),
+                    uint64_t(p->total_passes) * limit);
+}
+
 }  // namespace
 
 JpegStreamManager::JpegStreamManager(CDibFile* stream)
-    : dest(), src(), file(stream), buffer(static_cast<JOCTET*>(malloc(kBufferSize))), startOfFile(false)
+    : dest(), src(), progress(), file(stream), buffer(static_cast<JOCTET*>(malloc(kBufferSize))), startOfFile(false)
 {
     dest.init_destination = JpegDestInit;
     dest.empty_output_buffer = JpegDestEmptyBuffer;
@@ -106,6 +119,7 @@ JpegStreamManager::JpegStreamManager(CDibFile* stream)
     src.skip_input_data = JpegSrcSkip;
     src.resync_to_restart = jpeg_resync_to_restart;
     src.term_source = JpegSrcTerm;
+    progress.progress_monitor = JpegProgress;
 }
 
 JpegStreamManager::~JpegStreamManager() { free(buffer); }
@@ -114,12 +128,14 @@ void JpegStreamManager::AttachSource(j_decompress_ptr cinfo)
 {
     cinfo->client_data = this;
     cinfo->src = &src;
+    cinfo->progress = &progress;
 }
 
 void JpegStreamManager::AttachDestination(j_compress_ptr cinfo)
 {
     cinfo->client_data = this;
     cinfo->dest = &dest;
+    cinfo->progress = &progress;
 }
 
 jpeg_error_mgr* JpegInitErrorManager(JpegErrorManager* err, char* lastError)

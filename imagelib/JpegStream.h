@@ -9,10 +9,13 @@
 
 class CDibFile;
 
-// One per Decode or Encode call; owns the 4096-byte transfer buffer.
+// One per Decode or Encode call; owns the 4096-byte transfer buffer. The
+// library's progress through the picture goes to the calling thread's
+// progress receiver (WorkProgress.h).
 struct JpegStreamManager {
     jpeg_destination_mgr dest;
     jpeg_source_mgr src;
+    jpeg_progress_mgr progress;
     CDibFile* file;
     JOCTET* buffer;
     bool startOfFile;
@@ -22,7 +25,8 @@ struct JpegStreamManager {
     JpegStreamManager(const JpegStreamManager&) = delete;
     JpegStreamManager& operator=(const JpegStreamManager&) = delete;
 
-    // Hooks the manager in as the record's source or destination.
+    // Hooks the manager in as the record's source or destination, and as
+    // its progress monitor.
     void AttachSource(j_decompress_ptr cinfo);
     void AttachDestination(j_compress_ptr cinfo);
 };

@@ -3,6 +3,7 @@
 #include "DibFile.h"
 #include "DibReader.h"
 #include "DibWriter.h"
+#include "WorkProgress.h"
 
 #include <cstdio>
 #include <cstring>
@@ -70,6 +71,7 @@ void ReadPnm(CDibFile* stream, ComponentImage& image)
 
     std::vector<BYTE> row(raw ? (size_t)rowBytes : 0);
     for (DWORD y = 0; y < height; ++y) {
+        ReportWorkShare(y, height);
         if (raw) in.Read(row.data(), row.size());
         for (DWORD x = 0; x < width; ++x) {
             for (int c = 0; c < channels; ++c) {

@@ -4,6 +4,7 @@
 // of a scope on its thread, and the work reports to it from that thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 using ProgressReceiver = std::function<void(int percent)>;
@@ -17,23 +18,28 @@ public:
 
 private:
     friend void ReportWorkProgress(int percent);
-    friend class ScopedProgressStage;
+    friend class ScopedProgressPart;
     ProgressReceiver m_receiver;
     const ScopedProgressReceiver* m_outer;
-};
-
-// Work that is one stage of a larger one, for the life of a scope: what it
-// reports reaches the receiver around it as the part from..to of the whole.
-class ScopedProgressStage {
-public:
-    ScopedProgressStage(int from, int to);
-    ScopedProgressStage(const ScopedProgressStage&) = delete;
-    ScopedProgressStage& operator=(const ScopedProgressStage&) = delete;
-
-private:
-    ScopedProgressReceiver m_receiver;
 };
 
 // Tells the calling thread's innermost receiver the percentage (0 to 100);
 // nothing when it has none.
 void ReportWorkProgress(int percent);
+
+// The same for `done` of `total` steps (rows, bytes): nothing when there
+// are none.
+void ReportWorkShare(uint64_t done, uint64_t total);
+
+// One part of a larger piece of work (the colours of a picture reduced
+// before it is written, say): what is reported within the scope reaches
+// the receiver outside it as the stretch from `first` to `last` percent.
+class ScopedProgressPart {
+public:
+    ScopedProgressPart(int first, int last);
+    ScopedProgressPart(const ScopedProgressPart&) = delete;
+    ScopedProgressPart& operator=(const ScopedProgressPart&) = delete;
+
+private:
+    ScopedProgressReceiver m_receiver;
+};

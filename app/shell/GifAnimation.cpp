@@ -110,7 +110,7 @@ BOOL MakeGifFrame(const CDibImage& picture, DWORD width, DWORD height, bool tran
     out->AlphaDelete();
     ReportWorkProgress(20);
     // The reduction to a palette takes the rest of the time.
-    ScopedProgressStage reduction(20, 100);
+    ScopedProgressPart reduction(20, 100);
     if (!transparent) return ReduceToOptimalPalette(*out, false);
     const RGBQUAD clear = {255, 255, 255, 0};
     return FitOnScreen(seeThrough, width, height, kNearestMode, &clear) && KeepSeeThrough(*out, seeThrough);
@@ -130,7 +130,7 @@ BOOL EncodeGifAnimation(CDibFile* out, const std::vector<GifAnimationFrame>& fra
     const int count = int(frames.size());
     for (const GifAnimationFrame& frame : frames) {
         const int done = int(made.size());
-        ScopedProgressStage stage(50 * done / count, 50 * (done + 1) / count);
+        ScopedProgressPart stage(50 * done / count, 50 * (done + 1) / count);
         made.emplace_back(new CDibImage());
         if (!frame.picture || !MakeGifFrame(*frame.picture, width, height, choice.transparent, made.back().get())) {
             if (error) *error = frame.picture ? kNoMemoryText : kNoFramesText;
@@ -144,7 +144,7 @@ BOOL EncodeGifAnimation(CDibFile* out, const std::vector<GifAnimationFrame>& fra
     // A keyed frame clears to the background before the next one, so that
     // frames do not show through each other's holes.
     writer.SetDisposalMethod(choice.transparent ? 2 : 1);
-    ScopedProgressStage writing(50, 100);
+    ScopedProgressPart writing(50, 100);
     if (!writer.Encode(out, pointers.data(), int(pointers.size()), true)) {
         if (error) *error = CString(writer.GetLastError());
         return FALSE;

@@ -4,6 +4,7 @@
 
 #include "DemoDocCommandIds.h"
 #include "DemoDocShell.h"
+#include "FileWorkProgress.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
 #include "document/FailureReasons.h"
@@ -118,7 +119,10 @@ BOOL CDemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
     if (IsRefusedExtension(ext)) return FALSE;
 
     m_nImageType = ExtToDocType(ext);
-    m_layers.OpenImageFile(path);
+    {
+        CFileWorkProgress progress;
+        m_layers.OpenImageFile(path);
+    }
     m_strSourcePath = path;
     const CDibImage* image = GetBackgroundImage();
     if (!image) {

@@ -2,9 +2,8 @@
 // so that a failed save never costs the file it was meant to replace.
 #include "DemoDoc.h"
 
-#include "DemoDocFrameLink.h"
 #include "DemoDocShell.h"
-#include "WriteProgress.h"
+#include "FileWorkProgress.h"
 #include "app/DocTypeTable.h"
 #include "app/win/LangText.h"
 #include "app/win/WindowsFolders.h"
@@ -16,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -94,9 +94,54 @@ void TellSaveFailed(const CString& reason = CString())
     GetAppShell().MessageBox(text, MB_OK);
 }
 
+// The share of a save that converting the picture for its format takes
+// where it reports its steps: the colours of a photo reduced for a GIF,
+// dithered on one thread, take about three times as long as the LZW coding
+// after them.
+const int kConvertingShare = 75;
+
 // Writes the document's picture in the format, converted as the format
-// needs; on failure the user is told why and an existing file at the path
-// is left as it was.
+// needs, with the work's progress in the bottom bar; an existing file at
+// the path is left as it was. Nothing when written, else why not (empty
+// when there is no more to say than that it failed).
+std::optional<CString> WriteFailure(CDemoDoc& doc, const CString& path, int type)
+{
+    CFileWorkProgress progress;
+    CDibImage merged;
+    CDibImage* picture = PictureToWrite(doc, merged);
+    if (!picture) return CString();
+    CDibImage converted;
+    FormatRefusal refusal;
+    CDibImage* written = nullptr;
+    {
+        ScopedProgressPart converting(0, kConvertingShare);
+        written = PictureForFormat(*picture, type, converted, refusal);
+    }
+    if (!written) return RefusalText(refusal, type, *picture);
+    const DWORD option = written->GetEncodeOption();
+    if (const DWORD chosen = SaveEncodeOption(*written, type)) written->SetEncodeOption(chosen);
+    CTempFileBeside temp(path);
+    DibSaveResult result = DibSaveResult::kNotWritten;
+    if (!temp.Path().IsEmpty()) {
+        ScopedProgressPart writing(progress.Reached(), 100);
+        result = DibSave(*written, temp.Path(), DWORD(type));
+    }
+    const bool saved = result == DibSaveResult::kSaved && temp.Replace(path);
+    written->SetEncodeOption(option);
+    if (saved) return std::nullopt;
+    // Only a file that could not be made or written is the folder's or the
+    // disk's fault; a refusal is the format's, for the writer's reason. A
+    // failed save leaves nothing: the temporary file goes before the message
+    // is up, when the program could be ended.
+    CString reason = g_messageText.GetText(L"DemoDoc7");
+    if (result == DibSaveResult::kRefused)
+        reason.Format(g_messageText.GetText(L"DemoDoc9"), FormatName(type),
+                      g_messageText.GetText(WriteFailureKey(written->GetLastError())));
+    return reason;
+}
+
+// Writes the document's picture in the format; on failure the user is told
+// why and an existing file at the path is left as it was.
 BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
 {
     // A device's name is refused before a temporary file is made beside it;
@@ -106,40 +151,9 @@ BOOL WritePicture(CDemoDoc& doc, const CString& path, int type)
         TellSaveFailed(FileNameFaultText(name));
         return FALSE;
     }
-    CDibImage merged;
-    CDibImage* picture = PictureToWrite(doc, merged);
-    if (!picture) {
-        TellSaveFailed();
-        return FALSE;
-    }
-    CDibImage converted;
-    FormatRefusal refusal;
-    CDibImage* written = PictureForFormat(*picture, type, converted, refusal);
-    if (!written) {
-        TellSaveFailed(RefusalText(refusal, type, *picture));
-        return FALSE;
-    }
-    const DWORD option = written->GetEncodeOption();
-    if (const DWORD chosen = SaveEncodeOption(*written, type)) written->SetEncodeOption(chosen);
-    CTempFileBeside temp(path);
-    DibSaveResult result = DibSaveResult::kNotWritten;
-    if (!temp.Path().IsEmpty()) {
-        CWriteProgress progress;
-        result = DibSave(*written, temp.Path(), DWORD(type));
-    }
-    const bool saved = result == DibSaveResult::kSaved && temp.Replace(path);
-    written->SetEncodeOption(option);
-    if (saved) return TRUE;
-    // Gone before the message: a failed save leaves nothing, also while the
-    // message is up or when the program is ended there.
-    temp.Discard();
-    // Only a file that could not be made or written is the folder's or the
-    // disk's fault; a refusal is the format's, for the writer's reason.
-    CString reason = g_messageText.GetText(L"DemoDoc7");
-    if (result == DibSaveResult::kRefused)
-        reason.Format(g_messageText.GetText(L"DemoDoc9"), FormatName(type),
-                      g_messageText.GetText(WriteFailureKey(written->GetLastError())));
-    TellSaveFailed(reason);
+    const std::optional<CString> failure = WriteFailure(doc, path, type);
+    if (!failure) return TRUE;
+    TellSaveFailed(*failure);
     return FALSE;
 }
 

@@ -318,6 +318,38 @@ TEST(GifCodec, AStreamThatRefusesBytesFailsTheWrite)
 // ---------------------------------------------------------------------------
 // Reading details
 
+// A stream that counts how often it is measured or its place moved.
+class CountingFile : public CDibMemFile {
+public:
+    explicit CountingFile(const Bytes& bytes)
+    {
+        Open();
+        CDibMemFile::Write(bytes.data(), 1, bytes.size());
+        CDibMemFile::Seek(0, SEEK_SET);
+    }
+    LONG Size() override { return ++m_moves, CDibMemFile::Size(); }
+    bool Seek(LONG offset, int origin) override { return ++m_moves, CDibMemFile::Seek(offset, origin); }
+    int m_moves = 0;
+};
+
+// Finding a frame's end reads past its sub-blocks: a seek past each of them
+// measured the file and dropped its buffer, 255 bytes at a time (2.4 s to
+// open a 24 MP GIF under Wine before its first row).
+TEST(GifCodec, ReadingAFrameMovesThroughTheFileWithoutSeekingPastEachSubBlock)
+{
+    CDibImageGIF gif;
+    CDibImage src = Noise(300, 200, 8);
+    gif.Ghost(&src);
+    gif.SetEncodeOption(2);
+    const Bytes bytes = EncodeGif(gif);
+    ASSERT_GT(bytes.size(), 100u * 255) << "a hundred sub-blocks at least";
+    CountingFile file(bytes);
+    CDibImage read;
+    ASSERT_TRUE(read.Decode(&file, 2)) << read.GetLastError();
+    EXPECT_TRUE(SameIndices(src, read));
+    EXPECT_LT(file.m_moves, 10);
+}
+
 TEST(GifCodec, TransparentFrameGetsA256EntryPaletteFilledWithWhite)
 {
     Bytes b = ScreenHeader(3, 2, 128);

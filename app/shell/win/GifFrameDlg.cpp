@@ -3,7 +3,7 @@
 #include "app/win/LangText.h"
 #include "document/win/DemoDoc.h"
 #include "document/win/DemoDocShell.h"
-#include "document/win/WriteProgress.h"
+#include "document/win/FileWorkProgress.h"
 #include "imagelib/DibImage.h"
 #include "res/resource.h"
 
@@ -149,7 +149,7 @@ BOOL CGifFrameDlg::WriteFrames(const CString& path, CString* error)
 {
     // The bottom bar shows how far the frames are made and written, and the
     // dialog and the main window stay painted meanwhile.
-    CWriteProgress progress(this);
+    CFileWorkProgress progress(this);
     // A document shown by several frames is flattened once.
     std::map<const void*, std::unique_ptr<CDibImage>> flattened;
     std::vector<GifAnimationFrame> frames;

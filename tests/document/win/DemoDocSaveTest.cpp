@@ -120,6 +120,17 @@ protected:
         m_prompt.m_chosenName = Wide(m_dir.File(name));
         m_prompt.m_chosenType = type;
     }
+    // The document's view, painted and then made to wait for a paint, as
+    // under a prompt that has just closed; null when it does not wait.
+    static CView* WaitingView(CDemoDoc* doc)
+    {
+        POSITION pos = doc->GetFirstViewPosition();
+        CView* view = doc->GetNextView(pos);
+        if (!view) return nullptr;
+        testsupport::PumpPending();
+        view->InvalidateRect(nullptr);
+        return ::GetUpdateRect(view->m_hWnd, nullptr, FALSE) ? view : nullptr;
+    }
     std::vector<std::string> FolderContents() const
     {
         std::vector<std::string> names;
@@ -209,13 +220,8 @@ TEST_F(DemoDocSaveTest, APngSaveShowsItsProgressAndPaintsWhatWaits)
     CDibImage photo(900, 700, 24, 3);
     for (DWORD y = 0; y < photo.GetHeight(); ++y)
         for (DWORD i = 0; i < photo.GetEffWidth(); ++i) photo.GetBits(y)[i] = BYTE((i * 7 + y * 13) ^ (i * y));
-    CDemoDoc* doc = Doc(photo);
-    POSITION pos = doc->GetFirstViewPosition();
-    CView* view = doc->GetNextView(pos);
+    CView* view = WaitingView(Doc(photo));
     ASSERT_NE(nullptr, view);
-    testsupport::PumpPending();
-    view->InvalidateRect(nullptr);
-    ASSERT_TRUE(::GetUpdateRect(view->m_hWnd, nullptr, FALSE));
     s_link.m_progress.clear();
     workerpool::ScopedThreads oneThread(1);
     Choose("big.png", 4);
@@ -225,6 +231,60 @@ TEST_F(DemoDocSaveTest, APngSaveShowsItsProgressAndPaintsWhatWaits)
     // A step between the start and the end.
     EXPECT_TRUE(testsupport::RisesToFullThenHides(s_link.m_progress, 4));
     EXPECT_TRUE(SamePixelsAndAlpha(photo, LoadFile(Wide(m_dir.File("big.png")))));
+}
+
+// A photo of more colours than a GIF holds, saved as or over a file in each
+// format whose writer (or the colour reduction before it) takes it row by
+// row: the bottom bar grows in steps and is hidden after, the colours
+// reduced for a GIF showing their own steps before a byte of the file is
+// written; the view, waiting for a paint as under the closed prompt, is
+// painted while the work goes on, though no message is handled.
+TEST_F(DemoDocSaveTest, EveryLargeSaveShowsItsProgressAndPaintsWhatWaits)
+{
+    const CDibImage photo = MakeFixture(900, 700);
+    const struct {
+        std::string name;
+        int type;
+        bool reduced;  // colours reduced to a palette before writing
+        UINT command;
+    } cases[] = {
+        {"big.gif", 2, true, ID_FILE_SAVE_AS_PICTURE},
+        {"big.gif", 2, true, ID_FILE_SAVE_CURRENT},  // Ctrl+S of a photo named as a GIF
+        {"big.jpg", 3, false, ID_FILE_SAVE_AS_PICTURE},
+        {"big.tif", 6, false, ID_FILE_SAVE_AS_PICTURE},
+    };
+    for (const auto& c : cases) {
+        CDemoDoc* doc = Doc(Typed(DWORD(c.type), photo));
+        if (c.command == ID_FILE_SAVE_CURRENT) doc->SetPathName(Wide(m_dir.File(c.name)));
+        CView* view = WaitingView(doc);
+        ASSERT_NE(nullptr, view) << c.name;
+        s_link.m_progress.clear();
+        // At each step: whether anything is in the folder yet (the file is
+        // written beside its name first), and whether the view still waits.
+        int beforeTheFile = 0, viewWaited = 0;
+        s_link.m_onProgress = [&] {
+            beforeTheFile += FolderContents().empty();
+            viewWaited += ::GetUpdateRect(view->m_hWnd, nullptr, FALSE);
+        };
+        Choose(c.name, c.type);
+        m_prompt.m_prompts.clear();
+        Send(c.command);
+        s_link.m_onProgress = nullptr;
+        EXPECT_EQ(c.command == ID_FILE_SAVE_AS_PICTURE, m_prompt.m_prompts.size() == 1) << c.name;
+
+        EXPECT_TRUE(GrewAndWasHidden(s_link.m_progress, 40)) << c.name;
+        EXPECT_EQ(0, viewWaited) << c.name << ": steps shown while the view waited for its paint";
+        EXPECT_FALSE(::GetUpdateRect(view->m_hWnd, nullptr, FALSE)) << c.name;
+        if (c.reduced)
+            EXPECT_GE(beforeTheFile, 20) << c.name << ": steps of the colour reduction";
+        else
+            EXPECT_EQ(0, beforeTheFile) << c.name;
+        const CDibImage written = LoadFile(Wide(m_dir.File(c.name)));
+        EXPECT_EQ(photo.GetWidth(), written.GetWidth()) << c.name;
+        EXPECT_TRUE(m_prompt.m_messages.empty()) << c.name;
+        doc->OnCloseDocument();
+        std::filesystem::remove(m_dir.File(c.name));
+    }
 }
 
 TEST_F(DemoDocSaveTest, ATrueColourPictureSavedAsGifIsOneFrameWithItsOwnPalette)

@@ -201,6 +201,17 @@ CString CurrentCaption(const CDemoDoc* doc)
     return record ? record->m_strCaption : CString(L"(none)");
 }
 
+::testing::AssertionResult GrewAndWasHidden(const std::vector<int>& shown, size_t steps)
+{
+    if (shown.size() < steps + 1) return ::testing::AssertionFailure() << shown.size() << " settings";
+    if (shown.back() != 101) return ::testing::AssertionFailure() << "last set to " << shown.back();
+    if (shown[0] < 1) return ::testing::AssertionFailure() << "first set to " << shown[0];
+    for (size_t i = 0; i + 2 < shown.size(); ++i)
+        if (shown[i] >= shown[i + 1] || shown[i + 1] > 100)
+            return ::testing::AssertionFailure() << "set to " << shown[i] << " then " << shown[i + 1];
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult SamePixelsAndAlpha(const CDibImage& a, const CDibImage& b)
 {
     if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     std::vector<std::pair<int, CDemoDoc*>> m_broadcasts;
     std::vector<int> m_panelsShown;
     std::vector<int> m_progress;  // what the progress display was set to
+    std::function<void()> m_onProgress;  // called as the display is set
 
     void AddDocument(CDemoDoc* doc) override { m_added.push_back(doc); }
     void RemoveDocument(CDemoDoc* doc) override { m_removed.push_back(doc); }
@@ -37,8 +39,12 @@ public:
     BOOL m_functionBarVisible = TRUE;
     BOOL IsFunctionBarVisible() override { return m_functionBarVisible; }
     CPreviewZoom* GetActivePanelZoom() override { return m_panel; }
-    void SetProgress(int percent) override { m_progress.push_back(percent); }
-    void Clear() { m_panel = nullptr; m_functionBarVisible = TRUE; m_added.clear(); m_removed.clear(); m_broadcasts.clear(); m_panelsShown.clear(); m_progress.clear(); }
+    void SetProgress(int percent) override
+    {
+        m_progress.push_back(percent);
+        if (m_onProgress) m_onProgress();
+    }
+    void Clear() { m_panel = nullptr; m_functionBarVisible = TRUE; m_added.clear(); m_removed.clear(); m_broadcasts.clear(); m_panelsShown.clear(); m_progress.clear(); m_onProgress = nullptr; }
 };
 
 // Whether a message holds an English word: two or more ASCII letters in a
@@ -126,5 +132,8 @@ CDibImage MakeAlphaFixture();
 // The caption of the undo step the document's history stands on;
 // "(none)" at none.
 CString CurrentCaption(const CDemoDoc* doc);
+// Whether the progress display grew from 1 % in at least `steps` steps and
+// was hidden after.
+::testing::AssertionResult GrewAndWasHidden(const std::vector<int>& shown, size_t steps);
 // Same size, same pixels (colour and alpha).
 ::testing::AssertionResult SamePixelsAndAlpha(const CDibImage& a, const CDibImage& b);

@@ -181,6 +181,7 @@ TEST_F(DemoViewTest, ProgressMessagePassesPercentagesAndHidesAtAHundred)
     CDemoDoc* doc = OpenPicture(SolidPicture(20, 20, RGB(1, 2, 3)));
     ASSERT_NE(nullptr, doc);
     CDemoView* view = ViewOf(doc);
+    Frame()->m_progress.clear();  // the reading's own
     for (WPARAM percent : {WPARAM(1), WPARAM(42), WPARAM(99), WPARAM(100), WPARAM(250)})
         view->SendMessage(CDemoView::WM_PROGRESS, percent, 0);
     EXPECT_EQ((std::vector<int>{1, 42, 99, 0, 0}), Frame()->m_progress);

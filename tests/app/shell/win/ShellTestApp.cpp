@@ -209,6 +209,8 @@ void ShellTest::SetUp()
     g_frame->m_broadcasts.clear();
     g_frame->m_bTellBars = false;
     g_frame->m_progress.clear();
+    g_frame->m_bShowProgress = false;
+    g_frame->m_onProgress = nullptr;
     SetAppShell(&g_shellApp);
     SetMainFrameLink(g_frame);
 }

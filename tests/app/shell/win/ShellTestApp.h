@@ -86,7 +86,16 @@ public:
         m_broadcasts.push_back({code, doc});
         if (m_bTellBars) CMainFrame::BroadcastToBars(code, doc);
     }
-    void SetProgress(int percent) override { m_progress.push_back(percent); }
+    // Shown in the bottom bar as well only while a test asks for it; the
+    // hook is called once it is.
+    bool m_bShowProgress = false;
+    std::function<void()> m_onProgress;
+    void SetProgress(int percent) override
+    {
+        m_progress.push_back(percent);
+        if (m_bShowProgress) CMainFrame::SetProgress(percent);
+        if (m_onProgress) m_onProgress();
+    }
     // Whether the window had a menu when it was first shown; -1 before.
     int m_nMenuWhenShown = -1;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
