@@ -25,7 +25,3 @@ enum AffineGrid {
 // mapped box under one pixel, or a singular matrix.
 void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality,
                     AffineGrid grid = kAffineGridShifted);
-
-// The bicubic weight table T[0..512] (cubic convolution, a = -1), built once
-// per process.
-const int* BicubicWeights();
