@@ -5,6 +5,7 @@
 #include "imagelib/WorkerPool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -85,54 +86,99 @@ void SampleNearest(const Source& s, LONG sx, LONG sy, int, int, int out[4])
     if (!s.HasAlpha()) out[3] = 255;
 }
 
+// Each axis's weights sum to exactly 1 << kWeightBits for every fraction of
+// a pixel, so that a flat picture stays flat; a mix is summed in 64 bits.
+constexpr int kWeightBits = 14;
+constexpr int kOne = 1 << kWeightBits;
+
+// The weights of the four pixels around a point `fraction` / 256 of a pixel
+// past the second of them (cubic convolution, a = -1): each rounded, the
+// largest taking what the rounding left over.
+const int (*BicubicTaps())[4]
+{
+    static const struct Table {
+        int taps[256][4];
+        Table()
+        {
+            const auto cubic = [](double x) {
+                return x <= 1.0 ? x * x * x - 2.0 * x * x + 1.0 : -x * x * x + 5.0 * x * x - 8.0 * x + 4.0;
+            };
+            for (int f = 0; f < 256; f++) {
+                const double t = f / 256.0;
+                const double exact[4] = {cubic(1.0 + t), cubic(t), cubic(1.0 - t), cubic(2.0 - t)};
+                int sum = 0;
+                for (int i = 0; i < 4; i++) sum += taps[f][i] = int(std::lround(exact[i] * kOne));
+                taps[f][t < 0.5 ? 1 : 2] += kOne - sum;
+            }
+        }
+    } table;
+    return table.taps;
+}
+
+// The colour and alpha of Taps x Taps pixels from (x0, y0) mixed with the
+// weights wx[i] x wy[j]: the colours times alpha and the alpha in one pass,
+// divided once, so that what alpha 0 hides takes no part (nor does the
+// outside of the picture, alpha 0 too). A mix of hidden pixels only takes
+// the colour of the pixel nearest the point, (nearX, nearY).
+template <int Taps>
+void Mix(const Source& s, LONG x0, LONG y0, const int (&wx)[Taps], const int (&wy)[Taps], LONG nearX, LONG nearY,
+         int out[4])
+{
+    const int shift = 2 * kWeightBits;
+    const int64_t half = int64_t(1) << (shift - 1);
+    const bool inside = s.Inside(x0, y0) && s.Inside(x0 + Taps - 1, y0 + Taps - 1);
+    int64_t sum[4] = {0, 0, 0, 0};
+    if (inside && s.Bpp() == 24 && !s.HasAlpha()) {
+        // Opaque throughout: the colours as they are, straight from the
+        // rows, each row summed across first.
+        for (int j = 0; j < Taps; j++) {
+            const BYTE* p = s.Row(y0 + j) + size_t(x0) * 3;
+            for (int ch = 0; ch < 3; ch++) {
+                int row = 0;
+                for (int i = 0; i < Taps; i++) row += wx[i] * p[3 * i + ch];
+                sum[ch] += int64_t(wy[j]) * row;
+            }
+        }
+        for (int ch = 0; ch < 3; ch++) out[ch] = Clamp255(int((sum[ch] + half) >> shift));
+        out[3] = 255;
+        return;
+    }
+    for (int j = 0; j < Taps; j++) {
+        int64_t row[4] = {0, 0, 0, 0};
+        for (int i = 0; i < Taps; i++) {
+            int c[4];
+            if (inside) s.ReadInside(x0 + i, y0 + j, c);
+            else s.Read(x0 + i, y0 + j, c);
+            for (int ch = 0; ch < 3; ch++) row[ch] += int64_t(wx[i]) * (c[ch] * c[3]);
+            row[3] += wx[i] * c[3];
+        }
+        for (int ch = 0; ch < 4; ch++) sum[ch] += wy[j] * row[ch];
+    }
+    if (sum[3] <= 0) {
+        s.ReadInside(nearX, nearY, out);
+        out[3] = 0;
+        return;
+    }
+    const double unit = 1.0 / double(sum[3]);
+    for (int ch = 0; ch < 3; ch++) out[ch] = Clamp255(int(std::floor(double(sum[ch]) * unit + 0.5)));
+    // A picture without an alpha plane stays opaque up to its edges.
+    out[3] = s.HasAlpha() ? Clamp255(int((sum[3] + half) >> shift)) : 255;
+}
+
+// The pixel nearest the point s + f / 256 along an axis of `size` pixels.
+LONG Nearest(LONG s, int f, LONG size) { return std::min(s + (f >= 128), size - 1); }
+
 void SampleBilinear(const Source& s, LONG sx, LONG sy, int fx, int fy, int out[4])
 {
-    const int w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
-    const LONG px[4] = {sx, sx + 1, sx, sx + 1}, py[4] = {sy, sy, sy + 1, sy + 1};
-    int sum[4] = {0, 0, 0, 0};
-    for (int k = 0; k < 4; k++) {
-        int c[4];
-        s.Read(px[k], py[k], c);
-        for (int ch = 0; ch < 4; ch++) sum[ch] += c[ch] * w[k];
-    }
-    for (int ch = 0; ch < 4; ch++) out[ch] = sum[ch] >> 16;
-    if (!s.HasAlpha()) out[3] = 255;
+    const int wx[2] = {(256 - fx) << 6, fx << 6}, wy[2] = {(256 - fy) << 6, fy << 6};
+    Mix(s, sx, sy, wx, wy, Nearest(sx, fx, s.Width()), Nearest(sy, fy, s.Height()), out);
 }
 
 void SampleBicubic(const Source& s, LONG sx, LONG sy, int fx, int fy, int out[4])
 {
-    const int* T = BicubicWeights();
-    const int wx[4] = {T[256 + fx], T[fx], T[256 - fx], T[512 - fx]};
-    const int wy[4] = {T[256 + fy], T[fy], T[256 - fy], T[512 - fy]};
-    int sum[4] = {0, 0, 0, 0};
-    const bool inside = s.Inside(sx - 1, sy - 1) && s.Inside(sx + 2, sy + 2);
-    if (inside && s.Bpp() == 24) {
-        // Each row summed across first: the same integer sums with far
-        // fewer reads (the weights factor out exactly).
-        for (int j = 0; j < 4; j++) {
-            const BYTE* p = s.Row(sy - 1 + j) + size_t(sx - 1) * 3;
-            for (int ch = 0; ch < 3; ch++)
-                sum[ch] += wy[j] * (wx[0] * p[ch] + wx[1] * p[3 + ch] + wx[2] * p[6 + ch] + wx[3] * p[9 + ch]);
-            if (s.HasAlpha()) {
-                const BYTE* a = s.AlphaRow(sy - 1 + j) + (sx - 1);
-                sum[3] += wy[j] * (wx[0] * a[0] + wx[1] * a[1] + wx[2] * a[2] + wx[3] * a[3]);
-            }
-        }
-        for (int ch = 0; ch < 4; ch++) out[ch] = Clamp255(sum[ch] >> 16);
-        if (!s.HasAlpha()) out[3] = 255;
-        return;
-    }
-    for (int j = 0; j < 4; j++) {
-        for (int i = 0; i < 4; i++) {
-            int c[4];
-            if (inside) s.ReadInside(sx - 1 + i, sy - 1 + j, c);
-            else s.Read(sx - 1 + i, sy - 1 + j, c);
-            const int weight = wy[j] * wx[i];
-            for (int ch = 0; ch < 4; ch++) sum[ch] += weight * c[ch];
-        }
-    }
-    for (int ch = 0; ch < 4; ch++) out[ch] = Clamp255(sum[ch] >> 16);
-    if (!s.HasAlpha()) out[3] = 255;
+    const int(&tx)[4] = BicubicTaps()[fx];
+    const int(&ty)[4] = BicubicTaps()[fy];
+    Mix(s, sx - 1, sy - 1, tx, ty, Nearest(sx, fx, s.Width()), Nearest(sy, fy, s.Height()), out);
 }
 
 // The inverse mapping: the source position of destination pixel (i, k) in
@@ -179,24 +225,6 @@ void Resample(const Source& s, const Walk& walk, CDibImage& dst)
 }
 
 }  // namespace
-
-const int* BicubicWeights()
-{
-    static const struct Table {
-        int t[513];
-        Table()
-        {
-            for (int i = 0; i <= 512; i++) {
-                const double x = i / 256.0;
-                double f = 0.0;
-                if (x <= 1.0) f = x * x * x - 2.0 * x * x + 1.0;
-                else if (x <= 2.0) f = -x * x * x + 5.0 * x * x - 8.0 * x + 4.0;
-                t[i] = int(256.0 * f + double(0.49999899f));
-            }
-        }
-    } table;
-    return table.t;
-}
 
 void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality, AffineGrid grid)
 {

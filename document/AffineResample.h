@@ -21,11 +21,9 @@ enum AffineGrid {
 
 // dst becomes a 24-bit picture of the mapped bounding box (on the centred
 // grid the exact one of TransformRectBoundsExact) with an alpha plane; pixels that map outside src stay black and fully transparent.
+// Bilinear and bicubic mix colours by their alpha, so that no colour under
+// alpha 0 shows, with weights that keep a flat picture flat.
 // Nothing for src == dst, a null or empty src, a null dst or matrix, a
 // mapped box under one pixel, or a singular matrix.
 void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality,
                     AffineGrid grid = kAffineGridShifted);
-
-// The bicubic weight table T[0..512] (cubic convolution, a = -1), built once
-// per process.
-const int* BicubicWeights();

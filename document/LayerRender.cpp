@@ -57,6 +57,15 @@ void LayerRectBounds(RECT* rect, const LayerMatrix& m) { TransformRectBoundsExac
 bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& given, int quality)
 {
     if (!src || !dst || src == dst || !src->IsValid()) return false;
+    // Both roads read colours and an alpha plane: what a colour key or a
+    // palette's alpha hides comes into an alpha plane first, or a copy
+    // would show the colour a transparent index hides.
+    std::unique_ptr<CDibImage> asShown;
+    if (src->GetTransIndex() >= 0 || src->AlphaPaletteIsEnabled()) {
+        asShown.reset(TrueColourCopy(src));
+        if (!asShown) return false;
+        src = asShown.get();
+    }
     const LayerMatrix m = Snapped(given);
     const ExactTurn turn = ExactTurnOf(m);
     if (IsWholePixelTranslation(m) || turn) {
@@ -66,12 +75,6 @@ bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix
             dst->AlphaSet(BYTE(255));
         }
         if (turn && dst->IsValid() && !turn(*dst)) dst->Destroy();
-    } else if (src->GetTransIndex() >= 0 || src->AlphaPaletteIsEnabled()) {
-        // The resampler reads colours and an alpha plane: what a colour key
-        // or a palette's alpha hides comes into an alpha plane first.
-        const std::unique_ptr<CDibImage> asShown(TrueColourCopy(src));
-        if (!asShown) return false;
-        TransformImage(asShown.get(), dst, m.m, quality, kAffineGridCentred);
     } else {
         TransformImage(const_cast<CDibImage*>(src), dst, m.m, quality, kAffineGridCentred);
     }

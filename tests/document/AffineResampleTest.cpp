@@ -1,11 +1,14 @@
 // TransformImage: the fixed-point inverse walk and its three samplers.
 #include "AffineResample.h"
+#include "AffineMatrix.h"
 #include "imagelib/WorkerPool.h"
 #include "PixelQuad.h"
 #include "AffineIdentity.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,42 +166,135 @@ TEST(AffineResample, AHugeScaleFailsTheMemoryGuardWithoutWriting)
     EXPECT_STREQ(dst.GetLastError(), "DIBIMAGE_MAX_MEMORY exceeded");
 }
 
-TEST(AffineResample, BicubicWeightTable)
+// Scaled and turned as layers are: up, down, and up along one axis only.
+const float kPlacements[][6] = {
+    {1.359f, 0.634f, -0.528f, 1.133f, 3.2f, -1.7f},   // 1.5 x 1.25, turned 25 degrees
+    {0.564f, 0.205f, -0.205f, 0.564f, 0.4f, 0.9f},    // 0.6, turned 20 degrees
+    {2.3f, 0, 0, 0.7f, 0, 0},
+};
+
+// A flat picture stays flat wherever it shows: every weight's share of each
+// axis sums to one, whatever the fraction of a pixel, with an alpha plane
+// (opaque or not) and without.
+TEST(AffineResample, AFlatPictureStaysFlat)
 {
-    const int* T = BicubicWeights();
-    EXPECT_EQ(T[0], 256);
-    EXPECT_EQ(T[256], 0);
-    EXPECT_EQ(T[512], 0);
-    for (int t = 257; t < 512; t++) EXPECT_LE(T[t], 0) << t;
-    for (int f = 0; f < 256; f++) {
-        const int sum = T[256 + f] + T[f] + T[256 - f] + T[512 - f];
-        EXPECT_GE(sum, 256) << f;
-        EXPECT_LE(sum, 258) << f;
-        if (f == 0) {
-            EXPECT_EQ(sum, 256);
-        }
-    }
+    for (const int quality : {int(kAffineBilinear), int(kAffineBicubic)})
+        for (const BYTE level : {BYTE(200), BYTE(230), BYTE(255), BYTE(1)})
+            for (const int alpha : {-1, 255, 90})
+                for (const auto& m : kPlacements) {
+                    SCOPED_TRACE("quality " + std::to_string(quality) + ", level " + std::to_string(level) +
+                                 ", alpha " + std::to_string(alpha));
+                    CDibImage src(23, 17, 24);
+                    src.Clear(level);
+                    if (alpha >= 0) {
+                        src.AlphaCreate();
+                        src.AlphaSet(BYTE(alpha));
+                    }
+                    CDibImage dst;
+                    TransformImage(&src, &dst, m, quality, kAffineGridCentred);
+                    ASSERT_TRUE(dst.IsValid());
+                    int shown = 0, off = 0;
+                    for (LONG y = 0; y < LONG(dst.GetHeight()); y++)
+                        for (LONG x = 0; x < LONG(dst.GetWidth()); x++) {
+                            if (!dst.AlphaGet(x, y)) continue;
+                            ++shown;
+                            const RGBQUAD c = dst.GetPixelColor(x, y);
+                            off += c.rgbRed != level || c.rgbGreen != level || c.rgbBlue != level;
+                        }
+                    EXPECT_GT(shown, 100);
+                    EXPECT_EQ(0, off) << "pixels off the level";
+                }
 }
 
-TEST(AffineResample, BicubicKeepsWhiteAndMayBrightenGrey)
+// The cubic convolution kernel (a = -1) and the tent.
+double Cubic(double x)
 {
-    for (BYTE level : {BYTE(255), BYTE(128)}) {
-        CDibImage src(20, 20, 24);
-        src.Clear(level);
-        CDibImage dst;
-        const float m[6] = {1.3f, 0.2f, -0.2f, 1.3f, 0, 0};
-        TransformImage(&src, &dst, m, kAffineBicubic);
-        // The middle of the destination lies well inside the source.
-        const LONG cx = LONG(dst.GetWidth()) / 2, cy = LONG(dst.GetHeight()) / 2;
-        const RGBQUAD c = TopDown(dst, cx, cy);
-        EXPECT_EQ(AlphaTopDown(dst, cx, cy), 255);
-        if (level == 255) {
-            EXPECT_EQ(c.rgbRed, 255);
-        } else {
-            EXPECT_GE(c.rgbRed, 128);
-            EXPECT_LE(c.rgbRed, 131);
+    x = std::fabs(x);
+    if (x <= 1.0) return x * x * x - 2.0 * x * x + 1.0;
+    if (x <= 2.0) return -x * x * x + 5.0 * x * x - 8.0 * x + 4.0;
+    return 0.0;
+}
+double Tent(double x) { return std::max(0.0, 1.0 - std::fabs(x)); }
+
+// Colour and alpha of a pixel of the centred grid as plain arithmetic in
+// doubles gives them, rounded only at the end: the middle of destination
+// pixel (i, k) mapped back, held to the middles of the edge pixels, the
+// kernel's pixels around it mixed by their alpha (none outside the
+// picture); false where the pixel maps outside the picture.
+bool Reference(const CDibImage& src, const float m[6], const RECT& box, LONG i, LONG k, int quality, double out[4])
+{
+    const double X = box.left + i + 0.5 - m[4], Y = box.top + k + 0.5 - m[5];
+    const double det = double(m[0]) * m[3] - double(m[1]) * m[2];
+    const double px = (X * m[3] - Y * m[2]) / det, py = (Y * m[0] - X * m[1]) / det;
+    const LONG W = LONG(src.GetWidth()), H = LONG(src.GetHeight());
+    if (std::floor(px) < 0 || std::floor(py) < 0 || std::floor(px) >= W || std::floor(py) >= H) return false;
+    const double qx = std::clamp(px - 0.5, 0.0, double(W - 1)), qy = std::clamp(py - 0.5, 0.0, double(H - 1));
+    const LONG sx = LONG(std::floor(qx)), sy = LONG(std::floor(qy));
+    const int reach = quality == kAffineBicubic ? 2 : 1;
+    double sum[4] = {0, 0, 0, 0};
+    for (LONG y = sy - reach + 1; y <= sy + reach; y++)
+        for (LONG x = sx - reach + 1; x <= sx + reach; x++) {
+            if (x < 0 || y < 0 || x >= W || y >= H) continue;
+            const double w = quality == kAffineBicubic ? Cubic(qx - x) * Cubic(qy - y) : Tent(qx - x) * Tent(qy - y);
+            const RGBQUAD c = TopDown(src, x, y);
+            const double a = src.AlphaIsValid() ? AlphaTopDown(src, x, y) : 255.0;
+            sum[0] += w * a * c.rgbRed;
+            sum[1] += w * a * c.rgbGreen;
+            sum[2] += w * a * c.rgbBlue;
+            sum[3] += w * a;
         }
-    }
+    for (int ch = 0; ch < 3; ch++) out[ch] = sum[3] > 0 ? std::clamp(sum[ch] / sum[3], 0.0, 255.0) : 0.0;
+    out[3] = src.AlphaIsValid() ? std::clamp(sum[3], 0.0, 255.0) : 255.0;
+    return true;
+}
+
+// A sticker of soft alpha: smooth colours, its four left columns pure green
+// under alpha 0, then alpha rising in steps of 60 to opaque.
+CDibImage SoftSticker()
+{
+    CDibImage img(21, 15, 24);
+    img.AlphaCreate();
+    for (LONG y = 0; y < 15; y++)
+        for (LONG x = 0; x < 21; x++) {
+            const bool hidden = x < 4;
+            img.SetPixelColor(x, y, hidden ? Q(0, 255, 0) : Q(BYTE(60 + 7 * x), BYTE(40 + 5 * y), BYTE(200 - 6 * x)));
+            img.AlphaSet(x, y, BYTE(hidden ? 0 : std::min<LONG>(255, (x - 3) * 60)));
+        }
+    return img;
+}
+
+// Against the plain reference: alpha within a level, and each colour within
+// a level as it shows (times its alpha), so that the green under alpha 0
+// never shows at the sticker's soft edge; an opaque photo's colours within
+// a level outright.
+TEST(AffineResample, ColoursAndAlphaAsAPlainReferenceMixesThem)
+{
+    const CDibImage sticker = SoftSticker();
+    const std::unique_ptr<CDibImage> photo = Numbered(19, 14);
+    for (const int quality : {int(kAffineBilinear), int(kAffineBicubic)})
+        for (const CDibImage* src : {&sticker, static_cast<const CDibImage*>(photo.get())})
+            for (const auto& m : kPlacements) {
+                SCOPED_TRACE("quality " + std::to_string(quality) + (src == &sticker ? ", sticker" : ", photo"));
+                CDibImage dst;
+                TransformImage(const_cast<CDibImage*>(src), &dst, m, quality, kAffineGridCentred);
+                ASSERT_TRUE(dst.IsValid());
+                RECT box = {0, 0, LONG(src->GetWidth()), LONG(src->GetHeight())};
+                TransformRectBoundsExact(&box, m);
+                double worstAlpha = 0, worstColour = 0;
+                for (LONG k = 0; k < LONG(dst.GetHeight()); k++)
+                    for (LONG i = 0; i < LONG(dst.GetWidth()); i++) {
+                        double ref[4];
+                        if (!Reference(*src, m, box, i, k, quality, ref)) continue;
+                        const RGBQUAD c = TopDown(dst, i, k);
+                        const double a = AlphaTopDown(dst, i, k);
+                        worstAlpha = std::max(worstAlpha, std::fabs(a - ref[3]));
+                        const double got[3] = {double(c.rgbRed), double(c.rgbGreen), double(c.rgbBlue)};
+                        for (int ch = 0; ch < 3; ch++)
+                            worstColour = std::max(worstColour, std::fabs(got[ch] - ref[ch]) * std::max(a, ref[3]) / 255.0);
+                    }
+                EXPECT_LE(worstAlpha, 1.0);
+                EXPECT_LE(worstColour, 1.0);
+            }
 }
 
 TEST(AffineResample, BilinearBlendsTheSourceEdgeTowardTransparency)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,12 +28,12 @@ std::vector<PictureKind> EveryLayerKind()
 // (14, 6) past the right and bottom edges.
 LayerMatrix NearTheCorner() { return ScaledAndTurned(24.3f, 6.6f); }
 
-CImageLayer* AddPlacedLayer(CLayerStack& stack, const CDibImage& picture)
+CImageLayer* AddPlacedLayer(CLayerStack& stack, const CDibImage& picture, const LayerMatrix& m = NearTheCorner())
 {
     const CDibImage background = Solid(40, 30, 90, 100, 110);
     if (!stack.GetLayerCount()) stack.OpenImage(&background);
     CImageLayer* layer = stack.AddImageLayer(&picture);
-    if (layer) layer->Transform(NearTheCorner(), FALSE);
+    if (layer) layer->Transform(m, FALSE);
     return layer;
 }
 
@@ -103,19 +104,32 @@ TEST(PlacedLayer, TheViewShowsWhatTheMergeTakesOfEveryKind)
     }
 }
 
+// Resampled, and copied exactly: moved by whole pixels to the bottom-right
+// corner, and turned a quarter there.
 TEST(PlacedLayer, APaletteLayerMergesAsItsTrueColourCopy)
 {
-    for (const PictureKind& kind : EveryLayerKind()) {
-        SCOPED_TRACE(kind.name);
-        const CDibImage picture = kind.make();
-        CLayerStack palette, trueColour;
-        ASSERT_NE(AddPlacedLayer(palette, picture), nullptr);
-        ASSERT_NE(AddPlacedLayer(trueColour, testsupport::TrueColourOf(picture)), nullptr);
-        ASSERT_TRUE(palette.MergeAllLayers(0));
-        ASSERT_TRUE(trueColour.MergeAllLayers(0));
-        EXPECT_TRUE(testsupport::SameColours(*ImageLayerAt(palette, 0)->GetImage(),
-                                             *ImageLayerAt(trueColour, 0)->GetImage()));
-    }
+    LayerMatrix turned = LayerMatrix::Rotation(90.0f);
+    turned.AppendTranslate(38.0f, 12.0f);
+    const struct {
+        const char* name;
+        LayerMatrix m;
+    } placements[] = {
+        {"scaled and turned", NearTheCorner()},
+        {"moved", LayerMatrix::Translation(20.0f, 15.0f)},
+        {"turned a quarter", turned},
+    };
+    for (const auto& placement : placements)
+        for (const PictureKind& kind : EveryLayerKind()) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + placement.name);
+            const CDibImage picture = kind.make();
+            CLayerStack palette, trueColour;
+            ASSERT_NE(AddPlacedLayer(palette, picture, placement.m), nullptr);
+            ASSERT_NE(AddPlacedLayer(trueColour, testsupport::TrueColourOf(picture), placement.m), nullptr);
+            ASSERT_TRUE(palette.MergeAllLayers(0));
+            ASSERT_TRUE(trueColour.MergeAllLayers(0));
+            EXPECT_TRUE(testsupport::SameColours(*ImageLayerAt(palette, 0)->GetImage(),
+                                                 *ImageLayerAt(trueColour, 0)->GetImage()));
+        }
 }
 
 }  // namespace

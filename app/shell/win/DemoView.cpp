@@ -113,7 +113,12 @@ void CDemoView::OnDraw(CDC* pDC)
             const POINT origin = CanvasOrigin(visible, display);
             layers.SetCanvasOrigin(origin.x, origin.y);
             layers.DrawLayers(&buffer);
-            // The selected floating layer in its tracker.
+            layers.GetDisplayRect(&display);
+            DrawOutside(buffer, visible, display);
+            // The selected floating layer in its tracker, over the bands: a
+            // layer that reaches past the picture (a decoration larger than
+            // it) keeps its frame and handles in sight, to be taken and
+            // scaled, while only its pixels on the picture show, as saved.
             m_tracker.Hide(nullptr);
             const int selected = layers.GetSelectedLayerIndex();
             CLayer* layer = selected > 0 ? layers.GetLayerAt(selected) : nullptr;
@@ -123,8 +128,6 @@ void CDemoView::OnDraw(CDC* pDC)
                 layers.CanvasRectToDisplay(&bounds);
                 m_tracker.SetRect(&bounds, TRUE, &buffer);
             }
-            layers.GetDisplayRect(&display);
-            DrawOutside(buffer, visible, display);
             DrawShapeOutline(buffer);
         }
     }

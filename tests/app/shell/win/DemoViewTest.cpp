@@ -274,6 +274,53 @@ TEST_F(DemoViewTest, PaintShowsThePictureOverTheCheckerboardWithDarkBands)
         EXPECT_EQ(uint32_t(0x28323C), shot.At(p.x, p.y)) << p.x << "," << p.y;
 }
 
+// A decoration added to a picture smaller than itself lies at the
+// picture's top-left at its own size, past the picture's edges: its frame
+// and handles show there over the dark bands, as on any picture, so that
+// it can be taken and scaled; its pixels show where they lie on the
+// picture, and only there, as a save keeps them.
+TEST_F(DemoViewTest, ADecorationLargerThanThePictureShowsItsFrameAndHandlesPastItsEdges)
+{
+    CDemoDoc* doc = OpenPicture(SolidPicture(1, 1, RGB(0, 0, 200)));
+    ASSERT_NE(nullptr, doc);
+    CDemoView* view = ViewOf(doc);
+    view->GetParentFrame()->SetWindowPos(nullptr, 0, 0, 320, 260, SWP_NOZORDER | SWP_NOMOVE);
+    const int width = 80, height = 60;
+    CDibImage decoration = SolidPicture(width, height, RGB(250, 200, 0));
+    ASSERT_NE(nullptr, doc->AddImageLayer(&decoration));
+    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    testsupport::PumpPending();
+    const testsupport::Capture shot = testsupport::CaptureClient(view->m_hWnd);
+    shot.SaveBmp("view_decoration_past_the_picture.bmp");
+    RECT canvas;
+    view->GetCanvasRect(&canvas);
+    const CPoint scroll = view->GetScrollPosition();
+    const int cx = canvas.left - scroll.x, cy = canvas.top - scroll.y;
+    ASSERT_TRUE(cx + width + 8 < shot.width && cy + height + 8 < shot.height) << "the window is too small";
+    // The tracker's yellow-green across each edge of the decoration, by its
+    // middle and its far corner, all past the picture's one pixel.
+    auto framed = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const uint32_t c = shot.At(x, y);
+                if ((c >> 16 & 0xFF) > 0xC0 && (c >> 8 & 0xFF) > 0xE0 && (c & 0xFF) < 0x60) return true;
+            }
+        return false;
+    };
+    const int mx = cx + width * 3 / 4, my = cy + height * 3 / 4;
+    // The frame lies a few pixels out from the layer's edges.
+    const int out = 8;
+    EXPECT_TRUE(framed(mx, cy - out, mx, cy)) << "top edge";
+    EXPECT_TRUE(framed(cx - out, my, cx, my)) << "left edge";
+    EXPECT_TRUE(framed(mx, cy + height, mx, cy + height + out)) << "bottom edge";
+    EXPECT_TRUE(framed(cx + width, my, cx + width + out, my)) << "right edge";
+    EXPECT_TRUE(framed(cx + width, cy + height, cx + width + out, cy + height + out)) << "far corner's handle";
+    // The picture's pixel shows the decoration; inside the frame past the
+    // picture, the dark bands.
+    EXPECT_EQ(0xFAC800u, shot.At(cx, cy));
+    EXPECT_EQ(0x28323Cu, shot.At(cx + width / 2, cy + height / 2));
+}
+
 // Wherever the view is scrolled and whatever the zoom, each pixel of the
 // window shows the pixel of the picture's display copy that lies under it:
 // opaque pixels as they are, transparent ones over the checkerboard.
