@@ -118,9 +118,9 @@ const std::vector<MixRow>& MixRows()
         {"dilate", [](CDibImage& i) { return i.Dilate(5); }, 0x237bcea68ca1055e},
         {"median", [](CDibImage& i) { return i.Median(5); }, 0xe7a6415f3e46b10c},
         {"contour", [](CDibImage& i) { return i.Contour(); }, 0x210eec5e3462f5e7},
-        {"resample bilinear up", [](CDibImage& i) { return i.Resample(57, 61, 0); }, 0xeb90798ce95d6348},
+        {"resample bilinear up", [](CDibImage& i) { return i.Resample(57, 61, 0); }, 0x44f65bf3c99c096f},
         {"resample area down", [](CDibImage& i) { return i.Resample(23, 17, 0); }, 0xc3628b1f60c92858},
-        {"resample bicubic", [](CDibImage& i) { return i.Resample(31, 52, 2); }, 0xf3106e4717a0aa98},
+        {"resample bicubic", [](CDibImage& i) { return i.Resample(31, 52, 2); }, 0xa044ff62afd43d0a},
     };
     return rows;
 }

@@ -190,7 +190,7 @@ TEST(BlurMeans, AnyRadiusKeepsAFlatPictureFlatAndTheMean)
         double radius;
     };
     const Size sizes[] = {{1, 1, 5.0},    {1, 300, 400.0}, {300, 1, 400.0}, {40, 1, 30.0},    {300, 20, 50.0},
-                          {20, 300, 50.0}, {90, 60, 250.0}, {20000, 50, 250.0}};
+                          {20, 300, 50.0}, {90, 60, 250.0}, {20000, 50, 250.0}, {2000, 1500, 10.0}};
     for (const Blur& b : blurs)
         for (const Size& z : sizes) {
             SCOPED_TRACE(std::string(b.name) + " " + std::to_string(z.w) + "x" + std::to_string(z.h) + " radius " +
