@@ -5,6 +5,7 @@
 #include "StableSource.h"
 #include "ToneMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -123,59 +124,49 @@ EffectResult CEffectProcessor::MotionBlur(const CDibImage* src, CDibImage* dst, 
     const size_t w = src->GetWidth(), span = size_t(area.Width());
     PixelWriter out(*dst);
     // Per row, every offset adds its shifted source row to the sums of the
-    // columns whose sample lies inside: integer sums, so the order is free.
+    // columns: integer sums, so the order is free. A sample past the edge of
+    // the bounds reads the nearest pixel inside them, so that every pixel
+    // mixes the same number of samples and a thin picture keeps its mean.
     // Each band of rows has sums of its own.
+    const uint32_t counted = uint32_t(offsets.size());
     RowsInBands(RowProgress(*this, area.progressRows), area.bottom, area.top, [&](LONG first, LONG end) {
-        std::vector<uint32_t> sum(span * 4), alphaSum(span), weight(span), counted(span);
+        std::vector<uint32_t> sum(span * 4), weight(span);
         for (LONG y = first; y < end; y++) {
             std::fill(sum.begin(), sum.end(), 0u);
-            std::fill(alphaSum.begin(), alphaSum.end(), 0u);
             std::fill(weight.begin(), weight.end(), 0u);
-            std::fill(counted.begin(), counted.end(), 0u);
             for (const POINT& o : offsets) {
-                const LONG sy = y + o.y;
-                if (sy < bounds.bottom || sy >= bounds.top) continue;
-                const LONG x0 = std::max(area.left, bounds.left - o.x), x1 = std::min(area.right, bounds.right - o.x);
-                if (x0 >= x1) continue;
+                const LONG sy = std::clamp(y + o.y, bounds.bottom, bounds.top - 1);
                 const BYTE* row = rows.Row(sy);
-                for (LONG x = x0; x < x1; x++) counted[size_t(x - area.left)]++;
-                if (!plane) {
-                    for (LONG x = x0; x < x1; x++) {
-                        const BYTE* p = row + size_t(x + o.x) * 3;
-                        uint32_t* s = &sum[size_t(x - area.left) * 4];
-                        s[0] += p[0];
-                        s[1] += p[1];
-                        s[2] += p[2];
-                    }
-                    continue;
-                }
-                const BYTE* arow = plane + size_t(sy) * w;
-                for (LONG x = x0; x < x1; x++) {
-                    const uint32_t a = arow[x + o.x];
-                    if (!a) continue;
-                    const BYTE* p = row + size_t(x + o.x) * 3;
+                const BYTE* arow = plane ? plane + size_t(sy) * w : nullptr;
+                // Columns x0 ... x1 - 1 sample inside; those before read the
+                // first column, those after the last.
+                const LONG x0 = std::clamp(bounds.left - o.x, area.left, area.right);
+                const LONG x1 = std::clamp(bounds.right - o.x, x0, area.right);
+                const auto add = [&](LONG x, LONG sx) {
+                    const BYTE* p = row + size_t(sx) * 3;
                     const size_t i = size_t(x - area.left);
                     uint32_t* s = &sum[i * 4];
+                    const uint32_t a = arow ? arow[sx] : 1;
                     s[0] += p[0] * a;
                     s[1] += p[1] * a;
                     s[2] += p[2] * a;
-                    alphaSum[i] += a;
                     weight[i] += a;
-                }
+                };
+                for (LONG x = area.left; x < x0; x++) add(x, bounds.left);
+                for (LONG x = x0; x < x1; x++) add(x, x + o.x);
+                for (LONG x = x1; x < area.right; x++) add(x, bounds.right - 1);
             }
             for (LONG x = area.left; x < area.right; x++) {
                 if (area.masked && !src->SelectionIsInside(x, y)) continue;
                 const size_t i = size_t(x - area.left);
                 // Each sample counts by its alpha: where the samples were all
-                // hidden the pixel keeps its own colour (without a plane,
-                // where none lay inside, black).
-                const uint32_t div = plane ? weight[i] : counted[i];
+                // hidden the pixel keeps its own colour.
+                const uint32_t div = weight[i];
                 const uint32_t* s = &sum[i * 4];
                 const BYTE* own = rows.Row(y) + size_t(x) * 3;
                 if (div) out.Set(x, y, Rgb(int(s[2] / div), int(s[1] / div), int(s[0] / div)));
-                else if (plane) out.Set(x, y, Rgb(own[2], own[1], own[0]));
-                else out.Set(x, y, Rgb(0, 0, 0));
-                if (plane) dst->AlphaSet(x, y, BYTE(alphaSum[i] / counted[i]));
+                else out.Set(x, y, Rgb(own[2], own[1], own[0]));
+                if (plane) dst->AlphaSet(x, y, BYTE(div / counted));
             }
         }
     }, out.IsRaw());

@@ -96,12 +96,25 @@ inline bool StartRow(const Job& job, long row, long rows)
     return job.self->GetEscape() == 0;
 }
 
+// A mixed level within this below a whole level counts as that level: the
+// single-precision sums of weights that add up to one fall short of a flat
+// picture's level by some ten-thousandths, and the truncation took a whole
+// level off it.
+const float kLevelSlack = 1.0f / 1024.0f;
+
+// A mixed level as a byte: truncated, kept to 0..255.
+inline BYTE TruncatedLevel(float v)
+{
+    const int i = int(v + kLevelSlack);
+    return BYTE(i < 0 ? 0 : i > 255 ? 255 : i);
+}
+
 #if defined(__SSE2__)
-// Writes the blue, green and red lanes of v, truncated and kept to 0..255,
-// as the three bytes of a 24-bit pixel.
+// Writes the blue, green and red lanes of v as TruncatedLevel does, as the
+// three bytes of a 24-bit pixel.
 inline void StoreTruncated(__m128 v, BYTE* d)
 {
-    const __m128i i = _mm_cvttps_epi32(v);
+    const __m128i i = _mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(kLevelSlack)));
     const int px = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(i, i), i));
     d[0] = BYTE(px);
     d[1] = BYTE(px >> 8);

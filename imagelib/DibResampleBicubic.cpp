@@ -36,12 +36,6 @@ AxisTaps BicubicTaps(long n, float scale, long size, bool rows)
 
 namespace {
 
-BYTE ToByte(float v)
-{
-    const int i = int(v);
-    return BYTE(i < 0 ? 0 : i > 255 ? 255 : i);
-}
-
 long Generic(const Job& job, const AxisTaps& tx, const AxisTaps& ty)
 {
     const CDibImage& src = *job.src;
@@ -64,7 +58,7 @@ long Generic(const Job& job, const AxisTaps& tx, const AxisTaps& ty)
                         b += w * c.rgbBlue;
                     }
                 }
-                RGBQUAD c = {ToByte(b), ToByte(g), ToByte(r), 0};
+                RGBQUAD c = {TruncatedLevel(b), TruncatedLevel(g), TruncatedLevel(r), 0};
                 writer.Set(LONG(x), LONG(y), c);
             }
         }

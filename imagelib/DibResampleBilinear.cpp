@@ -36,7 +36,7 @@ BYTE Blend(float c1, float c2, float c3, float c4, float dx, float dy)
 {
     const float ra = c1 * (1.0f - dy) + c3 * dy;
     const float rb = c2 * (1.0f - dy) + c4 * dy;
-    return BYTE(int(ra * (1.0f - dx) + rb * dx));
+    return TruncatedLevel(ra * (1.0f - dx) + rb * dx);
 }
 
 long Generic(const Job& job, const Axis& ax, const Axis& ay)

@@ -4,6 +4,7 @@
 #include "ImageCopy.h"
 #include "KindsOfPicture.h"
 #include "LayerTestImages.h"
+#include "imagelib/DibAlphaWeights.h"
 #include "imagelib/WorkerPool.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,27 @@ TEST(ImageCopyTest, AnEffectReadsEveryKindAsTrueColour)
     SetLayerImageCopyFails(true);
     EXPECT_EQ(nullptr, TrueColourSource(&palette, none));
     SetLayerImageCopyFails(false);
+}
+
+// The blurs and resizes weigh colours by alpha only in true colour: a
+// palette picture with an alpha plane reaches them as a panel or a command
+// reads it, raised to true colour with its plane, so that its hidden colours
+// weigh nothing there too.
+TEST(ImageCopyTest, APalettePictureWithAnAlphaPlaneReachesAnEffectWeighed)
+{
+    CDibImage picture = testsupport::PictureKinds()[0].make();
+    ASSERT_TRUE(picture.IsIndexed());
+    picture.AlphaCreate();
+    for (LONG y = 0; y < LONG(picture.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(picture.GetWidth()); x++) picture.AlphaSet(x, y, BYTE(x % 3 ? 255 : 0));
+    EXPECT_FALSE(alphaweights::Weighed(picture));
+    std::unique_ptr<CDibImage> copy;
+    const CDibImage* read = TrueColourSource(&picture, copy);
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ(24u, read->GetBpp());
+    EXPECT_TRUE(alphaweights::Weighed(*read));
+    for (LONG y = 0; y < LONG(picture.GetHeight()); y++)
+        for (LONG x = 0; x < LONG(picture.GetWidth()); x++) ASSERT_EQ(read->AlphaGet(x, y), picture.AlphaGet(x, y));
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ const std::vector<MixRow>& MixRows()
          AsMix([](CEffectProcessor& p, CDibImage& i) { return p.RadialBlurZoom(&i, &i, 60, 30, 40, 1); }), 0xb846663c4d18b7a2},
         {"spin blur",
          AsMix([](CEffectProcessor& p, CDibImage& i) { return p.RadialBlurSpin(&i, &i, 40, 30, 60, 1); }), 0xb58da504159838f0},
-        {"motion blur", AsMix([](CEffectProcessor& p, CDibImage& i) { return p.MotionBlur(&i, &i, 20, 9); }), 0x010967011ccdf9f1},
+        {"motion blur", AsMix([](CEffectProcessor& p, CDibImage& i) { return p.MotionBlur(&i, &i, 20, 9); }), 0xab659b176453c01d},
         {"sharpen", AsMix([](CEffectProcessor& p, CDibImage& i) { return p.Sharpen(&i, &i, 60); }), 0xe7ac9a49fc4c0db3},
         {"pinch", AsMix([](CEffectProcessor& p, CDibImage& i) { return p.Pinch(&i, &i, 80, 40, 55); }), 0xa5a20b74b09cf95d},
         {"kernel 3x3 blur", KernelMix({1, 1, 1, 1, 1, 1, 1, 1, 1}, 3, 9, 0), 0xb153a3c099ad7eae},
@@ -118,9 +118,9 @@ const std::vector<MixRow>& MixRows()
         {"dilate", [](CDibImage& i) { return i.Dilate(5); }, 0x237bcea68ca1055e},
         {"median", [](CDibImage& i) { return i.Median(5); }, 0xe7a6415f3e46b10c},
         {"contour", [](CDibImage& i) { return i.Contour(); }, 0x210eec5e3462f5e7},
-        {"resample bilinear up", [](CDibImage& i) { return i.Resample(57, 61, 0); }, 0xeb90798ce95d6348},
+        {"resample bilinear up", [](CDibImage& i) { return i.Resample(57, 61, 0); }, 0x44f65bf3c99c096f},
         {"resample area down", [](CDibImage& i) { return i.Resample(23, 17, 0); }, 0xc3628b1f60c92858},
-        {"resample bicubic", [](CDibImage& i) { return i.Resample(31, 52, 2); }, 0xf3106e4717a0aa98},
+        {"resample bicubic", [](CDibImage& i) { return i.Resample(31, 52, 2); }, 0xa044ff62afd43d0a},
     };
     return rows;
 }

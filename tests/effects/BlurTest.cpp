@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -172,13 +173,24 @@ TEST(BlurMeans, AnyRadiusKeepsAFlatPictureFlatAndTheMean)
          [](CDibImage& i, double r) { return bool(CEffectProcessor().GaussianBlurPerPixel(&i, &i, r, 0, 1)); }},
         {"unsharp mask",
          [](CDibImage& i, double r) { return bool(CEffectProcessor().UnsharpMask(&i, &i, 100, r, 0)); }},
+        // A sloped segment's points centre a fraction of a pixel off the
+        // pixel, which moves a ramp by itself: the slope is tried where the
+        // picture is one pixel thick, and only the edges decide which
+        // samples count.
+        {"motion blur",
+         [](CDibImage& i, double r) {
+             const int angle = i.GetWidth() == 1 || i.GetHeight() == 1 ? 30 : 45;
+             return bool(CEffectProcessor().MotionBlur(&i, &i, angle, std::min(200, int(r))));
+         }},
+        {"upright motion blur",
+         [](CDibImage& i, double r) { return bool(CEffectProcessor().MotionBlur(&i, &i, 90, std::min(200, int(r)))); }},
     };
     struct Size {
         DWORD w, h;
         double radius;
     };
-    const Size sizes[] = {{1, 1, 5.0},   {1, 300, 400.0}, {300, 1, 400.0}, {300, 20, 50.0},
-                          {20, 300, 50.0}, {90, 60, 250.0}, {20000, 50, 250.0}};
+    const Size sizes[] = {{1, 1, 5.0},    {1, 300, 400.0}, {300, 1, 400.0}, {40, 1, 30.0},    {300, 20, 50.0},
+                          {20, 300, 50.0}, {90, 60, 250.0}, {20000, 50, 250.0}, {2000, 1500, 10.0}};
     for (const Blur& b : blurs)
         for (const Size& z : sizes) {
             SCOPED_TRACE(std::string(b.name) + " " + std::to_string(z.w) + "x" + std::to_string(z.h) + " radius " +

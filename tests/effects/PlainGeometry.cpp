@@ -216,8 +216,9 @@ void MotionBlur(const CDibImage& src, CDibImage& dst, int angle, int distance)
     ref::Each(src, dst, [&](RGBQUAD& c, LONG x, LONG y) {
         long s[3] = {0, 0, 0}, as = 0, w = 0, cnt = 0;
         for (const POINT& o : pts) {
-            const LONG sx = x + o.x, sy = y + o.y;
-            if (sx < b.left || sx >= b.right || sy < b.bottom || sy >= b.top) continue;
+            // Past the bounds' edge, the nearest pixel inside them.
+            const LONG sx = std::min(std::max(x + o.x, b.left), b.right - 1);
+            const LONG sy = std::min(std::max(y + o.y, b.bottom), b.top - 1);
             cnt++;
             const RGBQUAD q = src.GetPixelColor(sx, sy);
             const long a = alpha ? src.AlphaGet(sx, sy) : 1;
@@ -226,13 +227,9 @@ void MotionBlur(const CDibImage& src, CDibImage& dst, int angle, int distance)
             if (alpha) as += a, w += a;
         }
         // Samples counted by their alpha; all hidden keeps the pixel's
-        // colour (none inside a picture without alpha gives black).
+        // colour.
         const long div = alpha ? w : cnt;
-        if (div == 0) {
-            if (!alpha) c.rgbRed = c.rgbGreen = c.rgbBlue = 0;
-        } else {
-            c.rgbRed = BYTE(s[0] / div), c.rgbGreen = BYTE(s[1] / div), c.rgbBlue = BYTE(s[2] / div);
-        }
+        if (div) c.rgbRed = BYTE(s[0] / div), c.rgbGreen = BYTE(s[1] / div), c.rgbBlue = BYTE(s[2] / div);
         if (alpha) dst.AlphaSet(x, y, BYTE(as / cnt));
         return true;
     });

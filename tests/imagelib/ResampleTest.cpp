@@ -42,6 +42,11 @@ std::unique_ptr<CDibImage> ReferenceNearest(const CDibImage& src, LONG nw, LONG 
     return out;
 }
 
+// A mixed level as a byte: truncated, but a level within 1/1024 below a
+// whole one counts as it (sums of single-precision weights that add up to
+// one fall that short of a flat picture's level).
+BYTE Level(float v) { return BYTE(int(v + 1.0f / 1024.0f)); }
+
 std::unique_ptr<CDibImage> ReferenceBicubic(const CDibImage& src, LONG nw, LONG nh)
 {
     const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
@@ -68,7 +73,7 @@ std::unique_ptr<CDibImage> ReferenceBicubic(const CDibImage& src, LONG nw, LONG 
                     bl += wt * c.rgbBlue;
                 }
             }
-            out->SetPixelColor(x, y, Quad(BYTE(int(r)), BYTE(int(g)), BYTE(int(bl))));
+            out->SetPixelColor(x, y, Quad(Level(r), Level(g), Level(bl)));
         }
     }
     return out;
@@ -91,7 +96,7 @@ std::unique_ptr<CDibImage> ReferenceBilinear(const CDibImage& src, LONG nw, LONG
             const RGBQUAD c3 = src.GetPixelColor(ix, iy1), c4 = src.GetPixelColor(ix1, iy1);
             auto mix = [&](BYTE p1, BYTE p2, BYTE p3, BYTE p4) {
                 const float ra = p1 * (1 - dy) + p3 * dy, rb = p2 * (1 - dy) + p4 * dy;
-                return BYTE(int(ra * (1 - dx) + rb * dx));
+                return Level(ra * (1 - dx) + rb * dx);
             };
             out->SetPixelColor(x, y, Quad(mix(c1.rgbRed, c2.rgbRed, c3.rgbRed, c4.rgbRed),
                                           mix(c1.rgbGreen, c2.rgbGreen, c3.rgbGreen, c4.rgbGreen),
@@ -600,3 +605,29 @@ TEST(Resample, SplineWeights)
 }
 
 }  // namespace
+
+// A flat picture stays flat through the float methods, shrunk or enlarged:
+// sums of weights that add up to one fell a hair short of the level, and
+// the truncation took a whole level off (a Gaussian blur of a large flat
+// picture, reduced and enlarged, came back a level darker).
+TEST(Resample, AFlatPictureStaysFlat)
+{
+    const struct {
+        DWORD w, h;
+        LONG nw, nh;
+        int mode;
+    } cases[] = {{2000, 1500, 1024, 768, 2}, {1024, 768, 2000, 1500, 2}, {1024, 682, 6000, 4000, 0},
+                 {6000, 4000, 1024, 682, 2}, {13, 11, 61, 53, 0},        {61, 53, 13, 11, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(dibtest::Name(c.w, c.h, 24) + " to " + std::to_string(c.nw) + "x" + std::to_string(c.nh) +
+                     " mode " + std::to_string(c.mode));
+        CDibImage img(c.w, c.h, 24);
+        for (LONG y = 0; y < LONG(c.h); y++)
+            for (LONG x = 0; x < LONG(c.w); x++) img.SetPixelColor(x, y, Quad(77, 154, 231));
+        CDibImage out, flat(DWORD(c.nw), DWORD(c.nh), 24);
+        for (LONG y = 0; y < c.nh; y++)
+            for (LONG x = 0; x < c.nw; x++) flat.SetPixelColor(x, y, Quad(77, 154, 231));
+        ASSERT_TRUE(img.Resample(c.nw, c.nh, c.mode, &out));
+        EXPECT_EQ(dibtest::Difference(out, flat), "");
+    }
+}
