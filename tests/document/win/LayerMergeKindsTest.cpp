@@ -87,9 +87,8 @@ TEST_P(MergeKindsAsShown, MergedAndFlattenedShowWhatTheViewShowed)
     DrawPicture(flattened, flattenedShown);
     ASSERT_TRUE(stack.MergeAllLayers(0));
     DrawPicture(*ImageLayerAt(stack, 0)->GetImage(), mergedShown);
-    // The view blends by 256ths where the merge divides by 255.
-    EXPECT_LE(LargestChannelApart(flattenedShown, shown), 2) << "flattened";
-    EXPECT_LE(LargestChannelApart(mergedShown, shown), 2) << "merged";
+    EXPECT_EQ(LargestChannelApart(flattenedShown, shown), 0) << "flattened";
+    EXPECT_EQ(LargestChannelApart(mergedShown, shown), 0) << "merged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backgrounds, MergeKindsAsShown, ::testing::ValuesIn(kKindCases),
