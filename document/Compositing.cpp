@@ -2,6 +2,8 @@
 // written through the picture's own readers, alpha off.
 #include "Compositing.h"
 
+#include "AlphaOver.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -43,12 +45,12 @@ void ForSpan(const Span& s, F f)
         for (LONG tx = s.left; tx < s.right; tx++) f(tx, ty, LONG(tx - s.dx), LONG(ty - s.dy));
 }
 
-// (under x (256 - c) >> 8) + (over x c) / 256 per channel, c = alpha + 1.
+// over with alpha c - 1 on an opaque under, by the view's rule.
 RGBQUAD Mix(RGBQUAD under, RGBQUAD over, int c)
 {
-    auto mix = [c](int u, int o) { return BYTE(((u * (256 - c)) >> 8) + (o * c) / 256); };
-    return RGBQUAD{mix(under.rgbBlue, over.rgbBlue), mix(under.rgbGreen, over.rgbGreen), mix(under.rgbRed, over.rgbRed),
-                   0};
+    const int a = c - 1;
+    return RGBQUAD{OverOpaque(under.rgbBlue, over.rgbBlue, a), OverOpaque(under.rgbGreen, over.rgbGreen, a),
+                   OverOpaque(under.rgbRed, over.rgbRed, a), 0};
 }
 
 // One pixel of colour t and alpha a drawn over pixel (x, y) of bottom. With

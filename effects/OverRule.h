@@ -3,6 +3,7 @@
 // the whole-picture composite and the brush canvases' dab-sized one.
 #pragma once
 
+#include "AlphaOver.h"
 #include "framework/Afx.h"
 
 // Lays top (alpha at) onto base (alpha ab) in place. A transparent top
@@ -21,10 +22,9 @@ inline void LayOver(RGBQUAD top, int at, RGBQUAD& base, int& ab)
     }
     const int c = at + 1;
     if (ab == 255) {
-        auto mix = [c](int b, int t) { return BYTE(((b * (256 - c)) >> 8) + ((t * c) >> 8)); };
-        base.rgbRed = mix(base.rgbRed, top.rgbRed);
-        base.rgbGreen = mix(base.rgbGreen, top.rgbGreen);
-        base.rgbBlue = mix(base.rgbBlue, top.rgbBlue);
+        base.rgbRed = OverOpaque(base.rgbRed, top.rgbRed, at);
+        base.rgbGreen = OverOpaque(base.rgbGreen, top.rgbGreen, at);
+        base.rgbBlue = OverOpaque(base.rgbBlue, top.rgbBlue, at);
         return;
     }
     const int e = ab + 1, d = 256 - (((256 - e) * (256 - c)) >> 8);

@@ -1,7 +1,8 @@
 // Timing of the drawing paths on a large picture, for the windows build
 // under Wine: Draw of 6000 x 4000 scaled to 1600 x 1200 with and without an
-// alpha plane, and the affine resampling of the same picture rotated 30
-// degrees with each interpolation. Prints milliseconds per call.
+// alpha plane and at its own size with one, and the affine resampling of
+// the same picture rotated 30 degrees with each interpolation. Prints
+// milliseconds per call.
 #include "AffineResample.h"
 #include "DibImage.h"
 
@@ -38,6 +39,17 @@ int main()
     BYTE* a = glass.AlphaGetBits();
     for (size_t i = 0; i < size_t(W) * H; i++) a[i] = BYTE(i % 251);
     Report("Draw 6000x4000 -> 1600x1200, alpha", 10, [&] { glass.Draw(dc, 0, 0, 1600, 1200); });
+    {
+        // Every pixel blended: the picture at its own size on a target as large.
+        BITMAPINFO whole = bmi;
+        whole.bmiHeader.biWidth = LONG(W);
+        whole.bmiHeader.biHeight = -LONG(H);
+        HBITMAP large = CreateDIBSection(dc, &whole, DIB_RGB_COLORS, &bits, NULL, 0);
+        SelectObject(dc, large);
+        Report("Draw 6000x4000 at its size, alpha", 5, [&] { glass.Draw(dc, 0, 0, LONG(W), LONG(H)); });
+        SelectObject(dc, target);
+        DeleteObject(large);
+    }
 
     const float c = std::cos(30.0f * 3.14159265f / 180.0f), s = std::sin(30.0f * 3.14159265f / 180.0f);
     const float rot30[6] = {c, s, -s, c, 0, 0};

@@ -1,6 +1,7 @@
 // CDibImage on a device context: Draw (nearest-pixel scaling, blending with
-// what the DC shows), Draw2 (see-through pixels through raster operations),
-// Stretch and Tile.
+// what the DC shows by the merge's rule), Draw2 (see-through pixels through
+// raster operations), Stretch and Tile.
+#include "AlphaOver.h"
 #include "DibImage.h"
 #include "ShownOpacity.h"
 #include "win/GdiScoped.h"
@@ -102,9 +103,9 @@ void PaintArea(const DrawSource& s, bool transparent, LONG x, LONG y, LONG dw, L
                 out[1] = c.rgbGreen;
                 out[2] = c.rgbRed;
             } else {
-                out[0] = BYTE((c.rgbBlue * o + out[0] * (255 - o)) >> 8);
-                out[1] = BYTE((c.rgbGreen * o + out[1] * (255 - o)) >> 8);
-                out[2] = BYTE((c.rgbRed * o + out[2] * (255 - o)) >> 8);
+                out[0] = OverOpaque(out[0], c.rgbBlue, o);
+                out[1] = OverOpaque(out[1], c.rgbGreen, o);
+                out[2] = OverOpaque(out[2], c.rgbRed, o);
             }
         }
     }

@@ -95,10 +95,9 @@ TEST_P(MergeKindsAsShown, MergedAndFlattenedShowWhatTheViewShowed)
     DrawPicture(flattened, flattenedShown);
     ASSERT_TRUE(stack.MergeAllLayers(0));
     DrawPicture(*ImageLayerAt(stack, 0)->GetImage(), mergedShown);
-    // The view blends by 256ths where the merge divides by 255.
     const RECT picture = {0, 0, kKindWidth, kKindHeight};
-    EXPECT_LE(LargestChannelApart(flattenedShown, shown, picture), 2) << "flattened";
-    EXPECT_LE(LargestChannelApart(mergedShown, shown, picture), 2) << "merged";
+    EXPECT_EQ(LargestChannelApart(flattenedShown, shown, picture), 0) << "flattened";
+    EXPECT_EQ(LargestChannelApart(mergedShown, shown, picture), 0) << "merged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backgrounds, MergeKindsAsShown, ::testing::ValuesIn(kKindCases),
@@ -125,8 +124,7 @@ TEST(MergeKindsAsShownScaled, AScaledAndTurnedLayerShowsWhatTheMergeCommits)
             DrawStack(stack, shown);
             ASSERT_TRUE(stack.MergeAllLayers(0));
             DrawStack(stack, merged);
-            // The view blends by 256ths where the merge divides by 255.
-            EXPECT_LE(LargestChannelApart(shown, merged, picture), 2);
+            EXPECT_EQ(LargestChannelApart(shown, merged, picture), 0);
         }
 }
 

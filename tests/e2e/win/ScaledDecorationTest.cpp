@@ -145,9 +145,8 @@ TEST(ScaledDecoration, ATurnedAndEnlargedDecorationShowsWhatTheMergeCommits)
         << "Shift+Alt+M did not merge";
     WaitUntilSettled(mainWindow);
     const testsupport::Capture merged = SettledCapture(view, kStepRounds);
-    // The view blends a layer by 256ths where the merge divides by 255.
     const CaptureDifference d = DifferenceInside(shown, merged, photo);
-    EXPECT_LE(d.largest, 2) << d.pixels << " pixels changed when merged";
+    EXPECT_EQ(d.largest, 0) << d.pixels << " pixels changed when merged";
     CloseConfirmed(run, mainWindow);
 }
 

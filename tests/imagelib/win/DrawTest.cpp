@@ -176,10 +176,11 @@ TEST(Draw, APalettePicturesSeeThroughPixelsAreItsTransparentIndexsAlone)
 TEST(Draw, AlphaPlaneAndGlobalOpacityBlend)
 {
     struct Case { int alpha; int alphaMax; uint32_t expected; };
-    // Over black: (s x o) >> 8 with o = (alpha x (alphaMax + 1)) >> 8.
+    // Over black, as the merge lays a layer: s x (o + 1) >> 8 with
+    // o = (alpha x (alphaMax + 1)) >> 8, 128 and 127 here.
     const Case cases[] = {
-        {128, 255, Rgb((200 * 128) >> 8, (100 * 128) >> 8, (50 * 128) >> 8)},
-        {255, 127, Rgb((200 * 127) >> 8, (100 * 127) >> 8, (50 * 127) >> 8)},
+        {128, 255, Rgb(100, 50, 25)},
+        {255, 127, Rgb(100, 50, 25)},
         {255, 255, Rgb(200, 100, 50)},
         {0, 255, Rgb(0, 0, 0)},
         {255, 0, Rgb(0, 0, 0)},
