@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,10 +65,19 @@ double CoverShare(const Covered& covered, const testsupport::Capture& photo, con
     return share / double(covered.points.size());
 }
 
-// The shape of the photo in the view: wider than high or not.
+// The shape of the photo in the view: wider than high or not. The selected
+// decoration's frame and handles are drawn in a saturated yellow (a channel
+// full, another empty) also past the photo's edge, over the dark bands; the
+// photo's channels stay far inside both ends, so those pixels are not taken
+// for its yellow quarter.
 bool Landscape(HWND view)
 {
-    const RECT photo = FindPhoto(CaptureVisibleClient(view));
+    testsupport::Capture capture = CaptureVisibleClient(view);
+    for (uint32_t& pixel : capture.pixels) {
+        const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+        if (std::max({r, g, b}) >= 250 && std::min({r, g, b}) <= 5) pixel = 0;
+    }
+    const RECT photo = FindPhoto(capture);
     return photo.right - photo.left > photo.bottom - photo.top;
 }
 
