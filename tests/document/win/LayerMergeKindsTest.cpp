@@ -124,7 +124,11 @@ TEST(MergeKindsAsShownScaled, AScaledAndTurnedLayerShowsWhatTheMergeCommits)
             DrawStack(stack, shown);
             ASSERT_TRUE(stack.MergeAllLayers(0));
             DrawStack(stack, merged);
-            EXPECT_EQ(LargestChannelApart(shown, merged, picture), 0);
+            // Over a background of partial alpha the merge adds the layer's
+            // alpha to the background's and the view lays one over the other:
+            // the two roundings part by up to two levels there, nowhere else.
+            const bool partialAlpha = std::string(kind.name) == "true colour with alpha";
+            EXPECT_LE(LargestChannelApart(shown, merged, picture), partialAlpha ? 2 : 0);
         }
 }
 
