@@ -56,6 +56,29 @@ POINT Source(Motion motion, LONG x, LONG y, LONG w, LONG h)
 
 bool Turns(Motion motion) { return motion == Motion::Right || motion == Motion::Left; }
 
+// Where the command takes a box of the picture w x h.
+RECT MovedRect(const RECT& r, Motion motion, LONG w, LONG h)
+{
+    switch (motion) {
+    case Motion::Right: return RECT{h - r.bottom, r.left, h - r.top, r.right};
+    case Motion::Left: return RECT{r.top, w - r.right, r.bottom, w - r.left};
+    case Motion::Mirror: return RECT{w - r.right, r.top, w - r.left, r.bottom};
+    case Motion::Flip: return RECT{r.left, h - r.bottom, r.right, h - r.top};
+    }
+    return r;
+}
+
+// No side of the boxes apart by more than `pixels`.
+::testing::AssertionResult SameRect(const RECT& a, const RECT& b, LONG pixels)
+{
+    if (std::abs(a.left - b.left) <= pixels && std::abs(a.top - b.top) <= pixels &&
+        std::abs(a.right - b.right) <= pixels && std::abs(a.bottom - b.bottom) <= pixels)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.left << ", " << a.top << ", " << a.right << ", " << a.bottom
+                                         << ") against (" << b.left << ", " << b.top << ", " << b.right << ", "
+                                         << b.bottom << ")";
+}
+
 CDibImage MovedBy(const CDibImage& image, Motion motion)
 {
     const LONG w = LONG(image.GetWidth()), h = LONG(image.GetHeight());
@@ -144,16 +167,23 @@ int Difference(RGBQUAD p, RGBQUAD q)
     return ::testing::AssertionSuccess();
 }
 
-// How a layer kind's merge may part from the reference.
+// How a layer kind's merge and box may part from the reference.
 enum class Bound {
     Exact,
     // Drawn through its own scaled and turned matrix, with the turn
     // appended: bicubic at the same sample points, which the float
     // inverse of another matrix finds in other last bits; the weighed sum
-    // then rounds by one level.
+    // then rounds by one level. Its box has corners on half pixels (9 x 1.5
+    // wide), and a half rounds down: a turn reverses an axis, and a side
+    // that rounded down before may round the other way, a pixel off.
     Resampled,
-    Outline,   // a text, filled again: see SameTextWithin
+    // A text, filled again: see SameTextWithin. Its box is the integer
+    // bounds of the turned outline, rounded anew: it may lie a pixel off
+    // the turned box.
+    Outline,
 };
+
+LONG BoxSlack(Bound bound) { return bound == Bound::Exact ? 0 : 1; }
 
 struct LayerKind {
     const char* name;
@@ -337,12 +367,20 @@ TEST_F(DemoDocTurnTest, AQuarterTurnTurnsEveryLayerWithThePhotoAndUndoGivesItBac
                     ASSERT_NE(nullptr, doc);
                     ASSERT_TRUE(doc->m_layers.Flatten(&merged, TRUE));
                     const StackSnap before = Snapshot(doc->m_layers);
+                    CLayer* layer = doc->m_layers.GetLayerAt(1);
+                    RECT box;
+                    layer->GetBounds(&box);
                     CDibImage wanted = merged;
                     for (UINT id : turn.ids) {
                         Send(id);
+                        box = MovedRect(box, MotionOf(id), LONG(wanted.GetWidth()), LONG(wanted.GetHeight()));
                         wanted = MovedBy(wanted, MotionOf(id));
                         alone = MovedBy(alone, MotionOf(id));
                     }
+                    // The box the view frames the selected layer by.
+                    RECT bounds;
+                    layer->GetBounds(&bounds);
+                    EXPECT_TRUE(SameRect(bounds, box, BoxSlack(kind.bound)));
                     CDibImage after;
                     ASSERT_TRUE(doc->m_layers.Flatten(&after, TRUE));
                     EXPECT_TRUE(WithinBound(kind.bound, after, wanted, alone));
@@ -376,9 +414,12 @@ TEST_F(DemoDocTurnTest, AMirrorPutsEveryLayerReadableAtTheMirroredPlaceAndUndoGi
                     ASSERT_NE(nullptr, doc);
                     ASSERT_TRUE(doc->m_layers.Flatten(&merged, TRUE));
                     const StackSnap before = Snapshot(doc->m_layers);
-                    RECT r;
+                    RECT r, bounds;
                     doc->m_layers.GetLayerAt(1)->GetBounds(&r);
+                    const LONG w = LONG(photo.GetWidth()), h = LONG(photo.GetHeight());
                     Send(id);
+                    doc->m_layers.GetLayerAt(1)->GetBounds(&bounds);
+                    EXPECT_TRUE(SameRect(bounds, MovedRect(r, motion, w, h), BoxSlack(kind.bound)));
                     CDibImage after;
                     ASSERT_TRUE(doc->m_layers.Flatten(&after, TRUE));
                     EXPECT_TRUE(ViewShowsMerge(doc->m_layers, after));
@@ -393,7 +434,6 @@ TEST_F(DemoDocTurnTest, AMirrorPutsEveryLayerReadableAtTheMirroredPlaceAndUndoGi
                     // its box goes.
                     CDibImage mirrored(photo);
                     ASSERT_TRUE(motion == Motion::Mirror ? mirrored.Mirror() : mirrored.Flip());
-                    const LONG w = LONG(photo.GetWidth()), h = LONG(photo.GetHeight());
                     const POINT there = motion == Motion::Mirror ? POINT{place.x + w - r.right - r.left, place.y}
                                                                  : POINT{place.x, place.y + h - r.bottom - r.top};
                     CDibImage mirroredAlone, wanted;
