@@ -3,8 +3,8 @@
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
 #include "dialogs/DialogNumbers.h"
-#include "skin/NumberText.h"
 #include "document/win/DemoDocShell.h"
+#include "skin/NumberText.h"
 #include "skin/win/SkinButton.h"
 #include "skin/win/SkinSliderCtrl.h"
 

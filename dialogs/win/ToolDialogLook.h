@@ -1,6 +1,7 @@
 // What every tool dialog does to look itself: its caption and control
 // texts from the dialog texts by key, its push buttons on the dialog
-// button skin, and the messages it shows over the main window.
+// button skin, the numbers typed into its edits, and the messages it
+// shows over the main window.
 #pragma once
 
 #include "app/win/LangText.h"

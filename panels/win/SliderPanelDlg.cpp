@@ -6,8 +6,8 @@
 #include "document/win/DemoDoc.h"
 #include "framework/win/AfxDDX.h"
 #include "imagelib/WorkerPool.h"
-#include "skin/win/ColorComboButton.h"
 #include "skin/NumberText.h"
+#include "skin/win/ColorComboButton.h"
 #include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinStateCombo.h"
 
