@@ -6,15 +6,15 @@
 
 TypedAngle ReadTypedAngle(const wchar_t* text)
 {
-    if (!text || !*text) return {0, false};
+    if (!text || !*text) return {false, 0, false};
     wchar_t* end = nullptr;
     const long long value = std::wcstoll(text, &end, 10);
     const bool whole = end != text && *end == L'\0' && !std::iswspace(text[0]);
-    if (!whole) return {0, false};
+    if (!whole) return {false, 0, false};
     // A number beyond the parse's range comes back as its limit, of the right sign.
-    if (value > kTiltAngleLimit) return {kTiltAngleLimit, true};
-    if (value < -kTiltAngleLimit) return {-kTiltAngleLimit, true};
-    return {int(value), false};
+    if (value > kTiltAngleLimit) return {true, kTiltAngleLimit, true};
+    if (value < -kTiltAngleLimit) return {true, -kTiltAngleLimit, true};
+    return {true, int(value), false};
 }
 
 float WithinOneTurn(float rotation)

@@ -7,13 +7,15 @@
 const int kTiltAngleLimit = 360;
 
 struct TypedAngle {
+    bool number;  // false: the angle waits for more keys
     int value;    // within -360..360
     bool rewrite; // the edit shows the value instead of what was typed
 };
 
 // The edit's text as a whole decimal number (an optional sign and digits,
-// nothing else): 0 when it is not one; clamped into -360..360, and then
-// shown as the limit it became.
+// nothing else), clamped into -360..360 and then shown as the limit it
+// became. Any other text ("", "-" on the way to -12) is no number: the
+// panel keeps its angle, and shows it again when the edit is left.
 TypedAngle ReadTypedAngle(const wchar_t* text);
 
 // A rotation brought into -360..360 by whole turns, its fraction kept

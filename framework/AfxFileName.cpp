@@ -167,11 +167,8 @@ CString FileNameFaultText(const FileNameCheck& check, NameKind kind)
     switch (check.fault) {
     case FileNameFault::kNone: break;
     case FileNameFault::kDevice:
-        // In short lines: a message box keeps a line of Chinese to a narrow
-        // width and may break a longer one anywhere, inside a device's name too.
-        text.Format(L"“%s”是系统留给设备的名字\n（CON、CONIN$、CONOUT$、PRN、AUX、\n"
-                    L"NUL、COM1\u00A0到\u00A0COM9、LPT1\u00A0到\u00A0LPT9，\n"
-                    L"不论大小写和扩展名），不是磁盘上的%s。\n请换一个%s名。",
+        text.Format(L"“%s”是系统留给设备的名字（CON、CONIN$、CONOUT$、PRN、AUX、NUL、COM1\u00A0到\u00A0COM9、"
+                    L"LPT1\u00A0到\u00A0LPT9，不论大小写和扩展名），不是磁盘上的%s。\n请换一个%s名。",
                     check.part, what, what);
         break;
     case FileNameFault::kPartTooLong:

@@ -12,7 +12,8 @@
 // between words (after a slash, backslash or space, or next to a Chinese
 // character; never inside a word of letters and digits, at a no-break
 // space, after an opening mark or before a closing one) and outside a
-// quoted name (“...”); where none is, after a separator inside one; else
-// before the character that would pass the width. Lines that fit, and the
-// breaks already there, stay as they are.
+// quoted name (“...”), a path ("C:\...", "\\server\...") and a number
+// with its unit ("30000 × 20000 像素", "12 MB"); where none is, after a
+// separator inside one; else before the character that would pass the
+// width. Lines that fit, and the breaks already there, stay as they are.
 CString BreakLongLines(const CString& text, int most, const std::function<int(const CString&)>& width);

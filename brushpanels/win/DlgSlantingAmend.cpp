@@ -153,10 +153,11 @@ LRESULT CDlgSlantingAmend::OnSliderMoved(WPARAM wParam, LPARAM)
 void CDlgSlantingAmend::OnAngleTyped()
 {
     if (!m_bRenderOnEdit) return;
-    m_bRenderOnEdit = FALSE;
     CString text;
     m_edit.GetWindowText(text);
     const TypedAngle typed = ReadTypedAngle(text);
+    if (!typed.number) return;
+    m_bRenderOnEdit = FALSE;
     if (typed.rewrite) {
         CString shown;
         shown.Format(L"%d", typed.value);
@@ -166,6 +167,15 @@ void CDlgSlantingAmend::OnAngleTyped()
     if (m_slider.m_hWnd) m_slider.SetPos(typed.value);
     if (m_frame.m_hWnd) m_frame.SetRotation(float(typed.value));
     m_bRenderOnEdit = TRUE;
+}
+
+void CDlgSlantingAmend::OnAngleLeft()
+{
+    // A text still no number when the edit is left gives way to the angle
+    // the picture is turned by.
+    CString text;
+    m_edit.GetWindowText(text);
+    if (!ReadTypedAngle(text).number) ShowAngle(m_slider.GetPos());
 }
 
 void CDlgSlantingAmend::OnFrameReleased()
@@ -185,6 +195,10 @@ BOOL CDlgSlantingAmend::OnCommand(WPARAM wParam, LPARAM lParam)
     const UINT id = LOWORD(wParam), code = HIWORD(wParam);
     if (lParam && code == EN_CHANGE && id == kAngleEditId) {
         OnAngleTyped();
+        return TRUE;
+    }
+    if (lParam && code == EN_KILLFOCUS && id == kAngleEditId) {
+        OnAngleLeft();
         return TRUE;
     }
     if (lParam && code == BN_CLICKED && id == kFrameId) {

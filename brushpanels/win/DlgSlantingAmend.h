@@ -47,6 +47,7 @@ protected:
 
 private:
     void OnAngleTyped();
+    void OnAngleLeft();
     void OnFrameReleased();
     // Slider and edit show `angle`; nothing follows from it.
     void ShowAngle(int angle);

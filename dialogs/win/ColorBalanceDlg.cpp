@@ -1,7 +1,6 @@
 #include "ColorBalanceDlg.h"
 
 #include "ToolDialogLook.h"
-#include "dialogs/DialogNumbers.h"
 #include "document/win/DemoDoc.h"
 #include "res/resource.h"
 
@@ -45,6 +44,7 @@ BEGIN_MESSAGE_MAP(CColorBalanceDlg, CZTDialog)
     ON_MESSAGE(WM_SLIDER_MOVING, OnSliderMoving)
     ON_MESSAGE(WM_SLIDER_RELEASED, OnSliderReleased)
     ON_CONTROL_RANGE(EN_CHANGE, IDC_BALANCE_CYAN_RED_EDIT, IDC_BALANCE_YELLOW_BLUE_EDIT, OnEditChange)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BALANCE_CYAN_RED_EDIT, IDC_BALANCE_YELLOW_BLUE_EDIT, OnEditLeft)
     ON_COMMAND_RANGE(IDC_BALANCE_SHADOWS, IDC_BALANCE_HIGHLIGHTS, OnToneRange)
     ON_BN_CLICKED(IDC_BALANCE_LIGHTNESS, OnLightness)
     ON_BN_CLICKED(IDC_BALANCE_RESET, OnReset)
@@ -148,12 +148,19 @@ LRESULT CColorBalanceDlg::OnSliderReleased(WPARAM wParam, LPARAM lParam)
 void CColorBalanceDlg::OnEditChange(UINT nID)
 {
     const int axis = AxisOfEdit(int(nID));
-    if (axis < 0 || !m_coupling.TakesEdits() || !m_sliders[axis].m_hWnd) return;
-    const int typed = LeadingInt(ControlText(*this, int(nID)));
+    int typed = 0;
+    if (axis < 0 || !m_coupling.TakesEdits() || !m_sliders[axis].m_hWnd || !TypedNumber(*this, int(nID), typed))
+        return;
     m_sliders[axis].SetPos(typed);
     // The routine takes -100..100: a typed value beyond acts as the end.
     m_shifts.Store(CheckedRange(), axis, typed);
     m_preview.Preview([this](CDibImage& image) { Adjust(image); });
+}
+
+void CColorBalanceDlg::OnEditLeft(UINT nID)
+{
+    const int axis = AxisOfEdit(int(nID));
+    if (axis >= 0) ShowHeldNumber(*this, m_coupling, int(nID), m_shifts.Get(CheckedRange(), axis));
 }
 
 void CColorBalanceDlg::OnToneRange(UINT nID) { ShowRange(CheckedRange()); }

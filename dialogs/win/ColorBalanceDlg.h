@@ -34,6 +34,7 @@ protected:
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg void OnEditChange(UINT nID);
+    afx_msg void OnEditLeft(UINT nID);
     afx_msg void OnToneRange(UINT nID);
     afx_msg void OnLightness();
     afx_msg void OnReset();

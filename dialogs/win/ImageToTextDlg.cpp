@@ -2,7 +2,6 @@
 
 #include "ToolDialogLook.h"
 #include "ToolFilePrompts.h"
-#include "dialogs/DialogNumbers.h"
 #include "document/ImageLoader.h"
 #include "document/PictureForFormat.h"
 #include "effects/CharacterCandidates.h"
@@ -49,6 +48,7 @@ BEGIN_MESSAGE_MAP(CImageToTextDlg, CZTDialog)
     ON_MESSAGE(WM_SLIDER_MOVING, OnSliderMoving)
     ON_MESSAGE(WM_SLIDER_RELEASED, OnSliderReleased)
     ON_CONTROL_RANGE(EN_CHANGE, IDC_TEXTPIC_WIDTH, IDC_TEXTPIC_HEIGHT, OnEditChange)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_TEXTPIC_WIDTH, IDC_TEXTPIC_HEIGHT, OnEditLeft)
 END_MESSAGE_MAP()
 
 CImageToTextDlg::CImageToTextDlg(CWnd* pParent) : CZTDialog(IDD_IMAGETOTEXT, pParent) {}
@@ -106,8 +106,15 @@ LRESULT CImageToTextDlg::OnSliderReleased(WPARAM wParam, LPARAM lParam)
 void CImageToTextDlg::OnEditChange(UINT nID)
 {
     const int i = nID == UINT(kEdits[0]) ? 0 : 1;
-    if (!m_coupling.TakesEdits() || !m_sliders[i].m_hWnd) return;
-    m_sliders[i].SetPos(LeadingInt(ControlText(*this, int(nID))));
+    int typed = 0;
+    if (!m_coupling.TakesEdits() || !m_sliders[i].m_hWnd || !TypedNumber(*this, int(nID), typed)) return;
+    m_sliders[i].SetPos(typed);
+}
+
+void CImageToTextDlg::OnEditLeft(UINT nID)
+{
+    const int i = nID == UINT(kEdits[0]) ? 0 : 1;
+    if (m_sliders[i].m_hWnd) ShowHeldNumber(*this, m_coupling, int(nID), m_sliders[i].GetPos());
 }
 
 void CImageToTextDlg::OnOK()

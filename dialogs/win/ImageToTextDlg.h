@@ -30,6 +30,7 @@ protected:
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg void OnEditChange(UINT nID);
+    afx_msg void OnEditLeft(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,7 +1,6 @@
 #include "MixChannelDlg.h"
 
 #include "ToolDialogLook.h"
-#include "dialogs/DialogNumbers.h"
 #include "document/win/DemoDoc.h"
 #include "res/resource.h"
 
@@ -29,6 +28,7 @@ BEGIN_MESSAGE_MAP(CMixChannelDlg, CZTDialog)
     ON_MESSAGE(WM_SLIDER_MOVING, OnSliderMoving)
     ON_MESSAGE(WM_SLIDER_RELEASED, OnSliderReleased)
     ON_CONTROL_RANGE(EN_CHANGE, IDC_MIX_RED_EDIT, IDC_MIX_CONSTANT_EDIT, OnEditChange)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_MIX_RED_EDIT, IDC_MIX_CONSTANT_EDIT, OnEditLeft)
     ON_CBN_SELCHANGE(IDC_MIX_PRESET, OnPreset)
     ON_CBN_SELCHANGE(IDC_MIX_OUTPUT, OnOutput)
     ON_BN_CLICKED(IDC_MIX_MONOCHROME, OnMonochrome)
@@ -153,10 +153,17 @@ LRESULT CMixChannelDlg::OnSliderReleased(WPARAM wParam, LPARAM lParam)
 void CMixChannelDlg::OnEditChange(UINT nID)
 {
     const int i = IndexOf(kEdits, int(nID));
-    if (i < 0 || !m_coupling.TakesEdits() || !m_sliders[i].m_hWnd) return;
+    int typed = 0;
+    if (i < 0 || !m_coupling.TakesEdits() || !m_sliders[i].m_hWnd || !TypedNumber(*this, int(nID), typed)) return;
     m_presets.SetCurSel(kMixCustomPreset);
-    m_sliders[i].SetPos(LeadingInt(ControlText(*this, int(nID))));
+    m_sliders[i].SetPos(typed);
     Preview();
+}
+
+void CMixChannelDlg::OnEditLeft(UINT nID)
+{
+    const int i = IndexOf(kEdits, int(nID));
+    if (i >= 0 && m_sliders[i].m_hWnd) ShowHeldNumber(*this, m_coupling, int(nID), m_sliders[i].GetPos());
 }
 
 void CMixChannelDlg::OnPreset()

@@ -34,6 +34,7 @@ protected:
     afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSliderReleased(WPARAM wParam, LPARAM lParam);
     afx_msg void OnEditChange(UINT nID);
+    afx_msg void OnEditLeft(UINT nID);
     afx_msg void OnPreset();
     afx_msg void OnOutput();
     afx_msg void OnMonochrome();

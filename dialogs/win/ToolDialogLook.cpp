@@ -2,7 +2,9 @@
 
 #include "app/AppFolder.h"
 #include "app/win/LangText.h"
+#include "dialogs/DialogNumbers.h"
 #include "document/win/DemoDocShell.h"
+#include "skin/NumberText.h"
 #include "skin/win/SkinButton.h"
 #include "skin/win/SkinSliderCtrl.h"
 
@@ -48,6 +50,21 @@ CString ControlText(const CWnd& dialog, int id)
     CString text;
     dialog.GetDlgItemText(id, text);
     return text;
+}
+
+bool TypedNumber(const CWnd& dialog, int editId, int& value)
+{
+    const CString text = ControlText(dialog, editId);
+    if (IsNumberBegun(text)) return false;
+    value = LeadingInt(text);
+    return true;
+}
+
+void ShowHeldNumber(CWnd& dialog, EditCoupling& coupling, int editId, int value)
+{
+    if (!IsNumberBegun(ControlText(dialog, editId))) return;
+    EditCoupling::Quiet quiet(coupling);
+    ShowNumber(dialog, editId, value);
 }
 
 void FillListFromStrings(CComboBox& list, std::initializer_list<UINT> stringIds)

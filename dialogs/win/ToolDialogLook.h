@@ -1,9 +1,11 @@
 // What every tool dialog does to look itself: its caption and control
 // texts from the dialog texts by key, its push buttons on the dialog
-// button skin, and the messages it shows over the main window.
+// button skin, the numbers typed into its edits, and the messages it
+// shows over the main window.
 #pragma once
 
 #include "app/win/LangText.h"
+#include "dialogs/EditCoupling.h"
 #include "framework/win/AfxWin.h"
 
 class CSkinButton;
@@ -26,6 +28,13 @@ void ShowNumber(CWnd& dialog, int editId, int value);
 // The caret after the last character, scrolled into view.
 void CaretToEnd(CWnd& dialog, int editId);
 CString ControlText(const CWnd& dialog, int id);
+// The whole number an edit that acts on each change holds: false while its
+// text is a number still being typed ("", "-" on the way to -12), on which
+// its slider waits.
+bool TypedNumber(const CWnd& dialog, int editId, int& value);
+// An edit left with a number still being typed shows its slider's `value`
+// again, without the notice of a change.
+void ShowHeldNumber(CWnd& dialog, EditCoupling& coupling, int editId, int value);
 // Fills a list with the string table's texts and selects the first.
 void FillListFromStrings(CComboBox& list, std::initializer_list<UINT> stringIds);
 // Fills a list with the texts of the keys (the dialog texts unless another

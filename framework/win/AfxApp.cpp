@@ -5,6 +5,8 @@
 
 #include <ole2.h>
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 namespace {
@@ -34,6 +36,30 @@ LPCTSTR AfxGetAppName() {
     return (p && p->m_pszAppName) ? p->m_pszAppName : L"";
 }
 
+namespace {
+
+// The width the system's message box gives its text: 176 dialog units of
+// its own font, where Wine keeps a line of Chinese and breaks a longer one
+// anywhere (inside a name or a number too). The box widens only for a
+// word longer than that, which a path can be; Windows' box is wider.
+int MessageBoxTextWidth(HDC dc) {
+    LOGFONTW face = {};
+    face.lfHeight = -::MulDiv(8, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
+    face.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(face.lfFaceName, L"MS Shell Dlg", LF_FACESIZE);
+    const HFONT font = ::CreateFontIndirectW(&face);
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    // A dialog unit across is a quarter of the font's mean letter width.
+    static const wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE size = {};
+    ::GetTextExtentPoint32W(dc, kLetters, 52, &size);
+    ::SelectObject(dc, old);
+    ::DeleteObject(font);
+    return ::MulDiv(176, (size.cx / 26 + 1) / 2, 4);
+}
+
+}  // namespace
+
 int AfxShowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof(monitor);
@@ -49,7 +75,7 @@ int AfxShowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT n
         ::GetTextExtentPoint32W(dc, s, s.GetLength(), &size);
         return int(size.cx);
     };
-    const int most = (monitor.rcWork.right - monitor.rcWork.left) / 2;
+    const int most = std::min(int(monitor.rcWork.right - monitor.rcWork.left) / 2, MessageBoxTextWidth(dc));
     const CString text = BreakLongLines(lpszText ? lpszText : L"", most, width);
     ::SelectObject(dc, old);
     ::ReleaseDC(nullptr, dc);

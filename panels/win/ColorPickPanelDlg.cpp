@@ -5,6 +5,7 @@
 #include "app/win/LangText.h"
 #include "framework/win/AfxDDX.h"
 #include "panels/SliderValue.h"
+#include "skin/NumberText.h"
 
 namespace {
 
@@ -154,17 +155,28 @@ void CColorPickPanelDlg::OnEditChanged(int row)
     if (!m_bCommit || !m_rows[row].edit.m_hWnd) return;
     CString text;
     m_rows[row].edit.GetWindowText(text);
+    // A number still being typed waits, the slider and the picture as they were.
+    if (IsNumberBegun(text)) return;
     const ColorPickRow& spec = m_spec.rows[row];
     if (m_rows[row].slider.m_hWnd) m_rows[row].slider.SetPos(ParsePosition(ValueFormat::Whole, text, spec.min, spec.max));
     Render();
 }
 
+void CColorPickPanelDlg::OnEditLeft(int row)
+{
+    // Left with no number in it, the edit shows the slider's value again.
+    CString text;
+    m_rows[row].edit.GetWindowText(text);
+    if (IsNumberBegun(text)) WriteEdit(row);
+}
+
 BOOL CColorPickPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) == EN_CHANGE)
+    if (HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == EN_KILLFOCUS)
         for (int i = 0; i < kColorPickRows; ++i)
             if (LOWORD(wParam) == m_spec.rows[i].edit) {
-                OnEditChanged(i);
+                if (HIWORD(wParam) == EN_CHANGE) OnEditChanged(i);
+                else OnEditLeft(i);
                 return TRUE;
             }
     return CBeforeAfterPanelDlg::OnCommand(wParam, lParam);

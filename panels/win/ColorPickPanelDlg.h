@@ -47,6 +47,7 @@ private:
     // Shows the slider's position without rendering.
     void WriteEdit(int row);
     void OnEditChanged(int row);
+    void OnEditLeft(int row);
 
     const ColorPickPanelSpec& m_spec;
     Row m_rows[kColorPickRows];

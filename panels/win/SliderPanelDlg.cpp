@@ -6,6 +6,7 @@
 #include "document/win/DemoDoc.h"
 #include "framework/win/AfxDDX.h"
 #include "imagelib/WorkerPool.h"
+#include "skin/NumberText.h"
 #include "skin/win/ColorComboButton.h"
 #include "skin/win/SkinCheckBox.h"
 #include "skin/win/SkinStateCombo.h"
@@ -664,6 +665,8 @@ void CSliderPanelDlg::OnEditChanged(size_t row)
     Row& controls = *m_rows[row];
     CString text;
     controls.edit.GetWindowText(text);
+    // A number still being typed ("", "-" on the way to -12) waits: the
+    // slider and the picture keep the row's value.
     int position;
     if (spec.keepsText) {
         const TypedText typed = CheckTypedText(spec.format, text, spec.textMin, spec.textMax);
@@ -672,9 +675,12 @@ void CSliderPanelDlg::OnEditChanged(size_t row)
             controls.edit.SetWindowText(typed.text);
             controls.edit.SetSel(typed.text.GetLength(), typed.text.GetLength());
             m_bRenderOnEdit = TRUE;
+        } else if (IsNumberBegun(text)) {
+            return;
         }
         position = typed.position;
     } else {
+        if (IsNumberBegun(text)) return;
         // The slider's range, which a check box's preset may have changed.
         const bool made = controls.slider->m_hWnd != nullptr;
         position = ParsePosition(spec.format, text, made ? controls.slider->GetRangeMin() : spec.min,
@@ -683,6 +689,18 @@ void CSliderPanelDlg::OnEditChanged(size_t row)
     if (controls.slider->m_hWnd) controls.slider->SetPos(position);
     if (int(row) == m_spec.brushRow) SizeBrush();
     Render();
+}
+
+void CSliderPanelDlg::OnEditLeft(size_t row)
+{
+    // Left with no number in it, the edit shows the row's value again.
+    CString text;
+    m_rows[row]->edit.GetWindowText(text);
+    if (!IsNumberBegun(text)) return;
+    const BOOL renders = m_bRenderOnEdit;
+    m_bRenderOnEdit = FALSE;
+    WriteEdit(row);
+    m_bRenderOnEdit = renders;
 }
 
 void CSliderPanelDlg::OnChecked(UINT id)
@@ -734,10 +752,11 @@ BOOL CSliderPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
                 Render();
                 return TRUE;
             }
-    if (lParam && code == EN_CHANGE) {
+    if (lParam && (code == EN_CHANGE || code == EN_KILLFOCUS)) {
         const int row = RowOfEdit(id);
         if (row >= 0) {
-            OnEditChanged(size_t(row));
+            if (code == EN_CHANGE) OnEditChanged(size_t(row));
+            else OnEditLeft(size_t(row));
             return TRUE;
         }
     }

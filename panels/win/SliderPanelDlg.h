@@ -145,6 +145,7 @@ private:
     int RowOfEdit(UINT id) const;
     void WriteEdit(size_t row);
     void OnEditChanged(size_t row);
+    void OnEditLeft(size_t row);
     void OnChecked(UINT id);
     void ApplyPreset(const std::vector<RowPreset>& preset);
     void OnChoiceChanged(size_t extra);

@@ -58,21 +58,26 @@ TEST(TiltAngle, TypedTextReadsAsAWholeNumberWithinOneTurn)
 {
     struct Case {
         const wchar_t* text;
+        bool number;
         int value;
         bool rewrite;
     };
     const Case cases[] = {
-        {L"0", 0, false},       {L"45", 45, false},      {L"-45", -45, false},  {L"360", 360, false},
-        {L"400", 360, true},    {L"-361", -360, true},   {L"+12", 12, false},   {L"", 0, false},
-        {L"-", 0, false},       {L"12abc", 0, false},    {L"abc", 0, false},    {L" 5", 0, false},
-        {L"5 ", 0, false},      {L"99999999999999999999999", 360, true},         {L"-99999999999999999999999", -360, true},
+        {L"0", true, 0, false},      {L"45", true, 45, false},     {L"-45", true, -45, false},
+        {L"360", true, 360, false},  {L"400", true, 360, true},    {L"-361", true, -360, true},
+        {L"+12", true, 12, false},   {L"", false, 0, false},       {L"-", false, 0, false},
+        {L"+", false, 0, false},     {L"12abc", false, 0, false},  {L"abc", false, 0, false},
+        {L" 5", false, 0, false},    {L"5 ", false, 0, false},     {L"99999999999999999999999", true, 360, true},
+        {L"-99999999999999999999999", true, -360, true},
     };
     for (const Case& c : cases) {
         const TypedAngle typed = ReadTypedAngle(c.text);
+        EXPECT_EQ(typed.number, c.number) << CString(c.text).ToUtf8();
+        if (!c.number) continue;
         EXPECT_EQ(typed.value, c.value) << CString(c.text).ToUtf8();
         EXPECT_EQ(typed.rewrite, c.rewrite) << CString(c.text).ToUtf8();
     }
-    EXPECT_EQ(ReadTypedAngle(nullptr).value, 0);
+    EXPECT_FALSE(ReadTypedAngle(nullptr).number);
 }
 
 TEST(TiltAngle, RotationsBeyondATurnShowWithinIt)

@@ -545,8 +545,9 @@ TEST_F(BrushPanelsTest, TiltAnglesTypedOrDrawnKeepSliderEditAndPictureInStep)
         const char* shows;
         int angle;
     };
+    // A text that is no number leaves the angle as it was.
     for (const Typed& t : {Typed{L"400", "360", 360}, Typed{L"-45", "-45", -45}, Typed{L"-9999", "-360", -360},
-                           Typed{L"12x", "12x", 0}}) {
+                           Typed{L"12x", "12x", -360}}) {
         panel->Edit().SetWindowText(t.text);
         EXPECT_EQ(t.shows, shown()) << t.shows;
         EXPECT_EQ(t.angle, panel->Slider().GetPos()) << t.shows;
@@ -591,6 +592,46 @@ TEST_F(BrushPanelsTest, TiltAnglesTypedOrDrawnKeepSliderEditAndPictureInStep)
     EXPECT_EQ(DWORD(kPhotoWidth), Photo()->GetWidth());
     EXPECT_TRUE(SamePixels(expected, *Photo()));
     ASSERT_TRUE(WaitClosed());
+}
+
+// Real keys, as a user types a new angle over the one shown: the minus
+// alone waits, the picture turned as it was; each number typed after it
+// turns it; an emptied edit waits too, and left, shows the angle again.
+TEST_F(BrushPanelsTest, ANegativeAngleIsTypedKeyByKey)
+{
+    auto* panel = Open<CDlgSlantingAmend>(421);
+    ASSERT_NE(nullptr, panel);
+    Frame()->ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(Frame()->m_hWnd);
+    panel->Edit().SetWindowText(L"30");
+    ASSERT_EQ(30, panel->Slider().GetPos());
+    const HWND edit = panel->Edit().m_hWnd;
+    auto shown = [&] {
+        CString text;
+        panel->Edit().GetWindowText(text);
+        return Narrow(text);
+    };
+    ASSERT_TRUE(testsupport::SelectTextByKeys(edit)) << "the edit's text selected";
+    const struct {
+        WORD key;
+        const char* shows;
+        int angle;  // the slider's and the picture's afterwards
+    } steps[] = {{VK_OEM_MINUS, "-", 30}, {'1', "-1", -1}, {'2', "-12", -12}, {VK_BACK, "-1", -1},
+                 {VK_BACK, "-", -1},      {VK_BACK, "", -1}, {'7', "7", 7}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string("shows \"") + step.shows + "\"");
+        ASSERT_TRUE(testsupport::PressKeys({step.key}));
+        ASSERT_TRUE(HandleUntil([&] { return shown() == step.shows && !(::GetQueueStatus(QS_INPUT) >> 16); }))
+            << "the edit shows " << shown();
+        EXPECT_EQ(step.angle, panel->Slider().GetPos());
+        EXPECT_FLOAT_EQ(float(step.angle), panel->Frame().GetRotation());
+    }
+    // Emptied and left: the edit shows the angle the picture is turned by.
+    ASSERT_TRUE(testsupport::PressKeys({VK_BACK}));
+    ASSERT_TRUE(HandleUntil([&] { return shown().empty(); })) << "the edit shows " << shown();
+    panel->Slider().SetFocus();
+    EXPECT_EQ("7", shown());
+    EXPECT_EQ(7, panel->Slider().GetPos());
 }
 
 TEST_F(BrushPanelsTest, FreeRotationAtAngleZeroCommitsThePictureAsItIs)

@@ -127,6 +127,11 @@ void DialogTest::Type(CWnd& dialog, int id, const wchar_t* text)
     testsupport::PumpPending();
 }
 
+void DialogTest::Leave(CWnd& dialog, int id)
+{
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), LPARAM(::GetDlgItem(dialog.m_hWnd, id)));
+}
+
 CString DialogTest::TextOf(CWnd& dialog, int id)
 {
     CString text;

@@ -103,6 +103,8 @@ protected:
 
     // Edit and control helpers on a modeless dialog.
     static void Type(CWnd& dialog, int id, const wchar_t* text);
+    // The edit's notice that the user left it.
+    static void Leave(CWnd& dialog, int id);
     static CString TextOf(CWnd& dialog, int id);
     static void Click(CWnd& dialog, int id);
     static void Select(CWnd& dialog, int id, int index);

@@ -119,6 +119,9 @@ TEST_F(LivePreviewTest, ColorBalancePreviewsOnReleaseAndTypingNotWhileDragging)
         {"drag", [&] { dlg.SendMessage(WM_SLIDER_MOVING, IDC_BALANCE_CYAN_RED, 40); }, {}, 0, L"40"},
         {"release", [&] { dlg.SendMessage(WM_SLIDER_RELEASED, IDC_BALANCE_CYAN_RED, 40); }, {{0}, {40, 0, 0}, {0}}, 0, L"40"},
         {"typed beyond the range", [&] { Type(dlg, IDC_BALANCE_MAGENTA_GREEN_EDIT, L"150"); }, {{0}, {40, 100, 0}, {0}}, 0, L"40"},
+        // A number still being typed waits; left so, the edit shows the value.
+        {"a lone minus", [&] { Type(dlg, IDC_BALANCE_CYAN_RED_EDIT, L"-"); }, {{0}, {40, 100, 0}, {0}}, 0, L"-"},
+        {"the minus left", [&] { Leave(dlg, IDC_BALANCE_CYAN_RED_EDIT); }, {{0}, {40, 100, 0}, {0}}, 0, L"40"},
         {"not a number", [&] { Type(dlg, IDC_BALANCE_YELLOW_BLUE_EDIT, L"x"); }, {{0}, {40, 100, 0}, {0}}, 0, L"40"},
         {"shadows shown", [&] { Click(dlg, IDC_BALANCE_SHADOWS); }, {{0}, {40, 100, 0}, {0}}, 0, L"0"},
         {"typed in shadows", [&] { Type(dlg, IDC_BALANCE_YELLOW_BLUE_EDIT, L"-30"); }, {{0, 0, -30}, {40, 100, 0}, {0}}, 0, L"0"},

@@ -76,6 +76,13 @@ TEST_F(WorkingDlgTest, MixerPresetsMonochromeAndCustomValues)
     EXPECT_EQ(200, dlg.GetTable().row[kMixRed][3]);
     const int colour[3][4] = {{-70, 200, -30, 200}, {-70, 200, -30, 0}, {-70, 200, -30, 0}};
     EXPECT_TRUE(SamePixels(Mixed(picture, 2, colour), *display));
+    // Emptied to type a new weight: the weight waits, and the edit left
+    // empty shows it again.
+    Type(dlg, IDC_MIX_RED_EDIT, L"");
+    EXPECT_EQ(-70, dlg.GetTable().row[kMixRed][0]);
+    EXPECT_TRUE(SamePixels(Mixed(picture, 2, colour), *display));
+    Leave(dlg, IDC_MIX_RED_EDIT);
+    EXPECT_EQ(CString(L"-70"), slider(IDC_MIX_RED_EDIT));
 
     // A drag previews only on release, and selects the custom entry.
     Select(dlg, IDC_MIX_PRESET, 0);
@@ -178,6 +185,12 @@ TEST_F(WorkingDlgTest, CharacterPictureFileIsWrittenUnderTheChosenNameAndOpened)
         EXPECT_EQ(CString(L"$@o*+:.,"), TextOf(dlg, IDC_TEXTPIC_CHARS));
         EXPECT_EQ(8, dlg.GetSlider(0).GetPos());
         EXPECT_EQ(12, dlg.GetSlider(1).GetPos());
+        // Emptied to type a new width, the block waits; left empty, the
+        // edit shows it again.
+        Type(dlg, IDC_TEXTPIC_WIDTH, L"");
+        EXPECT_EQ(8, dlg.GetSlider(0).GetPos());
+        Leave(dlg, IDC_TEXTPIC_WIDTH);
+        EXPECT_EQ(CString(L"8"), TextOf(dlg, IDC_TEXTPIC_WIDTH));
         dlg.SetDlgItemText(IDC_TEXTPIC_CHARS, c.characters);
         m_shell.m_savePath = CString::FromUtf8(dir.File(c.chosen));
         dlg.SendMessage(WM_COMMAND, IDOK);

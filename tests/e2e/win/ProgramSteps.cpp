@@ -230,6 +230,7 @@ std::wstring MessageOf(HWND box)
     std::wstring text;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0) text += TextOf(child);
+    text.erase(std::remove(text.begin(), text.end(), L'\n'), text.end());
     return text;
 }
 

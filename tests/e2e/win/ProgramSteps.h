@@ -96,7 +96,8 @@ testsupport::Capture SettledShot(HWND window, testsupport::Capture (*capture)(HW
 void SaveSettledScreenshot(HWND window, const wchar_t* name);
 
 // The texts a message box or dialog shows (its statics, the icon's empty one
-// left out).
+// left out), without line breaks: the program breaks a message's lines to
+// the box's width, wherever they fall.
 std::wstring MessageOf(HWND box);
 
 // Whether a dialog is the question a changed photo asks before it closes

@@ -376,8 +376,7 @@ TEST_F(TulvaneProgram, TakesANameOfTheCommandLineAsThePromptsDo)
     ASSERT_TRUE(run.Started());
     const HWND box = WaitForMessageBox(run.Id());
     ASSERT_TRUE(box) << "no message about the name without an extension: " << Narrow(DescribeTopLevelWindows(run.Id()));
-    std::wstring message = MessageOf(box);
-    message.erase(std::remove(message.begin(), message.end(), L'\n'), message.end());
+    const std::wstring message = MessageOf(box);
     EXPECT_NE(message.find(L"“" + bare + L"”"), std::wstring::npos) << Narrow(message);
     EXPECT_NE(message.find(L"没有扩展名"), std::wstring::npos) << Narrow(message);
     PressButton(box, IDOK);
@@ -406,7 +405,7 @@ TEST_F(TulvaneProgram, TellsWhyAPhotoIsNoIconAndADamagedIconDoesNotOpen)
         const wchar_t* told;
     } steps[] = {
         {"Save As ICO", Quoted(photoPath), 1, L"ICO 图片最大只能是 255 × 255 像素，这张是 600 × 400 像素"},
-        {"open a damaged icon", Quoted(damaged), 0, L"它已损坏，或者不是本程序能读取的图片。\n文件的内容不是这种格式的图片"},
+        {"open a damaged icon", Quoted(damaged), 0, L"它已损坏，或者不是本程序能读取的图片。文件的内容不是这种格式的图片"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);

@@ -1,14 +1,15 @@
 // The system's message box with a path in its text: the box is as wide as
 // the longest word it holds, and a path has no space, so its lines are
 // broken to stay within the screen; a message that fits is shown as it is.
-// The device message keeps each line within the box's text, which the box
-// would break anywhere, inside a device's name too.
+// Long messages keep each line within the box's text, which the box would
+// break anywhere, inside a name, a path or a number too.
 #include "FrameworkTestApp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,21 +91,43 @@ TEST(MessageBoxTest, AMessageWithALongPathStaysWithinTheScreen) {
     }
 }
 
-// The message about a device's name is shown in lines within what the box
+// Long messages of the program are shown in lines within what the box
 // gives its text, so that the box breaks none itself: it breaks a line of
-// Chinese anywhere, inside "CONIN$" or "LPT1 到 LPT9" too.
-TEST(MessageBoxTest, TheDeviceMessageKeepsItsLinesWithinTheBoxsText) {
+// Chinese anywhere, inside a quoted name, a device's name, a path or a
+// number with its unit too. Each of those stays on one line.
+TEST(MessageBoxTest, LongMessagesKeepTheirLinesWithinTheBoxsText) {
     FileNameCheck device;
     device.fault = FileNameFault::kDevice;
     device.part = L"COM1.jpg";
-    const CString text = FileNameFaultText(device);
-    g_seenBox = SeenBox();
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, &CloseBox);
-    EXPECT_EQ(IDOK, AfxShowMessageBox(nullptr, text, L"Tulvane", MB_OK | MB_ICONEXCLAMATION));
-    ::KillTimer(nullptr, timer);
-    ASSERT_TRUE(g_seenBox.seen) << "no message box";
-    EXPECT_EQ(WithoutBreaks(g_seenBox.text), WithoutBreaks(std::wstring(text))) << "the text changed";
-    EXPECT_LE(g_seenBox.widestLine, g_seenBox.textWidth) << CString(g_seenBox.text.c_str()).ToUtf8();
-    for (const wchar_t* word : {L"“COM1.jpg”", L"CONIN$", L"CONOUT$", L"COM1\u00A0到\u00A0COM9", L"LPT1\u00A0到\u00A0LPT9"})
-        EXPECT_NE(g_seenBox.text.find(word), std::wstring::npos) << CString(g_seenBox.text.c_str()).ToUtf8();
+    FileNameCheck tooLong;
+    tooLong.fault = FileNameFault::kPartTooLong;
+    tooLong.part = std::wstring(300, L'长').c_str();
+    const std::wstring path = L"D:\\我的照片\\2026年夏天\\海边的日落.jpg";
+    const struct {
+        const char* what;
+        std::wstring text;
+        std::vector<std::wstring> whole;
+    } cases[] = {
+        {"a device's name", std::wstring(FileNameFaultText(device)),
+         {L"“COM1.jpg”", L"CONIN$", L"CONOUT$", L"COM1\u00A0到\u00A0COM9", L"LPT1\u00A0到\u00A0LPT9"}},
+        {"a name too long", std::wstring(FileNameFaultText(tooLong)), {L"300 个字", L"255 个字"}},
+        {"a size and its unit",
+         L"GIF 图片最大只能是 65535 × 65535 像素，这张是 70000 × 20000 像素。请先缩小图片，或换一种格式保存。",
+         {L"65535 × 65535 像素", L"70000 × 20000 像素"}},
+        {"a file's path", path + L" 已存在。\n要替换它吗？", {path}},
+        {"a quoted path", L"“" + path + L"”已经修改。\n关闭前要保存修改吗？", {L"“" + path + L"”"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_seenBox = SeenBox();
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, &CloseBox);
+        EXPECT_EQ(IDOK, AfxShowMessageBox(nullptr, c.text.c_str(), L"Tulvane", MB_OK | MB_ICONEXCLAMATION));
+        ::KillTimer(nullptr, timer);
+        ASSERT_TRUE(g_seenBox.seen) << "no message box";
+        const std::string shown = CString(g_seenBox.text.c_str()).ToUtf8();
+        EXPECT_EQ(WithoutBreaks(g_seenBox.text), WithoutBreaks(c.text)) << "the text changed";
+        EXPECT_LE(g_seenBox.widestLine, g_seenBox.textWidth) << shown;
+        for (const std::wstring& word : c.whole)
+            EXPECT_NE(g_seenBox.text.find(word), std::wstring::npos) << CString(word.c_str()).ToUtf8() << " in " << shown;
+    }
 }

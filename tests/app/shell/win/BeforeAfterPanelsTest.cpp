@@ -284,10 +284,14 @@ TEST_F(BeforeAfterPanelsTest, ColourPanelsRenderPicksRowsAndBoundedNumbersAsThei
         int typedRow;
         const wchar_t* typed;
         int typedPos;
+        const wchar_t* left;  // the edit's text once it is left
     } cases[] = {
-        {397, 0, L"99999999999999999999", 200},
-        {396, 0, L"-500", -180},
-        {396, 2, L"abc", 0},
+        {397, 0, L"99999999999999999999", 200, L"99999999999999999999"},
+        {396, 0, L"-500", -180, L"-500"},
+        {396, 2, L"abc", 0, L"abc"},
+        // A number still being typed waits; left so, the edit shows the value.
+        {396, 0, L"-", -100, L"-100"},
+        {396, 1, L"", 45, L"45"},
     };
     for (const Case& c : cases) {
         CColorPickPanelDlg* panel = Open<CColorPickPanelDlg>(c.id);
@@ -309,8 +313,13 @@ TEST_F(BeforeAfterPanelsTest, ColourPanelsRenderPicksRowsAndBoundedNumbersAsThei
         EXPECT_EQ(1, panel->GetRenderCount()) << c.id;
         panel->SendMessage(WM_SLIDER_RELEASED, panel->Slider(1).GetDlgCtrlID(), 0);
         EXPECT_EQ(2, panel->GetRenderCount()) << c.id;
+        panel->Edit(c.typedRow).SetFocus();
         panel->Edit(c.typedRow).SetWindowText(c.typed);
         EXPECT_EQ(c.typedPos, panel->Slider(c.typedRow).GetPos()) << c.id;
+        panel->Slider(c.typedRow).SetFocus();
+        CString shown;
+        panel->Edit(c.typedRow).GetWindowText(shown);
+        EXPECT_EQ(CString(c.left).ToUtf8(), shown.ToUtf8()) << c.id;
 
         const int p0 = panel->Slider(0).GetPos(), p1 = panel->Slider(1).GetPos(), p2 = panel->Slider(2).GetPos();
         CDibImage expected(photo);

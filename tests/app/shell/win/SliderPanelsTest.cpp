@@ -306,7 +306,6 @@ TEST_F(SliderPanelsTest, TypedValuesMoveTheSliderClampedAndRenderOnce)
     } cases[] = {
         {263, 0, L"400", 2500, "400"},       // above the range: the maximum, the text kept
         {263, 0, L"abc", 10, "abc"},          // letters: the minimum
-        {263, 0, L"", 10, ""},                // empty: the minimum
         {263, 0, L"7.25", 73, "7.25"},        // to the nearest tenth
         {287, 0, L"99999999999999", 255, "99999999999999"},
         {363, 2, L"-5", 0, "-5"},
@@ -342,6 +341,39 @@ TEST_F(SliderPanelsTest, TypedValuesMoveTheSliderClampedAndRenderOnce)
         EXPECT_EQ(2, panel->GetRenderCount());
         Close();
     }
+}
+
+// Real keys, as a user types a negative value over the default 15 of a
+// row that reaches below zero: the minus alone waits, the slider and the
+// picture as they were; each number typed after it moves the slider and
+// renders; an emptied edit waits too, and left, shows the slider's value.
+TEST_F(SliderPanelsTest, ANegativeValueIsTypedKeyByKey)
+{
+    CSliderPanelDlg* panel = Open(kCalibrationPanel);
+    ASSERT_NE(nullptr, panel);
+    ASSERT_EQ(15, panel->Slider(0).GetPos());
+    ASSERT_EQ(-100, panel->Slider(0).GetRangeMin());
+    Frame()->ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(Frame()->m_hWnd);
+    ASSERT_TRUE(testsupport::SelectTextByKeys(panel->Edit(0).m_hWnd)) << "the edit's text selected";
+    const struct {
+        WORD key;
+        const char* shows;
+        int position, renders;  // afterwards
+    } steps[] = {{VK_OEM_MINUS, "-", 15, 1}, {'1', "-1", -1, 2},  {'2', "-12", -12, 3},
+                 {VK_BACK, "-1", -1, 4},     {VK_BACK, "-", -1, 4}, {VK_BACK, "", -1, 4}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string("shows \"") + step.shows + "\"");
+        ASSERT_TRUE(testsupport::PressKeys({step.key}));
+        ASSERT_TRUE(HandleUntil([&] { return Narrow(EditText(*panel, 0)) == step.shows && !(::GetQueueStatus(QS_INPUT) >> 16); }))
+            << "the edit shows " << Narrow(EditText(*panel, 0));
+        EXPECT_EQ(step.position, panel->Slider(0).GetPos());
+        EXPECT_EQ(step.renders, panel->GetRenderCount());
+    }
+    panel->Slider(0).SetFocus();
+    EXPECT_EQ("-1", Narrow(EditText(*panel, 0)));
+    EXPECT_EQ(-1, panel->Slider(0).GetPos());
+    EXPECT_EQ(4, panel->GetRenderCount());
 }
 
 TEST_F(SliderPanelsTest, DefaultPutsEveryControlBackAndRendersOnce)
