@@ -41,7 +41,7 @@ private:
     enum class StripColours { kAsStored, kLab, kPremultiplied };
 
     void DecodePage(struct tiff* tif);
-    void ReadRgba(struct tiff* tif, bool withAlpha);
+    void ReadRgba(struct tiff* tif);
     static bool OwnYCbCrTiles(struct tiff* tif, WORD samples, WORD bitsPerSample);
     void ReadYCbCrTiles(struct tiff* tif);
     void Orient(WORD orientation);

@@ -493,13 +493,17 @@ TEST(TiffCodec, YCbCrTilesOfEverySubsamplingReadAsTheirStrippedTwins)
 
 // A page written sample by sample, together or in separate planes, in
 // strips or tiles, through libtiff; LZW and deflate take the horizontal
-// predictor, as writers of 8- and 16-bit samples mostly ask.
+// predictor on 8- and 16-bit samples, as their writers mostly ask. The
+// samples after the colours (three for RGB, else one) are extra samples,
+// the first of them alpha.
 struct SampledPage {
     uint32_t width, height;
     uint16_t samples, bits, planar, compression;
     uint32_t tile;                            // tile width and length, 0 for strips
     uint32_t stripRows = 0;                   // 0 for one strip a plane
-    uint16_t extra = EXTRASAMPLE_UNASSALPHA;  // the last of two or four samples
+    uint16_t extra = EXTRASAMPLE_UNASSALPHA;  // the first sample after the colours
+    uint16_t photometric = 0;                 // 0: RGB for three samples or more, else min-is-black
+    std::function<void(TIFF*)> tags = nullptr;
 };
 
 // Sample k of pixel (x, y from the top) at the page's depth.
@@ -515,12 +519,20 @@ Bytes WriteSampledTiff(const SampledPage& s, const SampleAt& sample)
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.height);
     TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, s.samples);
     TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, s.bits);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, s.samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    const uint16_t photometric =
+        s.photometric ? s.photometric : s.samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, photometric);
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, s.planar);
     TIFFSetField(tif, TIFFTAG_COMPRESSION, s.compression);
-    if (s.compression == COMPRESSION_LZW || s.compression == COMPRESSION_ADOBE_DEFLATE)
+    if ((s.compression == COMPRESSION_LZW || s.compression == COMPRESSION_ADOBE_DEFLATE) && s.bits >= 8)
         TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
-    if (s.samples == 2 || s.samples == 4) TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &s.extra);
+    const uint16_t colours = photometric == PHOTOMETRIC_RGB ? 3 : 1;
+    if (s.samples > colours) {
+        std::vector<uint16_t> extras(s.samples - colours, EXTRASAMPLE_UNSPECIFIED);
+        extras[0] = s.extra;
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, (uint16_t)extras.size(), extras.data());
+    }
+    if (s.tags) s.tags(tif);
     const uint32_t bandRows = s.tile ? s.tile : s.stripRows ? s.stripRows : s.height;
     if (s.tile) {
         TIFFSetField(tif, TIFFTAG_TILEWIDTH, s.tile);
@@ -530,16 +542,25 @@ Bytes WriteSampledTiff(const SampledPage& s, const SampleAt& sample)
     }
     const int bytes = s.bits / 8, planes = s.planar == PLANARCONFIG_SEPARATE ? s.samples : 1, per = s.samples / planes;
     // A block of one plane's rows, top first, in the machine's order of
-    // 16-bit samples; zeros beyond the picture.
+    // 16-bit samples, narrower ones packed from each byte's high bits and
+    // each row ending on a whole byte; zeros beyond the picture.
     const auto block = [&](int p, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h) {
         Bytes out;
-        for (uint32_t y = y0; y < y0 + h; ++y)
+        for (uint32_t y = y0; y < y0 + h; ++y) {
+            uint32_t used = 0;  // bits of the row's last byte taken
             for (uint32_t x = x0; x < x0 + w; ++x)
                 for (int k = p * per; k < (p + 1) * per; ++k) {
                     const uint16_t v = (uint16_t)(x < s.width && y < s.height ? sample(x, y, k) : 0);
+                    if (s.bits < 8) {
+                        if (used == 0) out.push_back(0);
+                        out.back() |= (BYTE)(v << (8 - s.bits - used));
+                        used = (used + s.bits) % 8;
+                        continue;
+                    }
                     const BYTE* b = reinterpret_cast<const BYTE*>(&v);
                     out.insert(out.end(), b, b + bytes);
                 }
+        }
         return out;
     };
     for (int p = 0; p < planes; ++p)
@@ -684,18 +705,23 @@ void ExpectAlphaPageReadsAsItsPicture(const AlphaLayout& c)
                      (uint16_t)(c.tiles ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_LZW), c.tiles ? 256u : 0u};
     page.stripRows = 16;
     page.extra = c.associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+    const int alphaSample = page.samples - 1;
+    // At 16 bits, the second row starts with colours under alphas so small
+    // that the division's rounding shows in the high byte: 1 over 2 is
+    // 32767.5 of 65535, 3 over 4 is 49151.25.
+    const uint32_t tiny[][2] = {{1, 2}, {1, 4}, {3, 4}, {5, 8}, {7, 8}};
     const auto stored = [&](uint32_t x, uint32_t yTop, int k) {
+        if (c.bits == 16 && yTop == 1 && x < 5) return tiny[x][k == alphaSample];
         return StoredSample(picture, c.bits, c.associated, x, yTop, k);
     };
     CDibImage img;
     ASSERT_TRUE(DecodeBytes(img, WriteSampledTiff(page, stored), 6)) << img.GetLastError();
     ASSERT_EQ(picture.GetBpp(), img.GetBpp());
     ASSERT_TRUE(img.AlphaIsValid());
-    const int alphaSample = page.samples - 1;
     for (DWORD yTop = 0; yTop < page.height; ++yTop)
         for (DWORD x = 0; x < page.width; ++x) {
             const DWORD y = page.height - 1 - yTop;
-            const BYTE a = picture.AlphaGet(x, y);
+            const int a = (int)stored(x, yTop, alphaSample) >> (c.bits - 8);
             ASSERT_EQ(a, img.AlphaGet(x, y)) << x << ", " << yTop;
             const RGBQUAD got = img.GetPixelColor(x, y), own = picture.GetPixelColor(x, y);
             const BYTE levels[] = {got.rgbRed, got.rgbGreen, got.rgbBlue};
@@ -727,6 +753,99 @@ TEST(TiffCodec, GreyAndColourWithAlphaReadAsThePictureTheyWereMadeFrom)
                                         << (c.planar == PLANARCONFIG_SEPARATE ? "planes" : "together") << ", "
                                         << (c.tiles ? "a tile of 256" : "LZW strips of 16 rows"));
         ExpectAlphaPageReadsAsItsPicture(c);
+    }
+}
+
+// Pages that libtiff's RGBA reader refuses or reads without their alpha:
+// levels of under 8 bits with alpha, of grey or a palette, and pages with
+// a sample after the alpha. Each reads as the picture it was made from:
+// alpha spread to the levels 0 to 255, colours multiplied by it divided
+// back at their own depth, the sample after the alpha left out.
+TEST(TiffCodec, NarrowLevelsAndSamplesAfterTheAlphaReadWithTheirAlpha)
+{
+    struct Case {
+        const char* name;
+        uint16_t photometric, bits, samples;
+        bool associated;
+        uint16_t planar;
+        uint32_t tile;  // a deflate tile larger than the picture, 0 for LZW strips of 4 rows
+    };
+    const uint16_t grey = PHOTOMETRIC_MINISBLACK, palette = PHOTOMETRIC_PALETTE, rgb = PHOTOMETRIC_RGB;
+    const uint16_t together = PLANARCONFIG_CONTIG, planes = PLANARCONFIG_SEPARATE;
+    const Case cases[] = {
+        {"grey of 1 bit and alpha", grey, 1, 2, false, together, 0},
+        {"grey of 2 bits and associated alpha", grey, 2, 2, true, together, 16},
+        {"grey of 4 bits and alpha", grey, 4, 2, false, together, 0},
+        {"grey of 4 bits and associated alpha", grey, 4, 2, true, together, 16},
+        {"grey of 4 bits, alpha and another sample", grey, 4, 3, false, together, 0},
+        {"palette of 2 bits and alpha", palette, 2, 2, false, together, 0},
+        {"palette of 4 bits and alpha", palette, 4, 2, false, together, 16},
+        {"palette of 8 bits, alpha and another sample", palette, 8, 3, false, together, 0},
+        {"grey of 16 bits, associated alpha and another sample, planes", grey, 16, 3, true, planes, 0},
+        {"RGB of 8 bits, alpha and another sample", rgb, 8, 5, false, together, 0},
+        {"RGB of 8 bits, associated alpha and another sample, planes", rgb, 8, 5, true, planes, 16},
+        {"RGB of 16 bits, associated alpha and another sample", rgb, 16, 5, true, together, 16},
+        {"RGB of 16 bits, alpha and another sample, planes", rgb, 16, 5, false, planes, 0},
+    };
+    // The colour map's entry i, at 8 bits.
+    const auto entry = [](uint32_t i, int k) { return (BYTE)(k == 0 ? i * 37 : k == 1 ? 255 - i * 11 : i * 5); };
+    const uint32_t width = 13, height = 9;
+    // Each case on its own: a failed one stops only itself.
+    const auto check = [&](const Case& c) {
+        const uint32_t most = (1u << c.bits) - 1;
+        const int colours = c.photometric == rgb ? 3 : 1;
+        // Levels that say where they came from, and alpha 0, 1, 2, the
+        // most and levels between.
+        const auto own = [&](uint32_t x, uint32_t y, int k) -> uint32_t {
+            const uint32_t v = x * 37 + y * 11 + k * 71;
+            return most > 255 ? (v % 256) * 256 + (x * 19 + y) % 256 : v % (most + 1);
+        };
+        const auto alphaOf = [&](uint32_t x, uint32_t y) {
+            const uint32_t levels[] = {0, 1, 2, most, most / 2, most / 3, most - 1, 2 * most / 3};
+            return std::min(most, levels[(x + 3 * y) % 8]);
+        };
+        const auto stored = [&](uint32_t x, uint32_t y, int k) -> uint32_t {
+            if (k == colours) return alphaOf(x, y);
+            if (k > colours) return most - own(x, y, 0);
+            return c.associated ? (uint32_t)std::lround(own(x, y, k) * (double)alphaOf(x, y) / most) : own(x, y, k);
+        };
+        SampledPage page{width, height, c.samples, c.bits, c.planar,
+                         (uint16_t)(c.tile ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_LZW), c.tile};
+        page.stripRows = 4;
+        page.extra = c.associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+        page.photometric = c.photometric;
+        if (c.photometric == palette)
+            page.tags = [&](TIFF* tif) {
+                std::vector<uint16_t> map[3];
+                for (int k = 0; k < 3; ++k)
+                    for (uint32_t i = 0; i <= most; ++i) map[k].push_back((uint16_t)(entry(i, k) * 257));
+                TIFFSetField(tif, TIFFTAG_COLORMAP, map[0].data(), map[1].data(), map[2].data());
+            };
+        CDibImage img;
+        ASSERT_TRUE(DecodeBytes(img, WriteSampledTiff(page, stored), 6)) << img.GetLastError();
+        ASSERT_EQ(c.photometric == rgb ? 24u : 8u, img.GetBpp());
+        ASSERT_TRUE(img.AlphaIsValid());
+        // A level of the depth as a byte.
+        const auto byte = [&](uint32_t v) { return (int)(c.bits < 8 ? v * 255 / most : c.bits == 16 ? v >> 8 : v); };
+        for (uint32_t yTop = 0; yTop < height; ++yTop)
+            for (uint32_t x = 0; x < width; ++x) {
+                const DWORD y = height - 1 - yTop;
+                const uint32_t a = alphaOf(x, yTop);
+                ASSERT_EQ(byte(a), img.AlphaGet(x, y)) << x << ", " << yTop;
+                const RGBQUAD got = img.GetPixelColor(x, y);
+                const int levels[] = {got.rgbRed, got.rgbGreen, got.rgbBlue};
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t s = stored(x, yTop, std::min(k, colours - 1));
+                    const uint32_t level =
+                        !c.associated ? s : a ? std::min<uint32_t>(most, (uint32_t)std::floor(s * (double)most / a + 0.5)) : 0;
+                    ASSERT_EQ(c.photometric == palette ? entry(level, k) : byte(level), levels[k])
+                        << x << ", " << yTop << " sample " << k;
+                }
+            }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        check(c);
     }
 }
 
