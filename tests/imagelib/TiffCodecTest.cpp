@@ -10,6 +10,7 @@
 #include "TiffStream.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -846,6 +847,178 @@ TEST(TiffCodec, NarrowLevelsAndSamplesAfterTheAlphaReadWithTheirAlpha)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         check(c);
+    }
+}
+
+// A page of grey and alpha in separate planes, in zip tiles of 256 x 256
+// with the horizontal predictor, written byte by byte as another writer may
+// lay it out: either byte order, and its tiles stored in the directory's
+// order (plane by plane, row by row) or last first, the directory's
+// offsets and byte counts in tile order whatever the order in the file.
+struct HandMadePlanes {
+    const char* name;
+    uint32_t width, height;
+    uint16_t bits;   // 8 or 16
+    uint16_t extra;  // how the alpha is kept
+    bool bigEndian, lastTileFirst;
+};
+
+const uint32_t kHandTile = 256;
+
+// Sample k (0 grey, 1 alpha) of pixel (x, y from the top) at the depth:
+// every alpha of 8 bits, 0 and the most among them; 16-bit samples have
+// low bytes of their own.
+uint32_t HandMadeSample(uint16_t bits, uint32_t x, uint32_t y, int k)
+{
+    const uint32_t level = k == 0 ? (x * 7 + y * 13) & 255 : (x * 29 + y * 3) & 255;
+    return bits == 8 ? level : level * 256 + ((x * 11 + y + k * 5) & 255);
+}
+
+// The stored sample: a grey multiplied by its alpha where the alpha is
+// associated.
+uint32_t HandMadeStored(const HandMadePlanes& s, uint32_t x, uint32_t y, int k)
+{
+    const uint32_t v = HandMadeSample(s.bits, x, y, k);
+    if (k == 1 || s.extra != EXTRASAMPLE_ASSOCALPHA) return v;
+    const double most = s.bits == 16 ? 65535 : 255;
+    return (uint32_t)std::lround(v * (double)HandMadeSample(s.bits, x, y, 1) / most);
+}
+
+Bytes MakeHandMadePlanes(const HandMadePlanes& s)
+{
+    Bytes out;
+    const auto u16 = [&](uint32_t v) {
+        const BYTE b[2] = {(BYTE)(v >> 8), (BYTE)v};
+        out.push_back(b[s.bigEndian ? 0 : 1]);
+        out.push_back(b[s.bigEndian ? 1 : 0]);
+    };
+    const auto u32 = [&](uint32_t v) {
+        if (s.bigEndian) {
+            u16(v >> 16);
+            u16(v & 0xFFFF);
+        } else {
+            u16(v & 0xFFFF);
+            u16(v >> 16);
+        }
+    };
+    // Each tile's samples, differenced along its rows (padding beyond the
+    // picture as well) and deflated.
+    const uint32_t across = (s.width + kHandTile - 1) / kHandTile, down = (s.height + kHandTile - 1) / kHandTile;
+    const uint32_t tiles = across * down * 2, most = s.bits == 16 ? 0xFFFF : 0xFF;
+    std::vector<Bytes> coded(tiles);
+    for (uint32_t t = 0; t < tiles; ++t) {
+        const int plane = (int)(t / (across * down));
+        const uint32_t tx = t % across * kHandTile, ty = t / across % down * kHandTile;
+        Bytes raw;
+        for (uint32_t r = 0; r < kHandTile; ++r) {
+            uint32_t before = 0;
+            for (uint32_t c = 0; c < kHandTile; ++c) {
+                const uint32_t x = tx + c, y = ty + r;
+                const uint32_t v = x < s.width && y < s.height ? HandMadeStored(s, x, y, plane) : (x * 3 + y) & most;
+                const uint32_t d = (v - before) & most;
+                before = v;
+                if (s.bits == 16) {
+                    raw.push_back((BYTE)(s.bigEndian ? d >> 8 : d));
+                    raw.push_back((BYTE)(s.bigEndian ? d : d >> 8));
+                } else {
+                    raw.push_back((BYTE)d);
+                }
+            }
+        }
+        uLongf size = compressBound((uLong)raw.size());
+        coded[t].resize(size);
+        EXPECT_EQ(Z_OK, compress2(coded[t].data(), &size, raw.data(), (uLong)raw.size(), 6));
+        coded[t].resize(size);
+    }
+    // The header, then the tiles, then the directory on a word's boundary.
+    uint32_t directory = 8;
+    for (const Bytes& c : coded) directory += (uint32_t)c.size();
+    directory += directory % 2;
+    out.push_back(s.bigEndian ? 'M' : 'I');
+    out.push_back(s.bigEndian ? 'M' : 'I');
+    u16(42);
+    u32(directory);
+    std::vector<uint32_t> offsets(tiles);
+    for (uint32_t i = 0; i < tiles; ++i) {
+        const uint32_t t = s.lastTileFirst ? tiles - 1 - i : i;
+        offsets[t] = (uint32_t)out.size();
+        out.insert(out.end(), coded[t].begin(), coded[t].end());
+    }
+    out.resize(directory, 0);
+
+    // The directory, its tags in order, then the arrays of tile offsets and
+    // byte counts it points to.
+    const uint32_t entries = 13, arrays = directory + 2 + entries * 12 + 4;
+    // Values of up to four bytes lie in the entry, from its first byte;
+    // the two tile arrays (two planes, a tile each at least) lie after it.
+    const auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+        u16(tag);
+        u16(type);
+        u32(count);
+        if (type == TIFF_SHORT) {
+            u16(value & 0xFFFF);
+            u16(value >> 16);
+        } else {
+            u32(value);
+        }
+    };
+    u16(entries);
+    entry(TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, s.width);
+    entry(TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, s.height);
+    entry(TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 2, s.bits | (uint32_t)s.bits << 16);
+    entry(TIFFTAG_COMPRESSION, TIFF_SHORT, 1, COMPRESSION_ADOBE_DEFLATE);
+    entry(TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1, PHOTOMETRIC_MINISBLACK);
+    entry(TIFFTAG_SAMPLESPERPIXEL, TIFF_SHORT, 1, 2);
+    entry(TIFFTAG_PLANARCONFIG, TIFF_SHORT, 1, PLANARCONFIG_SEPARATE);
+    entry(TIFFTAG_PREDICTOR, TIFF_SHORT, 1, PREDICTOR_HORIZONTAL);
+    entry(TIFFTAG_TILEWIDTH, TIFF_LONG, 1, kHandTile);
+    entry(TIFFTAG_TILELENGTH, TIFF_LONG, 1, kHandTile);
+    entry(TIFFTAG_TILEOFFSETS, TIFF_LONG, tiles, arrays);
+    entry(TIFFTAG_TILEBYTECOUNTS, TIFF_LONG, tiles, arrays + 4 * tiles);
+    entry(TIFFTAG_EXTRASAMPLES, TIFF_SHORT, 1, s.extra);
+    u32(0);
+    for (uint32_t o : offsets) u32(o);
+    for (const Bytes& c : coded) u32((uint32_t)c.size());
+    return out;
+}
+
+// Checked against the samples the files were made from: Pillow reads such
+// planes without their alpha or not at all, and ImageMagick puts the alpha
+// plane in the green.
+TEST(TiffCodec, HandMadeGreyAndAlphaInPlanesOfZipTilesReadAsTheirPicture)
+{
+    std::vector<HandMadePlanes> files;
+    for (const bool big : {false, true})
+        for (const uint16_t bits : {8, 16})
+            for (const uint16_t extra : {EXTRASAMPLE_ASSOCALPHA, EXTRASAMPLE_UNASSALPHA})
+                for (const bool lastFirst : {false, true}) {
+                    files.push_back({"13 x 21", 13, 21, bits, extra, big, lastFirst});
+                    files.push_back({"300 x 200", 300, 200, bits, extra, big, lastFirst});
+                }
+    for (const HandMadePlanes& s : files) {
+        SCOPED_TRACE(testing::Message() << s.name << ", " << s.bits << " bits, "
+                                        << (s.extra == EXTRASAMPLE_ASSOCALPHA ? "associated" : "unassociated") << ", "
+                                        << (s.bigEndian ? "big" : "little") << " endian"
+                                        << (s.lastTileFirst ? ", last tile first" : ""));
+        CDibImage img;
+        if (!DecodeBytes(img, MakeHandMadePlanes(s), 6)) {
+            ADD_FAILURE() << img.GetLastError();
+            continue;
+        }
+        ASSERT_EQ(s.width, img.GetWidth());
+        ASSERT_EQ(s.height, img.GetHeight());
+        ASSERT_EQ(8u, img.GetBpp());
+        ASSERT_TRUE(img.AlphaIsValid());
+        const bool associated = s.extra == EXTRASAMPLE_ASSOCALPHA;
+        for (uint32_t yTop = 0; yTop < s.height; ++yTop)
+            for (uint32_t x = 0; x < s.width; ++x) {
+                const DWORD y = s.height - 1 - yTop;
+                const uint32_t a = HandMadeStored(s, x, yTop, 1);
+                ASSERT_EQ((int)(a >> (s.bits - 8)), img.AlphaGet(x, y)) << x << ", " << yTop;
+                ASSERT_EQ(UnassociatedLevel(HandMadeStored(s, x, yTop, 0), a, s.bits, associated),
+                          img.GetPixelColor(x, y).rgbRed)
+                    << x << ", " << yTop;
+            }
     }
 }
 
