@@ -404,7 +404,7 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     }
 
     // The strip route keeps palettes and grey levels as indices and copies
-    // RGB and L*a*b* samples, together or in planes of whole bytes, with the
+    // RGB and L*a*b* samples, together or in separate planes, with the
     // first sample after the colours as alpha (libtiff's RGBA reader would
     // premultiply an unassociated alpha, drop a grey's or a palette's, and
     // refuses levels of under 8 bits with alpha); that reader takes every
@@ -415,8 +415,7 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     const bool greySamples = photometric != PHOTOMETRIC_RGB && photometric != PHOTOMETRIC_SEPARATED &&
                              photometric != PHOTOMETRIC_YCBCR && photometric != PHOTOMETRIC_LOGL &&
                              photometric != PHOTOMETRIC_LOGLUV && photometric != PHOTOMETRIC_CIELAB && samples >= 1;
-    const bool planesOfBytes = planar == PLANARCONFIG_SEPARATE && wide && samples > 1;
-    const bool stripLayout = (planar == PLANARCONFIG_CONTIG || planesOfBytes) &&
+    const bool stripLayout = (planar == PLANARCONFIG_CONTIG || planar == PLANARCONFIG_SEPARATE) &&
                              ((greySamples && (narrow || wide)) || (colourSamples && wide));
     const bool rgba = !stripLayout;
     DWORD depth;
@@ -687,7 +686,8 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, Strip
                 const tmsize_t want = (tmsize_t)rows * scanline;
                 if (TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, top, p), band, want) < want) throw kCorrupted;
             }
-            if (planes > 1) InterleavePlane(bandBuffer.data(), planeBuffer.data(), rows, p, samples, bitsPerSample / 8);
+            if (planes > 1)
+                InterleavePlane(bandBuffer.data(), planeBuffer.data(), rows, p, samples, bitsPerSample, planeRowBytes);
         }
         for (DWORD r = rows; r-- > 0;) {
             const DWORD y = height - 1 - (top + r);
@@ -703,16 +703,29 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, Strip
     }
 }
 
-// Rows of plane p (samples of `bytes` bytes) into their places among the
-// band's samples together.
-void CDibImageTIF::InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WORD p, WORD samples, WORD bytes)
+// Rows of plane p (rows of planeRowBytes, one plane's row for each plane in
+// a row of the band) into their places among the band's samples together:
+// samples of whole bytes copied, narrower ones packed as samples together
+// are.
+void CDibImageTIF::InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WORD p, WORD samples,
+                                   WORD bitsPerSample, size_t planeRowBytes)
 {
     const DWORD width = head.biWidth;
-    const size_t step = (size_t)samples * bytes;
+    const size_t bytes = bitsPerSample / 8, step = (size_t)samples * bytes;
+    const uint32_t most = (1u << bitsPerSample) - 1;
     for (DWORD r = 0; r < rows; ++r) {
-        const BYTE* src = plane + (size_t)r * width * bytes;
-        BYTE* dst = band + (size_t)r * width * step + (size_t)p * bytes;
-        for (DWORD x = 0; x < width; ++x, src += bytes, dst += step) memcpy(dst, src, bytes);
+        const BYTE* src = plane + (size_t)r * planeRowBytes;
+        BYTE* dst = band + (size_t)r * planeRowBytes * samples;
+        if (bytes) {
+            for (DWORD x = 0; x < width; ++x) memcpy(dst + x * step + p * bytes, src + (size_t)x * bytes, bytes);
+            continue;
+        }
+        for (DWORD x = 0; x < width; ++x) {
+            const size_t from = (size_t)x * bitsPerSample, to = ((size_t)x * samples + p) * bitsPerSample;
+            const uint32_t v = (src[from / 8] >> (8 - bitsPerSample - from % 8)) & most;
+            const uint32_t shift = 8 - bitsPerSample - to % 8;
+            dst[to / 8] = (BYTE)((dst[to / 8] & ~(most << shift)) | v << shift);
+        }
     }
 }
 
