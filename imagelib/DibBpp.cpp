@@ -99,16 +99,19 @@ bool CDibImage::IncreaseBpp(DWORD nbit)
 
     CDibImage tmp;
     if (!dibrows::CreateWithInfo(tmp, *this, w, h, 24)) return false;
-    if (info.transIndex >= 0) tmp.SetTransColor(GetTransColor());
     tmp.SelectionCopy(*this);
     tmp.AlphaCopy(*this);
+    // The transparent index's pixels alone are see-through, in the new
+    // plane: as a key colour it would hide every entry of its colour.
+    const LONG transIndex = info.transIndex;
+    tmp.SetTransIndex(-1);
     const bool paletteAlpha = AlphaPaletteIsValid();
-    if (paletteAlpha && !alpha) {
+    if ((paletteAlpha || transIndex >= 0) && !alpha) {
         tmp.AlphaCreate();
         if (!tmp.AlphaIsValid()) return false;
     }
-    // SetPixelColor(GetPixelColor) with alpha: the entry's colour, and its
-    // fourth byte (or this plane's alpha) into the new plane.
+    // The entry's colour, and its fourth byte (or this plane's alpha, or
+    // full without either) into the new plane.
     const RGBQUAD* pal = GetPalette();
     BYTE* dalpha = tmp.AlphaGetBits();
     dibrows::FillRowsInBands(tmp, *this, h, [&](long first, long end) {
@@ -117,11 +120,14 @@ bool CDibImage::IncreaseBpp(DWORD nbit)
             const BYTE* s = Row(*this, y);
             BYTE* d = Row(tmp, y);
             for (LONG x = 0; x < w; x++, d += 3) {
-                const RGBQUAD& c = pal[RawIndex(s, x, bpp)];
+                const BYTE index = RawIndex(s, x, bpp);
+                const RGBQUAD& c = pal[index];
                 d[0] = c.rgbBlue;
                 d[1] = c.rgbGreen;
                 d[2] = c.rgbRed;
-                if (dalpha) dalpha[size_t(y) * w + x] = alpha ? alpha[size_t(y) * w + x] : c.rgbReserved;
+                if (!dalpha) continue;
+                const size_t at = size_t(y) * w + x;
+                dalpha[at] = LONG(index) == transIndex ? 0 : alpha ? alpha[at] : paletteAlpha ? c.rgbReserved : 255;
             }
         }
         return end;

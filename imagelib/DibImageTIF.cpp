@@ -219,13 +219,14 @@ const SpreadTable& Spread(WORD bitsPerSample)
     return tables[bitsPerSample == 1 ? 0 : bitsPerSample == 2 ? 1 : 2];
 }
 
-// Whether the colours have been multiplied by the alpha that follows them.
+// Whether the colours have been multiplied by the alpha, the first of the
+// samples after them.
 bool AlphaIsAssociated(TIFF* tif)
 {
     uint16_t count = 0;
     uint16_t* types = NULL;
     return TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &types) && count > 0 && types &&
-           types[count - 1] == EXTRASAMPLE_ASSOCALPHA;
+           types[0] == EXTRASAMPLE_ASSOCALPHA;
 }
 
 // Level v of a colour multiplied by its alpha a (levels 0 to most) divided
@@ -247,11 +248,13 @@ const UnmultiplyTable& Unmultiply8()
     return table;
 }
 
-// A row's samples as bytes, in place: 16-bit ones (in the machine's order, as
-// libtiff hands them over) keep their high byte. Colours multiplied by their
-// pixel's alpha, its last sample, are first divided back at their own depth.
+// A row's pixels as bytes of their first `kept` samples (the colours and the
+// alpha), in place: 16-bit samples (in the machine's order, as libtiff
+// hands them over) keep their high byte, and the samples after the alpha
+// go. Colours multiplied by their pixel's alpha, the last kept sample, are
+// first divided back at their own depth.
 template <bool kWide>
-void NarrowSamples(BYTE* row, size_t pixels, WORD samples, bool premultiplied)
+void NarrowSamples(BYTE* row, size_t pixels, WORD samples, WORD kept, bool premultiplied)
 {
     const uint32_t most = kWide ? 65535 : 255;
     const UnmultiplyTable& unmultiply8 = Unmultiply8();
@@ -261,15 +264,34 @@ void NarrowSamples(BYTE* row, size_t pixels, WORD samples, bool premultiplied)
         memcpy(&v, row + 2 * i, 2);
         return v;
     };
-    const WORD colours = premultiplied ? samples - 1 : samples;
-    // Each byte is written below the wide samples still to be read.
-    for (size_t first = 0; first < pixels * samples; first += samples) {
-        const uint32_t a = premultiplied ? at(first + samples - 1) : most;
-        for (WORD k = 0; k < samples; ++k) {
+    const WORD colours = premultiplied ? kept - 1 : kept;
+    // Each byte is written below the samples still to be read.
+    for (size_t p = 0; p < pixels; ++p) {
+        const size_t first = p * samples;
+        const uint32_t a = premultiplied ? at(first + kept - 1) : most;
+        for (WORD k = 0; k < kept; ++k) {
             uint32_t v = at(first + k);
             if (k < colours && a != most) v = kWide ? Unmultiplied(v, a, most) : unmultiply8[a][v];
-            row[first + k] = (BYTE)(kWide ? v >> 8 : v);
+            row[p * kept + k] = (BYTE)(kWide ? v >> 8 : v);
         }
+    }
+}
+
+// A row of grey or palette pixels of 1, 2 or 4 bits a sample and samples
+// after the first, the first of them alpha, as a byte of each pixel's level
+// (an index of the grey ramp or palette) and a byte of its alpha, spread to
+// the levels 0 to 255. A level multiplied by its alpha is first divided
+// back at its own depth.
+void SpreadLevelAndAlpha(const BYTE* row, BYTE* out, size_t pixels, WORD samples, WORD bitsPerSample,
+                         bool premultiplied)
+{
+    const SpreadTable& spread = Spread(bitsPerSample);
+    const uint32_t per = 8u / bitsPerSample, most = (1u << bitsPerSample) - 1;
+    const auto at = [&](size_t i) -> uint32_t { return spread[row[i / per]][i % per]; };
+    for (size_t p = 0; p < pixels; ++p) {
+        const uint32_t v = at(p * samples), a = at(p * samples + 1);
+        out[2 * p] = (BYTE)(premultiplied ? Unmultiplied(v, a, most) : v);
+        out[2 * p + 1] = (BYTE)(a * 255 / most);
     }
 }
 
@@ -382,20 +404,18 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     }
 
     // The strip route keeps palettes and grey levels as indices and copies
-    // RGB and L*a*b* samples, together or in planes of whole bytes (libtiff's
-    // RGBA reader would premultiply an unassociated alpha in planes); that
-    // reader takes every other colour model and layout (YCbCr, CMYK, LogLuv,
-    // odd depths).
+    // RGB and L*a*b* samples, together or in separate planes, with the
+    // first sample after the colours as alpha (libtiff's RGBA reader would
+    // premultiply an unassociated alpha, drop a grey's or a palette's, and
+    // refuses levels of under 8 bits with alpha); that reader takes every
+    // other colour model and layout (YCbCr, CMYK, LogLuv, odd depths).
     const bool narrow = bitsPerSample == 1 || bitsPerSample == 2 || bitsPerSample == 4;
     const bool wide = bitsPerSample == 8 || bitsPerSample == 16;
-    const bool colourSamples = (photometric == PHOTOMETRIC_RGB && (samples == 3 || samples == 4)) ||
-                               (photometric == PHOTOMETRIC_CIELAB && samples >= 3);
+    const bool colourSamples = (photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_CIELAB) && samples >= 3;
     const bool greySamples = photometric != PHOTOMETRIC_RGB && photometric != PHOTOMETRIC_SEPARATED &&
                              photometric != PHOTOMETRIC_YCBCR && photometric != PHOTOMETRIC_LOGL &&
-                             photometric != PHOTOMETRIC_LOGLUV && photometric != PHOTOMETRIC_CIELAB &&
-                             (samples == 1 || (samples == 2 && wide));
-    const bool planesOfBytes = planar == PLANARCONFIG_SEPARATE && wide && samples > 1;
-    const bool stripLayout = (planar == PLANARCONFIG_CONTIG || planesOfBytes) &&
+                             photometric != PHOTOMETRIC_LOGLUV && photometric != PHOTOMETRIC_CIELAB && samples >= 1;
+    const bool stripLayout = (planar == PLANARCONFIG_CONTIG || planar == PLANARCONFIG_SEPARATE) &&
                              ((greySamples && (narrow || wide)) || (colourSamples && wide));
     const bool rgba = !stripLayout;
     DWORD depth;
@@ -404,7 +424,7 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     else if (samples == 1 && bitsPerSample == 1)
         depth = 1;
     else
-        depth = bitsPerSample == 4 ? 4 : 8;
+        depth = samples == 1 && bitsPerSample == 4 ? 4 : 8;
 
     if (info.escape) throw "Cancelled";
     // Strips that cannot hold the page are a false size, refused before the
@@ -416,14 +436,14 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     const uint64_t least = LeastStripBytes(tif, codedWidth, codedHeight, samples, bitsPerSample);
     if (StripBytesInFile(tif, least) < least) throw kCorrupted;
     if (width == 0 || height == 0 || !Create(width, height, depth, 6)) throw "CDibImageTIF can't create image";
-    const bool withAlpha = samples == 4 || (samples == 2 && wide);
+    const bool withAlpha = stripLayout && samples > (colourSamples ? 3 : 1);
     if (withAlpha) {
         AlphaCreate();
         if (!alpha) throw "CDibImageTIF can't create image";
     }
 
     if (rgba && !OwnYCbCrTiles(tif, samples, bitsPerSample)) {
-        ReadRgba(tif, withAlpha && samples == 4);
+        ReadRgba(tif);
         return;  // libtiff has applied the orientation
     }
     if (rgba) {
@@ -540,8 +560,10 @@ void CDibImageTIF::ReadYCbCrTiles(TIFF* tif)
 }
 
 // Reads bands of rows through libtiff's RGBA reader, whose rows come bottom
-// row first within each band.
-void CDibImageTIF::ReadRgba(TIFF* tif, bool withAlpha)
+// row first within each band. Of the pages left to it, it gives none its
+// alpha (a CMYK page's it leaves aside): pages it would take alpha from go
+// the strip route.
+void CDibImageTIF::ReadRgba(TIFF* tif)
 {
     char message[1024];
     TIFFRGBAImage img;
@@ -567,12 +589,10 @@ void CDibImageTIF::ReadRgba(TIFF* tif, bool withAlpha)
             const DWORD y = height - top - rows + r;  // raster row r is the band's r-th row from its bottom
             const uint32_t* src = raster.data() + (size_t)r * width;
             BYTE* dst = GetBits(y);
-            BYTE* a = alpha ? alpha + (size_t)y * width : NULL;
             for (DWORD x = 0; x < width; ++x, dst += 3) {
                 dst[0] = (BYTE)TIFFGetB(src[x]);
                 dst[1] = (BYTE)TIFFGetG(src[x]);
                 dst[2] = (BYTE)TIFFGetR(src[x]);
-                if (withAlpha && a) a[x] = (BYTE)TIFFGetA(src[x]);
             }
         }
     }
@@ -635,9 +655,11 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, Strip
     bandRows = std::max<uint32_t>(1, std::min<uint32_t>(bandRows, height));
     // Rows are stored from the band where libtiff leaves them, scanline after scanline.
     const size_t planeRowBytes = (size_t)scanline, rowBytes = planeRowBytes * planes;
-    std::vector<BYTE> bandBuffer, planeBuffer, tile;
+    std::vector<BYTE> bandBuffer, planeBuffer, tile, levels;
     Resize(bandBuffer, rowBytes * bandRows, kCorrupted);
     if (planes > 1) Resize(planeBuffer, planeRowBytes * bandRows, kCorrupted);
+    const bool narrowWithAlpha = bitsPerSample < 8 && samples > 1;
+    if (narrowWithAlpha) Resize(levels, (size_t)width * 2, kCorrupted);
     const tmsize_t tileRow = tiled ? TIFFTileRowSize(tif) : 0;
     if (tiled) {
         if (tileRow <= 0) throw kCorrupted;
@@ -664,23 +686,46 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, Strip
                 const tmsize_t want = (tmsize_t)rows * scanline;
                 if (TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, top, p), band, want) < want) throw kCorrupted;
             }
-            if (planes > 1) InterleavePlane(bandBuffer.data(), planeBuffer.data(), rows, p, samples, bitsPerSample / 8);
+            if (planes > 1)
+                InterleavePlane(bandBuffer.data(), planeBuffer.data(), rows, p, samples, bitsPerSample, planeRowBytes);
         }
-        for (DWORD r = rows; r-- > 0;)
-            StoreBandRow(height - 1 - (top + r), bandBuffer.data() + r * rowBytes, samples, bitsPerSample, colours);
+        for (DWORD r = rows; r-- > 0;) {
+            const DWORD y = height - 1 - (top + r);
+            BYTE* row = bandBuffer.data() + r * rowBytes;
+            if (!narrowWithAlpha) {
+                StoreBandRow(y, row, samples, bitsPerSample, colours);
+                continue;
+            }
+            SpreadLevelAndAlpha(row, levels.data(), width, samples, bitsPerSample,
+                                colours == StripColours::kPremultiplied);
+            StoreBandRow(y, levels.data(), 2, 8, StripColours::kAsStored);
+        }
     }
 }
 
-// Rows of plane p (samples of `bytes` bytes) into their places among the
-// band's samples together.
-void CDibImageTIF::InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WORD p, WORD samples, WORD bytes)
+// Rows of plane p (rows of planeRowBytes, one plane's row for each plane in
+// a row of the band) into their places among the band's samples together:
+// samples of whole bytes copied, narrower ones packed as samples together
+// are.
+void CDibImageTIF::InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WORD p, WORD samples,
+                                   WORD bitsPerSample, size_t planeRowBytes)
 {
     const DWORD width = head.biWidth;
-    const size_t step = (size_t)samples * bytes;
+    const size_t bytes = bitsPerSample / 8, step = (size_t)samples * bytes;
+    const uint32_t most = (1u << bitsPerSample) - 1;
     for (DWORD r = 0; r < rows; ++r) {
-        const BYTE* src = plane + (size_t)r * width * bytes;
-        BYTE* dst = band + (size_t)r * width * step + (size_t)p * bytes;
-        for (DWORD x = 0; x < width; ++x, src += bytes, dst += step) memcpy(dst, src, bytes);
+        const BYTE* src = plane + (size_t)r * planeRowBytes;
+        BYTE* dst = band + (size_t)r * planeRowBytes * samples;
+        if (bytes) {
+            for (DWORD x = 0; x < width; ++x) memcpy(dst + x * step + p * bytes, src + (size_t)x * bytes, bytes);
+            continue;
+        }
+        for (DWORD x = 0; x < width; ++x) {
+            const size_t from = (size_t)x * bitsPerSample, to = ((size_t)x * samples + p) * bitsPerSample;
+            const uint32_t v = (src[from / 8] >> (8 - bitsPerSample - from % 8)) & most;
+            const uint32_t shift = 8 - bitsPerSample - to % 8;
+            dst[to / 8] = (BYTE)((dst[to / 8] & ~(most << shift)) | v << shift);
+        }
     }
 }
 
@@ -689,12 +734,14 @@ void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSa
 {
     const DWORD width = head.biWidth;
     const bool premultiplied = colours == StripColours::kPremultiplied;
+    // The colours and the alpha: samples after them are left out.
+    const WORD kept = (head.biBitCount == 24 ? 3 : 1) + (alpha ? 1 : 0);
     if (bitsPerSample == 16)
-        NarrowSamples<true>(row, width, samples, premultiplied);
-    else if (premultiplied)
-        NarrowSamples<false>(row, width, samples, true);
+        NarrowSamples<true>(row, width, samples, kept, premultiplied);
+    else if (premultiplied || samples != kept)
+        NarrowSamples<false>(row, width, samples, kept, premultiplied);
     BYTE* dst = GetBits(y);
-    if (samples == 1) {
+    if (kept == 1) {
         if (head.biBitCount == 8 && bitsPerSample < 8) {
             // Narrow samples, unpacked to one index each.
             const SpreadTable& spread = Spread(bitsPerSample);
@@ -708,15 +755,15 @@ void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSa
         return;
     }
     BYTE* a = alpha ? alpha + (size_t)y * width : NULL;
-    if (samples == 2) {
+    if (kept == 2) {
         for (DWORD x = 0; x < width; ++x) {
             dst[x] = row[2 * x];
-            if (a) a[x] = row[2 * x + 1];
+            a[x] = row[2 * x + 1];
         }
         return;
     }
     for (DWORD x = 0; x < width; ++x) {
-        const BYTE* s = row + (size_t)x * samples;
+        const BYTE* s = row + (size_t)x * kept;
         BYTE* d = dst + 3 * x;
         if (colours == StripColours::kLab) {
             LabToBgr(s[0], (signed char)s[1], (signed char)s[2], d);
@@ -725,7 +772,7 @@ void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSa
             d[1] = s[1];
             d[2] = s[0];
         }
-        if (a && samples == 4) a[x] = s[3];
+        if (a) a[x] = s[3];
     }
 }
 

@@ -41,12 +41,13 @@ private:
     enum class StripColours { kAsStored, kLab, kPremultiplied };
 
     void DecodePage(struct tiff* tif);
-    void ReadRgba(struct tiff* tif, bool withAlpha);
+    void ReadRgba(struct tiff* tif);
     static bool OwnYCbCrTiles(struct tiff* tif, WORD samples, WORD bitsPerSample);
     void ReadYCbCrTiles(struct tiff* tif);
     void Orient(WORD orientation);
     void ReadStrips(struct tiff* tif, WORD samples, WORD bitsPerSample, StripColours colours);
-    void InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WORD p, WORD samples, WORD bytes);
+    void InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WORD p, WORD samples, WORD bitsPerSample,
+                         size_t planeRowBytes);
     void StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSample, StripColours colours);
     void SetStripPalette(struct tiff* tif, WORD bitsPerSample, WORD photometric);
     bool CloseHandle();

@@ -82,11 +82,13 @@ public:
         if (bytes > Remaining() || !m_stream->Seek(bytes, 1)) throw m_error;
     }
     // Bytes between the position and the end of the stream (0 past the end).
+    // The stream is measured once: a file's size is a seek to its end and
+    // back, and a reader may skip many times.
     LONG Remaining()
     {
-        LONG size = m_stream->Size();
+        if (m_size == kUnmeasured) m_size = m_stream->Size();
         LONG pos = m_stream->Tell();
-        return (size < 0 || pos < 0 || pos >= size) ? 0 : size - pos;
+        return (m_size < 0 || pos < 0 || pos >= m_size) ? 0 : m_size - pos;
     }
     // Refuses, before anything is allocated for them, pixels that need more
     // bytes than the stream has left: a header's claim no data can satisfy.
@@ -97,6 +99,9 @@ public:
     CDibFile* Stream() const { return m_stream; }
 
 private:
+    static const LONG kUnmeasured = -2;  // Size() gives -1 for a stream it cannot measure
+
     CDibFile* m_stream;
     const char* m_error;
+    LONG m_size = kUnmeasured;
 };

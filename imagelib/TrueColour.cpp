@@ -42,9 +42,7 @@ bool ClearInAlpha(CDibImage& rgb, const CDibImage& source, Clear clear)
 
 // Gives rgb, the palette picture source in true colour, an alpha plane of
 // what the view shows of each pixel: source's own alpha (full without a
-// plane) weighed by its entry's opacity. The colour key that the raise made
-// of the transparent index goes: the index's pixels alone are see-through,
-// not the other entries of its colour. False without memory, rgb then as
+// plane) weighed by its entry's opacity. False without memory, rgb then as
 // it was.
 bool TakeShownAlpha(CDibImage& rgb, const CDibImage& source)
 {
@@ -64,7 +62,6 @@ bool TakeShownAlpha(CDibImage& rgb, const CDibImage& source)
             alpha[at + x] = BYTE((own ? own[at + x] : 255) * entry / 255);
         }
     }
-    rgb.SetTransIndex(-1);
     return true;
 }
 

@@ -4,11 +4,11 @@
 
 class CDibImage;
 
-// The palette picture in 24 bits as IncreaseBpp(24) makes it (a transparent
-// index becomes the key colour), but the palette's alpha bytes come into an
-// alpha plane only where the view uses them: bytes it leaves aside are no
-// alpha. A true-colour picture stays as it is. False without memory, the
-// picture then as it was.
+// The palette picture in 24 bits as IncreaseBpp(24) makes it (the
+// transparent index's pixels see-through in an alpha plane), but the
+// palette's alpha bytes come into that plane only where the view uses them:
+// bytes it leaves aside are no alpha. A true-colour picture stays as it is.
+// False without memory, the picture then as it was.
 bool IncreaseToTrueColour(CDibImage& picture);
 
 // The picture in 24 bits as it shows: each pixel its entry's colour, and

@@ -482,7 +482,7 @@ TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
         {"palette with a transparent index, turned", [] { return TurnedByAnAngle(PaletteWithClearIndex()); }},
         {"palette PNG with entries under half opaque, turned",
          [] { return TurnedByAnAngle(PalettePngWithClearCorner()); }},
-        // Its transparent index then becomes a key colour beside the plane.
+        // Raised to true colour, its transparent index joins the plane.
         {"palette with a transparent index, turned and raised to true colour",
          [] {
              CDibImage picture = TurnedByAnAngle(PaletteWithClearIndex());

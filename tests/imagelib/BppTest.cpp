@@ -3,9 +3,11 @@
 // pixel-by-pixel references.
 #include "DibImage.h"
 #include "DibTestPictures.h"
+#include "TrueColour.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -107,10 +109,56 @@ TEST(IncreaseBpp, PaletteAlphaAndTransparencyReachTheNewPlane)
     ASSERT_TRUE(img.IncreaseBpp(24));
     ASSERT_TRUE(img.AlphaIsValid());
     EXPECT_EQ(img.AlphaGet(0, 0), 200);
-    EXPECT_EQ(img.AlphaGet(1, 0), 10);
-    EXPECT_EQ(img.GetTransColor().rgbRed, 4);
-    EXPECT_EQ(img.GetTransColor().rgbReserved, 0);
-    EXPECT_TRUE(img.IsTransparent(1, 0));
+    EXPECT_EQ(img.AlphaGet(1, 0), 0);
+    EXPECT_EQ(img.GetTransIndex(), -1);
+}
+
+// A palette whose transparent entry shares its colour with another, as
+// encoders often leave it: raised to true colour, the transparent index's
+// pixels alone go see-through, with an alpha plane or without, at each
+// depth; a 1-bit picture's smooth resize goes through that raise.
+TEST(IncreaseBpp, OnlyTheTransparentIndexGoesSeeThrough)
+{
+    const std::pair<const char*, std::function<bool(CDibImage&)>> raises[] = {
+        {"IncreaseBpp(24)", [](CDibImage& p) { return p.IncreaseBpp(24); }},
+        {"IncreaseToTrueColour", [](CDibImage& p) { return IncreaseToTrueColour(p); }},
+    };
+    for (const WORD bpp : {1, 4, 8})
+        for (const bool plane : {false, true})
+            for (const auto& raise : raises) {
+                SCOPED_TRACE(testing::Message() << bpp << " bits, " << (plane ? "an alpha plane, " : "") << raise.first);
+                // Left half entry 0, right half entry 1, both black; 1 is transparent.
+                CDibImage img(8, 4, bpp);
+                img.SetPaletteColor(0, 0, 0, 0);
+                img.SetPaletteColor(1, 0, 0, 0);
+                for (LONG y = 0; y < 4; y++)
+                    for (LONG x = 0; x < 8; x++) img.SetPixelIndex(x, y, BYTE(x < 4 ? 0 : 1));
+                img.SetTransIndex(1);
+                if (plane) {
+                    img.AlphaCreate();
+                    img.AlphaSet(BYTE(90));
+                }
+                ASSERT_TRUE(raise.second(img));
+                ASSERT_EQ(img.GetBpp(), 24);
+                for (LONG y = 0; y < 4; y++)
+                    for (LONG x = 0; x < 8; x++) {
+                        EXPECT_EQ(img.IsTransparent(x, y), x >= 4) << x << "," << y;
+                        if (x < 4) {
+                            EXPECT_EQ(img.AlphaIsValid() ? img.AlphaGet(x, y) : 255, plane ? 90 : 255);
+                        }
+                    }
+            }
+
+    CDibImage bits(16, 4, 1);
+    bits.SetPaletteColor(0, 0, 0, 0);
+    bits.SetPaletteColor(1, 0, 0, 0);
+    for (LONG y = 0; y < 4; y++)
+        for (LONG x = 0; x < 16; x++) bits.SetPixelIndex(x, y, BYTE(x < 8 ? 0 : 1));
+    bits.SetTransIndex(1);
+    CDibImage half;
+    ASSERT_TRUE(bits.ResampleTo(8, 2, 0, half));
+    for (LONG x = 0; x < 3; x++) EXPECT_FALSE(half.IsTransparent(x, 1)) << x;
+    for (LONG x = 5; x < 8; x++) EXPECT_TRUE(half.IsTransparent(x, 1)) << x;
 }
 
 TEST(IncreaseBpp, RefusedDepths)

@@ -1,6 +1,7 @@
 // The byte streams: the memory stream and the C-file stream.
 #include "DibIOFile.h"
 #include "DibMemFile.h"
+#include "DibReader.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -705,6 +706,38 @@ TEST(DibIOFile, InvalidUtf8NameIsRefusedOnWindows)
 #else
     GTEST_SKIP() << "names are bytes outside Windows";
 #endif
+}
+
+// ---------------------------------------------------------------------------
+// CDibReader
+
+// Skips forward and back among reads, over a file as the codecs read one:
+// the stream's end, measured once, still bounds every skip.
+TEST(DibReader, ASkipPastTheEndFailsAfterReadsAndSkips)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.File("ten.bin");
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, Ten()));
+    FILE* fp = fopen(path.c_str(), "rb");
+    ASSERT_NE(fp, nullptr);
+    CDibIOFile file(fp);
+    CDibReader in(&file, "short");
+    EXPECT_EQ(in.U8(), 0xA0);
+    in.Skip(5);
+    EXPECT_EQ(in.U8(), 0xA6);
+    in.Skip(-3);
+    EXPECT_EQ(in.U8(), 0xA4);
+    EXPECT_EQ(in.Remaining(), 5);
+    try {
+        in.Skip(6);
+        ADD_FAILURE() << "a skip of 6 with 5 bytes left went through";
+    } catch (const char* error) {
+        EXPECT_STREQ(error, "short");
+    }
+    in.Skip(5);
+    EXPECT_EQ(in.Remaining(), 0);
+    EXPECT_THROW(in.Skip(1), const char*);
+    fclose(fp);
 }
 
 } // namespace

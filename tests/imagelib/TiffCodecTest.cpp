@@ -10,6 +10,7 @@
 #include "TiffStream.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -493,13 +494,17 @@ TEST(TiffCodec, YCbCrTilesOfEverySubsamplingReadAsTheirStrippedTwins)
 
 // A page written sample by sample, together or in separate planes, in
 // strips or tiles, through libtiff; LZW and deflate take the horizontal
-// predictor, as writers of 8- and 16-bit samples mostly ask.
+// predictor on 8- and 16-bit samples, as their writers mostly ask. The
+// samples after the colours (three for RGB, else one) are extra samples,
+// the first of them alpha.
 struct SampledPage {
     uint32_t width, height;
     uint16_t samples, bits, planar, compression;
     uint32_t tile;                            // tile width and length, 0 for strips
     uint32_t stripRows = 0;                   // 0 for one strip a plane
-    uint16_t extra = EXTRASAMPLE_UNASSALPHA;  // the last of two or four samples
+    uint16_t extra = EXTRASAMPLE_UNASSALPHA;  // the first sample after the colours
+    uint16_t photometric = 0;                 // 0: RGB for three samples or more, else min-is-black
+    std::function<void(TIFF*)> tags = nullptr;
 };
 
 // Sample k of pixel (x, y from the top) at the page's depth.
@@ -515,12 +520,20 @@ Bytes WriteSampledTiff(const SampledPage& s, const SampleAt& sample)
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.height);
     TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, s.samples);
     TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, s.bits);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, s.samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    const uint16_t photometric =
+        s.photometric ? s.photometric : s.samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, photometric);
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, s.planar);
     TIFFSetField(tif, TIFFTAG_COMPRESSION, s.compression);
-    if (s.compression == COMPRESSION_LZW || s.compression == COMPRESSION_ADOBE_DEFLATE)
+    if ((s.compression == COMPRESSION_LZW || s.compression == COMPRESSION_ADOBE_DEFLATE) && s.bits >= 8)
         TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
-    if (s.samples == 2 || s.samples == 4) TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &s.extra);
+    const uint16_t colours = photometric == PHOTOMETRIC_RGB ? 3 : 1;
+    if (s.samples > colours) {
+        std::vector<uint16_t> extras(s.samples - colours, EXTRASAMPLE_UNSPECIFIED);
+        extras[0] = s.extra;
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, (uint16_t)extras.size(), extras.data());
+    }
+    if (s.tags) s.tags(tif);
     const uint32_t bandRows = s.tile ? s.tile : s.stripRows ? s.stripRows : s.height;
     if (s.tile) {
         TIFFSetField(tif, TIFFTAG_TILEWIDTH, s.tile);
@@ -530,16 +543,25 @@ Bytes WriteSampledTiff(const SampledPage& s, const SampleAt& sample)
     }
     const int bytes = s.bits / 8, planes = s.planar == PLANARCONFIG_SEPARATE ? s.samples : 1, per = s.samples / planes;
     // A block of one plane's rows, top first, in the machine's order of
-    // 16-bit samples; zeros beyond the picture.
+    // 16-bit samples, narrower ones packed from each byte's high bits and
+    // each row ending on a whole byte; zeros beyond the picture.
     const auto block = [&](int p, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h) {
         Bytes out;
-        for (uint32_t y = y0; y < y0 + h; ++y)
+        for (uint32_t y = y0; y < y0 + h; ++y) {
+            uint32_t used = 0;  // bits of the row's last byte taken
             for (uint32_t x = x0; x < x0 + w; ++x)
                 for (int k = p * per; k < (p + 1) * per; ++k) {
                     const uint16_t v = (uint16_t)(x < s.width && y < s.height ? sample(x, y, k) : 0);
+                    if (s.bits < 8) {
+                        if (used == 0) out.push_back(0);
+                        out.back() |= (BYTE)(v << (8 - s.bits - used));
+                        used = (used + s.bits) % 8;
+                        continue;
+                    }
                     const BYTE* b = reinterpret_cast<const BYTE*>(&v);
                     out.insert(out.end(), b, b + bytes);
                 }
+        }
         return out;
     };
     for (int p = 0; p < planes; ++p)
@@ -684,18 +706,23 @@ void ExpectAlphaPageReadsAsItsPicture(const AlphaLayout& c)
                      (uint16_t)(c.tiles ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_LZW), c.tiles ? 256u : 0u};
     page.stripRows = 16;
     page.extra = c.associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+    const int alphaSample = page.samples - 1;
+    // At 16 bits, the second row starts with colours under alphas so small
+    // that the division's rounding shows in the high byte: 1 over 2 is
+    // 32767.5 of 65535, 3 over 4 is 49151.25.
+    const uint32_t tiny[][2] = {{1, 2}, {1, 4}, {3, 4}, {5, 8}, {7, 8}};
     const auto stored = [&](uint32_t x, uint32_t yTop, int k) {
+        if (c.bits == 16 && yTop == 1 && x < 5) return tiny[x][k == alphaSample];
         return StoredSample(picture, c.bits, c.associated, x, yTop, k);
     };
     CDibImage img;
     ASSERT_TRUE(DecodeBytes(img, WriteSampledTiff(page, stored), 6)) << img.GetLastError();
     ASSERT_EQ(picture.GetBpp(), img.GetBpp());
     ASSERT_TRUE(img.AlphaIsValid());
-    const int alphaSample = page.samples - 1;
     for (DWORD yTop = 0; yTop < page.height; ++yTop)
         for (DWORD x = 0; x < page.width; ++x) {
             const DWORD y = page.height - 1 - yTop;
-            const BYTE a = picture.AlphaGet(x, y);
+            const int a = (int)stored(x, yTop, alphaSample) >> (c.bits - 8);
             ASSERT_EQ(a, img.AlphaGet(x, y)) << x << ", " << yTop;
             const RGBQUAD got = img.GetPixelColor(x, y), own = picture.GetPixelColor(x, y);
             const BYTE levels[] = {got.rgbRed, got.rgbGreen, got.rgbBlue};
@@ -727,6 +754,274 @@ TEST(TiffCodec, GreyAndColourWithAlphaReadAsThePictureTheyWereMadeFrom)
                                         << (c.planar == PLANARCONFIG_SEPARATE ? "planes" : "together") << ", "
                                         << (c.tiles ? "a tile of 256" : "LZW strips of 16 rows"));
         ExpectAlphaPageReadsAsItsPicture(c);
+    }
+}
+
+// Pages that libtiff's RGBA reader refuses or reads without their alpha:
+// levels of under 8 bits with alpha, of grey or a palette, and pages with
+// a sample after the alpha. Each reads as the picture it was made from:
+// alpha spread to the levels 0 to 255, colours multiplied by it divided
+// back at their own depth, the sample after the alpha left out.
+TEST(TiffCodec, NarrowLevelsAndSamplesAfterTheAlphaReadWithTheirAlpha)
+{
+    struct Case {
+        const char* name;
+        uint16_t photometric, bits, samples;
+        bool associated;
+        uint16_t planar;
+        uint32_t tile;  // a deflate tile larger than the picture, 0 for LZW strips of 4 rows
+    };
+    const uint16_t grey = PHOTOMETRIC_MINISBLACK, palette = PHOTOMETRIC_PALETTE, rgb = PHOTOMETRIC_RGB;
+    const uint16_t together = PLANARCONFIG_CONTIG, planes = PLANARCONFIG_SEPARATE;
+    const Case cases[] = {
+        {"grey of 1 bit and alpha", grey, 1, 2, false, together, 0},
+        {"grey of 2 bits and associated alpha", grey, 2, 2, true, together, 16},
+        {"grey of 4 bits and alpha", grey, 4, 2, false, together, 0},
+        {"grey of 4 bits and associated alpha", grey, 4, 2, true, together, 16},
+        {"grey of 4 bits, alpha and another sample", grey, 4, 3, false, together, 0},
+        {"grey of 1 bit and alpha, planes", grey, 1, 2, false, planes, 0},
+        {"grey of 4 bits and associated alpha, planes", grey, 4, 2, true, planes, 16},
+        {"palette of 2 bits, alpha and another sample, planes", palette, 2, 3, false, planes, 0},
+        {"palette of 2 bits and alpha", palette, 2, 2, false, together, 0},
+        {"palette of 4 bits and alpha", palette, 4, 2, false, together, 16},
+        {"palette of 8 bits, alpha and another sample", palette, 8, 3, false, together, 0},
+        {"grey of 16 bits, associated alpha and another sample, planes", grey, 16, 3, true, planes, 0},
+        {"RGB of 8 bits, alpha and another sample", rgb, 8, 5, false, together, 0},
+        {"RGB of 8 bits, associated alpha and another sample, planes", rgb, 8, 5, true, planes, 16},
+        {"RGB of 16 bits, associated alpha and another sample", rgb, 16, 5, true, together, 16},
+        {"RGB of 16 bits, alpha and another sample, planes", rgb, 16, 5, false, planes, 0},
+    };
+    // The colour map's entry i, at 8 bits.
+    const auto entry = [](uint32_t i, int k) { return (BYTE)(k == 0 ? i * 37 : k == 1 ? 255 - i * 11 : i * 5); };
+    const uint32_t width = 13, height = 9;
+    // Each case on its own: a failed one stops only itself.
+    const auto check = [&](const Case& c) {
+        const uint32_t most = (1u << c.bits) - 1;
+        const int colours = c.photometric == rgb ? 3 : 1;
+        // Levels that say where they came from, and alpha 0, 1, 2, the
+        // most and levels between.
+        const auto own = [&](uint32_t x, uint32_t y, int k) -> uint32_t {
+            const uint32_t v = x * 37 + y * 11 + k * 71;
+            return most > 255 ? (v % 256) * 256 + (x * 19 + y) % 256 : v % (most + 1);
+        };
+        const auto alphaOf = [&](uint32_t x, uint32_t y) {
+            const uint32_t levels[] = {0, 1, 2, most, most / 2, most / 3, most - 1, 2 * most / 3};
+            return std::min(most, levels[(x + 3 * y) % 8]);
+        };
+        const auto stored = [&](uint32_t x, uint32_t y, int k) -> uint32_t {
+            if (k == colours) return alphaOf(x, y);
+            if (k > colours) return most - own(x, y, 0);
+            return c.associated ? (uint32_t)std::lround(own(x, y, k) * (double)alphaOf(x, y) / most) : own(x, y, k);
+        };
+        SampledPage page{width, height, c.samples, c.bits, c.planar,
+                         (uint16_t)(c.tile ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_LZW), c.tile};
+        page.stripRows = 4;
+        page.extra = c.associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+        page.photometric = c.photometric;
+        if (c.photometric == palette)
+            page.tags = [&](TIFF* tif) {
+                std::vector<uint16_t> map[3];
+                for (int k = 0; k < 3; ++k)
+                    for (uint32_t i = 0; i <= most; ++i) map[k].push_back((uint16_t)(entry(i, k) * 257));
+                TIFFSetField(tif, TIFFTAG_COLORMAP, map[0].data(), map[1].data(), map[2].data());
+            };
+        CDibImage img;
+        ASSERT_TRUE(DecodeBytes(img, WriteSampledTiff(page, stored), 6)) << img.GetLastError();
+        ASSERT_EQ(c.photometric == rgb ? 24u : 8u, img.GetBpp());
+        ASSERT_TRUE(img.AlphaIsValid());
+        // A level of the depth as a byte.
+        const auto byte = [&](uint32_t v) { return (int)(c.bits < 8 ? v * 255 / most : c.bits == 16 ? v >> 8 : v); };
+        for (uint32_t yTop = 0; yTop < height; ++yTop)
+            for (uint32_t x = 0; x < width; ++x) {
+                const DWORD y = height - 1 - yTop;
+                const uint32_t a = alphaOf(x, yTop);
+                ASSERT_EQ(byte(a), img.AlphaGet(x, y)) << x << ", " << yTop;
+                const RGBQUAD got = img.GetPixelColor(x, y);
+                const int levels[] = {got.rgbRed, got.rgbGreen, got.rgbBlue};
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t s = stored(x, yTop, std::min(k, colours - 1));
+                    const uint32_t level =
+                        !c.associated ? s : a ? std::min<uint32_t>(most, (uint32_t)std::floor(s * (double)most / a + 0.5)) : 0;
+                    ASSERT_EQ(c.photometric == palette ? entry(level, k) : byte(level), levels[k])
+                        << x << ", " << yTop << " sample " << k;
+                }
+            }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        check(c);
+    }
+}
+
+// A page of grey and alpha in separate planes, in zip tiles of 256 x 256
+// with the horizontal predictor, written byte by byte as another writer may
+// lay it out: either byte order, and its tiles stored in the directory's
+// order (plane by plane, row by row) or last first, the directory's
+// offsets and byte counts in tile order whatever the order in the file.
+struct HandMadePlanes {
+    const char* name;
+    uint32_t width, height;
+    uint16_t bits;   // 8 or 16
+    uint16_t extra;  // how the alpha is kept
+    bool bigEndian, lastTileFirst;
+};
+
+const uint32_t kHandTile = 256;
+
+// Sample k (0 grey, 1 alpha) of pixel (x, y from the top) at the depth:
+// every alpha of 8 bits, 0 and the most among them; 16-bit samples have
+// low bytes of their own.
+uint32_t HandMadeSample(uint16_t bits, uint32_t x, uint32_t y, int k)
+{
+    const uint32_t level = k == 0 ? (x * 7 + y * 13) & 255 : (x * 29 + y * 3) & 255;
+    return bits == 8 ? level : level * 256 + ((x * 11 + y + k * 5) & 255);
+}
+
+// The stored sample: a grey multiplied by its alpha where the alpha is
+// associated.
+uint32_t HandMadeStored(const HandMadePlanes& s, uint32_t x, uint32_t y, int k)
+{
+    const uint32_t v = HandMadeSample(s.bits, x, y, k);
+    if (k == 1 || s.extra != EXTRASAMPLE_ASSOCALPHA) return v;
+    const double most = s.bits == 16 ? 65535 : 255;
+    return (uint32_t)std::lround(v * (double)HandMadeSample(s.bits, x, y, 1) / most);
+}
+
+Bytes MakeHandMadePlanes(const HandMadePlanes& s)
+{
+    Bytes out;
+    const auto u16 = [&](uint32_t v) {
+        const BYTE b[2] = {(BYTE)(v >> 8), (BYTE)v};
+        out.push_back(b[s.bigEndian ? 0 : 1]);
+        out.push_back(b[s.bigEndian ? 1 : 0]);
+    };
+    const auto u32 = [&](uint32_t v) {
+        if (s.bigEndian) {
+            u16(v >> 16);
+            u16(v & 0xFFFF);
+        } else {
+            u16(v & 0xFFFF);
+            u16(v >> 16);
+        }
+    };
+    // Each tile's samples, differenced along its rows (padding beyond the
+    // picture as well) and deflated.
+    const uint32_t across = (s.width + kHandTile - 1) / kHandTile, down = (s.height + kHandTile - 1) / kHandTile;
+    const uint32_t tiles = across * down * 2, most = s.bits == 16 ? 0xFFFF : 0xFF;
+    std::vector<Bytes> coded(tiles);
+    for (uint32_t t = 0; t < tiles; ++t) {
+        const int plane = (int)(t / (across * down));
+        const uint32_t tx = t % across * kHandTile, ty = t / across % down * kHandTile;
+        Bytes raw;
+        for (uint32_t r = 0; r < kHandTile; ++r) {
+            uint32_t before = 0;
+            for (uint32_t c = 0; c < kHandTile; ++c) {
+                const uint32_t x = tx + c, y = ty + r;
+                const uint32_t v = x < s.width && y < s.height ? HandMadeStored(s, x, y, plane) : (x * 3 + y) & most;
+                const uint32_t d = (v - before) & most;
+                before = v;
+                if (s.bits == 16) {
+                    raw.push_back((BYTE)(s.bigEndian ? d >> 8 : d));
+                    raw.push_back((BYTE)(s.bigEndian ? d : d >> 8));
+                } else {
+                    raw.push_back((BYTE)d);
+                }
+            }
+        }
+        uLongf size = compressBound((uLong)raw.size());
+        coded[t].resize(size);
+        EXPECT_EQ(Z_OK, compress2(coded[t].data(), &size, raw.data(), (uLong)raw.size(), 6));
+        coded[t].resize(size);
+    }
+    // The header, then the tiles, then the directory on a word's boundary.
+    uint32_t directory = 8;
+    for (const Bytes& c : coded) directory += (uint32_t)c.size();
+    directory += directory % 2;
+    out.push_back(s.bigEndian ? 'M' : 'I');
+    out.push_back(s.bigEndian ? 'M' : 'I');
+    u16(42);
+    u32(directory);
+    std::vector<uint32_t> offsets(tiles);
+    for (uint32_t i = 0; i < tiles; ++i) {
+        const uint32_t t = s.lastTileFirst ? tiles - 1 - i : i;
+        offsets[t] = (uint32_t)out.size();
+        out.insert(out.end(), coded[t].begin(), coded[t].end());
+    }
+    out.resize(directory, 0);
+
+    // The directory, its tags in order, then the arrays of tile offsets and
+    // byte counts it points to.
+    const uint32_t entries = 13, arrays = directory + 2 + entries * 12 + 4;
+    // Values of up to four bytes lie in the entry, from its first byte;
+    // the two tile arrays (two planes, a tile each at least) lie after it.
+    const auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+        u16(tag);
+        u16(type);
+        u32(count);
+        if (type == TIFF_SHORT) {
+            u16(value & 0xFFFF);
+            u16(value >> 16);
+        } else {
+            u32(value);
+        }
+    };
+    u16(entries);
+    entry(TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, s.width);
+    entry(TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, s.height);
+    entry(TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 2, s.bits | (uint32_t)s.bits << 16);
+    entry(TIFFTAG_COMPRESSION, TIFF_SHORT, 1, COMPRESSION_ADOBE_DEFLATE);
+    entry(TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1, PHOTOMETRIC_MINISBLACK);
+    entry(TIFFTAG_SAMPLESPERPIXEL, TIFF_SHORT, 1, 2);
+    entry(TIFFTAG_PLANARCONFIG, TIFF_SHORT, 1, PLANARCONFIG_SEPARATE);
+    entry(TIFFTAG_PREDICTOR, TIFF_SHORT, 1, PREDICTOR_HORIZONTAL);
+    entry(TIFFTAG_TILEWIDTH, TIFF_LONG, 1, kHandTile);
+    entry(TIFFTAG_TILELENGTH, TIFF_LONG, 1, kHandTile);
+    entry(TIFFTAG_TILEOFFSETS, TIFF_LONG, tiles, arrays);
+    entry(TIFFTAG_TILEBYTECOUNTS, TIFF_LONG, tiles, arrays + 4 * tiles);
+    entry(TIFFTAG_EXTRASAMPLES, TIFF_SHORT, 1, s.extra);
+    u32(0);
+    for (uint32_t o : offsets) u32(o);
+    for (const Bytes& c : coded) u32((uint32_t)c.size());
+    return out;
+}
+
+// Checked against the samples the files were made from: Pillow reads such
+// planes without their alpha or not at all, and ImageMagick puts the alpha
+// plane in the green.
+TEST(TiffCodec, HandMadeGreyAndAlphaInPlanesOfZipTilesReadAsTheirPicture)
+{
+    std::vector<HandMadePlanes> files;
+    for (const bool big : {false, true})
+        for (const uint16_t bits : {8, 16})
+            for (const uint16_t extra : {EXTRASAMPLE_ASSOCALPHA, EXTRASAMPLE_UNASSALPHA})
+                for (const bool lastFirst : {false, true}) {
+                    files.push_back({"13 x 21", 13, 21, bits, extra, big, lastFirst});
+                    files.push_back({"300 x 200", 300, 200, bits, extra, big, lastFirst});
+                }
+    for (const HandMadePlanes& s : files) {
+        SCOPED_TRACE(testing::Message() << s.name << ", " << s.bits << " bits, "
+                                        << (s.extra == EXTRASAMPLE_ASSOCALPHA ? "associated" : "unassociated") << ", "
+                                        << (s.bigEndian ? "big" : "little") << " endian"
+                                        << (s.lastTileFirst ? ", last tile first" : ""));
+        CDibImage img;
+        if (!DecodeBytes(img, MakeHandMadePlanes(s), 6)) {
+            ADD_FAILURE() << img.GetLastError();
+            continue;
+        }
+        ASSERT_EQ(s.width, img.GetWidth());
+        ASSERT_EQ(s.height, img.GetHeight());
+        ASSERT_EQ(8u, img.GetBpp());
+        ASSERT_TRUE(img.AlphaIsValid());
+        const bool associated = s.extra == EXTRASAMPLE_ASSOCALPHA;
+        for (uint32_t yTop = 0; yTop < s.height; ++yTop)
+            for (uint32_t x = 0; x < s.width; ++x) {
+                const DWORD y = s.height - 1 - yTop;
+                const uint32_t a = HandMadeStored(s, x, yTop, 1);
+                ASSERT_EQ((int)(a >> (s.bits - 8)), img.AlphaGet(x, y)) << x << ", " << yTop;
+                ASSERT_EQ(UnassociatedLevel(HandMadeStored(s, x, yTop, 0), a, s.bits, associated),
+                          img.GetPixelColor(x, y).rgbRed)
+                    << x << ", " << yTop;
+            }
     }
 }
 
