@@ -145,6 +145,23 @@ void CTextLayer::Draw(CDC* dc, RECT /*clip*/)
     m_pText->Draw(&graphics);
 }
 
+void CTextLayer::DrawShownInto(CDibImage* image, int left, int top)
+{
+    if (!m_pText || !m_pOwner || !image || !image->IsValid()) return;
+    Gdiplus::Bitmap bitmap(INT(image->GetWidth()), INT(image->GetHeight()), PixelFormat32bppARGB);
+    if (bitmap.GetLastStatus() != Gdiplus::Ok) return;
+    {
+        Gdiplus::Graphics graphics(&bitmap);
+        graphics.Clear(Gdiplus::Color(0));
+        PlaceText();
+        const float* v = m_pOwner->GetViewMatrix().m;
+        Gdiplus::Matrix view(v[0], v[1], v[2], v[3], v[4] - float(left), v[5] - float(top));
+        graphics.SetTransform(&view);
+        m_pText->Draw(&graphics);
+    }
+    DrawGdiBitmapOnImage(&bitmap, image, 1, 0, 0);
+}
+
 void CTextLayer::DrawInto(CDibImage* image)
 {
     if (!m_pText || !image || !image->IsValid()) return;
