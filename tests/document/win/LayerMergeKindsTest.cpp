@@ -7,9 +7,11 @@
 // each layer pixel into the nearest entry; a key kept through the merge
 // took the layer's pixels of its colour for see-through. And a sticker
 // scaled and turned past the bottom-right corner of a background of each
-// kind the user can open, shown at 1:1, zoomed in and out, shows what the
-// merged picture shows: the view drew such a layer by nearest pixels where
-// the merge resamples it.
+// kind the user can open (and a palette whose entries carry alpha), shown
+// at 1:1, zoomed in and out, shows what the merged picture shows: the view
+// drew such a layer by nearest pixels where the merge resamples it, and
+// over partial alpha laid it over what it had drawn of the background where
+// the merge adds the two alphas.
 #include "../LayerTestImages.h"
 #include "KindsOfPicture.h"
 #include "win/DrawImage.h"
@@ -109,6 +111,7 @@ TEST(MergeKindsAsShownScaled, AScaledAndTurnedLayerShowsWhatTheMergeCommits)
     std::vector<testsupport::PictureKind> kinds(std::begin(testsupport::PictureKinds()),
                                                 std::end(testsupport::PictureKinds()));
     for (const testsupport::PictureKind& kind : testsupport::SeeThroughPaletteKinds()) kinds.push_back(kind);
+    kinds.push_back({"8-bit palette whose entries carry alpha", [] { return testsupport::kinds::WithEntryAlpha(true); }});
     const CDibImage sticker = Sticker(12, 10);
     for (const testsupport::PictureKind& kind : kinds)
         for (const float zoom : {1.0f, 2.0f, 0.5f}) {
