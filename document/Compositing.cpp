@@ -2,7 +2,7 @@
 // written through the picture's own readers, alpha off.
 #include "Compositing.h"
 
-#include "AlphaOver.h"
+#include "OverRule.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -45,16 +45,9 @@ void ForSpan(const Span& s, F f)
         for (LONG tx = s.left; tx < s.right; tx++) f(tx, ty, LONG(tx - s.dx), LONG(ty - s.dy));
 }
 
-// over with alpha c - 1 on an opaque under, by the view's rule.
-RGBQUAD Mix(RGBQUAD under, RGBQUAD over, int c)
-{
-    const int a = c - 1;
-    return RGBQUAD{OverOpaque(under.rgbBlue, over.rgbBlue, a), OverOpaque(under.rgbGreen, over.rgbGreen, a),
-                   OverOpaque(under.rgbRed, over.rgbRed, a), 0};
-}
-
-// One pixel of colour t and alpha a drawn over pixel (x, y) of bottom. With
-// a null plane flag the top counts as opaque colour to copy.
+// One pixel of colour t and alpha a drawn over pixel (x, y) of bottom, by
+// the merge's rule; a bottom without a plane counts as opaque. With a null
+// plane flag the top counts as opaque colour to copy.
 void OverPixel(CDibImage& bottom, LONG x, LONG y, RGBQUAD t, int a, bool topHasAlpha)
 {
     if (!topHasAlpha) {
@@ -62,27 +55,12 @@ void OverPixel(CDibImage& bottom, LONG x, LONG y, RGBQUAD t, int a, bool topHasA
         return;
     }
     if (a == 0) return;
-    const RGBQUAD under = bottom.GetPixelColor(x, y);
-    if (!bottom.AlphaIsValid()) {
-        bottom.SetPixelColor(x, y, a == 255 ? t : Mix(under, t, a + 1), false);
-        return;
-    }
-    const int b = bottom.AlphaGet(x, y);
-    if (b == 0 || a == 255) {
-        bottom.SetPixelColor(x, y, t, false);
-        bottom.AlphaSet(x, y, BYTE(a));
-    } else if (b == 255) {
-        bottom.SetPixelColor(x, y, Mix(under, t, a + 1), false);
-    } else {
-        const int c = a + 1, e = b + 1;
-        const int f = 256 - (((256 - e) * (256 - c)) >> 8);
-        auto ch = [c, e, f](int o, int u) { return BYTE((o * c + ((u * (256 - c) * e) >> 8)) / f); };
-        bottom.SetPixelColor(x, y,
-                             RGBQUAD{ch(t.rgbBlue, under.rgbBlue), ch(t.rgbGreen, under.rgbGreen),
-                                     ch(t.rgbRed, under.rgbRed), 0},
-                             false);
-        bottom.AlphaSet(x, y, BYTE(f - 1));
-    }
+    const bool plane = bottom.AlphaIsValid();
+    RGBQUAD under = bottom.GetPixelColor(x, y);
+    int b = plane ? bottom.AlphaGet(x, y) : 255;
+    LayOver(t, a, under, b);
+    bottom.SetPixelColor(x, y, under, false);
+    if (plane) bottom.AlphaSet(x, y, BYTE(b));
 }
 
 // Pixel (x, y) of an image with an alpha plane, in front of a pixel of
@@ -163,7 +141,7 @@ void CompositeBehindInPlace(CDibImage* front, CDibImage* back, int x, int y)
             } else if (a == 255 || s == 0) {
                 return;
             } else if (s == 255) {
-                front->SetPixelColor(fx, fy, Mix(b, f, a + 1), false);
+                front->SetPixelColor(fx, fy, OverOpaque(b, f, a), false);
                 front->AlphaSet(fx, fy, 255);
             } else {
                 // Both partly see-through: the back's colour shows through
@@ -173,7 +151,7 @@ void CompositeBehindInPlace(CDibImage* front, CDibImage* back, int x, int y)
         } else if (a == 0) {
             front->SetPixelColor(fx, fy, b, false);
         } else if (a < 255) {
-            front->SetPixelColor(fx, fy, Mix(b, f, a + 1), false);
+            front->SetPixelColor(fx, fy, OverOpaque(b, f, a), false);
         }
     });
 }

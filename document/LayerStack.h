@@ -122,6 +122,14 @@ public:
 #ifdef _WIN32
     void DrawLayers(CDC* dc);
 #endif
+    // The visible layers laid on the background's display copy as the merge
+    // lays them, within area (view coordinates from the canvas origin): out
+    // becomes what the merged picture shows there, with an alpha plane, and
+    // *placed where it lies. FALSE, with the view to draw layer by layer,
+    // when a layer's picture does not fill its own rectangle (a preview put
+    // into another), when area holds none of the background, or without
+    // memory.
+    BOOL ComposeShown(const RECT& area, CDibImage* out, RECT* placed);
     // Display copies of every visible layer brought up to date, as a paint
     // would; records the drawn ticks.
     void UpdateLayerDisplays();

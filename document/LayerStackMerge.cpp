@@ -10,6 +10,7 @@
 #include "win/TextLayer.h"
 #endif
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -50,7 +51,57 @@ void PaintLayer(CLayer* layer, int mode, bool giveAlpha, CDibImage* image)
 #endif
 }
 
+// Whether picture is drawn into target at its own size, as the merge lays
+// it.
+bool FillsOwnRect(const CDibImage* picture, const RECT& target)
+{
+    return picture && picture->IsValid() && LONG(picture->GetWidth()) == target.right - target.left &&
+           LONG(picture->GetHeight()) == target.bottom - target.top;
+}
+
 }  // namespace
+
+BOOL CLayerStack::ComposeShown(const RECT& area, CDibImage* out, RECT* placed)
+{
+    CLayer* background = GetBackgroundLayer();
+    if (!out || !placed || !background || background->GetType() != kImageLayer || !background->IsVisible())
+        return FALSE;
+    auto* base = static_cast<CImageLayer*>(background);
+    RECT target;
+    if (!base->UpdateDisplay(&target)) return FALSE;
+    CDibImage* shown = base->GetDisplayImage();
+    if (!FillsOwnRect(shown, target)) return FALSE;
+    const RECT part = {std::max(area.left, target.left), std::max(area.top, target.top),
+                       std::min(area.right, target.right), std::min(area.bottom, target.bottom)};
+    if (part.left >= part.right || part.top >= part.bottom) return FALSE;
+    // In true colour, as the merge composes.
+    if (!shown->Crop(part.left - target.left, part.top - target.top, part.right - target.left,
+                     part.bottom - target.top, out) ||
+        !ToTrueColourAsShown(*out))
+        return FALSE;
+    POSITION pos = m_layers.GetHeadPosition();
+    m_layers.GetNext(pos);
+    while (pos) {
+        CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
+        if (!layer->IsVisible()) continue;
+        if (layer->GetType() == kImageLayer) {
+            auto* imageLayer = static_cast<CImageLayer*>(layer);
+            RECT at;
+            if (!imageLayer->UpdateDisplay(&at)) continue;
+            const CDibImage* picture = imageLayer->GetDisplayImage();
+            if (!FillsOwnRect(picture, at)) return FALSE;
+            const RECT onOut = {at.left - part.left, at.top - part.top, at.right - part.left, at.bottom - part.top};
+            BlendOnto(0, *picture, out, onOut);
+        }
+#ifdef _WIN32
+        else if (layer->GetType() == kTextLayer) {
+            static_cast<CTextLayer*>(layer)->DrawShownInto(out, part.left, part.top);
+        }
+#endif
+    }
+    *placed = part;
+    return TRUE;
+}
 
 BOOL CLayerStack::MergeSelectedLayers(int mode) { return MergeLayers(mode, TRUE); }
 

@@ -2,7 +2,6 @@
 // weighing by alpha + 1 over 256.
 #include "OverRule.h"
 #include "PixelLoop.h"
-#include "ToneMath.h"
 
 #include <algorithm>
 
@@ -49,13 +48,6 @@ bool PrepareOut(const CDibImage& base, CDibImage& out, bool needAlpha)
         out.AlphaSet(BYTE(255));
     }
     return true;
-}
-
-// (B x (256 - c) >> 8) + (T x c) / 256 per channel.
-RGBQUAD MixByAlpha(RGBQUAD under, RGBQUAD over, int c)
-{
-    auto mix = [c](int b, int t) { return BYTE(((b * (256 - c)) >> 8) + (t * c) / 256); };
-    return Rgb(mix(under.rgbRed, over.rgbRed), mix(under.rgbGreen, over.rgbGreen), mix(under.rgbBlue, over.rgbBlue));
 }
 
 // Walks the covered span with progress per row, in bands on the worker pool
@@ -130,10 +122,11 @@ EffectResult CEffectProcessor::CompositeBehindAt(const CDibImage* front, const C
         }
         BYTE& a8 = outAlpha[size_t(oy) * ow + size_t(ox)];
         const int a = a8;
-        const int c = a + 1;
+        // Where the back is opaque, the front lies over it as a layer over
+        // an opaque picture.
         if (!bothAlpha) {
             if (a == 0) target.Set(ox, oy, bc);
-            else if (a < 255) target.Set(ox, oy, MixByAlpha(bc, target.Get(ox, oy), c));
+            else if (a < 255) target.Set(ox, oy, OverOpaque(bc, target.Get(ox, oy), a));
             return;
         }
         const int b = backPlane[size_t(by) * bw + size_t(bx)];
@@ -143,12 +136,10 @@ EffectResult CEffectProcessor::CompositeBehindAt(const CDibImage* front, const C
         } else if (a == 255 || b == 0) {
             // the front covers the back here
         } else if (b == 255) {
-            const RGBQUAD f = target.Get(ox, oy);
-            auto mix = [c](int bk, int fr) { return ((bk * (256 - c)) >> 8) + ((fr * c) >> 8); };
-            target.Set(ox, oy, Rgb(mix(bc.rgbRed, f.rgbRed), mix(bc.rgbGreen, f.rgbGreen), mix(bc.rgbBlue, f.rgbBlue)));
+            target.Set(ox, oy, OverOpaque(bc, target.Get(ox, oy), a));
             a8 = 255;
         } else {
-            a8 = BYTE(255 - (((256 - (b + 1)) * (256 - c)) >> 8));
+            a8 = BYTE(255 - (((256 - (b + 1)) * (255 - a)) >> 8));
         }
     });
     return EffectResult();

@@ -22,9 +22,7 @@ inline void LayOver(RGBQUAD top, int at, RGBQUAD& base, int& ab)
     }
     const int c = at + 1;
     if (ab == 255) {
-        base.rgbRed = OverOpaque(base.rgbRed, top.rgbRed, at);
-        base.rgbGreen = OverOpaque(base.rgbGreen, top.rgbGreen, at);
-        base.rgbBlue = OverOpaque(base.rgbBlue, top.rgbBlue, at);
+        base = OverOpaque(base, top, at);
         return;
     }
     const int e = ab + 1, d = 256 - (((256 - e) * (256 - c)) >> 8);

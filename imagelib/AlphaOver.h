@@ -14,3 +14,12 @@ inline BYTE OverOpaque(int ground, int colour, int a)
     const int c = a + 1;
     return BYTE(((ground * (256 - c)) >> 8) + ((colour * c) >> 8));
 }
+
+// The same for the three colours of a pixel; the ground's fourth byte stays.
+inline RGBQUAD OverOpaque(RGBQUAD ground, RGBQUAD colour, int a)
+{
+    ground.rgbBlue = OverOpaque(ground.rgbBlue, colour.rgbBlue, a);
+    ground.rgbGreen = OverOpaque(ground.rgbGreen, colour.rgbGreen, a);
+    ground.rgbRed = OverOpaque(ground.rgbRed, colour.rgbRed, a);
+    return ground;
+}

@@ -1,8 +1,9 @@
 // Timing of painting a layer stack under Wine: a 1600 x 1200 background and
 // four floating layers of mixed opacity drawn into a 1600 x 1200 view, once
-// re-rendering every display copy and once from the kept copies; then a
-// 6000 x 4000 photo in that view scrolled to its middle, at 100 %
-// and at a quarter, from the kept copy. Prints milliseconds per paint.
+// re-rendering every display copy and once from the kept copies, also over
+// a background of partial alpha; then a 6000 x 4000 photo in that view
+// scrolled to its middle, at 100 % and at a quarter, from the kept copy.
+// Prints milliseconds per paint.
 #include "bench/BenchLayerStack.h"
 #include "DibImage.h"
 #include "ImageLayer.h"
@@ -34,6 +35,9 @@ int main()
         stack.DrawLayers(&dc);
     });
     Report("paint from kept display copies", 20, [&] { stack.DrawLayers(&dc); });
+    CLayerStack seeThrough;
+    FillBenchStack(seeThrough, FALSE, 24, true);
+    Report("the same over a background with alpha", 20, [&] { seeThrough.DrawLayers(&dc); });
 
     CLayerStack photo;
     photo.OpenImage(&BenchPhoto());

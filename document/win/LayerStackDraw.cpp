@@ -3,11 +3,28 @@
 #include "LayerStack.h"
 
 #include "DemoDocShell.h"
-#include "Layer.h"
+#include "DibImage.h"
+#include "DrawImage.h"
+#include "ImageLayer.h"
 #include "TextLayer.h"
 #include "TextObject.h"
 #include "app/win/LangText.h"
 #include "framework/win/AfxGdi.h"
+
+namespace {
+
+// Whether the background can hold pixels of partial alpha, onto which the
+// merge lays a layer by adding the two alphas: drawn layer by layer, the
+// view would lay it over what the screen shows of the background instead.
+bool HoldsPartialAlpha(CLayer* background)
+{
+    if (!background || background->GetType() != kImageLayer) return false;
+    const auto* layer = static_cast<CImageLayer*>(background);
+    const CDibImage* source = layer->GetImage();
+    return source && (source->AlphaIsValid() || source->AlphaPaletteIsEnabled() || layer->GetShownOpacity() != 255);
+}
+
+}  // namespace
 
 void CLayerStack::DrawLayers(CDC* dc)
 {
@@ -19,9 +36,18 @@ void CLayerStack::DrawLayers(CDC* dc)
     RECT clip;
     GetDisplayRect(&clip);
     ::OffsetRect(&clip, -clip.left, -clip.top);
-    for (POSITION pos = m_layers.GetHeadPosition(); pos;) {
-        CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
-        if (layer->IsVisible()) layer->Draw(dc, clip);
+    // Over such a background the stack is composed as the merge composes it
+    // and drawn once, so that the screen shows what a merge commits.
+    RECT box, area, placed;
+    CDibImage composed;
+    if (m_nLayerCount > 1 && HoldsPartialAlpha(GetBackgroundLayer()) && ::GetClipBox(dc->GetSafeHdc(), &box) != ERROR &&
+        ::IntersectRect(&area, &clip, &box) && ComposeShown(area, &composed, &placed)) {
+        DrawImageInto(dc->GetSafeHdc(), &composed, placed);
+    } else {
+        for (POSITION pos = m_layers.GetHeadPosition(); pos;) {
+            CLayer* layer = static_cast<CLayer*>(m_layers.GetNext(pos));
+            if (layer->IsVisible()) layer->Draw(dc, clip);
+        }
     }
     m_dwDrawnLayerTick = m_dwLayerTick;
     m_dwDrawnChangeTick = m_dwChangeTick;

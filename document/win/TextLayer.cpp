@@ -145,6 +145,27 @@ void CTextLayer::Draw(CDC* dc, RECT /*clip*/)
     m_pText->Draw(&graphics);
 }
 
+void CTextLayer::DrawShownInto(CDibImage* image, int left, int top)
+{
+    if (!m_pText || !m_pOwner || !image || !image->IsValid()) return;
+    // Within the text's bounds, as the merge renders it.
+    RECT shown;
+    const RECT onImage = {left, top, left + LONG(image->GetWidth()), top + LONG(image->GetHeight())};
+    GetDisplayBounds(&shown);
+    if (!::IntersectRect(&shown, &shown, &onImage)) return;
+    Gdiplus::Bitmap bitmap(INT(shown.right - shown.left), INT(shown.bottom - shown.top), PixelFormat32bppARGB);
+    if (bitmap.GetLastStatus() != Gdiplus::Ok) return;
+    {
+        Gdiplus::Graphics graphics(&bitmap);
+        graphics.Clear(Gdiplus::Color(0));
+        const float* v = m_pOwner->GetViewMatrix().m;
+        Gdiplus::Matrix view(v[0], v[1], v[2], v[3], v[4] - float(shown.left), v[5] - float(shown.top));
+        graphics.SetTransform(&view);
+        m_pText->Draw(&graphics);
+    }
+    DrawGdiBitmapOnImage(&bitmap, image, 1, shown.left - left, shown.top - top);
+}
+
 void CTextLayer::DrawInto(CDibImage* image)
 {
     if (!m_pText || !image || !image->IsValid()) return;

@@ -29,6 +29,10 @@ public:
     BOOL SetTextObject(const CString& caption, const CTextObject* text);
     // Paints the text over image's pixels by its alpha at the bounds' corner.
     void DrawInto(CDibImage* image);
+    // Paints the text as the view draws it over image's pixels by its alpha,
+    // image's top-left corner lying at (left, top) of the view, measured
+    // from the canvas origin.
+    void DrawShownInto(CDibImage* image, int left, int top);
 
 private:
     void ReleaseText();

@@ -1,12 +1,15 @@
 // Merging floating layers into the background and flattening the stack.
 #include "LayerTestImages.h"
+#include "KindsOfPicture.h"
 #include "PixelQuad.h"
 #include "SeeThrough.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -275,6 +278,50 @@ TEST(LayerMergeRecord, TheRecordReportedIsTheOneTheChangePushed)
     EXPECT_TRUE(base->AdoptImage(L"同一张", base->GetImage(), nullptr, &made));
     EXPECT_EQ(made, nullptr);
     EXPECT_EQ(stack.GetHistoryCount(), records);
+}
+
+// What the view composes of a background of partial alpha and layers at
+// its corners, one scaled and turned past the bottom-right one, within an
+// area anywhere on the view: the merged picture's pixels there, colour and
+// alpha, the area cut to the picture; nothing for an area beside it.
+TEST(LayerComposeShown, AnAreaShowsTheMergedPicturesPixelsThere)
+{
+    CDibImage background = Pattern(12, 10, 40);
+    background.AlphaCreate();
+    for (LONG y = 0; y < 10; y++)
+        for (LONG x = 0; x < 12; x++) background.AlphaSet(x, y, BYTE(255 - (x * 10 + y) * 2));
+    const CDibImage faint = Pattern(5, 4, 7, 150), sticker = Sticker(8, 6);
+    CLayerStack stack;
+    ASSERT_NE(stack.OpenImage(&background), nullptr);
+    stack.AddImageLayer(&faint)->Move(-2, -1, FALSE);
+    stack.AddImageLayer(&sticker)->Transform(ScaledAndTurned(7.3f, 5.6f), FALSE);
+    struct AreaCase {
+        RECT area, placed;
+    };
+    const AreaCase cases[] = {
+        {{0, 0, 12, 10}, {0, 0, 12, 10}},
+        {{-4, -3, 5, 4}, {0, 0, 5, 4}},
+        {{6, 5, 30, 30}, {6, 5, 12, 10}},
+    };
+    std::vector<CDibImage> composed(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); i++) {
+        RECT placed;
+        ASSERT_TRUE(stack.ComposeShown(cases[i].area, &composed[i], &placed)) << i;
+        EXPECT_TRUE(std::memcmp(&placed, &cases[i].placed, sizeof placed) == 0) << i;
+    }
+    CDibImage nothing;
+    RECT placed;
+    EXPECT_FALSE(stack.ComposeShown(RECT{12, 0, 20, 10}, &nothing, &placed));
+
+    ASSERT_TRUE(stack.MergeAllLayers(0));
+    CDibImage* merged = ImageLayerAt(stack, 0)->GetImage();
+    for (size_t i = 0; i < std::size(cases); i++) {
+        SCOPED_TRACE(i);
+        const RECT& p = cases[i].placed;
+        CDibImage part;
+        ASSERT_TRUE(merged->Crop(p, &part));
+        EXPECT_TRUE(testsupport::SameColours(composed[i], part));
+    }
 }
 
 }  // namespace

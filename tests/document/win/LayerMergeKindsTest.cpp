@@ -7,9 +7,11 @@
 // each layer pixel into the nearest entry; a key kept through the merge
 // took the layer's pixels of its colour for see-through. And a sticker
 // scaled and turned past the bottom-right corner of a background of each
-// kind the user can open, shown at 1:1, zoomed in and out, shows what the
-// merged picture shows: the view drew such a layer by nearest pixels where
-// the merge resamples it.
+// kind the user can open (and a palette whose entries carry alpha), shown
+// at 1:1, zoomed in and out, shows what the merged picture shows: the view
+// drew such a layer by nearest pixels where the merge resamples it, and
+// over partial alpha laid it over what it had drawn of the background where
+// the merge adds the two alphas.
 #include "../LayerTestImages.h"
 #include "KindsOfPicture.h"
 #include "win/DrawImage.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -108,6 +111,7 @@ TEST(MergeKindsAsShownScaled, AScaledAndTurnedLayerShowsWhatTheMergeCommits)
     std::vector<testsupport::PictureKind> kinds(std::begin(testsupport::PictureKinds()),
                                                 std::end(testsupport::PictureKinds()));
     for (const testsupport::PictureKind& kind : testsupport::SeeThroughPaletteKinds()) kinds.push_back(kind);
+    kinds.push_back({"8-bit palette whose entries carry alpha", [] { return testsupport::kinds::WithEntryAlpha(true); }});
     const CDibImage sticker = Sticker(12, 10);
     for (const testsupport::PictureKind& kind : kinds)
         for (const float zoom : {1.0f, 2.0f, 0.5f}) {
@@ -124,12 +128,90 @@ TEST(MergeKindsAsShownScaled, AScaledAndTurnedLayerShowsWhatTheMergeCommits)
             DrawStack(stack, shown);
             ASSERT_TRUE(stack.MergeAllLayers(0));
             DrawStack(stack, merged);
-            // Over a background of partial alpha the merge adds the layer's
-            // alpha to the background's and the view lays one over the other:
-            // the two roundings part by up to two levels there, nowhere else.
-            const bool partialAlpha = std::string(kind.name) == "true colour with alpha";
-            EXPECT_LE(LargestChannelApart(shown, merged, picture), partialAlpha ? 2 : 0);
+            EXPECT_EQ(LargestChannelApart(shown, merged, picture), 0);
         }
+}
+
+// A 16 x 16 background holding every alpha 0..255 once, under a layer
+// whose alphas run across them, so that each background alpha meets a
+// different layer alpha (0 and 255 among them), with a text over both in
+// the second case: the view shows exactly the merged picture drawn on the
+// same ground. The merge itself is the over of two see-through pictures:
+// where no text lies, a plain double-precision over of the fixture's
+// colours on the ground, from which the rule's truncations, each alpha
+// weighing a + 1 over 256, part by up to four levels.
+constexpr LONG kPairSide = 16;
+
+RGBQUAD BackgroundColour(LONG x, LONG row) { return RGBQUAD{BYTE(x * 16 + 8), BYTE(250 - row * 15), BYTE(x * row), 0}; }
+int BackgroundAlpha(LONG x, LONG row) { return int(row * kPairSide + x); }
+RGBQUAD LayerColour(LONG x, LONG row) { return RGBQUAD{BYTE(255 - row * 16), BYTE(x * 15), BYTE(90 + (x ^ row) * 9), 0}; }
+int LayerAlpha(LONG x, LONG row) { return int((x * kPairSide + row) * 7 % 256); }
+
+// Rows are given from the top.
+CDibImage EveryAlpha(RGBQUAD (*colour)(LONG, LONG), int (*alpha)(LONG, LONG))
+{
+    CDibImage picture(static_cast<DWORD>(kPairSide), static_cast<DWORD>(kPairSide), 24);
+    picture.AlphaCreate();
+    for (LONG row = 0; row < kPairSide; row++)
+        for (LONG x = 0; x < kPairSide; x++) {
+            picture.SetPixelColor(x, kPairSide - 1 - row, colour(x, row));
+            picture.AlphaSet(x, kPairSide - 1 - row, BYTE(alpha(x, row)));
+        }
+    return picture;
+}
+
+TEST(MergeOverPartialAlpha, TheViewShowsTheMergeOfEveryAlphaPair)
+{
+    testsupport::GdiplusSession gdiplus;
+    ASSERT_TRUE(gdiplus.Ok());
+    const CDibImage background = EveryAlpha(BackgroundColour, BackgroundAlpha);
+    const CDibImage layer = EveryAlpha(LayerColour, LayerAlpha);
+    for (const bool withText : {false, true}) {
+        SCOPED_TRACE(withText ? "a picture and a text" : "a picture");
+        CLayerStack stack;
+        ASSERT_NE(stack.OpenImage(&background), nullptr);
+        ASSERT_NE(stack.AddImageLayer(&layer), nullptr);
+        // Its antialiased edges over the lower right part.
+        const RECT textArea = {6, 5, kPairSide, kPairSide};
+        if (withText) {
+            std::unique_ptr<CTextObject> text(new CTextObject(L"Wq", L"Arial", 12, 1, FALSE, FALSE, L"",
+                                                              RGB(20, 240, 200), RGB(200, 30, 90), FALSE, 0, 0, FALSE,
+                                                              160, 1, 0, FALSE, FALSE, 0, 0));
+            CLayer* textLayer = stack.AddTextLayer(text.get());
+            ASSERT_NE(textLayer, nullptr);
+            textLayer->Move(textArea.left, textArea.top, FALSE);
+        }
+        GdiCanvas shown(kPairSide, kPairSide), merged(kPairSide, kPairSide);
+        DrawStack(stack, shown);
+        ASSERT_TRUE(stack.MergeAllLayers(0));
+        merged.Fill(kBackdrop);
+        DrawImageInto(merged.Dc(), ImageLayerAt(stack, 0)->GetImage(), RECT{0, 0, kPairSide, kPairSide});
+        const RECT picture = {0, 0, kPairSide, kPairSide};
+        EXPECT_EQ(LargestChannelApart(shown, merged, picture), 0);
+
+        double farthest = 0;
+        int underText = 0;
+        for (LONG row = 0; row < kPairSide; row++)
+            for (LONG x = 0; x < kPairSide; x++) {
+                const double a = LayerAlpha(x, row) / 255.0, b = BackgroundAlpha(x, row) / 255.0;
+                const RGBQUAD t = LayerColour(x, row), u = BackgroundColour(x, row);
+                const int shifts[] = {0, 8, 16};
+                const int top[] = {t.rgbBlue, t.rgbGreen, t.rgbRed}, under[] = {u.rgbBlue, u.rgbGreen, u.rgbRed};
+                double apart = 0;
+                for (int i = 0; i < 3; i++) {
+                    const int ground = int(kBackdrop >> shifts[i] & 0xFF);
+                    const double over = top[i] * a + under[i] * b * (1 - a) + ground * (1 - a) * (1 - b);
+                    apart = std::max(apart, std::abs(double(shown.At(x, row) >> shifts[i] & 0xFF) - over));
+                }
+                const POINT at = {x, row};
+                if (withText && ::PtInRect(&textArea, at)) underText += apart > 4.0;
+                else farthest = std::max(farthest, apart);
+            }
+        EXPECT_LE(farthest, 4.0 + 1e-9);
+        if (withText) {
+            EXPECT_GT(underText, 10) << "the text must show";
+        }
+    }
 }
 
 }  // namespace
