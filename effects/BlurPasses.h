@@ -182,16 +182,15 @@ EffectResult BlurRawArea(const CEffectProcessor& proc, const BYTE* src, BYTE* ds
 // reducedWidth is set, over the whole picture at that reduced size (bicubic
 // down, bilinear back up, as GaussianBlur scales a large picture), the
 // radius already scaled. write(y, x0, x1, levels) gets the blurred levels
-// of each run of a row of the box, three a pixel as the write-backs of
-// blursums take them (truncated, they are the rounded colours), from
-// several threads at once, each run its own.
+// of each run of a row of the box, three bytes a pixel as the write-backs
+// of blursums take them, from several threads at once, each run its own.
 struct WeighedBlur {
     LONG x0, y0, width, height;
     double radius;
     bool perPixelKernel;
     LONG reducedWidth = 0, reducedHeight = 0;
 };
-using WeighedWrite = std::function<void(LONG y, LONG x0, LONG x1, const double* levels)>;
+using WeighedWrite = std::function<void(LONG y, LONG x0, LONG x1, const BYTE* levels)>;
 
 // src is read throughout and must not be what write changes.
 EffectResult BlurWeighed(const CEffectProcessor& proc, const CDibImage& src, const WeighedBlur& how,
