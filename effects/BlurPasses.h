@@ -48,7 +48,9 @@ template <int C, class Fill, class Sink>
 void BlurStrips(LONG width, LONG height, const BlurKernel& k, const RowProgress& progress, bool inBands, Fill&& fill,
                 Sink&& sink)
 {
-    const LONG strip = 256;
+    // Strips of 256 columns, narrower where so few would leave threads of
+    // the pool idle (a reduced picture is 1024 wide).
+    const LONG strip = inBands ? std::clamp<LONG>(width / (2 * workerpool::Threads()), 64, 256) : 256;
     // The rows of a strip that the kernel spans: each row is filled once,
     // into the slot of its number modulo the span.
     const size_t span = size_t(2 * k.g + 1), slot = size_t(strip) * C;
