@@ -19,8 +19,7 @@ const LONG kPiece = 256;
 // ... x1 - 1 of src, written through write: each colour sum over the alpha
 // sum, rounded; where only hidden pixels were met, the pixel's own colour.
 // A long run goes in pieces whose levels stay in the cache.
-template <class T>
-void WriteRun(const CDibImage& src, LONG y, LONG x0, LONG x1, const T* sums, const WeighedWrite& write)
+void WriteRun(const CDibImage& src, LONG y, LONG x0, LONG x1, const double* sums, const WeighedWrite& write)
 {
     BYTE levels[3 * kPiece];
     const BYTE* own = dibrows::Row(src, y) + size_t(x0) * 3;
