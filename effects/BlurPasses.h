@@ -48,7 +48,9 @@ template <int C, class Fill, class Sink>
 void BlurStrips(LONG width, LONG height, const BlurKernel& k, const RowProgress& progress, bool inBands, Fill&& fill,
                 Sink&& sink)
 {
-    const LONG strip = 256;
+    // Strips of 256 columns, narrower where so few would leave threads of
+    // the pool idle (a reduced picture is 1024 wide).
+    const LONG strip = inBands ? std::clamp<LONG>(width / (2 * workerpool::Threads()), 64, 256) : 256;
     // The rows of a strip that the kernel spans: each row is filled once,
     // into the slot of its number modulo the span.
     const size_t span = size_t(2 * k.g + 1), slot = size_t(strip) * C;
@@ -182,16 +184,15 @@ EffectResult BlurRawArea(const CEffectProcessor& proc, const BYTE* src, BYTE* ds
 // reducedWidth is set, over the whole picture at that reduced size (bicubic
 // down, bilinear back up, as GaussianBlur scales a large picture), the
 // radius already scaled. write(y, x0, x1, levels) gets the blurred levels
-// of each run of a row of the box, three a pixel as the write-backs of
-// blursums take them (truncated, they are the rounded colours), from
-// several threads at once, each run its own.
+// of each run of a row of the box, three bytes a pixel as the write-backs
+// of blursums take them, from several threads at once, each run its own.
 struct WeighedBlur {
     LONG x0, y0, width, height;
     double radius;
     bool perPixelKernel;
     LONG reducedWidth = 0, reducedHeight = 0;
 };
-using WeighedWrite = std::function<void(LONG y, LONG x0, LONG x1, const double* levels)>;
+using WeighedWrite = std::function<void(LONG y, LONG x0, LONG x1, const BYTE* levels)>;
 
 // src is read throughout and must not be what write changes.
 EffectResult BlurWeighed(const CEffectProcessor& proc, const CDibImage& src, const WeighedBlur& how,

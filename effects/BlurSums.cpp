@@ -22,19 +22,26 @@ void SumRowsPlain(const double* const* rows, const double* w, int count, double*
     }
 }
 
+// The level of a blurred sum, or of a level already whole.
+inline int Level(double v) { return BlurredLevel(v); }
+inline int Level(BYTE v) { return v; }
+
 // The byte the threshold rule leaves: the moved level, or the destination's.
-inline int Kept(const BYTE* s, const BYTE* d, const double* v, size_t i, int threshold)
+template <class V>
+inline int Kept(const BYTE* s, const BYTE* d, const V* v, size_t i, int threshold)
 {
-    const int moved = ThresholdMove(BlurredLevel(v[i]), s[i], threshold);
+    const int moved = ThresholdMove(Level(v[i]), s[i], threshold);
     return moved >= 0 ? moved : d[i];
 }
 
-void WriteBlurredPlain(const BYTE* s, BYTE* d, const double* v, size_t n, int threshold)
+template <class V>
+void WriteBlurredPlain(const BYTE* s, BYTE* d, const V* v, size_t n, int threshold)
 {
     for (size_t i = 0; i < n; i++) d[i] = BYTE(Kept(s, d, v, i, threshold));
 }
 
-void WriteSharpenedPlain(const BYTE* s, BYTE* d, const double* v, size_t n, int threshold, double share)
+template <class V>
+void WriteSharpenedPlain(const BYTE* s, BYTE* d, const V* v, size_t n, int threshold, double share)
 {
     for (size_t i = 0; i < n; i++) d[i] = TruncByte(s[i] + share * (s[i] - Kept(s, d, v, i, threshold)));
 }
@@ -78,12 +85,20 @@ __attribute__((target("avx2"))) inline void Store4(BYTE* p, __m128i lanes)
     __builtin_memcpy(p, &word, 4);
 }
 
-// The threshold rule on four lanes: the moved levels, or d where it keeps.
-__attribute__((target("avx2"))) inline __m128i KeptLanes(__m128i s, __m128i d, const double* v, __m128i t)
+// Four levels of blurred sums, or of levels already whole, as 32-bit lanes.
+__attribute__((target("avx2"))) inline __m128i LevelLanes(const double* v)
 {
     const __m256d slack = _mm256_set1_pd(kLevelSlack);
-    const __m128i level =
-        _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_add_pd(_mm256_loadu_pd(v), slack), _mm256_set1_pd(255.0)));
+    return _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_add_pd(_mm256_loadu_pd(v), slack), _mm256_set1_pd(255.0)));
+}
+
+__attribute__((target("avx2"))) inline __m128i LevelLanes(const BYTE* v) { return Load4(v); }
+
+// The threshold rule on four lanes: the moved levels, or d where it keeps.
+template <class V>
+__attribute__((target("avx2"))) inline __m128i KeptLanes(__m128i s, __m128i d, const V* v, __m128i t)
+{
+    const __m128i level = LevelLanes(v);
     const __m128i diff = _mm_sub_epi32(level, s);
     const __m128i moved = _mm_blendv_epi8(_mm_add_epi32(level, t), _mm_sub_epi32(level, t),
                                           _mm_cmpgt_epi32(diff, _mm_setzero_si128()));
@@ -92,7 +107,8 @@ __attribute__((target("avx2"))) inline __m128i KeptLanes(__m128i s, __m128i d, c
     return _mm_blendv_epi8(d, moved, beyond);
 }
 
-__attribute__((target("avx2"))) void WriteBlurredAvx2(const BYTE* s, BYTE* d, const double* v, size_t n,
+template <class V>
+__attribute__((target("avx2"))) void WriteBlurredAvx2(const BYTE* s, BYTE* d, const V* v, size_t n,
                                                       int threshold)
 {
     const __m128i t = _mm_set1_epi32(threshold);
@@ -101,7 +117,34 @@ __attribute__((target("avx2"))) void WriteBlurredAvx2(const BYTE* s, BYTE* d, co
     WriteBlurredPlain(s + i, d + i, v + i, n - i, threshold);
 }
 
-__attribute__((target("avx2"))) void WriteSharpenedAvx2(const BYTE* s, BYTE* d, const double* v, size_t n,
+// Sixteen bytes as sixteen 16-bit lanes.
+__attribute__((target("avx2"))) inline __m256i Load16(const BYTE* p)
+{
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// Levels already whole go sixteen at a time, as 16-bit lanes.
+template <>
+__attribute__((target("avx2"))) void WriteBlurredAvx2<BYTE>(const BYTE* s, BYTE* d, const BYTE* v, size_t n,
+                                                            int threshold)
+{
+    const __m256i t = _mm256_set1_epi16(short(threshold)), zero = _mm256_setzero_si256();
+    const __m256i below = _mm256_sub_epi16(zero, t);
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m256i level = Load16(v + i), diff = _mm256_sub_epi16(level, Load16(s + i));
+        const __m256i moved = _mm256_blendv_epi8(_mm256_add_epi16(level, t), _mm256_sub_epi16(level, t),
+                                                 _mm256_cmpgt_epi16(diff, zero));
+        const __m256i beyond = _mm256_or_si256(_mm256_cmpgt_epi16(diff, t), _mm256_cmpgt_epi16(below, diff));
+        const __m256i kept = _mm256_blendv_epi8(Load16(d + i), moved, beyond);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_packus_epi16(_mm256_castsi256_si128(kept), _mm256_extracti128_si256(kept, 1)));
+    }
+    WriteBlurredPlain(s + i, d + i, v + i, n - i, threshold);
+}
+
+template <class V>
+__attribute__((target("avx2"))) void WriteSharpenedAvx2(const BYTE* s, BYTE* d, const V* v, size_t n,
                                                         int threshold, double share)
 {
     const __m128i t = _mm_set1_epi32(threshold);
@@ -117,10 +160,11 @@ __attribute__((target("avx2"))) void WriteSharpenedAvx2(const BYTE* s, BYTE* d, 
     WriteSharpenedPlain(s + i, d + i, v + i, n - i, threshold, share);
 }
 
-// The AVX2 version of a routine where the processor has it, else the plain one.
-#define BLUR_PATH(name) (cpufeatures::HasAvx2() ? name##Avx2 : name##Plain)
+// The AVX2 version of a routine where the processor has it, else the plain
+// one; a template's arguments follow the name.
+#define BLUR_PATH(name, ...) (cpufeatures::HasAvx2() ? name##Avx2 __VA_ARGS__ : name##Plain __VA_ARGS__)
 #else
-#define BLUR_PATH(name) name##Plain
+#define BLUR_PATH(name, ...) name##Plain __VA_ARGS__
 #endif
 
 } // namespace
@@ -132,12 +176,22 @@ void SumRows(const double* const* rows, const double* w, int count, double* out,
 
 void WriteBlurred(const BYTE* s, BYTE* d, const double* v, size_t n, int threshold)
 {
-    BLUR_PATH(WriteBlurred)(s, d, v, n, threshold);
+    BLUR_PATH(WriteBlurred, <double>)(s, d, v, n, threshold);
+}
+
+void WriteBlurred(const BYTE* s, BYTE* d, const BYTE* levels, size_t n, int threshold)
+{
+    BLUR_PATH(WriteBlurred, <BYTE>)(s, d, levels, n, threshold);
 }
 
 void WriteSharpened(const BYTE* s, BYTE* d, const double* v, size_t n, int threshold, double share)
 {
-    BLUR_PATH(WriteSharpened)(s, d, v, n, threshold, share);
+    BLUR_PATH(WriteSharpened, <double>)(s, d, v, n, threshold, share);
+}
+
+void WriteSharpened(const BYTE* s, BYTE* d, const BYTE* levels, size_t n, int threshold, double share)
+{
+    BLUR_PATH(WriteSharpened, <BYTE>)(s, d, levels, n, threshold, share);
 }
 
 } // namespace blursums

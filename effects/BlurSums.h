@@ -47,4 +47,9 @@ void WriteBlurred(const BYTE* s, BYTE* d, const double* v, size_t n, int thresho
 // d[i] = s[i] + share x (s[i] - b), limited to 0..255 and truncated.
 void WriteSharpened(const BYTE* s, BYTE* d, const double* v, size_t n, int threshold, double share);
 
+// The two write-backs of blurred levels already whole (the weighed blurs
+// round their divided sums themselves): as the above with v[i] = levels[i].
+void WriteBlurred(const BYTE* s, BYTE* d, const BYTE* levels, size_t n, int threshold);
+void WriteSharpened(const BYTE* s, BYTE* d, const BYTE* levels, size_t n, int threshold, double share);
+
 } // namespace blursums

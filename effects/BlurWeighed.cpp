@@ -5,37 +5,34 @@
 #include "imagelib/DibResample.h"
 #include "imagelib/DibRows.h"
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+const LONG kPiece = 256;
 
 // The blurred levels of a run of premultiplied sums at row y, columns x0
 // ... x1 - 1 of src, written through write: each colour sum over the alpha
-// sum plus one half, so that the write-backs' truncation rounds it; where
-// only hidden pixels were met, the pixel's own colour. A long run goes in
-// pieces whose levels stay in the cache.
-template <class T>
-void WriteRun(const CDibImage& src, LONG y, LONG x0, LONG x1, const T* sums, const WeighedWrite& write)
+// sum, rounded; where only hidden pixels were met, the pixel's own colour.
+// A long run goes in pieces whose levels stay in the cache.
+void WriteRun(const CDibImage& src, LONG y, LONG x0, LONG x1, const double* sums, const WeighedWrite& write)
 {
-    const LONG piece = 256;
-    double levels[3 * piece];
+    BYTE levels[3 * kPiece];
     const BYTE* own = dibrows::Row(src, y) + size_t(x0) * 3;
-    for (LONG from = x0; from < x1; from += piece) {
-        const LONG to = std::min(x1, from + piece);
-        double* out = levels;
-        for (LONG x = from; x < to; x++, sums += 4, own += 3, out += 3) {
-            if (!(sums[3] > 0)) {
-                for (int c = 0; c < 3; c++) out[c] = own[c] + 0.5;
-                continue;
-            }
-            const double f = 1.0 / double(sums[3]);
-            for (int c = 0; c < 3; c++) out[c] = double(sums[c]) * f + 0.5;
-        }
+    for (LONG from = x0; from < x1; from += kPiece) {
+        const LONG to = std::min(x1, from + kPiece);
+        for (BYTE* out = levels; out < levels + 3 * size_t(to - from); sums += 4, own += 3, out += 3)
+            alphaweights::Unmix(sums, own, out);
         write(y, from, to, levels);
     }
 }
 
 // A row of src premultiplied, columns lo ... hi - 1.
-template <class T>
-void LoadPremultiplied(const CDibImage& src, LONG y, LONG lo, LONG hi, T* out)
+void LoadPremultiplied(const CDibImage& src, LONG y, LONG lo, LONG hi, double* out)
 {
     const BYTE* s = dibrows::Row(src, y);
     const BYTE* a = src.AlphaGetBits() + size_t(y) * src.GetWidth();
@@ -62,14 +59,67 @@ struct Plane {
     LONG width, height;
     std::vector<float> px;
     float* Row(LONG y) { return px.data() + size_t(y) * size_t(width) * 4; }
+    const float* Row(LONG y) const { return px.data() + size_t(y) * size_t(width) * 4; }
 };
 
-// The rows of `to` mixed from `from`'s (load) by the taps, in bands.
-void MixInBands(const resample::AxisTaps& tx, const resample::AxisTaps& ty, LONG fromWidth, LONG rows,
-                const resample::PremultipliedRow& load, const std::function<void(long, const float*)>& sink)
+// Unmix of the blend a x wa + b x wb of two pixels' sums, four floats
+// each, the weights given in four lanes each. Four bytes are written: the
+// fourth is the next pixel's, or lies past the last.
+inline void BlendUnmixed(const float* a, const float* wa, const float* b, const float* wb, const BYTE* own,
+                         BYTE* out)
 {
-    workerpool::ForEachBand(0, rows, [&](LONG first, LONG end) {
-        resample::MixPremultiplied(tx, ty, fromWidth, first, end, load, sink, nullptr);
+#if defined(__SSE2__)
+    const __m128 sums =
+        _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(a), _mm_loadu_ps(wa)), _mm_mul_ps(_mm_loadu_ps(b), _mm_loadu_ps(wb)));
+    const __m128 alpha = _mm_shuffle_ps(sums, sums, _MM_SHUFFLE(3, 3, 3, 3));
+    if (_mm_cvtss_f32(alpha) > 0.0f) {
+        const __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_div_ps(sums, alpha), _mm_set1_ps(0.5f)));
+        const int px = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(i, i), i));
+        std::memcpy(out, &px, 4);
+        return;
+    }
+#else
+    float sums[4];
+    for (int c = 0; c < 4; c++) sums[c] = a[c] * wa[c] + b[c] * wb[c];
+    if (sums[3] > 0.0f) {
+        alphaweights::Unmix(sums, own, out);
+        return;
+    }
+#endif
+    out[0] = own[0], out[1] = own[1], out[2] = own[2];
+}
+
+// The blurred plane enlarged to src's size by the bilinear blend, each
+// row from two rows of the plane blended first and then from two of their
+// columns, and each pixel divided as it is made.
+void Enlarge(const Plane& blurred, const CDibImage& src, const WeighedWrite& write)
+{
+    const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
+    const resample::AxisTaps tx = resample::BilinearTaps(w, float(blurred.width) / float(w), blurred.width);
+    const resample::AxisTaps ty = resample::BilinearTaps(h, float(blurred.height) / float(h), blurred.height);
+    // Each column's two weights, each in four lanes.
+    std::vector<float> lanes(tx.w.size() * 4);
+    for (size_t k = 0; k < lanes.size(); k++) lanes[k] = tx.w[k / 4];
+    workerpool::ForEachBand(0, h, [&](LONG first, LONG end) {
+        std::vector<float> rows(size_t(blurred.width) * 4);
+        BYTE levels[3 * kPiece + 1];
+        for (LONG y = first; y < end; y++) {
+            const float* r0 = blurred.Row(LONG(ty.pos[2 * size_t(y)]));
+            const float* r1 = blurred.Row(LONG(ty.pos[2 * size_t(y) + 1]));
+            const float w0 = ty.w[2 * size_t(y)], w1 = ty.w[2 * size_t(y) + 1];
+            for (size_t i = 0; i < rows.size(); i++) rows[i] = r0[i] * w0 + r1[i] * w1;
+            const BYTE* own = dibrows::Row(src, y);
+            for (LONG from = 0; from < w; from += kPiece) {
+                const LONG to = std::min(w, from + kPiece);
+                for (LONG x = from; x < to; x++) {
+                    const size_t at = 2 * size_t(x);
+                    BlendUnmixed(rows.data() + 4 * size_t(tx.pos[at]), &lanes[4 * at],
+                                 rows.data() + 4 * size_t(tx.pos[at + 1]), &lanes[4 * at + 4], own + 3 * size_t(x),
+                                 levels + 3 * size_t(x - from));
+                }
+                write(y, from, to, levels);
+            }
+        }
         return true;
     });
 }
@@ -81,11 +131,14 @@ EffectResult BlurReduced(const CEffectProcessor& proc, const CDibImage& src, con
     const LONG nw = how.reducedWidth, nh = how.reducedHeight;
     Plane reduced{nw, nh, std::vector<float>(size_t(nw) * size_t(nh) * 4)};
     Plane blurred{nw, nh, std::vector<float>(reduced.px.size())};
-    const float down[2] = {float(w) / float(nw), float(h) / float(nh)};
-    MixInBands(
-        resample::BicubicTaps(nw, down[0], w, false), resample::BicubicTaps(nh, down[1], h, true), w, nh,
-        [&](long y, float* out) { LoadPremultiplied(src, LONG(y), 0, w, out); },
-        [&](long y, const float* sums) { std::copy(sums, sums + size_t(nw) * 4, reduced.Row(LONG(y))); });
+    const resample::AxisTaps tx = resample::BicubicTaps(nw, float(w) / float(nw), w, false);
+    const resample::AxisTaps ty = resample::BicubicTaps(nh, float(h) / float(nh), h, true);
+    workerpool::ForEachBand(0, nh, [&](LONG first, LONG end) {
+        resample::MixPremultiplied(tx, ty, src, first, end, [&](long y, const float* sums) {
+            std::copy(sums, sums + size_t(nw) * 4, reduced.Row(LONG(y)));
+        }, nullptr);
+        return true;
+    });
     const BlurKernel k = MakeBlurKernel(how.radius, nw, nh, false, nullptr);
     BlurPremultiplied(
         nw, nh, k, RowProgress(proc, nw),
@@ -96,16 +149,7 @@ EffectResult BlurReduced(const CEffectProcessor& proc, const CDibImage& src, con
         [&](LONG row, LONG c0, LONG c1, const double* sums) {
             std::copy(sums, sums + size_t(c1 - c0) * 4, blurred.Row(row) + size_t(c0) * 4);
         });
-    MixInBands(
-        resample::BilinearTaps(w, float(nw) / float(w), nw), resample::BilinearTaps(h, float(nh) / float(h), nh),
-        nw, h,
-        [&](long y, float* out) {
-            const float* p = blurred.Row(LONG(y));
-            std::copy(p, p + size_t(nw) * 4, out);
-        },
-        [&](long y, const float* sums) {
-            WriteRun(src, LONG(y), 0, w, sums, write);
-        });
+    Enlarge(blurred, src, write);
     return EffectResult();
 }
 

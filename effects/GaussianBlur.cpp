@@ -77,7 +77,7 @@ EffectResult GaussianWeighed(const CEffectProcessor& proc, const CDibImage& src,
     // dst. The reduced one has read it all before it writes.
     const StableSource source(src, dst, !how.reducedWidth);
     if (!source) return EffectError::NoMemory;
-    return BlurWeighed(proc, *source, how, [&](LONG y, LONG x0, LONG x1, const double* levels) {
+    return BlurWeighed(proc, *source, how, [&](LONG y, LONG x0, LONG x1, const BYTE* levels) {
         const BYTE* s = dibrows::Row(*source, y);
         BYTE* d = dibrows::Row(dst, y);
         InsideRuns(src, box, y, x0, x1, [&](LONG first, LONG end) {

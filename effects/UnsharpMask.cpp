@@ -45,7 +45,7 @@ try {
     const WeighedBlur how{std::min(area.left, area.right), std::min(area.bottom, area.top), area.Width(),
                           area.Height(), radius, masked};
     const double share = amount * 0.01;
-    return BlurWeighed(proc, *src, how, [&](LONG y, LONG x0, LONG x1, const double* levels) {
+    return BlurWeighed(proc, *src, how, [&](LONG y, LONG x0, LONG x1, const BYTE* levels) {
         const BYTE* s = dibrows::Row(*src, y);
         BYTE* d = dibrows::Row(*dst, y);
         InsideRuns(*src, masked, y, x0, x1, [&](LONG first, LONG end) {

@@ -4,8 +4,32 @@
 #include "DibRows.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace alphaweights {
+
+void PremultiplyRow(const BYTE* bgr, const BYTE* alpha, size_t n, float* out)
+{
+    size_t x = 0;
+#if defined(__SSE2__)
+    // Blue, green, red and a one times alpha in 16-bit lanes (255 x 255
+    // fits), widened and made floats. The last pixel's four bytes would
+    // reach past the row: it goes below.
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 1 < n; x++, bgr += 3, out += 4) {
+        uint32_t word;
+        std::memcpy(&word, bgr, 4);
+        const __m128i px = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int((word & 0xFFFFFFu) | 0x1000000u)), zero);
+        const __m128i times = _mm_mullo_epi16(px, _mm_set1_epi16(short(alpha[x])));
+        _mm_storeu_ps(out, _mm_cvtepi32_ps(_mm_unpacklo_epi16(times, zero)));
+    }
+#endif
+    for (; x < n; x++, bgr += 3, out += 4) Premultiply(bgr, alpha[x], out);
+}
 
 bool Weighed(const CDibImage& img)
 {

@@ -25,6 +25,10 @@ inline void Premultiply(const BYTE* bgr, BYTE a, T* out)
     out[3] = T(a);
 }
 
+// A row of n pixels premultiplied, four floats a pixel, as Premultiply
+// gives them.
+void PremultiplyRow(const BYTE* bgr, const BYTE* alpha, size_t n, float* out);
+
 // The colour of mixed premultiplied sums: each colour sum over the alpha
 // sum, rounded once. Where the mix met hidden pixels only (no alpha), the
 // pixel keeps the colour it had, `own` (in a resize the colour of the

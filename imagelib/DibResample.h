@@ -45,17 +45,14 @@ AxisTaps BicubicTaps(long n, float scale, long size, bool rows);
 AxisTaps BilinearTaps(long n, float scale, long size);
 AxisTaps AreaTaps(long n, long size);
 
-// Four floats a pixel: blue, green and red times alpha, and alpha.
-using PremultipliedRow = std::function<void(long y, float* out)>;
-
-// The separable mix of premultiplied rows of width w into destination rows
-// first ... end - 1 of tx's width: sink(y, sums) gets each row's 4 x width
-// sums. Source rows come through load, each once for the rows that share
-// it. Returns the first row not mixed: end, unless self's escape value
-// (when self is given) stopped it.
-long MixPremultiplied(const AxisTaps& tx, const AxisTaps& ty, long w, long first, long end,
-                      const PremultipliedRow& load, const std::function<void(long y, const float* sums)>& sink,
-                      const CDibImage* self);
+// The separable mix of src's pixels premultiplied (src: true colour with an
+// alpha plane) into destination rows first ... end - 1 of tx's width:
+// sink(y, sums) gets each row's sums, four floats a pixel (blue, green and
+// red times alpha, and alpha). Each source row is mixed along itself once
+// for the rows that share it. Returns the first row not mixed: end, unless
+// self's escape value (when self is given) stopped it.
+long MixPremultiplied(const AxisTaps& tx, const AxisTaps& ty, const CDibImage& src, long first, long end,
+                      const std::function<void(long y, const float* sums)>& sink, const CDibImage* self);
 
 // A method's weighed scale of job.src, a true-colour picture with an alpha
 // plane, into job.dst's colours: its colours times alpha and the alpha

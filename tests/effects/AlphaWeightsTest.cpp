@@ -201,8 +201,9 @@ std::unique_ptr<CDibImage> PatchySprite(DWORD w, DWORD h, uint32_t seed)
 }
 
 // The blurs against a plain sum in doubles of the colours times alpha and
-// the alpha, divided and rounded once: every shown colour within a level,
-// faint neighbourhoods included.
+// the alpha, divided and rounded once (a large picture reduced, blurred and
+// enlarged): every shown colour within a level, faint neighbourhoods
+// included.
 TEST(AlphaWeights, BlursMatchAPlainWeighedSum)
 {
     struct Case {
@@ -210,14 +211,16 @@ TEST(AlphaWeights, BlursMatchAPlainWeighedSum)
         double radius;
         int threshold;
         bool selection;
+        DWORD w = 61, h = 47;
     };
     const Case cases[] = {{0, 3.0, 0, false},  {0, 10.0, 0, false},  {0, 2.5, 6, false},
-                          {0, 4.0, 0, true},   {120, 3.0, 0, false}, {80, 2.0, 3, true}};
+                          {0, 4.0, 0, true},   {120, 3.0, 0, false}, {80, 2.0, 3, true},
+                          {0, 10.0, 5, false, 1100, 300}};
     uint32_t seed = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.amount) + " " + std::to_string(c.radius) + " " + std::to_string(c.threshold) +
-                     (c.selection ? " selection" : ""));
-        auto img = PatchySprite(61, 47, seed++);
+                     (c.selection ? " selection " : " ") + std::to_string(c.w) + "x" + std::to_string(c.h));
+        auto img = PatchySprite(c.w, c.h, seed++);
         if (c.selection) AddSelection(*img);
         CDibImage plain(*img);
         CEffectProcessor proc;

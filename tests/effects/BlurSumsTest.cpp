@@ -1,7 +1,8 @@
 // The blur's weighted sums (vector code where the processor has it) against
 // a one-value-at-a-time evaluation in the same order, and the write-back of
-// blurred values against the rules byte by byte: equal bit for bit, for
-// lengths around the vector blocks and kernels from one tap to many.
+// blurred values, as sums or as whole levels, against the rules byte by
+// byte: equal bit for bit, for lengths around the vector blocks and kernels
+// from one tap to many.
 #include "BlurSums.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +68,9 @@ TEST(BlurSums, WriteBackMatchesTheRulesByteByByte)
         int threshold;
         double share;
     };
-    const WriteCase cases[] = {{0, 0, 1.0}, {3, 0, 1.0}, {4, 0, 1.0}, {1001, 0, 1.0}, {1001, 4, 1.5},
-                               {1003, 30, 5.0}, {1000, 255, 0.5}, {999, 1, 0.0}};
+    const WriteCase cases[] = {{0, 0, 1.0},     {3, 0, 1.0},     {4, 0, 1.0},      {15, 2, 1.0},
+                               {16, 0, 1.0},    {17, 3, 2.0},    {33, 9, 1.0},     {1001, 0, 1.0},
+                               {1001, 4, 1.5},  {1003, 30, 5.0}, {1000, 255, 0.5}, {999, 1, 0.0}};
     std::mt19937 rng(7);
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "n " << c.n << ", threshold " << c.threshold << ", share " << c.share);
@@ -93,6 +95,12 @@ TEST(BlurSums, WriteBackMatchesTheRulesByteByByte)
         }
         EXPECT_EQ(blurred, plainBlurred);
         EXPECT_EQ(sharpened, plainSharpened);
+        std::vector<BYTE> levels(c.n), blurredLevels = d, sharpenedLevels = d;
+        for (size_t i = 0; i < c.n; i++) levels[i] = BYTE(blursums::BlurredLevel(v[i]));
+        blursums::WriteBlurred(s.data(), blurredLevels.data(), levels.data(), c.n, c.threshold);
+        blursums::WriteSharpened(s.data(), sharpenedLevels.data(), levels.data(), c.n, c.threshold, c.share);
+        EXPECT_EQ(blurredLevels, plainBlurred);
+        EXPECT_EQ(sharpenedLevels, plainSharpened);
     }
 }
 

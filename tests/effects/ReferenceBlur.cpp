@@ -122,13 +122,117 @@ void Buffer(const CDibImage& src, CDibImage& dst, double radius, int threshold)
 
 BYTE Clip(double v) { return BYTE(v <= 0 ? 0 : v >= 255 ? 255 : int(v)); }
 
+namespace {
+
+// The size a large picture is blurred at: reduced to fit 1024 x 768 by one
+// scale s, unless that leaves fewer than 256 rows or columns (false).
+bool Reduction(LONG w, LONG h, LONG& nw, LONG& nh, float& s)
+{
+    const float sx = 1024.0f / float(w), sy = 768.0f / float(h);
+    s = sx / sy < 1 ? sx : sy;
+    nw = LONG(float(w) * s);
+    nh = LONG(float(h) * s);
+    return (w > 1024 || h > 768) && std::min(nw, nh) >= 256;
+}
+
+// Planes of four doubles a pixel, w x h.
+struct Plane {
+    LONG w, h;
+    std::vector<double> v;
+    Plane(LONG w, LONG h) : w(w), h(h), v(size_t(w) * size_t(h) * 4) {}
+    double& At(LONG x, LONG y, int i) { return v[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(i)]; }
+};
+
+// The Gaussian blur of a plane, across and then down as the plain blur does.
+Plane Blur4(Plane p, double radius, bool perPixel)
+{
+    int g;
+    const std::vector<double> k = Kernel(radius, p.w, p.h, perPixel, g);
+    Plane across(p.w, p.h), down(p.w, p.h);
+    for (LONG y = 0; y < p.h; y++)
+        for (LONG x = 0; x < p.w; x++)
+            for (int i = 0; i < 4; i++)
+                across.At(x, y, i) = Convolve(k, g, x, p.w, [&](LONG xx) { return p.At(xx, y, i); });
+    for (LONG y = 0; y < p.h; y++)
+        for (LONG x = 0; x < p.w; x++)
+            for (int i = 0; i < 4; i++)
+                down.At(x, y, i) = Convolve(k, g, y, p.h, [&](LONG yy) { return across.At(x, yy, i); });
+    return down;
+}
+
+double Spline(double x)
+{
+    const auto cube = [](double t) { return t > 0 ? t * t * t : 0.0; };
+    return (cube(x + 2) - 4 * cube(x + 1) + 6 * cube(x) - 4 * cube(x - 1)) / 6;
+}
+
+// A plane reduced to nw x nh by the cubic B-spline over 4 x 4 pixels at
+// the positions i x size / n - 1/2 (in single precision, as the resize
+// places them), edges repeated.
+Plane ReducedPlane(Plane p, LONG nw, LONG nh)
+{
+    struct Tap {
+        LONG pos[4];
+        double w[4];
+    };
+    const auto taps = [](LONG n, LONG size) {
+        std::vector<Tap> t{size_t(n)};
+        for (LONG i = 0; i < n; i++) {
+            const float f = float(i) * (float(size) / float(n)) - 0.5f;
+            const LONG base = LONG(std::floor(f));
+            for (int m = 0; m < 4; m++) {
+                t[size_t(i)].pos[m] = std::clamp<LONG>(base + m - 1, 0, size - 1);
+                t[size_t(i)].w[m] = Spline(double(f) - base - (m - 1));
+            }
+        }
+        return t;
+    };
+    const std::vector<Tap> tx = taps(nw, p.w), ty = taps(nh, p.h);
+    Plane out(nw, nh);
+    for (LONG y = 0; y < nh; y++)
+        for (LONG x = 0; x < nw; x++)
+            for (int m = 0; m < 4; m++)
+                for (int n = 0; n < 4; n++)
+                    for (int i = 0; i < 4; i++)
+                        out.At(x, y, i) += ty[size_t(y)].w[m] * tx[size_t(x)].w[n] *
+                                           p.At(tx[size_t(x)].pos[n], ty[size_t(y)].pos[m], i);
+    return out;
+}
+
+// A plane enlarged to w x h by the bilinear blend at the positions i x
+// size / n (single precision), the next one kept inside.
+Plane EnlargedPlane(Plane p, LONG w, LONG h)
+{
+    const auto at = [](LONG i, LONG n, LONG size, LONG& i0, LONG& i1) {
+        const float f = float(i) * (float(size) / float(n));
+        i0 = LONG(f);
+        i1 = std::min(i0 + 1, size - 1);
+        return double(f) - i0;
+    };
+    Plane out(w, h);
+    for (LONG y = 0; y < h; y++) {
+        LONG y0, y1;
+        const double fy = at(y, h, p.h, y0, y1);
+        for (LONG x = 0; x < w; x++) {
+            LONG x0, x1;
+            const double fx = at(x, w, p.w, x0, x1);
+            for (int i = 0; i < 4; i++)
+                out.At(x, y, i) = (p.At(x0, y0, i) * (1 - fy) + p.At(x0, y1, i) * fy) * (1 - fx) +
+                                  (p.At(x1, y0, i) * (1 - fy) + p.At(x1, y1, i) * fy) * fx;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 // A colour under a low alpha counts for little: a picture with an alpha
 // plane that hides something blurs its colours times alpha and its alpha
-// alike in doubles, across and then down as the plain blur does, and takes
-// their quotient, rounded once (a pixel that met hidden pixels only keeps
-// its colour); each colour then moves by the threshold rule.
-// sharpen(orig, blurred) gives the written level.
-bool WeighedByAlpha(const CDibImage& src, CDibImage& dst, double radius, int threshold, bool box,
+// alike in doubles (a large one reduced, blurred and enlarged, when reduce
+// is set) and takes their quotient, rounded once (a pixel that met hidden
+// pixels only keeps its colour); each colour then moves by the threshold
+// rule. sharpen(orig, blurred) gives the written level.
+bool WeighedByAlpha(const CDibImage& src, CDibImage& dst, double radius, int threshold, bool box, bool reduce,
                     const std::function<int(int, int)>& sharpen)
 {
     if (src.GetBpp() != 24 || !src.AlphaIsValid()) return false;
@@ -137,28 +241,24 @@ bool WeighedByAlpha(const CDibImage& src, CDibImage& dst, double radius, int thr
         for (LONG x = 0; x < LONG(src.GetWidth()); x++) hides = hides || src.AlphaGet(x, y) < 255;
     if (!hides) return false;
     const auto [x0, y0, w, h] = AreaOf(src, box);
-    int g;
-    const std::vector<double> k = Kernel(radius, w, h, box, g);
-    auto premultiplied = [&](LONG x, LONG y, int i) {
-        const RGBQUAD c = src.GetPixelColor(x0 + x, y0 + y);
-        const double a = src.AlphaGet(x0 + x, y0 + y);
-        return i == 3 ? a : a * Channel(c, i);
-    };
-    std::vector<double> across(size_t(w) * size_t(h) * 4);
+    Plane premultiplied(w, h);
     for (LONG y = 0; y < h; y++)
-        for (LONG x = 0; x < w; x++)
-            for (int i = 0; i < 4; i++)
-                across[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(i)] =
-                    Convolve(k, g, x, w, [&](LONG xx) { return premultiplied(xx, y, i); });
+        for (LONG x = 0; x < w; x++) {
+            const RGBQUAD c = src.GetPixelColor(x0 + x, y0 + y);
+            const double a = src.AlphaGet(x0 + x, y0 + y);
+            for (int i = 0; i < 4; i++) premultiplied.At(x, y, i) = i == 3 ? a : a * Channel(c, i);
+        }
+    LONG nw, nh;
+    float s;
+    Plane blurred = reduce && Reduction(w, h, nw, nh, s)
+                        ? EnlargedPlane(Blur4(ReducedPlane(premultiplied, nw, nh), radius * s, false), w, h)
+                        : Blur4(premultiplied, radius, box);
     const CDibImage orig(src);
     for (LONG y = 0; y < h; y++)
         for (LONG x = 0; x < w; x++) {
             if (box && !src.SelectionIsInside(x0 + x, y0 + y)) continue;
             double sums[4];
-            for (int i = 0; i < 4; i++)
-                sums[i] = Convolve(k, g, y, h, [&](LONG yy) {
-                    return across[(size_t(yy) * size_t(w) + size_t(x)) * 4 + size_t(i)];
-                });
+            for (int i = 0; i < 4; i++) sums[i] = blurred.At(x, y, i);
             RGBQUAD c = orig.GetPixelColor(x0 + x, y0 + y);
             for (int i = 0; i < 3; i++) {
                 const int o = Channel(c, i);
@@ -175,15 +275,12 @@ void GaussianBlur(const CDibImage& src, CDibImage& dst, double radius, int thres
 {
     if (radius <= 0) return;
     const bool box = honour && src.SelectionIsValid();
-    if (WeighedByAlpha(src, dst, radius, threshold, box, [](int, int blurred) { return blurred; })) return;
+    if (WeighedByAlpha(src, dst, radius, threshold, box, !box, [](int, int blurred) { return blurred; })) return;
     CDibImage copy(src);
     const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
-    // Reduced to fit 1024 x 768 by one scale, unless that leaves fewer than
-    // 256 rows or columns.
-    const float sx = 1024.0f / float(w), sy = 768.0f / float(h);
-    const float s = sx / sy < 1 ? sx : sy;
-    const LONG nw = LONG(float(w) * s), nh = LONG(float(h) * s);
-    const bool reduce = (w > 1024 || h > 768) && (!src.SelectionIsValid() || !honour) && std::min(nw, nh) >= 256;
+    LONG nw, nh;
+    float s;
+    const bool reduce = (!src.SelectionIsValid() || !honour) && Reduction(w, h, nw, nh, s);
     CDibImage planes(dst);
     if (reduce) {
         copy.Resample(nw, nh, 2);
@@ -212,7 +309,7 @@ void UnsharpMask(const CDibImage& src, CDibImage& dst, int amount, double radius
     const CDibImage orig(src);
     dst.Copy(orig, true, true, true);
     const auto sharpen = [amount](int o, int blurred) { return int(Clip(o + amount * 0.01 * (o - blurred))); };
-    if (WeighedByAlpha(orig, dst, radius, threshold, orig.SelectionIsValid(), sharpen)) return;
+    if (WeighedByAlpha(orig, dst, radius, threshold, orig.SelectionIsValid(), false, sharpen)) return;
     if (orig.IsIndexed() || orig.SelectionIsValid()) {
         PerPixel(orig, dst, radius, threshold, 1);
         Each(orig, dst, [&](RGBQUAD& o, LONG x, LONG y) {

@@ -609,25 +609,31 @@ TEST(Resample, SplineWeights)
 // A flat picture stays flat through the float methods, shrunk or enlarged:
 // sums of weights that add up to one fell a hair short of the level, and
 // the truncation took a whole level off (a Gaussian blur of a large flat
-// picture, reduced and enlarged, came back a level darker).
+// picture, reduced and enlarged, came back a level darker). True colour
+// goes through the vector rows, a grey palette through the pixel-by-pixel
+// mix, where a level one short is an entry of its own.
 TEST(Resample, AFlatPictureStaysFlat)
 {
     const struct {
-        DWORD w, h;
+        DWORD w, h, bpp;
         LONG nw, nh;
         int mode;
-    } cases[] = {{2000, 1500, 1024, 768, 2}, {1024, 768, 2000, 1500, 2}, {1024, 682, 6000, 4000, 0},
-                 {6000, 4000, 1024, 682, 2}, {13, 11, 61, 53, 0},        {61, 53, 13, 11, 2}};
+    } cases[] = {{2000, 1500, 24, 1024, 768, 2}, {1024, 768, 24, 2000, 1500, 2}, {1024, 682, 24, 6000, 4000, 0},
+                 {6000, 4000, 24, 1024, 682, 2}, {13, 11, 24, 61, 53, 0},        {61, 53, 24, 13, 11, 2},
+                 {200, 150, 8, 103, 77, 2}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(dibtest::Name(c.w, c.h, 24) + " to " + std::to_string(c.nw) + "x" + std::to_string(c.nh) +
+        SCOPED_TRACE(dibtest::Name(c.w, c.h, c.bpp) + " to " + std::to_string(c.nw) + "x" + std::to_string(c.nh) +
                      " mode " + std::to_string(c.mode));
-        CDibImage img(c.w, c.h, 24);
-        for (LONG y = 0; y < LONG(c.h); y++)
-            for (LONG x = 0; x < LONG(c.w); x++) img.SetPixelColor(x, y, Quad(77, 154, 231));
-        CDibImage out, flat(DWORD(c.nw), DWORD(c.nh), 24);
-        for (LONG y = 0; y < c.nh; y++)
-            for (LONG x = 0; x < c.nw; x++) flat.SetPixelColor(x, y, Quad(77, 154, 231));
-        ASSERT_TRUE(img.Resample(c.nw, c.nh, c.mode, &out));
-        EXPECT_EQ(dibtest::Difference(out, flat), "");
+        const auto filled = [&](DWORD w, DWORD h) {
+            auto img = std::make_unique<CDibImage>(w, h, c.bpp);
+            if (c.bpp == 8) img->SetGrayPalette();
+            const RGBQUAD colour = c.bpp == 24 ? Quad(77, 154, 231) : Quad(154, 154, 154);
+            for (LONG y = 0; y < LONG(h); y++)
+                for (LONG x = 0; x < LONG(w); x++) img->SetPixelColor(x, y, colour);
+            return img;
+        };
+        CDibImage out;
+        ASSERT_TRUE(filled(c.w, c.h)->Resample(c.nw, c.nh, c.mode, &out));
+        EXPECT_EQ(dibtest::Difference(out, *filled(DWORD(c.nw), DWORD(c.nh))), "");
     }
 }
