@@ -1,6 +1,7 @@
 #include "SeeThrough.h"
 
 #include "effects/OptimalPalette.h"
+#include "imagelib/WorkProgress.h"
 
 #include <algorithm>
 
@@ -39,17 +40,25 @@ int ShownOpacity(const CDibImage& picture, LONG x, LONG y)
     return picture.IsTransparent() && SameColour(picture.GetPixelColor(x, y), picture.GetTransColor()) ? 0 : own;
 }
 
+bool MayShowSeeThrough(const CDibImage& picture)
+{
+    return picture.AlphaIsValid() || picture.IsTransparent() || picture.AlphaPaletteIsEnabled();
+}
+
 std::vector<bool> SeeThroughPixels(const CDibImage& picture)
 {
+    if (!MayShowSeeThrough(picture)) return {};
     const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
     std::vector<bool> mask(size_t(w) * h);
     bool any = false;
-    for (LONG y = 0; y < h; ++y)
+    for (LONG y = 0; y < h; ++y) {
+        ReportWorkShare(uint64_t(y), uint64_t(h));
         for (LONG x = 0; x < w; ++x) {
             const bool see = ShownOpacity(picture, x, y) < kOpaqueFrom;
             mask[size_t(y) * w + x] = see;
             any = any || see;
         }
+    }
     if (!any) mask.clear();
     return mask;
 }
