@@ -55,7 +55,8 @@ bool ReduceToOptimalPalette(CDibImage& picture, bool errorDiffusion, unsigned co
     }
     // The tree is built on every core; the dither that maps the pixels onto
     // its palette goes row by row on one and takes about eight times as
-    // long, the mapping without it about four times.
+    // long, the mapping without it (on every core, told only at its end)
+    // about four times.
     const int treeShare = errorDiffusion ? 10 : 20;
     COctreeQuantizer quantizer(colours, 7);
     {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "DibImage.h"
-#include "WorkProgress.h"
 #include "WorkerPool.h"
 
 #include <algorithm>
@@ -87,8 +86,7 @@ inline void ClearRowsFrom(CDibImage& img, long row)
 // Fills rows 0 ... rows - 1 of dst in bands on the worker pool:
 // fill(first, end) fills rows first ... end - 1 and returns the first row it
 // did not fill (end unless it saw self's escape value). self's progress is
-// 100 x (rows finished - 1) / rows, set from the calling thread, which also
-// reports the share of rows finished to its receiver. Rows a stop
+// 100 x (rows finished - 1) / rows, set from the calling thread. Rows a stop
 // left are cleared, so that dst is defined everywhere; false after a stop.
 template <class Fill>
 bool FillRowsInBands(CDibImage& dst, CDibImage& self, long rows, Fill fill)
@@ -101,10 +99,7 @@ bool FillRowsInBands(CDibImage& dst, CDibImage& self, long rows, Fill fill)
             std::fill(done.begin() + first, done.begin() + stop, 1);
             return stop == long(end);
         },
-        [&](LONG finished) {
-            self.SetProgress(LONG(100 * (int64_t(finished) - 1) / rows));
-            ReportWorkShare(uint64_t(finished), uint64_t(rows));
-        });
+        [&](LONG finished) { self.SetProgress(LONG(100 * (int64_t(finished) - 1) / rows)); });
     if (!all) {
         for (long r = 0; r < rows; r++)
             if (!done[size_t(r)]) memset(Row(dst, r), 0, dst.GetEffWidth());
