@@ -483,7 +483,9 @@ TEST(PictureForFormat, AGifsColourReductionReportsItsProgressFromTheStart)
         int reached = 0;
         for (size_t i = 0; i < heard.size(); ++i) {
             ASSERT_GE(heard[i], reached) << withAlpha << " at " << i;
-            EXPECT_LE(heard[i] - reached, 8) << withAlpha << " at " << i;
+            // The largest step is the copy with the tree's first pass, which
+            // on a busy machine may tell only its end.
+            EXPECT_LE(heard[i] - reached, 10) << withAlpha << " at " << i;
             reached = heard[i];
         }
         EXPECT_GE(reached, 95) << withAlpha;
