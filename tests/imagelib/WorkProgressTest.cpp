@@ -120,19 +120,25 @@ testing::AssertionResult RoseInSteps(const Heard& heard, size_t steps)
     return testing::AssertionSuccess();
 }
 
-// The JPEG-2000 codec tells nothing while it decodes or codes a tile: a
-// picture is written in tiles of 512 pixels and read in bands of rows (rows
-// of tiles in a tiled file), each reported as it is done. A full-quality
-// save stays exact in Pillow and ImageMagick, thin tiles at its right and
-// bottom edges included; another writer's file of one tile reads in bands.
-TEST(WorkProgress, JpegTwoThousandIsWrittenInTilesAndReadInBands)
+// 1030 x 1100 smooth colours with grain in green, to be saved exactly: 3 x 3
+// tiles of 512 pixels, the last column 6 pixels wide.
+CDibImage TiledPicture()
 {
-    // 3 x 3 tiles, the last column 6 pixels wide; smooth colours with grain
-    // in green.
     CDibImage picture = codectest::MakeRgb(1030, 1100);
     for (DWORD y = 0; y < 1100; ++y)
         for (DWORD x = 0; x < 1030; ++x) picture.GetBits(y)[3 * x + 1] ^= BYTE((x * 2654435761u + y * 40503u) >> 29);
     picture.SetJpegQuality(100);
+    return picture;
+}
+
+// The JPEG-2000 codec tells nothing while it decodes or codes a tile: a
+// picture is written in tiles of 512 pixels and read in bands of rows (rows
+// of tiles in a tiled file), each reported as it is done. A full-quality
+// save stays exact in Pillow and ImageMagick, thin tiles at its right and
+// bottom edges included.
+TEST(WorkProgress, JpegTwoThousandIsWrittenInTilesAndReadInBands)
+{
+    CDibImage picture = TiledPicture();
     for (const DWORD type : {DWORD(kDibJp2), DWORD(kDibJpc)}) {
         SCOPED_TRACE(type);
         codectest::Bytes file;
@@ -152,8 +158,13 @@ TEST(WorkProgress, JpegTwoThousandIsWrittenInTilesAndReadInBands)
             EXPECT_TRUE(interop::MagickReads(file, type == DWORD(kDibJp2) ? "jp2" : "j2k", picture));
         }
     }
+}
 
+// Another writer's file of one tile is read in bands of rows too.
+TEST(WorkProgress, JpegTwoThousandOfOneTileIsReadInBands)
+{
     SKIP_WITHOUT_PILLOW();
+    const CDibImage picture = TiledPicture();
     testsupport::TempDir dir;
     const std::string raw = dir.File("picture.rgb"), path = dir.File("pillow.j2k");
     testsupport::WriteFileBytes(raw, interop::RawPixels(picture, false));
