@@ -90,9 +90,11 @@ struct J2kSession {
 
 // The codec tells nothing of its progress while it decodes or codes a
 // tile: a picture is read in bands of rows, and written in tiles, each
-// reported as it is done.
+// reported as it is done. Tiles half as high as wide give a tiled file's
+// reading (by rows of tiles) as many bands as a single tile's.
 const uint64_t kJ2kBands = 16;
-const OPJ_UINT32 kJ2kTileSide = 512;
+const OPJ_UINT32 kJ2kTileWidth = 512;
+const OPJ_UINT32 kJ2kTileHeight = 256;
 
 // A session on the file from `base` that has read the picture's header.
 std::unique_ptr<J2kSession> OpenToRead(CDibFile* file, LONG base, bool codestream)
@@ -235,20 +237,22 @@ void WriteJpeg2000(CDibFile* file, const ComponentImage& in, bool codestream, do
     // The rate keeps that fraction of the raw size; below 1 it is a ratio.
     cp.tcp_rates[0] = rate >= 1.0 ? 0.0f : (float)(1.0 / (rate > 0.01 ? rate : 0.01));
     // Tiles of a large picture also code faster than one whole, and the file
-    // is the same size within a thousandth.
+    // is larger by two thousandths.
     cp.tile_size_on = OPJ_TRUE;
-    cp.cp_tdx = cp.cp_tdy = kJ2kTileSide;
+    cp.cp_tdx = kJ2kTileWidth;
+    cp.cp_tdy = kJ2kTileHeight;
     // Small pictures need fewer resolution levels than the default.
-    const OPJ_UINT32 smallest = std::min({width, height, kJ2kTileSide});
+    const OPJ_UINT32 smallest = std::min({width, height, kJ2kTileHeight});
     while (cp.numresolution > 1 && (smallest >> (cp.numresolution - 1)) == 0) --cp.numresolution;
     if (!opj_setup_encoder(s.codec, &cp, s.image) || !opj_start_compress(s.codec, s.image, s.stream))
         throw kComponentWriteError;
     // A tile's samples, plane after plane, a byte each.
-    const OPJ_UINT32 across = CeilDiv(width, kJ2kTileSide), down = CeilDiv(height, kJ2kTileSide);
+    const OPJ_UINT32 across = CeilDiv(width, kJ2kTileWidth), down = CeilDiv(height, kJ2kTileHeight);
     std::vector<OPJ_BYTE> tile;
     for (OPJ_UINT32 t = 0; t < across * down; ++t) {
-        const OPJ_UINT32 left = t % across * kJ2kTileSide, top = t / across * kJ2kTileSide;
-        const OPJ_UINT32 right = std::min(width, left + kJ2kTileSide), bottom = std::min(height, top + kJ2kTileSide);
+        const OPJ_UINT32 left = t % across * kJ2kTileWidth, top = t / across * kJ2kTileHeight;
+        const OPJ_UINT32 right = std::min(width, left + kJ2kTileWidth);
+        const OPJ_UINT32 bottom = std::min(height, top + kJ2kTileHeight);
         tile.clear();
         for (const ComponentPlane& plane : in.planes)
             for (OPJ_UINT32 y = top; y < bottom; ++y) {

@@ -120,8 +120,9 @@ testing::AssertionResult RoseInSteps(const Heard& heard, size_t steps)
     return testing::AssertionSuccess();
 }
 
-// 1030 x 1100 smooth colours with grain in green, to be saved exactly: 3 x 3
-// tiles of 512 pixels, the last column 6 pixels wide.
+// 1030 x 1100 smooth colours with grain in green, to be saved exactly: 3 x 5
+// tiles of 512 x 256 pixels, the last column 6 pixels wide, the last row 76
+// pixels high.
 CDibImage TiledPicture()
 {
     CDibImage picture = codectest::MakeRgb(1030, 1100);
@@ -132,8 +133,8 @@ CDibImage TiledPicture()
 }
 
 // The JPEG-2000 codec tells nothing while it decodes or codes a tile: a
-// picture is written in tiles of 512 pixels and read in bands of rows (rows
-// of tiles in a tiled file), each reported as it is done. A full-quality
+// picture is written in tiles of 512 x 256 pixels and read in bands of rows
+// (rows of tiles in a tiled file), each reported as it is done. A full-quality
 // save stays exact in Pillow and ImageMagick, thin tiles at its right and
 // bottom edges included.
 TEST(WorkProgress, JpegTwoThousandIsWrittenInTilesAndReadInBands)
@@ -146,10 +147,10 @@ TEST(WorkProgress, JpegTwoThousandIsWrittenInTilesAndReadInBands)
             file = codectest::EncodeBytes(picture, type);
             return !file.empty();
         });
-        EXPECT_TRUE(RoseInSteps(written, 9));
+        EXPECT_TRUE(RoseInSteps(written, 15));
         CDibImage read;
         const Heard reading = Hear([&] { return codectest::DecodeBytes(read, file, type); });
-        EXPECT_TRUE(RoseInSteps(reading, 3));
+        EXPECT_TRUE(RoseInSteps(reading, 5));
         EXPECT_TRUE(codectest::SamePixels(picture, read));
         if (codectest::HavePillow()) {
             EXPECT_TRUE(interop::PillowReads(file, 0, picture, false));
