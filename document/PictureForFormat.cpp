@@ -121,17 +121,18 @@ void OneClearEntry(CDibImage& converted, const std::vector<bool>& clear)
 // last entry for them, the GIF's transparent index.
 bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
 {
-    // Finding the see-through pixels of a picture that has them takes about
-    // a twentieth of the reduction; the copy about one part in a hundred.
+    // Seeking the see-through pixels of a picture that can have any takes
+    // about a sixth of the time of what follows; the copy about a fiftieth.
+    const int seeking = MayShowSeeThrough(picture) ? 15 : 0;
     std::vector<bool> clear;
     {
-        ScopedProgressPart finding(0, 5);
+        ScopedProgressPart part(0, seeking);
         clear = SeeThroughPixels(picture);
     }
     converted.Copy(picture);
     converted.AlphaDelete();
     if (converted.IsIndexed() && !converted.IncreaseBpp(24)) return false;
-    ScopedProgressPart reducing(6, 100);
+    ScopedProgressPart reducing(seeking + 2, 100);
     return ReduceKeepingSeeThrough(converted, clear, true);
 }
 
