@@ -1,12 +1,16 @@
-// JPEG and PNG decoding and encoding of a 6000 x 4000 photo-like picture.
+// JPEG, PNG, GIF and JPEG-2000 decoding and encoding of a 6000 x 4000
+// photo-like picture; a GIF save reduces the photo's colours first, as the
+// program's save does.
 // The PNG encoder runs with one thread and with all cores (the argument
 // "threads"), beside libpng's own row writer on the same rows, as the
 // encoder was before it deflated in slices; scripts/bench-png.sh sets
 // Pillow's time for the same pixels beside them.
 #include "BenchPhoto.h"
+#include "DibFormat.h"
 #include "DibImageJPG.h"
 #include "DibMemFile.h"
 #include "WorkerPool.h"
+#include "document/PictureForFormat.h"
 
 #include <benchmark/benchmark.h>
 #include <png.h>
@@ -116,9 +120,46 @@ void BM_PngEncodeLibpngRows(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (int64_t)kBenchWidth * kBenchHeight);
 }
 
+// The photo as the program saves it as GIF: its colours reduced to a
+// dithered palette, then the LZW coding.
+void BM_GifSave(benchmark::State& state)
+{
+    CDibImage photo(BenchPhoto());
+    for (auto _ : state) {
+        CDibImage converted;
+        FormatRefusal refusal;
+        CDibImage* written = PictureForFormat(photo, kDibGif, converted, refusal);
+        BYTE* buffer = NULL;
+        LONG size = 0;
+        if (!written || !written->Encode(buffer, size, kDibGif)) state.SkipWithError("GIF save failed");
+        state.counters["bytes"] = (double)size;
+        free(buffer);
+    }
+}
+
+void BM_GifOpen(benchmark::State& state)
+{
+    CDibImage photo(BenchPhoto()), converted;
+    FormatRefusal refusal;
+    BYTE* buffer = NULL;
+    LONG size = 0;
+    CDibImage* written = PictureForFormat(photo, kDibGif, converted, refusal);
+    if (!written || !written->Encode(buffer, size, kDibGif)) abort();
+    for (auto _ : state) {
+        CDibImage img;
+        if (!img.Decode(buffer, (DWORD)size, kDibGif)) state.SkipWithError(img.GetLastError());
+        benchmark::DoNotOptimize(img.GetBits(0));
+    }
+    free(buffer);
+}
+
 void BM_JpegEncode(benchmark::State& state) { Encode(state, 3); }
 void BM_JpegDecode(benchmark::State& state) { Decode(state, 3); }
 void BM_PngDecode(benchmark::State& state) { Decode(state, 4); }
+// A code stream at the writer's default rate (quality 90), which keeps every
+// sample of this photo.
+void BM_J2kEncode(benchmark::State& state) { Encode(state, kDibJpc); }
+void BM_J2kDecode(benchmark::State& state) { Decode(state, kDibJpc); }
 
 }  // namespace
 
@@ -128,3 +169,7 @@ BENCHMARK(BM_JpegDecodeForThumbnail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncodeThreads)->Apply(Threads);
 BENCHMARK(BM_PngEncodeLibpngRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PngDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GifSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GifOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_J2kEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_J2kDecode)->Unit(benchmark::kMillisecond)->UseRealTime();

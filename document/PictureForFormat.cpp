@@ -2,6 +2,7 @@
 
 #include "SeeThrough.h"
 #include "imagelib/DibFormat.h"
+#include "imagelib/WorkProgress.h"
 
 #include <vector>
 
@@ -33,7 +34,7 @@ bool IsBlackAndWhite(const CDibImage& picture)
 // Whether any pixel is drawn less than opaque.
 bool HasSeeThrough(const CDibImage& picture)
 {
-    if (!picture.AlphaIsValid() && !picture.IsTransparent() && !picture.AlphaPaletteIsEnabled()) return false;
+    if (!MayShowSeeThrough(picture)) return false;
     const LONG w = LONG(picture.GetWidth()), h = LONG(picture.GetHeight());
     for (LONG y = 0; y < h; ++y)
         for (LONG x = 0; x < w; ++x)
@@ -120,10 +121,18 @@ void OneClearEntry(CDibImage& converted, const std::vector<bool>& clear)
 // last entry for them, the GIF's transparent index.
 bool ReduceForGif(const CDibImage& picture, CDibImage& converted)
 {
-    const std::vector<bool> clear = SeeThroughPixels(picture);
+    // Seeking the see-through pixels of a picture that can have any takes
+    // about a sixth of the time of what follows; the copy about a fiftieth.
+    const int seeking = MayShowSeeThrough(picture) ? 15 : 0;
+    std::vector<bool> clear;
+    {
+        ScopedProgressPart part(0, seeking);
+        clear = SeeThroughPixels(picture);
+    }
     converted.Copy(picture);
     converted.AlphaDelete();
     if (converted.IsIndexed() && !converted.IncreaseBpp(24)) return false;
+    ScopedProgressPart reducing(seeking + 2, 100);
     return ReduceKeepingSeeThrough(converted, clear, true);
 }
 

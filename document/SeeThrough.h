@@ -16,6 +16,11 @@ const BYTE kOpaqueFrom = 128;
 // alpha plane too.
 int ShownOpacity(const CDibImage& picture, LONG x, LONG y);
 
+// Whether the picture holds anything that can show a pixel see-through (an
+// alpha plane, a transparent colour or index, a palette's alpha); without
+// it every pixel is opaque.
+bool MayShowSeeThrough(const CDibImage& picture);
+
 // The pixels under half opaque, row after row as the picture stores them
 // (x + y * width); empty when there are none.
 std::vector<bool> SeeThroughPixels(const CDibImage& picture);

@@ -5,6 +5,7 @@
 #include "OctreeQuantizer.h"
 
 #include "imagelib/DibRows.h"
+#include "imagelib/WorkProgress.h"
 #include "imagelib/WorkerPool.h"
 
 #include <cstdlib>
@@ -167,22 +168,29 @@ BOOL COctreeQuantizer::ProcessImage(const void* dib)
     const size_t paths = size_t(1) << (3 * colorBits);
     std::map<LONG, std::vector<UINT>> firstSeen;  // by band, each in picture order
     std::mutex lock;
+    // Each pass reports its rows; the second, which reads more for each
+    // pixel, takes about three fifths of the time.
+    const LONG h = head.biHeight;
+    const workerpool::RowsDoneFn rowsDone = [h](LONG rows) { ReportWorkShare(uint64_t(rows), uint64_t(h)); };
     try {
-        workerpool::ForEachBand(0, head.biHeight, [&](LONG first, LONG end) {
-            std::vector<bool> seen(paths);
-            std::vector<UINT> order;
-            for (LONG y = first; y < end; y++) {
-                for (LONG x = 0; x < w; x++) {
-                    const UINT p = path(px.At(x, y));
-                    if (seen[p]) continue;
-                    seen[p] = true;
-                    order.push_back(p);
+        {
+            ScopedProgressPart firstPass(0, 40);
+            workerpool::ForEachBand(0, h, [&](LONG first, LONG end) {
+                std::vector<bool> seen(paths);
+                std::vector<UINT> order;
+                for (LONG y = first; y < end; y++) {
+                    for (LONG x = 0; x < w; x++) {
+                        const UINT p = path(px.At(x, y));
+                        if (seen[p]) continue;
+                        seen[p] = true;
+                        order.push_back(p);
+                    }
                 }
-            }
-            const std::lock_guard<std::mutex> hold(lock);
-            firstSeen.emplace(first, std::move(order));
-            return true;
-        });
+                const std::lock_guard<std::mutex> hold(lock);
+                firstSeen.emplace(first, std::move(order));
+                return true;
+            }, rowsDone);
+        }
         std::vector<bool> seen(paths);
         for (const auto& band : firstSeen) {
             for (const UINT p : band.second) {
@@ -197,7 +205,8 @@ BOOL COctreeQuantizer::ProcessImage(const void* dib)
         const std::unique_ptr<UINT[]> leafOfPath(new UINT[paths]);
         for (const auto& band : firstSeen)
             for (const UINT p : band.second) leafOfPath[p] = LeafOf(top(p, 2), top(p, 1), top(p, 0))->leafNumber;
-        workerpool::ForEachBand(0, head.biHeight, [&](LONG first, LONG end) {
+        ScopedProgressPart secondPass(40, 100);
+        workerpool::ForEachBand(0, h, [&](LONG first, LONG end) {
             std::vector<uint64_t> sums(leaves.size() * 5);
             for (LONG y = first; y < end; y++) {
                 for (LONG x = 0; x < w; x++) {
@@ -220,7 +229,7 @@ BOOL COctreeQuantizer::ProcessImage(const void* dib)
                 leaf->alphaSum += sum[4];
             }
             return true;
-        });
+        }, rowsDone);
     } catch (const std::bad_alloc&) {
         return FALSE;
     }

@@ -53,11 +53,18 @@ bool ReduceToOptimalPalette(CDibImage& picture, bool errorDiffusion, unsigned co
         std::copy(few.begin(), few.end(), palette);
         return picture.DecreaseBpp(8, errorDiffusion, palette, DWORD(few.size()));
     }
+    // The tree is built on every core; the dither that maps the pixels onto
+    // its palette goes row by row on one and takes about eight times as
+    // long, the mapping without it (on every core, told only at its end)
+    // about four times.
+    const int treeShare = errorDiffusion ? 10 : 20;
     COctreeQuantizer quantizer(colours, 7);
-    if (!quantizer.ProcessImage(picture.GetDIB())) return false;
-    // The tree and the mapping onto its palette take about as long.
-    ReportWorkProgress(50);
+    {
+        ScopedProgressPart building(0, treeShare);
+        if (!quantizer.ProcessImage(picture.GetDIB())) return false;
+    }
     quantizer.GetColorTable(palette);
     const DWORD colors = quantizer.GetLeafCount() < colours ? quantizer.GetLeafCount() : colours;
+    ScopedProgressPart mapping(treeShare, 100);
     return picture.DecreaseBpp(8, errorDiffusion, palette, colors);
 }

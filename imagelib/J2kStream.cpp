@@ -3,10 +3,13 @@
 #include "ComponentImage.h"
 #include "DibFile.h"
 #include "J2kClaims.h"
+#include "WorkProgress.h"
 
 #include <openjpeg.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -85,6 +88,52 @@ struct J2kSession {
     }
 };
 
+// The codec tells nothing of its progress while it decodes or codes a
+// tile: a picture is read in bands of rows, and written in tiles, each
+// reported as it is done. Tiles half as high as wide give a tiled file's
+// reading (by rows of tiles) as many bands as a single tile's.
+const uint64_t kJ2kBands = 16;
+const OPJ_UINT32 kJ2kTileWidth = 512;
+const OPJ_UINT32 kJ2kTileHeight = 256;
+
+// A session on the file from `base` that has read the picture's header.
+std::unique_ptr<J2kSession> OpenToRead(CDibFile* file, LONG base, bool codestream)
+{
+    if (!file->Seek(base, 0)) throw "error: cannot open standard input";
+    auto s = std::make_unique<J2kSession>(file, true);
+    if (!s->stream) throw "error: cannot open standard input";
+    s->codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
+    if (!s->codec) throw kComponentReadError;
+    s->Quiet();
+    opj_dparameters_t parameters;
+    opj_set_default_decoder_parameters(&parameters);
+    if (!opj_setup_decoder(s->codec, &parameters) || !opj_read_header(s->stream, s->codec, &s->image) || !s->image)
+        throw kComponentReadError;
+    return s;
+}
+
+// The rows of the reference grid where the bands of the picture meet, its
+// top and bottom included. A tiled picture's bands are whole rows of tiles:
+// the codec decodes an area of such a picture once, so each band has a
+// session of its own. A palette is expanded into planes as the codec
+// decodes, which an area cannot be: such a picture is one band.
+std::vector<DWORD> BandEdges(const J2kClaims& c)
+{
+    std::vector<DWORD> edges{c.y0};
+    const bool tiled = J2kTileCount(c) > 1;
+    const uint64_t units = tiled ? (uint64_t(c.y1) - c.tileY0 + c.tileHeight - 1) / c.tileHeight : c.y1 - c.y0;
+    const uint64_t bands =
+        c.paletteChannels || c.x1 > 0x7FFFFFFF || c.y1 > 0x7FFFFFFF ? 1 : std::min(kJ2kBands, units);
+    for (uint64_t k = 1; k < bands; ++k) {
+        const uint64_t at = tiled ? c.tileY0 + c.tileHeight * (units * k / bands) : c.y0 + units * k / bands;
+        if (at > edges.back() && at < c.y1) edges.push_back(DWORD(at));
+    }
+    edges.push_back(c.y1);
+    return edges;
+}
+
+OPJ_UINT32 CeilDiv(OPJ_UINT32 a, OPJ_UINT32 b) { return OPJ_UINT32((uint64_t(a) + b - 1) / b); }
+
 }  // namespace
 
 void ReadJpeg2000(CDibFile* file, ComponentImage& out, bool codestream)
@@ -99,28 +148,48 @@ void ReadJpeg2000(CDibFile* file, ComponentImage& out, bool codestream)
     if (J2kPacketCount(claims, claims.codestreamBytes) > claims.codestreamBytes) throw kComponentReadError;
     if (J2kDecodeBytes(claims) > kJ2kDecodeBudget) throw "Can't allocate memory";
 
-    J2kSession s(file, true);
-    if (!s.stream) throw "error: cannot open standard input";
-    s.codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
-    if (!s.codec) throw kComponentReadError;
-    s.Quiet();
-    opj_dparameters_t parameters;
-    opj_set_default_decoder_parameters(&parameters);
-    if (!opj_setup_decoder(s.codec, &parameters) || !opj_read_header(s.stream, s.codec, &s.image) || !s.image ||
-        !opj_decode(s.codec, s.stream, s.image) || !opj_end_decompress(s.codec, s.stream))
-        throw kComponentReadError;
-
-    // Each plane leaves the codec as it is copied, so the picture is never held twice.
-    for (OPJ_UINT32 c = 0; c < s.image->numcomps; ++c) {
-        opj_image_comp_t& comp = s.image->comps[c];
-        if (!comp.data) throw kComponentReadError;
-        ComponentPlane& plane = AddPlane(out, comp.w, comp.h, (int)comp.prec, comp.sgnd != 0);
-        memcpy(plane.samples.data(), comp.data, plane.samples.size() * sizeof(int32_t));
-        opj_image_data_free(comp.data);
-        comp.data = nullptr;
+    const LONG base = file->Tell();
+    const std::vector<DWORD> edges = BandEdges(claims);
+    const bool tiled = J2kTileCount(claims) > 1;
+    std::unique_ptr<J2kSession> s;
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        if (!s || tiled) {
+            s.reset();
+            s = OpenToRead(file, base, codestream);
+        }
+        if (edges.size() > 2 && !opj_set_decode_area(s->codec, s->image, OPJ_INT32(claims.x0), OPJ_INT32(edges[band]),
+                                                     OPJ_INT32(claims.x1), OPJ_INT32(edges[band + 1])))
+            throw kComponentReadError;
+        if (!opj_decode(s->codec, s->stream, s->image)) throw kComponentReadError;
+        if (band == 0) {
+            for (OPJ_UINT32 c = 0; c < s->image->numcomps; ++c) {
+                const opj_image_comp_t& comp = s->image->comps[c];
+                if (comp.dy == 0) throw kComponentReadError;
+                AddPlane(out, comp.w, CeilDiv(claims.y1, comp.dy) - CeilDiv(claims.y0, comp.dy), (int)comp.prec,
+                         comp.sgnd != 0);
+            }
+        }
+        if (s->image->numcomps != out.planes.size()) throw kComponentReadError;
+        // Each band's planes leave the codec as they are copied, so the
+        // picture is never held twice.
+        for (OPJ_UINT32 c = 0; c < s->image->numcomps; ++c) {
+            opj_image_comp_t& comp = s->image->comps[c];
+            ComponentPlane& plane = out.planes[c];
+            const OPJ_UINT32 first = comp.dy ? CeilDiv(claims.y0, comp.dy) : 0;
+            if (!comp.data || !comp.dy || comp.w != plane.width || comp.y0 < first ||
+                uint64_t(comp.y0 - first) + comp.h > plane.height)
+                throw kComponentReadError;
+            memcpy(&plane.samples[size_t(comp.y0 - first) * plane.width], comp.data,
+                   size_t(comp.w) * comp.h * sizeof(int32_t));
+            opj_image_data_free(comp.data);
+            comp.data = nullptr;
+        }
+        if ((tiled || band + 2 == edges.size()) && !opj_end_decompress(s->codec, s->stream))
+            throw kComponentReadError;
+        ReportWorkShare(edges[band + 1] - claims.y0, claims.y1 - claims.y0);
     }
     // YCC colour of equal-sized planes is turned to RGB.
-    if (s.image->color_space == OPJ_CLRSPC_SYCC && out.planes.size() == 3 && out.planes[0].precision <= 8 &&
+    if (s->image->color_space == OPJ_CLRSPC_SYCC && out.planes.size() == 3 && out.planes[0].precision <= 8 &&
         out.planes[1].width == out.planes[0].width && out.planes[1].height == out.planes[0].height &&
         out.planes[2].width == out.planes[0].width && out.planes[2].height == out.planes[0].height) {
         const int offset = 1 << (out.planes[0].precision - 1);
@@ -151,12 +220,12 @@ void WriteJpeg2000(CDibFile* file, const ComponentImage& in, bool codestream, do
         parameters[c].h = in.planes[c].height;
         parameters[c].prec = 8;
     }
-    s.image = opj_image_create(count, parameters, count == 3 ? OPJ_CLRSPC_SRGB : OPJ_CLRSPC_GRAY);
+    // The samples are handed over a tile at a time.
+    s.image = opj_image_tile_create(count, parameters, count == 3 ? OPJ_CLRSPC_SRGB : OPJ_CLRSPC_GRAY);
     if (!s.image) throw "error : jas_image_create";
-    s.image->x1 = in.planes[0].width;
-    s.image->y1 = in.planes[0].height;
-    for (OPJ_UINT32 c = 0; c < count; ++c)
-        memcpy(s.image->comps[c].data, in.planes[c].samples.data(), in.planes[c].samples.size() * sizeof(int32_t));
+    const OPJ_UINT32 width = in.planes[0].width, height = in.planes[0].height;
+    s.image->x1 = width;
+    s.image->y1 = height;
 
     s.codec = opj_create_compress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
     if (!s.codec) throw kComponentWriteError;
@@ -167,11 +236,32 @@ void WriteJpeg2000(CDibFile* file, const ComponentImage& in, bool codestream, do
     cp.cp_disto_alloc = 1;
     // The rate keeps that fraction of the raw size; below 1 it is a ratio.
     cp.tcp_rates[0] = rate >= 1.0 ? 0.0f : (float)(1.0 / (rate > 0.01 ? rate : 0.01));
+    // Tiles of a large picture also code faster than one whole, and the file
+    // is larger by two thousandths.
+    cp.tile_size_on = OPJ_TRUE;
+    cp.cp_tdx = kJ2kTileWidth;
+    cp.cp_tdy = kJ2kTileHeight;
     // Small pictures need fewer resolution levels than the default.
-    OPJ_UINT32 smallest = in.planes[0].width < in.planes[0].height ? in.planes[0].width : in.planes[0].height;
+    const OPJ_UINT32 smallest = std::min({width, height, kJ2kTileHeight});
     while (cp.numresolution > 1 && (smallest >> (cp.numresolution - 1)) == 0) --cp.numresolution;
-    if (!opj_setup_encoder(s.codec, &cp, s.image) || !opj_start_compress(s.codec, s.image, s.stream) ||
-        !opj_encode(s.codec, s.stream) || !opj_end_compress(s.codec, s.stream))
+    if (!opj_setup_encoder(s.codec, &cp, s.image) || !opj_start_compress(s.codec, s.image, s.stream))
         throw kComponentWriteError;
+    // A tile's samples, plane after plane, a byte each.
+    const OPJ_UINT32 across = CeilDiv(width, kJ2kTileWidth), down = CeilDiv(height, kJ2kTileHeight);
+    std::vector<OPJ_BYTE> tile;
+    for (OPJ_UINT32 t = 0; t < across * down; ++t) {
+        const OPJ_UINT32 left = t % across * kJ2kTileWidth, top = t / across * kJ2kTileHeight;
+        const OPJ_UINT32 right = std::min(width, left + kJ2kTileWidth);
+        const OPJ_UINT32 bottom = std::min(height, top + kJ2kTileHeight);
+        tile.clear();
+        for (const ComponentPlane& plane : in.planes)
+            for (OPJ_UINT32 y = top; y < bottom; ++y) {
+                const int32_t* row = &plane.samples[size_t(y) * width];
+                tile.insert(tile.end(), row + left, row + right);
+            }
+        if (!opj_write_tile(s.codec, t, tile.data(), OPJ_UINT32(tile.size()), s.stream)) throw kComponentWriteError;
+        ReportWorkShare(t + 1, across * down);
+    }
+    if (!opj_end_compress(s.codec, s.stream)) throw kComponentWriteError;
     if (!file->Flush()) throw kComponentWriteError;
 }

@@ -4,7 +4,9 @@
 // lossless; WBMP comes out dithered black and white, PGX grey, GIF keeps its
 // transparency, TIFF is lossless, the code stream has no container.
 #include "document/PictureForFormat.h"
+#include "imagelib/DibFormat.h"
 #include "imagelib/TrueColour.h"
+#include "imagelib/WorkProgress.h"
 #include "tests/imagelib/CodecInterop.h"
 
 #include <gtest/gtest.h>
@@ -461,6 +463,34 @@ enum class Keeps { kNothing, kOneLevel, kAlpha };
 // of the pixels the screen showed see-through, which a lossy format keeps
 // though not each pixel; the mean level of all, which dithering keeps.
 enum class Measure { kEachPixel, kSeeThrough, kMeanLevel };
+
+// Reducing a photo's colours is most of a GIF save: from its first steps
+// (the see-through pixels found, the colour tree built on every core) to
+// the dither's last row, the receiver hears it rise in small steps, not
+// only once the tree is built.
+TEST(PictureForFormat, AGifsColourReductionReportsItsProgressFromTheStart)
+{
+    for (const bool withAlpha : {false, true}) {
+        CDibImage picture = Photo(400, 300, withAlpha);
+        std::vector<int> heard;
+        CDibImage converted;
+        FormatRefusal refusal;
+        {
+            ScopedProgressReceiver receiver([&](int percent) { heard.push_back(percent); });
+            ASSERT_EQ(&converted, PictureForFormat(picture, kDibGif, converted, refusal)) << withAlpha;
+        }
+        ASSERT_EQ(8, converted.GetBpp()) << withAlpha;
+        int reached = 0;
+        for (size_t i = 0; i < heard.size(); ++i) {
+            ASSERT_GE(heard[i], reached) << withAlpha << " at " << i;
+            // The largest step is the copy with the tree's first pass, which
+            // on a busy machine may tell only its end.
+            EXPECT_LE(heard[i] - reached, 10) << withAlpha << " at " << i;
+            reached = heard[i];
+        }
+        EXPECT_GE(reached, 95) << withAlpha;
+    }
+}
 
 TEST(PictureForFormat, EveryFormatShowsWhatTheScreenShowedOfASeeThroughPicture)
 {

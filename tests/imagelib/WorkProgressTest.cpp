@@ -2,7 +2,8 @@
 // the work tells its percentages as its stretch of the whole, and every
 // reader and writer that takes a large picture row by row (and the dither
 // that reduces a photo's colours for a GIF) reports as it goes, rising to
-// its end.
+// its end; JPEG-2000 reports its bands and tiles.
+#include "CodecInterop.h"
 #include "DibFormat.h"
 #include "DibImage.h"
 #include "DibTestPictures.h"
@@ -102,6 +103,79 @@ TEST(WorkProgress, LargePicturesReportTheirReadingAndWritingRowByRow)
     const Heard reduced = Hear([&] { return dithered.DecreaseBpp(8, true, greys, 256); });
     ASSERT_TRUE(reduced.done);
     EXPECT_GE(std::set<int>(reduced.reports.begin(), reduced.reports.end()).size(), 20u) << "the dither";
+}
+
+// Whether the reports rose to the end in at least `steps` steps, the first
+// of them in the work's first half.
+testing::AssertionResult RoseInSteps(const Heard& heard, size_t steps)
+{
+    const std::vector<int>& r = heard.reports;
+    if (!heard.done) return testing::AssertionFailure() << "the work failed";
+    if (r.empty()) return testing::AssertionFailure() << "nothing reported";
+    for (size_t i = 1; i < r.size(); ++i)
+        if (r[i] < r[i - 1]) return testing::AssertionFailure() << "fell at report " << i;
+    if (r.front() >= 50 || r.back() != 100) return testing::AssertionFailure() << r.front() << " to " << r.back();
+    const size_t distinct = std::set<int>(r.begin(), r.end()).size();
+    if (distinct < steps) return testing::AssertionFailure() << distinct << " steps";
+    return testing::AssertionSuccess();
+}
+
+// 1030 x 1100 smooth colours with grain in green, to be saved exactly: 3 x 5
+// tiles of 512 x 256 pixels, the last column 6 pixels wide, the last row 76
+// pixels high.
+CDibImage TiledPicture()
+{
+    CDibImage picture = codectest::MakeRgb(1030, 1100);
+    for (DWORD y = 0; y < 1100; ++y)
+        for (DWORD x = 0; x < 1030; ++x) picture.GetBits(y)[3 * x + 1] ^= BYTE((x * 2654435761u + y * 40503u) >> 29);
+    picture.SetJpegQuality(100);
+    return picture;
+}
+
+// The JPEG-2000 codec tells nothing while it decodes or codes a tile: a
+// picture is written in tiles of 512 x 256 pixels and read in bands of rows
+// (rows of tiles in a tiled file), each reported as it is done. A full-quality
+// save stays exact in Pillow and ImageMagick, thin tiles at its right and
+// bottom edges included.
+TEST(WorkProgress, JpegTwoThousandIsWrittenInTilesAndReadInBands)
+{
+    CDibImage picture = TiledPicture();
+    for (const DWORD type : {DWORD(kDibJp2), DWORD(kDibJpc)}) {
+        SCOPED_TRACE(type);
+        codectest::Bytes file;
+        const Heard written = Hear([&] {
+            file = codectest::EncodeBytes(picture, type);
+            return !file.empty();
+        });
+        EXPECT_TRUE(RoseInSteps(written, 15));
+        CDibImage read;
+        const Heard reading = Hear([&] { return codectest::DecodeBytes(read, file, type); });
+        EXPECT_TRUE(RoseInSteps(reading, 5));
+        EXPECT_TRUE(codectest::SamePixels(picture, read));
+        if (codectest::HavePillow()) {
+            EXPECT_TRUE(interop::PillowReads(file, 0, picture, false));
+        }
+        if (interop::HaveMagick()) {
+            EXPECT_TRUE(interop::MagickReads(file, type == DWORD(kDibJp2) ? "jp2" : "j2k", picture));
+        }
+    }
+}
+
+// Another writer's file of one tile is read in bands of rows too.
+TEST(WorkProgress, JpegTwoThousandOfOneTileIsReadInBands)
+{
+    SKIP_WITHOUT_PILLOW();
+    const CDibImage picture = TiledPicture();
+    testsupport::TempDir dir;
+    const std::string raw = dir.File("picture.rgb"), path = dir.File("pillow.j2k");
+    testsupport::WriteFileBytes(raw, interop::RawPixels(picture, false));
+    ASSERT_TRUE(codectest::RunPillow("Image.frombytes('RGB', (1030, 1100), open('" + raw + "', 'rb').read()).save('" +
+                                     path + "')"));
+    const codectest::Bytes file = testsupport::ReadFileBytes(path);
+    CDibImage read;
+    const Heard reading = Hear([&] { return codectest::DecodeBytes(read, file, kDibJpc); });
+    EXPECT_TRUE(RoseInSteps(reading, 10));
+    EXPECT_TRUE(codectest::SamePixels(picture, read));
 }
 
 }  // namespace
