@@ -336,13 +336,13 @@ CDibImage OverWhite(const CDibImage& image)
     return ::testing::AssertionFailure();
 }
 
-// The view against the merge: where a soft edge lies over the photo's
-// partly or wholly see-through pixels the view's blend and the merge's
-// round apart by up to two levels, and the white ground by one more; a
-// layer drawn elsewhere parts by far more.
+// The view against the merge: the view draws the merge's own bytes over
+// its white ground, weighing by 256ths where the reference divides by 255
+// and rounds, up to two levels apart; a layer drawn elsewhere parts by far
+// more.
 ::testing::AssertionResult ViewShowsMerge(CLayerStack& stack, const CDibImage& merged)
 {
-    return SameWithin(Drawn(stack), OverWhite(merged), 3);
+    return SameWithin(Drawn(stack), OverWhite(merged), 2);
 }
 
 std::string CaseName(const char* photo, const LayerKind& kind, POINT place, const char* change)
