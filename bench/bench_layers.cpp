@@ -3,6 +3,7 @@
 // layer, flattening and merging, and the memory of a full history, and of
 // one within its byte budget.
 #include "BenchLayerStack.h"
+#include "BenchMemory.h"
 #include "DibImage.h"
 #include "ImageLayer.h"
 #include "LayerStack.h"
@@ -130,6 +131,91 @@ void BM_RepaintTurnedPhotoLayer(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RepaintTurnedPhotoLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The zoom that fits the 6000 x 4000 photo into a 1600 x 900 view.
+const float kFitZoom = 900.0f / 4000.0f;
+
+// The 6000 x 4000 photo as a layer over a background of its size, viewed to
+// fit, turned 20 degrees and drawn once. A handle drop is one undo step of
+// the layer's matrix: a corner handle that enlarges the layer by 1 % and
+// takes it back on the next drop (0), or a turn by a degree either way (1).
+class PhotoLayerInView {
+public:
+    PhotoLayerInView()
+    {
+        m_stack.OpenImage(&BenchPhoto());
+        m_layer = m_stack.AddImageLayer(&BenchPhoto());
+        m_layer->RotateAbout(int(kBenchWidth / 2), int(kBenchHeight / 2), 20.0f, FALSE);
+        m_stack.SetZoom(kFitZoom);
+        m_stack.UpdateLayerDisplays();
+    }
+    CLayerStack& Stack() { return m_stack; }
+    void Drop(bool turn)
+    {
+        const bool out = ++m_drops & 1;
+        if (turn) {
+            m_layer->RotateAbout(int(kBenchWidth / 2), int(kBenchHeight / 2), out ? 1.0f : -1.0f, TRUE);
+            return;
+        }
+        RECT r;
+        m_layer->GetBounds(&r);
+        const float f = out ? 1.01f : 1.0f / 1.01f;
+        LayerMatrix m = LayerMatrix::Translation(float(r.left), float(r.top));
+        m.PrependScale(f, f);
+        m.Prepend(LayerMatrix::Translation(float(-r.left), float(-r.top)));
+        m_layer->Transform(m, TRUE);
+    }
+
+private:
+    CLayerStack m_stack;
+    CImageLayer* m_layer = nullptr;
+    int m_drops = 0;
+};
+
+// From a handle drop to the settled view: the drop's undo step and the
+// repaint that follows it.
+void BM_HandleDropToSettledView(benchmark::State& state)
+{
+    const bool turn = state.range(0) != 0;
+    PhotoLayerInView view;
+    for (auto _ : state) {
+        view.Drop(turn);
+        view.Stack().UpdateLayerDisplays();
+    }
+}
+BENCHMARK(BM_HandleDropToSettledView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 20 handle drops, each repainted, then all undone and redone, each
+// repainted: how far the resident memory rose at its peak and stayed at
+// the end above where it was after the first paint, and the bytes the
+// history holds.
+void BM_ResidentOver20HandleDrops(benchmark::State& state)
+{
+    const bool turn = state.range(0) != 0;
+    for (auto _ : state) {
+        PhotoLayerInView view;
+        CLayerStack& stack = view.Stack();
+        const double before = StatusMb("VmRSS:");
+        ResidentPeak peak;
+        for (int i = 0; i < 20; i++) {
+            view.Drop(turn);
+            stack.UpdateLayerDisplays();
+        }
+        for (int i = 0; i < 20; i++) {
+            stack.Undo(FALSE);
+            stack.UpdateLayerDisplays();
+        }
+        for (int i = 0; i < 20; i++) {
+            stack.Redo(FALSE);
+            stack.UpdateLayerDisplays();
+        }
+        state.counters["records"] = stack.GetHistoryCount();
+        state.counters["held_MiB"] = double(stack.GetHistoryBytes()) / kMiB;
+        state.counters["peak_grown_MB"] = peak.Peak() - before;
+        state.counters["end_grown_MB"] = StatusMb("VmRSS:") - before;
+    }
+}
+BENCHMARK(BM_ResidentOver20HandleDrops)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
 // Over a true-colour background (24) and a palette one (8), which is
 // composed in true colour.
