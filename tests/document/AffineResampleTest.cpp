@@ -248,6 +248,48 @@ bool Reference(const CDibImage& src, const float m[6], const RECT& box, LONG i, 
     return true;
 }
 
+// A row of full contrast moved by every 256th of a pixel: each set of four
+// neighbours, black or white (a sequence holding every such four), mixed
+// as plain arithmetic mixes them, within the final rounding and a tenth:
+// weights coarser than a 256th of their sum drift further. Along x and
+// along y, opaque and with an alpha plane.
+TEST(AffineResample, BicubicOfAFullContrastRowAsPlainArithmetic)
+{
+    const char kEveryFour[] = "0000100110101111000";
+    const LONG n = LONG(sizeof kEveryFour - 1);
+    for (const bool alongY : {false, true})
+        for (const bool alpha : {false, true}) {
+            SCOPED_TRACE(std::string(alongY ? "along y" : "along x") + (alpha ? ", alpha plane" : ""));
+            CDibImage src(alongY ? 5 : DWORD(n), alongY ? DWORD(n) : 5, 24);
+            for (LONG y = 0; y < LONG(src.GetHeight()); y++)
+                for (LONG x = 0; x < LONG(src.GetWidth()); x++) {
+                    const BYTE v = kEveryFour[alongY ? y : x] == '1' ? 255 : 0;
+                    src.SetPixelColor(x, LONG(src.GetHeight()) - 1 - y, Q(v, v, v));
+                }
+            if (alpha) {
+                src.AlphaCreate();
+                src.AlphaSet(BYTE(255));
+            }
+            double worst = 0;
+            for (int f = 0; f < 256; f++) {
+                const float shift = float(f) / 256.0f;
+                const float m[6] = {1, 0, 0, 1, alongY ? 0 : shift, alongY ? shift : 0};
+                CDibImage dst;
+                TransformImage(&src, &dst, m, kAffineBicubic, kAffineGridCentred);
+                ASSERT_TRUE(dst.IsValid());
+                RECT box = {0, 0, LONG(src.GetWidth()), LONG(src.GetHeight())};
+                TransformRectBoundsExact(&box, m);
+                for (LONG k = 0; k < LONG(dst.GetHeight()); k++)
+                    for (LONG i = 0; i < LONG(dst.GetWidth()); i++) {
+                        double ref[4];
+                        if (!Reference(src, m, box, i, k, kAffineBicubic, ref)) continue;
+                        worst = std::max(worst, std::fabs(TopDown(dst, i, k).rgbRed - ref[0]));
+                    }
+            }
+            EXPECT_LE(worst, 0.6);
+        }
+}
+
 // A sticker of soft alpha: smooth colours, its four left columns pure green
 // under alpha 0, then alpha rising in steps of 60 to opaque.
 CDibImage SoftSticker()
