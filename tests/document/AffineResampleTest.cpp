@@ -431,6 +431,44 @@ TEST(AffineResample, BicubicOfRowsMatchesThePixelByPixelSampler)
         }
 }
 
+// Through a view: the pixels of the whole resample that the view's nearest
+// walk picks, byte for byte, with any sampler, on every kind of source the
+// walk reads (palette and direct, with alpha and without), through views
+// that shrink (at a corner off the whole pixels, as a layer's is) and one
+// that enlarges.
+TEST(AffineResample, ThroughAViewPicksThePixelsOfTheWholeResample)
+{
+    const float views[][6] = {
+        {0.25f, 0, 0, 0.25f, 3.5f, 1.25f},
+        {0.37f, 0, 0, 0.37f, 0, 0},
+        {1.7f, 0, 0, 1.7f, 0.3f, 0.6f},
+    };
+    for (const bool alpha : {false, true})
+        for (const int quality : {kAffineNearest, kAffineBilinear, kAffineBicubic})
+            for (const auto& m : kPlacements)
+                for (const auto& view : views) {
+                    SCOPED_TRACE("quality " + std::to_string(quality) + ", view " + std::to_string(view[0]) +
+                                 (alpha ? ", alpha" : ""));
+                    CDibImage indexed, direct;
+                    RandomPair(41, 33, alpha ? 11u : 5u, alpha, indexed, direct);
+                    for (CDibImage* src : {&indexed, &direct}) {
+                        CDibImage whole, picked, through;
+                        TransformImage(src, &whole, m, quality, kAffineGridCentred);
+                        TransformImage(&whole, &picked, view, kAffineNearest, kAffineGridCentred);
+                        TransformImageThrough(src, &through, m, quality, view);
+                        ASSERT_TRUE(picked.IsValid());
+                        ASSERT_EQ(through.GetWidth(), picked.GetWidth());
+                        ASSERT_EQ(through.GetHeight(), picked.GetHeight());
+                        ASSERT_TRUE(through.AlphaIsValid());
+                        const size_t bytes = size_t(picked.GetEffWidth()) * picked.GetHeight();
+                        const size_t alphas = size_t(picked.GetWidth()) * picked.GetHeight();
+                        EXPECT_TRUE(std::equal(picked.GetBits(0), picked.GetBits(0) + bytes, through.GetBits(0)));
+                        EXPECT_TRUE(std::equal(picked.AlphaGetBits(), picked.AlphaGetBits() + alphas,
+                                               through.AlphaGetBits()));
+                    }
+                }
+}
+
 }  // namespace
 
 // The walk runs in bands of rows: the same bytes with one thread, a few, and
