@@ -132,6 +132,23 @@ void BM_RepaintTurnedPhotoLayer(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintTurnedPhotoLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A 6000 x 4000 background of 8-bit palette with a transparent index, as a
+// GIF opens, drawn anew after each change of the zoom, between 25 and 30 %.
+void BM_RezoomSeeThroughPalettePhoto(benchmark::State& state)
+{
+    CDibImage photo = BenchPattern(6000, 4000, 1);
+    photo.DecreaseBpp(8, false);
+    photo.SetTransIndex(5);
+    CLayerStack stack;
+    stack.OpenImage(&photo);
+    int round = 0;
+    for (auto _ : state) {
+        stack.SetZoom(++round & 1 ? 0.3f : 0.25f);
+        stack.UpdateLayerDisplays();
+    }
+}
+BENCHMARK(BM_RezoomSeeThroughPalettePhoto)->Unit(benchmark::kMillisecond);
+
 // The zoom that fits the 6000 x 4000 photo into a 1600 x 900 view.
 const float kFitZoom = 900.0f / 4000.0f;
 
