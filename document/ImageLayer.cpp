@@ -457,11 +457,13 @@ void CImageLayer::SetFixedDisplayRect(int left, int top, int right, int bottom, 
 BOOL CImageLayer::UpdateDisplay(RECT* target)
 {
     if (!m_pSource || !m_pOwner || !m_bVisible || !m_pSource->IsValid()) return FALSE;
-    const bool ticked = m_dwChangeTick != m_dwDrawnTick || m_pOwner->GetChangeTick() != m_dwDrawnStackTick;
-    if (ticked) {
-        m_displayMatrix = m_matrix;
-        m_displayMatrix.Append(m_pOwner->GetViewMatrix());
-    }
+    // Of the stack's changes only the view's matrix moves the layer's pixels
+    // on the screen: a canvas that moves in the window (a resize) keeps them.
+    LayerMatrix display = m_matrix;
+    display.Append(m_pOwner->GetViewMatrix());
+    const bool ticked = m_dwChangeTick != m_dwDrawnTick ||
+                        !std::equal(std::begin(display.m), std::end(display.m), m_displayMatrix.m);
+    m_displayMatrix = display;
     RECT bounds, r;
     GetBounds(&bounds);
     const LayerMatrix shown = ShownMatrix(bounds, &r);
@@ -483,8 +485,8 @@ BOOL CImageLayer::UpdateDisplay(RECT* target)
         m_pDisplay->Transfer(rendered);
         m_bDirty = FALSE;
         m_dwDrawnTick = m_dwChangeTick;
-        m_dwDrawnStackTick = m_pOwner->GetChangeTick();
     }
+    m_dwDrawnStackTick = m_pOwner->GetChangeTick();
     *target = r;
     return TRUE;
 }
