@@ -99,18 +99,17 @@ void BM_RenderFiveLayerView(benchmark::State& state)
 {
     CLayerStack stack;
     FillBenchStack(stack, TRUE);
-    int shift = 0;
     for (auto _ : state) {
-        stack.SetCanvasOrigin(++shift & 1, 0);   // every layer renders again
+        for (int i = 0; i < stack.GetLayerCount(); i++) stack.GetLayerAt(i)->Touch();   // every layer renders again
         stack.UpdateLayerDisplays();
     }
 }
 BENCHMARK(BM_RenderFiveLayerView)->Unit(benchmark::kMillisecond);
 
 // A 6000 x 4000 photo as a layer turned 20 degrees and scaled to 0.6 over
-// a background of its size, viewed at 25 %: a repaint after a scroll draws
-// the kept resampled picture through the zoom (0); one after the layer was
-// turned again resamples it anew (1), as a drop of its handles does.
+// a background of its size, viewed at 25 %: a repaint that draws the layer
+// anew where it lies (0), as a preview of its opacity does; one after the
+// layer was turned again (1), as a drop of its handles does.
 void BM_RepaintTurnedPhotoLayer(benchmark::State& state)
 {
     const bool turned = state.range(0) != 0;
@@ -126,7 +125,7 @@ void BM_RepaintTurnedPhotoLayer(benchmark::State& state)
     int shift = 0;
     for (auto _ : state) {
         if (turned) layer->Rotate(++shift & 1 ? 1.0f : -1.0f, FALSE);
-        else stack.SetCanvasOrigin(++shift & 1, 0);
+        else layer->Touch();
         stack.UpdateLayerDisplays();
     }
 }
