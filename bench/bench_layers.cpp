@@ -3,6 +3,7 @@
 // layer, flattening and merging, and the memory of a full history, and of
 // one within its byte budget.
 #include "BenchLayerStack.h"
+#include "BenchMemory.h"
 #include "DibImage.h"
 #include "ImageLayer.h"
 #include "LayerStack.h"
@@ -98,18 +99,17 @@ void BM_RenderFiveLayerView(benchmark::State& state)
 {
     CLayerStack stack;
     FillBenchStack(stack, TRUE);
-    int shift = 0;
     for (auto _ : state) {
-        stack.SetCanvasOrigin(++shift & 1, 0);   // every layer renders again
+        for (int i = 0; i < stack.GetLayerCount(); i++) stack.GetLayerAt(i)->Touch();   // every layer renders again
         stack.UpdateLayerDisplays();
     }
 }
 BENCHMARK(BM_RenderFiveLayerView)->Unit(benchmark::kMillisecond);
 
 // A 6000 x 4000 photo as a layer turned 20 degrees and scaled to 0.6 over
-// a background of its size, viewed at 25 %: a repaint after a scroll draws
-// the kept resampled picture through the zoom (0); one after the layer was
-// turned again resamples it anew (1), as a drop of its handles does.
+// a background of its size, viewed at 25 %: a repaint that draws the layer
+// anew where it lies (0), as a preview of its opacity does; one after the
+// layer was turned again (1), as a drop of its handles does.
 void BM_RepaintTurnedPhotoLayer(benchmark::State& state)
 {
     const bool turned = state.range(0) != 0;
@@ -125,11 +125,113 @@ void BM_RepaintTurnedPhotoLayer(benchmark::State& state)
     int shift = 0;
     for (auto _ : state) {
         if (turned) layer->Rotate(++shift & 1 ? 1.0f : -1.0f, FALSE);
-        else stack.SetCanvasOrigin(++shift & 1, 0);
+        else layer->Touch();
         stack.UpdateLayerDisplays();
     }
 }
 BENCHMARK(BM_RepaintTurnedPhotoLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A 6000 x 4000 background of 8-bit palette with a transparent index, as a
+// GIF opens, drawn anew after each change of the zoom, between 25 and 30 %.
+void BM_RezoomSeeThroughPalettePhoto(benchmark::State& state)
+{
+    CDibImage photo = BenchPattern(6000, 4000, 1);
+    photo.DecreaseBpp(8, false);
+    photo.SetTransIndex(5);
+    CLayerStack stack;
+    stack.OpenImage(&photo);
+    int round = 0;
+    for (auto _ : state) {
+        stack.SetZoom(++round & 1 ? 0.3f : 0.25f);
+        stack.UpdateLayerDisplays();
+    }
+}
+BENCHMARK(BM_RezoomSeeThroughPalettePhoto)->Unit(benchmark::kMillisecond);
+
+// The zoom that fits the 6000 x 4000 photo into a 1600 x 900 view.
+const float kFitZoom = 900.0f / 4000.0f;
+
+// The 6000 x 4000 photo as a layer over a background of its size, viewed to
+// fit, turned 20 degrees and drawn once. A handle drop is one undo step of
+// the layer's matrix: a corner handle that enlarges the layer by 1 % and
+// takes it back on the next drop (0), or a turn by a degree either way (1).
+class PhotoLayerInView {
+public:
+    PhotoLayerInView()
+    {
+        m_stack.OpenImage(&BenchPhoto());
+        m_layer = m_stack.AddImageLayer(&BenchPhoto());
+        m_layer->RotateAbout(int(kBenchWidth / 2), int(kBenchHeight / 2), 20.0f, FALSE);
+        m_stack.SetZoom(kFitZoom);
+        m_stack.UpdateLayerDisplays();
+    }
+    CLayerStack& Stack() { return m_stack; }
+    void Drop(bool turn)
+    {
+        const bool out = ++m_drops & 1;
+        if (turn) {
+            m_layer->RotateAbout(int(kBenchWidth / 2), int(kBenchHeight / 2), out ? 1.0f : -1.0f, TRUE);
+            return;
+        }
+        RECT r;
+        m_layer->GetBounds(&r);
+        const float f = out ? 1.01f : 1.0f / 1.01f;
+        LayerMatrix m = LayerMatrix::Translation(float(r.left), float(r.top));
+        m.PrependScale(f, f);
+        m.Prepend(LayerMatrix::Translation(float(-r.left), float(-r.top)));
+        m_layer->Transform(m, TRUE);
+    }
+
+private:
+    CLayerStack m_stack;
+    CImageLayer* m_layer = nullptr;
+    int m_drops = 0;
+};
+
+// From a handle drop to the settled view: the drop's undo step and the
+// repaint that follows it.
+void BM_HandleDropToSettledView(benchmark::State& state)
+{
+    const bool turn = state.range(0) != 0;
+    PhotoLayerInView view;
+    for (auto _ : state) {
+        view.Drop(turn);
+        view.Stack().UpdateLayerDisplays();
+    }
+}
+BENCHMARK(BM_HandleDropToSettledView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 20 handle drops, each repainted, then all undone and redone, each
+// repainted: how far the resident memory rose at its peak and stayed at
+// the end above where it was after the first paint, and the bytes the
+// history holds.
+void BM_ResidentOver20HandleDrops(benchmark::State& state)
+{
+    const bool turn = state.range(0) != 0;
+    for (auto _ : state) {
+        PhotoLayerInView view;
+        CLayerStack& stack = view.Stack();
+        const double before = StatusMb("VmRSS:");
+        ResidentPeak peak;
+        for (int i = 0; i < 20; i++) {
+            view.Drop(turn);
+            stack.UpdateLayerDisplays();
+        }
+        for (int i = 0; i < 20; i++) {
+            stack.Undo(FALSE);
+            stack.UpdateLayerDisplays();
+        }
+        for (int i = 0; i < 20; i++) {
+            stack.Redo(FALSE);
+            stack.UpdateLayerDisplays();
+        }
+        state.counters["records"] = stack.GetHistoryCount();
+        state.counters["held_MiB"] = double(stack.GetHistoryBytes()) / kMiB;
+        state.counters["peak_grown_MB"] = peak.Peak() - before;
+        state.counters["end_grown_MB"] = StatusMb("VmRSS:") - before;
+    }
+}
+BENCHMARK(BM_ResidentOver20HandleDrops)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
 // Over a true-colour background (24) and a palette one (8), which is
 // composed in true colour.

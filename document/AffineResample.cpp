@@ -183,8 +183,8 @@ void SampleBicubic(const Source& s, LONG sx, LONG sy, int fx, int fy, int out[4]
 
 // The inverse mapping: the source position of destination pixel (i, k) in
 // 16.16, row k counted from the top, is row + i * step per row k. A pixel
-// is drawn when its position lies in the picture; the sampler reads at the
-// position less `back`, held to [0, maxX] x [0, maxY].
+// is drawn when its position lies in the W x H source; the sampler reads at
+// the position less `back`, held to [0, maxX] x [0, maxY].
 struct Walk {
     int64_t w, h;
     int64_t x0, y0;            // position of pixel (0, 0)
@@ -192,46 +192,25 @@ struct Walk {
     int64_t rowX, rowY;        // per row (subtracted)
     int64_t back;
     int64_t maxX, maxY;
+    LONG W, H;
+
+    bool Lands(int64_t x16, int64_t y16) const
+    {
+        return (x16 >> 16) >= 0 && (y16 >> 16) >= 0 && (x16 >> 16) < W && (y16 >> 16) < H;
+    }
+    // The position of pixel (i, k), as the walk reaches it by additions.
+    void At(int64_t i, int64_t k, int64_t* x16, int64_t* y16) const
+    {
+        *x16 = x0 + i * stepX - k * rowX;
+        *y16 = y0 + i * stepY - k * rowY;
+    }
 };
 
-// Rows are independent: bands of them on the worker pool, each starting
-// from its first row's position.
-template <void (*Sample)(const Source&, LONG, LONG, int, int, int[4])>
-void Resample(const Source& s, const Walk& walk, CDibImage& dst)
+// The walk of a W x H source through m, with the destination's box; false
+// where TransformImage makes nothing.
+bool Plan(LONG W, LONG H, const float m[6], int quality, AffineGrid grid, Walk* walk)
 {
-    BYTE* alphaPlane = dst.AlphaGetBits();
-    const LONG W = s.Width(), H = s.Height();
-    workerpool::ForEachBand(0, LONG(walk.h), [&](LONG first, LONG end) {
-        int64_t rowX = walk.x0 - first * walk.rowX, rowY = walk.y0 - first * walk.rowY;
-        for (int64_t k = first; k < end; k++, rowX -= walk.rowX, rowY -= walk.rowY) {
-            const DWORD stored = DWORD(walk.h - 1 - k);
-            BYTE* out = dst.GetBits(stored);
-            BYTE* outAlpha = alphaPlane + size_t(stored) * size_t(walk.w);
-            int64_t x16 = rowX, y16 = rowY;
-            for (int64_t i = 0; i < walk.w; i++, x16 += walk.stepX, y16 += walk.stepY, out += 3) {
-                if ((x16 >> 16) < 0 || (y16 >> 16) < 0 || (x16 >> 16) >= W || (y16 >> 16) >= H) continue;
-                const int64_t x = std::clamp(x16 - walk.back, int64_t(0), walk.maxX);
-                const int64_t y = std::clamp(y16 - walk.back, int64_t(0), walk.maxY);
-                int px[4];
-                Sample(s, LONG(x >> 16), LONG(y >> 16), int((x >> 8) & 0xFF), int((y >> 8) & 0xFF), px);
-                out[0] = BYTE(px[0]);
-                out[1] = BYTE(px[1]);
-                out[2] = BYTE(px[2]);
-                outAlpha[i] = BYTE(px[3]);
-            }
-        }
-        return true;
-    });
-}
-
-}  // namespace
-
-void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality, AffineGrid grid)
-{
-    if (!src || !dst || src == dst || !m || !src->IsValid()) return;
-    const LONG W = LONG(src->GetWidth()), H = LONG(src->GetHeight());
-    if (W <= 0 || H <= 0) return;
-
+    if (W <= 0 || H <= 0) return false;
     // The centred grid's box is the exact one where the matrix is of whole
     // numbers: a quarter turn keeps every row and column.
     RECT box = {0, 0, W, H};
@@ -239,18 +218,13 @@ void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int qualit
     else TransformRectBounds(&box, m);
     const LONG minX = box.left, minY = box.top;
     const int64_t w = int64_t(box.right) - minX, h = int64_t(box.bottom) - minY;
-    if (w < 1 || h < 1 || w > INT32_MAX || h > INT32_MAX) return;
+    if (w < 1 || h < 1 || w > INT32_MAX || h > INT32_MAX) return false;
 
     const double m11 = m[0], m12 = m[1], m21 = m[2], m22 = m[3];
     const int64_t D = Trunc64((m11 * m22 - m12 * m21) * 65536.0);
     const int64_t D2 = Trunc64((m12 * m21 - m11 * m22) * 65536.0);
     // A singular matrix has no inverse to walk.
-    if (D == 0 || D2 == 0) return;
-
-    if (!dst->Create(DWORD(w), DWORD(h), 24, dst->GetType())) return;
-    dst->Clear(0);
-    dst->AlphaCreate();
-    if (!dst->AlphaIsValid()) return;
+    if (D == 0 || D2 == 0) return false;
 
     const float tx = float(-minX) + m[4], ty = float(-minY) + m[5];
     const double Dd = double(D), D2d = double(D2);
@@ -261,7 +235,6 @@ void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int qualit
     const int64_t Cyx = Trunc64(m12 * 65536.0 / D2d * 65536.0);
     const int64_t Eyy = Trunc64(m11 * 65536.0 / D2d * 65536.0);
 
-    const Source source(*src);
     // Shifted: pixel (0, 0) is point (1, 1), read where it lands. Centred:
     // it is point (0.5, 0.5), and a pixel's middle lies half a pixel past
     // its corner; nearest reads the pixel the point falls in.
@@ -271,11 +244,105 @@ void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int qualit
     // Centred reads stop at the middle of the edge pixels: an edge pixel
     // shows itself, not a blend with the transparent outside.
     const auto last = [back](LONG size) { return back ? int64_t(size - 1) << 16 : (int64_t(size) << 16) - 1; };
-    const Walk walk = {w, h,
-                       centred ? (Cxx - Exy) / 2 - B : Cxx - Exy - B,
-                       centred ? (Cyx - Eyy) / 2 - B2 : Cyx - Eyy - B2,
-                       Cxx, Cyx, Exy, Eyy, back, last(W), last(H)};
-    if (quality == kAffineBicubic) Resample<SampleBicubic>(source, walk, *dst);
-    else if (quality == kAffineBilinear) Resample<SampleBilinear>(source, walk, *dst);
-    else Resample<SampleNearest>(source, walk, *dst);
+    *walk = {w, h,
+             centred ? (Cxx - Exy) / 2 - B : Cxx - Exy - B,
+             centred ? (Cyx - Eyy) / 2 - B2 : Cyx - Eyy - B2,
+             Cxx, Cyx, Exy, Eyy, back, last(W), last(H), W, H};
+    return true;
+}
+
+// dst made for the walk's box: black and fully transparent.
+bool MakeDestination(CDibImage* dst, const Walk& walk)
+{
+    if (!dst->Create(DWORD(walk.w), DWORD(walk.h), 24, dst->GetType())) return false;
+    dst->Clear(0);
+    dst->AlphaCreate();
+    return dst->AlphaIsValid();
+}
+
+using Sampler = void (*)(const Source&, LONG, LONG, int, int, int[4]);
+
+// The pixel the walk draws at position (x16, y16); false where it lies
+// outside the source and the pixel stays black and see-through.
+template <Sampler Sample>
+bool SampleAt(const Source& s, const Walk& walk, int64_t x16, int64_t y16, int px[4])
+{
+    if (!walk.Lands(x16, y16)) return false;
+    const int64_t x = std::clamp(x16 - walk.back, int64_t(0), walk.maxX);
+    const int64_t y = std::clamp(y16 - walk.back, int64_t(0), walk.maxY);
+    Sample(s, LONG(x >> 16), LONG(y >> 16), int((x >> 8) & 0xFF), int((y >> 8) & 0xFF), px);
+    return true;
+}
+
+// Rows are independent: bands of them on the worker pool, each starting
+// from its first row's position. read(x16, y16, px) gives the pixel at a
+// position of the walk, or false to leave it black and see-through.
+template <class Read>
+void Resample(const Walk& walk, CDibImage& dst, Read read)
+{
+    BYTE* alphaPlane = dst.AlphaGetBits();
+    workerpool::ForEachBand(0, LONG(walk.h), [&](LONG first, LONG end) {
+        int64_t rowX = walk.x0 - first * walk.rowX, rowY = walk.y0 - first * walk.rowY;
+        for (int64_t k = first; k < end; k++, rowX -= walk.rowX, rowY -= walk.rowY) {
+            const DWORD stored = DWORD(walk.h - 1 - k);
+            BYTE* out = dst.GetBits(stored);
+            BYTE* outAlpha = alphaPlane + size_t(stored) * size_t(walk.w);
+            int64_t x16 = rowX, y16 = rowY;
+            for (int64_t i = 0; i < walk.w; i++, x16 += walk.stepX, y16 += walk.stepY, out += 3) {
+                int px[4];
+                if (!read(x16, y16, px)) continue;
+                out[0] = BYTE(px[0]);
+                out[1] = BYTE(px[1]);
+                out[2] = BYTE(px[2]);
+                outAlpha[i] = BYTE(px[3]);
+            }
+        }
+        return true;
+    });
+}
+
+// dst through walk, or, with a view, through the view (a nearest walk over
+// walk's box) of what walk would make: each pixel of that box that the view
+// picks is sampled as the whole box would have it, and no other.
+template <Sampler Sample>
+void Render(const Source& s, const Walk& walk, const Walk* view, CDibImage& dst)
+{
+    if (!view) {
+        Resample(walk, dst, [&](int64_t x16, int64_t y16, int px[4]) { return SampleAt<Sample>(s, walk, x16, y16, px); });
+        return;
+    }
+    Resample(*view, dst, [&](int64_t x16, int64_t y16, int px[4]) {
+        if (!view->Lands(x16, y16)) return false;
+        int64_t x, y;
+        walk.At(x16 >> 16, y16 >> 16, &x, &y);
+        return SampleAt<Sample>(s, walk, x, y, px);
+    });
+}
+
+void RenderWith(int quality, const Source& s, const Walk& walk, const Walk* view, CDibImage& dst)
+{
+    if (quality == kAffineBicubic) Render<SampleBicubic>(s, walk, view, dst);
+    else if (quality == kAffineBilinear) Render<SampleBilinear>(s, walk, view, dst);
+    else Render<SampleNearest>(s, walk, view, dst);
+}
+
+}  // namespace
+
+void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality, AffineGrid grid)
+{
+    if (!src || !dst || src == dst || !m || !src->IsValid()) return;
+    Walk walk;
+    if (!Plan(LONG(src->GetWidth()), LONG(src->GetHeight()), m, quality, grid, &walk)) return;
+    if (!MakeDestination(dst, walk)) return;
+    RenderWith(quality, Source(*src), walk, nullptr, *dst);
+}
+
+void TransformImageThrough(CDibImage* src, CDibImage* dst, const float m[6], int quality, const float view[6])
+{
+    if (!src || !dst || src == dst || !m || !view || !src->IsValid()) return;
+    Walk walk, shown;
+    if (!Plan(LONG(src->GetWidth()), LONG(src->GetHeight()), m, quality, kAffineGridCentred, &walk)) return;
+    if (!Plan(LONG(walk.w), LONG(walk.h), view, kAffineNearest, kAffineGridCentred, &shown)) return;
+    if (!MakeDestination(dst, shown)) return;
+    RenderWith(quality, Source(*src), walk, &shown, *dst);
 }

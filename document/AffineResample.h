@@ -27,3 +27,10 @@ enum AffineGrid {
 // mapped box under one pixel, or a singular matrix.
 void TransformImage(CDibImage* src, CDibImage* dst, const float m[6], int quality,
                     AffineGrid grid = kAffineGridShifted);
+
+// What TransformImage(placed, dst, view, kAffineNearest, kAffineGridCentred)
+// makes of placed = TransformImage(src, m, quality, kAffineGridCentred),
+// byte for byte, without placed: only the pixels of it that the view picks
+// are resampled. For a view that shrinks, where most of placed would go
+// unseen. Nothing where either TransformImage would make nothing.
+void TransformImageThrough(CDibImage* src, CDibImage* dst, const float m[6], int quality, const float view[6]);

@@ -316,15 +316,28 @@ void CImageLayer::SourceChanged(bool displayFollowed)
     else m_bDirty = TRUE;
 }
 
+const CDibImage* CImageLayer::AsShown()
+{
+    return m_pAsShown ? m_pAsShown.get() : ReadAsShown(m_pSource, m_pAsShown);
+}
+
+bool CImageLayer::KeepsPlaced()
+{
+    if (m_pPlaced && std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), m_placedMatrix.m)) return true;
+    delete m_pPlaced;
+    m_pPlaced = nullptr;
+    return false;
+}
+
 const CDibImage* CImageLayer::Placed(RECT* bounds)
 {
     GetBounds(bounds);
-    if (IsWholePixelTranslation(m_matrix)) return m_pSource;
-    if (m_pPlaced && std::equal(std::begin(m_matrix.m), std::end(m_matrix.m), m_placedMatrix.m)) return m_pPlaced;
-    DropDrawingCache();
+    const CDibImage* source = AsShown();
+    if (!source || IsWholePixelTranslation(m_matrix)) return source;
+    if (KeepsPlaced()) return m_pPlaced;
     CDibImage* placed = new (std::nothrow) CDibImage();
     if (!placed) return nullptr;
-    if (!RenderThroughMatrix(m_pSource, placed, m_matrix, kAffineBicubic)) {
+    if (!RenderThroughMatrix(source, placed, m_matrix, kAffineBicubic)) {
         delete placed;
         return nullptr;
     }
@@ -355,6 +368,7 @@ void CImageLayer::DropDrawingCache()
 {
     delete m_pPlaced;
     m_pPlaced = nullptr;
+    m_pAsShown.reset();
 }
 
 BOOL CImageLayer::RenderTo(CDibImage* out)
@@ -443,25 +457,36 @@ void CImageLayer::SetFixedDisplayRect(int left, int top, int right, int bottom, 
 BOOL CImageLayer::UpdateDisplay(RECT* target)
 {
     if (!m_pSource || !m_pOwner || !m_bVisible || !m_pSource->IsValid()) return FALSE;
-    const bool ticked = m_dwChangeTick != m_dwDrawnTick || m_pOwner->GetChangeTick() != m_dwDrawnStackTick;
-    if (ticked) {
-        m_displayMatrix = m_matrix;
-        m_displayMatrix.Append(m_pOwner->GetViewMatrix());
-    }
+    // Of the stack's changes only the view's matrix moves the layer's pixels
+    // on the screen: a canvas that moves in the window (a resize) keeps them.
+    LayerMatrix display = m_matrix;
+    display.Append(m_pOwner->GetViewMatrix());
+    const bool ticked = m_dwChangeTick != m_dwDrawnTick ||
+                        !std::equal(std::begin(display.m), std::end(display.m), m_displayMatrix.m);
+    m_displayMatrix = display;
     RECT bounds, r;
-    const CDibImage* placed = Placed(&bounds);
-    if (!placed) return FALSE;
+    GetBounds(&bounds);
     const LayerMatrix shown = ShownMatrix(bounds, &r);
     if (ticked || m_bDirty || !m_pDisplay) {
+        // A zoom that shrinks shows few of the placed picture's pixels: only
+        // those are resampled, unless the placed picture is already made.
+        const bool picks = m_pOwner->GetZoom() < 1.0f && ResamplesThrough(m_matrix) && ResamplesThrough(shown) &&
+                           !KeepsPlaced();
         CDibImage rendered;
-        if (!RenderThroughMatrix(placed, &rendered, shown, kAffineNearest)) return FALSE;
+        if (picks) {
+            const CDibImage* source = AsShown();
+            if (!source || !RenderThroughMatrices(source, &rendered, m_matrix, kAffineBicubic, shown)) return FALSE;
+        } else {
+            const CDibImage* placed = Placed(&bounds);
+            if (!placed || !RenderThroughMatrix(placed, &rendered, shown, kAffineNearest)) return FALSE;
+        }
         if (m_nShownOpacity != m_nBakedOpacity) ScaleImageAlpha(&rendered, m_nShownOpacity, m_nBakedOpacity);
         if (!m_pDisplay) m_pDisplay = new CDibImage();
         m_pDisplay->Transfer(rendered);
         m_bDirty = FALSE;
         m_dwDrawnTick = m_dwChangeTick;
-        m_dwDrawnStackTick = m_pOwner->GetChangeTick();
     }
+    m_dwDrawnStackTick = m_pOwner->GetChangeTick();
     *target = r;
     return TRUE;
 }

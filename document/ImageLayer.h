@@ -4,6 +4,8 @@
 
 #include "Layer.h"
 
+#include <memory>
+
 class CDibImage;
 struct ContentMap;
 
@@ -25,8 +27,9 @@ public:
     void RefreshFromSource() override;
     void SaveState(int flags, CLayerState* state) override;
     void RestoreState(int flags, CLayerState* state) override;
-    // The placed picture, which is also let go after every change of the
-    // source's pixels and resampled anew when next asked for.
+    // The placed picture and the source as shown, which are also let go
+    // after every change of the source's pixels and made anew when next
+    // asked for.
     void DropDrawingCache() override;
 #ifdef _WIN32
     void Draw(CDC* dc, RECT clip) override;
@@ -94,13 +97,20 @@ private:
     // After a change of the source: the next drawing renders the display
     // copy anew, unless the change ran on it too.
     void SourceChanged(bool displayFollowed);
+    // The source as every render reads it: itself, or a true-colour copy
+    // with what a transparent index, key colour or palette alpha hides in an
+    // alpha plane, kept until the source changes. NULL without memory.
+    const CDibImage* AsShown();
+    // Whether the placed picture is made for the matrix now; one made for
+    // another is let go.
+    bool KeepsPlaced();
     // The picture the layer lays on the canvas with its top-left corner at
-    // *bounds' (the layer's bounds): the source itself where the matrix only
-    // moves it by whole pixels, else the source resampled through the matrix
-    // (bicubic), kept until the source or the matrix changes. The view and
-    // the merge both start from it, so that a scaled or turned layer shows
-    // what a merge commits, and a repaint does not resample it again. NULL
-    // without memory.
+    // *bounds' (the layer's bounds): the source as shown where the matrix
+    // only moves it by whole pixels, else that resampled through the matrix
+    // (bicubic), kept until the source or the matrix changes. The merge
+    // starts from it, and so does the view, or, at a zoom that shrinks, from
+    // the pixels of it that the zoom picks, resampled alone: a scaled or
+    // turned layer shows what a merge commits. NULL without memory.
     const CDibImage* Placed(RECT* bounds);
     // A copy of the placed picture with an alpha plane; FALSE without memory.
     bool CopyPlaced(CDibImage* out);
@@ -116,6 +126,7 @@ private:
     CDibImage* m_pSource = nullptr;
     CDibImage* m_pDisplay = nullptr;
     CDibImage* m_pPlaced = nullptr;
+    std::unique_ptr<CDibImage> m_pAsShown;
     LayerMatrix m_placedMatrix;
     BOOL m_bDirty = FALSE;
 };

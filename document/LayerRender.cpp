@@ -54,6 +54,19 @@ bool IsWholePixelTranslation(const LayerMatrix& given)
 
 void LayerRectBounds(RECT* rect, const LayerMatrix& m) { TransformRectBoundsExact(rect, m.m); }
 
+const CDibImage* ReadAsShown(const CDibImage* src, std::unique_ptr<CDibImage>& copy)
+{
+    if (src->GetTransIndex() < 0 && !src->AlphaPaletteIsEnabled()) return src;
+    copy.reset(TrueColourCopy(src));
+    return copy.get();
+}
+
+bool ResamplesThrough(const LayerMatrix& given)
+{
+    const LayerMatrix m = Snapped(given);
+    return !IsWholePixelTranslation(m) && !ExactTurnOf(m);
+}
+
 bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix& given, int quality)
 {
     if (!src || !dst || src == dst || !src->IsValid()) return false;
@@ -61,11 +74,7 @@ bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix
     // palette's alpha hides comes into an alpha plane first, or a copy
     // would show the colour a transparent index hides.
     std::unique_ptr<CDibImage> asShown;
-    if (src->GetTransIndex() >= 0 || src->AlphaPaletteIsEnabled()) {
-        asShown.reset(TrueColourCopy(src));
-        if (!asShown) return false;
-        src = asShown.get();
-    }
+    if (!(src = ReadAsShown(src, asShown))) return false;
     const LayerMatrix m = Snapped(given);
     const ExactTurn turn = ExactTurnOf(m);
     if (IsWholePixelTranslation(m) || turn) {
@@ -78,6 +87,16 @@ bool RenderThroughMatrix(const CDibImage* src, CDibImage* dst, const LayerMatrix
     } else {
         TransformImage(const_cast<CDibImage*>(src), dst, m.m, quality, kAffineGridCentred);
     }
+    return dst->IsValid() && dst->AlphaIsValid();
+}
+
+bool RenderThroughMatrices(const CDibImage* src, CDibImage* dst, const LayerMatrix& m, int quality,
+                           const LayerMatrix& view)
+{
+    if (!src || !dst || src == dst || !src->IsValid()) return false;
+    std::unique_ptr<CDibImage> asShown;
+    if (!(src = ReadAsShown(src, asShown))) return false;
+    TransformImageThrough(const_cast<CDibImage*>(src), dst, Snapped(m).m, quality, Snapped(view).m);
     return dst->IsValid() && dst->AlphaIsValid();
 }
 

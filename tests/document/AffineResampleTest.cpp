@@ -248,6 +248,48 @@ bool Reference(const CDibImage& src, const float m[6], const RECT& box, LONG i, 
     return true;
 }
 
+// A row of full contrast moved by every 256th of a pixel: each set of four
+// neighbours, black or white (a sequence holding every such four), mixed
+// as plain arithmetic mixes them, within the final rounding and a tenth:
+// weights coarser than a 256th of their sum drift further. Along x and
+// along y, opaque and with an alpha plane.
+TEST(AffineResample, BicubicOfAFullContrastRowAsPlainArithmetic)
+{
+    const char kEveryFour[] = "0000100110101111000";
+    const LONG n = LONG(sizeof kEveryFour - 1);
+    for (const bool alongY : {false, true})
+        for (const bool alpha : {false, true}) {
+            SCOPED_TRACE(std::string(alongY ? "along y" : "along x") + (alpha ? ", alpha plane" : ""));
+            CDibImage src(alongY ? 5 : DWORD(n), alongY ? DWORD(n) : 5, 24);
+            for (LONG y = 0; y < LONG(src.GetHeight()); y++)
+                for (LONG x = 0; x < LONG(src.GetWidth()); x++) {
+                    const BYTE v = kEveryFour[alongY ? y : x] == '1' ? 255 : 0;
+                    src.SetPixelColor(x, LONG(src.GetHeight()) - 1 - y, Q(v, v, v));
+                }
+            if (alpha) {
+                src.AlphaCreate();
+                src.AlphaSet(BYTE(255));
+            }
+            double worst = 0;
+            for (int f = 0; f < 256; f++) {
+                const float shift = float(f) / 256.0f;
+                const float m[6] = {1, 0, 0, 1, alongY ? 0 : shift, alongY ? shift : 0};
+                CDibImage dst;
+                TransformImage(&src, &dst, m, kAffineBicubic, kAffineGridCentred);
+                ASSERT_TRUE(dst.IsValid());
+                RECT box = {0, 0, LONG(src.GetWidth()), LONG(src.GetHeight())};
+                TransformRectBoundsExact(&box, m);
+                for (LONG k = 0; k < LONG(dst.GetHeight()); k++)
+                    for (LONG i = 0; i < LONG(dst.GetWidth()); i++) {
+                        double ref[4];
+                        if (!Reference(src, m, box, i, k, kAffineBicubic, ref)) continue;
+                        worst = std::max(worst, std::fabs(TopDown(dst, i, k).rgbRed - ref[0]));
+                    }
+            }
+            EXPECT_LE(worst, 0.6);
+        }
+}
+
 // A sticker of soft alpha: smooth colours, its four left columns pure green
 // under alpha 0, then alpha rising in steps of 60 to opaque.
 CDibImage SoftSticker()
@@ -387,6 +429,44 @@ TEST(AffineResample, BicubicOfRowsMatchesThePixelByPixelSampler)
                     ASSERT_EQ(a.AlphaGet(x, y), b.AlphaGet(x, y)) << x << "," << y;
                 }
         }
+}
+
+// Through a view: the pixels of the whole resample that the view's nearest
+// walk picks, byte for byte, with any sampler, on every kind of source the
+// walk reads (palette and direct, with alpha and without), through views
+// that shrink (at a corner off the whole pixels, as a layer's is) and one
+// that enlarges.
+TEST(AffineResample, ThroughAViewPicksThePixelsOfTheWholeResample)
+{
+    const float views[][6] = {
+        {0.25f, 0, 0, 0.25f, 3.5f, 1.25f},
+        {0.37f, 0, 0, 0.37f, 0, 0},
+        {1.7f, 0, 0, 1.7f, 0.3f, 0.6f},
+    };
+    for (const bool alpha : {false, true})
+        for (const int quality : {kAffineNearest, kAffineBilinear, kAffineBicubic})
+            for (const auto& m : kPlacements)
+                for (const auto& view : views) {
+                    SCOPED_TRACE("quality " + std::to_string(quality) + ", view " + std::to_string(view[0]) +
+                                 (alpha ? ", alpha" : ""));
+                    CDibImage indexed, direct;
+                    RandomPair(41, 33, alpha ? 11u : 5u, alpha, indexed, direct);
+                    for (CDibImage* src : {&indexed, &direct}) {
+                        CDibImage whole, picked, through;
+                        TransformImage(src, &whole, m, quality, kAffineGridCentred);
+                        TransformImage(&whole, &picked, view, kAffineNearest, kAffineGridCentred);
+                        TransformImageThrough(src, &through, m, quality, view);
+                        ASSERT_TRUE(picked.IsValid());
+                        ASSERT_EQ(through.GetWidth(), picked.GetWidth());
+                        ASSERT_EQ(through.GetHeight(), picked.GetHeight());
+                        ASSERT_TRUE(through.AlphaIsValid());
+                        const size_t bytes = size_t(picked.GetEffWidth()) * picked.GetHeight();
+                        const size_t alphas = size_t(picked.GetWidth()) * picked.GetHeight();
+                        EXPECT_TRUE(std::equal(picked.GetBits(0), picked.GetBits(0) + bytes, through.GetBits(0)));
+                        EXPECT_TRUE(std::equal(picked.AlphaGetBits(), picked.AlphaGetBits() + alphas,
+                                               through.AlphaGetBits()));
+                    }
+                }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // A layer of each kind of picture, scaled and turned so that it reaches past
 // the bottom-right corner of the canvas: the display copy the view draws at
-// 1:1 is the picture the merge takes, pixel for pixel, also after the
+// 1:1 is the picture the merge takes, pixel for pixel, and at a zoom that
+// shrinks it the pixels of that picture the zoom picks, also after the
 // layer's picture changed in place and after the change was undone; and a
 // palette layer merges as its true-colour copy does, see-through pixels
 // included. The view drew such a layer by nearest pixels where the merge
 // resamples it, and the resampler took a transparent index for a colour.
 #include "KindsOfPicture.h"
 #include "LayerTestImages.h"
+#include "AffineResample.h"
+#include "LayerRender.h"
 
 #include <gtest/gtest.h>
 
@@ -58,14 +61,34 @@ bool SameShownPixels(const CDibImage& a, const CDibImage& b, std::string* why)
     return true;
 }
 
-// What the view draws of the layer now, against what the merge takes.
+// What the view draws of the layer now, at a zoom that shrinks it (first,
+// before anything has made the merge's picture) and at 1:1, against what
+// the merge takes, as the view's nearest pixels pick it there.
 void ExpectShownAsMerged(CLayerStack& stack, CImageLayer* layer)
 {
-    stack.UpdateLayerDisplays();
+    struct Shown {
+        float zoom;
+        LayerMatrix view;
+        CDibImage display;
+    };
+    std::vector<Shown> shown;
+    for (const float zoom : {0.4f, 1.0f}) {
+        stack.SetZoom(zoom);
+        stack.UpdateLayerDisplays();
+        shown.push_back({zoom, stack.GetViewMatrix(), *layer->GetDisplayImage()});
+    }
     CDibImage merged;
     ASSERT_TRUE(layer->RenderTo(&merged));
-    std::string why;
-    EXPECT_TRUE(SameShownPixels(*layer->GetDisplayImage(), merged, &why)) << why;
+    RECT bounds;
+    layer->GetBounds(&bounds);
+    for (const Shown& s : shown) {
+        LayerMatrix picks = LayerMatrix::Translation(float(bounds.left), float(bounds.top));
+        picks.Append(s.view);
+        CDibImage picked;
+        ASSERT_TRUE(RenderThroughMatrix(&merged, &picked, picks, kAffineNearest));
+        std::string why;
+        EXPECT_TRUE(SameShownPixels(s.display, picked, &why)) << "at zoom " << s.zoom << ": " << why;
+    }
 }
 
 // The picture a fresh layer of `picture` at the same place gives the merge.
