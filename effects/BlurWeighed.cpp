@@ -6,6 +6,7 @@
 #include "imagelib/DibRows.h"
 
 #include <cstring>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -54,12 +55,16 @@ EffectResult BlurFullSize(const CEffectProcessor& proc, const CDibImage& src, co
     return EffectResult();
 }
 
-// Premultiplied floats, four a pixel.
+// Premultiplied floats, four a pixel. Left unset: the bands that fill it
+// touch its pages on every core, where zeroing it first would touch them
+// all on one (a fresh 12 MB plane cost a blur on eight cores a third of
+// its time).
 struct Plane {
+    Plane(LONG w, LONG h) : width(w), height(h), px(new float[size_t(w) * size_t(h) * 4]) {}
     LONG width, height;
-    std::vector<float> px;
-    float* Row(LONG y) { return px.data() + size_t(y) * size_t(width) * 4; }
-    const float* Row(LONG y) const { return px.data() + size_t(y) * size_t(width) * 4; }
+    std::unique_ptr<float[]> px;
+    float* Row(LONG y) { return px.get() + size_t(y) * size_t(width) * 4; }
+    const float* Row(LONG y) const { return px.get() + size_t(y) * size_t(width) * 4; }
 };
 
 // Unmix of the blend a x wa + b x wb of two pixels' sums, four floats
@@ -129,8 +134,7 @@ EffectResult BlurReduced(const CEffectProcessor& proc, const CDibImage& src, con
 {
     const LONG w = LONG(src.GetWidth()), h = LONG(src.GetHeight());
     const LONG nw = how.reducedWidth, nh = how.reducedHeight;
-    Plane reduced{nw, nh, std::vector<float>(size_t(nw) * size_t(nh) * 4)};
-    Plane blurred{nw, nh, std::vector<float>(reduced.px.size())};
+    Plane reduced(nw, nh), blurred(nw, nh);
     const resample::AxisTaps tx = resample::BicubicTaps(nw, float(w) / float(nw), w, false);
     const resample::AxisTaps ty = resample::BicubicTaps(nh, float(h) / float(nh), h, true);
     workerpool::ForEachBand(0, nh, [&](LONG first, LONG end) {
