@@ -176,8 +176,12 @@ TEST(NestedPrompts, APromptEndedByEscOrOkLeavesItsDialogInFrontAndTheDialogsOkWo
         ASSERT_TRUE(testsupport::PumpUntil([&] { return !IsWindow(prompt); }, kStepRounds))
             << "OK left the prompt: " << Narrow(MessageOf(NestedWindow(id, dialog)));
         EXPECT_EQ(DialogStillInFront(dialog, mainWindow), "") << "after OK";
+        // The prompt goes before the program writes the preset, which comes
+        // whole under its name only once written beside it.
         if (row.answer == NestedAnswer::SavedFile) {
-            EXPECT_NE(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES) << "the preset was not saved";
+            EXPECT_TRUE(testsupport::PumpUntil(
+                [&] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, kStepRounds))
+                << "the preset was not saved";
         }
         if (row.answer == NestedAnswer::Folder) {
             EXPECT_EQ(WithoutSlash(TextOf(GetDlgItem(dialog, IDC_ALLTO_SOURCE))), path)
