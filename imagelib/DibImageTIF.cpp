@@ -229,6 +229,44 @@ bool AlphaIsAssociated(TIFF* tif)
            types[0] == EXTRASAMPLE_ASSOCALPHA;
 }
 
+// The page's colour map, an entry for each index of the depth, in levels of
+// 8 bits: a map of 16-bit levels is narrowed, one whose levels all fit a
+// byte (as some writers store it) taken as it is. Empty without a map.
+std::vector<RGBQUAD> ColourMapOf(TIFF* tif, WORD bitsPerSample)
+{
+    uint16_t *r, *g, *b;
+    if (bitsPerSample > 16 || !TIFFGetField(tif, TIFFTAG_COLORMAP, &r, &g, &b)) return {};
+    const size_t n = size_t(1) << bitsPerSample;
+    bool wide = false;
+    for (size_t i = 0; i < n; ++i) wide |= r[i] > 255 || g[i] > 255 || b[i] > 255;
+    const auto level = [wide](uint16_t v) { return (BYTE)(wide ? v * 255u / 65535 : v & 0xFF); };
+    std::vector<RGBQUAD> map(n);
+    for (size_t i = 0; i < n; ++i) map[i] = RGBQUAD{level(b[i]), level(g[i]), level(r[i]), 0};
+    return map;
+}
+
+// A page of four CMYK inks and an alpha after them: libtiff's RGBA reader
+// takes the inks of such a page but not its alpha. Only the CMYK ink set
+// counts, as that reader's.
+bool IsCmykWithAlpha(TIFF* tif, WORD samples)
+{
+    uint16_t inks = INKSET_CMYK, count = 0;
+    uint16_t* types = NULL;
+    TIFFGetField(tif, TIFFTAG_INKSET, &inks);
+    return inks == INKSET_CMYK && TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &types) && count > 0 &&
+           samples == 4 + count;
+}
+
+// Inks as libtiff's RGBA reader turns them into light: each colour is what
+// its ink leaves of what black leaves, truncated.
+void CmykToBgr(const BYTE* inks, BYTE* bgr)
+{
+    const uint32_t light = 255u - inks[3];
+    bgr[0] = (BYTE)(light * (255u - inks[2]) / 255u);
+    bgr[1] = (BYTE)(light * (255u - inks[1]) / 255u);
+    bgr[2] = (BYTE)(light * (255u - inks[0]) / 255u);
+}
+
 // Level v of a colour multiplied by its alpha a (levels 0 to most) divided
 // back to the nearest level; black under alpha 0. v x most + a / 2 stays
 // below 2^32.
@@ -406,20 +444,26 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     // The strip route keeps palettes and grey levels as indices and copies
     // RGB and L*a*b* samples, together or in separate planes, with the
     // first sample after the colours as alpha (libtiff's RGBA reader would
-    // premultiply an unassociated alpha, drop a grey's or a palette's, and
-    // refuses levels of under 8 bits with alpha); that reader takes every
-    // other colour model and layout (YCbCr, CMYK, LogLuv, odd depths).
+    // premultiply an unassociated alpha, drop a grey's, a palette's or a
+    // CMYK page's, and refuses levels of under 8 bits with alpha); CMYK
+    // inks with alpha become RGB as that reader makes them. That reader
+    // takes every other colour model and layout (YCbCr, CMYK without alpha,
+    // LogLuv, odd depths).
     const bool narrow = bitsPerSample == 1 || bitsPerSample == 2 || bitsPerSample == 4;
     const bool wide = bitsPerSample == 8 || bitsPerSample == 16;
-    const bool colourSamples = (photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_CIELAB) && samples >= 3;
+    const bool cmykSamples = photometric == PHOTOMETRIC_SEPARATED && IsCmykWithAlpha(tif, samples);
+    const bool colourSamples =
+        ((photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_CIELAB) && samples >= 3) || cmykSamples;
     const bool greySamples = photometric != PHOTOMETRIC_RGB && photometric != PHOTOMETRIC_SEPARATED &&
                              photometric != PHOTOMETRIC_YCBCR && photometric != PHOTOMETRIC_LOGL &&
                              photometric != PHOTOMETRIC_LOGLUV && photometric != PHOTOMETRIC_CIELAB && samples >= 1;
     const bool stripLayout = (planar == PLANARCONFIG_CONTIG || planar == PLANARCONFIG_SEPARATE) &&
                              ((greySamples && (narrow || wide)) || (colourSamples && wide));
     const bool rgba = !stripLayout;
+    // Indices of 16 bits reach past the 256 entries a palette picture has.
+    const bool wideIndices = photometric == PHOTOMETRIC_PALETTE && bitsPerSample == 16;
     DWORD depth;
-    if (rgba || colourSamples)
+    if (rgba || colourSamples || wideIndices)
         depth = 24;
     else if (samples == 1 && bitsPerSample == 1)
         depth = 1;
@@ -436,7 +480,7 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     const uint64_t least = LeastStripBytes(tif, codedWidth, codedHeight, samples, bitsPerSample);
     if (StripBytesInFile(tif, least) < least) throw kCorrupted;
     if (width == 0 || height == 0 || !Create(width, height, depth, 6)) throw "CDibImageTIF can't create image";
-    const bool withAlpha = stripLayout && samples > (colourSamples ? 3 : 1);
+    const bool withAlpha = stripLayout && (cmykSamples || samples > (colourSamples ? 3 : 1));
     if (withAlpha) {
         AlphaCreate();
         if (!alpha) throw "CDibImageTIF can't create image";
@@ -450,12 +494,21 @@ void CDibImageTIF::DecodePage(TIFF* tif)
         ReadYCbCrTiles(tif);
     } else {
         SetStripPalette(tif, bitsPerSample, photometric);
-        StripColours colours = StripColours::kAsStored;
-        if (photometric == PHOTOMETRIC_CIELAB)
-            colours = StripColours::kLab;
-        else if (withAlpha && (photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_MINISBLACK) &&
-                 AlphaIsAssociated(tif))
-            colours = StripColours::kPremultiplied;
+        StripColours colours;
+        std::vector<RGBQUAD> wideMap;
+        if (photometric == PHOTOMETRIC_CIELAB) {
+            colours.model = StripColours::kLab;
+        } else if (cmykSamples) {
+            colours.model = StripColours::kCmyk;
+        } else if (wideIndices) {
+            wideMap = ColourMapOf(tif, 16);
+            if (wideMap.empty()) throw kCorrupted;
+            colours.model = StripColours::kWideIndices;
+            colours.map = wideMap.data();
+        }
+        colours.premultiplied = withAlpha &&
+                                (photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_MINISBLACK || cmykSamples) &&
+                                AlphaIsAssociated(tif);
         ReadStrips(tif, samples, bitsPerSample, colours);
     }
     Orient(orientation);
@@ -561,8 +614,7 @@ void CDibImageTIF::ReadYCbCrTiles(TIFF* tif)
 
 // Reads bands of rows through libtiff's RGBA reader, whose rows come bottom
 // row first within each band. Of the pages left to it, it gives none its
-// alpha (a CMYK page's it leaves aside): pages it would take alpha from go
-// the strip route.
+// alpha: pages with alpha go the strip route.
 void CDibImageTIF::ReadRgba(TIFF* tif)
 {
     char message[1024];
@@ -614,17 +666,8 @@ void CDibImageTIF::SetStripPalette(TIFF* tif, WORD bitsPerSample, WORD photometr
             pal[i].rgbRed = pal[i].rgbGreen = pal[i].rgbBlue = v;
         }
     } else if (photometric == PHOTOMETRIC_PALETTE) {
-        uint16_t *r, *g, *b;
-        if (!TIFFGetField(tif, TIFFTAG_COLORMAP, &r, &g, &b)) return;
-        const DWORD mapSize = bitsPerSample <= 8 ? 1u << bitsPerSample : 256;
-        const DWORD n = std::min(mapSize, entries);
-        bool wide = false;
-        for (DWORD i = 0; i < n; ++i) wide |= r[i] > 255 || g[i] > 255 || b[i] > 255;
-        for (DWORD i = 0; i < n; ++i) {
-            pal[i].rgbRed = (BYTE)(wide ? r[i] * 255u / 65535 : r[i] & 0xFF);
-            pal[i].rgbGreen = (BYTE)(wide ? g[i] * 255u / 65535 : g[i] & 0xFF);
-            pal[i].rgbBlue = (BYTE)(wide ? b[i] * 255u / 65535 : b[i] & 0xFF);
-        }
+        const std::vector<RGBQUAD> map = ColourMapOf(tif, bitsPerSample);
+        memcpy(pal, map.data(), std::min<size_t>(map.size(), entries) * sizeof(RGBQUAD));
     }
 }
 
@@ -696,9 +739,8 @@ void CDibImageTIF::ReadStrips(TIFF* tif, WORD samples, WORD bitsPerSample, Strip
                 StoreBandRow(y, row, samples, bitsPerSample, colours);
                 continue;
             }
-            SpreadLevelAndAlpha(row, levels.data(), width, samples, bitsPerSample,
-                                colours == StripColours::kPremultiplied);
-            StoreBandRow(y, levels.data(), 2, 8, StripColours::kAsStored);
+            SpreadLevelAndAlpha(row, levels.data(), width, samples, bitsPerSample, colours.premultiplied);
+            StoreBandRow(y, levels.data(), 2, 8, StripColours{});
         }
     }
 }
@@ -733,9 +775,14 @@ void CDibImageTIF::InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WO
 void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSample, StripColours colours)
 {
     const DWORD width = head.biWidth;
-    const bool premultiplied = colours == StripColours::kPremultiplied;
+    if (colours.model == StripColours::kWideIndices) {
+        StoreWideIndexRow(y, row, samples, colours.map);
+        return;
+    }
+    const bool premultiplied = colours.premultiplied;
     // The colours and the alpha: samples after them are left out.
-    const WORD kept = (head.biBitCount == 24 ? 3 : 1) + (alpha ? 1 : 0);
+    const WORD colourCount = colours.model == StripColours::kCmyk ? 4 : head.biBitCount == 24 ? 3 : 1;
+    const WORD kept = colourCount + (alpha ? 1 : 0);
     if (bitsPerSample == 16)
         NarrowSamples<true>(row, width, samples, kept, premultiplied);
     else if (premultiplied || samples != kept)
@@ -765,14 +812,37 @@ void CDibImageTIF::StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSa
     for (DWORD x = 0; x < width; ++x) {
         const BYTE* s = row + (size_t)x * kept;
         BYTE* d = dst + 3 * x;
-        if (colours == StripColours::kLab) {
+        if (colours.model == StripColours::kLab) {
             LabToBgr(s[0], (signed char)s[1], (signed char)s[2], d);
+        } else if (colours.model == StripColours::kCmyk) {
+            CmykToBgr(s, d);
         } else {
             d[0] = s[2];
             d[1] = s[1];
             d[2] = s[0];
         }
-        if (a) a[x] = s[3];
+        if (a) a[x] = s[colourCount];
+    }
+}
+
+// A row of 16-bit indices (and alpha, where a sample follows them) as
+// libtiff delivered it, into stored row y through the colour map.
+void CDibImageTIF::StoreWideIndexRow(DWORD y, const BYTE* row, WORD samples, const RGBQUAD* map)
+{
+    const DWORD width = head.biWidth;
+    const auto at = [row](size_t i) {
+        uint16_t v;
+        memcpy(&v, row + 2 * i, 2);
+        return v;
+    };
+    BYTE* dst = GetBits(y);
+    BYTE* a = alpha ? alpha + (size_t)y * width : NULL;
+    for (DWORD x = 0; x < width; ++x, dst += 3) {
+        const RGBQUAD& c = map[at((size_t)x * samples)];
+        dst[0] = c.rgbBlue;
+        dst[1] = c.rgbGreen;
+        dst[2] = c.rgbRed;
+        if (a) a[x] = (BYTE)(at((size_t)x * samples + 1) >> 8);
     }
 }
 

@@ -36,9 +36,15 @@ protected:
     bool EncodeBody(struct tiff* tif, bool multipage, int page, int pages);
 
 private:
-    // What the strip route's samples stand for: levels as stored, L*a*b*,
-    // or levels multiplied by their alpha.
-    enum class StripColours { kAsStored, kLab, kPremultiplied };
+    // What the strip route's samples stand for: levels as stored (grey,
+    // palette indices or RGB), L*a*b*, CMYK inks or 16-bit indices into
+    // the colour map (65536 colours of 8 bits), and whether colours are
+    // multiplied by their alpha.
+    struct StripColours {
+        enum Model { kLevels, kLab, kCmyk, kWideIndices } model = kLevels;
+        bool premultiplied = false;
+        const RGBQUAD* map = nullptr;
+    };
 
     void DecodePage(struct tiff* tif);
     void ReadRgba(struct tiff* tif);
@@ -49,6 +55,7 @@ private:
     void InterleavePlane(BYTE* band, const BYTE* plane, DWORD rows, WORD p, WORD samples, WORD bitsPerSample,
                          size_t planeRowBytes);
     void StoreBandRow(DWORD y, BYTE* row, WORD samples, WORD bitsPerSample, StripColours colours);
+    void StoreWideIndexRow(DWORD y, const BYTE* row, WORD samples, const RGBQUAD* map);
     void SetStripPalette(struct tiff* tif, WORD bitsPerSample, WORD photometric);
     bool CloseHandle();
 

@@ -496,7 +496,7 @@ TEST(TiffCodec, YCbCrTilesOfEverySubsamplingReadAsTheirStrippedTwins)
 // strips or tiles, through libtiff; LZW and deflate take the horizontal
 // predictor on 8- and 16-bit samples, as their writers mostly ask. The
 // samples after the colours (three for RGB, else one) are extra samples,
-// the first of them alpha.
+// the first of them alpha (four colours for CMYK).
 struct SampledPage {
     uint32_t width, height;
     uint16_t samples, bits, planar, compression;
@@ -527,7 +527,8 @@ Bytes WriteSampledTiff(const SampledPage& s, const SampleAt& sample)
     TIFFSetField(tif, TIFFTAG_COMPRESSION, s.compression);
     if ((s.compression == COMPRESSION_LZW || s.compression == COMPRESSION_ADOBE_DEFLATE) && s.bits >= 8)
         TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
-    const uint16_t colours = photometric == PHOTOMETRIC_RGB ? 3 : 1;
+    const uint16_t colours =
+        photometric == PHOTOMETRIC_RGB ? 3 : photometric == PHOTOMETRIC_SEPARATED ? 4 : 1;
     if (s.samples > colours) {
         std::vector<uint16_t> extras(s.samples - colours, EXTRASAMPLE_UNSPECIFIED);
         extras[0] = s.extra;
@@ -845,6 +846,136 @@ TEST(TiffCodec, NarrowLevelsAndSamplesAfterTheAlphaReadWithTheirAlpha)
                     ASSERT_EQ(c.photometric == palette ? entry(level, k) : byte(level), levels[k])
                         << x << ", " << yTop << " sample " << k;
                 }
+            }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        check(c);
+    }
+}
+
+// A palette of 16-bit indices holds 65536 entries, more than a palette
+// picture can: the page reads as true colour, each pixel its own entry's
+// colour (an index cut to its high byte took another entry's), with its
+// alpha where one follows, together or in planes.
+TEST(TiffCodec, SixteenBitIndicesReadAsTheirOwnEntries)
+{
+    struct Case {
+        const char* name;
+        uint16_t samples, planar;
+        uint32_t tile;
+    };
+    const Case cases[] = {
+        {"indices", 1, PLANARCONFIG_CONTIG, 0},
+        {"indices and alpha", 2, PLANARCONFIG_CONTIG, 16},
+        {"indices, alpha and another sample, planes", 3, PLANARCONFIG_SEPARATE, 0},
+    };
+    // Neighbouring entries far apart, so that an index missing its low byte
+    // shows; every level of 16 bits.
+    const auto entry = [](uint32_t i, int k) { return (uint16_t)((i * (k == 0 ? 40503u : k == 1 ? 1u : 9973u)) & 0xFFFF); };
+    const uint32_t width = 13, height = 9;
+    const auto index = [](uint32_t x, uint32_t y) { return (x * 5021 + y * 263 + (x & 1)) & 0xFFFF; };
+    const auto alphaOf = [](uint32_t x, uint32_t y) { return (x * 9001 + y * 30011) & 0xFFFF; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampledPage page{width, height, c.samples, 16, c.planar, COMPRESSION_LZW, c.tile};
+        page.stripRows = 4;
+        page.photometric = PHOTOMETRIC_PALETTE;
+        page.tags = [&](TIFF* tif) {
+            std::vector<uint16_t> map[3];
+            for (int k = 0; k < 3; ++k)
+                for (uint32_t i = 0; i < 65536; ++i) map[k].push_back(entry(i, k));
+            TIFFSetField(tif, TIFFTAG_COLORMAP, map[0].data(), map[1].data(), map[2].data());
+        };
+        const auto stored = [&](uint32_t x, uint32_t y, int k) -> uint32_t {
+            return k == 0 ? index(x, y) : k == 1 ? alphaOf(x, y) : 7;
+        };
+        CDibImage img;
+        ASSERT_TRUE(DecodeBytes(img, WriteSampledTiff(page, stored), 6)) << img.GetLastError();
+        ASSERT_EQ(24u, img.GetBpp());
+        ASSERT_EQ(c.samples > 1, img.AlphaIsValid());
+        for (uint32_t yTop = 0; yTop < height; ++yTop)
+            for (uint32_t x = 0; x < width; ++x) {
+                const DWORD y = height - 1 - yTop;
+                const uint32_t i = index(x, yTop);
+                const RGBQUAD got = img.GetPixelColor(x, y);
+                const int levels[] = {got.rgbRed, got.rgbGreen, got.rgbBlue};
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(entry(i, k) * 255 / 65535, levels[k]) << x << ", " << yTop << " colour " << k;
+                if (c.samples > 1) {
+                    ASSERT_EQ((int)(alphaOf(x, yTop) >> 8), img.AlphaGet(x, y)) << x << ", " << yTop;
+                }
+            }
+    }
+}
+
+// CMYK pages with alpha, which libtiff's RGBA reader opens opaque, the inks
+// under alpha 0 showing: each reads with its alpha, and with the colours
+// that reader gives the page of the same inks without alpha (inks
+// multiplied by alpha divided back at their own depth first, 16-bit inks
+// cut to their high byte).
+TEST(TiffCodec, CmykPagesWithAlphaReadAsTheirOpaqueTwinWithTheirAlpha)
+{
+    struct Case {
+        const char* name;
+        uint16_t bits, samples;
+        bool associated;
+        uint16_t planar;
+        uint32_t tile;  // a deflate tile larger than the picture, 0 for LZW strips of 4 rows
+    };
+    const uint16_t together = PLANARCONFIG_CONTIG, planes = PLANARCONFIG_SEPARATE;
+    const Case cases[] = {
+        {"8 bits", 8, 5, false, together, 0},
+        {"8 bits, associated, planes", 8, 5, true, planes, 16},
+        {"8 bits, associated, another sample", 8, 6, true, together, 16},
+        {"8 bits, planes, another sample", 8, 6, false, planes, 0},
+        {"16 bits", 16, 5, false, together, 16},
+        {"16 bits, associated, planes", 16, 5, true, planes, 0},
+    };
+    const uint32_t width = 13, height = 9;
+    const auto check = [&](const Case& c) {
+        const uint32_t most = (1u << c.bits) - 1;
+        const auto own = [&](uint32_t x, uint32_t y, int k) -> uint32_t {
+            const uint32_t v = (x * 37 + y * 11 + k * 71) % 256;
+            return c.bits == 16 ? v * 256 + (x * 19 + y) % 256 : v;
+        };
+        const auto alphaOf = [&](uint32_t x, uint32_t y) {
+            const uint32_t levels[] = {0, 1, 2, most, most / 2, most / 3, most - 1, 2 * most / 3};
+            return levels[(x + 3 * y) % 8];
+        };
+        const auto stored = [&](uint32_t x, uint32_t y, int k) -> uint32_t {
+            if (k == 4) return alphaOf(x, y);
+            if (k > 4) return most - own(x, y, 0);
+            return c.associated ? (uint32_t)std::lround(own(x, y, k) * (double)alphaOf(x, y) / most) : own(x, y, k);
+        };
+        // The ink the reader must arrive at, as a byte.
+        const auto ink = [&](uint32_t x, uint32_t y, int k) -> uint32_t {
+            const uint32_t s = stored(x, y, k), a = alphaOf(x, y);
+            const uint32_t level =
+                !c.associated ? s : a ? std::min<uint32_t>(most, (uint32_t)std::floor(s * (double)most / a + 0.5)) : 0;
+            return c.bits == 16 ? level >> 8 : level;
+        };
+        SampledPage page{width, height, c.samples, c.bits, c.planar,
+                         (uint16_t)(c.tile ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_LZW), c.tile};
+        page.stripRows = 4;
+        page.extra = c.associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+        page.photometric = PHOTOMETRIC_SEPARATED;
+        SampledPage twin{width, height, 4, 8, together, COMPRESSION_NONE, 0};
+        twin.photometric = PHOTOMETRIC_SEPARATED;
+        CDibImage img, opaque;
+        ASSERT_TRUE(DecodeBytes(img, WriteSampledTiff(page, stored), 6)) << img.GetLastError();
+        ASSERT_TRUE(DecodeBytes(opaque, WriteSampledTiff(twin, ink), 6)) << opaque.GetLastError();
+        ASSERT_EQ(24u, img.GetBpp());
+        ASSERT_TRUE(img.AlphaIsValid());
+        ASSERT_FALSE(opaque.AlphaIsValid());
+        for (uint32_t yTop = 0; yTop < height; ++yTop)
+            for (uint32_t x = 0; x < width; ++x) {
+                const DWORD y = height - 1 - yTop;
+                ASSERT_EQ((int)(alphaOf(x, yTop) >> (c.bits - 8)), img.AlphaGet(x, y)) << x << ", " << yTop;
+                const RGBQUAD got = img.GetPixelColor(x, y), want = opaque.GetPixelColor(x, y);
+                ASSERT_EQ(want.rgbRed, got.rgbRed) << x << ", " << yTop;
+                ASSERT_EQ(want.rgbGreen, got.rgbGreen) << x << ", " << yTop;
+                ASSERT_EQ(want.rgbBlue, got.rgbBlue) << x << ", " << yTop;
             }
     };
     for (const Case& c : cases) {
@@ -1206,6 +1337,57 @@ TEST(TiffCodec, CopiesDoNotShareTheOpenFile)
         EXPECT_TRUE(copy.IsValid());
     }
     ASSERT_TRUE(writer.Encode(&out, true));
+}
+
+// CMYK pages with alpha as ImageMagick writes them (8 and 16 bits, alpha
+// associated or not, with colours under alpha 0), read as ImageMagick
+// reads them back: alpha within the rounding of 16 bits to 8, and where
+// alpha is not 0 colours within a level (the inks reach light through
+// different roundings).
+TEST(TiffCodec, ImageMagicksCmykPagesWithAlphaReadAsItReadsThem)
+{
+    SKIP_WITHOUT_MAGICK();
+    testsupport::TempDir dir;
+    const int w = 24, h = 16;
+    Bytes source;
+    for (int yTop = 0; yTop < h; ++yTop)
+        for (int x = 0; x < w; ++x) {
+            const RGBQUAD c = interop::Gradient(x, yTop, w, h);
+            source.insert(source.end(), {c.rgbRed, c.rgbGreen, c.rgbBlue, interop::GradientAlpha(x, yTop)});
+        }
+    const std::string raw = dir.File("source.rgba"), tiff = dir.File("cmyk.tif"), back = dir.File("back.rgba");
+    testsupport::WriteFileBytes(raw, source);
+    for (const int bits : {8, 16})
+        for (const bool associated : {false, true}) {
+            SCOPED_TRACE(testing::Message() << bits << " bits, " << (associated ? "associated" : "unassociated"));
+            ASSERT_TRUE(interop::RunTool("/usr/bin/convert -size 24x16 -depth 8 rgba:" + raw +
+                                             " -colorspace CMYK -depth " + std::to_string(bits) +
+                                             (associated ? " -define tiff:alpha=associated" : "") + " tiff:" + tiff,
+                                         dir));
+            ASSERT_TRUE(interop::RunTool("/usr/bin/convert tiff:" + tiff + " -colorspace sRGB -depth 8 rgba:" + back, dir));
+            const Bytes theirs = testsupport::ReadFileBytes(back);
+            ASSERT_EQ(size_t(w * h * 4), theirs.size());
+            CDibImage img;
+            ASSERT_TRUE(img.Load(tiff.c_str(), 6)) << img.GetLastError();
+            ASSERT_EQ(24u, img.GetBpp());
+            ASSERT_TRUE(img.AlphaIsValid());
+            int hidden = 0;
+            for (int yTop = 0; yTop < h; ++yTop)
+                for (int x = 0; x < w; ++x) {
+                    const BYTE* t = &theirs[(size_t)(yTop * w + x) * 4];
+                    const DWORD y = h - 1 - yTop;
+                    ASSERT_LE(std::abs(t[3] - img.AlphaGet(x, y)), bits == 16 ? 1 : 0) << x << ", " << yTop;
+                    if (t[3] == 0) {
+                        ++hidden;
+                        continue;
+                    }
+                    const RGBQUAD c = img.GetPixelColor(x, y);
+                    ASSERT_LE(std::abs(t[0] - c.rgbRed), 1) << x << ", " << yTop;
+                    ASSERT_LE(std::abs(t[1] - c.rgbGreen), 1) << x << ", " << yTop;
+                    ASSERT_LE(std::abs(t[2] - c.rgbBlue), 1) << x << ", " << yTop;
+                }
+            EXPECT_GT(hidden, 0) << "the picture needs pixels under alpha 0";
+        }
 }
 
 TEST(TiffCodec, PillowInterchange)
