@@ -79,27 +79,27 @@ void BlurRows(const BYTE* src, size_t srcStride, BYTE* tmp, LONG width, LONG hei
     RowsInBands(progress, 0, height, blurRows);
 }
 
-void BlurPremultipliedRow(const double* in, LONG lo, LONG width, LONG c0, LONG c1, const BlurKernel& k,
-                          std::vector<const double*>& taps, double* out)
+void BlurPremultipliedRow(const float* in, LONG lo, LONG width, LONG c0, LONG c1, const std::vector<float>& w,
+                          std::vector<const float*>& taps, float* out)
 {
-    const int g = k.g;
+    const int g = int(w.size() / 2);
     // Columns g .. width - g - 1 see the whole kernel.
     const LONG inner0 = std::max<LONG>(c0, g), inner1 = std::max(inner0, std::min<LONG>(c1, width - g));
     if (inner0 < inner1) {
         taps.resize(size_t(2 * g + 1));
         for (int t = 0; t <= 2 * g; t++) taps[size_t(t)] = in + size_t(inner0 - g - lo + t) * 4;
-        blursums::SumRows(taps.data(), k.w.data(), 2 * g + 1, out + size_t(inner0 - c0) * 4,
+        blursums::SumRows(taps.data(), w.data(), 2 * g + 1, out + size_t(inner0 - c0) * 4,
                           size_t(inner1 - inner0) * 4);
     }
     for (LONG x = c0; x < c1; x++) {
         if (x == inner0 && inner0 < inner1) x = inner1;
         if (x >= c1) break;
         const LONG from = std::max<LONG>(0, x - g), to = std::min<LONG>(width - 1, x + g);
-        double sum[4] = {0.0, 0.0, 0.0, 0.0}, wsum = 0.0;
+        float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f}, wsum = 0.0f;
         for (LONG xx = from; xx <= to; xx++) {
-            const double w = k.w[size_t(xx - x + g)];
-            for (int c = 0; c < 4; c++) sum[c] += w * in[size_t(xx - lo) * 4 + size_t(c)];
-            wsum += w;
+            const float wx = w[size_t(xx - x + g)];
+            for (int c = 0; c < 4; c++) sum[c] += wx * in[size_t(xx - lo) * 4 + size_t(c)];
+            wsum += wx;
         }
         for (int c = 0; c < 4; c++) out[size_t(x - c0) * 4 + size_t(c)] = sum[c] / wsum;
     }

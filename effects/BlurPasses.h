@@ -33,21 +33,23 @@ void BlurRows(const BYTE* src, size_t srcStride, BYTE* tmp, LONG width, LONG hei
 
 // Vertical pass in strips of columns over rows of C values a pixel, each
 // row of a strip given by fill(row, firstColumn, endColumn, values,
-// scratch) as doubles (scratch: the calling thread's own, for fill to use);
-// for every row of a strip sink(row, firstColumn, endColumn, values) gets
-// the C x (endColumn - firstColumn) blurred values. Progress per column,
-// after its strip. With inBands the strips run on the worker pool, so that
-// fill and sink are called from several threads at once, each call for its
-// own strip's pixels.
+// scratch) as values of type T, doubles or floats (scratch: the calling
+// thread's own, for fill to use); for every row of a strip sink(row,
+// firstColumn, endColumn, values) gets the C x (endColumn - firstColumn)
+// blurred values. Progress per column, after its strip. With inBands the
+// strips run on the worker pool, so that fill and sink are called from
+// several threads at once, each call for its own strip's pixels.
+template <class T>
 struct StripScratch {
-    std::vector<double> in;
-    std::vector<const double*> taps;
+    std::vector<T> in;
+    std::vector<const T*> taps;
 };
 
-template <int C, class Fill, class Sink>
+template <int C, class T, class Fill, class Sink>
 void BlurStrips(LONG width, LONG height, const BlurKernel& k, const RowProgress& progress, bool inBands, Fill&& fill,
                 Sink&& sink)
 {
+    const std::vector<T> weights(k.w.begin(), k.w.end());
     // Strips of 256 columns, narrower where so few would leave threads of
     // the pool idle (a reduced picture is 1024 wide).
     const LONG strip = inBands ? std::clamp<LONG>(width / (2 * workerpool::Threads()), 64, 256) : 256;
@@ -55,9 +57,9 @@ void BlurStrips(LONG width, LONG height, const BlurKernel& k, const RowProgress&
     // into the slot of its number modulo the span.
     const size_t span = size_t(2 * k.g + 1), slot = size_t(strip) * C;
     const auto blurStrips = [&](LONG first, LONG end) {
-        std::vector<double> acc(slot), window(span * slot);
-        std::vector<const double*> rows(span);
-        StripScratch scratch;
+        std::vector<T> acc(slot), window(span * slot);
+        std::vector<const T*> rows(span);
+        StripScratch<T> scratch;
         for (LONG c0 = first * strip; c0 < std::min(width, end * strip); c0 += strip) {
             const LONG c1 = std::min(width, c0 + strip);
             const size_t n = size_t(c1 - c0) * C;
@@ -65,12 +67,12 @@ void BlurStrips(LONG width, LONG height, const BlurKernel& k, const RowProgress&
             for (LONG y = 0; y < height; y++) {
                 const LONG lo = std::max<LONG>(0, y - k.g), hi = std::min<LONG>(height - 1, y + k.g);
                 for (; filled <= hi; filled++) fill(filled, c0, c1, window.data() + size_t(filled) % span * slot, scratch);
-                double wsum = 0.0;
+                T wsum = 0;
                 for (LONG yy = lo; yy <= hi; yy++) {
                     rows[size_t(yy - lo)] = window.data() + size_t(yy) % span * slot;
-                    wsum += k.w[size_t(yy - y + k.g)];
+                    wsum += weights[size_t(yy - y + k.g)];
                 }
-                blursums::SumRows(rows.data(), &k.w[size_t(lo - y + k.g)], int(hi - lo + 1), acc.data(), n);
+                blursums::SumRows(rows.data(), &weights[size_t(lo - y + k.g)], int(hi - lo + 1), acc.data(), n);
                 if (hi - lo < 2 * k.g)
                     for (size_t i = 0; i < n; i++) acc[i] /= wsum;
                 sink(y, c0, c1, acc.data());
@@ -101,9 +103,9 @@ void BlurColumns(const BYTE* tmp, LONG width, LONG height, const BlurKernel& k, 
                  bool inBands, Sink&& sink)
 {
     const size_t rowBytes = size_t(width) * 3;
-    BlurStrips<3>(
+    BlurStrips<3, double>(
         width, height, k, progress, inBands,
-        [&](LONG row, LONG c0, LONG c1, double* d, StripScratch&) {
+        [&](LONG row, LONG c0, LONG c1, double* d, StripScratch<double>&) {
             const BYTE* s = tmp + size_t(row) * rowBytes + size_t(c0) * 3;
             for (size_t i = 0; i < size_t(c1 - c0) * 3; i++) d[i] = s[i];
         },
@@ -113,27 +115,28 @@ void BlurColumns(const BYTE* tmp, LONG width, LONG height, const BlurKernel& k, 
 // The horizontal pass of premultiplied pixels (four values: blue, green and
 // red times alpha, and alpha) over columns c0 ... c1 - 1 of a row of width
 // pixels, whose columns lo ... hi - 1 (those the kernel reaches) are in `in`
-// from column lo on; out gets four doubles a column. As BlurRows, near the
+// from column lo on; out gets four floats a column. As BlurRows, near the
 // edges only the offsets inside count, over the sum of their weights.
-void BlurPremultipliedRow(const double* in, LONG lo, LONG width, LONG c0, LONG c1, const BlurKernel& k,
-                          std::vector<const double*>& taps, double* out);
+void BlurPremultipliedRow(const float* in, LONG lo, LONG width, LONG c0, LONG c1, const std::vector<float>& w,
+                          std::vector<const float*>& taps, float* out);
 
 // The blur of width x height premultiplied pixels in one pass over four
 // channels: load(row, lo, hi, values) gives columns lo ... hi - 1 of a row
-// as four doubles a pixel; sink(row, c0, c1, sums) gets the blurred sums of
+// as four floats a pixel; sink(row, c0, c1, sums) gets the blurred sums of
 // each run of a row, on the worker pool. The sums are not divided: their
 // colours over their alpha is the blurred colour.
 template <class Load, class Sink>
 void BlurPremultiplied(LONG width, LONG height, const BlurKernel& k, const RowProgress& progress, Load&& load,
                        Sink&& sink)
 {
-    BlurStrips<4>(
+    const std::vector<float> weights(k.w.begin(), k.w.end());
+    BlurStrips<4, float>(
         width, height, k, progress, true,
-        [&](LONG row, LONG c0, LONG c1, double* d, StripScratch& scratch) {
+        [&](LONG row, LONG c0, LONG c1, float* d, StripScratch<float>& scratch) {
             const LONG lo = std::max<LONG>(0, c0 - k.g), hi = std::min<LONG>(width, c1 + k.g);
             scratch.in.resize(size_t(hi - lo) * 4);
             load(row, lo, hi, scratch.in.data());
-            BlurPremultipliedRow(scratch.in.data(), lo, width, c0, c1, k, scratch.taps, d);
+            BlurPremultipliedRow(scratch.in.data(), lo, width, c0, c1, weights, scratch.taps, d);
         },
         sink);
 }

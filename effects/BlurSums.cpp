@@ -1,5 +1,6 @@
-// Plain sums, and AVX2 ones that keep sixteen sums in registers across all
-// rows instead of storing them after each.
+// Plain sums, and AVX2 ones that keep sixteen doubles' or thirty-two
+// floats' sums in registers across all rows instead of storing them after
+// each.
 #include "BlurSums.h"
 #include "CpuFeatures.h"
 #include "ToneMath.h"
@@ -12,12 +13,13 @@ namespace blursums {
 
 namespace {
 
-void SumRowsPlain(const double* const* rows, const double* w, int count, double* out, size_t n)
+template <class T>
+void SumRowsPlain(const T* const* rows, const T* w, int count, T* out, size_t n)
 {
-    for (size_t i = 0; i < n; i++) out[i] = 0.0;
+    for (size_t i = 0; i < n; i++) out[i] = T(0);
     for (int k = 0; k < count; k++) {
-        const double wk = w[k];
-        const double* s = rows[k];
+        const T wk = w[k];
+        const T* s = rows[k];
         for (size_t i = 0; i < n; i++) out[i] += wk * s[i];
     }
 }
@@ -47,25 +49,54 @@ void WriteSharpenedPlain(const BYTE* s, BYTE* d, const V* v, size_t n, int thres
 }
 
 #if TULVANE_X86_PATHS
+// A 256-bit register of doubles or of floats, and the few operations the
+// sums take.
+template <class T>
+struct Lanes;
+
+template <>
+struct Lanes<double> {
+    using V = __m256d;
+    static constexpr size_t kCount = 4;
+    __attribute__((target("avx2"))) static V Set(double v) { return _mm256_set1_pd(v); }
+    __attribute__((target("avx2"))) static V Load(const double* p) { return _mm256_loadu_pd(p); }
+    __attribute__((target("avx2"))) static V Add(V a, V b) { return _mm256_add_pd(a, b); }
+    __attribute__((target("avx2"))) static V Mul(V a, V b) { return _mm256_mul_pd(a, b); }
+    __attribute__((target("avx2"))) static void Store(double* p, V v) { _mm256_storeu_pd(p, v); }
+};
+
+template <>
+struct Lanes<float> {
+    using V = __m256;
+    static constexpr size_t kCount = 8;
+    __attribute__((target("avx2"))) static V Set(float v) { return _mm256_set1_ps(v); }
+    __attribute__((target("avx2"))) static V Load(const float* p) { return _mm256_loadu_ps(p); }
+    __attribute__((target("avx2"))) static V Add(V a, V b) { return _mm256_add_ps(a, b); }
+    __attribute__((target("avx2"))) static V Mul(V a, V b) { return _mm256_mul_ps(a, b); }
+    __attribute__((target("avx2"))) static void Store(float* p, V v) { _mm256_storeu_ps(p, v); }
+};
+
 // 0.0 + x is x for the non-negative products here, so the first product
 // starts each sum.
-__attribute__((target("avx2"))) void SumRowsAvx2(const double* const* rows, const double* w, int count,
-                                                 double* out, size_t n)
+template <class T>
+__attribute__((target("avx2"))) void SumRowsAvx2(const T* const* rows, const T* w, int count, T* out, size_t n)
 {
+    using L = Lanes<T>;
+    const size_t block = 4 * L::kCount;
     size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        __m256d a[4];
-        const __m256d w0 = _mm256_set1_pd(w[0]);
-        for (int j = 0; j < 4; j++) a[j] = _mm256_mul_pd(w0, _mm256_loadu_pd(rows[0] + i + 4 * j));
+    for (; i + block <= n; i += block) {
+        typename L::V a[4];
+        const typename L::V w0 = L::Set(w[0]);
+        for (size_t j = 0; j < 4; j++) a[j] = L::Mul(w0, L::Load(rows[0] + i + L::kCount * j));
         for (int k = 1; k < count; k++) {
-            const __m256d wk = _mm256_set1_pd(w[k]);
-            const double* p = rows[k] + i;
-            for (int j = 0; j < 4; j++) a[j] = _mm256_add_pd(a[j], _mm256_mul_pd(wk, _mm256_loadu_pd(p + 4 * j)));
+            const typename L::V wk = L::Set(w[k]);
+            const T* p = rows[k] + i;
+            for (size_t j = 0; j < 4; j++) a[j] = L::Add(a[j], L::Mul(wk, L::Load(p + L::kCount * j)));
         }
-        for (int j = 0; j < 4; j++) _mm256_storeu_pd(out + i + 4 * j, a[j]);
+        for (size_t j = 0; j < 4; j++) L::Store(out + i + L::kCount * j, a[j]);
     }
     for (; i < n; i++) {
-        double s = 0.0;
+        T s = 0;
         for (int k = 0; k < count; k++) s += w[k] * rows[k][i];
         out[i] = s;
     }
@@ -171,7 +202,12 @@ __attribute__((target("avx2"))) void WriteSharpenedAvx2(const BYTE* s, BYTE* d, 
 
 void SumRows(const double* const* rows, const double* w, int count, double* out, size_t n)
 {
-    BLUR_PATH(SumRows)(rows, w, count, out, n);
+    BLUR_PATH(SumRows, <double>)(rows, w, count, out, n);
+}
+
+void SumRows(const float* const* rows, const float* w, int count, float* out, size_t n)
+{
+    BLUR_PATH(SumRows, <float>)(rows, w, count, out, n);
 }
 
 void WriteBlurred(const BYTE* s, BYTE* d, const double* v, size_t n, int threshold)

@@ -14,7 +14,12 @@ namespace blursums {
 
 // out[i] = sum over k < count of w[k] * rows[k][i], for i < n. The rows of
 // the horizontal pass are one row at shifts of one pixel (three values).
+// The blurs of premultiplied pixels sum floats, twice as many at a time:
+// each of their colours is a quotient of two such sums, whose rounding
+// errors go with it, and whatever their precision loses lies far below
+// the level the quotient is rounded to.
 void SumRows(const double* const* rows, const double* w, int count, double* out, size_t n);
+void SumRows(const float* const* rows, const float* w, int count, float* out, size_t n);
 
 // Weights that add up to one times a level can sum to a hair below it: a
 // sum within this of a whole level counts as that level, so that a flat

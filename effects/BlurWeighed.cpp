@@ -20,7 +20,7 @@ const LONG kPiece = 256;
 // ... x1 - 1 of src, written through write: each colour sum over the alpha
 // sum, rounded; where only hidden pixels were met, the pixel's own colour.
 // A long run goes in pieces whose levels stay in the cache.
-void WriteRun(const CDibImage& src, LONG y, LONG x0, LONG x1, const double* sums, const WeighedWrite& write)
+void WriteRun(const CDibImage& src, LONG y, LONG x0, LONG x1, const float* sums, const WeighedWrite& write)
 {
     BYTE levels[3 * kPiece];
     const BYTE* own = dibrows::Row(src, y) + size_t(x0) * 3;
@@ -33,11 +33,11 @@ void WriteRun(const CDibImage& src, LONG y, LONG x0, LONG x1, const double* sums
 }
 
 // A row of src premultiplied, columns lo ... hi - 1.
-void LoadPremultiplied(const CDibImage& src, LONG y, LONG lo, LONG hi, double* out)
+void LoadPremultiplied(const CDibImage& src, LONG y, LONG lo, LONG hi, float* out)
 {
     const BYTE* s = dibrows::Row(src, y);
     const BYTE* a = src.AlphaGetBits() + size_t(y) * src.GetWidth();
-    for (LONG x = lo; x < hi; x++, out += 4) alphaweights::Premultiply(s + 3 * size_t(x), a[x], out);
+    alphaweights::PremultiplyRow(s + 3 * size_t(lo), a + lo, size_t(hi - lo), out);
 }
 
 EffectResult BlurFullSize(const CEffectProcessor& proc, const CDibImage& src, const WeighedBlur& how,
@@ -46,10 +46,10 @@ EffectResult BlurFullSize(const CEffectProcessor& proc, const CDibImage& src, co
     const BlurKernel k = MakeBlurKernel(how.radius, how.width, how.height, how.perPixelKernel, nullptr);
     BlurPremultiplied(
         how.width, how.height, k, RowProgress(proc, how.width),
-        [&](LONG row, LONG lo, LONG hi, double* out) {
+        [&](LONG row, LONG lo, LONG hi, float* out) {
             LoadPremultiplied(src, how.y0 + row, how.x0 + lo, how.x0 + hi, out);
         },
-        [&](LONG row, LONG c0, LONG c1, const double* sums) {
+        [&](LONG row, LONG c0, LONG c1, const float* sums) {
             WriteRun(src, how.y0 + row, how.x0 + c0, how.x0 + c1, sums, write);
         });
     return EffectResult();
@@ -146,11 +146,11 @@ EffectResult BlurReduced(const CEffectProcessor& proc, const CDibImage& src, con
     const BlurKernel k = MakeBlurKernel(how.radius, nw, nh, false, nullptr);
     BlurPremultiplied(
         nw, nh, k, RowProgress(proc, nw),
-        [&](LONG row, LONG lo, LONG hi, double* out) {
+        [&](LONG row, LONG lo, LONG hi, float* out) {
             const float* p = reduced.Row(row);
             std::copy(p + size_t(lo) * 4, p + size_t(hi) * 4, out);
         },
-        [&](LONG row, LONG c0, LONG c1, const double* sums) {
+        [&](LONG row, LONG c0, LONG c1, const float* sums) {
             std::copy(sums, sums + size_t(c1 - c0) * 4, blurred.Row(row) + size_t(c0) * 4);
         });
     Enlarge(blurred, src, write);

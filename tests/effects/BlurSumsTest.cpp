@@ -18,47 +18,59 @@ struct SumCase {
     int taps;
 };
 
-const SumCase kSumCases[] = {{0, 3}, {1, 1}, {5, 2}, {15, 11}, {16, 11}, {17, 5}, {47, 21}, {1000, 11}, {1031, 101}};
+const SumCase kSumCases[] = {{0, 3},   {1, 1},   {5, 2},    {15, 11},   {16, 11},  {17, 5},
+                             {31, 11}, {33, 21}, {47, 21},  {1000, 11}, {1031, 101}};
 
-// Random normalised weights, as a kernel has: products of bytes and such
-// weights carry all the low bits that a changed order or a fused
-// multiply-add would round differently.
-std::vector<double> Weights(int taps, std::mt19937& rng)
+// Random normalised weights, as a kernel has: products of bytes (or of
+// premultiplied levels) and such weights carry all the low bits that a
+// changed order or a fused multiply-add would round differently.
+template <class T>
+std::vector<T> Weights(int taps, std::mt19937& rng)
 {
-    std::vector<double> w(static_cast<size_t>(taps));
-    double total = 0.0;
-    for (double& v : w) total += v = std::uniform_real_distribution<double>(0.001, 1.0)(rng);
-    for (double& v : w) v /= total;
+    std::vector<T> w(static_cast<size_t>(taps));
+    T total = 0;
+    for (T& v : w) total += v = T(std::uniform_real_distribution<double>(0.001, 1.0)(rng));
+    for (T& v : w) v /= total;
     return w;
 }
 
 // Bit patterns, so that even -0.0 and 0.0 count as different.
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b)
 {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
-TEST(BlurSums, WeightedRowsMatchTheOneByOneSum)
+// Doubles of bytes, as the blur's passes sum, and floats of premultiplied
+// levels (colour times alpha), as the weighed blurs sum.
+template <class T>
+void ExpectSumsMatchTheOneByOneSum(T most)
 {
     std::mt19937 rng(6);
     for (const SumCase& c : kSumCases) {
         SCOPED_TRACE(::testing::Message() << "n " << c.n << ", rows " << c.taps);
-        const std::vector<double> w = Weights(c.taps, rng);
-        std::vector<std::vector<double>> rows(size_t(c.taps), std::vector<double>(c.n + 1));
-        std::vector<const double*> pointers;
+        const std::vector<T> w = Weights<T>(c.taps, rng);
+        std::vector<std::vector<T>> rows(size_t(c.taps), std::vector<T>(c.n + 1));
+        std::vector<const T*> pointers;
         for (auto& row : rows) {
-            for (double& v : row) v = double(rng() & 255);
+            for (T& v : row) v = T(rng() % (uint32_t(most) + 1));
             pointers.push_back(row.data());
         }
-        std::vector<double> fast(c.n, -1.0), plain(c.n);
+        std::vector<T> fast(c.n, T(-1)), plain(c.n);
         blursums::SumRows(pointers.data(), w.data(), c.taps, fast.data(), c.n);
         for (size_t i = 0; i < c.n; i++) {
-            double s = 0.0;
+            T s = 0;
             for (int k = 0; k < c.taps; k++) s += w[size_t(k)] * rows[size_t(k)][i];
             plain[i] = s;
         }
         EXPECT_TRUE(SameBits(fast, plain));
     }
+}
+
+TEST(BlurSums, WeightedRowsMatchTheOneByOneSum)
+{
+    ExpectSumsMatchTheOneByOneSum<double>(255.0);
+    ExpectSumsMatchTheOneByOneSum<float>(65025.0f);
 }
 
 TEST(BlurSums, WriteBackMatchesTheRulesByteByByte)
