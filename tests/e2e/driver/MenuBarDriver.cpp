@@ -281,7 +281,7 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
         if (level + 1 == path.size()) {
             RestPointerAt(entry);
             entry = EntryCentre(popup, menu, position);
-            if (OpenPopups(processId).size() < path.size() - 1) {
+            if (OpenPopups(processId).size() < path.size() - 1 || !IsWindowVisible(popup)) {
                 *again = true;
                 *why = L"the menu closed before the click on " + ItemText(menu, position);
                 return false;
@@ -296,8 +296,12 @@ bool MenuBarDriver::PointAndClick(HWND popup, DWORD processId, HMENU menu, const
         int round = 0;
         const auto openedOrClosed = [&] {
             const size_t open = OpenPopups(processId).size();
-            if (open != before.size()) {
-                *again = open < before.size();
+            // The pop-up that holds the entry can be gone while as many are
+            // open: a press the program took late closed the menu and
+            // opened it again, in a window of its own.
+            const bool gone = !IsWindowVisible(popup);
+            if (open != before.size() || gone) {
+                *again = open < before.size() || gone;
                 return true;
             }
             // The entry is found again: a pop-up still being placed
