@@ -245,16 +245,23 @@ std::vector<RGBQUAD> ColourMapOf(TIFF* tif, WORD bitsPerSample)
     return map;
 }
 
-// A page of four CMYK inks and an alpha after them: libtiff's RGBA reader
-// takes the inks of such a page but not its alpha. Only the CMYK ink set
-// counts, as that reader's.
-bool IsCmykWithAlpha(TIFF* tif, WORD samples)
+// The samples after a page's colours (0 without the tag).
+WORD ExtraSamples(TIFF* tif)
 {
-    uint16_t inks = INKSET_CMYK, count = 0;
+    uint16_t count = 0;
     uint16_t* types = NULL;
+    return TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &types) ? count : 0;
+}
+
+// A page of four CMYK inks that libtiff's RGBA reader does not read whole:
+// it takes 8-bit inks but drops an alpha after them, and refuses 16-bit
+// ones. Only the CMYK ink set counts, as that reader's.
+bool IsCmykBeyondRgbaReader(TIFF* tif, WORD samples, WORD bitsPerSample)
+{
+    uint16_t inks = INKSET_CMYK;
     TIFFGetField(tif, TIFFTAG_INKSET, &inks);
-    return inks == INKSET_CMYK && TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &types) && count > 0 &&
-           samples == 4 + count;
+    const WORD extra = ExtraSamples(tif);
+    return inks == INKSET_CMYK && samples == 4 + extra && (extra > 0 || bitsPerSample == 16);
 }
 
 // Inks as libtiff's RGBA reader turns them into light: each colour is what
@@ -445,13 +452,14 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     // RGB and L*a*b* samples, together or in separate planes, with the
     // first sample after the colours as alpha (libtiff's RGBA reader would
     // premultiply an unassociated alpha, drop a grey's, a palette's or a
-    // CMYK page's, and refuses levels of under 8 bits with alpha); CMYK
-    // inks with alpha become RGB as that reader makes them. That reader
-    // takes every other colour model and layout (YCbCr, CMYK without alpha,
-    // LogLuv, odd depths).
+    // CMYK page's, and refuses levels of under 8 bits with alpha and CMYK
+    // inks of 16 bits); CMYK inks become RGB there as that reader makes
+    // them. That reader takes every other colour model and layout (YCbCr,
+    // CMYK of 8 bits without alpha, LogLuv, odd depths).
     const bool narrow = bitsPerSample == 1 || bitsPerSample == 2 || bitsPerSample == 4;
     const bool wide = bitsPerSample == 8 || bitsPerSample == 16;
-    const bool cmykSamples = photometric == PHOTOMETRIC_SEPARATED && IsCmykWithAlpha(tif, samples);
+    const bool cmykSamples =
+        photometric == PHOTOMETRIC_SEPARATED && IsCmykBeyondRgbaReader(tif, samples, bitsPerSample);
     const bool colourSamples =
         ((photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_CIELAB) && samples >= 3) || cmykSamples;
     const bool greySamples = photometric != PHOTOMETRIC_RGB && photometric != PHOTOMETRIC_SEPARATED &&
@@ -480,7 +488,7 @@ void CDibImageTIF::DecodePage(TIFF* tif)
     const uint64_t least = LeastStripBytes(tif, codedWidth, codedHeight, samples, bitsPerSample);
     if (StripBytesInFile(tif, least) < least) throw kCorrupted;
     if (width == 0 || height == 0 || !Create(width, height, depth, 6)) throw "CDibImageTIF can't create image";
-    const bool withAlpha = stripLayout && (cmykSamples || samples > (colourSamples ? 3 : 1));
+    const bool withAlpha = stripLayout && samples > (cmykSamples ? 4 : colourSamples ? 3 : 1);
     if (withAlpha) {
         AlphaCreate();
         if (!alpha) throw "CDibImageTIF can't create image";

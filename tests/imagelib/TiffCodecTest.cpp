@@ -910,11 +910,11 @@ TEST(TiffCodec, SixteenBitIndicesReadAsTheirOwnEntries)
 }
 
 // CMYK pages with alpha, which libtiff's RGBA reader opens opaque, the inks
-// under alpha 0 showing: each reads with its alpha, and with the colours
-// that reader gives the page of the same inks without alpha (inks
-// multiplied by alpha divided back at their own depth first, 16-bit inks
-// cut to their high byte).
-TEST(TiffCodec, CmykPagesWithAlphaReadAsTheirOpaqueTwinWithTheirAlpha)
+// under alpha 0 showing, and 16-bit ones, which it refuses: each reads with
+// its alpha, and with the colours that reader gives the 8-bit page of the
+// same inks without alpha (inks multiplied by alpha divided back at their
+// own depth first, 16-bit inks cut to their high byte).
+TEST(TiffCodec, CmykPagesWithAlphaOrOfSixteenBitsReadAsTheirEightBitOpaqueTwin)
 {
     struct Case {
         const char* name;
@@ -931,6 +931,8 @@ TEST(TiffCodec, CmykPagesWithAlphaReadAsTheirOpaqueTwinWithTheirAlpha)
         {"8 bits, planes, another sample", 8, 6, false, planes, 0},
         {"16 bits", 16, 5, false, together, 16},
         {"16 bits, associated, planes", 16, 5, true, planes, 0},
+        {"16 bits without alpha", 16, 4, false, together, 0},
+        {"16 bits without alpha, planes", 16, 4, false, planes, 16},
     };
     const uint32_t width = 13, height = 9;
     const auto check = [&](const Case& c) {
@@ -966,12 +968,15 @@ TEST(TiffCodec, CmykPagesWithAlphaReadAsTheirOpaqueTwinWithTheirAlpha)
         ASSERT_TRUE(DecodeBytes(img, WriteSampledTiff(page, stored), 6)) << img.GetLastError();
         ASSERT_TRUE(DecodeBytes(opaque, WriteSampledTiff(twin, ink), 6)) << opaque.GetLastError();
         ASSERT_EQ(24u, img.GetBpp());
-        ASSERT_TRUE(img.AlphaIsValid());
+        const bool withAlpha = c.samples > 4;
+        ASSERT_EQ(withAlpha, img.AlphaIsValid());
         ASSERT_FALSE(opaque.AlphaIsValid());
         for (uint32_t yTop = 0; yTop < height; ++yTop)
             for (uint32_t x = 0; x < width; ++x) {
                 const DWORD y = height - 1 - yTop;
-                ASSERT_EQ((int)(alphaOf(x, yTop) >> (c.bits - 8)), img.AlphaGet(x, y)) << x << ", " << yTop;
+                if (withAlpha) {
+                    ASSERT_EQ((int)(alphaOf(x, yTop) >> (c.bits - 8)), img.AlphaGet(x, y)) << x << ", " << yTop;
+                }
                 const RGBQUAD got = img.GetPixelColor(x, y), want = opaque.GetPixelColor(x, y);
                 ASSERT_EQ(want.rgbRed, got.rgbRed) << x << ", " << yTop;
                 ASSERT_EQ(want.rgbGreen, got.rgbGreen) << x << ", " << yTop;
@@ -1339,12 +1344,12 @@ TEST(TiffCodec, CopiesDoNotShareTheOpenFile)
     ASSERT_TRUE(writer.Encode(&out, true));
 }
 
-// CMYK pages with alpha as ImageMagick writes them (8 and 16 bits, alpha
-// associated or not, with colours under alpha 0), read as ImageMagick
-// reads them back: alpha within the rounding of 16 bits to 8, and where
-// alpha is not 0 colours within a level (the inks reach light through
-// different roundings).
-TEST(TiffCodec, ImageMagicksCmykPagesWithAlphaReadAsItReadsThem)
+// CMYK pages as ImageMagick writes them (8 and 16 bits, alpha associated or
+// not, with colours under alpha 0, or none), read as ImageMagick reads them
+// back: alpha within the rounding of 16 bits to 8, and where alpha is not 0
+// colours within a level (the inks reach light through different
+// roundings).
+TEST(TiffCodec, ImageMagicksCmykPagesReadAsItReadsThem)
 {
     SKIP_WITHOUT_MAGICK();
     testsupport::TempDir dir;
@@ -1357,37 +1362,48 @@ TEST(TiffCodec, ImageMagicksCmykPagesWithAlphaReadAsItReadsThem)
         }
     const std::string raw = dir.File("source.rgba"), tiff = dir.File("cmyk.tif"), back = dir.File("back.rgba");
     testsupport::WriteFileBytes(raw, source);
-    for (const int bits : {8, 16})
-        for (const bool associated : {false, true}) {
-            SCOPED_TRACE(testing::Message() << bits << " bits, " << (associated ? "associated" : "unassociated"));
-            ASSERT_TRUE(interop::RunTool("/usr/bin/convert -size 24x16 -depth 8 rgba:" + raw +
-                                             " -colorspace CMYK -depth " + std::to_string(bits) +
-                                             (associated ? " -define tiff:alpha=associated" : "") + " tiff:" + tiff,
-                                         dir));
-            ASSERT_TRUE(interop::RunTool("/usr/bin/convert tiff:" + tiff + " -colorspace sRGB -depth 8 rgba:" + back, dir));
-            const Bytes theirs = testsupport::ReadFileBytes(back);
-            ASSERT_EQ(size_t(w * h * 4), theirs.size());
-            CDibImage img;
-            ASSERT_TRUE(img.Load(tiff.c_str(), 6)) << img.GetLastError();
-            ASSERT_EQ(24u, img.GetBpp());
-            ASSERT_TRUE(img.AlphaIsValid());
-            int hidden = 0;
-            for (int yTop = 0; yTop < h; ++yTop)
-                for (int x = 0; x < w; ++x) {
-                    const BYTE* t = &theirs[(size_t)(yTop * w + x) * 4];
-                    const DWORD y = h - 1 - yTop;
-                    ASSERT_LE(std::abs(t[3] - img.AlphaGet(x, y)), bits == 16 ? 1 : 0) << x << ", " << yTop;
-                    if (t[3] == 0) {
-                        ++hidden;
-                        continue;
-                    }
-                    const RGBQUAD c = img.GetPixelColor(x, y);
-                    ASSERT_LE(std::abs(t[0] - c.rgbRed), 1) << x << ", " << yTop;
-                    ASSERT_LE(std::abs(t[1] - c.rgbGreen), 1) << x << ", " << yTop;
-                    ASSERT_LE(std::abs(t[2] - c.rgbBlue), 1) << x << ", " << yTop;
+    struct Case {
+        int bits;
+        bool withAlpha;
+        const char* options;  // the writer's
+    };
+    const Case cases[] = {{8, true, ""},
+                          {8, true, " -define tiff:alpha=associated"},
+                          {16, true, ""},
+                          {16, true, " -define tiff:alpha=associated"},
+                          {16, false, " -alpha off"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits," << c.options);
+        ASSERT_TRUE(interop::RunTool("/usr/bin/convert -size 24x16 -depth 8 rgba:" + raw + " -colorspace CMYK -depth " +
+                                         std::to_string(c.bits) + c.options + " tiff:" + tiff,
+                                     dir));
+        ASSERT_TRUE(interop::RunTool("/usr/bin/convert tiff:" + tiff + " -colorspace sRGB -depth 8 rgba:" + back, dir));
+        const Bytes theirs = testsupport::ReadFileBytes(back);
+        ASSERT_EQ(size_t(w * h * 4), theirs.size());
+        CDibImage img;
+        ASSERT_TRUE(img.Load(tiff.c_str(), 6)) << img.GetLastError();
+        ASSERT_EQ(24u, img.GetBpp());
+        ASSERT_EQ(c.withAlpha, img.AlphaIsValid());
+        int hidden = 0;
+        for (int yTop = 0; yTop < h; ++yTop)
+            for (int x = 0; x < w; ++x) {
+                const BYTE* t = &theirs[(size_t)(yTop * w + x) * 4];
+                const DWORD y = h - 1 - yTop;
+                const int alpha = c.withAlpha ? img.AlphaGet(x, y) : 255;
+                ASSERT_LE(std::abs(t[3] - alpha), c.bits == 16 ? 1 : 0) << x << ", " << yTop;
+                if (t[3] == 0) {
+                    ++hidden;
+                    continue;
                 }
+                const RGBQUAD got = img.GetPixelColor(x, y);
+                ASSERT_LE(std::abs(t[0] - got.rgbRed), 1) << x << ", " << yTop;
+                ASSERT_LE(std::abs(t[1] - got.rgbGreen), 1) << x << ", " << yTop;
+                ASSERT_LE(std::abs(t[2] - got.rgbBlue), 1) << x << ", " << yTop;
+            }
+        if (c.withAlpha) {
             EXPECT_GT(hidden, 0) << "the picture needs pixels under alpha 0";
         }
+    }
 }
 
 TEST(TiffCodec, PillowInterchange)
